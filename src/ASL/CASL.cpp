@@ -77,10 +77,12 @@ CASL::CASL(CMode& mode, OMThread* thread)
       m_checkFailed(m_applicationIsStarted, "applicationIsStarted_DO_CHECK_AVAILABILITYHelperState"),
       m_checkTimeout(m_applicationIsStarted,
                      "applicationIsStarted_applicationIsStarted_DO_CHECK_AVAILABILITYHelperState"),
-      m_requestedModeOther(m_applicationIsStarted, "applicationIsStarted_applicationIsStarted_applicationIsStarted_"
-                                                   "DO_CHECK_AVAILABILITYHelperState"),
-      m_requestedFailed(m_applicationIsStarted, "applicationIsStarted_applicationIsStarted_applicationIsStarted_"
-                                                "applicationIsStarted_DO_CHECK_AVAILABILITYHelperState"),
+      m_requestedModeOther(m_applicationIsStarted,
+                           "applicationIsStarted_applicationIsStarted_applicationIsStarted_"
+                           "DO_CHECK_AVAILABILITYHelperState"),
+      m_requestedFailed(m_applicationIsStarted,
+                        "applicationIsStarted_applicationIsStarted_applicationIsStarted_"
+                        "applicationIsStarted_DO_CHECK_AVAILABILITYHelperState"),
       m_requestedTimeout(m_applicationIsStarted,
                          "applicationIsStarted_applicationIsStarted_applicationIsStarted_applicationIsStarted_"
                          "applicationIsStarted_DO_CHECK_AVAILABILITYHelperState"),
@@ -143,8 +145,7 @@ CASL::CASL(CMode& mode, OMThread* thread)
                                m_resolutionY.get());
     m_serviceInfo = std::make_unique<CGetServiceInfo>(thread, *m_reader, *m_writer);
     m_serviceInfo->setCommandRunner(m_commandRunner.get());
-    m_serviceInfo->setCommands(m_getVersion.get(), m_chassisNumber.get(), m_serialNumber.get(),
-                               m_productionDate.get());
+    m_serviceInfo->setCommands(m_getVersion.get(), m_chassisNumber.get(), m_serialNumber.get(), m_productionDate.get());
     m_sewWithZrg = std::make_unique<CMissingJob>(*m_reader, *m_writer, "CSewWithZrg");
     m_testZrgSensor = std::make_unique<CMissingJob>(*m_reader, *m_writer, "CTestZrgSensor");
 }

@@ -44,7 +44,9 @@ void CASL_plain::enter()
     }
 }
 
-CASL_waitStart::CASL_waitStart(CASL& owner, OMState& parent) : CASL_State(owner, parent, "waitStart") {}
+CASL_waitStart::CASL_waitStart(CASL& owner, OMState& parent) : CASL_State(owner, parent, "waitStart")
+{
+}
 
 void CASL_waitStart::enter()
 {
@@ -59,7 +61,9 @@ bool CASL_waitStart::handle(const OMEvent& event)
     return false;
 }
 
-CASL_working::CASL_working(CASL& owner, OMState& parent) : CASL_State(owner, parent, "working", OMStateKind::Or) {}
+CASL_working::CASL_working(CASL& owner, OMState& parent) : CASL_State(owner, parent, "working", OMStateKind::Or)
+{
+}
 
 void CASL_working::enter()
 {
@@ -80,8 +84,7 @@ bool CASL_working::handle(const OMEvent& event)
         return true;
     case ASLI::evASLDoPrepareTerminateId: {
         SYMI::CTokenRef token = tokenOf(event);
-        return transitionTo(m_owner.m_terminationPrepared,
-                            [this, token] { m_owner.terminateCollaborators(token); });
+        return transitionTo(m_owner.m_terminationPrepared, [this, token] { m_owner.terminateCollaborators(token); });
     }
     case ASLI::evASLDoStopId:
         return transitionTo(m_owner.m_waitStart);
@@ -308,7 +311,9 @@ bool CASL_sewingWithZrg::handle(const OMEvent& event)
     }
 }
 
-CASL_running::CASL_running(CASL& owner, OMState& parent) : CASL_State(owner, parent, "running") {}
+CASL_running::CASL_running(CASL& owner, OMState& parent) : CASL_State(owner, parent, "running")
+{
+}
 
 void CASL_running::enter()
 {

@@ -37,8 +37,7 @@ CGetServiceInfo::CGetServiceInfo(OMThread* thread, CZRGReader& reader, CZRGWrite
       m_gettingNumbers(*this, m_working),
       m_pause(*this, m_gettingNumbers),
       m_gettingSerialNumber(*this, m_gettingNumbers, "gettingSerialNumber", &CGetServiceInfo::requestSerialNumber),
-      m_gettingChassisNumber(*this, m_gettingNumbers, "gettingChassisNumber",
-                             &CGetServiceInfo::requestProductionDate),
+      m_gettingChassisNumber(*this, m_gettingNumbers, "gettingChassisNumber", &CGetServiceInfo::requestProductionDate),
       m_gettingProductionDate(*this, m_gettingNumbers, "gettingProductionDate", &CGetServiceInfo::reportDone),
       m_numbersDone(m_gettingNumbers, "N_DONEHelperState"),
       m_numbersFailed1(m_gettingNumbers, "N_FAILEDHelperState"),
@@ -47,8 +46,9 @@ CGetServiceInfo::CGetServiceInfo(OMThread* thread, CZRGReader& reader, CZRGWrite
       m_numbersFailed4(m_gettingNumbers, "gettingNumbers_gettingNumbers_gettingNumbers_N_FAILEDHelperState"),
       m_numbersFailed5(m_gettingNumbers,
                        "gettingNumbers_gettingNumbers_gettingNumbers_gettingNumbers_N_FAILEDHelperState"),
-      m_numbersFailed6(m_gettingNumbers,
-                       "gettingNumbers_gettingNumbers_gettingNumbers_gettingNumbers_gettingNumbers_N_FAILEDHelperState"),
+      m_numbersFailed6(
+          m_gettingNumbers,
+          "gettingNumbers_gettingNumbers_gettingNumbers_gettingNumbers_gettingNumbers_N_FAILEDHelperState"),
       m_terminationPrepared(getRootState())
 {
     getRootState().setDefault(m_working);

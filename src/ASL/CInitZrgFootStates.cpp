@@ -176,8 +176,8 @@ bool CInitZrgFoot_startingApplication::handle(const OMEvent& event)
     return false;
 }
 
-CInitZrgFoot_gettingResolution::CInitZrgFoot_gettingResolution(CInitZrgFoot& owner, OMState& parent,
-                                                               const char* name, bool isX)
+CInitZrgFoot_gettingResolution::CInitZrgFoot_gettingResolution(CInitZrgFoot& owner, OMState& parent, const char* name,
+                                                               bool isX)
     : CInitZrgFoot_State(owner, parent, name), m_isX(isX)
 {
 }

@@ -172,8 +172,9 @@ void CZRGReader::raiseSerialError(std::int32_t kind)
     const std::uint64_t now = OMClock::nowMillis();
     if (now >= m_raiseWindowStartMs + kRaiseWindowMs) {
         if (m_unraisedErrors != 0) {
-            TCSI::trace(TCSI::Channel::ASL, TCSI::kError, TCSI::kDefault,
-                        "ZRG Serial Interface: " + std::to_string(m_unraisedErrors) + " further UART errors not raised");
+            TCSI::trace(
+                TCSI::Channel::ASL, TCSI::kError, TCSI::kDefault,
+                "ZRG Serial Interface: " + std::to_string(m_unraisedErrors) + " further UART errors not raised");
         }
         m_raiseWindowStartMs = now;
         m_raisedInWindow = 0;

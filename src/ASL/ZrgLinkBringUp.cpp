@@ -41,8 +41,8 @@ bool bringUpLink(CZRGReader& reader, CZRGWriter& writer, CUartDeviceCB& callback
     IOPI::UartSettings settings;
     settings.baudRate = 19200;
     good = step(uart->configure(settings), "configure") && good;
-    return step(uart->registerCB(&callback), "callback") && step(uart->open(), "open") && step(reader.initStream(), "reader stream") &&
-           step(writer.initStream(), "writer stream") && good;
+    return step(uart->registerCB(&callback), "callback") && step(uart->open(), "open") &&
+           step(reader.initStream(), "reader stream") && step(writer.initStream(), "writer stream") && good;
 }
 
 }  // namespace ASL

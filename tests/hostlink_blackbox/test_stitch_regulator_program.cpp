@@ -91,7 +91,8 @@ protected:
     void keep(const hostlink::SMessage& message)
     {
         if (message.channel == 1) {
-            for (const std::string& text : hostlink::decodeTexts(message.payload).value_or(std::vector<std::string>{})) {
+            for (const std::string& text :
+                 hostlink::decodeTexts(message.payload).value_or(std::vector<std::string>{})) {
                 m_heard.insert(text);
             }
         } else if (message.channel == 5) {
@@ -129,8 +130,8 @@ TEST_F(StitchRegulatorProgram, aHostAttachesTheFootWhichIsReadAndPublishedAndRem
     }
 
     ASSERT_TRUE(attach(true));
-    EXPECT_EQ(await({"4 445 0033", "4 444 0027", "4 448 0030", "4 446 0.020000", "4 447 0.020000",
-                     "4 441 0314317100", "4 442 06333355", "4 443 06122006", "4 248 1", "mode 6 6"},
+    EXPECT_EQ(await({"4 445 0033", "4 444 0027", "4 448 0030", "4 446 0.020000", "4 447 0.020000", "4 441 0314317100",
+                     "4 442 06333355", "4 443 06122006", "4 248 1", "mode 6 6"},
                     3000),
               std::vector<std::string>{});
 

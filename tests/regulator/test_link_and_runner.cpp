@@ -122,8 +122,7 @@ TEST_F(LinkTest, AtMostEightUartErrorsASecondAreRaisedTheRestAreCountedInOneLine
     EXPECT_EQ(m_exceptions.m_lines.take().size(), ASL::CZRGReader::kRaisedPerWindow);
     advance(ASL::CZRGReader::kRaiseWindowMs);
     step([&] { m_point.lineError(3); });
-    EXPECT_EQ(m_exceptions.m_lines.take(),
-              Lines{"Error: ZRG Serial Interface: IOPI::IUartDeviceCB::eError_Overrun!"});
+    EXPECT_EQ(m_exceptions.m_lines.take(), Lines{"Error: ZRG Serial Interface: IOPI::IUartDeviceCB::eError_Overrun!"});
     EXPECT_EQ(aslLines(TCSI::kError, "ZRG Serial Interface: 12 further UART errors not raised"), 1U);
     EXPECT_EQ(m_point.m_closes, 21);
 }

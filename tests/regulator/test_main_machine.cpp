@@ -36,8 +36,7 @@ class CRegulatorListener : public PARI::CMsgPARParameterChanged::CMsgPARParamete
 public:
     CRegulatorListener()
     {
-        PARI::CMsgPARParameterChanged::CMsgPARParameterChangedReceiver::setListening(ASL::CASL::kFootInstalledId,
-                                                                                    true);
+        PARI::CMsgPARParameterChanged::CMsgPARParameterChangedReceiver::setListening(ASL::CASL::kFootInstalledId, true);
     }
     void onMsgPARParameterChanged(const PARI::CMsgPARParameterChanged& message) override
     {
@@ -69,8 +68,7 @@ public:
     testsupport::CLineLog m_lines;
 };
 
-class CSewRequester : public ASLI::CMsgASLSew::CMsgASLSewSender {
-};
+class CSewRequester : public ASLI::CMsgASLSew::CMsgASLSewSender {};
 
 class MainMachineTest : public RegulatorFixture {
 protected:
@@ -173,41 +171,40 @@ TEST_F(MainMachineTest, AFootInItsBootloaderIsFoundInitialisedReadAndThenPolledE
 {
     calibrate();
     EXPECT_EQ(m_point.getBaudRate(), 19200);
-    EXPECT_EQ(m_recorder.take(),
-              (Lines{"Transition waitStart->working",
-                     "Exit waitStart",
-                     "Enter working",
-                     "Enter checkAvailability",
-                     "Enter applicationIsNotStarted",
-                     "foot: J",
-                     "Transition checkAvailability->initializing",
-                     "Exit applicationIsNotStarted",
-                     "Exit checkAvailability",
-                     "Enter initializing",
-                     "Enter gettingInfo",
-                     "foot: E",
-                     "foot: B",
-                     "foot: H",
-                     "foot: J",
-                     "foot: E",
-                     "foot: Z",
-                     "foot: J",
-                     "foot: K",
-                     "foot: K",
-                     "foot: K",
-                     "foot: K",
-                     "foot: Y",
-                     "foot: Y",
-                     "foot: Y",
-                     "foot: Y",
-                     "Transition initializing->initializing",
-                     "Exit gettingInfo",
-                     "Exit initializing",
-                     "Enter initializing",
-                     "Enter gettingInfo",
-                     "foot: B",
-                     "foot: E",
-                     "foot: H"}));
+    EXPECT_EQ(m_recorder.take(), (Lines{"Transition waitStart->working",
+                                        "Exit waitStart",
+                                        "Enter working",
+                                        "Enter checkAvailability",
+                                        "Enter applicationIsNotStarted",
+                                        "foot: J",
+                                        "Transition checkAvailability->initializing",
+                                        "Exit applicationIsNotStarted",
+                                        "Exit checkAvailability",
+                                        "Enter initializing",
+                                        "Enter gettingInfo",
+                                        "foot: E",
+                                        "foot: B",
+                                        "foot: H",
+                                        "foot: J",
+                                        "foot: E",
+                                        "foot: Z",
+                                        "foot: J",
+                                        "foot: K",
+                                        "foot: K",
+                                        "foot: K",
+                                        "foot: K",
+                                        "foot: Y",
+                                        "foot: Y",
+                                        "foot: Y",
+                                        "foot: Y",
+                                        "Transition initializing->initializing",
+                                        "Exit gettingInfo",
+                                        "Exit initializing",
+                                        "Enter initializing",
+                                        "Enter gettingInfo",
+                                        "foot: B",
+                                        "foot: E",
+                                        "foot: H"}));
     EXPECT_EQ(m_foot.takeRequests(), "JEBHJEZJKKKKYYYYBEH");
     EXPECT_EQ(m_listener->m_lines.take(), (Lines{"248 true", "range 0 0 0.02", "range 0 0 0.02"}));
     pass(50);
@@ -313,16 +310,14 @@ TEST_F(MainMachineTest, RunModeEntriesSetTheFlagsBySubMode)
         bool regulatedSewing;
     };
     // 120 sets the update flag; 5, 6, 49, 126 and 127 keep it; every other sub mode clears it.
-    for (const Case& c : {Case{SYMI::kRunModeSewing, 120, true, false, false},
-                          Case{SYMI::kRunModeStitchRegulator, 5, true, false, false},
-                          Case{SYMI::kRunModeStitchRegulator, 6, true, false, true},
-                          Case{SYMI::kRunModeService, 6, true, true, true},
-                          Case{SYMI::kRunModeSewing, 126, true, true, true},
-                          Case{SYMI::kRunModeService, 49, true, true, false},
-                          Case{SYMI::kRunModeSewing, 127, true, true, false},
-                          Case{SYMI::kRunModeSewing, 0, false, false, false},
-                          Case{SYMI::kRunModeSewing, 120, true, false, false},
-                          Case{SYMI::kRunModeEmbroidery, 3, false, false, false}}) {
+    for (const Case& c :
+         {Case{SYMI::kRunModeSewing, 120, true, false, false},
+          Case{SYMI::kRunModeStitchRegulator, 5, true, false, false},
+          Case{SYMI::kRunModeStitchRegulator, 6, true, false, true}, Case{SYMI::kRunModeService, 6, true, true, true},
+          Case{SYMI::kRunModeSewing, 126, true, true, true}, Case{SYMI::kRunModeService, 49, true, true, false},
+          Case{SYMI::kRunModeSewing, 127, true, true, false}, Case{SYMI::kRunModeSewing, 0, false, false, false},
+          Case{SYMI::kRunModeSewing, 120, true, false, false},
+          Case{SYMI::kRunModeEmbroidery, 3, false, false, false}}) {
         SCOPED_TRACE(std::to_string(c.runMode) + "/" + std::to_string(c.subMode));
         EXPECT_EQ(enter(c.runMode, c.subMode), "1 done, 0 failed");
         EXPECT_EQ(asl().getAutoUpdateFlag(), c.autoUpdate);

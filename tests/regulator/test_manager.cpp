@@ -27,8 +27,8 @@ protected:
         m_recorder.setLabeller([](const OMReactive& reactive) -> std::string {
             const std::string name = reactive.getReactiveName();
             const bool regulator = name == "CMode" || name == "CZRGReader" || name == "CZRGWriter" ||
-                                   name == "CCommandRunner" || name == "CStopMeasurement" ||
-                                   name == "CInitZrgFoot" || name == "CGetServiceInfo";
+                                   name == "CCommandRunner" || name == "CStopMeasurement" || name == "CInitZrgFoot" ||
+                                   name == "CGetServiceInfo";
             return regulator ? name : std::string();
         });
         m_manager = std::make_unique<ASL::CAutomaticStitchLengthMGR>();
@@ -71,13 +71,14 @@ TEST_F(ManagerTest, WithoutAStoredConfigurationTheReadStepSucceedsWithTheDefault
 TEST_F(ManagerTest, SubModesReachTheModeMachineAndTheShutDownInRegulatedSewingEndsEveryMachine)
 {
     EXPECT_EQ(onThread([&](SYMI::CTokenRef token) { m_manager->doInitialize(std::move(token)); }), "1 done, 0 failed");
-    EXPECT_EQ(m_recorder.take(),
-              (Lines{"CMode: Enter modeChanging", "CCommandRunner: Enter working", "CCommandRunner: Enter idle",
-                     "CCommandRunner: Enter working", "CCommandRunner: Enter idle", "CZRGReader: Enter Reader",
-                     "CZRGReader: Enter idle", "CZRGWriter: Enter Writer", "CZRGWriter: Enter idle",
-                     "CStopMeasurement: Enter working", "CInitZrgFoot: Enter working",
-                     "CInitZrgFoot: Enter initZrgFootIdle", "CInitZrgFoot: Enter idle", "CGetServiceInfo: Enter working",
-                     "CGetServiceInfo: Enter versionsIdle", "CGetServiceInfo: Enter idle"}));
+    EXPECT_EQ(
+        m_recorder.take(),
+        (Lines{"CMode: Enter modeChanging", "CCommandRunner: Enter working", "CCommandRunner: Enter idle",
+               "CCommandRunner: Enter working", "CCommandRunner: Enter idle", "CZRGReader: Enter Reader",
+               "CZRGReader: Enter idle", "CZRGWriter: Enter Writer", "CZRGWriter: Enter idle",
+               "CStopMeasurement: Enter working", "CInitZrgFoot: Enter working", "CInitZrgFoot: Enter initZrgFootIdle",
+               "CInitZrgFoot: Enter idle", "CGetServiceInfo: Enter working", "CGetServiceInfo: Enter versionsIdle",
+               "CGetServiceInfo: Enter idle"}));
 
     // Each sub mode of the regulator, entered from a mode change; any other sub mode leaves the mode machine alone.
     struct Case {
@@ -116,44 +117,26 @@ TEST_F(ManagerTest, SubModesReachTheModeMachineAndTheShutDownInRegulatedSewingEn
     EXPECT_EQ(onThread([&](SYMI::CTokenRef token) { m_manager->prepareTermination(std::move(token)); }),
               "1 done, 0 failed");
     // The mode machine's events were queued before those the main machine sends its collaborators.
-    EXPECT_EQ(m_recorder.take(),
-              (Lines{"CMode: Transition stitchRegulatorMode->modeChanging",
-                     "CMode: Exit stitchRegulatorMode",
-                     "CMode: Enter modeChanging",
-                     // The mode machine's own mode change finds it changing already.
-                     "CMode: Drop evASLDoPrepareModeChange#8219",
-                     "CMode: Transition modeChanging->terminationPrepared",
-                     "CMode: Exit modeChanging",
-                     "CMode: Enter terminationPrepared",
-                     "CStopMeasurement: Transition working->terminationPrepared",
-                     "CStopMeasurement: Exit working",
-                     "CStopMeasurement: Enter terminationPrepared",
-                     "CGetServiceInfo: Transition working->terminationPrepared",
-                     "CGetServiceInfo: Exit idle",
-                     "CGetServiceInfo: Exit versionsIdle",
-                     "CGetServiceInfo: Exit working",
-                     "CGetServiceInfo: Enter terminationPrepared",
-                     "CInitZrgFoot: Transition working->terminationPrepared",
-                     "CInitZrgFoot: Exit idle",
-                     "CInitZrgFoot: Exit initZrgFootIdle",
-                     "CInitZrgFoot: Exit working",
-                     "CInitZrgFoot: Enter terminationPrepared",
-                     "CZRGWriter: Transition Writer->terminationPrepared",
-                     "CZRGWriter: Exit idle",
-                     "CZRGWriter: Exit Writer",
-                     "CZRGWriter: Enter terminationPrepared",
-                     "CZRGReader: Transition Reader->terminationPrepared",
-                     "CZRGReader: Exit idle",
-                     "CZRGReader: Exit Reader",
-                     "CZRGReader: Enter terminationPrepared",
-                     "CCommandRunner: Transition working->terminationPrepared",
-                     "CCommandRunner: Exit idle",
-                     "CCommandRunner: Exit working",
-                     "CCommandRunner: Enter terminationPrepared",
-                     "CCommandRunner: Transition working->terminationPrepared",
-                     "CCommandRunner: Exit idle",
-                     "CCommandRunner: Exit working",
-                     "CCommandRunner: Enter terminationPrepared"}));
+    EXPECT_EQ(
+        m_recorder.take(),
+        (Lines{"CMode: Transition stitchRegulatorMode->modeChanging", "CMode: Exit stitchRegulatorMode",
+               "CMode: Enter modeChanging",
+               // The mode machine's own mode change finds it changing already.
+               "CMode: Drop evASLDoPrepareModeChange#8219", "CMode: Transition modeChanging->terminationPrepared",
+               "CMode: Exit modeChanging", "CMode: Enter terminationPrepared",
+               "CStopMeasurement: Transition working->terminationPrepared", "CStopMeasurement: Exit working",
+               "CStopMeasurement: Enter terminationPrepared",
+               "CGetServiceInfo: Transition working->terminationPrepared", "CGetServiceInfo: Exit idle",
+               "CGetServiceInfo: Exit versionsIdle", "CGetServiceInfo: Exit working",
+               "CGetServiceInfo: Enter terminationPrepared", "CInitZrgFoot: Transition working->terminationPrepared",
+               "CInitZrgFoot: Exit idle", "CInitZrgFoot: Exit initZrgFootIdle", "CInitZrgFoot: Exit working",
+               "CInitZrgFoot: Enter terminationPrepared", "CZRGWriter: Transition Writer->terminationPrepared",
+               "CZRGWriter: Exit idle", "CZRGWriter: Exit Writer", "CZRGWriter: Enter terminationPrepared",
+               "CZRGReader: Transition Reader->terminationPrepared", "CZRGReader: Exit idle", "CZRGReader: Exit Reader",
+               "CZRGReader: Enter terminationPrepared", "CCommandRunner: Transition working->terminationPrepared",
+               "CCommandRunner: Exit idle", "CCommandRunner: Exit working", "CCommandRunner: Enter terminationPrepared",
+               "CCommandRunner: Transition working->terminationPrepared", "CCommandRunner: Exit idle",
+               "CCommandRunner: Exit working", "CCommandRunner: Enter terminationPrepared"}));
     EXPECT_EQ(traceController().getAssertionTexts(), Lines{});
 }
 
