@@ -179,9 +179,7 @@ bool CASL::takeDefaultEntry(const OMState& state)
 
 bool CASL::doResolveRelations()
 {
-    for (auto& position : m_positions) {
-        (void)position;  // Resolved at registration; nothing to look up.
-    }
+    // The position notifications need nothing resolved: their windows are named at registration.
     const bool reader = m_reader->attachUart();
     const bool writer = m_writer->attachUart();
     if (!reader || !writer || m_reader->getUart() == nullptr) {
