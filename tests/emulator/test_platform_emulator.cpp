@@ -42,6 +42,7 @@
 #include "PLA/CFlashFileArchive.h"
 #include "PFE/CExpression.h"
 #include "PFE/CExpressionNamespace.h"
+#include "PFE/CInputExpression.h"
 #include "PFE/CPlatformEmulator.h"
 #include "PFEI/CMsgPFEChangeItemValue.h"
 #include "PFEI/CMsgPFEItemInitialized.h"
@@ -442,8 +443,19 @@ TEST_F(PlatformEmulatorTest, shippedPeripheralsAnswerTheirProtocols)
     ASSERT_NE(controller, nullptr);
 
     std::uint8_t reply[8]{};
+    const std::uint8_t query[]{'J'};
+    // The shipped foot is detached: it answers nothing until the panel attaches it.
     runOn(m_thread, [&] {
-        const std::uint8_t query[]{'J'};
+        foot->getWriter()->write(query, 1);
+        EXPECT_EQ(foot->getReader()->read(reply, 1), -1);
+        foot->close();
+    });
+    runOn(m_thread, [&] {
+        auto* attached = dynamic_cast<PFE::CInputExpression*>(m_emulator->getNamespace()->find("panelZrgFoot"));
+        ASSERT_NE(attached, nullptr);
+        attached->setInputValue(1.0);
+    });
+    runOn(m_thread, [&] {
         foot->getWriter()->write(query, 1);
         EXPECT_EQ(foot->getReader()->read(reply, 1), 1);
         EXPECT_EQ(reply[0], 'p');
