@@ -27,8 +27,9 @@ CGetServiceInfo::CGetServiceInfo(OMThread* thread, CZRGReader& reader, CZRGWrite
       m_sendingCommandFailed(*this, m_versionsIdle),
       m_gettingVersions(*this, m_working),
       m_gettingApplicationVersion(*this, m_gettingVersions, "gettingApplicationVersion",
-                                  &CGetServiceInfo::requestHardwareVersion),
-      m_gettingHardwareVersion(*this, m_gettingVersions, "gettingHardwareVersion", nullptr),
+                                  CGetServiceInfo_waiting::EOnDone::HardwareVersion),
+      m_gettingHardwareVersion(*this, m_gettingVersions, "gettingHardwareVersion",
+                               CGetServiceInfo_waiting::EOnDone::Nothing),
       m_versionsDone(m_gettingVersions, "V_DONEHelperState"),
       m_versionsFailed1(m_gettingVersions, "V_FAILEDHelperState"),
       m_versionsFailed2(m_gettingVersions, "gettingVersions_V_FAILEDHelperState"),
@@ -36,9 +37,12 @@ CGetServiceInfo::CGetServiceInfo(OMThread* thread, CZRGReader& reader, CZRGWrite
       m_versionsFailed4(m_gettingVersions, "gettingVersions_gettingVersions_gettingVersions_V_FAILEDHelperState"),
       m_gettingNumbers(*this, m_working),
       m_pause(*this, m_gettingNumbers),
-      m_gettingSerialNumber(*this, m_gettingNumbers, "gettingSerialNumber", &CGetServiceInfo::requestSerialNumber),
-      m_gettingChassisNumber(*this, m_gettingNumbers, "gettingChassisNumber", &CGetServiceInfo::requestProductionDate),
-      m_gettingProductionDate(*this, m_gettingNumbers, "gettingProductionDate", &CGetServiceInfo::reportDone),
+      m_gettingSerialNumber(*this, m_gettingNumbers, "gettingSerialNumber",
+                            CGetServiceInfo_waiting::EOnDone::SerialNumber),
+      m_gettingChassisNumber(*this, m_gettingNumbers, "gettingChassisNumber",
+                             CGetServiceInfo_waiting::EOnDone::ProductionDate),
+      m_gettingProductionDate(*this, m_gettingNumbers, "gettingProductionDate",
+                              CGetServiceInfo_waiting::EOnDone::ReportDone),
       m_numbersDone(m_gettingNumbers, "N_DONEHelperState"),
       m_numbersFailed1(m_gettingNumbers, "N_FAILEDHelperState"),
       m_numbersFailed2(m_gettingNumbers, "gettingNumbers_N_FAILEDHelperState"),
@@ -98,6 +102,26 @@ void CGetServiceInfo::execute(IZRGFootCB* client, IZrgCommandExecutor* executor)
 void CGetServiceInfo::onTimer(const MSGI::CMsgTimer& /*message*/)
 {
     CZrgJob::post(new evASLTimeElapsed());
+}
+
+void CGetServiceInfo::afterAnswer(CGetServiceInfo_waiting::EOnDone next)
+{
+    switch (next) {
+    case CGetServiceInfo_waiting::EOnDone::HardwareVersion:
+        requestHardwareVersion();
+        break;
+    case CGetServiceInfo_waiting::EOnDone::SerialNumber:
+        requestSerialNumber();
+        break;
+    case CGetServiceInfo_waiting::EOnDone::ProductionDate:
+        requestProductionDate();
+        break;
+    case CGetServiceInfo_waiting::EOnDone::ReportDone:
+        reportDone();
+        break;
+    case CGetServiceInfo_waiting::EOnDone::Nothing:
+        break;
+    }
 }
 
 void CGetServiceInfo::requestVersion(char kind)

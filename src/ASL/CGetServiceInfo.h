@@ -37,7 +37,9 @@ private:
     friend class CGetServiceInfo_sendingCommandFailed;
     friend class CGetServiceInfo_gettingVersions;
     friend class CGetServiceInfo_pause;
+    friend class CGetServiceInfo_waiting;
 
+    void afterAnswer(CGetServiceInfo_waiting::EOnDone next);
     void requestVersion(char kind);
     void requestHardwareVersion();
     void requestChassisNumber();

@@ -109,7 +109,7 @@ bool CGetServiceInfo_pause::handle(const OMEvent& event)
 }
 
 CGetServiceInfo_waiting::CGetServiceInfo_waiting(CGetServiceInfo& owner, OMState& parent, const char* name,
-                                                 Action onDone)
+                                                 EOnDone onDone)
     : CGetServiceInfo_State(owner, parent, name), m_onDone(onDone)
 {
 }
@@ -125,10 +125,7 @@ bool CGetServiceInfo_waiting::handle(const OMEvent& event)
 {
     switch (event.getId()) {
     case ASLI::evASLCommandDoneId:
-        if (m_onDone == nullptr) {
-            return transitionTo(*m_done);
-        }
-        return transitionTo(*m_done, [this] { (m_owner.*m_onDone)(); });
+        return transitionTo(*m_done, [this] { m_owner.afterAnswer(m_onDone); });
     case ASLI::evASLCommandTimeoutId:
         return transitionTo(*m_timedOut);
     case ASLI::evASLCommandFailedId:

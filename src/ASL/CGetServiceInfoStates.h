@@ -63,13 +63,14 @@ public:
 // any) and goes on; a time-out and a refusal go to their completion states.
 class CGetServiceInfo_waiting final : public CGetServiceInfo_State {
 public:
-    using Action = void (CGetServiceInfo::*)();
-    CGetServiceInfo_waiting(CGetServiceInfo& owner, OMState& parent, const char* name, Action onDone);
+    // What the answer does before the state is left.
+    enum class EOnDone { Nothing, HardwareVersion, SerialNumber, ProductionDate, ReportDone };
+    CGetServiceInfo_waiting(CGetServiceInfo& owner, OMState& parent, const char* name, EOnDone onDone);
     void setTargets(OMState& done, OMState& timedOut, OMState& failed);
     bool handle(const OMEvent& event) override;
 
 private:
-    Action m_onDone;
+    EOnDone m_onDone;
     OMState* m_done{nullptr};
     OMState* m_timedOut{nullptr};
     OMState* m_failed{nullptr};
