@@ -185,6 +185,21 @@ TEST_F(LooksShippedPictures, everyLookOfEveryWindow_namesOnlyPicturesTheArchives
     }
 }
 
+TEST_F(LooksShippedPictures, everySecondNameOfAnEmbroideryLook_resolves_andNamesOnlyPicturesTheArchivesHold)
+{
+    for (const UIM43::SLookAlias& alias : UIM43::embroideryLookNames()) {
+        Lines lines;
+        runOn(m_thread, [&] { lines = UIM43::describeLook(alias.name); });
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.front(), std::string("look ") + alias.name + " = " + alias.look->name);
+        EXPECT_GT(lines.size(), 1u) << alias.name;
+        for (const std::string& line : lines) {
+            EXPECT_EQ(line.find(" missing"), std::string::npos) << alias.name << ": " << line;
+            EXPECT_EQ(line.find("Error"), std::string::npos) << alias.name << ": " << line;
+        }
+    }
+}
+
 TEST_F(LooksShippedPictures, everyServiceStyle_namesOnlyPicturesTheArchivesHold)
 {
     for (const UIM43::servicestyle::SEntry& entry : UIM43::serviceStyles()) {
