@@ -184,7 +184,9 @@ TEST_F(LooksScreens, embroideryHalfShade_keepsAboutHalfTheColour_andASecondNameD
 
     // 127 of 255 kept: about half of each channel, on the field and on white.
     auto near = [](std::uint32_t colour, int red, int green, int blue) {
-        auto channel = [&](int shift, int want) { return std::abs(static_cast<int>((colour >> shift) & 0xFF) - want) <= 2; };
+        auto channel = [&](int shift, int want) {
+            return std::abs(static_cast<int>((colour >> shift) & 0xFF) - want) <= 2;
+        };
         return channel(16, red) && channel(8, green) && channel(0, blue);
     };
     EXPECT_TRUE(near(pixel(60, 30), 100, 50, 20)) << std::hex << pixel(60, 30);
