@@ -104,6 +104,15 @@ TEST_F(LooksCommands, inspectLook_writesTheLookAsInfoLines_andSucceeds)
     EXPECT_TRUE(lines(TCSI::kError).empty());
 }
 
+TEST_F(LooksCommands, inspectLook_bySecondName_saysWhichRecordItIs)
+{
+    EXPECT_EQ(run("<Element v=\"CCmdUICInspectLook\"><Name>styleEbyShadeHalf</Name></Element>"), "successful");
+    const Lines expected{"look styleEbyShadeHalf = ebyStyle066",
+                         "aspect 0 frame 1 fill 0,0,0,127 line none bg none fg none text1 none text2 none"};
+    EXPECT_EQ(lines(TCSI::kInfo), expected);
+    EXPECT_TRUE(lines(TCSI::kError).empty());
+}
+
 TEST_F(LooksCommands, unknownLook_isOneErrorLine_andFails)
 {
     for (const char* name : {"ebyStyle440", "", "styleGreyPanel\"<x>"}) {
