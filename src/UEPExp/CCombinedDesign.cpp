@@ -10,6 +10,7 @@
 #include "UEPExp/CStopLayer.h"
 #include "UEPExp/CStopLayerIterator.h"
 #include "UEPExp/CUepExpMGR.h"
+#include "UEPExp/ForeignDesignReader.h"
 #include "UEPExp/ExpStreamWriter.h"
 #include "UEPExp/InfBlock.h"
 #include "UEPI/IStitchCoord.h"
@@ -692,8 +693,16 @@ UEPI::IDesign* CCombinedDesign::load(const std::uint8_t* bytes, std::size_t size
     } else {
         const EDesignFormat format = fileName != nullptr ? CUepExpMGR::formatOf(name) : EDesignFormat::kExp;
         if (format != EDesignFormat::kExp) {
-            traceError("CCombinedDesign: " + name + " is of a format that cannot be read here");
-            return nullptr;
+            std::string refusal;
+            CDesign* foreign = readForeignDesign(format, m_context, bytes, size, refusal);
+            if (foreign == nullptr) {
+                // Nothing of a damaged, cut or incomplete file is kept.
+                traceError("CCombinedDesign: " + name + " not loaded, " + refusal);
+                return nullptr;
+            }
+            foreign->setOwner(this);
+            insertDesignContainer(foreign, position);
+            return finishLoad(foreign, properties, topLevel);
         }
         auto* design = new CDesign(m_context);
         design->setOwner(this);
@@ -720,6 +729,12 @@ UEPI::IDesign* CCombinedDesign::load(const std::uint8_t* bytes, std::size_t size
         insertDesignContainer(design, position);
         loaded = design;
     }
+    return finishLoad(loaded, properties, topLevel);
+}
+
+UEPI::IDesign* CCombinedDesign::finishLoad(CDesignContainer* loaded, const PARI::IParameterSet* properties,
+                                           bool topLevel)
+{
     if (!topLevel) {
         return loaded->asIDesign();
     }

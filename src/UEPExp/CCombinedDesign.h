@@ -117,6 +117,8 @@ private:
     static void letGo(CDesignContainer* container);
     UEPI::IDesign* load(const std::uint8_t* bytes, std::size_t size, const char* fileName,
                         const PARI::IParameterSet* properties, std::int32_t position, bool topLevel, bool passContext);
+    // A load at the top level applies the threads of `properties`, marks the trims and merges stitchless layers.
+    UEPI::IDesign* finishLoad(CDesignContainer* loaded, const PARI::IParameterSet* properties, bool topLevel);
     // Steps of at most 127 and the trims marked, over all held designs.
     bool normaliseAndMarkTrims();
 
