@@ -692,6 +692,10 @@ UEPI::IDesign* CCombinedDesign::load(const std::uint8_t* bytes, std::size_t size
         }
     } else {
         const EDesignFormat format = fileName != nullptr ? CUepExpMGR::formatOf(name) : EDesignFormat::kExp;
+        if (format == EDesignFormat::kNone) {
+            traceError("CCombinedDesign: " + name + " is of a format that cannot be read here");
+            return nullptr;
+        }
         if (format != EDesignFormat::kExp) {
             std::string refusal;
             CDesign* foreign = readForeignDesign(format, m_context, bytes, size, refusal);

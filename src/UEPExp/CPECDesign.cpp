@@ -24,23 +24,20 @@ SThreadColour pecLayerColour(const std::vector<std::int8_t>& indices, std::size_
     return builder.derivedColour();
 }
 
-// One coordinate of a record, starting at `first`: false when a byte of it cannot be read.
-bool readPecValue(CDesignByteStream& stream, std::uint8_t first, std::int32_t& value, bool& jump)
+// The value of a long form (bit 7 of `first` set): 12 bits, two's complement; bits 5 and 4 mark a jump.
+std::int32_t pecLongValue(std::uint8_t first, std::uint8_t second, bool& jump)
 {
-    if ((first & 0x80) == 0) {
-        value = first < 64 ? first : first - 128;
-        return true;
-    }
-    std::uint8_t second = 0;
-    if (!stream.readUInt8(second)) {
-        return false;
-    }
-    value = ((first & 0x0F) << 8) | second;
+    std::int32_t value = ((first & 0x0F) << 8) | second;
     if ((value & 0x800) != 0) {
         value -= 4096;
     }
     jump = jump || (first & 0x30) != 0;
-    return true;
+    return value;
+}
+
+std::int32_t pecShortValue(std::uint8_t value)
+{
+    return value < 64 ? value : value - 128;
 }
 
 }  // namespace
@@ -104,17 +101,23 @@ std::int32_t CPECDesign::readStitches(CDesignByteStream& stream, std::int32_t x,
         std::int32_t dx = 0;
         std::int32_t dy = 0;
         std::uint8_t dyFirst = b1;
-        if (!readPecValue(stream, b0, dx, jump)) {
-            return 0;
-        }
         if ((b0 & 0x80) != 0) {
-            // b1 was dx's second byte.
+            // b1 is dx's second byte; dy starts with the next one.
+            dx = pecLongValue(b0, b1, jump);
             if (!stream.readUInt8(dyFirst)) {
                 return 0;
             }
+        } else {
+            dx = pecShortValue(b0);
         }
-        if (!readPecValue(stream, dyFirst, dy, jump)) {
-            return 0;
+        if ((dyFirst & 0x80) != 0) {
+            std::uint8_t second = 0;
+            if (!stream.readUInt8(second)) {
+                return 0;
+            }
+            dy = pecLongValue(dyFirst, second, jump);
+        } else {
+            dy = pecShortValue(dyFirst);
         }
         std::uint8_t kind = kKindStitch;
         if (jump) {
