@@ -9,6 +9,7 @@
 #include "UEPExp/CStitchIterator.h"
 #include "UEPExp/CStopLayer.h"
 #include "UEPExp/CStopLayerIterator.h"
+#include "UEPExp/CSvgExport.h"
 #include "UEPExp/CUepExpMGR.h"
 #include "UEPExp/ForeignDesignReader.h"
 #include "UEPExp/ExpStreamWriter.h"
@@ -757,6 +758,11 @@ UEPI::IDesign* CCombinedDesign::finishLoad(CDesignContainer* loaded, const PARI:
     CStitchIterator(static_cast<CDesignContainer*>(this)).markTrims(true);
     mergeStitchlessLayers();
     return loaded->asIDesign();
+}
+
+bool CCombinedDesign::exportSvg(FSAI::IWriter* output, UEPI::CIteratorAccess<UEPI::IStitchIterator*> outline)
+{
+    return CSvgExport::write(*this, output, outline);
 }
 
 bool CCombinedDesign::joinDesigns(std::int32_t first, std::int32_t second, bool append)

@@ -81,6 +81,7 @@ public:
     bool moveDesign(std::int32_t id, bool towardFront) override;
     // Normalises first (steps of at most 127).
     bool writeExpStream(std::vector<std::uint8_t>& out) override;
+    bool exportSvg(FSAI::IWriter* output, UEPI::CIteratorAccess<UEPI::IStitchIterator*> outline) override;
     UEPI::IDesign* mergeIntoOneDesign() override;
     std::int32_t splitDesign(std::int32_t& id) override;
 
