@@ -656,5 +656,28 @@ TEST_F(UepFormats, load_aPoolOf1000FailsTheLoadAndFreesEveryPoint)
     UEPExp::CStitchCoordPool::setInstance(m_pool.get());
 }
 
+TEST_F(UepFormats, load_aLargeDstLoadsWholeOrIsRefusedWhole)
+{
+    FilePlan plan(2);
+    for (SFileLayer& layer : plan) {
+        layer.moves.assign(295'000, {1, 0});
+    }
+    const FileBytes file = writeDstFile(plan);
+    // 590,000 stitches, the start point and the colour change's point.
+    UEPI::IDesign* whole = m_combined->loadDesignBytes(file.data(), file.size(), "Large.dst", nullptr, 0);
+    ASSERT_NE(whole, nullptr);
+    EXPECT_EQ(whole->getCoordinateCount(), 590'002);
+    m_combined->removeDesign(whole->getId());
+    EXPECT_EQ(m_pool->getUsedCount(), 0);
+
+    UEPExp::CStitchCoordPool smaller(500'000);
+    UEPExp::CStitchCoordPool::setInstance(&smaller);
+    EXPECT_EQ(m_combined->loadDesignBytes(file.data(), file.size(), "Large.dst", nullptr, 0), nullptr);
+    EXPECT_EQ(m_combined->getFirstHeld(), nullptr);
+    EXPECT_EQ(smaller.getUsedCount(), 0);
+    EXPECT_TRUE(traceHas("CCombinedDesign: Large.dst not loaded, short of coordinates")) << m_trace;
+    UEPExp::CStitchCoordPool::setInstance(m_pool.get());
+}
+
 }  // namespace
 }  // namespace uep
