@@ -4,6 +4,7 @@
 #include "UEPExp/CCombinedDesign.h"
 #include "UEPExp/CStitchCoordPool.h"
 #include "UEPI/CIteratorAccess.h"
+#include "UEPI/IStitchIterator.h"
 #include "PCC/CCatalogEntry.h"
 #include "SDDI/CDeviceCatalogReader.h"
 #include "SDDI/IRawContent.h"
