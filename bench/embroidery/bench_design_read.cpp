@@ -95,14 +95,14 @@ void BM_WriteExp100k(benchmark::State& state)
 }
 BENCHMARK(BM_WriteExp100k)->Unit(benchmark::kMillisecond);
 
-// 20 layers of 5,000 stitches in rows of 200, back and forth.
-uep::FilePlan makePlan(std::int32_t colour)
+// 20 layers of `stitches` in all, in rows of 200, back and forth.
+uep::FilePlan makePlan(std::int32_t colour, std::int32_t stitches)
 {
     uep::FilePlan plan(20);
     std::int32_t stitch = 0;
     for (uep::SFileLayer& layer : plan) {
         layer.colour = colour;
-        for (std::int32_t i = 0; i < kStitches / 20; ++i, ++stitch) {
+        for (std::int32_t i = 0; i < stitches / 20; ++i, ++stitch) {
             layer.moves.emplace_back((stitch / 200) % 2 == 0 ? 5 : -5, stitch % 200 == 0 ? 3 : 0);
         }
     }
@@ -113,7 +113,9 @@ void BM_LoadForeign100k(benchmark::State& state, uep::FileBytes (*write)(const u
                         std::int32_t colour)
 {
     startSystem();
-    const uep::FileBytes bytes = write(makePlan(colour));
+    // A PCS file counts its records in 16 bits: it holds at most 65,533 stitches.
+    const bool pcs = write == &uep::writePcsFile;
+    const uep::FileBytes bytes = write(makePlan(colour, pcs ? 60'000 : kStitches));
     for (auto _ : state) {
         auto* combined = new UEPExp::CCombinedDesign();
         combined->addRef();

@@ -25,7 +25,8 @@ inline constexpr std::int32_t kDstMaxMove = 121;
 inline constexpr std::int32_t kJefMaxMove = 127;
 inline constexpr std::int32_t kPecMaxMove = 2047;
 inline constexpr std::int32_t kXxxMaxMove = 100;
-// PCS positions are absolute; moves this short stay stitches.
+// PCS positions are absolute; moves this short stay stitches. A PCS file
+// counts its records in 16 bits: a plan of more than 65,533 records wraps.
 inline constexpr std::int32_t kPcsMaxMove = 50;
 
 FileBytes writeDstFile(const FilePlan& plan);
