@@ -98,8 +98,8 @@ CDesign* CPCSDesign::readExpStream(CDesignByteStream& stream, std::int32_t x, st
         oldY = newY;
     }
     if (stitchCount >= 2 && read < records) {
-        stream.refuse(stream.getReadPosition(), "the data end after record " + std::to_string(read) + " of " +
-                                                    std::to_string(records));
+        stream.refuse(stream.getReadPosition(),
+                      "the data end after record " + std::to_string(read) + " of " + std::to_string(records));
         return nullptr;
     }
     builder.finish();

@@ -103,8 +103,7 @@ SFrame frameOf(UEPI::ICombinedDesign& design, UEPI::IStitchIterator* outline)
 bool isNeedlePoint(const UEPI::IStitchCoord& point)
 {
     const std::uint8_t kind = point.getKind();
-    return (point.getFlags() & UEPI::IStitchCoord::kShownFlag) != 0 && kind != kSvgKindJump &&
-           kind != kSvgKindRunJump;
+    return (point.getFlags() & UEPI::IStitchCoord::kShownFlag) != 0 && kind != kSvgKindJump && kind != kSvgKindRunJump;
 }
 
 bool isStop(const UEPI::IStitchCoord& point)
@@ -176,8 +175,9 @@ bool CSvgExport::write(UEPI::ICombinedDesign& design, FSAI::IWriter* output,
     const std::int64_t width = static_cast<std::int64_t>(frame.right) - frame.left;
     const std::int64_t height = static_cast<std::int64_t>(frame.top) - frame.bottom;
     text.write("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\r\n");
-    text.write("<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" "
-               "\"http://www.w3.org/Graphics/SVG/1.1/DTD/svg11-flat.dtd\">\r\n");
+    text.write(
+        "<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" "
+        "\"http://www.w3.org/Graphics/SVG/1.1/DTD/svg11-flat.dtd\">\r\n");
     text.write("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(width / 10) + "mm\" height=\"" +
                std::to_string(height / 10) + "mm\" viewBox=\"0 0 " + std::to_string(std::max<std::int64_t>(width, 1)) +
                " " + std::to_string(std::max<std::int64_t>(height, 1)) + "\" preserveAspectRatio=\"none\">\r\n");

@@ -52,7 +52,8 @@ bool findIn(const std::array<SThreadColour, N>& table, std::int32_t index, SThre
 
 SThreadColour deriveThreadColour(const CStopLayer& layer)
 {
-    return {static_cast<std::uint8_t>((layer.getRed() + 60) % 255), static_cast<std::uint8_t>((layer.getGreen() + 90) % 255),
+    return {static_cast<std::uint8_t>((layer.getRed() + 60) % 255),
+            static_cast<std::uint8_t>((layer.getGreen() + 90) % 255),
             static_cast<std::uint8_t>((layer.getBlue() + 80) % 255)};
 }
 

@@ -15,8 +15,7 @@ namespace UEPExp {
 namespace {
 
 // The reader reads through its own `readExpStream`, whichever class it is.
-template <typename TDesign>
-CDesign* readAs(OMThread* context, CDesignByteStream& stream)
+template <typename TDesign> CDesign* readAs(OMThread* context, CDesignByteStream& stream)
 {
     auto* design = new TDesign(context);
     design->readExpStream(stream, 0, 0);

@@ -188,8 +188,9 @@ FileBytes writePcsFile(const FilePlan& plan)
     putU16(out, static_cast<std::uint32_t>(plan.size()));
     for (const SFileLayer& layer : plan) {
         const auto colour = static_cast<std::uint32_t>(layer.colour);
-        out.insert(out.end(), {static_cast<std::uint8_t>(colour & 0xFFU), static_cast<std::uint8_t>((colour >> 8) & 0xFFU),
-                               static_cast<std::uint8_t>((colour >> 16) & 0xFFU), 0x00});
+        out.insert(out.end(),
+                   {static_cast<std::uint8_t>(colour & 0xFFU), static_cast<std::uint8_t>((colour >> 8) & 0xFFU),
+                    static_cast<std::uint8_t>((colour >> 16) & 0xFFU), 0x00});
     }
     FileBytes records;
     std::int32_t x = 0;
@@ -243,9 +244,9 @@ FileBytes writeXxxFile(const FilePlan& plan)
     out[255] = static_cast<std::uint8_t>((areaEnd - 6) >> 24);
     for (const SFileLayer& layer : plan) {
         const auto colour = static_cast<std::uint32_t>(layer.colour);
-        out.insert(out.end(), {0x00, static_cast<std::uint8_t>(colour & 0xFFU),
-                               static_cast<std::uint8_t>((colour >> 8) & 0xFFU),
-                               static_cast<std::uint8_t>((colour >> 16) & 0xFFU)});
+        out.insert(out.end(),
+                   {0x00, static_cast<std::uint8_t>(colour & 0xFFU), static_cast<std::uint8_t>((colour >> 8) & 0xFFU),
+                    static_cast<std::uint8_t>((colour >> 16) & 0xFFU)});
     }
     return out;
 }

@@ -48,9 +48,10 @@ struct SCombinedDeleter {
     void operator()(UEPExp::CCombinedDesign* combined) const { delete combined; }
 };
 
-const std::string kHead = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\r\n"
-                          "<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" "
-                          "\"http://www.w3.org/Graphics/SVG/1.1/DTD/svg11-flat.dtd\">\r\n";
+const std::string kHead =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\r\n"
+    "<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" "
+    "\"http://www.w3.org/Graphics/SVG/1.1/DTD/svg11-flat.dtd\">\r\n";
 const std::string kTail = "</g>\r\n</svg>";
 
 std::string svgStart(const std::string& size)

@@ -104,15 +104,20 @@ TEST_F(DesignLoadProgram, filesOfEachForeignFormatLoadWithTheirFigures_aCutFileF
     // Each: a jump start point, stitches, for most a second layer.
     const std::vector<SFormatFile> files = {
         {"One.dst",
-         filePadded("LA:ONE", 512) + fileBytes({0x01, 0x00, 0x03, 0x04, 0x00, 0x03, 0x00, 0x80, 0x03, 0x00, 0x00, 0xF3}),
+         filePadded("LA:ONE", 512) +
+             fileBytes({0x01, 0x00, 0x03, 0x04, 0x00, 0x03, 0x00, 0x80, 0x03, 0x00, 0x00, 0xF3}),
          "1 1 3 1 0 10 0 3"},
         {"One.jef",
          filePadded(fileLe32(124) + filePadded("", 20) + fileLe32(2) + fileLe32(0), 116) + fileLe32(10) + fileLe32(0) +
-             fileBytes({0x01, 0x01, 0x02, 0x02, 0x80, 0x01, 0x00, 0x00, 0x01, 0x00, 0x01, 0x00, 0x01, 0x00, 0x80, 0x10}),
+             fileBytes(
+                 {0x01, 0x01, 0x02, 0x02, 0x80, 0x01, 0x00, 0x00, 0x01, 0x00, 0x01, 0x00, 0x01, 0x00, 0x80, 0x10}),
          "1 2 4 3 0 6 0 3"},
-        {"One.sew", filePadded(fileLe16(1) + fileLe16(300), 7544) + fileBytes({0x05, 0x00, 0x00, 0x05, 0x05, 0x05, 0x80, 0x10}),
+        {"One.sew",
+         filePadded(fileLe16(1) + fileLe16(300), 7544) + fileBytes({0x05, 0x00, 0x00, 0x05, 0x05, 0x05, 0x80, 0x10}),
          "1 1 2 2 0 10 0 10"},
-        {"One.pec", filePadded(filePadded("#PEC0001", 56) + fileBytes({0x00, 0x05}), 540) + fileBytes({0x05, 0x05, 0x0A, 0x00, 0xFF, 0x00}),
+        {"One.pec",
+         filePadded(filePadded("#PEC0001", 56) + fileBytes({0x00, 0x05}), 540) +
+             fileBytes({0x05, 0x05, 0x0A, 0x00, 0xFF, 0x00}),
          "1 1 2 1 0 15 -5 0"},
         {"One.pes",
          filePadded(filePadded("#PES0001" + fileBytes({20, 0, 0}), 68) + fileBytes({0x00, 0x05}), 552) +
@@ -122,7 +127,9 @@ TEST_F(DesignLoadProgram, filesOfEachForeignFormatLoadWithTheirFigures_aCutFileF
          fileBytes({0x32, 0x03}) + fileLe16(1) + fileBytes({10, 20, 30, 0}) + fileLe16(4) + filePadded("", 18) +
              fileBytes({0, 50, 0, 0, 0, 0, 0, 0, 0, 0, 100, 0, 0, 0, 50, 0, 0, 0}),
          "1 1 3 0 0 164 0 82"},
-        {"One.xxx", filePadded(filePadded("", 39) + fileLe16(0), 252) + fileLe32(256 + 6 - 6) + fileBytes({0x05, 0x05, 0x05, 0x05, 0x7F, 0x08}),
+        {"One.xxx",
+         filePadded(filePadded("", 39) + fileLe16(0), 252) + fileLe32(256 + 6 - 6) +
+             fileBytes({0x05, 0x05, 0x05, 0x05, 0x7F, 0x08}),
          "1 1 2 1 0 10 0 10"},
     };
     // Every file is in place before the first load.
@@ -136,8 +143,8 @@ TEST_F(DesignLoadProgram, filesOfEachForeignFormatLoadWithTheirFigures_aCutFileF
         // One line of every figure: the pool of script outputs is small.
         const std::string commands =
             std::string("<Element v=\"CCmdUEPLoadDesign\"><Path>EBY_PC_CARD/") + file.name +
-            "</Path></Element><Element v=\"CCmdTraceVariables\"><Level>Error</Level><FileName></FileName><Variables>" + file.name +
-            " 'Designs' 'Layers' 'Stitches' 'Jumps' 'Left' 'Right' 'Bottom' 'Top'</Variables></Element>";
+            "</Path></Element><Element v=\"CCmdTraceVariables\"><Level>Error</Level><FileName></FileName><Variables>" +
+            file.name + " 'Designs' 'Layers' 'Stitches' 'Jumps' 'Left' 'Right' 'Bottom' 'Top'</Variables></Element>";
         EXPECT_EQ(runFile(*host, std::string(file.name) + ".xml", commands), "onCmdExecuterSuccessful");
         EXPECT_TRUE(m_link.run().waitForLine(std::string("CCmdTraceVariables: ") + file.name + " " + file.figures));
     }
