@@ -83,6 +83,7 @@ public:
     bool moveDesign(std::int32_t id, bool towardFront) override;
     // Normalises first (steps of at most 127).
     bool writeExpStream(std::vector<std::uint8_t>& out) override;
+    bool exportSvg(FSAI::IWriter* output, UEPI::CIteratorAccess<UEPI::IStitchIterator*> outline) override;
     UEPI::IDesign* mergeIntoOneDesign() override;
     std::int32_t splitDesign(std::int32_t& id) override;
 
@@ -119,6 +120,8 @@ private:
     static void letGo(CDesignContainer* container);
     UEPI::IDesign* load(const std::uint8_t* bytes, std::size_t size, const char* fileName,
                         const PARI::IParameterSet* properties, std::int32_t position, bool topLevel, bool passContext);
+    // A load at the top level applies the threads of `properties`, marks the trims and merges stitchless layers.
+    UEPI::IDesign* finishLoad(CDesignContainer* loaded, const PARI::IParameterSet* properties, bool topLevel);
     // Steps of at most 127 and the trims marked, over all held designs.
     bool normaliseAndMarkTrims();
 

@@ -8,6 +8,9 @@
 #include <cstdint>
 #include <vector>
 
+namespace FSAI {
+class IWriter;
+}
 namespace PARI {
 class IParameterSet;
 }
@@ -74,6 +77,11 @@ public:
     // The ".exp" stream of every held design; false when it cannot be written.
     virtual bool writeExpStream(std::vector<std::uint8_t>& /*out*/) { return false; }
     virtual IDesign* mergeIntoOneDesign() { return nullptr; }
+    // An SVG picture of the design with the outline's points as a polygon;
+    // false, with nothing written, for a null output or one not good at the
+    // start, else the output's good state after the last write. The holder
+    // lets go of the outline when the export ends.
+    virtual bool exportSvg(FSAI::IWriter* /*output*/, CIteratorAccess<IStitchIterator*> /*outline*/) { return false; }
     // `id` becomes the id of the design before the split one (0 for none);
     // answers the number of designs that took its place.
     virtual std::int32_t splitDesign(std::int32_t& /*id*/) { return 0; }
