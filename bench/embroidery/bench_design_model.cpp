@@ -7,7 +7,12 @@
 // 600,000 points are printed beside them. The benchmark's own pool allows two
 // designs of 600,000 points and plenty of memory, so that a clone of the
 // largest design is not refused.
+//
+// The optimizer's run hands out every point once and processes a window of
+// at most ten entries after each one; with every stitch shorter than its
+// minimum (the worst case) its time grows with the points alone.
 #include "UEPExp/CDesign.h"
+#include "UEPExp/CDesignOptimizer.h"
 #include "UEPExp/CStitchCoord.h"
 #include "UEPExp/CStitchCoordPool.h"
 #include "UEPExp/CStitchIterator.h"
@@ -142,6 +147,31 @@ void BM_DeleteClone(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * points);
 }
 BENCHMARK(BM_DeleteClone)->Arg(100'000)->Arg(600'000)->Unit(benchmark::kMillisecond);
+
+void BM_OptimizerRun(benchmark::State& state)
+{
+    startSystem();
+    const auto points = static_cast<std::int32_t>(state.range(0));
+    UEPExp::CDesign* design = buildDesign(points);
+    for (auto _ : state) {
+        // Minimum 1 mm: every 5-unit stitch is short and smoothed. Without
+        // apply the design stays as it is for the next iteration.
+        UEPExp::CDesignOptimizer optimizer(2, 1.0);
+        UEPI::CIteratorAccess<UEPI::IStitchIterator*> stitches = design->getStitchIterator();
+        optimizer.start(stitches.get());
+        float x = 0.0F;
+        float y = 0.0F;
+        std::int32_t code = 0;
+        std::int32_t handedOut = 0;
+        while (optimizer.nextAbsolute(x, y, code, false)) {
+            ++handedOut;
+        }
+        benchmark::DoNotOptimize(handedOut);
+    }
+    delete design;
+    state.SetItemsProcessed(state.iterations() * points);
+}
+BENCHMARK(BM_OptimizerRun)->Arg(100'000)->Arg(600'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,9 +1,12 @@
-// An ".exp" design file of 100,000 stitches loaded end to end into a combined design, and written back.
+// An ".exp" design file of 100,000 stitches loaded end to end into a combined design, and written back;
+// files of the foreign formats of 100,000 stitches loaded the same way.
 //
 // A tap in the file list waits for the load: it should stay below 50 ms (a
 // user takes 100 ms as immediate; allocating the points costs about 10 ms),
 // writing below 20 ms. The stream has 20 colour changes and a jump every 50
-// stitches, as designs have.
+// stitches, as designs have. The foreign files have 20 colour changes too.
+#include "ForeignFileWriters.h"
+
 #include "UEPExp/CCombinedDesign.h"
 #include "UEPExp/CStitchCoordPool.h"
 #include "OSSLinux/COSServiceMGR.h"
@@ -91,6 +94,46 @@ void BM_WriteExp100k(benchmark::State& state)
     combined->release();
 }
 BENCHMARK(BM_WriteExp100k)->Unit(benchmark::kMillisecond);
+
+// 20 layers of `stitches` in all, in rows of 200, back and forth.
+uep::FilePlan makePlan(std::int32_t colour, std::int32_t stitches)
+{
+    uep::FilePlan plan(20);
+    std::int32_t stitch = 0;
+    for (uep::SFileLayer& layer : plan) {
+        layer.colour = colour;
+        for (std::int32_t i = 0; i < stitches / 20; ++i, ++stitch) {
+            layer.moves.emplace_back((stitch / 200) % 2 == 0 ? 5 : -5, stitch % 200 == 0 ? 3 : 0);
+        }
+    }
+    return plan;
+}
+
+void BM_LoadForeign100k(benchmark::State& state, uep::FileBytes (*write)(const uep::FilePlan&), const char* fileName,
+                        std::int32_t colour)
+{
+    startSystem();
+    // A PCS file counts its records in 16 bits: it holds at most 65,533 stitches.
+    const bool pcs = write == &uep::writePcsFile;
+    const uep::FileBytes bytes = write(makePlan(colour, pcs ? 60'000 : kStitches));
+    for (auto _ : state) {
+        auto* combined = new UEPExp::CCombinedDesign();
+        combined->addRef();
+        if (combined->loadDesignBytes(bytes.data(), bytes.size(), fileName, nullptr, 0) == nullptr) {
+            state.SkipWithError("not loaded");
+        }
+        state.PauseTiming();
+        combined->release();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK_CAPTURE(BM_LoadForeign100k, dst, &uep::writeDstFile, "Bench.dst", 0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadForeign100k, jef, &uep::writeJefFile, "Bench.jef", 5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadForeign100k, sew, &uep::writeSewFile, "Bench.sew", 5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadForeign100k, pec, &uep::writePecFile, "Bench.pec", 5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadForeign100k, pes, &uep::writePesFile, "Bench.pes", 5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadForeign100k, pcs, &uep::writePcsFile, "Bench.pcs", 0x102030)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadForeign100k, xxx, &uep::writeXxxFile, "Bench.xxx", 0x102030)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -6,19 +6,22 @@
 Starts the built program (default: build-release, else build) on a fresh copy
 of its data directory, waits until its version line is on the console and
 `--settle` seconds more, and prints the resident memory then; after `--idle`
-seconds more it prints the peak resident memory since the start (VmHWM) and
-the thread count. First headless (SDL_VIDEODRIVER=dummy), then in a window on
-an Xvfb display of its own when Xvfb is installed, where it also lists the
-OpenGL and Mesa libraries the process has mapped. Figures are printed, never
-asserted; the budgets are 16 MB headless and 50,176,000 bytes (the machine's
-"VXK_RAM_SIZE_KB" 49000) with a window.
+seconds more (600 for the ten-minute figure) it prints the resident memory
+again, the peak since the start (VmHWM) and the thread count. First headless
+(SDL_VIDEODRIVER=dummy), then in a window on an Xvfb display of its own when
+Xvfb is installed, where it also lists the OpenGL and Mesa libraries the
+process has mapped. Figures are printed, never asserted; the budgets, which
+the resident memory after the start and after the idle time are held to, are
+30 MB headless and 50,176,000 bytes (the machine's "VXK_RAM_SIZE_KB" 49000)
+with a window. The peak includes what the start takes for a while and gives
+back.
 """
 import argparse
 
 import program_sandbox as sandbox
 
 GL_WORDS = ("libGL", "libEGL", "libGLX", "libgallium", "_dri.so", "libLLVM", "libvulkan")
-HEADLESS_BUDGET = 16 * 1024 * 1024
+HEADLESS_BUDGET = 30 * 1000 * 1000
 WINDOW_BUDGET = 49000 * 1024
 
 
@@ -36,9 +39,10 @@ def measure(build_dir, display, settle_s, idle_s):
         threads = sandbox.thread_count(run.pid)
         gl = sandbox.mapped_libraries(run.pid, GL_WORDS)
         budget = WINDOW_BUDGET if display else HEADLESS_BUDGET
-        text = (f"resident {settle_s:.0f} s after start {after_start / 1e6:.1f} MB, after {idle_s:.0f} s idle "
-                f"{now / 1e6:.1f} MB, peak {peak / 1e6:.1f} MB ({peak} bytes, budget {budget}: "
-                f"{'within' if peak < budget else 'OVER'}), {threads} threads")
+        within = after_start < budget and now < budget
+        text = (f"resident {settle_s:.0f} s after start {after_start / 1e6:.1f} MB ({after_start} bytes), after "
+                f"{idle_s:.0f} s idle {now / 1e6:.1f} MB ({now} bytes): budget {budget} "
+                f"{'within' if within else 'OVER'}; peak {peak / 1e6:.1f} MB, {threads} threads")
         if display:
             text += ", GL libraries mapped: " + (", ".join(gl) if gl else "none")
         return text

@@ -52,7 +52,7 @@ std::unique_ptr<PegFontSegment> pegReadFontFile(const std::uint8_t* bytes, std::
         return nullptr;
     }
     std::unique_ptr<PegFontSegment> head;
-    std::unique_ptr<PegFontSegment>* tail = &head;
+    PegFontSegment* last = nullptr;
     std::size_t pos = kPreambleSize;
     while (size - pos >= kSegmentHeaderSize) {
         const std::uint8_t* h = bytes + pos;
@@ -87,8 +87,13 @@ std::unique_ptr<PegFontSegment> pegReadFontFile(const std::uint8_t* bytes, std::
         if (!isConsistent(*segment)) {
             break;
         }
-        *tail = std::move(segment);
-        tail = &(*tail)->next;
+        PegFontSegment* added = segment.get();
+        if (last == nullptr) {
+            head = std::move(segment);
+        } else {
+            last->next = std::move(segment);
+        }
+        last = added;
     }
     return head;
 }

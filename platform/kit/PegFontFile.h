@@ -19,7 +19,7 @@ struct PegFontSegment {
     std::uint16_t last{0};
     std::vector<std::uint16_t> offsets;
     std::vector<std::uint8_t> data;
-    std::unique_ptr<PegFontSegment> next;
+    std::shared_ptr<PegFontSegment> next;
 
     // The glyph of `code` in this chain: its segment, bit offset and width;
     // null when no segment holds it.

@@ -7,7 +7,8 @@ MMU_DEFINE_POOLED_CLASS(ASL::evASLRead, "evASLRead", 8);
 MMU_DEFINE_POOLED_CLASS(ASL::evASLWrite, "evASLWrite", 8);
 MMU_DEFINE_POOLED_CLASS(ASL::evASLExecuteCommand, "evASLExecuteCommand", 8);
 MMU_DEFINE_POOLED_CLASS(ASL::evASLAddToCmdList, "evASLAddToCmdList", 8);
-MMU_DEFINE_POOLED_CLASS(ASL::evASLDoPrepareTerminate, "evASLDoPrepareTerminate", 8);
+// A shut-down in regulated sewing sends one to each of the regulator's machines at once.
+MMU_DEFINE_POOLED_CLASS(ASL::evASLDoPrepareTerminate, "evASLDoPrepareTerminate", 16);
 MMU_DEFINE_POOLED_CLASS(ASL::evASLModeIs, "evASLModeIs", 8);
 MMU_DEFINE_POOLED_CLASS(ASL::evASLTestZrgSensor, "evASLTestZrgSensor", 8);
 MMU_DEFINE_POOLED_CLASS(ASL::evASLDoPrepareModeChange, "evASLDoPrepareModeChange", 8);

@@ -1,33 +1,15 @@
 #include "ASL/CAutomaticStitchLengthMGR.h"
 
-#include "ASL/CASLParameterHandler.h"
-#include "ASL/CAslConfigurations.h"
-#include "ASL/CCommandRunner.h"
+#include "ASL/CASL.h"
 #include "ASL/CMode.h"
-#include "ASL/CUartDeviceCB.h"
-#include "ASL/CZRGReader.h"
-#include "ASL/CZRGWriter.h"
-#include "ASL/CZrgVersions.h"
-#include "PLAI/IPersistenceMGR.h"
 #include "SYMI/CSubSystemSlot.h"
-#include "TCSI/ModuleChannels.h"
-#include "TCSI/Trace.h"
+#include "SYMI/RunModes.h"
+#include "TCSI/Assert.h"
 
 namespace ASL {
 
 namespace {
 SYMI::CSubSystemSlot<CAutomaticStitchLengthMGR> g_slot{"CAutomaticStitchLengthMGR", 43, 44};
-
-// Starts a behaviour of the initialise step; one that does not start fails the step.
-void startOrFail(OMReactive& reactive, const SYMI::CTokenRef& token)
-{
-    if (!reactive.startBehavior()) {
-        TCSI::trace(TCSI::Channel::ASL, TCSI::kInfo, TCSI::kDefault,
-                    std::string(reactive.getReactiveName()) + ": startBehavior failed");
-        token.fail();
-    }
-}
-
 }  // namespace
 
 CAutomaticStitchLengthMGR::CAutomaticStitchLengthMGR() = default;
@@ -44,63 +26,93 @@ CAutomaticStitchLengthMGR* CAutomaticStitchLengthMGR::getInstance()
     return g_slot.get();
 }
 
+const CAslConfigurations* CAutomaticStitchLengthMGR::getConfiguration() const
+{
+    return m_asl ? &m_asl->getConfiguration() : nullptr;
+}
+
 void CAutomaticStitchLengthMGR::doCreateSubSystem()
 {
     OMThread* thread = getThread();
-    m_configuration = std::make_unique<CAslConfigurations>();
-    m_parameters = std::make_unique<CASLParameterHandler>();
-    m_versions = std::make_unique<CZrgVersions>();
     m_mode = std::make_unique<CMode>(thread);
-    m_mode->setParameterHandler(m_parameters.get());
-    m_reader = std::make_unique<CZRGReader>(thread);
-    m_reader->setConfiguration(m_configuration.get());
-    m_writer = std::make_unique<CZRGWriter>(thread);
-    m_uartCallback = std::make_unique<CUartDeviceCB>(*m_reader, *m_writer);
-    m_jobRunner = std::make_unique<CCommandRunner>(thread);
-    m_commandRunner = std::make_unique<CCommandRunner>(thread);
+    m_asl = std::make_unique<CASL>(*m_mode, thread);
+    VXK_CHECK(m_asl != nullptr, "CAutomaticStitchLengthMGR", 1);
+}
+
+bool CAutomaticStitchLengthMGR::doResolveRelations()
+{
+    return m_asl->doResolveRelations();
 }
 
 bool CAutomaticStitchLengthMGR::doReadConfiguration()
 {
-    m_configuration->load(PLAI::IPersistenceMGR::getInstance());
-    return true;
+    return m_asl->doReadConfiguration();
 }
 
 void CAutomaticStitchLengthMGR::doInitialize(SYMI::CTokenRef token)
 {
     m_mode->start(token);
-    startOrFail(*m_reader, token);
-    startOrFail(*m_writer, token);
-    startOrFail(*m_jobRunner, token);
-    startOrFail(*m_commandRunner, token);
+    m_asl->doInitialize(std::move(token));
 }
 
-void CAutomaticStitchLengthMGR::doEnterRunMode(std::int32_t /*runMode*/, std::int32_t subMode, SYMI::CTokenRef token)
+void CAutomaticStitchLengthMGR::doCalibrate(SYMI::CTokenRef token)
 {
+    m_asl->doCalibrate(std::move(token));
+}
+
+void CAutomaticStitchLengthMGR::doStart()
+{
+    m_asl->doStart();
+}
+
+void CAutomaticStitchLengthMGR::enterProductionTest(std::int32_t /*subMode*/, SYMI::CTokenRef /*token*/)
+{
+    m_asl->stopPollTimer();
+}
+
+void CAutomaticStitchLengthMGR::doEnterRunMode(std::int32_t runMode, std::int32_t subMode, SYMI::CTokenRef token)
+{
+    if (subMode == kSubModeCalibrateThreadTension || subMode == kSubModeDifferenceWeightMeasurement) {
+        m_asl->stopRegulator();
+        return;
+    }
+    m_asl->requestCalibration();
+    m_asl->setRunMode(runMode);
+    m_asl->setServiceFlag(false);
+    m_asl->setRegulatedSewingFlag(false);
     switch (subMode) {
     case kSubModeSensorTest:
+        m_asl->setServiceFlag(true);
+        m_asl->testZrgSensor(token);
         m_mode->testZrgSensor(std::move(token));
         break;
     case kSubModeZrgSewing:
     case kSubModeFreeHand:
+        if (subMode == kSubModeZrgSewing) {
+            m_asl->setRegulatedSewingFlag(true);
+        }
+        if (runMode == SYMI::kRunModeService) {
+            m_asl->setServiceFlag(true);
+        }
+        m_asl->enterStitchRegulatorMode(token);
         m_mode->enterStitchRegulatorMode(std::move(token));
         break;
     default:
+        m_asl->setAutoUpdateFlag(subMode == kSubModeFirmwareAutoUpdate);
         break;
     }
 }
 
 void CAutomaticStitchLengthMGR::prepareModeChange(SYMI::CTokenRef token)
 {
+    m_asl->prepareModeChange(token);
     m_mode->prepareModeChange(std::move(token));
 }
 
 void CAutomaticStitchLengthMGR::prepareTermination(SYMI::CTokenRef token)
 {
-    m_jobRunner->prepareTermination(token);
-    m_commandRunner->prepareTermination(token);
-    m_reader->prepareTermination(token);
-    m_writer->prepareTermination(token);
+    m_asl->prepareTermination(token);
+    m_mode->prepareModeChange(token);
     m_mode->prepareTermination(std::move(token));
 }
 
@@ -108,15 +120,8 @@ void CAutomaticStitchLengthMGR::doTerminate()
 {
     // Receivers and reactive objects bound to this thread: they go here, not
     // with the manager at the program's end.
+    m_asl.reset();
     m_mode.reset();
-    m_commandRunner.reset();
-    m_jobRunner.reset();
-    m_uartCallback.reset();
-    m_writer.reset();
-    m_reader.reset();
-    m_versions.reset();
-    m_parameters.reset();
-    m_configuration.reset();
 }
 
 }  // namespace ASL

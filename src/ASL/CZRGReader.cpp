@@ -9,6 +9,9 @@
 #include "IOPI/IStreamReader.h"
 #include "IOPI/IUartDevice.h"
 #include "TCSI/Assert.h"
+#include "TCSI/ModuleChannels.h"
+#include "TCSI/Trace.h"
+#include "oxf/OMClock.h"
 #include "oxf/OMThread.h"
 
 #include <string>
@@ -164,6 +167,24 @@ void CZRGReader::timeElapsed()
 
 void CZRGReader::raiseSerialError(std::int32_t kind)
 {
+    // A line that reports errors without end would outrun the exception
+    // manager's queue: a few a second are raised, the rest only counted.
+    const std::uint64_t now = OMClock::nowMillis();
+    if (now >= m_raiseWindowStartMs + kRaiseWindowMs) {
+        if (m_unraisedErrors != 0) {
+            TCSI::trace(
+                TCSI::Channel::ASL, TCSI::kError, TCSI::kDefault,
+                "ZRG Serial Interface: " + std::to_string(m_unraisedErrors) + " further UART errors not raised");
+        }
+        m_raiseWindowStartMs = now;
+        m_raisedInWindow = 0;
+        m_unraisedErrors = 0;
+    }
+    if (m_raisedInWindow >= kRaisedPerWindow) {
+        ++m_unraisedErrors;
+        return;
+    }
+    ++m_raisedInWindow;
     if (EXMI::IExmMGR* exceptions = EXMI::IExmMGR::findInstance()) {
         exceptions->throwException(
             new EXMI::CVXK_HwError(std::string("Error: ZRG Serial Interface: ") + getErrorText(kind), 0));

@@ -32,6 +32,9 @@ public:
     static constexpr std::uint32_t kDefaultTimeoutMs = 100;
     static constexpr std::int32_t kErrorKinds = 6;
     static constexpr const char* kPointName = "uartZrg";
+    // At most this many UART errors are raised as hardware errors per window.
+    static constexpr std::uint32_t kRaisedPerWindow = 8;
+    static constexpr std::uint64_t kRaiseWindowMs = 1000;
 
     // Asserts when `thread` is null or the framework's main thread.
     explicit CZRGReader(OMThread* thread);
@@ -84,6 +87,9 @@ private:
     std::array<std::unique_ptr<evASLStreamErrorOccurred>, kErrorKinds> m_errors;
     std::int32_t m_pendingErrorKind{0};
     std::uint16_t m_streamErrorCount{0};
+    std::uint64_t m_raiseWindowStartMs{0};
+    std::uint32_t m_raisedInWindow{0};
+    std::uint32_t m_unraisedErrors{0};
     std::uint32_t m_timeoutMs{kDefaultTimeoutMs};
     const CAslConfigurations* m_configuration{nullptr};
     IZRGReaderCB* m_client{nullptr};

@@ -5,9 +5,11 @@
 #include "ASL/CZRGWriter.h"
 #include "IOPI/IUartDevice.h"
 #include "IOPI/UartSettings.h"
-#include "TCSI/Assert.h"
+#include "TCSI/ModuleChannels.h"
+#include "TCSI/Trace.h"
 
 #include <atomic>
+#include <string>
 
 namespace ASL {
 
@@ -15,9 +17,14 @@ namespace {
 
 std::atomic<bool> g_availabilityAsked{false};
 
-bool step(bool result, int assertionId)
+// A refused step is an Error line naming it; the foot then stays unreachable.
+bool step(bool result, const char* what)
 {
-    return VXK_CHECK(result, "ZrgLinkBringUp", assertionId);
+    if (!result) {
+        TCSI::trace(TCSI::Channel::ASL, TCSI::kError, TCSI::kDefault,
+                    std::string("ZRG: bring-up of the foot's UART point failed: ") + what);
+    }
+    return result;
 }
 
 }  // namespace
@@ -25,17 +32,17 @@ bool step(bool result, int assertionId)
 bool bringUpLink(CZRGReader& reader, CZRGWriter& writer, CUartDeviceCB& callback)
 {
     IOPI::IUartDevice* uart = reader.getUart();
-    if (!step(uart != nullptr, 1)) {
+    if (!step(uart != nullptr, "no point")) {
         return false;
     }
     uart->close();
-    if (!g_availabilityAsked.exchange(true) && !step(uart->isAvailable(), 2)) {
-        return false;
-    }
+    // The availability and the settings are reported but do not end the bring-up.
+    bool good = g_availabilityAsked.exchange(true) || step(uart->isAvailable(), "not available");
     IOPI::UartSettings settings;
     settings.baudRate = 19200;
-    return step(uart->configure(settings), 3) && step(uart->registerCB(&callback), 4) && step(uart->open(), 5) &&
-           step(reader.initStream(), 6) && step(writer.initStream(), 7);
+    good = step(uart->configure(settings), "configure") && good;
+    return step(uart->registerCB(&callback), "callback") && step(uart->open(), "open") &&
+           step(reader.initStream(), "reader stream") && step(writer.initStream(), "writer stream") && good;
 }
 
 }  // namespace ASL

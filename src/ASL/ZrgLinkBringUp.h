@@ -9,8 +9,9 @@ class CZRGWriter;
 
 // After `attachUart` on both: closes the point, asks on the first bring-up of
 // the process whether it is available, sets 19200 baud, registers the
-// callback, opens the point and initialises both streams. Each failing step
-// is an assertion; answers whether all succeeded.
+// callback, opens the point and initialises both streams. A failing step is
+// an Error line that names it and ends the bring-up; answers whether all
+// succeeded.
 bool bringUpLink(CZRGReader& reader, CZRGWriter& writer, CUartDeviceCB& callback);
 
 }  // namespace ASL

@@ -87,6 +87,9 @@ void traceParameterInstances()
 CExmMGR::CExmMGR() : m_heapObserver(std::make_unique<CHeapObserver>(TCSI::Channel::EXM.getId()))
 {
     g_manager = this;
+    // Memory shortage is reported once in a manager's life (the program's run).
+    g_outOfMemoryReported = false;
+    g_lowMemoryReported = false;
     m_fatalMessages.reserve(kFatalMessagesReserved);
     MMU::CUntypedMemPool::setPoolLowCallback(&CExmMGR::poolLowCallback);
     MMU::CUntypedMemPool::setPoolEmptyCallback(&CExmMGR::poolEmptyCallback);

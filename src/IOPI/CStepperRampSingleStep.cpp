@@ -17,8 +17,9 @@ std::int32_t wrapped(std::int32_t value, std::int32_t size)
 
 }  // namespace
 
-CStepperRampSingleStep::CStepperRampSingleStep() : m_entries(std::make_unique<std::array<SEntry, kMaxEntries>>())
+CStepperRampSingleStep::CStepperRampSingleStep()
 {
+    m_entries.reserve(kMaxEntries);
 }
 
 CStepperRampSingleStep::~CStepperRampSingleStep() = default;
@@ -48,7 +49,7 @@ bool CStepperRampSingleStep::prepare(const IStepperRampStrategy::Ptr& strategy, 
 
 bool CStepperRampSingleStep::nextStep(std::int32_t& phase, std::int32_t& tableWord, std::uint16_t& stepTime)
 {
-    if (m_replayPosition + 1 >= static_cast<std::int32_t>(m_count)) {
+    if (m_replayPosition + 1 >= static_cast<std::int32_t>(m_entries.size())) {
         const std::vector<std::int32_t>* table = currentTable();
         if (table != nullptr && phase >= 0 && static_cast<std::size_t>(phase) < table->size()) {
             tableWord = (*table)[static_cast<std::size_t>(phase)];
@@ -56,7 +57,7 @@ bool CStepperRampSingleStep::nextStep(std::int32_t& phase, std::int32_t& tableWo
         return false;
     }
     ++m_replayPosition;
-    const SEntry& entry = (*m_entries)[static_cast<std::size_t>(m_replayPosition)];
+    const SEntry& entry = m_entries[static_cast<std::size_t>(m_replayPosition)];
     if (entry.itemIndex >= 0) {
         phase = entry.itemIndex;
     } else {
@@ -74,12 +75,12 @@ bool CStepperRampSingleStep::nextStep(std::int32_t& phase, std::int32_t& tableWo
 
 void CStepperRampSingleStep::jumpToDeceleration()
 {
-    if (m_replayPosition < 0 || m_count == 0) {
+    if (m_replayPosition < 0 || m_entries.empty()) {
         return;
     }
-    const std::uint16_t current = (*m_entries)[static_cast<std::size_t>(m_replayPosition)].stepTime;
-    for (std::size_t index = m_count; index-- > 0;) {
-        if ((*m_entries)[index].stepTime <= current) {
+    const std::uint16_t current = m_entries[static_cast<std::size_t>(m_replayPosition)].stepTime;
+    for (std::size_t index = m_entries.size(); index-- > 0;) {
+        if (m_entries[index].stepTime <= current) {
             m_replayPosition = static_cast<std::int32_t>(index);
             return;
         }
@@ -91,7 +92,7 @@ void CStepperRampSingleStep::reset()
     m_strategy.reset();
     m_forward = true;
     m_replayPosition = -1;
-    m_count = 0;
+    m_entries.clear();
     m_pendingItemIndex = -1;
     m_tableIndex = 0;
     m_divisor = 0;
@@ -103,22 +104,24 @@ void CStepperRampSingleStep::reset()
 
 void CStepperRampSingleStep::onBlockBegin(std::int32_t repeatCount)
 {
-    m_repeatStart = static_cast<std::int32_t>(m_count);
+    m_repeatStart = static_cast<std::int32_t>(m_entries.size());
     m_repeatCount = repeatCount;
 }
 
 void CStepperRampSingleStep::onBlockEnd()
 {
     const auto start = static_cast<std::size_t>(m_repeatStart);
-    const std::size_t length = m_count - start;
+    const std::size_t length = m_entries.size() - start;
     if (length > 0 && m_repeatCount > 1) {
         const auto copies = static_cast<std::size_t>(m_repeatCount - 1);
-        if (copies > (kMaxEntries - m_count) / length) {
+        if (copies > (kMaxEntries - m_entries.size()) / length) {
             refuse("more than " + std::to_string(kMaxEntries) + " steps");
         } else {
+            // Within the reserved room: the block copied from never moves.
             for (std::size_t copy = 0; copy < copies; ++copy) {
                 for (std::size_t index = 0; index < length; ++index) {
-                    (*m_entries)[m_count++] = (*m_entries)[start + index];
+                    const SEntry entry = m_entries[start + index];
+                    m_entries.push_back(entry);
                 }
             }
         }
@@ -129,7 +132,7 @@ void CStepperRampSingleStep::onBlockEnd()
 
 void CStepperRampSingleStep::addStep(std::uint16_t stepTimeUs)
 {
-    if (m_count >= kMaxEntries) {
+    if (m_entries.size() >= kMaxEntries) {
         refuse("more than " + std::to_string(kMaxEntries) + " steps");
         return;
     }
@@ -137,7 +140,7 @@ void CStepperRampSingleStep::addStep(std::uint16_t stepTimeUs)
         refuse("table item " + std::to_string(m_pendingItemIndex));
         return;
     }
-    SEntry& entry = (*m_entries)[m_count++];
+    SEntry& entry = m_entries.emplace_back();
     entry.table = currentTable();
     entry.forward = m_forward;
     entry.divisor = m_divisor;
@@ -148,11 +151,11 @@ void CStepperRampSingleStep::addStep(std::uint16_t stepTimeUs)
 
 void CStepperRampSingleStep::addDelay(std::uint16_t delayUs)
 {
-    if (m_count == 0) {
+    if (m_entries.empty()) {
         refuse("a delay before the first step");
         return;
     }
-    SEntry& last = (*m_entries)[m_count - 1];
+    SEntry& last = m_entries.back();
     last.stepTime = static_cast<std::uint16_t>(last.stepTime + delayUs);
 }
 
@@ -224,8 +227,8 @@ void CStepperRampSingleStep::refuse(const std::string& reason)
 
 bool CStepperRampSingleStep::checkReplayable()
 {
-    for (std::size_t index = 0; index < m_count; ++index) {
-        const SEntry& entry = (*m_entries)[index];
+    for (std::size_t index = 0; index < m_entries.size(); ++index) {
+        const SEntry& entry = m_entries[index];
         if (entry.itemIndex >= 0) {
             if (entry.table != nullptr && static_cast<std::size_t>(entry.itemIndex) >= entry.table->size()) {
                 refuse("table item " + std::to_string(entry.itemIndex) + " beyond its table of " +

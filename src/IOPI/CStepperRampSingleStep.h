@@ -6,7 +6,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,8 +13,9 @@ namespace IOPI {
 
 // `prepare` records a ramp (16-byte entries, 16000 of them); `nextStep` then replays it entry by entry and
 // advances the microstep phase through the table each entry was recorded
-// with. All entries are held inline, so recording and replaying never
-// allocate. A recording that does not fit (too many entries, a delay before
+// with. Room for all entries is reserved at construction, so recording and
+// replaying never allocate; the room costs memory only as far as recordings
+// have filled it. A recording that does not fit (too many entries, a delay before
 // the first step, a table slot out of range) or that cannot be replayed (a
 // step without a table, a table size or divisor that does not go together)
 // is refused: `prepare` answers false with an Error line naming the cause.
@@ -44,8 +44,8 @@ public:
     // Drops the strategy, the entries and the tables.
     void reset();
 
-    std::size_t getEntryCount() const { return m_count; }
-    std::uint16_t getStepTime(std::size_t index) const { return (*m_entries)[index].stepTime; }
+    std::size_t getEntryCount() const { return m_entries.size(); }
+    std::uint16_t getStepTime(std::size_t index) const { return m_entries[index].stepTime; }
     // Empty while the recording is acceptable; otherwise why it was refused.
     const std::string& getRefusal() const { return m_refusal; }
 
@@ -79,8 +79,7 @@ private:
     bool checkReplayable();
     const std::vector<std::int32_t>* currentTable() const;
 
-    std::unique_ptr<std::array<SEntry, kMaxEntries>> m_entries;
-    std::size_t m_count{0};
+    std::vector<SEntry> m_entries;
     std::array<const std::vector<std::int32_t>*, kTableSlots> m_tables{};
     IStepperRampStrategy::Ptr m_strategy;
     std::string m_refusal;

@@ -61,6 +61,10 @@ std::size_t IOSServiceMGR::getFreeMemory(std::size_t unit)
     return used < budget ? (budget - used) / unit : 0;
 }
 
+void IOSServiceMGR::releaseFreeHeap()
+{
+}
+
 void IOSServiceMGR::setAbortHandler(AbortHandler handler)
 {
     g_abortHandler.store(handler);

@@ -82,6 +82,9 @@ public:
     virtual void getMemoryStatus(std::size_t& budget, std::size_t& used) = 0;
     virtual void getHeapStatus(std::size_t& budget, std::size_t& used) = 0;
     virtual std::string getOSVersionText() = 0;
+    // Gives the memory the C heap holds free back to the system (what the
+    // start took for a while and released). Default: nothing.
+    virtual void releaseFreeHeap();
     // Stores the handler `callAbortHandlerOnce` calls (null removes it).
     virtual void setAbortHandler(AbortHandler handler);
     // Names the OS thread `osThreadId` for debuggers and tools.

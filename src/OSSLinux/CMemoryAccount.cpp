@@ -23,9 +23,12 @@ constinit thread_local bool t_inMemoryCallback = false;
 // taken and given back at a high rate. Left to its defaults, the C heap maps
 // each of them afresh and unmaps it again, so every use pays a page fault per
 // page; kept in the heap, a block is reused at once. Fixed values also stop
-// the heap from moving the limit on its own.
+// the heap from moving the limit on its own. The free end of a heap goes back
+// to the system once it reaches 4 MB: blocks of a megabyte still come and go
+// without page faults, while what a thread's start took and released (several
+// megabytes at the end of its heap) does not stay resident for good.
 constexpr int kMapThresholdBytes = 16 * 1024 * 1024;
-constexpr int kTrimThresholdBytes = 64 * 1024 * 1024;
+constexpr int kTrimThresholdBytes = 4 * 1024 * 1024;
 
 bool keepLargeBlocksInHeap()
 {

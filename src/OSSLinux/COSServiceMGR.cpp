@@ -4,6 +4,8 @@
 #include "OSSLinux/CMemoryAccount.h"
 #include "os/System.h"
 
+#include <malloc.h>
+
 namespace OSSLinux {
 
 COSServiceMGR::COSServiceMGR() : OSSI::IOSServiceMGR(OSSI::CServiceFunctions::makeTable())
@@ -27,6 +29,11 @@ void COSServiceMGR::getHeapStatus(std::size_t& budget, std::size_t& used)
 std::string COSServiceMGR::getOSVersionText()
 {
     return "Linux " + os::kernelRelease();
+}
+
+void COSServiceMGR::releaseFreeHeap()
+{
+    ::malloc_trim(0);
 }
 
 void COSServiceMGR::setThreadName(std::uint32_t osThreadId, const char* name)

@@ -24,6 +24,8 @@ public:
     // "Linux " and the kernel release.
     std::string getOSVersionText() override;
     void setThreadName(std::uint32_t osThreadId, const char* name) override;
+    // Returns the free pages of every heap arena (`malloc_trim`).
+    void releaseFreeHeap() override;
     OMProtected& getLock() override { return m_lock; }
 
 private:

@@ -280,6 +280,17 @@ void CSystemMGR::sendSystemCalibrated()
     m_list.sendSystemCalibrated();
 }
 
+void CSystemMGR::releaseStartHeapOnce()
+{
+    if (m_startHeapReleased) {
+        return;
+    }
+    m_startHeapReleased = true;
+    if (OSSI::IOSServiceMGR* services = OSSI::IOSServiceMGR::findInstance()) {
+        services->releaseFreeHeap();
+    }
+}
+
 void CSystemMGR::announceSystemReady()
 {
     if (m_modeMaster != nullptr) {

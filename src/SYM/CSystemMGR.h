@@ -117,6 +117,9 @@ private:
     void enterRunModeStart(std::int32_t runMode, std::int32_t subMode);
     void sendEnterRunModeToCurrent();
     void announceRunModeSet();
+    // The first time every subsystem has entered its run mode the start is
+    // over: what the heap holds free goes back to the system, once.
+    void releaseStartHeapOnce();
     void prepareModeChangeStart(std::int32_t runMode, std::int32_t subMode);
     void sendPrepareModeChangeToCurrent();
     void sendTerminateToLast();
@@ -143,6 +146,7 @@ private:
     CSubSystemList m_list;
     SYMI::IChangeRunModeCB* m_modeMaster{nullptr};
     bool m_terminationHeld{false};
+    bool m_startHeapReleased{false};
 
     CSystemMGR_WaitOnFirstSubSystemRegister m_waitOnFirstSubSystemRegister;
     CSystemMGR_WaitOnSubSystemRegister m_waitOnSubSystemRegister;

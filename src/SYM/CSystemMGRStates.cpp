@@ -197,6 +197,7 @@ bool CSystemMGR_SettingRunMode::handle(const OMEvent& event)
         }
         m_owner.traceInfo("********** Start ***********");
         m_owner.m_list.sendNextStepToAll();
+        m_owner.releaseStartHeapOnce();
         return transitionTo(m_owner.m_runModeSet);
     case SYMI::evSYMChangeRunModeId:
         m_owner.refuseChange(static_cast<const evSYMChangeRunMode&>(event).getRequester(), 731);

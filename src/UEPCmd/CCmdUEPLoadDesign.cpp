@@ -3,8 +3,12 @@
 #include "CMDI/CCmdSession.h"
 #include "CMDI/CVariableContext.h"
 #include "CMDI/ICmdFactory.h"
+#include "FSAI/IAbstractFactory.h"
+#include "FSAI/IWriter.h"
+#include "FSAI/SystemFiles.h"
 #include "PCC/CCatalogEntry.h"
 #include "SERI/CSimpleAttribute.h"
+#include "SERI/CSimpleOptionalAttribute.h"
 #include "SERI/ISerContext.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
@@ -14,6 +18,8 @@
 #include "UEPI/IStitchIterator.h"
 #include "UEPI/IStopLayerIterator.h"
 #include "UEPI/IUepMGR.h"
+
+#include <memory>
 
 namespace UEPCmd {
 
@@ -35,12 +41,20 @@ CCmdUEPLoadDesign::~CCmdUEPLoadDesign()
 void CCmdUEPLoadDesign::describe(SERI::ISerContext& context)
 {
     context.streamSimpleAttribute(SERI::CSimpleAttribute("Path", m_path));
+    context.streamSimpleAttribute(SERI::CSimpleOptionalAttribute<std::string>("SvgPath", m_svgPath, {}));
 }
 
 void CCmdUEPLoadDesign::doExecute()
 {
     m_loaded = false;
+    m_svgFailed = false;
     m_figures = SFigures{};
+    if (!m_svgPath.empty() && FSAI::isSystemFile(m_svgPath)) {
+        TCSI::trace(TCSI::Channel::UEPExp, TCSI::kError, TCSI::kDefault,
+                    "CCmdUEPLoadDesign: " + m_svgPath + " is a system file");
+        notifyFailed();
+        return;
+    }
     if (!m_catalog->loadDesign(m_path, this, false)) {
         fail();
     }
@@ -77,14 +91,34 @@ void CCmdUEPLoadDesign::onDesignReader(const SDDI::CDeviceCatalogReaderRef& read
         m_figures.right = extent.getRight();
         m_figures.bottom = extent.getBottom();
         m_figures.top = extent.getTop();
+        if (!m_svgPath.empty()) {
+            m_svgFailed = !writeSvg(*combined);
+        }
     }
     combined->release();
+}
+
+bool CCmdUEPLoadDesign::writeSvg(UEPI::ICombinedDesign& combined)
+{
+    FSAI::IAbstractFactory* access = FSAI::getFileAccessFactory();
+    const std::unique_ptr<FSAI::IWriter> writer(access != nullptr ? access->createWriter(m_svgPath, true) : nullptr);
+    // The file counts as written only once it holds every byte.
+    const bool written = writer != nullptr && combined.exportSvg(writer.get(), {}) && writer->commit();
+    if (!written) {
+        TCSI::trace(TCSI::Channel::UEPExp, TCSI::kError, TCSI::kDefault,
+                    "CCmdUEPLoadDesign: " + m_svgPath + " not written");
+    }
+    return written;
 }
 
 void CCmdUEPLoadDesign::onDesignLoaded()
 {
     if (!m_loaded) {
         fail();
+        return;
+    }
+    if (m_svgFailed) {
+        notifyFailed();
         return;
     }
     // The session waits for this command's report: nothing else uses its variables meanwhile.

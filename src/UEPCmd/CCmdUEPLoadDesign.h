@@ -9,6 +9,10 @@
 #include <memory>
 #include <string>
 
+namespace UEPI {
+class ICombinedDesign;
+}
+
 namespace UEPCmd {
 
 // "Path" is "DEVICE/folder/.../FILE", found as the embroidery load command
@@ -16,7 +20,10 @@ namespace UEPCmd {
 // manager, which the command releases again. On success it sets "Designs",
 // "Layers", "Stitches" (shown points of kind 0), "Jumps" (kinds 1 and 9) and
 // the full extent "Left", "Right", "Bottom", "Top"; a file that is not found
-// or not loaded fails it with an Error line naming the file. The load runs
+// or not loaded fails it with an Error line naming the file. With "SvgPath"
+// (a path below the data directory, not a system file) the design's picture
+// is written there as SVG, without an outline; a picture that cannot be
+// written fails the command with an Error line. The load runs
 // on the storage device's thread; the session waits for the report meanwhile.
 class CCmdUEPLoadDesign : public CMDI::ICmd, public EBYI::IEBYStitchCatalog {
 public:
@@ -50,8 +57,12 @@ private:
     };
 
     void fail();
+    // The picture of `combined` to `m_svgPath`; false, with an Error line, when it could not be written.
+    bool writeSvg(UEPI::ICombinedDesign& combined);
 
     std::string m_path;
+    std::string m_svgPath;
+    bool m_svgFailed{false};
     std::shared_ptr<EBYI::CEBYStitchCatalog> m_catalog;
     bool m_loaded{false};
     SFigures m_figures;

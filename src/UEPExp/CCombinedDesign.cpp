@@ -2,6 +2,7 @@
 
 #include "UEPExp/CBoxPointCollection.h"
 #include "UEPExp/CDesign.h"
+#include "UEPExp/CDesignOptimizer.h"
 #include "UEPExp/CDesignIterator.h"
 #include "UEPExp/CExpRecordReader.h"
 #include "UEPExp/CFreeMarkerPointCollection.h"
@@ -9,7 +10,9 @@
 #include "UEPExp/CStitchIterator.h"
 #include "UEPExp/CStopLayer.h"
 #include "UEPExp/CStopLayerIterator.h"
+#include "UEPExp/CSvgExport.h"
 #include "UEPExp/CUepExpMGR.h"
+#include "UEPExp/ForeignDesignReader.h"
 #include "UEPExp/ExpStreamWriter.h"
 #include "UEPExp/InfBlock.h"
 #include "UEPI/IStitchCoord.h"
@@ -559,6 +562,11 @@ UEPI::CIteratorAccess<UEPI::IDesignIterator*> CCombinedDesign::getDesignIterator
     return UEPI::CIteratorAccess<UEPI::IDesignIterator*>(new CDesignIterator(m_first));
 }
 
+UEPI::IDesignOptimizer* CCombinedDesign::createOptimizer(std::int32_t mode, double minLengthMm)
+{
+    return new CDesignOptimizer(mode, minLengthMm);
+}
+
 UEPI::ICombinedDesign* CCombinedDesign::groupDesigns(std::int32_t id, std::int32_t count)
 {
     CDesignContainer* before = nullptr;
@@ -691,9 +699,21 @@ UEPI::IDesign* CCombinedDesign::load(const std::uint8_t* bytes, std::size_t size
         }
     } else {
         const EDesignFormat format = fileName != nullptr ? CUepExpMGR::formatOf(name) : EDesignFormat::kExp;
-        if (format != EDesignFormat::kExp) {
+        if (format == EDesignFormat::kNone) {
             traceError("CCombinedDesign: " + name + " is of a format that cannot be read here");
             return nullptr;
+        }
+        if (format != EDesignFormat::kExp) {
+            std::string refusal;
+            CDesign* foreign = readForeignDesign(format, m_context, bytes, size, refusal);
+            if (foreign == nullptr) {
+                // Nothing of a damaged, cut or incomplete file is kept.
+                traceError("CCombinedDesign: " + name + " not loaded, " + refusal);
+                return nullptr;
+            }
+            foreign->setOwner(this);
+            insertDesignContainer(foreign, position);
+            return finishLoad(foreign, properties, topLevel);
         }
         auto* design = new CDesign(m_context);
         design->setOwner(this);
@@ -720,6 +740,12 @@ UEPI::IDesign* CCombinedDesign::load(const std::uint8_t* bytes, std::size_t size
         insertDesignContainer(design, position);
         loaded = design;
     }
+    return finishLoad(loaded, properties, topLevel);
+}
+
+UEPI::IDesign* CCombinedDesign::finishLoad(CDesignContainer* loaded, const PARI::IParameterSet* properties,
+                                           bool topLevel)
+{
     if (!topLevel) {
         return loaded->asIDesign();
     }
@@ -738,6 +764,11 @@ UEPI::IDesign* CCombinedDesign::load(const std::uint8_t* bytes, std::size_t size
     CStitchIterator(static_cast<CDesignContainer*>(this)).markTrims(true);
     mergeStitchlessLayers();
     return loaded->asIDesign();
+}
+
+bool CCombinedDesign::exportSvg(FSAI::IWriter* output, UEPI::CIteratorAccess<UEPI::IStitchIterator*> outline)
+{
+    return CSvgExport::write(*this, output, outline);
 }
 
 bool CCombinedDesign::joinDesigns(std::int32_t first, std::int32_t second, bool append)

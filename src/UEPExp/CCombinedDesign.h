@@ -49,8 +49,9 @@ public:
     bool normaliseStitches() override;
     std::int32_t getSkippedRecordCount() override;
     bool needsRecalculation() override;
-    // Designs that need no recalculation complete at once; the recalculation
-    // of the others is not bound to a service yet (each reports a failure).
+    // Completes at once when no design needs recalculation; otherwise each
+    // design that needs it asks its service, and the caller hears of all of
+    // them as one job.
     UEPI::IUepStopWorkCB* recalculate(UEPI::IUepProgressCB* progress) override;
     void refreshStitches() override;
     void release() override;
@@ -70,6 +71,7 @@ public:
     void removeDesign(std::int32_t id) override;
     PARI::CParameterRef getThreadDataParameter() override;
     UEPI::CIteratorAccess<UEPI::IDesignIterator*> getDesignIterator() override;
+    UEPI::IDesignOptimizer* createOptimizer(std::int32_t mode, double minLengthMm) override;
     UEPI::ICombinedDesign* groupDesigns(std::int32_t id, std::int32_t count) override;
     bool canGroup(std::int32_t id, std::int32_t count) override;
     bool canSplit(std::int32_t id) override;
@@ -81,6 +83,7 @@ public:
     bool moveDesign(std::int32_t id, bool towardFront) override;
     // Normalises first (steps of at most 127).
     bool writeExpStream(std::vector<std::uint8_t>& out) override;
+    bool exportSvg(FSAI::IWriter* output, UEPI::CIteratorAccess<UEPI::IStitchIterator*> outline) override;
     UEPI::IDesign* mergeIntoOneDesign() override;
     std::int32_t splitDesign(std::int32_t& id) override;
 
@@ -117,6 +120,8 @@ private:
     static void letGo(CDesignContainer* container);
     UEPI::IDesign* load(const std::uint8_t* bytes, std::size_t size, const char* fileName,
                         const PARI::IParameterSet* properties, std::int32_t position, bool topLevel, bool passContext);
+    // A load at the top level applies the threads of `properties`, marks the trims and merges stitchless layers.
+    UEPI::IDesign* finishLoad(CDesignContainer* loaded, const PARI::IParameterSet* properties, bool topLevel);
     // Steps of at most 127 and the trims marked, over all held designs.
     bool normaliseAndMarkTrims();
 

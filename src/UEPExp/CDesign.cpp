@@ -1,13 +1,17 @@
 #include "UEPExp/CDesign.h"
 
 #include "UEPExp/CBoxPointCollection.h"
+#include "UEPExp/CExpRecordReader.h"
 #include "UEPExp/CFreeMarkerPointCollection.h"
 #include "UEPExp/CStitchCoordPool.h"
 #include "UEPExp/CStitchIterator.h"
 #include "UEPExp/CStopLayer.h"
 #include "UEPExp/CStopLayerIterator.h"
+#include "UEPExp/CUepRecalculateStitchData.h"
 #include "UEPI/IUepCallbacks.h"
 #include "MSBI/CEbyStitchData.h"
+#include "SERI/IInputStreamer.h"
+#include "SERI/IOutputStreamer.h"
 #include "TCSI/Assert.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
@@ -39,6 +43,36 @@ void deletePoints(CStitchCoord* point, const CStitchCoord* end)
 
 }  // namespace
 
+CDesign::CRecalculateStitchDataProgressCB::CRecalculateStitchDataProgressCB(CDesign* design) : m_design(design)
+{
+    TCSI::check(design != nullptr, "CDesign", 5);
+}
+
+void CDesign::CRecalculateStitchDataProgressCB::progress(std::int32_t percent)
+{
+    if (m_caller != nullptr) {
+        m_caller->progress(percent);
+    }
+}
+
+void CDesign::CRecalculateStitchDataProgressCB::finished(bool success)
+{
+    if (success && m_service != nullptr && m_design != nullptr) {
+        MSBI::CEbyStitchData* data = m_service->takeResult();
+        if (data != nullptr) {
+            // A result that does not fit leaves the points; the caller still
+            // hears of a finished recalculation.
+            m_design->storeCalculatedStitches(*data);
+            data->release();
+        } else {
+            success = false;
+        }
+    }
+    if (m_caller != nullptr) {
+        m_caller->finished(success);
+    }
+}
+
 CDesign::CDesign(OMThread* context) : m_context(context)
 {
     m_boxPoints = new CBoxPointCollection();
@@ -57,9 +91,13 @@ CDesign::~CDesign()
 void CDesign::clear()
 {
     deleteStopLayers();
+    releaseService();
+    delete m_progressRelay;
+    m_progressRelay = nullptr;
     invalidateExtents();
     m_scaleX = 1.0;
     m_scaleY = 1.0;
+    m_stitchesUnscaled = false;
 }
 
 void CDesign::getExtent(UEPI::CDesignExtent& extent, bool stitchesOnly)
@@ -170,13 +208,40 @@ UEPI::IUepStopWorkCB* CDesign::recalculate(UEPI::IUepProgressCB* progress)
         }
         return nullptr;
     }
-    // No recalculation service is bound to designs yet: the request cannot
-    // be made, which the caller hears as a failed recalculation.
-    TCSI::trace(TCSI::Channel::UEPExp, TCSI::kError, TCSI::kDefault, "CDesign: no recalculation service");
-    if (progress != nullptr) {
-        progress->finished(false);
+    if (m_service == nullptr) {
+        m_service = new CUepRecalculateStitchData(m_context);
+    } else {
+        // The caller of a request still in progress hears that it ended.
+        m_service->stopWork();
     }
-    return nullptr;
+    if (m_progressRelay == nullptr) {
+        m_progressRelay = new CRecalculateStitchDataProgressCB(this);
+    }
+    m_progressRelay->setCaller(progress);
+    m_progressRelay->setService(m_service);
+
+    // The service gets the stitches as they were last calculated and the
+    // scaling to apply to them. They stay so until a result replaces them:
+    // a request made again after one that ended unanswered must not shrink
+    // them a second time.
+    const double scaleX = m_scaleX;
+    const double scaleY = m_scaleY;
+    if (!m_stitchesUnscaled) {
+        UEPI::CDesignTransformation unscaling;
+        unscaling.scale(1.0 / scaleX, 1.0 / scaleY);
+        transform(unscaling);
+        m_scaleX = scaleX;
+        m_scaleY = scaleY;
+        m_stitchesUnscaled = true;
+    }
+
+    CStitchIterator walk(m_firstStopLayer);
+    walk.removeHiddenPoints();
+    walk.normalise(kStepLimit, false);
+    invalidateExtents();
+    UEPI::CIteratorAccess<UEPI::IStitchIterator*> stitches = getStitchIterator();
+    return m_service->requestRecalculation(*stitches.get(), static_cast<float>(scaleX), static_cast<float>(scaleY),
+                                           m_settings, m_progressRelay);
 }
 
 void CDesign::refreshStitches()
@@ -274,7 +339,48 @@ void CDesign::setStartPoint(float x, float y)
 
 void CDesign::setRecalculationContext(OMThread* context)
 {
+    if (context == m_context) {
+        return;
+    }
     m_context = context;
+    if (context == nullptr) {
+        if (m_progressRelay != nullptr) {
+            m_progressRelay->setCaller(nullptr);
+            m_progressRelay->setService(nullptr);
+        }
+        releaseService();
+    }
+}
+
+SERI::IInputStreamer& CDesign::read(SERI::IInputStreamer& in)
+{
+    std::vector<std::uint8_t> bytes;
+    std::vector<std::uint8_t> chunk(4096);
+    for (;;) {
+        const std::int32_t count = in.readRaw(chunk.data(), static_cast<std::int32_t>(chunk.size()));
+        if (count <= 0) {
+            break;
+        }
+        bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + count);
+    }
+    CExpRecordReader stream(bytes.data(), bytes.size());
+    readDesigns(stream, "the design stream");
+    for (CDesignContainer* part = this; part != nullptr; part = part->getNext()) {
+        CDesign* design = part->asDesign();
+        if (design != nullptr && (design->getSkippedRecordCount() > 0 || design->isShortOfCoordinates())) {
+            in.setFormatError("CDesign");
+            break;
+        }
+    }
+    return in;
+}
+
+SERI::IOutputStreamer& CDesign::write(SERI::IOutputStreamer& out)
+{
+    TCSI::trace(TCSI::Channel::UEPExp, TCSI::kError, TCSI::kDefault,
+                "CDesign: a single design is not written, only its combined design");
+    out.setReadWriteError();
+    return out;
 }
 
 void CDesign::transform(const UEPI::CDesignTransformation& transformation)
@@ -286,6 +392,8 @@ void CDesign::transform(const UEPI::CDesignTransformation& transformation)
     if (transformation.sx != 1.0 || transformation.sy != 1.0) {
         m_scaleX *= transformation.sx;
         m_scaleY *= transformation.sy;
+        // Scaled as they are shown: the next request unscales them by the whole scale again.
+        m_stitchesUnscaled = false;
     }
     if (!transformation.isLinearIdentity()) {
         // Hidden points would land off the new steps: every design of the group drops them.
@@ -417,6 +525,7 @@ bool CDesign::storeCalculatedStitches(const MSBI::CEbyStitchData& data)
     m_scaleX = 1.0;
     m_scaleY = 1.0;
     m_settings.applied = 1;
+    m_stitchesUnscaled = false;
 
     const auto& records = data.getRecords();
     const std::int64_t room =
@@ -520,6 +629,15 @@ void CDesign::invalidateExtents()
 CStitchCoord* CDesign::getFirstPoint() const
 {
     return m_firstStopLayer != nullptr ? m_firstStopLayer->getFirstPoint() : nullptr;
+}
+
+void CDesign::releaseService()
+{
+    CUepRecalculateStitchData* service = m_service;
+    m_service = nullptr;
+    if (service != nullptr) {
+        service->releaseService();
+    }
 }
 
 void CDesign::deleteStopLayers()

@@ -6,6 +6,8 @@
 #include "UEPI/CDesignExtent.h"
 #include "UEPI/CRecalculationSettings.h"
 #include "UEPI/IDesign.h"
+#include "UEPI/IUepCallbacks.h"
+#include "SERI/ISerializable.h"
 
 #include <cstdint>
 #include <string>
@@ -20,9 +22,31 @@ namespace UEPExp {
 
 class CExpRecordReader;
 class CStopLayer;
+class CUepRecalculateStitchData;
 
-class CDesign : public UEPI::IDesign, public CDesignContainer {
+// As a serialisable object its class name is "CDesign" (`getName() const`;
+// the design's own name is `IDesign::getName`, the non-const overload).
+class CDesign : public UEPI::IDesign, public SERI::ISerializable, public CDesignContainer {
 public:
+    // Hands a recalculation's progress on to the caller's callback; on
+    // success it first stores the service's result in the design.
+    class CRecalculateStitchDataProgressCB : public UEPI::IUepProgressCB {
+    public:
+        // `design` must not be null.
+        explicit CRecalculateStitchDataProgressCB(CDesign* design);
+
+        void progress(std::int32_t percent) override;
+        void finished(bool success) override;
+
+        void setCaller(UEPI::IUepProgressCB* caller) { m_caller = caller; }
+        void setService(CUepRecalculateStitchData* service) { m_service = service; }
+
+    private:
+        CDesign* m_design;
+        CUepRecalculateStitchData* m_service{nullptr};
+        UEPI::IUepProgressCB* m_caller{nullptr};
+    };
+
     // Scalings within these bounds keep the stitches as they are.
     static constexpr double kSmallestPlainScale = 0.9;
     static constexpr double kLargestPlainScale = 1.21;
@@ -39,7 +63,8 @@ public:
     CDesign& operator=(const CDesign&) = delete;
 
     // IDesignElement
-    // Deletes every stop layer with its points, empties both extents, scale back to 1.
+    // Deletes every stop layer with its points, ends the recalculation
+    // service, empties both extents, scale back to 1.
     void clear() override;
     // Recomputed first when empty.
     void getExtent(UEPI::CDesignExtent& extent, bool stitchesOnly) override;
@@ -62,6 +87,9 @@ public:
     bool normaliseStitches() override;
     std::int32_t getSkippedRecordCount() override { return m_skippedRecords; }
     bool needsRecalculation() override;
+    // Completes at once (success, null) without need or context; otherwise
+    // the stitches go unscaled to the recalculation service, whose stop-work
+    // handle is answered.
     UEPI::IUepStopWorkCB* recalculate(UEPI::IUepProgressCB* progress) override;
     void refreshStitches() override;
     // Deletes the design at 0 unless it is kept.
@@ -71,10 +99,22 @@ public:
     // Null changes nothing.
     void setName(const char* name) override;
     void setStartPoint(float x, float y) override;
+    // Null ends the recalculation service; the caller of a request in
+    // progress is not told.
     void setRecalculationContext(OMThread* context) override;
     void dumpDiagnostics() override {}
     // The design must have an owner; its scale factors must be positive.
     void transform(const UEPI::CDesignTransformation& transformation) override;
+
+    // ISerializable
+    // The ".exp" stream: every byte the streamer holds, read as `readDesigns`
+    // does (the designs that follow in it linked as this one's next). Skipped
+    // records or missing coordinates make the streamer's format error.
+    SERI::IInputStreamer& read(SERI::IInputStreamer& in) override;
+    const char* getName() const override { return "CDesign"; }
+    // A single design is not written (its combined design writes the
+    // stream): the streamer's write error, with an Error line.
+    SERI::IOutputStreamer& write(SERI::IOutputStreamer& out) override;
 
     // CDesignContainer
     CDesign* asDesign() override { return this; }
@@ -125,6 +165,8 @@ public:
     double getScaleY() const { return m_scaleY; }
     const UEPI::CRecalculationSettings& getRecalculationSettings() const { return m_settings; }
     OMThread* getRecalculationContext() const { return m_context; }
+    // Made on the first recalculation; null before and after it ended.
+    CUepRecalculateStitchData* getRecalculationService() const { return m_service; }
     // Both extents to be computed again.
     void invalidateExtents();
     // Neighbouring stop layers of the same thread become one (a last stitch of the first becomes a trim).
@@ -133,6 +175,7 @@ public:
 private:
     CStitchCoord* getFirstPoint() const;
     void deleteStopLayers();
+    void releaseService();
 
     UEPI::CDesignExtent m_stitchExtent;
     UEPI::CDesignExtent m_fullExtent;
@@ -142,8 +185,13 @@ private:
     UEPI::CRecalculationSettings m_settings;
     std::int32_t m_skippedRecords{0};
     bool m_shortOfCoordinates{false};
+    // The points were brought back to their unscaled form for a request
+    // whose result has not replaced them yet, and not scaled since.
+    bool m_stitchesUnscaled{false};
     OMThread* m_context{nullptr};
     CStopLayer* m_firstStopLayer{nullptr};
+    CRecalculateStitchDataProgressCB* m_progressRelay{nullptr};
+    CUepRecalculateStitchData* m_service{nullptr};
 };
 
 }  // namespace UEPExp

@@ -78,6 +78,9 @@ public:
     // Every point mapped (hidden points first taken away).
     void transformPoints(const UEPI::CDesignTransformation& transformation);
 
+    // The cursor, the point the next step passes, was reached by moving on
+    // to another point list (the start of the next stop layer).
+    bool movedToNextList() const { return m_advanced; }
     // The design, layer and point the last step passed.
     CDesign* getCurrentDesign() const { return m_currentDesign; }
     CStopLayer* getCurrentLayer() const { return m_currentLayer; }

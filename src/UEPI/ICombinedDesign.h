@@ -8,6 +8,9 @@
 #include <cstdint>
 #include <vector>
 
+namespace FSAI {
+class IWriter;
+}
 namespace PARI {
 class IParameterSet;
 }
@@ -21,6 +24,7 @@ class CDeviceCatalogReader;
 namespace UEPI {
 
 class IDesignIterator;
+class IDesignOptimizer;
 class IStitchIterator;
 class IStopLayer;
 
@@ -44,6 +48,9 @@ public:
     virtual CIteratorAccess<IDesignIterator*> getDesignIterator() = 0;
     // The design at `index` (from 0) of the walk, or null.
     virtual IDesign* getDesignAt(std::uint16_t index);
+    // A new optimizer (the caller's to delete) of `mode` with the minimum
+    // stitch length `minLengthMm` in mm.
+    virtual IDesignOptimizer* createOptimizer(std::int32_t /*mode*/, double /*minLengthMm*/) { return nullptr; }
     // The stop layer at `index` (from 0) of the stop-layer walk, or null.
     virtual IStopLayer* getStopLayerAt(std::uint16_t index);
     // Groups `count` held designs from the one with the id (all up to the end
@@ -70,6 +77,11 @@ public:
     // The ".exp" stream of every held design; false when it cannot be written.
     virtual bool writeExpStream(std::vector<std::uint8_t>& /*out*/) { return false; }
     virtual IDesign* mergeIntoOneDesign() { return nullptr; }
+    // An SVG picture of the design with the outline's points as a polygon;
+    // false, with nothing written, for a null output or one not good at the
+    // start, else the output's good state after the last write. The holder
+    // lets go of the outline when the export ends.
+    virtual bool exportSvg(FSAI::IWriter* /*output*/, CIteratorAccess<IStitchIterator*> /*outline*/) { return false; }
     // `id` becomes the id of the design before the split one (0 for none);
     // answers the number of designs that took its place.
     virtual std::int32_t splitDesign(std::int32_t& /*id*/) { return 0; }

@@ -99,8 +99,8 @@ void CInputPoller::beginPolling()
     report(m_lastValue);
     // The lists of followers are kept without a lock: only a pacer on this
     // poller's thread may take it.
-    if (m_pacer != nullptr && m_pacer != this && m_pacer->getThread() == getThread() &&
-        m_pacer->isTimerRunning() && m_pacer->m_pollingRateMs == m_pollingRateMs) {
+    if (m_pacer != nullptr && m_pacer != this && m_pacer->getThread() == getThread() && m_pacer->isTimerRunning() &&
+        m_pacer->m_pollingRateMs == m_pollingRateMs) {
         follow(*m_pacer);
     } else {
         startOwnTimer();

@@ -1,4 +1,4 @@
-// Endless embroidery over the combined design and the hoop; no behaviour yet (its own work fills it in place).
+// Endless embroidery over the combined design and the hoop; until it comes it only takes part in the life cycle.
 #pragma once
 
 #include "UICI/IUIThing.h"
@@ -8,12 +8,13 @@ namespace UICEby {
 class CUICEbyCombinedDesign;
 class CUICEbyModelHoop;
 
+// Owned by the embroidery application; neither object is held.
 class CUICEbyEndlessEby : public UICI::IUIThing {
 public:
-    CUICEbyEndlessEby(CUICEbyCombinedDesign* design, CUICEbyModelHoop* hoop) : m_design(design), m_hoop(hoop) {}
+    CUICEbyEndlessEby(CUICEbyCombinedDesign* design, CUICEbyModelHoop* hoop);
 
-    CUICEbyCombinedDesign* getDesign() const { return m_design; }
-    CUICEbyModelHoop* getHoop() const { return m_hoop; }
+    CUICEbyCombinedDesign* combinedDesign() const { return m_design; }
+    CUICEbyModelHoop* hoopModel() const { return m_hoop; }
 
 private:
     CUICEbyCombinedDesign* m_design;

@@ -1,14 +1,101 @@
-// The base of the embroidery screen's main window, kept until the embroidery screens fill it.
+// The window adapter of the embroidery screen: the generated embroidery window derives from it and reaches, through it, the models and actions the embroidery application made.
 #pragma once
 
 #include "UICI/IUIWinAdapter.h"
 
+#include <cstdint>
+
+namespace UIF {
+class CUIFValueModel;
+}
+
+namespace UICUtil {
+class CUIModelMaindriveRunning;
+class CUIModelSYMRunMode;
+class CUIModelSYMSubMode;
+class CUIStorageDeviceCatalog;
+class CUIVFMActionDelegator;
+}  // namespace UICUtil
+
 namespace UICEby {
 
+class CUICEbyApp;
+class CUICEbyCombinedDesign;
+class CUICEbyControl;
+class CUICEbyDrawer;
+class CUICEbyEndlessEby;
+class CUICEbyModelHoop;
+class CUICEbyModelIncrementKnobActions;
+class CUICEbyThreadBrand;
+class CUIActionEbyAddDesign;
+class CUIActionEbyChangeStitchSettings;
+class CUIActionEbyCheckDesignBottomRight;
+class CUIActionEbyCheckDesignCenter;
+class CUIActionEbyCheckDesignOutline;
+class CUIActionEbyEditDesign;
+class CUIActionEbyEscape;
+class CUIActionEbyNewDesign;
+class CUIActionEbyPositionDesign;
+class CUIActionEbyStitchOut;
+class CUIActionEbyTransformDesign;
+
+// Holds no state of its own apart from the window's parameter adapters:
+// every accessor forwards to the application (not owned), which made the
+// objects; none is retained for the caller. Without an application, or
+// before its build, the accessors answer null.
 class CUICEbyWinMain : public UICI::IUIWinAdapter {
 public:
-    CUICEbyWinMain() = default;
-    ~CUICEbyWinMain() override = default;
+    // The application the adapter is made over.
+    using App = CUICEbyApp;
+
+    explicit CUICEbyWinMain(CUICEbyApp* app);
+    ~CUICEbyWinMain() override;
+
+    // The application's parameter adapter of `id` (made, registered and
+    // subscribed on the first request); the window's own set without an
+    // application.
+    UICI::CUIParamAdapter* parameterAdapter(std::int32_t id) override;
+
+    CUIActionEbyAddDesign* getActionEbyAddDesign() const;
+    CUIActionEbyChangeStitchSettings* getActionEbyChangeStitchSettings() const;
+    CUIActionEbyCheckDesignBottomRight* getActionEbyCheckDesignBottomRight() const;
+    CUIActionEbyCheckDesignCenter* getActionEbyCheckDesignCenter() const;
+    CUIActionEbyCheckDesignOutline* getActionEbyCheckDesignOutline() const;
+    UICI::IUIAction* getActionEbyDeleteDesign() const;
+    CUIActionEbyEditDesign* getActionEbyEditDesign() const;
+    CUIActionEbyEscape* getActionEbyEscape() const;
+    UICI::IUIAction* getActionEbyGoToUserStitch() const;
+    UICI::IUIAction* getActionEbyInitStitchData() const;
+    UICI::IUIAction* getActionEbyMoveHoop() const;
+    CUIActionEbyNewDesign* getActionEbyNewDesign() const;
+    UICI::IUIAction* getActionEbyOK() const;
+    CUIActionEbyPositionDesign* getActionEbyPositionDesign() const;
+    UICI::IUIAction* getActionEbySaveDesign() const;
+    UICI::IUIAction* getActionEbySkipStitches() const;
+    CUIActionEbyStitchOut* getActionEbyStitchOut() const;
+    UICI::IUIAction* getActionEbyUndoSkipStitches() const;
+    UICI::IUIAction* getActionEbyWait() const;
+    CUICEbyEndlessEby* getEndlessEby() const;
+    CUICEbyCombinedDesign* getCombinedDesign() const;
+    CUICEbyDrawer* getDrawer() const;
+    CUICEbyControl* getControl() const;
+    CUICEbyModelHoop* getModelHoop() const;
+    CUICEbyModelIncrementKnobActions* getModelIncrementKnobActions() const;
+    UIF::CUIFValueModel* getModelValue() const;
+    UICUtil::CUIModelSYMRunMode* getModelRunMode() const;
+    UICUtil::CUIModelSYMSubMode* getModelSubMode() const;
+    UICUtil::CUIStorageDeviceCatalog* getStorageDeviceCatalog() const;
+    CUICEbyThreadBrand* getThreadBrand() const;
+    UICUtil::CUIVFMActionDelegator* getActionDelegator() const;
+    // A new action (count 0) over the combined design for `kind`.
+    CUIActionEbyTransformDesign* createActionTransformDesign(std::int32_t kind) const;
+    // The process-wide model, made on first use.
+    UICUtil::CUIModelMaindriveRunning* getModelMaindriveRunning() const;
+
+    CUICEbyApp* app() const { return m_app; }
+
+private:
+    CUICEbyApp* m_app;
 };
 
 }  // namespace UICEby

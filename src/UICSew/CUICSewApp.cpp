@@ -2,6 +2,7 @@
 
 #include "UICSew/CUICSewControl.h"
 #include "UICSew/CUICSewStitchAdvisor.h"
+#include "UICSew/CUICSewStitchSnapshot.h"
 
 #include "UICI/CUIConfirmationToken.h"
 #include "UICI/CUIThingContainer.h"
@@ -15,8 +16,8 @@
 
 namespace UICSew {
 
-UIF::CUIFColor CUICSewApp::stitchLineColor{50, 50, 50, 0};
-UIF::CUIFColor CUICSewApp::forbiddenRangeColor{180, 180, 180, 0};
+UIF::CUIFColor& CUICSewApp::stitchLineColor = CUICSewStitchSnapshot::stitchLineColor;
+UIF::CUIFColor& CUICSewApp::forbiddenRangeColor = CUICSewStitchSnapshot::forbiddenRangeColor;
 std::int32_t CUICSewApp::s_defaultThumbnailWidth = 0;
 std::int32_t CUICSewApp::s_defaultThumbnailHeight = 0;
 

@@ -49,10 +49,10 @@ public:
     static constexpr std::int32_t kNeedleOffsetId = 214;
     static constexpr float kNeedleOffsetStep = 0.2f;
 
-    // The colours of the stitch pictures, for the whole program; the screen
-    // areas set their own on initialising.
-    static UIF::CUIFColor stitchLineColor;
-    static UIF::CUIFColor forbiddenRangeColor;
+    // The colours of the stitch pictures (those of `CUICSewStitchSnapshot`),
+    // for the whole program; the screen areas set their own on initialising.
+    static UIF::CUIFColor& stitchLineColor;
+    static UIF::CUIFColor& forbiddenRangeColor;
 
     CUICSewApp();
     ~CUICSewApp() override;

@@ -238,6 +238,15 @@ void CUICSewControl::terminateThings()
 
 void CUICSewControl::queue(OMEvent* event)
 {
+    // The message endpoints stay attached until the controller is destroyed:
+    // a message delivered after its end (the sub-application was left) has
+    // nobody to act on it.
+    if (isBehaviorEnded()) {
+        TCSI::trace(TCSI::Channel::UICSew, TCSI::kInfo, TCSI::kDefault,
+                    std::string("CUICSewControl: ") + event->getClassName() + " after the end, dropped");
+        OMEvent::release(event);
+        return;
+    }
     UICI::IUIReactive::post(event, kSource, kAssertRefused);
 }
 

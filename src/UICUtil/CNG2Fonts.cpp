@@ -48,34 +48,15 @@ std::vector<std::uint8_t> readFontBytes(FSAI::IAbstractFactory& files, const std
     return bytes;
 }
 
-std::unique_ptr<PegFontSegment> copyChain(const PegFontSegment* from)
-{
-    std::unique_ptr<PegFontSegment> head;
-    std::unique_ptr<PegFontSegment>* tail = &head;
-    for (; from != nullptr; from = from->next.get()) {
-        auto copy = std::make_unique<PegFontSegment>();
-        copy->type = from->type;
-        copy->ascent = from->ascent;
-        copy->descent = from->descent;
-        copy->height = from->height;
-        copy->bytesPerLine = from->bytesPerLine;
-        copy->first = from->first;
-        copy->last = from->last;
-        copy->offsets = from->offsets;
-        copy->data = from->data;
-        *tail = std::move(copy);
-        tail = &(*tail)->next;
-    }
-    return head;
-}
-
-void appendChain(PegFontSegment& chain, const PegFontSegment& extension)
+// Appends `extension` to `chain`; the extension is shared, not copied, so
+// every font it extends holds the same segments.
+void appendChain(PegFontSegment& chain, const std::shared_ptr<PegFontSegment>& extension)
 {
     PegFontSegment* last = &chain;
     while (last->next != nullptr) {
         last = last->next.get();
     }
-    last->next = copyChain(&extension);
+    last->next = extension;
 }
 
 }  // namespace
@@ -103,10 +84,10 @@ CNG2FontSet::CNG2FontSet()
     for (std::size_t i = 0; i < kFontCount; ++i) {
         m_segments[i] = loadFontFile(kFontFiles[i]);
     }
-    const std::unique_ptr<PegFontSegment> japanese = loadFontFile(kJapaneseFontFile);
+    const std::shared_ptr<PegFontSegment> japanese = loadFontFile(kJapaneseFontFile);
     for (const EFont extended : {kSmall, kDefault, kBold}) {
         if (japanese != nullptr && m_segments[extended] != nullptr) {
-            appendChain(*m_segments[extended], *japanese);
+            appendChain(*m_segments[extended], japanese);
         }
     }
     for (std::size_t i = 0; i < kFontCount; ++i) {

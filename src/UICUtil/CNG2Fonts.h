@@ -19,8 +19,9 @@ std::unique_ptr<PegFontSegment> loadFontFile(const std::string& name);
 
 // The five screen fonts, each file read once at construction in the order
 // small, medium, medium bold, default, bold; then the Japanese extension,
-// appended to small, default and bold. A font whose file did not load is
-// absent and its indexes give the built-in 16-pixel font.
+// appended to small, default and bold (one copy shared by the three). A font
+// whose file did not load is absent and its indexes give the built-in 16-pixel
+// font.
 class CNG2FontSet {
 public:
     CNG2FontSet();

@@ -594,6 +594,11 @@ void CUIFWidget::drawFrame()
     brush.lineColor = kitColor(frame);
     brush.fillColor = kitColor(fill);
     brush.flags = fill.blendFlags();
+    // A fill with a transparency is laid over what lies under the widget:
+    // transparency n keeps n/255 of each pixel's colour.
+    if (fill.alpha() != 0) {
+        brush.flags = static_cast<std::uint8_t>(brush.flags | PegBrush::kBlendFill);
+    }
     if (!fill.isUsed()) {
         brush.flags = static_cast<std::uint8_t>(brush.flags & ~PegBrush::kFill);
     }

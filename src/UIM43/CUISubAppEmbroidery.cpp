@@ -3,12 +3,21 @@
 #include "UIM43/CUIWinEmbroidery.h"
 #include "UIM43/MachineFunctions.h"
 
+#include "UICEby/CUIActionEbyCheckDesignCenter.h"
+#include "UICEby/CUIActionEbyCheckDesignOutline.h"
+#include "UICEby/CUIActionEbyMoveHoopToDefinedPosition.h"
+#include "UICEby/CUIActionEbyPositionDesign.h"
+#include "UICEby/CUIActionEbyStitchOut.h"
+#include "UICEby/CUICEbyControl.h"
+
 #include "SYMI/RunModes.h"
 #include "UICUtil/CUIActionSelectValue.h"
 
 #include "UICI/CUIConfirmationToken.h"
 #include "UICI/CUIThingContainer.h"
 #include "UIF/CUIFList.h"
+
+#include <utility>
 
 namespace UIM43 {
 
@@ -61,13 +70,31 @@ void CUISubAppEmbroidery::mapMachineFunctions()
     functions->addMapping(kFunctionSetup, modes->createActionChangeSystemMode(SYMI::kRunModeSetup, SYMI::kSubModeIdle));
     functions->addMapping(kFunctionSewing,
                           modes->createActionChangeSystemMode(SYMI::kRunModeSewing, SYMI::kSubModeDefault));
+    mapEmbroideryActions(*functions);
     functions->addMapping(kFunctionAdvisor,
                           modes->createActionChangeSystemMode(SYMI::kRunModeEmbroidery, SYMI::kSubModeAdvisor));
-    if (runMode() == SYMI::kRunModeEmbroidery) {
-        functions->addMapping(kFunctionSelectValue, new UICUtil::CUIActionSelectValue(controllerValueModel(), 1.0f));
+    if (runMode() == SYMI::kRunModeEmbroidery && controller() != nullptr) {
+        functions->addMapping(kFunctionSelectValue, new UICUtil::CUIActionSelectValue(controller(), 1.0f));
     }
     if (subMode() == kBackSubModeUserEbyTestPattern || subMode() == kBackSubModeUserEmbroidery) {
         functions->addMapping(kFunctionBack, modes->createActionChangeToPreviousSystemMode());
+    }
+}
+
+void CUISubAppEmbroidery::mapEmbroideryActions(UICUtil::CUIVFMActionDelegator& functions)
+{
+    const std::pair<std::int32_t, UICI::IUIAction*> mappings[] = {
+        {kFunctionStitchOut, actionStitchOut()},
+        {kFunctionHoopPosition0, actionMoveHoopToDefinedPosition0()},
+        {kFunctionHoopPosition1, actionMoveHoopToDefinedPosition1()},
+        {kFunctionCheckDesignCenter, actionCheckDesignCenter()},
+        {kFunctionPositionDesign, actionPositionDesign()},
+        {kFunctionCheckDesignOutline, actionCheckDesignOutline()},
+    };
+    for (const auto& [function, action] : mappings) {
+        if (action != nullptr) {
+            functions.addMapping(function, action);
+        }
     }
 }
 

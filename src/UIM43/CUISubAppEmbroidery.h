@@ -12,9 +12,6 @@ class CUIWinEmbroidery;
 
 class CUISubAppEmbroidery : public UICEby::CUICEbyApp {
 public:
-    // The folder text its file browser shows a folder by.
-    static constexpr std::int32_t kCatalogNodeIndexId = 195;
-
     CUISubAppEmbroidery();
     ~CUISubAppEmbroidery() override;
 
@@ -41,6 +38,8 @@ public:
 private:
     // The machine functions the area maps on entry.
     void mapMachineFunctions();
+    // The stitch-out, hoop-position and design-check keys.
+    void mapEmbroideryActions(UICUtil::CUIVFMActionDelegator& functions);
     void setMachineFunctionsActive(bool active);
 
     std::unique_ptr<CUIWinEmbroidery> m_window;

@@ -2,6 +2,9 @@
 
 #include "UIM43/LookRecords.h"
 
+#include <stdexcept>
+#include <string_view>
+
 namespace UIM43 {
 namespace {
 constexpr SLookClause kEbyStyle001[] = {
@@ -3295,11 +3298,217 @@ constexpr SLook kLooks[] = {
     {"ebyStyle439", kEbyStyle439},
 };
 
+// The numbered look of that name; a name the table lacks does not compile.
+consteval const SLook& numbered(std::string_view name)
+{
+    for (const SLook& look : kLooks) {
+        if (name == look.name) {
+            return look;
+        }
+    }
+    throw std::invalid_argument("no numbered look of that name");
+}
+
+// The looks under the names that say what they show. Each is the record
+// the builder calls by its number: one record per look, two names.
+constexpr SLookAlias kNames[] = {
+    // Status-bar column and buttons, status panels, shades.
+    {"styleEbyStatusBarBackground", &numbered("ebyStyle167")},
+    {"styleEbyStatusBarAlertButtonThin", &numbered("ebyStyle005")},
+    {"styleEbyStatusBarAlertButton", &numbered("ebyStyle007")},
+    {"styleEbyStatusBarAlertButtonHeld", &numbered("ebyStyle009")},
+    {"styleEbyStatusPanelPresserFootPressure", &numbered("ebyStyle004")},
+    {"styleEbyStatusPanelThreadTension", &numbered("ebyStyle006")},
+    {"styleEbyStatusPanelNeedle", &numbered("ebyStyle008")},
+    {"styleEbyStatusPanelFeedDog", &numbered("ebyStyle010")},
+    {"styleEbyStatusPanelLowerBobbin", &numbered("ebyStyle011")},
+    {"styleEbyStatusPanelPresserFoot", &numbered("ebyStyle012")},
+    {"styleEbyStatusPanelPresserFootSelected", &numbered("ebyStyle069")},
+    {"styleEbyStatusPanelNeedleMatrix", &numbered("ebyStyle067")},
+    {"styleEbyStatusPanelNeedleMatrix02", &numbered("ebyStyle068")},
+    {"styleEbyShadeThin", &numbered("ebyStyle054")},
+    {"styleEbyShade", &numbered("ebyStyle082")},
+    {"styleEbyShadeHalf", &numbered("ebyStyle066")},
+    // Breadcrumbs: the first one that names the screen area, the follow-on ones.
+    {"styleEbyBreadcrumbFirstHoop", &numbered("ebyStyle023")},
+    {"styleEbyBreadcrumbFirstFolder", &numbered("ebyStyle071")},
+    {"styleEbyBreadcrumbFirstStitchOut", &numbered("ebyStyle078")},
+    {"styleEbyBreadcrumbFirstNeedle", &numbered("ebyStyle157")},
+    {"styleEbyBreadcrumbFirstPresserFoot", &numbered("ebyStyle159")},
+    {"styleEbyBreadcrumbFirstIDialog", &numbered("ebyStyle108")},
+    {"styleEbyBreadcrumbFirstIDialogChanged", &numbered("ebyStyle102")},
+    {"styleEbyBreadcrumbFollowCut", &numbered("ebyStyle002")},
+    {"styleEbyBreadcrumbMoreCentred", &numbered("ebyStyle003")},
+    {"styleEbyBreadcrumbMoreOffset8", &numbered("ebyStyle164")},
+    {"styleEbyBreadcrumbColorPenOffset11", &numbered("ebyStyle029")},
+    {"styleEbyBreadcrumbMoveMotifFolderMark", &numbered("ebyStyle149")},
+    {"styleEbyBreadcrumbNewMotif", &numbered("ebyStyle070")},
+    {"styleEbyBreadcrumbSaveMotif", &numbered("ebyStyle090")},
+    {"styleEbyBreadcrumbDeleteMotif", &numbered("ebyStyle105")},
+    {"styleEbyBreadcrumbCheckSize", &numbered("ebyStyle146")},
+    {"styleEbyBreadcrumbPositioning", &numbered("ebyStyle148")},
+    // Technique and fabric-kind icon cards.
+    {"styleEbyTechniqueIconEmbroidery", &numbered("ebyStyle025")},
+    {"styleEbyTechniqueIconBladeline", &numbered("ebyStyle026")},
+    {"styleEbyTechniqueIconBrushline", &numbered("ebyStyle027")},
+    {"styleEbyTechniqueIconGemline", &numbered("ebyStyle028")},
+    {"styleEbyTechniqueIconApplique", &numbered("ebyStyle030")},
+    {"styleEbyTechniqueIconFreestandingLace", &numbered("ebyStyle031")},
+    {"styleEbyTechniqueIconQuilting", &numbered("ebyStyle032")},
+    {"styleEbyTechniqueIconFringe", &numbered("ebyStyle033")},
+    {"styleEbyTechniqueIconTrapunto", &numbered("ebyStyle034")},
+    {"styleEbyTechniqueIconPuffy", &numbered("ebyStyle035")},
+    {"styleEbyTechniqueIconPunchwork", &numbered("ebyStyle036")},
+    {"styleEbyTechniqueIconCouching", &numbered("ebyStyle037")},
+    {"styleEbyFabricIconFelt", &numbered("ebyStyle138")},
+    {"styleEbyFabricIconFeltShifted", &numbered("ebyStyle125")},
+    {"styleEbyFabricIconJeans", &numbered("ebyStyle137")},
+    {"styleEbyFabricIconJeansShifted", &numbered("ebyStyle124")},
+    {"styleEbyFabricIconHeavyKnit", &numbered("ebyStyle126")},
+    {"styleEbyFabricIconHeavyWoven", &numbered("ebyStyle140")},
+    {"styleEbyFabricIconHeavyWovenShifted", &numbered("ebyStyle127")},
+    {"styleEbyFabricIconLace", &numbered("ebyStyle128")},
+    {"styleEbyFabricIconLeather", &numbered("ebyStyle129")},
+    {"styleEbyFabricIconLightKnit", &numbered("ebyStyle141")},
+    {"styleEbyFabricIconLightKnitShifted", &numbered("ebyStyle130")},
+    {"styleEbyFabricIconLightWoven", &numbered("ebyStyle142")},
+    {"styleEbyFabricIconLightWovenShifted", &numbered("ebyStyle131")},
+    {"styleEbyFabricIconMediumKnit", &numbered("ebyStyle143")},
+    {"styleEbyFabricIconMediumKnitShifted", &numbered("ebyStyle132")},
+    {"styleEbyFabricIconMediumWoven", &numbered("ebyStyle144")},
+    {"styleEbyFabricIconMediumWovenShifted", &numbered("ebyStyle133")},
+    {"styleEbyFabricIconPile", &numbered("ebyStyle134")},
+    {"styleEbyFabricIconTowelling", &numbered("ebyStyle135")},
+    // Home panels, the main-menu strip, single pictures, fixed-text cards, the endurance test.
+    {"styleEbyHomeFolderSmallRaster", &numbered("ebyStyle019")},
+    {"styleEbyHomeEditSmallRaster", &numbered("ebyStyle021")},
+    {"styleEbyHomeEditSmallThin", &numbered("ebyStyle147")},
+    {"styleEbyHomeStitchOutAlternate", &numbered("ebyStyle022")},
+    {"styleEbyHomeFolderBigLeft", &numbered("ebyStyle038")},
+    {"styleEbyHomeFolderBig02", &numbered("ebyStyle045")},
+    {"styleEbyHomeStitchOutBig", &numbered("ebyStyle039")},
+    {"styleEbyHomeStitchOutBigRaster", &numbered("ebyStyle048")},
+    {"styleEbyHomeStitchOutAlternate02Left", &numbered("ebyStyle042")},
+    {"styleEbyHomeColorSmall", &numbered("ebyStyle136")},
+    {"styleEbyHomeColorAlternate", &numbered("ebyStyle139")},
+    {"styleEbyMainMenuEmbroideryColor", &numbered("ebyStyle055")},
+    {"styleEbyMainMenuEmbroideryFolder", &numbered("ebyStyle073")},
+    {"styleEbyMainMenuEmbroideryFolderDisabled", &numbered("ebyStyle089")},
+    {"styleEbyMainMenuEmbroideryStitchOut", &numbered("ebyStyle095")},
+    {"styleEbyMainMenuEmbroideryStitchOutDisabled", &numbered("ebyStyle076")},
+    {"styleEbyScreenRaster", &numbered("ebyStyle123")},
+    {"styleEbyScreenPopup", &numbered("ebyStyle041")},
+    {"styleEbyHourglass", &numbered("ebyStyle107")},
+    {"styleEbyAnimation100", &numbered("ebyStyle091")},
+    {"styleEbyStartIcon", &numbered("ebyStyle145")},
+    {"styleEbyCardSameAsStitchOutStopped", &numbered("ebyStyle018")},
+    {"styleEbyCardDeleteDesignPersonalNote", &numbered("ebyStyle020")},
+    {"styleEbyCardReadyToStart", &numbered("ebyStyle040")},
+    {"styleEbyCardDeprecated", &numbered("ebyStyle044")},
+    {"styleEbyCardThreadChartNote", &numbered("ebyStyle046")},
+    {"styleEbyTextNoModuleOrHoop", &numbered("ebyStyle084")},
+    {"styleEbyTextAttachModuleAndHoop", &numbered("ebyStyle085")},
+    {"styleEbyEnduranceTestButton", &numbered("ebyStyle024")},
+    {"styleEbyEnduranceTestButtonRedLine", &numbered("ebyStyle075")},
+    // I-dialog panels, value dials, i-dialog buttons, the setup pad, the hoop page's column, icon panels.
+    {"styleEbyIDialogBigMatrixRaster", &numbered("ebyStyle050")},
+    {"styleEbyIDialogBigRaster", &numbered("ebyStyle051")},
+    {"styleEbyIDialogSmallPanelThin", &numbered("ebyStyle064")},
+    {"styleEbyIDialogSmallPanel", &numbered("ebyStyle065")},
+    {"styleEbyValueDialTop", &numbered("ebyStyle052")},
+    {"styleEbyValueDialBottom", &numbered("ebyStyle053")},
+    {"styleEbyValueDialBigBottomAlternate", &numbered("ebyStyle103")},
+    {"styleEbyValueDialNoIconIcon06_047_01", &numbered("ebyStyle110")},
+    {"styleEbyValueEditSmallBoth", &numbered("ebyStyle096")},
+    {"styleEbyRegularButtonIcon10_017_01", &numbered("ebyStyle077")},
+    {"styleEbyRegularButtonIcon10_019_01", &numbered("ebyStyle083")},
+    {"styleEbySmallButtonIcon06_036_02", &numbered("ebyStyle087")},
+    {"styleEbySetupButtonIcon06_054_01", &numbered("ebyStyle116")},
+    {"styleEbySetupButtonIcon06_054_01Thin", &numbered("ebyStyle115")},
+    {"styleEbySetupButtonIcon06_054_01Framed", &numbered("ebyStyle117")},
+    {"styleEbySetupButtonIcon06_054_02", &numbered("ebyStyle112")},
+    {"styleEbySetupButtonIcon06_054_02Thin", &numbered("ebyStyle111")},
+    {"styleEbySetupButtonIcon06_054_03", &numbered("ebyStyle114")},
+    {"styleEbySetupButtonIcon06_054_04", &numbered("ebyStyle113")},
+    {"styleEbySetupButtonTextAuto", &numbered("ebyStyle119")},
+    {"styleEbyHoopPageButtonIcon06_036_02", &numbered("ebyStyle150")},
+    {"styleEbyHoopPageButtonIcon06_036_01", &numbered("ebyStyle151")},
+    {"styleEbyHoopPageButtonIcon06_035_01", &numbered("ebyStyle152")},
+    {"styleEbyHoopPageButtonIcon06_030_01", &numbered("ebyStyle153")},
+    {"styleEbyHoopPageButtonIcon06_031_01", &numbered("ebyStyle154")},
+    {"styleEbyHoopPageButtonIcon06_034_01", &numbered("ebyStyle155")},
+    {"styleEbyIcon06_053_01Alternate", &numbered("ebyStyle086")},
+    {"styleEbyIcon06_037_02Alternate", &numbered("ebyStyle104")},
+    {"styleEbyNeedleReminderPlain", &numbered("ebyStyle158")},
+    // Dialog buttons, paging, file handling, storage sources, search, progress bars, disabled pictures.
+    {"styleEbyCloseButton", &numbered("ebyStyle015")},
+    {"styleEbyConfirmBigButton", &numbered("ebyStyle016")},
+    {"styleEbyCancelBigButton", &numbered("ebyStyle017")},
+    {"styleEbyConfirmBigButtonNoHeld", &numbered("ebyStyle060")},
+    {"styleEbyCloseButtonPlainStates", &numbered("ebyStyle092")},
+    {"styleEbyPagingTutorialPrev", &numbered("ebyStyle013")},
+    {"styleEbyPagingTutorialNext", &numbered("ebyStyle014")},
+    {"styleEbyPagingBigNextForeground", &numbered("ebyStyle100")},
+    {"styleEbyPagingBigPrevForeground", &numbered("ebyStyle101")},
+    {"styleEbyFileHandlingIcon10_001_01", &numbered("ebyStyle057")},
+    {"styleEbyFileHandlingIcon10_004_01", &numbered("ebyStyle059")},
+    {"styleEbyFileHandlingIcon10_003_01", &numbered("ebyStyle058")},
+    {"styleEbySourceMachine", &numbered("ebyStyle161")},
+    {"styleEbySourceUsb", &numbered("ebyStyle162")},
+    {"styleEbySearchButton", &numbered("ebyStyle072")},
+    {"styleEbySearchButtonPressed", &numbered("ebyStyle088")},
+    {"styleEbySearchButtonBig", &numbered("ebyStyle094")},
+    {"styleEbyDiskSpaceBarBackground", &numbered("ebyStyle074")},
+    {"styleEbyDiskSpaceBar", &numbered("ebyStyle163")},
+    {"styleEbyProgressBarSmallBackground", &numbered("ebyStyle079")},
+    {"styleEbyProgressBarBigBackground", &numbered("ebyStyle097")},
+    {"styleEbyProgressBarSmallText", &numbered("ebyStyle166")},
+    {"styleEbySaaUndoDisabled", &numbered("ebyStyle061")},
+    {"styleEbySaaRedoDisabled", &numbered("ebyStyle062")},
+    {"styleEbySaaZoomInDisabled", &numbered("ebyStyle063")},
+    // Advisor, time information, colour selector, model text and picture.
+    {"styleEbyAdvisorJobButton", &numbered("ebyStyle001")},
+    {"styleEbyMoreMiniForeground", &numbered("ebyStyle121")},
+    {"styleEbyEmbossAdvisorPresserFoot", &numbered("ebyStyle047")},
+    {"styleEbyEmbossAdvisorHoop", &numbered("ebyStyle118")},
+    {"styleEbyEmbossAdvisorBasting", &numbered("ebyStyle120")},
+    {"styleEbyEmbossAdvisorCord", &numbered("ebyStyle122")},
+    {"styleEbyInfoTime", &numbered("ebyStyle080")},
+    {"styleEbyInfoTimeColor", &numbered("ebyStyle081")},
+    {"styleEbySaaInfoTimeFlat", &numbered("ebyStyle098")},
+    {"styleEbySaaInfoTimeColor", &numbered("ebyStyle099")},
+    {"styleEbyColorSelectorToggleBackground", &numbered("ebyStyle056")},
+    {"styleEbyColorSelectorNumberInput", &numbered("ebyStyle160")},
+    {"styleEbyTextWhiteFont3Left", &numbered("ebyStyle043")},
+    {"styleEbyTextWhiteFont3PresserFootAlert", &numbered("ebyStyle049")},
+    {"styleEbyTextFont5TwoStatesFramed", &numbered("ebyStyle093")},
+    {"styleEbyTextFont5TwoStatesThin", &numbered("ebyStyle109")},
+    {"styleEbyTextFont5SelectedOnly", &numbered("ebyStyle156")},
+    {"styleEbyWhiteTextFont1Thin", &numbered("ebyStyle165")},
+    {"styleEbyModelPictureWithText", &numbered("ebyStyle106")},
+};
+
+// The look of that second name; a name the map lacks does not compile.
+consteval const SLook& named(std::string_view name)
+{
+    for (const SLookAlias& alias : kNames) {
+        if (name == alias.name) {
+            return *alias.look;
+        }
+    }
+    throw std::invalid_argument("no look of that second name");
+}
+
 }  // namespace
 
 std::span<const SLook> embroideryLooks()
 {
     return kLooks;
+}
+
+std::span<const SLookAlias> embroideryLookNames()
+{
+    return kNames;
 }
 
 void ebyStyle001(UIF::CUIFWidget* widget)
@@ -5495,6 +5704,841 @@ void ebyStyle438(UIF::CUIFWidget* widget)
 void ebyStyle439(UIF::CUIFWidget* widget)
 {
     applyLook(widget, kLooks[438]);
+}
+
+void styleEbyStatusBarBackground(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyStatusBarBackground"));
+}
+
+void styleEbyStatusBarAlertButtonThin(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyStatusBarAlertButtonThin"));
+}
+
+void styleEbyStatusBarAlertButton(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyStatusBarAlertButton"));
+}
+
+void styleEbyStatusBarAlertButtonHeld(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyStatusBarAlertButtonHeld"));
+}
+
+void styleEbyStatusPanelPresserFootPressure(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyStatusPanelPresserFootPressure"));
+}
+
+void styleEbyStatusPanelThreadTension(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyStatusPanelThreadTension"));
+}
+
+void styleEbyStatusPanelNeedle(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyStatusPanelNeedle"));
+}
+
+void styleEbyStatusPanelFeedDog(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyStatusPanelFeedDog"));
+}
+
+void styleEbyStatusPanelLowerBobbin(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyStatusPanelLowerBobbin"));
+}
+
+void styleEbyStatusPanelPresserFoot(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyStatusPanelPresserFoot"));
+}
+
+void styleEbyStatusPanelPresserFootSelected(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyStatusPanelPresserFootSelected"));
+}
+
+void styleEbyStatusPanelNeedleMatrix(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyStatusPanelNeedleMatrix"));
+}
+
+void styleEbyStatusPanelNeedleMatrix02(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyStatusPanelNeedleMatrix02"));
+}
+
+void styleEbyShadeThin(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyShadeThin"));
+}
+
+void styleEbyShade(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyShade"));
+}
+
+void styleEbyShadeHalf(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyShadeHalf"));
+}
+
+void styleEbyBreadcrumbFirstHoop(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyBreadcrumbFirstHoop"));
+}
+
+void styleEbyBreadcrumbFirstFolder(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyBreadcrumbFirstFolder"));
+}
+
+void styleEbyBreadcrumbFirstStitchOut(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyBreadcrumbFirstStitchOut"));
+}
+
+void styleEbyBreadcrumbFirstNeedle(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyBreadcrumbFirstNeedle"));
+}
+
+void styleEbyBreadcrumbFirstPresserFoot(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyBreadcrumbFirstPresserFoot"));
+}
+
+void styleEbyBreadcrumbFirstIDialog(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyBreadcrumbFirstIDialog"));
+}
+
+void styleEbyBreadcrumbFirstIDialogChanged(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyBreadcrumbFirstIDialogChanged"));
+}
+
+void styleEbyBreadcrumbFollowCut(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyBreadcrumbFollowCut"));
+}
+
+void styleEbyBreadcrumbMoreCentred(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyBreadcrumbMoreCentred"));
+}
+
+void styleEbyBreadcrumbMoreOffset8(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyBreadcrumbMoreOffset8"));
+}
+
+void styleEbyBreadcrumbColorPenOffset11(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyBreadcrumbColorPenOffset11"));
+}
+
+void styleEbyBreadcrumbMoveMotifFolderMark(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyBreadcrumbMoveMotifFolderMark"));
+}
+
+void styleEbyBreadcrumbNewMotif(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyBreadcrumbNewMotif"));
+}
+
+void styleEbyBreadcrumbSaveMotif(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyBreadcrumbSaveMotif"));
+}
+
+void styleEbyBreadcrumbDeleteMotif(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyBreadcrumbDeleteMotif"));
+}
+
+void styleEbyBreadcrumbCheckSize(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyBreadcrumbCheckSize"));
+}
+
+void styleEbyBreadcrumbPositioning(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyBreadcrumbPositioning"));
+}
+
+void styleEbyTechniqueIconEmbroidery(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyTechniqueIconEmbroidery"));
+}
+
+void styleEbyTechniqueIconBladeline(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyTechniqueIconBladeline"));
+}
+
+void styleEbyTechniqueIconBrushline(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyTechniqueIconBrushline"));
+}
+
+void styleEbyTechniqueIconGemline(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyTechniqueIconGemline"));
+}
+
+void styleEbyTechniqueIconApplique(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyTechniqueIconApplique"));
+}
+
+void styleEbyTechniqueIconFreestandingLace(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyTechniqueIconFreestandingLace"));
+}
+
+void styleEbyTechniqueIconQuilting(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyTechniqueIconQuilting"));
+}
+
+void styleEbyTechniqueIconFringe(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyTechniqueIconFringe"));
+}
+
+void styleEbyTechniqueIconTrapunto(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyTechniqueIconTrapunto"));
+}
+
+void styleEbyTechniqueIconPuffy(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyTechniqueIconPuffy"));
+}
+
+void styleEbyTechniqueIconPunchwork(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyTechniqueIconPunchwork"));
+}
+
+void styleEbyTechniqueIconCouching(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyTechniqueIconCouching"));
+}
+
+void styleEbyFabricIconFelt(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyFabricIconFelt"));
+}
+
+void styleEbyFabricIconFeltShifted(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyFabricIconFeltShifted"));
+}
+
+void styleEbyFabricIconJeans(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyFabricIconJeans"));
+}
+
+void styleEbyFabricIconJeansShifted(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyFabricIconJeansShifted"));
+}
+
+void styleEbyFabricIconHeavyKnit(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyFabricIconHeavyKnit"));
+}
+
+void styleEbyFabricIconHeavyWoven(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyFabricIconHeavyWoven"));
+}
+
+void styleEbyFabricIconHeavyWovenShifted(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyFabricIconHeavyWovenShifted"));
+}
+
+void styleEbyFabricIconLace(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyFabricIconLace"));
+}
+
+void styleEbyFabricIconLeather(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyFabricIconLeather"));
+}
+
+void styleEbyFabricIconLightKnit(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyFabricIconLightKnit"));
+}
+
+void styleEbyFabricIconLightKnitShifted(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyFabricIconLightKnitShifted"));
+}
+
+void styleEbyFabricIconLightWoven(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyFabricIconLightWoven"));
+}
+
+void styleEbyFabricIconLightWovenShifted(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyFabricIconLightWovenShifted"));
+}
+
+void styleEbyFabricIconMediumKnit(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyFabricIconMediumKnit"));
+}
+
+void styleEbyFabricIconMediumKnitShifted(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyFabricIconMediumKnitShifted"));
+}
+
+void styleEbyFabricIconMediumWoven(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyFabricIconMediumWoven"));
+}
+
+void styleEbyFabricIconMediumWovenShifted(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyFabricIconMediumWovenShifted"));
+}
+
+void styleEbyFabricIconPile(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyFabricIconPile"));
+}
+
+void styleEbyFabricIconTowelling(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyFabricIconTowelling"));
+}
+
+void styleEbyHomeFolderSmallRaster(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyHomeFolderSmallRaster"));
+}
+
+void styleEbyHomeEditSmallRaster(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyHomeEditSmallRaster"));
+}
+
+void styleEbyHomeEditSmallThin(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyHomeEditSmallThin"));
+}
+
+void styleEbyHomeStitchOutAlternate(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyHomeStitchOutAlternate"));
+}
+
+void styleEbyHomeFolderBigLeft(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyHomeFolderBigLeft"));
+}
+
+void styleEbyHomeFolderBig02(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyHomeFolderBig02"));
+}
+
+void styleEbyHomeStitchOutBig(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyHomeStitchOutBig"));
+}
+
+void styleEbyHomeStitchOutBigRaster(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyHomeStitchOutBigRaster"));
+}
+
+void styleEbyHomeStitchOutAlternate02Left(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyHomeStitchOutAlternate02Left"));
+}
+
+void styleEbyHomeColorSmall(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyHomeColorSmall"));
+}
+
+void styleEbyHomeColorAlternate(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyHomeColorAlternate"));
+}
+
+void styleEbyMainMenuEmbroideryColor(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyMainMenuEmbroideryColor"));
+}
+
+void styleEbyMainMenuEmbroideryFolder(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyMainMenuEmbroideryFolder"));
+}
+
+void styleEbyMainMenuEmbroideryFolderDisabled(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyMainMenuEmbroideryFolderDisabled"));
+}
+
+void styleEbyMainMenuEmbroideryStitchOut(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyMainMenuEmbroideryStitchOut"));
+}
+
+void styleEbyMainMenuEmbroideryStitchOutDisabled(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyMainMenuEmbroideryStitchOutDisabled"));
+}
+
+void styleEbyScreenRaster(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyScreenRaster"));
+}
+
+void styleEbyScreenPopup(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyScreenPopup"));
+}
+
+void styleEbyHourglass(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyHourglass"));
+}
+
+void styleEbyAnimation100(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyAnimation100"));
+}
+
+void styleEbyStartIcon(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyStartIcon"));
+}
+
+void styleEbyCardSameAsStitchOutStopped(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyCardSameAsStitchOutStopped"));
+}
+
+void styleEbyCardDeleteDesignPersonalNote(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyCardDeleteDesignPersonalNote"));
+}
+
+void styleEbyCardReadyToStart(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyCardReadyToStart"));
+}
+
+void styleEbyCardDeprecated(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyCardDeprecated"));
+}
+
+void styleEbyCardThreadChartNote(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyCardThreadChartNote"));
+}
+
+void styleEbyTextNoModuleOrHoop(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyTextNoModuleOrHoop"));
+}
+
+void styleEbyTextAttachModuleAndHoop(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyTextAttachModuleAndHoop"));
+}
+
+void styleEbyEnduranceTestButton(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyEnduranceTestButton"));
+}
+
+void styleEbyEnduranceTestButtonRedLine(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyEnduranceTestButtonRedLine"));
+}
+
+void styleEbyIDialogBigMatrixRaster(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyIDialogBigMatrixRaster"));
+}
+
+void styleEbyIDialogBigRaster(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyIDialogBigRaster"));
+}
+
+void styleEbyIDialogSmallPanelThin(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyIDialogSmallPanelThin"));
+}
+
+void styleEbyIDialogSmallPanel(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyIDialogSmallPanel"));
+}
+
+void styleEbyValueDialTop(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyValueDialTop"));
+}
+
+void styleEbyValueDialBottom(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyValueDialBottom"));
+}
+
+void styleEbyValueDialBigBottomAlternate(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyValueDialBigBottomAlternate"));
+}
+
+void styleEbyValueDialNoIconIcon06_047_01(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyValueDialNoIconIcon06_047_01"));
+}
+
+void styleEbyValueEditSmallBoth(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyValueEditSmallBoth"));
+}
+
+void styleEbyRegularButtonIcon10_017_01(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyRegularButtonIcon10_017_01"));
+}
+
+void styleEbyRegularButtonIcon10_019_01(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyRegularButtonIcon10_019_01"));
+}
+
+void styleEbySmallButtonIcon06_036_02(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbySmallButtonIcon06_036_02"));
+}
+
+void styleEbySetupButtonIcon06_054_01(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbySetupButtonIcon06_054_01"));
+}
+
+void styleEbySetupButtonIcon06_054_01Thin(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbySetupButtonIcon06_054_01Thin"));
+}
+
+void styleEbySetupButtonIcon06_054_01Framed(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbySetupButtonIcon06_054_01Framed"));
+}
+
+void styleEbySetupButtonIcon06_054_02(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbySetupButtonIcon06_054_02"));
+}
+
+void styleEbySetupButtonIcon06_054_02Thin(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbySetupButtonIcon06_054_02Thin"));
+}
+
+void styleEbySetupButtonIcon06_054_03(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbySetupButtonIcon06_054_03"));
+}
+
+void styleEbySetupButtonIcon06_054_04(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbySetupButtonIcon06_054_04"));
+}
+
+void styleEbySetupButtonTextAuto(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbySetupButtonTextAuto"));
+}
+
+void styleEbyHoopPageButtonIcon06_036_02(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyHoopPageButtonIcon06_036_02"));
+}
+
+void styleEbyHoopPageButtonIcon06_036_01(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyHoopPageButtonIcon06_036_01"));
+}
+
+void styleEbyHoopPageButtonIcon06_035_01(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyHoopPageButtonIcon06_035_01"));
+}
+
+void styleEbyHoopPageButtonIcon06_030_01(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyHoopPageButtonIcon06_030_01"));
+}
+
+void styleEbyHoopPageButtonIcon06_031_01(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyHoopPageButtonIcon06_031_01"));
+}
+
+void styleEbyHoopPageButtonIcon06_034_01(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyHoopPageButtonIcon06_034_01"));
+}
+
+void styleEbyIcon06_053_01Alternate(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyIcon06_053_01Alternate"));
+}
+
+void styleEbyIcon06_037_02Alternate(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyIcon06_037_02Alternate"));
+}
+
+void styleEbyNeedleReminderPlain(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyNeedleReminderPlain"));
+}
+
+void styleEbyCloseButton(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyCloseButton"));
+}
+
+void styleEbyConfirmBigButton(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyConfirmBigButton"));
+}
+
+void styleEbyCancelBigButton(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyCancelBigButton"));
+}
+
+void styleEbyConfirmBigButtonNoHeld(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyConfirmBigButtonNoHeld"));
+}
+
+void styleEbyCloseButtonPlainStates(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyCloseButtonPlainStates"));
+}
+
+void styleEbyPagingTutorialPrev(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyPagingTutorialPrev"));
+}
+
+void styleEbyPagingTutorialNext(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyPagingTutorialNext"));
+}
+
+void styleEbyPagingBigNextForeground(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyPagingBigNextForeground"));
+}
+
+void styleEbyPagingBigPrevForeground(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyPagingBigPrevForeground"));
+}
+
+void styleEbyFileHandlingIcon10_001_01(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyFileHandlingIcon10_001_01"));
+}
+
+void styleEbyFileHandlingIcon10_004_01(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyFileHandlingIcon10_004_01"));
+}
+
+void styleEbyFileHandlingIcon10_003_01(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyFileHandlingIcon10_003_01"));
+}
+
+void styleEbySourceMachine(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbySourceMachine"));
+}
+
+void styleEbySourceUsb(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbySourceUsb"));
+}
+
+void styleEbySearchButton(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbySearchButton"));
+}
+
+void styleEbySearchButtonPressed(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbySearchButtonPressed"));
+}
+
+void styleEbySearchButtonBig(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbySearchButtonBig"));
+}
+
+void styleEbyDiskSpaceBarBackground(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyDiskSpaceBarBackground"));
+}
+
+void styleEbyDiskSpaceBar(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyDiskSpaceBar"));
+}
+
+void styleEbyProgressBarSmallBackground(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyProgressBarSmallBackground"));
+}
+
+void styleEbyProgressBarBigBackground(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyProgressBarBigBackground"));
+}
+
+void styleEbyProgressBarSmallText(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyProgressBarSmallText"));
+}
+
+void styleEbySaaUndoDisabled(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbySaaUndoDisabled"));
+}
+
+void styleEbySaaRedoDisabled(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbySaaRedoDisabled"));
+}
+
+void styleEbySaaZoomInDisabled(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbySaaZoomInDisabled"));
+}
+
+void styleEbyAdvisorJobButton(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyAdvisorJobButton"));
+}
+
+void styleEbyMoreMiniForeground(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyMoreMiniForeground"));
+}
+
+void styleEbyEmbossAdvisorPresserFoot(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyEmbossAdvisorPresserFoot"));
+}
+
+void styleEbyEmbossAdvisorHoop(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyEmbossAdvisorHoop"));
+}
+
+void styleEbyEmbossAdvisorBasting(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyEmbossAdvisorBasting"));
+}
+
+void styleEbyEmbossAdvisorCord(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyEmbossAdvisorCord"));
+}
+
+void styleEbyInfoTime(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyInfoTime"));
+}
+
+void styleEbyInfoTimeColor(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyInfoTimeColor"));
+}
+
+void styleEbySaaInfoTimeFlat(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbySaaInfoTimeFlat"));
+}
+
+void styleEbySaaInfoTimeColor(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbySaaInfoTimeColor"));
+}
+
+void styleEbyColorSelectorToggleBackground(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyColorSelectorToggleBackground"));
+}
+
+void styleEbyColorSelectorNumberInput(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyColorSelectorNumberInput"));
+}
+
+void styleEbyTextWhiteFont3Left(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyTextWhiteFont3Left"));
+}
+
+void styleEbyTextWhiteFont3PresserFootAlert(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyTextWhiteFont3PresserFootAlert"));
+}
+
+void styleEbyTextFont5TwoStatesFramed(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyTextFont5TwoStatesFramed"));
+}
+
+void styleEbyTextFont5TwoStatesThin(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyTextFont5TwoStatesThin"));
+}
+
+void styleEbyTextFont5SelectedOnly(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyTextFont5SelectedOnly"));
+}
+
+void styleEbyWhiteTextFont1Thin(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyWhiteTextFont1Thin"));
+}
+
+void styleEbyModelPictureWithText(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyModelPictureWithText"));
 }
 
 }  // namespace UIM43

@@ -1,4 +1,4 @@
-// The looks of the embroidery window's widgets, one function per look (two of them named, as other windows use them).
+// The looks of the embroidery window's widgets, one function per look (two of them named, as other windows use them), and the same looks under the names that say what they show.
 #pragma once
 
 namespace UIF {
@@ -446,5 +446,189 @@ void ebyStyle436(UIF::CUIFWidget* widget);
 void ebyStyle437(UIF::CUIFWidget* widget);
 void ebyStyle438(UIF::CUIFWidget* widget);
 void ebyStyle439(UIF::CUIFWidget* widget);
+
+// The same looks under the names that say what they show; each applies the
+// numbered look it equals (the tree lister names that one).
+
+// Status-bar column and buttons, status panels, shades.
+void styleEbyStatusBarBackground(UIF::CUIFWidget* widget);
+void styleEbyStatusBarAlertButtonThin(UIF::CUIFWidget* widget);
+void styleEbyStatusBarAlertButton(UIF::CUIFWidget* widget);
+void styleEbyStatusBarAlertButtonHeld(UIF::CUIFWidget* widget);
+void styleEbyStatusPanelPresserFootPressure(UIF::CUIFWidget* widget);
+void styleEbyStatusPanelThreadTension(UIF::CUIFWidget* widget);
+void styleEbyStatusPanelNeedle(UIF::CUIFWidget* widget);
+void styleEbyStatusPanelFeedDog(UIF::CUIFWidget* widget);
+void styleEbyStatusPanelLowerBobbin(UIF::CUIFWidget* widget);
+void styleEbyStatusPanelPresserFoot(UIF::CUIFWidget* widget);
+void styleEbyStatusPanelPresserFootSelected(UIF::CUIFWidget* widget);
+void styleEbyStatusPanelNeedleMatrix(UIF::CUIFWidget* widget);
+void styleEbyStatusPanelNeedleMatrix02(UIF::CUIFWidget* widget);
+void styleEbyShadeThin(UIF::CUIFWidget* widget);
+void styleEbyShade(UIF::CUIFWidget* widget);
+void styleEbyShadeHalf(UIF::CUIFWidget* widget);
+
+// Breadcrumbs: the first one that names the screen area, the follow-on ones.
+void styleEbyBreadcrumbFirstHoop(UIF::CUIFWidget* widget);
+void styleEbyBreadcrumbFirstFolder(UIF::CUIFWidget* widget);
+void styleEbyBreadcrumbFirstStitchOut(UIF::CUIFWidget* widget);
+void styleEbyBreadcrumbFirstNeedle(UIF::CUIFWidget* widget);
+void styleEbyBreadcrumbFirstPresserFoot(UIF::CUIFWidget* widget);
+void styleEbyBreadcrumbFirstIDialog(UIF::CUIFWidget* widget);
+void styleEbyBreadcrumbFirstIDialogChanged(UIF::CUIFWidget* widget);
+void styleEbyBreadcrumbFollowCut(UIF::CUIFWidget* widget);
+void styleEbyBreadcrumbMoreCentred(UIF::CUIFWidget* widget);
+void styleEbyBreadcrumbMoreOffset8(UIF::CUIFWidget* widget);
+void styleEbyBreadcrumbColorPenOffset11(UIF::CUIFWidget* widget);
+void styleEbyBreadcrumbMoveMotifFolderMark(UIF::CUIFWidget* widget);
+void styleEbyBreadcrumbNewMotif(UIF::CUIFWidget* widget);
+void styleEbyBreadcrumbSaveMotif(UIF::CUIFWidget* widget);
+void styleEbyBreadcrumbDeleteMotif(UIF::CUIFWidget* widget);
+void styleEbyBreadcrumbCheckSize(UIF::CUIFWidget* widget);
+void styleEbyBreadcrumbPositioning(UIF::CUIFWidget* widget);
+
+// Technique and fabric-kind icon cards.
+void styleEbyTechniqueIconEmbroidery(UIF::CUIFWidget* widget);
+void styleEbyTechniqueIconBladeline(UIF::CUIFWidget* widget);
+void styleEbyTechniqueIconBrushline(UIF::CUIFWidget* widget);
+void styleEbyTechniqueIconGemline(UIF::CUIFWidget* widget);
+void styleEbyTechniqueIconApplique(UIF::CUIFWidget* widget);
+void styleEbyTechniqueIconFreestandingLace(UIF::CUIFWidget* widget);
+void styleEbyTechniqueIconQuilting(UIF::CUIFWidget* widget);
+void styleEbyTechniqueIconFringe(UIF::CUIFWidget* widget);
+void styleEbyTechniqueIconTrapunto(UIF::CUIFWidget* widget);
+void styleEbyTechniqueIconPuffy(UIF::CUIFWidget* widget);
+void styleEbyTechniqueIconPunchwork(UIF::CUIFWidget* widget);
+void styleEbyTechniqueIconCouching(UIF::CUIFWidget* widget);
+void styleEbyFabricIconFelt(UIF::CUIFWidget* widget);
+void styleEbyFabricIconFeltShifted(UIF::CUIFWidget* widget);
+void styleEbyFabricIconJeans(UIF::CUIFWidget* widget);
+void styleEbyFabricIconJeansShifted(UIF::CUIFWidget* widget);
+void styleEbyFabricIconHeavyKnit(UIF::CUIFWidget* widget);
+void styleEbyFabricIconHeavyWoven(UIF::CUIFWidget* widget);
+void styleEbyFabricIconHeavyWovenShifted(UIF::CUIFWidget* widget);
+void styleEbyFabricIconLace(UIF::CUIFWidget* widget);
+void styleEbyFabricIconLeather(UIF::CUIFWidget* widget);
+void styleEbyFabricIconLightKnit(UIF::CUIFWidget* widget);
+void styleEbyFabricIconLightKnitShifted(UIF::CUIFWidget* widget);
+void styleEbyFabricIconLightWoven(UIF::CUIFWidget* widget);
+void styleEbyFabricIconLightWovenShifted(UIF::CUIFWidget* widget);
+void styleEbyFabricIconMediumKnit(UIF::CUIFWidget* widget);
+void styleEbyFabricIconMediumKnitShifted(UIF::CUIFWidget* widget);
+void styleEbyFabricIconMediumWoven(UIF::CUIFWidget* widget);
+void styleEbyFabricIconMediumWovenShifted(UIF::CUIFWidget* widget);
+void styleEbyFabricIconPile(UIF::CUIFWidget* widget);
+void styleEbyFabricIconTowelling(UIF::CUIFWidget* widget);
+
+// Home panels, the main-menu strip, single pictures, fixed-text cards, the endurance test.
+void styleEbyHomeFolderSmallRaster(UIF::CUIFWidget* widget);
+void styleEbyHomeEditSmallRaster(UIF::CUIFWidget* widget);
+void styleEbyHomeEditSmallThin(UIF::CUIFWidget* widget);
+void styleEbyHomeStitchOutAlternate(UIF::CUIFWidget* widget);
+void styleEbyHomeFolderBigLeft(UIF::CUIFWidget* widget);
+void styleEbyHomeFolderBig02(UIF::CUIFWidget* widget);
+void styleEbyHomeStitchOutBig(UIF::CUIFWidget* widget);
+void styleEbyHomeStitchOutBigRaster(UIF::CUIFWidget* widget);
+void styleEbyHomeStitchOutAlternate02Left(UIF::CUIFWidget* widget);
+void styleEbyHomeColorSmall(UIF::CUIFWidget* widget);
+void styleEbyHomeColorAlternate(UIF::CUIFWidget* widget);
+void styleEbyMainMenuEmbroideryColor(UIF::CUIFWidget* widget);
+void styleEbyMainMenuEmbroideryFolder(UIF::CUIFWidget* widget);
+void styleEbyMainMenuEmbroideryFolderDisabled(UIF::CUIFWidget* widget);
+void styleEbyMainMenuEmbroideryStitchOut(UIF::CUIFWidget* widget);
+void styleEbyMainMenuEmbroideryStitchOutDisabled(UIF::CUIFWidget* widget);
+void styleEbyScreenRaster(UIF::CUIFWidget* widget);
+void styleEbyScreenPopup(UIF::CUIFWidget* widget);
+void styleEbyHourglass(UIF::CUIFWidget* widget);
+void styleEbyAnimation100(UIF::CUIFWidget* widget);
+void styleEbyStartIcon(UIF::CUIFWidget* widget);
+void styleEbyCardSameAsStitchOutStopped(UIF::CUIFWidget* widget);
+void styleEbyCardDeleteDesignPersonalNote(UIF::CUIFWidget* widget);
+void styleEbyCardReadyToStart(UIF::CUIFWidget* widget);
+void styleEbyCardDeprecated(UIF::CUIFWidget* widget);
+void styleEbyCardThreadChartNote(UIF::CUIFWidget* widget);
+void styleEbyTextNoModuleOrHoop(UIF::CUIFWidget* widget);
+void styleEbyTextAttachModuleAndHoop(UIF::CUIFWidget* widget);
+void styleEbyEnduranceTestButton(UIF::CUIFWidget* widget);
+void styleEbyEnduranceTestButtonRedLine(UIF::CUIFWidget* widget);
+
+// I-dialog panels, value dials, i-dialog buttons, the setup pad, the hoop page's column, icon panels.
+void styleEbyIDialogBigMatrixRaster(UIF::CUIFWidget* widget);
+void styleEbyIDialogBigRaster(UIF::CUIFWidget* widget);
+void styleEbyIDialogSmallPanelThin(UIF::CUIFWidget* widget);
+void styleEbyIDialogSmallPanel(UIF::CUIFWidget* widget);
+void styleEbyValueDialTop(UIF::CUIFWidget* widget);
+void styleEbyValueDialBottom(UIF::CUIFWidget* widget);
+void styleEbyValueDialBigBottomAlternate(UIF::CUIFWidget* widget);
+void styleEbyValueDialNoIconIcon06_047_01(UIF::CUIFWidget* widget);
+void styleEbyValueEditSmallBoth(UIF::CUIFWidget* widget);
+void styleEbyRegularButtonIcon10_017_01(UIF::CUIFWidget* widget);
+void styleEbyRegularButtonIcon10_019_01(UIF::CUIFWidget* widget);
+void styleEbySmallButtonIcon06_036_02(UIF::CUIFWidget* widget);
+void styleEbySetupButtonIcon06_054_01(UIF::CUIFWidget* widget);
+void styleEbySetupButtonIcon06_054_01Thin(UIF::CUIFWidget* widget);
+void styleEbySetupButtonIcon06_054_01Framed(UIF::CUIFWidget* widget);
+void styleEbySetupButtonIcon06_054_02(UIF::CUIFWidget* widget);
+void styleEbySetupButtonIcon06_054_02Thin(UIF::CUIFWidget* widget);
+void styleEbySetupButtonIcon06_054_03(UIF::CUIFWidget* widget);
+void styleEbySetupButtonIcon06_054_04(UIF::CUIFWidget* widget);
+void styleEbySetupButtonTextAuto(UIF::CUIFWidget* widget);
+void styleEbyHoopPageButtonIcon06_036_02(UIF::CUIFWidget* widget);
+void styleEbyHoopPageButtonIcon06_036_01(UIF::CUIFWidget* widget);
+void styleEbyHoopPageButtonIcon06_035_01(UIF::CUIFWidget* widget);
+void styleEbyHoopPageButtonIcon06_030_01(UIF::CUIFWidget* widget);
+void styleEbyHoopPageButtonIcon06_031_01(UIF::CUIFWidget* widget);
+void styleEbyHoopPageButtonIcon06_034_01(UIF::CUIFWidget* widget);
+void styleEbyIcon06_053_01Alternate(UIF::CUIFWidget* widget);
+void styleEbyIcon06_037_02Alternate(UIF::CUIFWidget* widget);
+void styleEbyNeedleReminderPlain(UIF::CUIFWidget* widget);
+
+// Dialog buttons, paging, file handling, storage sources, search, progress bars, disabled pictures.
+void styleEbyCloseButton(UIF::CUIFWidget* widget);
+void styleEbyConfirmBigButton(UIF::CUIFWidget* widget);
+void styleEbyCancelBigButton(UIF::CUIFWidget* widget);
+void styleEbyConfirmBigButtonNoHeld(UIF::CUIFWidget* widget);
+void styleEbyCloseButtonPlainStates(UIF::CUIFWidget* widget);
+void styleEbyPagingTutorialPrev(UIF::CUIFWidget* widget);
+void styleEbyPagingTutorialNext(UIF::CUIFWidget* widget);
+void styleEbyPagingBigNextForeground(UIF::CUIFWidget* widget);
+void styleEbyPagingBigPrevForeground(UIF::CUIFWidget* widget);
+void styleEbyFileHandlingIcon10_001_01(UIF::CUIFWidget* widget);
+void styleEbyFileHandlingIcon10_004_01(UIF::CUIFWidget* widget);
+void styleEbyFileHandlingIcon10_003_01(UIF::CUIFWidget* widget);
+void styleEbySourceMachine(UIF::CUIFWidget* widget);
+void styleEbySourceUsb(UIF::CUIFWidget* widget);
+void styleEbySearchButton(UIF::CUIFWidget* widget);
+void styleEbySearchButtonPressed(UIF::CUIFWidget* widget);
+void styleEbySearchButtonBig(UIF::CUIFWidget* widget);
+void styleEbyDiskSpaceBarBackground(UIF::CUIFWidget* widget);
+void styleEbyDiskSpaceBar(UIF::CUIFWidget* widget);
+void styleEbyProgressBarSmallBackground(UIF::CUIFWidget* widget);
+void styleEbyProgressBarBigBackground(UIF::CUIFWidget* widget);
+void styleEbyProgressBarSmallText(UIF::CUIFWidget* widget);
+void styleEbySaaUndoDisabled(UIF::CUIFWidget* widget);
+void styleEbySaaRedoDisabled(UIF::CUIFWidget* widget);
+void styleEbySaaZoomInDisabled(UIF::CUIFWidget* widget);
+
+// Advisor, time information, colour selector, model text and picture.
+void styleEbyAdvisorJobButton(UIF::CUIFWidget* widget);
+void styleEbyMoreMiniForeground(UIF::CUIFWidget* widget);
+void styleEbyEmbossAdvisorPresserFoot(UIF::CUIFWidget* widget);
+void styleEbyEmbossAdvisorHoop(UIF::CUIFWidget* widget);
+void styleEbyEmbossAdvisorBasting(UIF::CUIFWidget* widget);
+void styleEbyEmbossAdvisorCord(UIF::CUIFWidget* widget);
+void styleEbyInfoTime(UIF::CUIFWidget* widget);
+void styleEbyInfoTimeColor(UIF::CUIFWidget* widget);
+void styleEbySaaInfoTimeFlat(UIF::CUIFWidget* widget);
+void styleEbySaaInfoTimeColor(UIF::CUIFWidget* widget);
+void styleEbyColorSelectorToggleBackground(UIF::CUIFWidget* widget);
+void styleEbyColorSelectorNumberInput(UIF::CUIFWidget* widget);
+void styleEbyTextWhiteFont3Left(UIF::CUIFWidget* widget);
+void styleEbyTextWhiteFont3PresserFootAlert(UIF::CUIFWidget* widget);
+void styleEbyTextFont5TwoStatesFramed(UIF::CUIFWidget* widget);
+void styleEbyTextFont5TwoStatesThin(UIF::CUIFWidget* widget);
+void styleEbyTextFont5SelectedOnly(UIF::CUIFWidget* widget);
+void styleEbyWhiteTextFont1Thin(UIF::CUIFWidget* widget);
+void styleEbyModelPictureWithText(UIF::CUIFWidget* widget);
 
 }  // namespace UIM43

@@ -233,7 +233,11 @@ std::vector<std::string> describeLook(std::string_view name)
     }
     auto panel = std::make_unique<UIF::CUIFPanel>(0, 0, 10, 10);
     applyLook(panel.get(), *look);
-    std::vector<std::string> lines{"look " + std::string(look->name)};
+    std::string head = "look " + std::string(name);
+    if (name != look->name) {
+        head += " = " + std::string(look->name);
+    }
+    std::vector<std::string> lines{std::move(head)};
     for (std::string& line : describeAspects(panel.get())) {
         lines.push_back(std::move(line));
     }

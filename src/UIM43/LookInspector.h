@@ -26,8 +26,9 @@ namespace UIM43 {
 std::vector<std::string> describeAspects(UIF::CUIFWidget* widget);
 
 // A fresh panel given the look `name` (any generated window's or shared
-// look): "look <name>" and its aspect lines. An unknown name: the one
-// line "Error: no look named <name>".
+// look, or a second name of one): "look <name>" ("look <name> = <record>"
+// for a second name) and its aspect lines. An unknown name: the one line
+// "Error: no look named <name>".
 std::vector<std::string> describeLook(std::string_view name);
 
 // The tree under `root`, root first, children in adding order (a card

@@ -112,6 +112,11 @@ const SLook* findLook(std::string_view name)
             }
         }
     }
+    for (const SLookAlias& alias : embroideryLookNames()) {
+        if (name == alias.name) {
+            return alias.look;
+        }
+    }
     return nullptr;
 }
 

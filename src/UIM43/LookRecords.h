@@ -175,11 +175,20 @@ struct SLook {
 // text. Applying a look again replaces what it wrote. Null widget: nothing.
 void applyLook(UIF::CUIFWidget* widget, const SLook& look);
 
+// A second name of a look: what the look shows, for reading the code and
+// for the windows that share it; `look` is a record of a window's table.
+struct SLookAlias {
+    const char* name;
+    const SLook* look;
+};
+
 // The looks of each generated window, in name order, and the shared looks.
 std::span<const SLook> sewingLooks();
 std::span<const SLook> embroideryLooks();
 std::span<const SLook> sharedLooks();
-// The look of that name among all of them, or null.
+// The embroidery window's looks under the names that say what they show.
+std::span<const SLookAlias> embroideryLookNames();
+// The look of that name among all of them, or of that second name, or null.
 const SLook* findLook(std::string_view name);
 
 }  // namespace UIM43

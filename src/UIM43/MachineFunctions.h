@@ -21,6 +21,13 @@ inline constexpr std::int32_t kFunctionEmbroidery = 22;
 inline constexpr std::int32_t kFunctionAdvisor = 38;
 inline constexpr std::int32_t kFunctionContextHelp = 39;
 inline constexpr std::int32_t kFunctionSetupHome = 46;
+// The embroidery area's stitch-out, hoop-position and design-check keys.
+inline constexpr std::int32_t kFunctionStitchOut = 32;
+inline constexpr std::int32_t kFunctionHoopPosition0 = 97;
+inline constexpr std::int32_t kFunctionHoopPosition1 = 98;
+inline constexpr std::int32_t kFunctionCheckDesignOutline = 100;
+inline constexpr std::int32_t kFunctionPositionDesign = 101;
+inline constexpr std::int32_t kFunctionCheckDesignCenter = 102;
 inline constexpr std::int32_t kFunctionBack = 86;
 
 // The sub modes that give an area its back function.

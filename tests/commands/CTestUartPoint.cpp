@@ -74,6 +74,12 @@ void CTestUartPoint::setLoopBack(bool on)
     m_loopBack = on;
 }
 
+void CTestUartPoint::setResponder(Responder responder)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    m_responder = std::move(responder);
+}
+
 void CTestUartPoint::setAnswerWrites(bool on)
 {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
@@ -132,6 +138,12 @@ std::int32_t CTestUartPoint::CWriter::write(const std::uint8_t* buffer, std::int
     }
     if (m_point.m_loopBack) {
         m_point.deviceSends(bytes);
+    }
+    if (m_point.m_responder) {
+        const std::string answer = m_point.m_responder(bytes);
+        if (!answer.empty()) {
+            m_point.deviceSends(answer);
+        }
     }
     return length;
 }

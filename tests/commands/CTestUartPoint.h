@@ -7,6 +7,7 @@
 #include "IOPI/UartSettings.h"
 
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 
@@ -36,6 +37,10 @@ public:
     // Everything the machine wrote, and forget it.
     std::string takeWritten();
     void setLoopBack(bool on);
+    // The device's answer to each write (empty: none), sent right after the
+    // write was reported sent; null: no answers.
+    using Responder = std::function<std::string(const std::string& written)>;
+    void setResponder(Responder responder);
     // Writes are not reported sent while this is off.
     void setAnswerWrites(bool on);
     void setConfigureResult(bool result);
@@ -83,6 +88,7 @@ private:
     std::uint8_t* m_pendingBuffer{nullptr};
     std::int32_t m_pendingLength{0};
     bool m_claimed{false};
+    Responder m_responder;
     bool m_loopBack{false};
     bool m_answerWrites{true};
     bool m_configureResult{true};

@@ -299,7 +299,10 @@ TEST_F(UepCombined, load_refusedStreamsAddNothing)
     const std::vector<SCase> cases = {
         {"a cut record", "cut.exp", {0x05, 0x00, 0x03}, "CCombinedDesign: cut.exp not loaded, 1 records skipped"},
         {"no design ending", "a.txt", {0x05, 0x00}, "CCombinedDesign: a.txt is of a format that cannot be read here"},
-        {"another format", "PATTERN.DST", {0x05, 0x00}, "CCombinedDesign: PATTERN.DST is of a format"},
+        {"a cut file of another format",
+         "PATTERN.DST",
+         {0x05, 0x00},
+         "CCombinedDesign: PATTERN.DST not loaded, DST at offset 0: the data end inside a record"},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -6,6 +6,11 @@
 #include "UEPExp/CStopLayerIterator.h"
 #include "UEPExp/ExpStreamWriter.h"
 #include "UEPExp/InfBlock.h"
+#include "SERI/CBinaryBufferReader.h"
+#include "SERI/CBinaryBufferWriter.h"
+#include "SERI/CByteStream2Obj.h"
+#include "SERI/CObj2ByteStream.h"
+#include "SERI/ISerializable.h"
 
 #include <gtest/gtest.h>
 
@@ -123,6 +128,53 @@ TEST_F(UepExp, read_anOddTrailingByteIsACutRecord)
     ASSERT_EQ(designs.size(), 1U);
     EXPECT_EQ(designs[0]->getSkippedRecordCount(), 1);
     EXPECT_TRUE(traceHas("UEPExp/Error/Default> CDesign: test.exp ends inside a record at offset 2"));
+}
+
+TEST_F(UepExp, serialisableRead_takesTheStreamersBytes_andReportsADamagedStream)
+{
+    struct SCase {
+        const char* name;
+        Bytes bytes;
+        std::vector<std::vector<LayerPoints>> designs;
+        std::int32_t state;
+    };
+    const std::vector<SCase> cases{
+        {"two designs",
+         {0x05, 0x00, 0x80, 0x01, 0x00, 0x00, 0x80, 0x80, 0x07, 0x00, 0x03, 0x00},
+         {{{{0, 0, S}, {5, 0, S}}}, {{{5, 0, S}, {8, 0, S}}}},
+         SERI::kStateGood},
+        {"a cut record", {0x05, 0x00, 0x03}, {{{{0, 0, S}, {5, 0, S}}}}, SERI::kStateFormatError},
+    };
+    for (const SCase& c : cases) {
+        SERI::CBinaryBufferReader bytes(c.bytes.data(), static_cast<std::int32_t>(c.bytes.size()));
+        SERI::CByteStream2Obj in(bytes);
+        auto* first = new UEPExp::CDesign(nullptr);
+        SERI::ISerializable& serialisable = *first;
+        EXPECT_STREQ(serialisable.getName(), "CDesign");
+        EXPECT_EQ(static_cast<UEPI::IDesign*>(first)->getName(), nullptr);
+        serialisable.read(in);
+        EXPECT_EQ(in.getState(), c.state) << c.name;
+        std::vector<std::vector<LayerPoints>> designs;
+        for (UEPExp::CDesignContainer* design = first; design != nullptr;) {
+            UEPExp::CDesignContainer* next = design->getNext();
+            designs.push_back(layersOf(design->asDesign()));
+            m_group->hold(design);
+            design = next;
+        }
+        EXPECT_EQ(designs, c.designs) << c.name;
+    }
+}
+
+TEST_F(UepExp, serialisableWrite_ofASingleDesign_isAWriteError)
+{
+    UEPExp::CDesign* design = makeDesign({{{0, 0, S}, {5, 0, S}}});
+    std::string target;
+    SERI::CBinaryBufferWriter bytes(target);
+    SERI::CObj2ByteStream out(bytes);
+    static_cast<SERI::ISerializable*>(design)->write(out);
+    EXPECT_EQ(out.getState(), SERI::kStateReadWriteError);
+    EXPECT_TRUE(target.empty());
+    EXPECT_TRUE(traceHas("UEPExp/Error/Default> CDesign: a single design is not written"));
 }
 
 TEST_F(UepExp, read_shortOfCoordinates_drainsTheRestAsSkippedRecords)

@@ -42,6 +42,7 @@
 #include "PLA/CFlashFileArchive.h"
 #include "PFE/CExpression.h"
 #include "PFE/CExpressionNamespace.h"
+#include "PFE/CInputExpression.h"
 #include "PFE/CPlatformEmulator.h"
 #include "PFEI/CMsgPFEChangeItemValue.h"
 #include "PFEI/CMsgPFEItemInitialized.h"
@@ -442,8 +443,19 @@ TEST_F(PlatformEmulatorTest, shippedPeripheralsAnswerTheirProtocols)
     ASSERT_NE(controller, nullptr);
 
     std::uint8_t reply[8]{};
+    const std::uint8_t query[]{'J'};
+    // The shipped foot is detached: it answers nothing until the panel attaches it.
     runOn(m_thread, [&] {
-        const std::uint8_t query[]{'J'};
+        foot->getWriter()->write(query, 1);
+        EXPECT_EQ(foot->getReader()->read(reply, 1), -1);
+        foot->close();
+    });
+    runOn(m_thread, [&] {
+        auto* attached = dynamic_cast<PFE::CInputExpression*>(m_emulator->getNamespace()->find("panelZrgFoot"));
+        ASSERT_NE(attached, nullptr);
+        attached->setInputValue(1.0);
+    });
+    runOn(m_thread, [&] {
         foot->getWriter()->write(query, 1);
         EXPECT_EQ(foot->getReader()->read(reply, 1), 1);
         EXPECT_EQ(reply[0], 'p');
@@ -527,12 +539,14 @@ TEST_F(PlatformEmulatorTest, theRegulatorsLinkTalksToTheSimulatedFootAndTimesOut
             reader->read(&reply, 1, &client);
         });
     };
+    // The shipped machine has no foot attached; the panel attaches it.
+    PFEI::CMsgPFEChangeItemValue::CMsgPFEChangeItemValueSender panel;
+    runOn(m_thread, [&] { panel.sendMsgPFEChangeItemValue("ZrgFootSensor", 1.0); });
     exchange();
     EXPECT_EQ(reply, 'p');
     EXPECT_EQ(client.m_log.take(), (std::vector<std::string>{"dataSent", "dataReceived"}));
 
     // Without the foot nothing answers: the read times out and the point is reset.
-    PFEI::CMsgPFEChangeItemValue::CMsgPFEChangeItemValueSender panel;
     runOn(m_thread, [&] { panel.sendMsgPFEChangeItemValue("ZrgFootSensor", 0.0); });
     reply = 0;
     exchange();
@@ -608,6 +622,8 @@ TEST_F(PlatformEmulatorTest, theFootCommandsGetTheSimulatedFootsAnswers)
     ASL::CGetLed getLed(*reader, *writer);
     ASL::CStartMeasurement measure(*reader, *writer);
     using Lines = std::vector<std::string>;
+    PFEI::CMsgPFEChangeItemValue::CMsgPFEChangeItemValueSender panel;
+    runOn(m_thread, [&] { panel.sendMsgPFEChangeItemValue("ZrgFootSensor", 1.0); });
     auto run = [&](
                    ASL::CZrgCommand& command, const std::function<void()>& prepare = [] {}) {
         runOn(regulator, [&] {
@@ -628,10 +644,10 @@ TEST_F(PlatformEmulatorTest, theFootCommandsGetTheSimulatedFootsAnswers)
     EXPECT_EQ(run(mode), Lines{"modeIs a"});
 
     resolution.setRetryMax(3);
-    EXPECT_EQ(run(resolution, [&] { resolution.clearMeasurement(); }), Lines{"resolutionIs 1.000000"});
+    EXPECT_EQ(run(resolution, [&] { resolution.clearMeasurement(); }), Lines{"resolutionIs 0.020000"});
     EXPECT_EQ(resolution.getMatchCount(), 3);
     EXPECT_EQ(resolution.getMismatchCount(), 1);
-    EXPECT_EQ(versions.getSensorResolutionX(), 1.0F);
+    EXPECT_EQ(versions.getSensorResolutionX(), 0.02F);
 
     EXPECT_EQ(run(chassis), Lines{"commandDone"});
     EXPECT_EQ(run(serial), Lines{"commandDone"});

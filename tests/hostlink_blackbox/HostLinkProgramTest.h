@@ -37,14 +37,14 @@ protected:
             ASSERT_TRUE(status.has_value()) << "still running after SIGTERM";
             EXPECT_EQ(status->exitCode, 0);
         }
-        // A failed test shows what the program wrote.
+        for (const std::string& line : m_link.run().lines()) {
+            EXPECT_EQ(line.find("Assertion failed! ("), std::string::npos) << line;
+        }
+        // A failed test, an assertion line included, shows what the program wrote.
         if (::testing::Test::HasFailure()) {
             for (const std::string& line : m_link.run().lines()) {
                 std::fprintf(stderr, "program: %s\n", line.c_str());
             }
-        }
-        for (const std::string& line : m_link.run().lines()) {
-            EXPECT_EQ(line.find("Assertion failed! ("), std::string::npos) << line;
         }
     }
 

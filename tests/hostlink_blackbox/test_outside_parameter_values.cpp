@@ -389,7 +389,8 @@ TEST_P(OutsideParameterValuesById, whileSewing_everyValueIsAnswered_refusalsKeep
 }
 
 INSTANTIATE_TEST_SUITE_P(KeyTable, OutsideParameterValuesById,
-                         ::testing::Values(SIdRange{1, 290}, SIdRange{291, 580}, SIdRange{581, PARI::kParamIdMax}),
+                         ::testing::Values(SIdRange{1, 145}, SIdRange{146, 290}, SIdRange{291, 435}, SIdRange{436, 580},
+                                           SIdRange{581, 724}, SIdRange{725, PARI::kParamIdMax}),
                          [](const ::testing::TestParamInfo<SIdRange>& range) {
                              return "ids" + std::to_string(range.param.first) + "to" + std::to_string(range.param.last);
                          });

@@ -368,9 +368,9 @@ TEST_F(InputPollerTest, aPacerThatStops_handsBothFollowersOver_toOneTimer)
     }
     settle();
     EXPECT_EQ(timers.getActiveCount(), timersBefore);
-    EXPECT_EQ(states.take(), (Lines{"Enter Working", "Enter Idle", "Transition Idle->Running", "Exit Idle",
-                                    "Enter Running", "Transition Working->Deinitialized", "Exit Running",
-                                    "Exit Working", "Enter Deinitialized"}));
+    EXPECT_EQ(states.take(),
+              (Lines{"Enter Working", "Enter Idle", "Transition Idle->Running", "Exit Idle", "Enter Running",
+                     "Transition Working->Deinitialized", "Exit Running", "Exit Working", "Enter Deinitialized"}));
     destroyOn(m_thread, second);
     destroyOn(m_thread, first);
     destroyOn(m_thread, pacer);

@@ -77,6 +77,30 @@ TEST_F(RampSinkTest, recorderRepeatsBlocksAndAddsDelaysToTheLastStep)
     EXPECT_EQ(recorder.getStepTime(5), 250U);
 }
 
+TEST_F(RampSinkTest, aRepeatedBlockFillsTheRecorderToTheLastEntry_andOneCopyMoreIsRefused)
+{
+    constexpr std::size_t kMax = IOPI::CStepperRampSingleStep::kMaxEntries;
+    const struct {
+        std::int32_t repeats;
+        std::size_t entries;  // after the block
+        bool refused;
+    } cases[] = {{static_cast<std::int32_t>(kMax / 2), kMax, false},
+                 {static_cast<std::int32_t>(kMax / 2) + 1, 2, true},
+                 {static_cast<std::int32_t>(kMax / 2) - 1, kMax - 2, false}};
+    for (const auto& c : cases) {
+        IOPI::CStepperRampSingleStep recorder;
+        recorder.beginBlock(c.repeats);
+        recorder.addStep(100);
+        recorder.addStep(200);
+        recorder.endBlock();
+        EXPECT_EQ(recorder.getEntryCount(), c.entries) << c.repeats;
+        EXPECT_EQ(recorder.getRefusal().empty(), !c.refused) << c.repeats;
+        // Each copy is the block as it was recorded.
+        EXPECT_EQ(recorder.getStepTime(c.entries - 2), 100U) << c.repeats;
+        EXPECT_EQ(recorder.getStepTime(c.entries - 1), 200U) << c.repeats;
+    }
+}
+
 struct SPhaseCase {
     std::size_t words;
     std::uint16_t divisor;

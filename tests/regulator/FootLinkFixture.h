@@ -24,12 +24,15 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <atomic>
+#include <cstring>
 #include <functional>
+#include <utility>
 
 namespace regulatortest {
 
@@ -100,6 +103,128 @@ public:
 
 private:
     CStateRecorder& m_recorder;
+};
+
+// Notes every callback as a line.
+class CRecordingClient : public ASL::IZRGFootCB {
+public:
+    void applicationStarted() override { m_lines.add("applicationStarted"); }
+    void commandDone() override { m_lines.add("commandDone"); }
+    void commandFailed() override { m_lines.add("commandFailed"); }
+    void commandTimeout() override { m_lines.add("commandTimeout"); }
+    void downloadIsNecessary() override { m_lines.add("downloadIsNecessary"); }
+    void fabricNotMoved() override { m_lines.add("fabricNotMoved"); }
+    void ledIsOn(bool on) override { m_lines.add(std::string("ledIsOn ") + (on ? "1" : "0")); }
+    void modeIs(char mode) override { m_lines.add(std::string("modeIs ") + mode); }
+    void pageSizeIs(std::uint8_t size) override { m_lines.add("pageSizeIs " + std::to_string(size)); }
+    void resolutionIs(float resolution) override
+    {
+        std::array<char, 32> text{};
+        std::snprintf(text.data(), text.size(), "resolutionIs %g", static_cast<double>(resolution));
+        m_lines.add(text.data());
+    }
+    void xyDataIs(std::int32_t x, std::int32_t y) override
+    {
+        m_lines.add("xyDataIs " + std::to_string(x) + " " + std::to_string(y));
+    }
+
+    testsupport::CLineLog m_lines;
+};
+
+// A foot that answers the requests of the initialisation and the service
+// information the way the simulated one does (versions "0033", "0027",
+// "0030"; numbers "06333355", "0314317100", "06122006"; both resolutions
+// 0.02). It starts in its bootloader ('p') and runs its application ('a')
+// after the application start. A letter made silent gets no answer, a
+// refused one its reply with a wrong first byte. Each request is noted ("foot: J") in the
+// recorder, if one is given, so that requests and states form one sequence.
+class CScriptedFoot {
+public:
+    explicit CScriptedFoot(CStateRecorder* recorder = nullptr) : m_recorder(recorder) {}
+
+    void attach(cmdtest::CTestUartPoint& point)
+    {
+        point.setResponder([this](const std::string& written) { return answer(written); });
+    }
+    void setSilent(char letter, bool silent = true) { set(m_silent, letter, silent); }
+    void setRefused(char letter, bool refused = true) { set(m_refused, letter, refused); }
+    void setMode(char mode) { m_mode = mode; }
+    // The first byte of every request since the last call.
+    std::string takeRequests() { return std::exchange(m_requests, {}); }
+
+    static std::string resolutionReply(char letter, float value)
+    {
+        std::uint32_t bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        std::string reply(1, letter);
+        for (int shift = 24; shift >= 0; shift -= 8) {
+            reply += static_cast<char>((bits >> shift) & 0xFFU);
+        }
+        return reply;
+    }
+
+private:
+    static void set(std::string& letters, char letter, bool on)
+    {
+        letters.erase(std::remove(letters.begin(), letters.end(), letter), letters.end());
+        if (on) {
+            letters += letter;
+        }
+    }
+
+    std::string answer(const std::string& written)
+    {
+        if (written.empty()) {
+            return {};
+        }
+        const char letter = written[0];
+        m_requests += letter;
+        if (m_recorder != nullptr) {
+            m_recorder->note(std::string("foot: ") + letter);
+        }
+        if (m_silent.find(letter) != std::string::npos) {
+            return {};
+        }
+        std::string reply = goodReply(letter);
+        if (!reply.empty() && m_refused.find(letter) != std::string::npos) {
+            reply[0] = '?';
+        }
+        return reply;
+    }
+
+    std::string goodReply(char letter)
+    {
+        switch (letter) {
+        case 'J':
+            return std::string(1, m_mode);
+        case 'Z':
+            m_mode = 'a';
+            return std::string(1, '\x06');
+        case 'E':
+            return "E0033";
+        case 'B':
+            return "B0027";
+        case 'H':
+            return "H0030";
+        case 'K':
+        case 'Y':
+            return resolutionReply(letter, 0.02F);
+        case 'C':
+            return "C06333355";
+        case 'N':
+            return "N0314317100";
+        case 'D':
+            return "D06122006";
+        default:
+            return {};
+        }
+    }
+
+    CStateRecorder* m_recorder;
+    std::string m_silent;
+    std::string m_refused;
+    std::string m_requests;
+    char m_mode{'p'};
 };
 
 class LinkFixture : public RegulatorFixture {

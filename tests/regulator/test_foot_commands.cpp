@@ -44,32 +44,6 @@ std::string bytes(std::initializer_list<int> values)
     return text;
 }
 
-// Notes every callback as a line.
-class CRecordingClient : public ASL::IZRGFootCB {
-public:
-    void applicationStarted() override { m_lines.add("applicationStarted"); }
-    void commandDone() override { m_lines.add("commandDone"); }
-    void commandFailed() override { m_lines.add("commandFailed"); }
-    void commandTimeout() override { m_lines.add("commandTimeout"); }
-    void downloadIsNecessary() override { m_lines.add("downloadIsNecessary"); }
-    void fabricNotMoved() override { m_lines.add("fabricNotMoved"); }
-    void ledIsOn(bool on) override { m_lines.add(std::string("ledIsOn ") + (on ? "1" : "0")); }
-    void modeIs(char mode) override { m_lines.add(std::string("modeIs ") + mode); }
-    void pageSizeIs(std::uint8_t size) override { m_lines.add("pageSizeIs " + std::to_string(size)); }
-    void resolutionIs(float resolution) override
-    {
-        std::array<char, 32> text{};
-        std::snprintf(text.data(), text.size(), "resolutionIs %g", static_cast<double>(resolution));
-        m_lines.add(text.data());
-    }
-    void xyDataIs(std::int32_t x, std::int32_t y) override
-    {
-        m_lines.add("xyDataIs " + std::to_string(x) + " " + std::to_string(y));
-    }
-
-    testsupport::CLineLog m_lines;
-};
-
 class FootCommandTest : public LinkFixture {
 protected:
     void SetUp() override

@@ -114,6 +114,19 @@ TEST_F(LinkTest, AFloodOfLineErrorsAndNotificationsTakesNoPoolDryAndAssertsNothi
     EXPECT_NE(std::find(lines.begin(), lines.end(), "dataReceived"), lines.end());
 }
 
+TEST_F(LinkTest, AtMostEightUartErrorsASecondAreRaisedTheRestAreCountedInOneLine)
+{
+    for (int error = 0; error < 20; ++error) {
+        step([&] { m_point.lineError(2); });
+    }
+    EXPECT_EQ(m_exceptions.m_lines.take().size(), ASL::CZRGReader::kRaisedPerWindow);
+    advance(ASL::CZRGReader::kRaiseWindowMs);
+    step([&] { m_point.lineError(3); });
+    EXPECT_EQ(m_exceptions.m_lines.take(), Lines{"Error: ZRG Serial Interface: IOPI::IUartDeviceCB::eError_Overrun!"});
+    EXPECT_EQ(aslLines(TCSI::kError, "ZRG Serial Interface: 12 further UART errors not raised"), 1U);
+    EXPECT_EQ(m_point.m_closes, 21);
+}
+
 TEST_F(LinkTest, NotificationsWithoutAPendingRequestAreDropped)
 {
     step([&] {

@@ -26,8 +26,9 @@ protected:
         // The manager's machines by name; the fixture's own objects are left out.
         m_recorder.setLabeller([](const OMReactive& reactive) -> std::string {
             const std::string name = reactive.getReactiveName();
-            const bool regulator =
-                name == "CMode" || name == "CZRGReader" || name == "CZRGWriter" || name == "CCommandRunner";
+            const bool regulator = name == "CMode" || name == "CZRGReader" || name == "CZRGWriter" ||
+                                   name == "CCommandRunner" || name == "CStopMeasurement" || name == "CInitZrgFoot" ||
+                                   name == "CGetServiceInfo";
             return regulator ? name : std::string();
         });
         m_manager = std::make_unique<ASL::CAutomaticStitchLengthMGR>();
@@ -67,13 +68,17 @@ TEST_F(ManagerTest, WithoutAStoredConfigurationTheReadStepSucceedsWithTheDefault
     EXPECT_EQ(m_manager->getConfiguration()->getOnStreamErrorRetryCounterMax(), 2);
 }
 
-TEST_F(ManagerTest, SubModesReachTheModeMachineAndTheShutDownEndsEveryMachine)
+TEST_F(ManagerTest, SubModesReachTheModeMachineAndTheShutDownInRegulatedSewingEndsEveryMachine)
 {
     EXPECT_EQ(onThread([&](SYMI::CTokenRef token) { m_manager->doInitialize(std::move(token)); }), "1 done, 0 failed");
-    EXPECT_EQ(m_recorder.take(),
-              (Lines{"CMode: Enter modeChanging", "CZRGReader: Enter Reader", "CZRGReader: Enter idle",
-                     "CZRGWriter: Enter Writer", "CZRGWriter: Enter idle", "CCommandRunner: Enter working",
-                     "CCommandRunner: Enter idle", "CCommandRunner: Enter working", "CCommandRunner: Enter idle"}));
+    EXPECT_EQ(
+        m_recorder.take(),
+        (Lines{"CMode: Enter modeChanging", "CCommandRunner: Enter working", "CCommandRunner: Enter idle",
+               "CCommandRunner: Enter working", "CCommandRunner: Enter idle", "CZRGReader: Enter Reader",
+               "CZRGReader: Enter idle", "CZRGWriter: Enter Writer", "CZRGWriter: Enter idle",
+               "CStopMeasurement: Enter working", "CInitZrgFoot: Enter working", "CInitZrgFoot: Enter initZrgFootIdle",
+               "CInitZrgFoot: Enter idle", "CGetServiceInfo: Enter working", "CGetServiceInfo: Enter versionsIdle",
+               "CGetServiceInfo: Enter idle"}));
 
     // Each sub mode of the regulator, entered from a mode change; any other sub mode leaves the mode machine alone.
     struct Case {
@@ -101,20 +106,37 @@ TEST_F(ManagerTest, SubModesReachTheModeMachineAndTheShutDownEndsEveryMachine)
         "1 done, 0 failed");
     EXPECT_EQ(m_recorder.take(), Lines{});
 
+    // In regulated sewing the shut-down ends the main machine's collaborators as well.
+    EXPECT_EQ(onThread([&](SYMI::CTokenRef token) {
+                  m_manager->doEnterRunMode(SYMI::kRunModeStitchRegulator,
+                                            ASL::CAutomaticStitchLengthMGR::kSubModeZrgSewing, std::move(token));
+              }),
+              "1 done, 0 failed");
+    m_recorder.take();
+
     EXPECT_EQ(onThread([&](SYMI::CTokenRef token) { m_manager->prepareTermination(std::move(token)); }),
               "1 done, 0 failed");
+    // The mode machine's events were queued before those the main machine sends its collaborators.
     EXPECT_EQ(
         m_recorder.take(),
-        (Lines{"CCommandRunner: Transition working->terminationPrepared", "CCommandRunner: Exit idle",
-               "CCommandRunner: Exit working", "CCommandRunner: Enter terminationPrepared",
-               "CCommandRunner: Transition working->terminationPrepared", "CCommandRunner: Exit idle",
-               "CCommandRunner: Exit working", "CCommandRunner: Enter terminationPrepared",
-               "CZRGReader: Transition Reader->terminationPrepared", "CZRGReader: Exit idle", "CZRGReader: Exit Reader",
-               "CZRGReader: Enter terminationPrepared", "CZRGWriter: Transition Writer->terminationPrepared",
-               "CZRGWriter: Exit idle", "CZRGWriter: Exit Writer", "CZRGWriter: Enter terminationPrepared",
+        (Lines{"CMode: Transition stitchRegulatorMode->modeChanging", "CMode: Exit stitchRegulatorMode",
+               "CMode: Enter modeChanging",
                // The mode machine's own mode change finds it changing already.
                "CMode: Drop evASLDoPrepareModeChange#8219", "CMode: Transition modeChanging->terminationPrepared",
-               "CMode: Exit modeChanging", "CMode: Enter terminationPrepared"}));
+               "CMode: Exit modeChanging", "CMode: Enter terminationPrepared",
+               "CStopMeasurement: Transition working->terminationPrepared", "CStopMeasurement: Exit working",
+               "CStopMeasurement: Enter terminationPrepared",
+               "CGetServiceInfo: Transition working->terminationPrepared", "CGetServiceInfo: Exit idle",
+               "CGetServiceInfo: Exit versionsIdle", "CGetServiceInfo: Exit working",
+               "CGetServiceInfo: Enter terminationPrepared", "CInitZrgFoot: Transition working->terminationPrepared",
+               "CInitZrgFoot: Exit idle", "CInitZrgFoot: Exit initZrgFootIdle", "CInitZrgFoot: Exit working",
+               "CInitZrgFoot: Enter terminationPrepared", "CZRGWriter: Transition Writer->terminationPrepared",
+               "CZRGWriter: Exit idle", "CZRGWriter: Exit Writer", "CZRGWriter: Enter terminationPrepared",
+               "CZRGReader: Transition Reader->terminationPrepared", "CZRGReader: Exit idle", "CZRGReader: Exit Reader",
+               "CZRGReader: Enter terminationPrepared", "CCommandRunner: Transition working->terminationPrepared",
+               "CCommandRunner: Exit idle", "CCommandRunner: Exit working", "CCommandRunner: Enter terminationPrepared",
+               "CCommandRunner: Transition working->terminationPrepared", "CCommandRunner: Exit idle",
+               "CCommandRunner: Exit working", "CCommandRunner: Enter terminationPrepared"}));
     EXPECT_EQ(traceController().getAssertionTexts(), Lines{});
 }
 

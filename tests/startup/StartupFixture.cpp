@@ -17,7 +17,7 @@ void CFrameFixture::SetUp()
 {
     OxfFixture::SetUp();
     m_console = std::make_unique<CStdoutCapture>();
-    m_services = new OSSLinux::COSServiceMGR();
+    m_services = new CCountingServices();
     OSSI::IOSServiceMGR::setInstance(m_services);
     m_recorder = std::make_unique<testsupport::CAssertionRecorder>();
     THM::CThreadMGR::createInstance();

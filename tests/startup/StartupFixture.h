@@ -4,9 +4,11 @@
 #include "StdoutCapture.h"
 #include "TestSubSystem.h"
 
+#include "OSSLinux/COSServiceMGR.h"
 #include "support/CAssertionRecorder.h"
 #include "support/OxfFixture.h"
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -14,15 +16,25 @@
 #include <utility>
 #include <vector>
 
-namespace OSSI {
-class IOSServiceMGR;
-}
-
 namespace SYM {
 class CSystemMGR;
 }
 
 namespace startuptest {
+
+// The platform's OS services; they count the heap releases asked of them.
+class CCountingServices : public OSSLinux::COSServiceMGR {
+public:
+    void releaseFreeHeap() override
+    {
+        ++m_heapReleases;
+        OSSLinux::COSServiceMGR::releaseFreeHeap();
+    }
+    int getHeapReleases() const { return m_heapReleases.load(); }
+
+private:
+    std::atomic<int> m_heapReleases{0};
+};
 
 // The framework, the OS services, the thread manager and the recorder; the
 // console is captured for the whole test.
@@ -37,7 +49,7 @@ protected:
 
     std::unique_ptr<CStdoutCapture> m_console;
     std::unique_ptr<testsupport::CAssertionRecorder> m_recorder;
-    OSSI::IOSServiceMGR* m_services{nullptr};
+    CCountingServices* m_services{nullptr};
 };
 
 // A system manager with test subsystems; channel "SYM" at Info.

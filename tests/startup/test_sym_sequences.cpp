@@ -98,9 +98,12 @@ TEST_F(SymSequence, systemManager_bootsThroughEveryPhaseChangesModeAndTerminates
                                   "Transition SettingRunMode->RunModeSet",
                                   "Exit SettingRunMode",
                                   "Enter RunModeSet"}));
+    // The start is over: what the heap holds free goes back, once.
+    EXPECT_EQ(m_services->getHeapReleases(), 1);
 
     SYMI::ISystemMGR::getInstance()->changeRunMode(SYMI::kRunModeService, 14, &master);
     settle();
+    EXPECT_EQ(m_services->getHeapReleases(), 1);
     EXPECT_EQ(take("SYM"),
               (Lines{"Transition RunModeSet->PrepareModeChange", "Exit RunModeSet", "Enter PrepareModeChange",
                      "Transition PrepareModeChange->SettingRunMode", "Exit PrepareModeChange", "Enter SettingRunMode",

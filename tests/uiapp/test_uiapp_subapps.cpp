@@ -76,6 +76,9 @@ TEST_F(UiAppSubApps, embroideryEntry_writesItsSettings_andBuildsItsWindowWhenIts
     EXPECT_EQ(embroidery.embroiderySettings().previewWidth, 80);
     EXPECT_EQ(embroidery.embroiderySettings().previewHeight, 80);
     EXPECT_EQ(embroidery.folderTextParameter(), UIM43::CUISubAppEmbroidery::kCatalogNodeIndexId);
+    // Setup home, setup, sewing; stitch-out, the two hoop positions, check centre, position design, check
+    // outline; advisor; and in the embroidery run mode the controller's select-value key.
+    EXPECT_EQ(embroidery.machineFunctions()->mappingCount(), 11U);
 }
 
 TEST_F(UiAppSubApps, serviceArea_showsItsWindowInServiceOnly_andSwitchingToTheProductionTestClosesIt)

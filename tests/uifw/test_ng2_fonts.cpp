@@ -120,12 +120,13 @@ protected:
         }
         return font->getSegments() != nullptr ? font->getSegments()->height : -1;
     }
-    static bool hasGlyph(const PegFont* font, unsigned code)
+    static const PegFontSegment* glyphSegment(const PegFont* font, unsigned code)
     {
         int offset = 0;
         int width = 0;
-        return font->getSegments() != nullptr && font->getSegments()->findGlyph(code, offset, width) != nullptr;
+        return font->getSegments() != nullptr ? font->getSegments()->findGlyph(code, offset, width) : nullptr;
     }
+    static bool hasGlyph(const PegFont* font, unsigned code) { return glyphSegment(font, code) != nullptr; }
     static std::size_t count(const std::string& text, const std::string& part)
     {
         std::size_t n = 0;
@@ -169,6 +170,11 @@ TEST_F(Ng2Fonts, japaneseSegmentsExtendSmallDefaultAndBoldOnly_behindTheirOwn)
         EXPECT_NE(kindOf(font), kJapanese) << "index " << c.index;
     }
     EXPECT_TRUE(hasGlyph(fonts.fontByIndex(5), 383));
+    // One copy of the extension serves the three fonts.
+    const PegFontSegment* shared = glyphSegment(fonts.fontByIndex(5), kHiraganaA);
+    EXPECT_EQ(glyphSegment(fonts.fontByIndex(1), kHiraganaA), shared);
+    EXPECT_EQ(glyphSegment(fonts.fontByIndex(8), kHiraganaA), shared);
+    EXPECT_EQ(glyphSegment(fonts.fontByIndex(8), 0x4E10), glyphSegment(fonts.fontByIndex(1), 0x4E10));
 }
 
 TEST_F(Ng2Fonts, aFontThatDoesNotLoadGivesTheBuiltIn16PixelFont_tracedOnce)

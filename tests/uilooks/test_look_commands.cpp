@@ -104,6 +104,15 @@ TEST_F(LooksCommands, inspectLook_writesTheLookAsInfoLines_andSucceeds)
     EXPECT_TRUE(lines(TCSI::kError).empty());
 }
 
+TEST_F(LooksCommands, inspectLook_bySecondName_saysWhichRecordItIs)
+{
+    EXPECT_EQ(run("<Element v=\"CCmdUICInspectLook\"><Name>styleEbyShadeHalf</Name></Element>"), "successful");
+    const Lines expected{"look styleEbyShadeHalf = ebyStyle066",
+                         "aspect 0 frame 1 fill 0,0,0,127 line none bg none fg none text1 none text2 none"};
+    EXPECT_EQ(lines(TCSI::kInfo), expected);
+    EXPECT_TRUE(lines(TCSI::kError).empty());
+}
+
 TEST_F(LooksCommands, unknownLook_isOneErrorLine_andFails)
 {
     for (const char* name : {"ebyStyle440", "", "styleGreyPanel\"<x>"}) {
@@ -182,6 +191,21 @@ TEST_F(LooksShippedPictures, everyLookOfEveryWindow_namesOnlyPicturesTheArchives
             provider->release();
         });
         EXPECT_TRUE(held);
+    }
+}
+
+TEST_F(LooksShippedPictures, everySecondNameOfAnEmbroideryLook_resolves_andNamesOnlyPicturesTheArchivesHold)
+{
+    for (const UIM43::SLookAlias& alias : UIM43::embroideryLookNames()) {
+        Lines lines;
+        runOn(m_thread, [&] { lines = UIM43::describeLook(alias.name); });
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.front(), std::string("look ") + alias.name + " = " + alias.look->name);
+        EXPECT_GT(lines.size(), 1u) << alias.name;
+        for (const std::string& line : lines) {
+            EXPECT_EQ(line.find(" missing"), std::string::npos) << alias.name << ": " << line;
+            EXPECT_EQ(line.find("Error"), std::string::npos) << alias.name << ": " << line;
+        }
     }
 }
 

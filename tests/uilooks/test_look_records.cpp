@@ -274,8 +274,8 @@ TEST_F(LooksRecords, styleFunctions_applyTheirOwnRecord)
 namespace lookstest {
 namespace {
 
-// The transcribed looks of every window (looks.txt): "look <name>" and its
-// aspect lines, in table order.
+// The transcribed looks of every window (looks.txt): "look <name>" (with
+// " = <numbered look>" for a second name) and its aspect lines, in table order.
 std::vector<std::pair<std::string, Lines>> transcribedLooks()
 {
     std::vector<std::pair<std::string, Lines>> looks;
@@ -286,7 +286,8 @@ std::vector<std::pair<std::string, Lines>> transcribedLooks()
             continue;
         }
         if (line.rfind("look ", 0) == 0) {
-            looks.emplace_back(line.substr(5), Lines{line});
+            // A second name is followed by " = <numbered look>".
+            looks.emplace_back(line.substr(5, line.find(' ', 5) - 5), Lines{line});
         } else if (!looks.empty()) {
             looks.back().second.push_back(line);
         }
@@ -297,7 +298,8 @@ std::vector<std::pair<std::string, Lines>> transcribedLooks()
 TEST_F(LooksRecords, everyLookOfEveryWindow_matchesItsTranscribedLines)
 {
     const auto looks = transcribedLooks();
-    ASSERT_EQ(looks.size(), 459u + 439u + 2u);
+    // Sewing, embroidery, shared looks, and the embroidery looks' second names.
+    ASSERT_EQ(looks.size(), 459u + 439u + 2u + 167u);
     // Each look once: with the count, every record of the tables is compared.
     std::set<std::string> names;
     for (const auto& look : looks) {

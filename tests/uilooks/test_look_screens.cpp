@@ -1,14 +1,17 @@
 // A gallery of looks on the headless kit, compared with reference pictures: frames, fills and lines, an ellipse,
-// a labelled value, and a held button that has no look of its own for being held.
+// a labelled value, a held button that has no look of its own for being held, and the embroidery shades and looks
+// drawn under both of their names.
 #include "WidgetFixture.h"
 
 #include "UIM43/CUIWinSewing.h"
+#include "UIM43/EmbroideryLooks.h"
 #include "UIM43/SewingLooks.h"
 
 #include "UIF/CUIFActionButton.h"
 #include "UIF/CUIFPanel.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 namespace lookstest {
@@ -144,6 +147,79 @@ TEST_F(LooksScreens, percentLook_valueStandsLeftOfThePercent_andTheNeverDrawnNot
     EXPECT_GE(widestGap, 3u);
     // The note's text has no colour and its panel lies beyond the widget: nothing is drawn.
     EXPECT_TRUE(inkColumns(10, 60).empty());
+}
+
+TEST_F(LooksScreens, embroideryHalfShade_keepsAboutHalfTheColour_andASecondNameDrawsAsItsNumberedLook)
+{
+    page();
+    auto* field = new UIF::CUIFPanel(0, 0, 480, 120);
+    field->visualAspect(0)->fillColor().setRgb(200, 100, 40);
+    field->visualAspect(0)->setFrameStyle(1);
+    show(field);
+    auto* half = new UIF::CUIFPanel(10, 10, 100, 40);
+    UIM43::styleEbyShadeHalf(half);
+    show(half);
+    auto* shade = new UIF::CUIFPanel(130, 10, 100, 40);
+    UIM43::styleEbyShade(shade);
+    show(shade);
+    auto* shadeNumbered = new UIF::CUIFPanel(250, 10, 100, 40);
+    UIM43::ebyStyle082(shadeNumbered);
+    show(shadeNumbered);
+    auto* halfOnWhite = new UIF::CUIFPanel(370, 130, 100, 40);
+    UIM43::styleEbyShadeHalf(halfOnWhite);
+    show(halfOnWhite);
+    auto* endurance = new UIF::CUIFPanel(10, 130, 160, 40);
+    UIM43::styleEbyEnduranceTestButton(endurance);
+    show(endurance);
+    auto* enduranceNumbered = new UIF::CUIFPanel(190, 130, 160, 40);
+    UIM43::ebyStyle024(enduranceNumbered);
+    show(enduranceNumbered);
+    auto* card = new UIF::CUIFPanel(10, 190, 200, 30);
+    UIM43::styleEbyTextNoModuleOrHoop(card);
+    show(card);
+    auto* cardNumbered = new UIF::CUIFPanel(250, 190, 200, 30);
+    UIM43::ebyStyle084(cardNumbered);
+    show(cardNumbered);
+    EXPECT_TRUE(expectScreen("eby_shades_and_names.png"));
+
+    // 127 of 255 kept: about half of each channel, on the field and on white.
+    auto near = [](std::uint32_t colour, int red, int green, int blue) {
+        auto channel = [&](int shift, int want) {
+            return std::abs(static_cast<int>((colour >> shift) & 0xFF) - want) <= 2;
+        };
+        return channel(16, red) && channel(8, green) && channel(0, blue);
+    };
+    EXPECT_TRUE(near(pixel(60, 30), 100, 50, 20)) << std::hex << pixel(60, 30);
+    EXPECT_TRUE(near(pixel(420, 150), 127, 127, 127)) << std::hex << pixel(420, 150);
+    // Outside the shade the field keeps its colour.
+    EXPECT_EQ(pixel(60, 60), pegRgb(200, 100, 40));
+    // 76 of 255 kept by the plain shade: darker than the half shade.
+    EXPECT_TRUE(near(pixel(180, 30), 60, 30, 12)) << std::hex << pixel(180, 30);
+
+    // Pixel for pixel the same under either name.
+    auto sameAs = [&](int left, int top, int width, int height, int otherLeft, int otherTop) {
+        int inked = 0;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                if (pixel(left + x, top + y) != pixel(otherLeft + x, otherTop + y)) {
+                    return -1;
+                }
+                inked += pixel(left + x, top + y) != pegRgb(255, 255, 255) ? 1 : 0;
+            }
+        }
+        return inked;
+    };
+    EXPECT_GT(sameAs(130, 10, 100, 40, 250, 10), 0);
+    EXPECT_GT(sameAs(10, 130, 160, 40, 190, 130), 0);
+    EXPECT_GT(sameAs(10, 190, 200, 30, 250, 190), 0);
+    // The card's text is red.
+    bool red = false;
+    for (int x = 10; x < 210 && !red; ++x) {
+        for (int y = 190; y < 220 && !red; ++y) {
+            red = pixel(x, y) == pegRgb(255, 0, 0);
+        }
+    }
+    EXPECT_TRUE(red);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "UICI/CMsgUICMessageBoxShow.h"
 #include "UMSI/CMsgUMSDriveState.h"
 #include "USSI/CMsgUSSSet.h"
+#include "SWCI/CMsgSWCStitchSnapShot.h"
 #include "PARI/CMsgPARChangeParameter.h"
 #include "PARI/CMsgPARParameterChanged.h"
 #include "PARI/CVariant.h"
@@ -263,6 +264,23 @@ TEST_F(SewControl, language_japaneseSetsTheFlag_andAnyOtherClearsIt)
     broadcast(new PARI::CParameter(param::VXK_CURRENT_LANGUAGE));
     settle();
     EXPECT_TRUE(m_control->isJapanese());
+}
+
+TEST_F(SewControl, aStitchSnapshotAfterTheEnd_isDropped_withoutTheAssertion)
+{
+    makeControl();
+    const SWCI::CMsgSWCStitchSnapShot snapshot;
+    onControl([&](CRecordingSewControl& control) { control.onMsgSWCStitchSnapShot(snapshot); });
+    settle();
+    EXPECT_EQ(m_control->takeEvents(), std::vector<std::int32_t>{UICSew::evUICSewCombinationChangedId});
+    // Left: the message endpoints are still attached until the controller goes.
+    onControl([](CRecordingSewControl& control) { control.deinitialize(nullptr); });
+    onControl([](CRecordingSewControl& control) { control.terminate(); });
+    settle();
+    onControl([&](CRecordingSewControl& control) { control.onMsgSWCStitchSnapShot(snapshot); });
+    settle();
+    EXPECT_TRUE(assertions().empty());
+    EXPECT_TRUE(m_control->takeEvents().empty());
 }
 
 TEST_F(SewControl, combinationMode_switchesWithAValue_andNotWithout)

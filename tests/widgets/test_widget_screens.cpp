@@ -45,6 +45,39 @@ TEST_F(WidgetScreens, frameStyles_releasedAndPressed_matchReference)
     EXPECT_EQ(m_screen.getPixel(8 + 66 * 2 + 30, 25) & 0xFFFFFFu, pegRgb(190, 210, 230));
 }
 
+TEST_F(WidgetScreens, fillWithATransparency_keepsThatShareOfWhatLiesUnder_inEveryFrameStyle)
+{
+    auto* under = new CUIFPanel(0, 0, 480, 272);
+    under->addVisualAspect(makeAspect(0, CUIFColor(200, 100, 40, 0), 1));
+    show(under);
+    const std::uint32_t frames[] = {1, 2, 7, 8};
+    const std::uint8_t transparencies[] = {0, 76, 127, 255};
+    for (std::size_t row = 0; row < std::size(transparencies); ++row) {
+        for (std::size_t column = 0; column < std::size(frames); ++column) {
+            // Black with the transparency, no line: only the fill is drawn.
+            auto* shade = new CUIFPanel(static_cast<std::int16_t>(10 + 110 * column),
+                                        static_cast<std::int16_t>(10 + 60 * row), 100, 50);
+            auto* aspect = new UIF::CUIFVisualAspect(0);
+            aspect->fillColor().setRgb(0, 0, 0);
+            aspect->fillColor().setAlpha(transparencies[row]);
+            aspect->setFrameStyle(frames[column]);
+            shade->addVisualAspect(aspect);
+            show(shade);
+        }
+    }
+    idle();
+    for (std::size_t row = 0; row < std::size(transparencies); ++row) {
+        const std::uint32_t kept = transparencies[row];
+        auto share = [&](std::uint32_t channel) { return static_cast<std::uint8_t>((channel * kept + 127u) / 255u); };
+        for (std::size_t column = 0; column < std::size(frames); ++column) {
+            const int x = static_cast<int>(10 + 110 * column + 50);
+            const int y = static_cast<int>(10 + 60 * row + 25);
+            EXPECT_EQ(m_screen.getPixel(x, y) & 0xFFFFFFu, pegRgb(share(200), share(100), share(40)))
+                << "transparency " << kept << " frame " << frames[column];
+        }
+    }
+}
+
 TEST_F(WidgetScreens, disabledValueButton_andNumbersRoundedAwayFromZero_matchReference)
 {
     auto* values = new UIF::CUIFDefaultValueModel;

@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   zip python3 clang-format
   xvfb x11-utils
+  libxml2-utils
   "$@"
 )
 

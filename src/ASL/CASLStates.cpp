@@ -1,0 +1,383 @@
+#include "ASL/CASLStates.h"
+
+#include "ASL/ASLEvents.h"
+#include "ASL/CASL.h"
+#include "ASL/CMode.h"
+#include "TCSI/ModuleChannels.h"
+#include "TCSI/Trace.h"
+
+namespace ASL {
+
+namespace {
+
+void info(const char* text)
+{
+    TCSI::trace(TCSI::Channel::ASL, TCSI::kInfo, TCSI::kDefault, text);
+}
+
+std::int32_t modeOf(const OMEvent& event)
+{
+    return static_cast<const evASLModeIs&>(event).getValue();
+}
+
+std::int32_t enableOf(const OMEvent& event)
+{
+    return static_cast<const evASLStartSewing&>(event).getValue();
+}
+
+SYMI::CTokenRef tokenOf(const OMEvent& event)
+{
+    return static_cast<const CTokenEvent&>(event).getToken();
+}
+
+}  // namespace
+
+CASL_plain::CASL_plain(OMState& parent, const char* name, const char* line, OMStateKind kind)
+    : OMState(parent, name, kind), m_line(line)
+{
+}
+
+void CASL_plain::enter()
+{
+    if (m_line != nullptr) {
+        info(m_line);
+    }
+}
+
+CASL_waitStart::CASL_waitStart(CASL& owner, OMState& parent) : CASL_State(owner, parent, "waitStart")
+{
+}
+
+void CASL_waitStart::enter()
+{
+    info("CASL is waitStart(ing)");
+}
+
+bool CASL_waitStart::handle(const OMEvent& event)
+{
+    if (event.getId() == ASLI::evASLDoCalibrateId) {
+        return transitionTo(m_owner.m_working, [this] { m_owner.markDefaultEntry(m_owner.m_working); });
+    }
+    return false;
+}
+
+CASL_working::CASL_working(CASL& owner, OMState& parent) : CASL_State(owner, parent, "working", OMStateKind::Or)
+{
+}
+
+void CASL_working::enter()
+{
+    info("CASL is working");
+    if (m_owner.takeDefaultEntry(*this)) {
+        m_owner.bringUpUart();
+        m_owner.pollFootMode();
+        m_owner.markDefaultEntry(m_owner.m_checkAvailability);
+    }
+}
+
+bool CASL_working::handle(const OMEvent& event)
+{
+    switch (event.getId()) {
+    case ASLI::evASLStartSewingId:
+        // Busy or unavailable: the request is answered at once.
+        m_owner.sendSewResult();
+        return true;
+    case ASLI::evASLDoPrepareTerminateId: {
+        SYMI::CTokenRef token = tokenOf(event);
+        return transitionTo(m_owner.m_terminationPrepared, [this, token] { m_owner.terminateCollaborators(token); });
+    }
+    case ASLI::evASLDoStopId:
+        return transitionTo(m_owner.m_waitStart);
+    default:
+        return false;
+    }
+}
+
+CASL_checkAvailability::CASL_checkAvailability(CASL& owner, OMState& parent)
+    : CASL_State(owner, parent, "checkAvailability", OMStateKind::Or)
+{
+}
+
+void CASL_checkAvailability::enter()
+{
+    if (m_owner.takeDefaultEntry(*this)) {
+        m_owner.startPollTimer(CASL::kAvailabilityPollMs);
+    }
+}
+
+bool CASL_checkAvailability::handle(const OMEvent& event)
+{
+    if (event.getId() == ASLI::evASLModeIsId) {
+        return transitionTo(m_owner.m_initializing, [this] {
+            m_owner.queueInitialisation();
+            m_owner.stopTimer();
+        });
+    }
+    return false;
+}
+
+CASL_applicationIsNotStarted::CASL_applicationIsNotStarted(CASL& owner, OMState& parent)
+    : CASL_State(owner, parent, "applicationIsNotStarted")
+{
+}
+
+void CASL_applicationIsNotStarted::enter()
+{
+    info("applicationIsNotStarted");
+}
+
+bool CASL_applicationIsNotStarted::handle(const OMEvent& event)
+{
+    switch (event.getId()) {
+    case ASLI::evASLTestZrgSensorId:
+    case ASLI::evASLDoEnterStitchRegulatorModeId:
+    case ASLI::evASLStartZRGTestId:
+        m_owner.showCheckFootMessage();
+        return true;
+    case ASLI::evASLStartSewingId:
+        m_owner.sendSewResult();
+        m_owner.showCheckFootMessage();
+        return true;
+    case ASLI::evASLCommandTimeoutId:
+        m_owner.unlockUart();
+        m_owner.setFootAvailable(false);
+        return true;
+    case ASLI::evASLTimeElapsedId:
+        m_owner.pollFootMode();
+        return true;
+    case ASLI::evASLCommandFailedId:
+        return transitionTo(m_owner.m_initializing, [this] {
+            m_owner.queueInitialisation();
+            m_owner.stopTimer();
+        });
+    default:
+        return false;
+    }
+}
+
+CASL_applicationIsStarted_idle::CASL_applicationIsStarted_idle(CASL& owner, OMState& parent)
+    : CASL_State(owner, parent, "applicationIsStarted_idle")
+{
+}
+
+void CASL_applicationIsStarted_idle::enter()
+{
+    m_owner.startPollTimer(CASL::kApplicationPollMs);
+}
+
+void CASL_applicationIsStarted_idle::exit()
+{
+    m_owner.stopTimer();
+}
+
+bool CASL_applicationIsStarted_idle::handle(const OMEvent& event)
+{
+    switch (event.getId()) {
+    case ASLI::evASLTestZrgSensorId: {
+        SYMI::CTokenRef token = tokenOf(event);
+        return transitionTo(m_owner.m_startSensorTest, [this, token] { m_owner.startSensorTest(token); });
+    }
+    case ASLI::evASLStartSewingId: {
+        const std::int32_t enable = enableOf(event);
+        return transitionTo(m_owner.m_startSewing, [this, enable] {
+            m_owner.startSewing(enable);
+            m_owner.startRegulatedSewing();
+        });
+    }
+    case ASLI::evASLTimeElapsedId:
+        return transitionTo(m_owner.m_checkingAvailability, [this] { m_owner.pollFootMode(); });
+    default:
+        return false;
+    }
+}
+
+CASL_checkingAvailability::CASL_checkingAvailability(CASL& owner, OMState& parent)
+    : CASL_State(owner, parent, "checkingAvailability")
+{
+}
+
+bool CASL_checkingAvailability::handle(const OMEvent& event)
+{
+    switch (event.getId()) {
+    case ASLI::evASLCommandTimeoutId:
+        return transitionTo(m_owner.m_checkTimeout, [this] { m_owner.queueInitialisation(); });
+    case ASLI::evASLCommandFailedId:
+        return transitionTo(m_owner.m_checkFailed, [this] { m_owner.queueInitialisation(); });
+    case ASLI::evASLStartSewingId: {
+        const std::int32_t enable = enableOf(event);
+        return transitionTo(m_owner.m_zrgSewingRequested, [this, enable] { m_owner.startSewing(enable); });
+    }
+    case ASLI::evASLModeIsId:
+        if (modeOf(event) == 'a') {
+            return transitionTo(m_owner.m_applicationIsStartedIdle, [this] { m_owner.m_mode.getMode(&m_owner); });
+        }
+        return transitionTo(m_owner.m_checkModeOther, [this] { m_owner.queueInitialisation(); });
+    default:
+        return false;
+    }
+}
+
+CASL_zrgSewingRequested::CASL_zrgSewingRequested(CASL& owner, OMState& parent)
+    : CASL_State(owner, parent, "zrgSewingRequested")
+{
+}
+
+void CASL_zrgSewingRequested::enter()
+{
+    info("zrgSewingRequested");
+}
+
+bool CASL_zrgSewingRequested::handle(const OMEvent& event)
+{
+    switch (event.getId()) {
+    case ASLI::evASLCommandTimeoutId:
+        return transitionTo(m_owner.m_requestedTimeout, [this] {
+            m_owner.sendSewResult();
+            m_owner.queueInitialisation();
+        });
+    case ASLI::evASLCommandFailedId:
+        return transitionTo(m_owner.m_requestedFailed, [this] {
+            m_owner.sendSewResult();
+            m_owner.queueInitialisation();
+        });
+    case ASLI::evASLStopSewingId:
+        return transitionTo(m_owner.m_checkingAvailability, [this] { m_owner.sendSewResult(); });
+    case ASLI::evASLModeIsId:
+        if (modeOf(event) == 'a') {
+            return transitionTo(m_owner.m_startRequestedSewing, [this] { m_owner.startRegulatedSewing(); });
+        }
+        return transitionTo(m_owner.m_requestedModeOther, [this] {
+            info("sewing was started, but ZRG-foot is in Bootloadermode.");
+            m_owner.sendSewResult();
+            m_owner.queueInitialisation();
+        });
+    default:
+        return false;
+    }
+}
+
+CASL_initializing::CASL_initializing(CASL& owner, OMState& parent)
+    : CASL_State(owner, parent, "initializing", OMStateKind::Or)
+{
+}
+
+void CASL_initializing::enter()
+{
+    info("initializing");
+}
+
+bool CASL_initializing::handle(const OMEvent& event)
+{
+    switch (event.getId()) {
+    case ASLI::evASLCommandFailedId:
+    case ASLI::evASLDownloadIsNecessaryId:
+        // No update mode in this build: a foot that needs new firmware is
+        // treated as one whose initialisation failed.
+        return transitionTo(m_owner.m_checkAvailability, [this] {
+            m_owner.setFootAvailable(false);
+            m_owner.markDefaultEntry(m_owner.m_checkAvailability);
+        });
+    case ASLI::evASLCommandDoneId:
+        return transitionTo(m_owner.m_applicationIsStarted, [this] { m_owner.m_updateModeRequested = false; });
+    case ASLI::evASLApplicationStartedId:
+        return transitionTo(m_owner.m_initializing, [this] {
+            m_owner.setFootAvailable(true);
+            m_owner.queueServiceInfo();
+        });
+    default:
+        return false;
+    }
+}
+
+CASL_sewingWithZrg::CASL_sewingWithZrg(CASL& owner, OMState& parent)
+    : CASL_State(owner, parent, "sewingWithZrg", OMStateKind::Or)
+{
+}
+
+void CASL_sewingWithZrg::enter()
+{
+    info("sewingWithZrg");
+}
+
+bool CASL_sewingWithZrg::handle(const OMEvent& event)
+{
+    switch (event.getId()) {
+    case ASLI::evASLCommandTimeoutId:
+    case ASLI::evASLCommandFailedId:
+    case ASLI::evASLCommandDoneId:
+        return transitionTo(m_owner.m_applicationIsStarted, [this] { m_owner.finishSewing(); });
+    default:
+        return false;
+    }
+}
+
+CASL_running::CASL_running(CASL& owner, OMState& parent) : CASL_State(owner, parent, "running")
+{
+}
+
+void CASL_running::enter()
+{
+    info("running");
+}
+
+bool CASL_running::handle(const OMEvent& event)
+{
+    if (event.getId() == ASLI::evASLStopSewingId) {
+        return transitionTo(m_owner.m_stopping, [this] { m_owner.stopSewingWithZrg(); });
+    }
+    return false;
+}
+
+CASL_testingZRGSensor::CASL_testingZRGSensor(CASL& owner, OMState& parent)
+    : CASL_State(owner, parent, "testingZRGSensor", OMStateKind::Or)
+{
+}
+
+void CASL_testingZRGSensor::enter()
+{
+    info("testingZRGSensor");
+}
+
+bool CASL_testingZRGSensor::handle(const OMEvent& event)
+{
+    switch (event.getId()) {
+    case ASLI::evASLCommandFailedId:
+        return transitionTo(m_owner.m_applicationIsStarted, [this] { m_owner.showCheckFootMessage(); });
+    case ASLI::evASLCommandDoneId:
+        return transitionTo(m_owner.m_applicationIsStarted);
+    default:
+        return false;
+    }
+}
+
+CASL_testingZRGSensor_running::CASL_testingZRGSensor_running(CASL& owner, OMState& parent)
+    : CASL_State(owner, parent, "testingZRGSensor_running")
+{
+}
+
+bool CASL_testingZRGSensor_running::handle(const OMEvent& event)
+{
+    switch (event.getId()) {
+    case ASLI::evASLDoPrepareModeChangeId: {
+        SYMI::CTokenRef token = tokenOf(event);
+        return transitionTo(m_owner.m_testingZRGSensorStopping, [this, token] { m_owner.stopTestZrgSensor(token); });
+    }
+    case ASLI::evASLStartZRGTestId:
+        // The sensor test's own start; this build has no sensor test yet.
+        return true;
+    default:
+        return false;
+    }
+}
+
+CASL_terminationPrepared::CASL_terminationPrepared(CASL& owner, OMState& parent)
+    : CASL_State(owner, parent, "terminationPrepared")
+{
+}
+
+void CASL_terminationPrepared::enter()
+{
+    m_owner.stopTimer();
+}
+
+}  // namespace ASL

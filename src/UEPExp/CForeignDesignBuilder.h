@@ -1,0 +1,55 @@
+// Builds a design as the foreign-format readers make it: stop layers with their colours, points appended in order.
+#pragma once
+
+#include "UEPExp/ForeignColours.h"
+
+#include <cstdint>
+
+namespace UEPExp {
+
+class CDesign;
+class CDesignByteStream;
+class CStitchCoord;
+class CStopLayer;
+
+// Every layer is linked into the design as soon as it is made, so the design
+// frees whatever was built when a read is refused. A point or layer the pool
+// cannot give refuses the stream as short of coordinates.
+class CForeignDesignBuilder {
+public:
+    static constexpr const char* kShortOfCoordinates = "short of coordinates";
+
+    CForeignDesignBuilder(CDesign& design, CDesignByteStream& stream) : m_design(design), m_stream(stream) {}
+
+    // Positions saturate at the 32-bit range: a long file of long moves must not overflow them.
+    static void moveBy(std::int32_t& position, std::int64_t delta);
+
+    // The design's first stop layer, with its start point.
+    bool start(const SThreadColour& colour, float x, float y, std::uint8_t kind);
+    bool append(float x, float y, std::uint8_t kind);
+    // A new stop layer after the current one, with `x`, `y` as its first point.
+    bool startLayer(const SThreadColour& colour, float x, float y, std::uint8_t kind);
+    // A new stop layer after the current one, with no point yet.
+    bool startEmptyLayer(const SThreadColour& colour);
+    // The colour after the current layer's.
+    SThreadColour derivedColour() const;
+    // The last point made, whichever layer holds it; null before the first.
+    CStitchCoord* getLastPoint() const { return m_lastPoint; }
+    // Removes the current layer when it holds at most one point and another layer comes before it.
+    void removeBareLastLayer();
+    // Empties the design's cached extents.
+    void finish();
+
+private:
+    bool linkLayer(const SThreadColour& colour);
+    bool refuseShort();
+
+    CDesign& m_design;
+    CDesignByteStream& m_stream;
+    CStopLayer* m_layer{nullptr};
+    CStopLayer* m_previousLayer{nullptr};
+    CStitchCoord* m_lastInLayer{nullptr};
+    CStitchCoord* m_lastPoint{nullptr};
+};
+
+}  // namespace UEPExp

@@ -1,0 +1,25 @@
+// The embroidery screen's action of calibrating the embroidery module; until the module takes it, running it does nothing.
+#pragma once
+
+#include "UICUtil/CThingReference.h"
+
+#include "UICI/IUIAction.h"
+#include "UICI/IUIThing.h"
+
+namespace UICEby {
+
+// Registered as a thing, it holds a reference to itself from its build step
+// to its end.
+class CUIActionEbyCalibrate : public UICI::IUIThing, public UICI::IUIAction {
+public:
+    CUIActionEbyCalibrate() = default;
+
+    void run(float context) override;
+    bool isReady() override;
+    void terminate() override;
+
+private:
+    UICUtil::CThingReference m_reference;
+};
+
+}  // namespace UICEby

@@ -1,0 +1,15 @@
+// The embroidery screen's action of changing the stitch settings; until the controller takes it, running it does nothing.
+#pragma once
+
+#include "UICEby/CUIActionEbyControl.h"
+
+namespace UICEby {
+
+class CUIActionEbyChangeStitchSettings : public CUIActionEbyControl {
+public:
+    explicit CUIActionEbyChangeStitchSettings(CUICEbyControl* control);
+
+    void run(float context) override;
+};
+
+}  // namespace UICEby

@@ -1,0 +1,15 @@
+// The embroidery screen's action of changing the thread brand; until the controller takes it, running it does nothing.
+#pragma once
+
+#include "UICEby/CUIActionEbyControl.h"
+
+namespace UICEby {
+
+class CUIActionEbyChangeThreadBrand : public CUIActionEbyControl {
+public:
+    explicit CUIActionEbyChangeThreadBrand(CUICEbyControl* control);
+
+    void run(float context) override;
+};
+
+}  // namespace UICEby

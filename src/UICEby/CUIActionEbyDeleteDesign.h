@@ -1,0 +1,15 @@
+// The embroidery screen's action of deleting a design; until the controller takes it, running it does nothing.
+#pragma once
+
+#include "UICEby/CUIActionEbyControl.h"
+
+namespace UICEby {
+
+class CUIActionEbyDeleteDesign : public CUIActionEbyControl {
+public:
+    explicit CUIActionEbyDeleteDesign(CUICEbyControl* control);
+
+    void run(float context) override;
+};
+
+}  // namespace UICEby

@@ -1,0 +1,15 @@
+// The embroidery screen's action of filling the hoop with endless embroidery; until the controller takes it, running it does nothing.
+#pragma once
+
+#include "UICEby/CUIActionEbyControl.h"
+
+namespace UICEby {
+
+class CUIActionEbyEndlessFillHoop : public CUIActionEbyControl {
+public:
+    explicit CUIActionEbyEndlessFillHoop(CUICEbyControl* control);
+
+    void run(float context) override;
+};
+
+}  // namespace UICEby

@@ -1,0 +1,15 @@
+// The embroidery screen's action of preparing the stitch data; until the controller takes it, running it does nothing.
+#pragma once
+
+#include "UICEby/CUIActionEbyControl.h"
+
+namespace UICEby {
+
+class CUIActionEbyInitStitchData : public CUIActionEbyControl {
+public:
+    explicit CUIActionEbyInitStitchData(CUICEbyControl* control);
+
+    void run(float context) override;
+};
+
+}  // namespace UICEby

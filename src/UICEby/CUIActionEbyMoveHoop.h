@@ -1,0 +1,15 @@
+// The embroidery screen's action of moving the hoop; until the controller takes it, running it does nothing.
+#pragma once
+
+#include "UICEby/CUIActionEbyControl.h"
+
+namespace UICEby {
+
+class CUIActionEbyMoveHoop : public CUIActionEbyControl {
+public:
+    explicit CUIActionEbyMoveHoop(CUICEbyControl* control);
+
+    void run(float context) override;
+};
+
+}  // namespace UICEby

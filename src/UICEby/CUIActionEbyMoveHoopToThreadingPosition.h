@@ -1,0 +1,15 @@
+// The embroidery screen's action of moving the hoop to the threading position; until the controller takes it, running it does nothing.
+#pragma once
+
+#include "UICEby/CUIActionEbyControl.h"
+
+namespace UICEby {
+
+class CUIActionEbyMoveHoopToThreadingPosition : public CUIActionEbyControl {
+public:
+    explicit CUIActionEbyMoveHoopToThreadingPosition(CUICEbyControl* control);
+
+    void run(float context) override;
+};
+
+}  // namespace UICEby

@@ -1,0 +1,15 @@
+// The embroidery screen's action of choosing a new design; until the controller takes it, running it does nothing.
+#pragma once
+
+#include "UICEby/CUIActionEbyControl.h"
+
+namespace UICEby {
+
+class CUIActionEbyNewDesign : public CUIActionEbyControl {
+public:
+    explicit CUIActionEbyNewDesign(CUICEbyControl* control);
+
+    void run(float context) override;
+};
+
+}  // namespace UICEby

@@ -1,0 +1,15 @@
+// The embroidery screen's action of positioning the design; until the controller takes it, running it does nothing.
+#pragma once
+
+#include "UICEby/CUIActionEbyControl.h"
+
+namespace UICEby {
+
+class CUIActionEbyPositionDesign : public CUIActionEbyControl {
+public:
+    explicit CUIActionEbyPositionDesign(CUICEbyControl* control);
+
+    void run(float context) override;
+};
+
+}  // namespace UICEby

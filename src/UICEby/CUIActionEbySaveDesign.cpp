@@ -1,0 +1,13 @@
+#include "UICEby/CUIActionEbySaveDesign.h"
+
+namespace UICEby {
+
+CUIActionEbySaveDesign::CUIActionEbySaveDesign(CUICEbyControl* control) : CUIActionEbyControl(control)
+{
+}
+
+void CUIActionEbySaveDesign::run(float /*context*/)
+{
+}
+
+}  // namespace UICEby

@@ -1,0 +1,15 @@
+// The embroidery screen's action of saving the design; until the controller takes it, running it does nothing.
+#pragma once
+
+#include "UICEby/CUIActionEbyControl.h"
+
+namespace UICEby {
+
+class CUIActionEbySaveDesign : public CUIActionEbyControl {
+public:
+    explicit CUIActionEbySaveDesign(CUICEbyControl* control);
+
+    void run(float context) override;
+};
+
+}  // namespace UICEby

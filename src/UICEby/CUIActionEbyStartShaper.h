@@ -1,0 +1,15 @@
+// The embroidery screen's action of starting the shaper; until the controller takes it, running it does nothing.
+#pragma once
+
+#include "UICEby/CUIActionEbyControl.h"
+
+namespace UICEby {
+
+class CUIActionEbyStartShaper : public CUIActionEbyControl {
+public:
+    explicit CUIActionEbyStartShaper(CUICEbyControl* control);
+
+    void run(float context) override;
+};
+
+}  // namespace UICEby

@@ -1,0 +1,15 @@
+// The embroidery screen's action of waiting; until the controller takes it, running it does nothing.
+#pragma once
+
+#include "UICEby/CUIActionEbyControl.h"
+
+namespace UICEby {
+
+class CUIActionEbyWait : public CUIActionEbyControl {
+public:
+    explicit CUIActionEbyWait(CUICEbyControl* control);
+
+    void run(float context) override;
+};
+
+}  // namespace UICEby

@@ -1,0 +1,129 @@
+// The embroidery looks under the names that say what they show: each name applies the numbered look it equals
+// (one record, two names), the inspector resolves it and says which record it is.
+#include "LooksFixture.h"
+
+#include "UIM43/EmbroideryLooks.h"
+#include "UIM43/LookInspector.h"
+#include "UIM43/LookRecords.h"
+
+#include "UIF/CUIFPanel.h"
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace lookstest {
+namespace {
+
+using Lines = std::vector<std::string>;
+using namespace UIM43;
+
+using EbyLookNames = LooksFixture;
+
+TEST_F(EbyLookNames, namedLooks_applyTheirNumberedRecord_lineByLine)
+{
+    struct SCase {
+        void (*function)(UIF::CUIFWidget*);
+        const char* name;
+        const char* numbered;
+        Lines lines;
+    };
+    const SCase cases[] = {
+        // Black kept at 127 of 255: the covered cell keeps about half its colour.
+        {styleEbyShadeHalf,
+         "styleEbyShadeHalf",
+         "ebyStyle066",
+         {"aspect 0 frame 1 fill 0,0,0,127 line none bg none fg none text1 none text2 none"}},
+        // Technique icons: from the right edge, centred or at the bottom.
+        {styleEbyTechniqueIconBladeline,
+         "styleEbyTechniqueIconBladeline",
+         "ebyStyle026",
+         {"aspect 0 frame 1 fill none line none bg \"ICONBREADCRUMBECBLADELINE\" R4/M0 key 255,255,255 mode 0 fg none "
+          "text1 none text2 none"}},
+        {styleEbyTechniqueIconTrapunto,
+         "styleEbyTechniqueIconTrapunto",
+         "ebyStyle034",
+         {"aspect 0 frame 1 fill none line none bg \"ICONBREADCRUMBECTRAPUNTO\" R4/B0 key 255,255,255 mode 0 fg none "
+          "text1 none text2 none"}},
+        // Frame 2 only when held; no foreground descriptor there, so the model's picture takes the default place.
+        {styleEbyAdvisorJobButton,
+         "styleEbyAdvisorJobButton",
+         "ebyStyle001",
+         {"aspect 0 frame 1 fill none line none bg \"BUTTONPANELADVISORJOBNORMAL\" C0/M0 key 0,0,0 mode 0 fg model "
+          "C0/M0 mode 0 text1 none text2 model C0/M0 ink 0,0,0,0 font 5",
+          "aspect 2 frame 1 fill none line none bg \"BUTTONPANELADVISORJOBSELECTED\" C0/M0 key 0,0,0 mode 0 fg model "
+          "C0/M0 mode 0 text1 none text2 model C0/M0 ink 0,0,0,0 font 5",
+          "aspect 6 frame 2 fill none line none bg \"BUTTONPANELADVISORJOBSELECTED\" C0/M0 key 0,0,0 mode 0 fg none "
+          "text1 none text2 model C0/M0 ink 0,0,0,0 font 5"}},
+        // The picture name with a blank is kept as written.
+        {styleEbyFabricIconJeansShifted,
+         "styleEbyFabricIconJeansShifted",
+         "ebyStyle124",
+         {"aspect 0 frame 1 fill none line none bg \"ICONBREADCRUMBJEANS NORMAL\" R1/M0 key 255,255,255 mode 0 fg none "
+          "text1 none text2 none"}},
+        // The misspelt disabled plate is kept as written; the derived disabled state keeps the normal plate's
+        // frame and dims what it copies, the plate it sets is drawn undimmed and cuts.
+        {styleEbyHoopPageButtonIcon06_031_01,
+         "styleEbyHoopPageButtonIcon06_031_01",
+         "ebyStyle154",
+         {"aspect 0 frame 1 fill none line none bg \"BUTTONSMALLNORMAL\" C0/M0 key 255,255,255 mode 0 fg "
+          "\"ICON_06_031_01NORMAL\" C0/M0 key 255,255,255 mode 0 text1 none text2 none",
+          "aspect 1 frame 1 fill none line none bg \"BUTTONSMALLDISABED\" C0/M0 cut key 255,255,255 mode 0 fg "
+          "\"ICON_06_031_01DISABLED\" C0/M0 key 255,255,255 mode 0 text1 none text2 none",
+          "aspect 2 frame 1 fill none line none bg \"BUTTONSMALLSELECTED\" C0/M0 key 255,255,255 mode 0 fg "
+          "\"ICON_06_031_01NORMAL\" C0/M0 key 255,255,255 mode 0 text1 none text2 none",
+          "aspect 6 frame 1 fill none line none bg \"BUTTONSMALLPRESSED\" C0/M0 key 255,255,255 mode 0 fg "
+          "\"ICON_06_031_01PRESSED\" C0/M0 key 255,255,255 mode 0 text1 none text2 none"}},
+        // One fixed text in three aspects: black on the normal plate, white on the pressed one.
+        {styleEbySetupButtonTextAuto,
+         "styleEbySetupButtonTextAuto",
+         "ebyStyle119",
+         {"aspect 0 frame 1 fill none line none bg \"BUTTONSETUPNORMAL\" C0/M0 key 255,255,255 mode 0 fg none text1 "
+          "\"AUTO\" C0/M0 cut ink 0,0,0,0 font 1 text2 none",
+          "aspect 2 frame 1 fill none line none bg \"BUTTONSETUPPRESSED\" C0/M0 key 255,255,255 mode 0 fg none text1 "
+          "\"AUTO\" C0/M0 cut ink 255,255,255,0 font 1 text2 none",
+          "aspect 6 frame 1 fill none line none bg \"BUTTONSETUPPRESSED\" C0/M0 key 255,255,255 mode 0 fg none text1 "
+          "\"AUTO\" C0/M0 cut ink 255,255,255,0 font 1 text2 none"}},
+    };
+    for (const SCase& c : cases) {
+        UIF::CUIFPanel panel(0, 0, 40, 40);
+        c.function(&panel);
+        EXPECT_EQ(withoutVerdict(describeAspects(&panel)), c.lines) << c.name;
+        // One record: the tree lister names the numbered look.
+        EXPECT_STREQ(panel.lookName(), c.numbered) << c.name;
+        Lines byName{std::string("look ") + c.name + " = " + c.numbered};
+        byName.insert(byName.end(), c.lines.begin(), c.lines.end());
+        EXPECT_EQ(withoutVerdict(describeLook(c.name)), byName);
+        Lines byNumber{std::string("look ") + c.numbered};
+        byNumber.insert(byNumber.end(), c.lines.begin(), c.lines.end());
+        EXPECT_EQ(withoutVerdict(describeLook(c.numbered)), byNumber);
+    }
+}
+
+TEST_F(EbyLookNames, everySecondName_isUnique_andFindsANumberedEmbroideryLook)
+{
+    const auto numbered = embroideryLooks();
+    std::set<std::string> recordNames;
+    for (const auto table : {sewingLooks(), embroideryLooks(), sharedLooks()}) {
+        for (const SLook& look : table) {
+            recordNames.insert(look.name);
+        }
+    }
+    std::set<std::string> seen;
+    for (const SLookAlias& alias : embroideryLookNames()) {
+        const std::string name = alias.name;
+        EXPECT_EQ(name.rfind("styleEby", 0), 0u) << name;
+        EXPECT_TRUE(seen.insert(name).second) << name;
+        EXPECT_EQ(recordNames.count(name), 0u) << name;
+        ASSERT_NE(alias.look, nullptr) << name;
+        EXPECT_TRUE(alias.look >= numbered.data() && alias.look < numbered.data() + numbered.size()) << name;
+        EXPECT_EQ(findLook(name), alias.look) << name;
+    }
+    EXPECT_EQ(seen.size(), 167u);
+    // A near miss is no name.
+    EXPECT_EQ(describeLook("styleEbyShadeHalf2"), Lines{"Error: no look named styleEbyShadeHalf2"});
+    EXPECT_EQ(findLook("styleebyshadehalf"), nullptr);
+}
+
+}  // namespace
+}  // namespace lookstest
