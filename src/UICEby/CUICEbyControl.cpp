@@ -1,5 +1,8 @@
 #include "UICEby/CUICEbyControl.h"
 
+#include "TCSI/ModuleChannels.h"
+#include "TCSI/Trace.h"
+
 #include "UICEby/CUICEbyCombinedDesign.h"
 #include "UICEby/CUICEbyDrawer.h"
 #include "UICEby/CUICEbyEndlessEby.h"
@@ -164,6 +167,15 @@ void CUICEbyControl::setDrawer(CUICEbyDrawer* drawer)
 
 bool CUICEbyControl::queue(OMEvent* event)
 {
+    // The message endpoints stay attached until the controller is deleted:
+    // a message delivered after its end (the screens were left) has nobody
+    // to act on it.
+    if (isBehaviorEnded()) {
+        TCSI::trace(TCSI::Channel::UICEby, TCSI::kInfo, TCSI::kDefault,
+                    std::string(kSource) + ": " + event->getClassName() + " after the end, dropped");
+        OMEvent::release(event);
+        return false;
+    }
     event->setDestination(this);
     if (!gen(event)) {
         assertionFailed(kSource, kAssertRefused);

@@ -237,6 +237,19 @@ TEST_F(EbyControl, eventOperations_queueTheirEvent)
     EXPECT_TRUE(assertions().empty());
 }
 
+TEST_F(EbyControl, anOperationAfterTheEnd_isDropped_withoutTheAssertion)
+{
+    makeControl();
+    // Ended but not yet deleted: its message endpoints may still be called.
+    onControl([](CTestControl& control) { control.terminate(); });
+    onControl([](CTestControl& control) {
+        control.genOK();
+        control.genSkipStitches(3);
+    });
+    EXPECT_TRUE(takeDroppedEvents().empty());
+    EXPECT_TRUE(assertions().empty());
+}
+
 TEST_F(EbyControl, checkOperations_setTheirCheckKindFirst)
 {
     makeControl();
