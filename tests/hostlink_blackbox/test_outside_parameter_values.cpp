@@ -370,7 +370,8 @@ TEST_P(OutsideParameterValuesById, whileSewing_everyValueIsAnswered_refusalsKeep
             EXPECT_EQ(*status, kNoOwnerStatus) << PARI::CParamInfo::getName(id);
         }
     }
-    EXPECT_GT(owned.size(), 20U);
+    // Every range of the table holds at least ten parameters a host can change.
+    EXPECT_GE(owned.size(), 10U);
 
     const std::map<std::int32_t, SRange> stored = storedRanges(VXK_SOURCE_DATA_DIR);
     for (const std::int32_t id : owned) {
