@@ -22,7 +22,8 @@ namespace fuzzsupport {
 class CDesignFileFuzz {
 public:
     // Loads `data` as the file `fileName` twice (default pool, pool of
-    // 1,000); a loaded design is written back as a stream and as a picture.
+    // 1,000); a loaded design is written back as a stream, its threads and
+    // a picture.
     // Aborts when a coordinate is not given back.
     static void run(const char* fileName, const std::uint8_t* data, std::size_t size)
     {
@@ -90,6 +91,7 @@ private:
         if (combined->loadDesignFile(*reader, *entry, 0) != nullptr) {
             std::vector<std::uint8_t> out;
             combined->writeExpStream(out);
+            combined->getThreadDataParameter();
             CNullWriter picture;
             combined->exportSvg(&picture, {});
         }
