@@ -1,6 +1,6 @@
 // A gallery of looks on the headless kit, compared with reference pictures: frames, fills and lines, an ellipse,
 // a labelled value, a held button that has no look of its own for being held, and the embroidery shades and looks
-// drawn under both of their names.
+// drawn under both of their names, and a pattern plate over pictures drawn in memory.
 #include "WidgetFixture.h"
 
 #include "UIM43/CUIWinSewing.h"
@@ -8,7 +8,11 @@
 #include "UIM43/SewingLooks.h"
 
 #include "UIF/CUIFActionButton.h"
+#include "UIF/CUIFLoadableBitmapProvider.h"
 #include "UIF/CUIFPanel.h"
+#include "UIF/IUIFTextProvider.h"
+
+#include "support/screen/MemoryPictures.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -220,6 +224,95 @@ TEST_F(LooksScreens, embroideryHalfShade_keepsAboutHalfTheColour_andASecondNameD
         }
     }
     EXPECT_TRUE(red);
+}
+
+// A pattern plate's model: the pattern's picture by name and its number as the text, with the flags a plate has.
+class CPatternModel : public UIF::CUIFDefaultPresentationModel {
+public:
+    CPatternModel(const char* picture, const char* number) : m_text(new UIF::CUIFSimpleTextProvider(number, true))
+    {
+        m_picture = UIF::getBitmapProvider(picture);
+        m_picture->retain();
+        m_text->retain();
+    }
+    ~CPatternModel() override
+    {
+        m_text->release();
+        m_picture->release();
+    }
+    UIF::IUIFBitmapProvider* bitmapProvider() override { return m_picture; }
+    UIF::IUIFTextProvider* textProvider() override { return m_text; }
+
+private:
+    UIF::IUIFBitmapProvider* m_picture{nullptr};
+    UIF::IUIFTextProvider* m_text{nullptr};
+};
+
+TEST_F(LooksScreens, patternPlate_showsAPlatePerState_thePatternAtForty_andItsNumberAtSeventeenTwelve)
+{
+    // Plates of the plate's own size in three colours; the disabled one has a black corner that its key leaves out.
+    testsupport::CMemoryPictures pictures;
+    UIF::IUIFBitmapStreamFactory* previous = UIF::bitmapStreamFactory();
+    UIF::setBitmapStreamFactory(&pictures);
+    pictures.streams["BUTTONPATTERNPERSONALCOMBIDIMMED"] = testsupport::framedPicture(196, 64, 90, 200, 90);
+    pictures.streams["BUTTONPATTERNPERSONALCOMBISEL"] = testsupport::framedPicture(196, 64, 250, 200, 60);
+    std::vector<PegColor> disabled;
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 196; ++x) {
+            disabled.push_back(x < 10 && y < 10 ? pegRgb(0, 0, 0) : pegRgb(120, 60, 160));
+        }
+    }
+    pictures.streams["BUTTONPATTERNPERSONALCOMBIDISABLED"] = testsupport::pngPicture(196, 64, disabled);
+    pictures.streams["PATTERNPICTURE"] = testsupport::framedPicture(30, 30, 220, 30, 30);
+
+    page();
+    const int left = 10;
+    const int tops[] = {10, 90, 170};
+    std::vector<CPatternModel*> models;
+    for (const int top : tops) {
+        auto* model = new CPatternModel("PATTERNPICTURE", "12");
+        models.push_back(model);
+        auto* plate = new UIF::CUIFPanel(left, top, 196, 64, model);
+        UIM43::CUIWinSewing::sewStyle044(plate);
+        show(plate);
+    }
+    models[1]->setEnabled(false);
+    models[2]->setSelected(true);
+    pump();
+    EXPECT_TRUE(expectScreen("sewing_pattern_plates.png"));
+
+    // The plate of each state, undimmed; the disabled plate's black corner is left out, the page shows there.
+    EXPECT_EQ(pixel(left + 150, tops[0] + 50), pegRgb(90, 200, 90));
+    EXPECT_EQ(pixel(left + 150, tops[1] + 50), pegRgb(120, 60, 160));
+    EXPECT_EQ(pixel(left + 3, tops[1] + 3), pegRgb(255, 255, 255));
+    EXPECT_EQ(pixel(left + 150, tops[2] + 50), pegRgb(250, 200, 60));
+    // The pattern's picture (its white border left out) starts 40 pixels from the left, centred in height: drawn
+    // as it is while enabled, dimmed while disabled.
+    for (const int top : {tops[0], tops[2]}) {
+        EXPECT_EQ(pixel(left + 41, top + 32), pegRgb(220, 30, 30)) << top;
+        EXPECT_NE(pixel(left + 39, top + 32), pegRgb(220, 30, 30)) << top;
+    }
+    const std::uint32_t dimmed = pixel(left + 41, tops[1] + 32);
+    EXPECT_NE(dimmed, pegRgb(220, 30, 30));
+    EXPECT_NE(dimmed, pegRgb(120, 60, 160));
+    // The number in black from (17, 12) on, left of the picture, in all three states.
+    for (const int top : tops) {
+        int firstColumn = 1000;
+        int firstRow = 1000;
+        for (int y = top; y < top + 64; ++y) {
+            for (int x = left; x < left + 40; ++x) {
+                if (pixel(x, y) == pegRgb(0, 0, 0)) {
+                    firstColumn = std::min(firstColumn, x - left);
+                    firstRow = std::min(firstRow, y - top);
+                }
+            }
+        }
+        EXPECT_GE(firstColumn, 17) << top;
+        EXPECT_LE(firstColumn, 19) << top;
+        EXPECT_GE(firstRow, 12) << top;
+        EXPECT_LE(firstRow, 16) << top;
+    }
+    UIF::setBitmapStreamFactory(previous);
 }
 
 }  // namespace

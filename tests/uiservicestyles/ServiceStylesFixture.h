@@ -2,6 +2,7 @@
 #pragma once
 
 #include "support/CAssertionRecorder.h"
+#include "support/screen/MemoryPictures.h"
 #include "support/screen/ScreenCompare.h"
 
 #include "UIF/CUIFClickable.h"
@@ -25,67 +26,10 @@
 
 namespace servicestyletest {
 
-using Bytes = std::vector<std::uint8_t>;
-
-// A 24-bit "peg" stream of `width` x `height` pixels, `rgb` three bytes a pixel.
-inline Bytes pegPicture(std::uint16_t width, std::uint16_t height, const Bytes& rgb)
-{
-    Bytes out{'p',
-              'e',
-              'g',
-              0x02,
-              24,
-              static_cast<std::uint8_t>(width),
-              static_cast<std::uint8_t>(width >> 8),
-              static_cast<std::uint8_t>(height),
-              static_cast<std::uint8_t>(height >> 8),
-              0,
-              0,
-              0,
-              0};
-    out.reserve(out.size() + rgb.size());
-    out.insert(out.end(), rgb.begin(), rgb.end());
-    return out;
-}
-
-// A picture with a white border of one pixel round a block of `inside`.
-inline Bytes framedPicture(std::uint16_t width, std::uint16_t height, std::uint8_t r, std::uint8_t g, std::uint8_t b)
-{
-    Bytes rgb;
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const bool border = x == 0 || y == 0 || x == width - 1 || y == height - 1;
-            rgb.insert(rgb.end(), {border ? std::uint8_t{255} : r, border ? std::uint8_t{255} : g,
-                                   border ? std::uint8_t{255} : b});
-        }
-    }
-    return pegPicture(width, height, rgb);
-}
-
-// Pictures by name from memory; every other name is missing.
-class CPictures : public UIF::IUIFBitmapStreamFactory {
-public:
-    UIF::CUIFValueModel* createLanguagesModel() override { return nullptr; }
-    UIF::CUIFValueModel* createThemesModel() override { return nullptr; }
-    UIF::CUIFValueModel* createTexturesModel() override { return nullptr; }
-    const std::uint8_t* loadBytes(const char* name, std::uint32_t& size) override
-    {
-        const auto it = streams.find(name);
-        if (it == streams.end()) {
-            return nullptr;
-        }
-        size = static_cast<std::uint32_t>(it->second.size());
-        return it->second.data();
-    }
-    std::unique_ptr<UIF::CUIFStreamedBitmapProvider::IStreamReader> openReader(const char* /*name*/) override
-    {
-        return nullptr;
-    }
-    bool exists(const char* name) override { return streams.count(name) != 0; }
-    void reload(const char* /*name*/) override {}
-
-    std::map<std::string, Bytes> streams;
-};
+using testsupport::Bytes;
+using testsupport::framedPicture;
+using testsupport::pegPicture;
+using CPictures = testsupport::CMemoryPictures;
 
 // Fonts 1, 5 and 8 as three different font objects: the kit's 13-pixel
 // font, its 16-pixel font, and the 16-pixel glyphs once more for 8.
