@@ -3,6 +3,7 @@
 
 #include "UEPExp/CCombinedDesign.h"
 #include "UEPExp/CStitchCoordPool.h"
+#include "UEPI/CDesignExtent.h"
 #include "UEPI/CIteratorAccess.h"
 #include "UEPI/IStitchIterator.h"
 #include "PCC/CCatalogEntry.h"
@@ -11,6 +12,7 @@
 #include "FSAI/IWriter.h"
 #include "support/CFuzzEnvironment.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -23,20 +25,21 @@ class CDesignFileFuzz {
 public:
     // Loads `data` as the file `fileName` twice (default pool, pool of
     // 1,000); a loaded design is written back as a stream, its threads and
-    // a picture.
+    // a picture. From the default pool only a design whose write-back stays
+    // cheap is written (see `cheapToWrite`); from the small pool every one.
     // Aborts when a coordinate is not given back.
     static void run(const char* fileName, const std::uint8_t* data, std::size_t size)
     {
         CFuzzEnvironment::instance();
         UEPExp::CStitchCoordPool& pool = UEPExp::CStitchCoordPool::getInstance();
         const std::int32_t usedBefore = pool.getUsedCount();
-        loadAndWrite(fileName, data, size);
+        loadAndWrite(fileName, data, size, false);
         if (pool.getUsedCount() != usedBefore) {
             std::abort();
         }
         UEPExp::CStitchCoordPool small(1000);
         UEPExp::CStitchCoordPool::setInstance(&small);
-        loadAndWrite(fileName, data, size);
+        loadAndWrite(fileName, data, size, true);
         UEPExp::CStitchCoordPool::setInstance(nullptr);
         if (small.getUsedCount() != 0) {
             std::abort();
@@ -82,13 +85,31 @@ private:
         std::size_t m_count{0};
     };
 
-    static void loadAndWrite(const char* fileName, const std::uint8_t* data, std::size_t size)
+    // The stream splits every move into steps of at most 127 units. A design
+    // whose points lie millions of units apart (a ".pcs" file holds absolute
+    // 24-bit positions) gets hundreds of hidden steps per point, up to the
+    // pool's limit: with the default pool one such input would run for
+    // minutes. Its write-back is fuzzed from the small pool instead.
+    static bool cheapToWrite(UEPExp::CCombinedDesign& combined, std::int64_t points)
+    {
+        UEPI::CDesignExtent extent;
+        combined.getExtent(extent, false);
+        const std::int64_t width = std::int64_t{extent.getRight()} - extent.getLeft();
+        const std::int64_t height = std::int64_t{extent.getTop()} - extent.getBottom();
+        const std::int64_t stepsPerMove = std::max(width, height) / 127 + 1;
+        return points * stepsPerMove <= 2'000'000;
+    }
+
+    static void loadAndWrite(const char* fileName, const std::uint8_t* data, std::size_t size, bool alwaysWrite)
     {
         const PCC::CCatalogEntryRef entry(new PCC::CCatalogEntry(fileName, nullptr));
         const SDDI::CDeviceCatalogReaderRef reader(new CBytesReader(data, size));
         auto* combined = new UEPExp::CCombinedDesign();
         combined->addRef();
-        if (combined->loadDesignFile(*reader, *entry, 0) != nullptr) {
+        UEPExp::CStitchCoordPool& pool = UEPExp::CStitchCoordPool::getInstance();
+        const std::int64_t usedBefore = pool.getUsedCount();
+        if (combined->loadDesignFile(*reader, *entry, 0) != nullptr &&
+            (alwaysWrite || cheapToWrite(*combined, pool.getUsedCount() - usedBefore))) {
             std::vector<std::uint8_t> out;
             combined->writeExpStream(out);
             combined->getThreadDataParameter();
