@@ -16,6 +16,7 @@ namespace hostlinkbb {
 namespace {
 
 using testsupport::broadcast;
+using testsupport::checkClock;
 using testsupport::element;
 using testsupport::mssSet;
 using testsupport::setItem;
@@ -144,8 +145,9 @@ TEST_F(SwcScriptLoad, whileTheMachineSewsTheLoadIsRefusedWithItsWarning)
               "onCmdExecuterSuccessful");
     ASSERT_EQ(runFile("load.xml", loadByName("Straight.usd")), "onCmdExecuterSuccessful");
     listen(1500);
-    ASSERT_EQ(runFile("start.xml", setItem("FootControlSensor", "0.5") + mssSet(0, 0) + mssSet(1, 50)),
-              "onCmdExecuterSuccessful");
+    ASSERT_EQ(
+        runFile("start.xml", setItem("FootControlSensor", "0.5") + checkClock(10000) + mssSet(0, 0) + mssSet(1, 50)),
+        "onCmdExecuterSuccessful");
     ASSERT_TRUE(waitForSpeedAbove(100, 10000)) << ::testing::PrintToString(m_speeds);
     EXPECT_FALSE(hasLineWith(kRefused));
 

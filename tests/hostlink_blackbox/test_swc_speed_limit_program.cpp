@@ -13,6 +13,7 @@
 namespace hostlinkbb::sewing {
 namespace {
 
+using testsupport::checkClock;
 using testsupport::mssSet;
 
 constexpr std::int32_t kMaxSpeed = 1;  // SEW_MAX_SPEED
@@ -42,8 +43,9 @@ TEST_F(SwcSpeedLimitProgram, aPatternsSpeedLimitRestrictsTheShaft_aHalfSpeedStar
     ASSERT_EQ(runFile("foot.xml", prepareFoot()), "onCmdExecuterSuccessful");
     ASSERT_TRUE(loadCombination(seamMessage(zigzag(), longProperty(kMaxSpeed, 0, kLimit, 1200))));
     const std::size_t start = lineCount();
-    ASSERT_EQ(runFile("start.xml", setItem("FootControlSensor", "0.5") + mssSet(0, 0) + mssSet(1, 50)),
-              "onCmdExecuterSuccessful");
+    ASSERT_EQ(
+        runFile("start.xml", setItem("FootControlSensor", "0.5") + checkClock(10000) + mssSet(0, 0) + mssSet(1, 50)),
+        "onCmdExecuterSuccessful");
     ASSERT_TRUE(listenUntil([this] { return speedReached(50); })) << ::testing::PrintToString(m_speeds);
     listen(2000);
     ASSERT_EQ(runFile("stop.xml", mssSet(0, 0)), "onCmdExecuterSuccessful");

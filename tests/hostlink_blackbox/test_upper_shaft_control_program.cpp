@@ -25,6 +25,7 @@ extern char** environ;
 namespace hostlinkbb {
 namespace {
 
+using testsupport::checkClock;
 using testsupport::element;
 using testsupport::mssSet;
 using testsupport::setItem;
@@ -32,12 +33,6 @@ using testsupport::setItem;
 std::string getControl(int type)
 {
     return element("CCmdUSCGetControl", "<ControlType>" + std::to_string(type) + "</ControlType>");
-}
-
-// The safety circuit's clock, which the foot control arms, runs.
-std::string checkClock(int timeoutMs)
-{
-    return element("CCmdUSSCheckState", "<TimeoutMs>" + std::to_string(timeoutMs) + "</TimeoutMs><Active>1</Active>");
 }
 
 std::string checkLed(int led, bool on)

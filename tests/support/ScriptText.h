@@ -47,6 +47,14 @@ inline std::string setItem(const std::string& item, const std::string& value)
 }
 
 // The manual speed sensor's request: state 0 stops, 1 starts at `value` percent.
+// Waits up to `timeoutMs` until the safety circuit's clock, which the foot control arms, runs. A start set straight
+// on the speed sensor (`mssSet`) does not wait for it as a pedal press does: without the clock the shaft refuses
+// to move.
+inline std::string checkClock(int timeoutMs)
+{
+    return element("CCmdUSSCheckState", "<TimeoutMs>" + std::to_string(timeoutMs) + "</TimeoutMs><Active>1</Active>");
+}
+
 inline std::string mssSet(int state, int value)
 {
     return message("CMsgMSSSet",
