@@ -103,6 +103,9 @@ protected:
     void SetUp() override
     {
         SwcSewingProgramTest::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
         ASSERT_TRUE(awaitChannels(*m_host, {hostlink::kSnapshotChannel}));
         // The values told at the first request went by while the subscriptions were answered: asked again.
         for (const std::int32_t id : notifiedIds()) {
