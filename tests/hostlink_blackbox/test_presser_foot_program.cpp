@@ -100,7 +100,7 @@ protected:
 
 TEST_F(PresserFootProgram, aHostHearsTheRecognisedFootItsSetAndTheMeasurementSwitch)
 {
-    connect();
+    ASSERT_NO_FATAL_FAILURE(connect());
     // Foot type 0 on the panel is the table's row 0: id 1, of the family
     // whose foot "A" is stored in "PFR".
     ASSERT_TRUE(listen(355));

@@ -122,7 +122,7 @@ protected:
 
 TEST_F(StitchRegulatorProgram, aHostAttachesTheFootWhichIsReadAndPublishedAndRemovesItAgain)
 {
-    connect();
+    ASSERT_NO_FATAL_FAILURE(connect());
     // Shipped detached: the foot is published missing and the machine stays in Sewing.
     EXPECT_EQ(await({"4 248 0"}, kReplyLimitMs), std::vector<std::string>{});
     for (const std::string& line : m_link.run().lines()) {
