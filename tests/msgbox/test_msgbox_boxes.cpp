@@ -75,9 +75,9 @@ TEST_F(MsgBoxBoxes, eachTypesButtons_endTheBoxWithTheirResult)
     constexpr int kOkX = kConfirmX, kOkY = kConfirmY;
     // The cards still standing in; the message cards have their own table.
     const SButton cases[] = {
-        {5, kOkX, kOkY, 0},         {5, kCancelX, kCancelY, 1}, {6, kOkX, kOkY, 0},         {6, kCancelX, kCancelY, 1},
-        {6, kCloseX, kCloseY, 1},   {11, kOkX, kOkY, 0},        {11, kCloseX, kCloseY, 1},  {13, kOkX, kOkY, 0},
-        {13, kCancelX, kCancelY, 1}, {16, kOkX, kOkY, 1},       {16, kCloseX, kCloseY, 1},
+        {5, kOkX, kOkY, 0},          {5, kCancelX, kCancelY, 1}, {6, kOkX, kOkY, 0},        {6, kCancelX, kCancelY, 1},
+        {6, kCloseX, kCloseY, 1},    {11, kOkX, kOkY, 0},        {11, kCloseX, kCloseY, 1}, {13, kOkX, kOkY, 0},
+        {13, kCancelX, kCancelY, 1}, {16, kOkX, kOkY, 1},        {16, kCloseX, kCloseY, 1},
     };
     for (const SButton& one : cases) {
         SCOPED_TRACE(std::to_string(one.type) + " at " + std::to_string(one.x) + "," + std::to_string(one.y));
