@@ -369,6 +369,18 @@ TEST_F(MsgBoxCards, question_pageInsetBy3PixelsOnWhite_notDrawnAsText_aBareNameG
     EXPECT_EQ(m_pictures.asked, (std::vector<std::string>{"m2.htm", "m2.htm"}));
 }
 
+TEST_F(MsgBoxCards, aPageThatCannotBeRead_leavesTheBoxOpenWithItsButtonsWorking)
+{
+    then([this] {
+        idle();
+        EXPECT_TRUE(m_box->isShown());
+        postTap(298, 244);
+    });
+    EXPECT_EQ(show(2, "htm://nosuch.htm"), IUIWinMsgBox::kNotConfirmed);
+    EXPECT_TRUE(m_queue.steps.empty());
+    EXPECT_EQ(m_pictures.asked, (std::vector<std::string>{"nosuch.htm"}));
+}
+
 TEST_F(MsgBoxCards, pictureQuestions_thumbnailCentredWithoutText_iconBesideIt)
 {
     const PARI::CParameterRef thumbnail(new PARI::CParameter(44, new PARI::CVariant("THUMB")));
