@@ -1,10 +1,14 @@
 #include "UIM43/CUIWinMsgBox.h"
 
+#include "UIM43/MsgBoxLooks.h"
+#include "UIM43/SewingLooks.h"
+
 #include "UIF/CUIFActionButton.h"
 #include "UIF/CUIFCardDeck.h"
 #include "UIF/CUIFPanel.h"
 #include "UIF/CUIFPlacement.h"
 #include "UIF/CUIFVisualAspect.h"
+#include "UIF/IUIFBitmapStreamFactory.h"
 #include "UIF/IUIFFontProvider.h"
 #include "UIF/IUIFTextProvider.h"
 
@@ -73,17 +77,90 @@ bool hasEntry(std::int32_t type)
            type == UICUtil::IUIWinMsgBox::kTypeCyrillicEdit;
 }
 
+using ERelease = CUIWinMsgBox::ERelease;
+using ERowKind = CUIWinMsgBox::ERowKind;
+using SCardRow = CUIWinMsgBox::SCardRow;
+constexpr std::int32_t kOk = UICUtil::IUIWinMsgBox::kConfirmed;
+constexpr std::int32_t kNo = UICUtil::IUIWinMsgBox::kNotConfirmed;
+constexpr const char* kHelpConfirm = "w0315";
+constexpr const char* kHelpCancel = "w0266";
+constexpr const char* kNoDecoration = "_noPlayPauseDecoration";
+
+// The information card: the message, confirm and close both answer 0.
+constexpr SCardRow kInformation[] = {
+    {ERowKind::kMessage, 74, 46, 332, 167, styleMessageText, nullptr, nullptr, 0, ERelease::kTouchDown},
+    {ERowKind::kButton, 336, 222, 82, 44, styleConfirmBig, kHelpConfirm, nullptr, kOk, ERelease::kOnRelease},
+    {ERowKind::kButton, 392, 3, 39, 39, styleCloseButton, nullptr, nullptr, kOk, ERelease::kOnRelease},
+};
+// The question.
+constexpr SCardRow kQuestion[] = {
+    {ERowKind::kMessage, 68, 22, 343, 194, styleMessageFramedWhite, nullptr, nullptr, 0, ERelease::kTouchDown},
+    {ERowKind::kButton, 336, 222, 82, 44, styleConfirmBig, kHelpConfirm, nullptr, kOk, ERelease::kOnRelease},
+    {ERowKind::kButton, 257, 222, 82, 44, styleCancelBigPressedSelected, nullptr, nullptr, kNo, ERelease::kOnRelease},
+    {ERowKind::kButton, 392, 3, 39, 39, styleCloseButton, nullptr, nullptr, kNo, ERelease::kOnRelease},
+};
+// The question with a picture: cancel answers at the touch.
+constexpr SCardRow kPictureQuestion[] = {
+    {ERowKind::kMessage, 68, 33, 166, 171, styleMessageWhiteTop, nullptr, nullptr, 0, ERelease::kTouchDown},
+    {ERowKind::kButton, 336, 208, 82, 44, styleConfirmBig, kHelpConfirm, nullptr, kOk, ERelease::kStyleZero},
+    {ERowKind::kButton, 257, 208, 82, 44, styleCancelBigNormalSelected, kHelpCancel, nullptr, kNo,
+     ERelease::kTouchDown},
+    {ERowKind::kPanel, 246, 33, 166, 171, styleQuestionIconFirst, nullptr, kNoDecoration, 0, ERelease::kTouchDown},
+    {ERowKind::kButton, 392, 15, 39, 39, styleCloseButton, nullptr, nullptr, kNo, ERelease::kStyleZero},
+};
+// The message without buttons, over the wallpaper.
+constexpr SCardRow kBareMessage[] = {
+    {ERowKind::kMessage, 21, 16, 437, 242, styleMessageBlack, nullptr, nullptr, 0, ERelease::kTouchDown},
+};
+// The notice: its one answer stands where confirm stands elsewhere.
+constexpr SCardRow kNotice[] = {
+    {ERowKind::kMessage, 68, 22, 343, 194, styleMessageFramedWhiteCut, nullptr, nullptr, 0, ERelease::kTouchDown},
+    {ERowKind::kButton, 392, 3, 39, 39, styleCloseButton, nullptr, nullptr, kNo, ERelease::kOnRelease},
+    {ERowKind::kButton, 336, 222, 82, 44, styleCancelBigPressedSelected, nullptr, nullptr, kNo, ERelease::kOnRelease},
+};
+// The white screen: a touch anywhere confirms.
+constexpr SCardRow kWhiteScreen[] = {
+    {ERowKind::kMessage, 0, 0, 480, 272, styleMessageBlack, nullptr, nullptr, 0, ERelease::kTouchDown},
+    {ERowKind::kButton, 0, 0, 480, 272, styleNormalSelectedFlat, nullptr, "self", kOk, ERelease::kTouchDown},
+};
+// The question with the second picture.
+constexpr SCardRow kSecondPictureQuestion[] = {
+    {ERowKind::kMessage, 68, 33, 166, 171, styleMessageWhiteTop, nullptr, nullptr, 0, ERelease::kTouchDown},
+    {ERowKind::kPanel, 246, 33, 166, 171, styleQuestionIconSecond, nullptr, kNoDecoration, 0, ERelease::kTouchDown},
+    {ERowKind::kButton, 336, 208, 82, 44, styleConfirmBig, kHelpConfirm, nullptr, kOk, ERelease::kStyleZero},
+    {ERowKind::kButton, 257, 208, 82, 44, styleCancelBigNormalSelected, kHelpCancel, nullptr, kNo,
+     ERelease::kTouchDown},
+    {ERowKind::kButton, 392, 15, 39, 39, styleCloseButton, nullptr, nullptr, kNo, ERelease::kStyleZero},
+};
+
+constexpr CUIWinMsgBox::SCard kMessageCards[] = {
+    {0, stylePopupAnimation, kInformation},
+    {2, stylePopupAnimation, kQuestion},
+    {7, stylePictureQuestionCard, kPictureQuestion},
+    {9, styleNormalFrameFlat, kBareMessage},
+    {1, stylePopupAnimation, kNotice},
+    {10, styleWhiteScreenCard, kWhiteScreen},
+    {12, stylePictureQuestionCardPlain, kSecondPictureQuestion},
+};
+
+// The wallpaper model of the resources, or none without them.
+UIF::CUIFPresentationModel* wallpaperModel()
+{
+    UIF::IUIFBitmapStreamFactory* const factory = UIF::bitmapStreamFactory();
+    return factory != nullptr ? factory->backgroundImageModel() : nullptr;
+}
+
 }  // namespace
 
 std::int32_t CUIWinMsgBox::CFactory::showMessageBox(std::int32_t boxType, const char* text,
                                                     const PARI::CParameterRef& value, UICUtil::IUIWinMsgBox** boxOut,
                                                     const char* allowedCharacters)
 {
-    const auto box = std::make_unique<CUIWinMsgBox>(boxType, text, value, allowedCharacters);
+    CUIWinMsgBox box(boxType, text, value, allowedCharacters);
     if (boxOut != nullptr) {
-        *boxOut = box.get();
+        *boxOut = &box;
     }
-    const std::int32_t result = box->showModal();
+    const std::int32_t result = box.showModal();
     if (boxOut != nullptr) {
         *boxOut = nullptr;
     }
@@ -101,15 +178,75 @@ CUIWinMsgBox::CUIWinMsgBox(std::int32_t boxType, const char* text, const PARI::C
 {
 }
 
+const CUIWinMsgBox::SCard* CUIWinMsgBox::messageCard(std::int32_t type)
+{
+    for (const SCard& card : kMessageCards) {
+        if (card.type == type) {
+            return &card;
+        }
+    }
+    return nullptr;
+}
+
 UIF::CUIFWidget* CUIWinMsgBox::createWindow()
 {
+    UIF::CUIFPresentationModel* const wallpaper = wallpaperModel();
+    auto* root = wallpaper != nullptr ? new UIF::CUIFPanel(0, 0, kWidth, kHeight, wallpaper)
+                                      : new UIF::CUIFPanel(0, 0, kWidth, kHeight);
+    root->addStatus(PegThing::kStatusOrdered);
+    styleRootBackground(root);
+
     auto* deck = new UIF::CUIFCardDeck(0, 0, kWidth, kHeight, cardSelector());
+    deck->addStatus(PegThing::kStatusOrdered);
     deck->setName("default");
+    styleNormalFrameFlat(deck);
     deck->setPagingMode(UIF::CUIFCardDeck::kModeUserValue);
+    // Each card is chosen, or not, the moment it is added.
     for (const std::int32_t type : kCardTypes) {
-        deck->addCard(createCard(type));
+        const SCard* const card = messageCard(type);
+        deck->addCard(card != nullptr ? createMessageCard(*card) : createCard(type));
     }
-    return deck;
+    root->add(deck, true);
+    return root;
+}
+
+UIF::CUIFWidget* CUIWinMsgBox::createMessageCard(const SCard& card)
+{
+    auto* panel = new UIF::CUIFPanel(0, 0, kWidth, kHeight);
+    panel->addStatus(PegThing::kStatusOrdered);
+    card.look(panel);
+    panel->setUserValueFromInt(card.type);
+    for (const SCardRow& row : card.rows) {
+        UIF::CUIFWidget* widget = nullptr;
+        switch (row.kind) {
+        case ERowKind::kMessage:
+            widget = new UIF::CUIFPanel(row.x, row.y, row.width, row.height, textPresentation());
+            break;
+        case ERowKind::kPanel:
+            widget = new UIF::CUIFPanel(row.x, row.y, row.width, row.height);
+            break;
+        case ERowKind::kButton:
+            widget = new UIF::CUIFActionButton(row.x, row.y, row.width, row.height);
+            break;
+        }
+        if (row.help != nullptr) {
+            widget->setHelpPage(row.help);
+        }
+        if (row.name != nullptr) {
+            widget->setName(row.name);
+        }
+        row.look(widget);
+        if (row.kind == ERowKind::kButton) {
+            widget->addClickAction(createConfirmationAction(row.result));
+            if (row.release == ERelease::kOnRelease) {
+                widget->clearPressedFeedback();
+            } else if (row.release == ERelease::kStyleZero) {
+                widget->setStyle(0);
+            }
+        }
+        panel->add(widget, true);
+    }
+    return panel;
 }
 
 UIF::CUIFWidget* CUIWinMsgBox::createCard(std::int32_t type)
@@ -137,24 +274,6 @@ UIF::CUIFWidget* CUIWinMsgBox::createCard(std::int32_t type)
         addEntry(card, type);
     }
     switch (type) {
-    case 0:
-        addButton(card, kConfirm.x, kConfirm.y, kConfirm.width, kConfirm.height, "OK", kConfirmed);
-        addButton(card, kClose.x, kClose.y, kClose.width, kClose.height, "X", kConfirmed);
-        break;
-    case 1:
-        addButton(card, kCancel.x, kCancel.y, kCancel.width, kCancel.height, "Cancel", kNotConfirmed);
-        addButton(card, kClose.x, kClose.y, kClose.width, kClose.height, "X", kNotConfirmed);
-        break;
-    case 9:
-        break;
-    case 10: {
-        // A touch anywhere on the whole screen.
-        auto* anywhere = new UIF::CUIFActionButton(0, 0, kWidth, kHeight);
-        anywhere->addVisualAspect(look(0, CUIFColor(false), kFrameNone, nullptr, false, kTextFont, ink));
-        anywhere->addClickAction(createConfirmationAction(kConfirmed));
-        card->add(anywhere, false);
-        break;
-    }
     case 11:
         addButton(card, kConfirm.x, kConfirm.y, kConfirm.width, kConfirm.height, "OK", kConfirmed);
         addButton(card, kClose.x, kClose.y, kClose.width, kClose.height, "X", kNotConfirmed);
@@ -165,7 +284,7 @@ UIF::CUIFWidget* CUIWinMsgBox::createCard(std::int32_t type)
         addButton(card, kClose.x, kClose.y, kClose.width, kClose.height, "X", kNotConfirmed);
         break;
     default:
-        // 2, 5, 6, 7, 12, 13: confirm, cancel and close.
+        // 5, 6, 13: confirm, cancel and close.
         addButton(card, kConfirm.x, kConfirm.y, kConfirm.width, kConfirm.height, "OK", kConfirmed);
         addButton(card, kCancel.x, kCancel.y, kCancel.width, kCancel.height, "Cancel", kNotConfirmed);
         addButton(card, kClose.x, kClose.y, kClose.width, kClose.height, "X", kNotConfirmed);

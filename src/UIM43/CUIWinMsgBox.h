@@ -6,6 +6,7 @@
 #include "PARI/CMsgPARSaveParameterSettings.h"
 
 #include <cstdint>
+#include <span>
 
 namespace UIF {
 class CUIFWidget;
@@ -14,14 +15,41 @@ class CUIFPanel;
 
 namespace UIM43 {
 
-// Window thread only. The builder is a plain stand-in until the window's
-// generated builder comes: per card the text area, the entry's display and
-// the digit keys for the text-entry types, and the buttons with their
-// results at the window's places.
+// Window thread only. The root panel over the wallpaper holds the card deck
+// "default", which shows the card whose user value is the box type. The
+// message cards (types 0, 1, 2, 7, 9, 10 and 12) are built from their rows
+// below; the text-entry, numeric, setup and tutorial cards (5, 6, 11, 13,
+// 16) are still plain stand-ins: a text area, the entry's display and digit
+// keys, and the buttons with their results at the window's places.
 class CUIWinMsgBox : public UICUtil::IUIWinMsgBox {
 public:
-    // The card values, one per box type that has a card.
-    static constexpr std::int32_t kCardTypes[] = {0, 1, 2, 5, 6, 7, 9, 10, 11, 12, 13, 16};
+    // The card values in the deck's order, one per box type that has a card.
+    static constexpr std::int32_t kCardTypes[] = {0, 5, 2, 7, 9, 1, 6, 10, 11, 12, 13, 16};
+
+    // How a widget of a message card answers a touch.
+    enum class ERelease : std::uint8_t {
+        kTouchDown,  // the button's default: at the touch
+        kOnRelease,  // `clearPressedFeedback`: when the finger lifts
+        kStyleZero,  // the kit style word set to 0 after the action: the same
+    };
+    enum class ERowKind : std::uint8_t { kMessage, kPanel, kButton };
+    // One child of a message card, in the order it is built and added.
+    struct SCardRow {
+        ERowKind kind;
+        std::int16_t x, y, width, height;
+        void (*look)(UIF::CUIFWidget*);
+        const char* help;
+        const char* name;
+        std::int32_t result;  // buttons: the confirmation's result
+        ERelease release;
+    };
+    struct SCard {
+        std::int32_t type;
+        void (*look)(UIF::CUIFWidget*);
+        std::span<const SCardRow> rows;
+    };
+    // The message cards as built; null for a type without one.
+    static const SCard* messageCard(std::int32_t type);
     static constexpr std::int32_t kTextFont = 5;
 
     // What `IUIWinMsgBox::show` runs: one box per call.
@@ -34,7 +62,8 @@ public:
     CUIWinMsgBox(std::int32_t boxType, const char* text, const PARI::CParameterRef& value,
                  const char* allowedCharacters);
 
-    // The whole screen: the card deck "default" over the card selector.
+    // The whole screen: the root panel and in it the card deck "default"
+    // over the card selector, holding every card.
     UIF::CUIFWidget* createWindow() override;
 
 private:
@@ -45,6 +74,7 @@ private:
         void execute(UIF::CUIFWidget* widget) override;
     };
 
+    UIF::CUIFWidget* createMessageCard(const SCard& card);
     UIF::CUIFWidget* createCard(std::int32_t type);
     void addButton(UIF::CUIFPanel* card, std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height,
                    const char* label, std::int32_t result);

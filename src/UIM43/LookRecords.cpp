@@ -1,5 +1,7 @@
 #include "UIM43/LookRecords.h"
 
+#include "UIM43/MsgBoxLooks.h"
+
 #include "UIF/CUIFLoadableBitmapProvider.h"
 #include "UIF/CUIFPlacement.h"
 #include "UIF/CUIFWidget.h"
@@ -105,7 +107,7 @@ void applyLook(UIF::CUIFWidget* widget, const SLook& look)
 
 const SLook* findLook(std::string_view name)
 {
-    for (const std::span<const SLook> table : {sewingLooks(), embroideryLooks(), sharedLooks()}) {
+    for (const std::span<const SLook> table : {sewingLooks(), embroideryLooks(), sharedLooks(), msgBoxLooks()}) {
         for (const SLook& look : table) {
             if (name == look.name) {
                 return &look;

@@ -80,8 +80,9 @@ TEST_F(ExceptionPopupsProgram, exception_showsThePopupWithOneSound_okCloses_igno
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
     ASSERT_TRUE(raise(*host, 31, "low"));
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "popup_low_memory_box.png"));
-    // The box's cancel; nothing was listed behind it.
-    ASSERT_TRUE(screen.tap(257 + 41, 222 + 22));
+    // The notice's one answer, standing where confirm stands on the other
+    // cards; nothing was listed behind it.
+    ASSERT_TRUE(screen.tap(336 + 41, 222 + 22));
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
 }
 

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <regex>
 #include <string>
+#include <vector>
 
 namespace hostlinkbb {
 namespace {
@@ -82,6 +83,32 @@ TEST_F(MsgBoxProgram, injectedShow_showsTheBox_confirmAnswersItsIdWithResult1_an
     ASSERT_TRUE(screen.tap(336 + 41, 222 + 22));
     EXPECT_EQ(awaitField(*host, "CMsgUICMessageBoxResult", "BoxId"), boxId);
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
+}
+
+TEST_F(MsgBoxProgram, theQuestionCard_confirmAndCancelAnswerOppositeResults_andTheScreenComesBack)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
+    ASSERT_NE(host, nullptr);
+    CMachineScreen screen(*host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
+    ASSERT_TRUE(subscribe(*host, "CMsgUICMessageBoxResult"));
+    struct SButton {
+        const char* name;
+        int x;
+        int y;
+    };
+    std::vector<std::string> results;
+    for (const SButton button : {SButton{"confirm", 377, 244}, SButton{"cancel", 298, 244}}) {
+        SCOPED_TRACE(button.name);
+        ASSERT_TRUE(inject(*host, "CMsgUICMessageBoxShow", "<BoxType>3 </BoxType><Text>\"Hello\"</Text>"));
+        ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "msgbox_hello.png"));
+        ASSERT_TRUE(screen.tap(button.x, button.y));
+        const std::optional<std::string> result = awaitField(*host, "CMsgUICMessageBoxResult", "Result");
+        ASSERT_TRUE(result.has_value());
+        results.push_back(*result);
+        EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
+    }
+    EXPECT_EQ(results, (std::vector<std::string>{"1", "0"}));
 }
 
 TEST_F(MsgBoxProgram, closeWithBoxId0_closesTheOpenBox_andAnswersResult0)

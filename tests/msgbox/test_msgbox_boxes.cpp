@@ -1,4 +1,5 @@
 // The boxes behind `IUIWinMsgBox::show`: each type's card and the results of its buttons, text entry into the caller's parameter, allowed keys, close requests, box over box, and the screen below coming back.
+#include "CardPictures.h"
 #include "MsgBoxFixture.h"
 
 #include "../uifw/CTestBitmapFactory.h"
@@ -23,12 +24,23 @@ using UICUtil::IUIWinMsgBox;
 
 class MsgBoxBoxes : public MsgBoxFixture {
 protected:
+    void SetUp() override
+    {
+        MsgBoxFixture::SetUp();
+        m_pictures.install();
+    }
+    void TearDown() override
+    {
+        MsgBoxFixture::TearDown();
+        m_pictures.uninstall();
+    }
     std::int32_t show(std::int32_t type, const char* text = "Question", const PARI::CParameterRef& value = {},
                       const char* allowed = "")
     {
         return IUIWinMsgBox::show(type, text, value, &m_box, allowed);
     }
     IUIWinMsgBox* m_box{nullptr};
+    CCardPictures m_pictures;
 };
 
 TEST_F(MsgBoxBoxes, hello_showsItsText_confirmAnswers0_andTheScreenBelowComesBack)
@@ -61,13 +73,11 @@ struct SButton {
 TEST_F(MsgBoxBoxes, eachTypesButtons_endTheBoxWithTheirResult)
 {
     constexpr int kOkX = kConfirmX, kOkY = kConfirmY;
+    // The cards still standing in; the message cards have their own table.
     const SButton cases[] = {
-        {0, kOkX, kOkY, 0},         {0, kCloseX, kCloseY, 0},    {1, kCancelX, kCancelY, 1}, {1, kCloseX, kCloseY, 1},
-        {2, kOkX, kOkY, 0},         {2, kCancelX, kCancelY, 1},  {2, kCloseX, kCloseY, 1},   {5, kOkX, kOkY, 0},
-        {5, kCancelX, kCancelY, 1}, {6, kOkX, kOkY, 0},          {6, kCancelX, kCancelY, 1}, {6, kCloseX, kCloseY, 1},
-        {7, kOkX, kOkY, 0},         {7, kCancelX, kCancelY, 1},  {10, 20, 250, 0},           {10, 240, 136, 0},
-        {11, kOkX, kOkY, 0},        {11, kCloseX, kCloseY, 1},   {12, kOkX, kOkY, 0},        {12, kCloseX, kCloseY, 1},
-        {13, kOkX, kOkY, 0},        {13, kCancelX, kCancelY, 1}, {16, kOkX, kOkY, 1},        {16, kCloseX, kCloseY, 1},
+        {5, kOkX, kOkY, 0},          {5, kCancelX, kCancelY, 1}, {6, kOkX, kOkY, 0},        {6, kCancelX, kCancelY, 1},
+        {6, kCloseX, kCloseY, 1},    {11, kOkX, kOkY, 0},        {11, kCloseX, kCloseY, 1}, {13, kOkX, kOkY, 0},
+        {13, kCancelX, kCancelY, 1}, {16, kOkX, kOkY, 1},        {16, kCloseX, kCloseY, 1},
     };
     for (const SButton& one : cases) {
         SCOPED_TRACE(std::to_string(one.type) + " at " + std::to_string(one.x) + "," + std::to_string(one.y));

@@ -1,0 +1,267 @@
+#include "UIM43/MsgBoxLooks.h"
+
+#include <array>
+#include <cstring>
+#include <string_view>
+
+namespace UIM43 {
+namespace {
+
+constexpr SLookPlace kCentred = at("C0/M0");
+constexpr SLookColour kWhite = rgb(255, 255, 255);
+constexpr SLookColour kBlack = rgb(0, 0, 0);
+
+constexpr SLookClause kStyleCancelBigNormalSelected[] = {
+    {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELCANCELATIONBIGNORMAL", kCentred)},
+    {.state = 2, .frame = 1, .background = bitmap("BUTTONPANELCANCELATIONBIGNORMAL", kCentred)},
+    {.state = 6, .frame = 1, .background = bitmap("BUTTONPANELCANCELATIONBIGPRESSED", kCentred)},
+};
+constexpr SLookClause kStyleCancelBigPressedSelected[] = {
+    {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELCANCELATIONBIGNORMAL", kCentred)},
+    {.state = 2, .frame = 1, .background = bitmap("BUTTONPANELCANCELATIONBIGPRESSED", kCentred)},
+    {.state = 6, .frame = 1, .background = bitmap("BUTTONPANELCANCELATIONBIGPRESSED", kCentred)},
+};
+constexpr SLookClause kStyleCloseButton[] = {
+    {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELCLOSENORMAL", kCentred)},
+    {.state = 2, .frame = 1},
+    {.state = 4,
+     .frame = 1,
+     .background = bitmap("BACK", at("C0/T0 cut")),
+     .foreground = bitmap("I_SMALL_ALERT", kCentred)},
+    {.state = 6, .frame = 1, .background = bitmap("BUTTONPANELCLOSEPRESSED", kCentred)},
+};
+constexpr SLookClause kStyleConfirmBig[] = {
+    {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELCONFIRMATIONBIGNORMAL", kCentred)},
+    {.state = 2, .frame = 1, .background = bitmap("BUTTONPANELCONFIRMATIONBIGNORMAL", kCentred)},
+    {.state = 6, .frame = 1, .background = bitmap("BUTTONPANELCONFIRMATIONBIGPRESSED", kCentred)},
+};
+constexpr SLookClause kStyleMessageBlack[] = {
+    {.state = 0, .frame = 1, .secondary = modelText(at("C0/M0 cut"), kBlack, 5)},
+};
+constexpr SLookClause kStyleMessageFramedWhite[] = {
+    {.state = 0, .frame = 7, .secondary = modelText(kCentred, kWhite, 5)},
+};
+constexpr SLookClause kStyleMessageFramedWhiteCut[] = {
+    {.state = 0, .frame = 7, .secondary = modelText(at("C0/M0 cut"), kWhite, 5)},
+};
+constexpr SLookClause kStyleMessageText[] = {
+    {.state = 0, .frame = 2, .secondary = modelText(at("C0/M0 cut"), kWhite, 5)},
+};
+constexpr SLookClause kStyleMessageWhiteTop[] = {
+    {.state = 0, .frame = 1, .foreground = modelBitmap(kCentred), .secondary = modelText(at("C0/T46"), kWhite, 5)},
+};
+constexpr SLookClause kStyleNormalFrameFlat[] = {
+    {.state = 0, .frame = 1},
+};
+constexpr SLookClause kStyleNormalFrameThin[] = {
+    {.state = 0, .frame = 2},
+};
+constexpr SLookClause kStylePictureQuestionCard[] = {
+    {.state = 0, .frame = 1, .background = bitmap("PANELPOPUPALTERNATE", kCentred)},
+    {.state = 2, .frame = 1, .background = bitmap("_RASTER", kCentred)},
+};
+constexpr SLookClause kStylePictureQuestionCardPlain[] = {
+    {.state = 0, .frame = 1, .background = bitmap("PANELPOPUPALTERNATE", kCentred)},
+};
+constexpr SLookClause kStylePopupAnimation[] = {
+    {.state = 0, .frame = 1, .background = bitmap("PANELPOPUPANIMATION", kCentred)},
+};
+constexpr SLookClause kStyleQuestionIconFirst[] = {
+    {.state = 0, .frame = 1, .background = bitmap("ICON_07_014_01ALTERNATE", kCentred)},
+};
+constexpr SLookClause kStyleQuestionIconSecond[] = {
+    {.state = 0, .frame = 1, .background = bitmap("ICON_07_015_01ALTERNATE", kCentred)},
+};
+constexpr SLookClause kStyleRootBackground[] = {
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("SWGBACKGROUND", kCentred, kNoKey),
+     .secondary = modelText(kCentred, kBlack, 5)},
+};
+constexpr SLookClause kStyleWhiteScreenCard[] = {
+    {.state = 0, .frame = 1, .fill = kWhite},
+};
+
+constexpr SLook kLooks[] = {
+    {"styleCancelBigNormalSelected", kStyleCancelBigNormalSelected},
+    {"styleCancelBigPressedSelected", kStyleCancelBigPressedSelected},
+    {"styleCloseButton", kStyleCloseButton},
+    {"styleConfirmBig", kStyleConfirmBig},
+    {"styleMessageBlack", kStyleMessageBlack},
+    {"styleMessageFramedWhite", kStyleMessageFramedWhite},
+    {"styleMessageFramedWhiteCut", kStyleMessageFramedWhiteCut},
+    {"styleMessageText", kStyleMessageText},
+    {"styleMessageWhiteTop", kStyleMessageWhiteTop},
+    {"styleNormalFrameFlat", kStyleNormalFrameFlat},
+    {"styleNormalFrameThin", kStyleNormalFrameThin},
+    {"stylePictureQuestionCard", kStylePictureQuestionCard},
+    {"stylePictureQuestionCardPlain", kStylePictureQuestionCardPlain},
+    {"stylePopupAnimation", kStylePopupAnimation},
+    {"styleQuestionIconFirst", kStyleQuestionIconFirst},
+    {"styleQuestionIconSecond", kStyleQuestionIconSecond},
+    {"styleRootBackground", kStyleRootBackground},
+    {"styleWhiteScreenCard", kStyleWhiteScreenCard},
+};
+
+void applyNamed(UIF::CUIFWidget* widget, std::string_view name)
+{
+    for (const SLook& look : kLooks) {
+        if (name == look.name) {
+            applyLook(widget, look);
+            return;
+        }
+    }
+}
+
+constexpr SLookBitmap namedBitmap(const char* name, SLookKey keyColour = {})
+{
+    return SLookBitmap{SLookBitmap::EKind::kNamed, name, kCentred, keyColour};
+}
+
+void applyKeyFace(UIF::CUIFWidget* widget, const char* label, bool withDisabled, const char* lookName)
+{
+    // The inverted question mark is drawn larger on the plain face.
+    const std::int8_t normalFont = label != nullptr && std::strcmp(label, "\xBF") == 0 ? 5 : 4;
+    const SLookText normalText{SLookText::EKind::kFixed, label, kCentred, true, kBlack.rgb, normalFont};
+    const SLookText pressedText{SLookText::EKind::kFixed, label, at("C0/M0 cut"), true, kWhite.rgb, 4};
+    const std::array<SLookClause, 3> clauses{{
+        {.state = 0, .frame = 1, .background = namedBitmap("BUTTONPANELKEYBOARDNORMAL"), .primary = normalText},
+        {.state = 1, .background = namedBitmap("BUTTONPANELKEYBOARDDISABLED", key(0, 0, 0))},
+        {.state = 2, .frame = 1, .background = namedBitmap("BUTTONPANELKEYBOARDPRESSED"), .primary = pressedText},
+    }};
+    if (withDisabled) {
+        applyLook(widget, SLook{lookName, clauses});
+        return;
+    }
+    const std::array<SLookClause, 2> twoStates{clauses[0], clauses[2]};
+    applyLook(widget, SLook{lookName, twoStates});
+}
+
+}  // namespace
+
+std::span<const SLook> msgBoxLooks()
+{
+    return kLooks;
+}
+
+void styleRootBackground(UIF::CUIFWidget* widget)
+{
+    applyNamed(widget, "styleRootBackground");
+}
+
+void styleNormalFrameFlat(UIF::CUIFWidget* widget)
+{
+    applyNamed(widget, "styleNormalFrameFlat");
+}
+
+void styleNormalFrameThin(UIF::CUIFWidget* widget)
+{
+    applyNamed(widget, "styleNormalFrameThin");
+}
+
+void stylePopupAnimation(UIF::CUIFWidget* widget)
+{
+    applyNamed(widget, "stylePopupAnimation");
+}
+
+void styleMessageText(UIF::CUIFWidget* widget)
+{
+    applyNamed(widget, "styleMessageText");
+}
+
+void styleCloseButton(UIF::CUIFWidget* widget)
+{
+    applyNamed(widget, "styleCloseButton");
+}
+
+void styleMessageFramedWhite(UIF::CUIFWidget* widget)
+{
+    applyNamed(widget, "styleMessageFramedWhite");
+}
+
+void styleMessageFramedWhiteCut(UIF::CUIFWidget* widget)
+{
+    applyNamed(widget, "styleMessageFramedWhiteCut");
+}
+
+void styleMessageWhiteTop(UIF::CUIFWidget* widget)
+{
+    applyNamed(widget, "styleMessageWhiteTop");
+}
+
+void styleMessageBlack(UIF::CUIFWidget* widget)
+{
+    applyNamed(widget, "styleMessageBlack");
+}
+
+void stylePictureQuestionCard(UIF::CUIFWidget* widget)
+{
+    applyNamed(widget, "stylePictureQuestionCard");
+}
+
+void stylePictureQuestionCardPlain(UIF::CUIFWidget* widget)
+{
+    applyNamed(widget, "stylePictureQuestionCardPlain");
+}
+
+void styleWhiteScreenCard(UIF::CUIFWidget* widget)
+{
+    applyNamed(widget, "styleWhiteScreenCard");
+}
+
+void styleQuestionIconFirst(UIF::CUIFWidget* widget)
+{
+    applyNamed(widget, "styleQuestionIconFirst");
+}
+
+void styleQuestionIconSecond(UIF::CUIFWidget* widget)
+{
+    applyNamed(widget, "styleQuestionIconSecond");
+}
+
+void styleConfirmBig(UIF::CUIFWidget* widget)
+{
+    applyNamed(widget, "styleConfirmBig");
+}
+
+void styleCancelBigPressedSelected(UIF::CUIFWidget* widget)
+{
+    applyNamed(widget, "styleCancelBigPressedSelected");
+}
+
+void styleCancelBigNormalSelected(UIF::CUIFWidget* widget)
+{
+    applyNamed(widget, "styleCancelBigNormalSelected");
+}
+
+void styleKeyboardKey(UIF::CUIFWidget* widget, const char* label)
+{
+    applyKeyFace(widget, label, true, "styleKeyboardKey");
+}
+
+void styleKeyboardKeyTwoStates(UIF::CUIFWidget* widget, const char* label)
+{
+    applyKeyFace(widget, label, false, "styleKeyboardKeyTwoStates");
+}
+
+void stylePressedFeedback(UIF::CUIFWidget* widget, const char* normal, const char* selected, const char* touched,
+                          EPictureLayer layer)
+{
+    const bool front = layer == EPictureLayer::kForeground;
+    std::array<SLookClause, 3> clauses{{{.state = 0, .frame = 1}, {.state = 2, .frame = 1}, {.state = 6, .frame = 1}}};
+    const std::array<const char*, 3> names{normal, selected, touched};
+    for (std::size_t index = 0; index < clauses.size(); ++index) {
+        (front ? clauses[index].foreground : clauses[index].background) = namedBitmap(names[index]);
+    }
+    applyLook(widget, SLook{"stylePressedFeedback", clauses});
+}
+
+void stylePageIndicator(UIF::CUIFWidget* widget, const char* text)
+{
+    const std::array<SLookClause, 1> clauses{{
+        {.state = 0, .frame = 1, .primary = SLookText{SLookText::EKind::kFixed, text, kCentred, true, kWhite.rgb, 1}},
+    }};
+    applyLook(widget, SLook{"stylePageIndicator", clauses});
+}
+
+}  // namespace UIM43

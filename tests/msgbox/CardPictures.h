@@ -1,0 +1,93 @@
+// Solid test pictures under the names of the message cards' looks, a help page and a thumbnail, for drawing the
+// message box over a headless kit.
+#pragma once
+
+#include "../uifw/CTestBitmapFactory.h"
+
+#include "UIF/CUIFBitmapProviderCache.h"
+#include "UIF/IUIFBitmapStreamFactory.h"
+#include "UIF/IUIFTextProvider.h"
+
+#include "kit/PegTypes.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace msgboxtest {
+
+struct SRgb {
+    std::uint8_t red, green, blue;
+};
+constexpr SRgb kWallpaper{90, 90, 90};
+constexpr SRgb kPopup{20, 40, 90};
+constexpr SRgb kAlternate{20, 80, 40};
+constexpr SRgb kConfirmNormal{0, 160, 0};
+constexpr SRgb kConfirmPressed{0, 90, 0};
+constexpr SRgb kCancelNormal{200, 0, 0};
+constexpr SRgb kCancelPressed{120, 0, 0};
+constexpr SRgb kCloseNormal{200, 200, 0};
+constexpr SRgb kClosePressed{120, 120, 0};
+constexpr SRgb kBack{0, 0, 255};
+constexpr SRgb kAlert{255, 128, 0};
+constexpr SRgb kIconFirst{128, 0, 128};
+constexpr SRgb kIconSecond{0, 128, 128};
+constexpr SRgb kThumbnail{250, 60, 60};
+
+inline PegColor colour(const SRgb& rgb)
+{
+    return (static_cast<PegColor>(rgb.red) << 16) | (static_cast<PegColor>(rgb.green) << 8) | rgb.blue;
+}
+
+// Solid pictures under the card's names, a help page "m2.htm" and the
+// thumbnail "THUMB".
+class CCardPictures : public uifwtest::CTestBitmapFactory {
+public:
+    CCardPictures()
+    {
+        add("SWGBACKGROUND", 480, 272, kWallpaper);
+        add("PANELPOPUPANIMATION", 440, 250, kPopup);
+        add("PANELPOPUPALTERNATE", 440, 250, kAlternate);
+        add("BUTTONPANELCONFIRMATIONBIGNORMAL", 82, 44, kConfirmNormal);
+        add("BUTTONPANELCONFIRMATIONBIGPRESSED", 82, 44, kConfirmPressed);
+        add("BUTTONPANELCANCELATIONBIGNORMAL", 82, 44, kCancelNormal);
+        add("BUTTONPANELCANCELATIONBIGPRESSED", 82, 44, kCancelPressed);
+        add("BUTTONPANELCLOSENORMAL", 39, 39, kCloseNormal);
+        add("BUTTONPANELCLOSEPRESSED", 39, 39, kClosePressed);
+        add("BACK", 21, 12, kBack);
+        add("I_SMALL_ALERT", 9, 9, kAlert);
+        add("ICON_07_014_01ALTERNATE", 166, 171, kIconFirst);
+        add("ICON_07_015_01ALTERNATE", 166, 171, kIconSecond);
+        add("THUMB", 60, 50, kThumbnail);
+    }
+    UIF::IUIFTextProvider* streamForName(const char* page) override
+    {
+        asked.emplace_back(page);
+        return std::string(page) == "m2.htm" ? new UIF::CUIFSimpleTextProvider(kPage, false) : nullptr;
+    }
+    std::vector<std::string> asked;
+
+    // In place of the resources until `uninstall`; decoded pictures of
+    // earlier tests are dropped, so that these are drawn.
+    void install()
+    {
+        UIF::bitmapCache().releaseAllBitmaps(false);
+        m_previous = UIF::bitmapStreamFactory();
+        UIF::setBitmapStreamFactory(this);
+    }
+    void uninstall()
+    {
+        UIF::setBitmapStreamFactory(m_previous);
+        UIF::bitmapCache().releaseAllBitmaps(false);
+    }
+
+private:
+    UIF::IUIFBitmapStreamFactory* m_previous{nullptr};
+    static constexpr const char* kPage = "<html><body><p>Page two</p></body></html>";
+    void add(const char* name, std::uint16_t width, std::uint16_t height, const SRgb& rgb)
+    {
+        streams[name] = uifwtest::solidPeg(width, height, rgb.red, rgb.green, rgb.blue);
+    }
+};
+
+}  // namespace msgboxtest
