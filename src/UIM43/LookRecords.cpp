@@ -45,7 +45,6 @@ void setBitmap(UIF::CUIFBitmapDescriptor* descriptor, const SLookBitmap& record)
     descriptor->setProvider(provider, lookPlacement(record.place));
 }
 
-
 // The providers of a look's literals while the look is applied: one per
 // distinct literal, held here until the descriptors hold them.
 class CLiterals {

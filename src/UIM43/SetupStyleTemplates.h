@@ -171,16 +171,16 @@ consteval SSetupLook textButtonStyle(SLookText normalText, SLookBitmap normal, S
 consteval SSetupLook touchIconStyle(SLookBitmap normal, SLookBitmap normalIcon, SLookBitmap touched,
                                     SLookBitmap touchedIcon)
 {
-    return detail::look("touchIconStyle", {detail::made(0, kFrameFlat, normal, normalIcon),
-                                           detail::made(2, kFrameFlat), detail::made(6, kFrameFlat, touched, touchedIcon)});
+    return detail::look("touchIconStyle", {detail::made(0, kFrameFlat, normal, normalIcon), detail::made(2, kFrameFlat),
+                                           detail::made(6, kFrameFlat, touched, touchedIcon)});
 }
 
 // One background bitmap each for states 0, 2 and 6.
 consteval SSetupLook threeStateBitmapStyle(SLookBitmap normal, SLookBitmap selected, SLookBitmap touched)
 {
-    return detail::look("threeStateBitmapStyle", {detail::made(0, kFrameFlat, normal),
-                                                  detail::made(2, kFrameFlat, selected),
-                                                  detail::made(6, kFrameFlat, touched)});
+    return detail::look("threeStateBitmapStyle",
+                        {detail::made(0, kFrameFlat, normal), detail::made(2, kFrameFlat, selected),
+                         detail::made(6, kFrameFlat, touched)});
 }
 
 // One background bitmap each for states 0, 1, 2, 3 and 6; 1 is the copy of
@@ -188,10 +188,9 @@ consteval SSetupLook threeStateBitmapStyle(SLookBitmap normal, SLookBitmap selec
 consteval SSetupLook valueEditStyle(SLookBitmap normal, SLookBitmap disabled, SLookBitmap selected,
                                     SLookBitmap selectedDisabled, SLookBitmap touched)
 {
-    return detail::look("valueEditStyle",
-                        {detail::made(0, kFrameFlat, normal), detail::derived(1, disabled),
-                         detail::made(2, kFrameFlat, selected), detail::derived(3, selectedDisabled),
-                         detail::made(6, kFrameFlat, touched)});
+    return detail::look("valueEditStyle", {detail::made(0, kFrameFlat, normal), detail::derived(1, disabled),
+                                           detail::made(2, kFrameFlat, selected), detail::derived(3, selectedDisabled),
+                                           detail::made(6, kFrameFlat, touched)});
 }
 
 // A background and an icon each for states 0, 1 and 2; 1 is the copy of 0.

@@ -23,8 +23,8 @@ std::span<const SSetupStyleEntry> setupStyles()
 {
     static const std::vector<SSetupStyleEntry> kAll = [] {
         std::vector<SSetupStyleEntry> all;
-        for (const auto table : {setupstyle::sharedStyles(), setupstyle::valueEditingStyles(),
-                                 setupstyle::embroiderySettingsStyles()}) {
+        for (const auto table :
+             {setupstyle::sharedStyles(), setupstyle::valueEditingStyles(), setupstyle::embroiderySettingsStyles()}) {
             all.insert(all.end(), table.begin(), table.end());
         }
         return all;

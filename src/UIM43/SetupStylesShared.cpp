@@ -29,11 +29,10 @@ constexpr SSetupLook kBackgroundHome = twoStateBitmapStyle(bitmap("BACKGROUND_HO
 constexpr SSetupLook kB2840 = touchIconStyle(
     bitmap("BUTTON_HOME_MODESELECTION-PRESSED", place(2, 0, 2, 0, 0)), bitmap("B2840", kTransparentBlack),
     bitmap("BUTTON_HOME_MODESELECTION-PRESSED", place(2, 0, 2, 0, 0)), bitmap("B2840", kTransparentBlack));
-constexpr SSetupLook kIconHomescreenIcon15_007_01 =
-    twoStateIconStyle(bitmap("BUTTON_PANEL_HOME_MENU-NORMAL", place(2, 0, 2, 0, 0)),
-                      bitmap("ICON_HOMESCREEN_ICON_15_007_01-NORMAL", kTransparentBlack),
-                      bitmap("BUTTON_PANEL_HOME_MENU-NORMAL"),
-                      bitmap("ICON_HOMESCREEN_ICON_15_007_01-NORMAL", kTransparentBlack));
+constexpr SSetupLook kIconHomescreenIcon15_007_01 = twoStateIconStyle(
+    bitmap("BUTTON_PANEL_HOME_MENU-NORMAL", place(2, 0, 2, 0, 0)),
+    bitmap("ICON_HOMESCREEN_ICON_15_007_01-NORMAL", kTransparentBlack), bitmap("BUTTON_PANEL_HOME_MENU-NORMAL"),
+    bitmap("ICON_HOMESCREEN_ICON_15_007_01-NORMAL", kTransparentBlack));
 constexpr SSetupLook kIconHomescreenIcon15_007_01_2 = toldInFull({
     {.state = 0,
      .frame = 1,
@@ -48,13 +47,13 @@ constexpr SSetupLook kIconHomescreenIcon15_007_01_2 = toldInFull({
 
 // Page backgrounds
 constexpr SSetupLook kPanelMainMenuSetup = plainBitmapStyle(bitmap("PANELMAINMENUSETUPNORMAL"));
-constexpr SSetupLook kPanelMainMenuSetupMatrixAlternate13_3 =
-    iconBitmapStyle(bitmap("PANELMAINMENUSETUPNORMAL"),
-                    bitmap("PANELMAINMENUSETUPMATRIXALTERNATE13", place(1, 0, 0, 42, 0), kOpaque));
+constexpr SSetupLook kPanelMainMenuSetupMatrixAlternate13_3 = iconBitmapStyle(
+    bitmap("PANELMAINMENUSETUPNORMAL"), bitmap("PANELMAINMENUSETUPMATRIXALTERNATE13", place(1, 0, 0, 42, 0), kOpaque));
 
 // Breadcrumb items
-constexpr SSetupLook kIconBreadcrumbSetup_3 = iconBitmapStyle(
-    bitmap("BUTTONPANELBREADCRUMBFIRST", place(0, 0, 1, 0, 0)), bitmap("ICONBREADCRUMBSETUPNORMAL", place(0, 8, 1, 0, 0)));
+constexpr SSetupLook kIconBreadcrumbSetup_3 =
+    iconBitmapStyle(bitmap("BUTTONPANELBREADCRUMBFIRST", place(0, 0, 1, 0, 0)),
+                    bitmap("ICONBREADCRUMBSETUPNORMAL", place(0, 8, 1, 0, 0)));
 constexpr SSetupLook kIconBreadcrumbSound =
     iconBitmapStyle(kBreadcrumbFollow, bitmap("ICONBREADCRUMBSOUNDNORMAL", kBreadcrumbIcon));
 constexpr SSetupLook kIconBreadcrumbCustomization =
@@ -98,9 +97,9 @@ constexpr SSetupLook kButtonPanelConfirmationBig =
 constexpr SSetupLook kButtonPanelCancelationBig_2 =
     threeStateBitmapStyle(bitmap("BUTTONPANELCANCELATIONBIGNORMAL"), bitmap("BUTTONPANELCANCELATIONBIGNORMAL"),
                           bitmap("BUTTONPANELCANCELATIONBIGPRESSED"));
-constexpr SSetupLook kButtonPanelSwitchSlider_2 = twoStateIconStyle(
-    bitmap("BUTTONPANELSWITCHBACKGROUND"), bitmap("BUTTONPANELSWITCHSLIDER", place(0, 0, 1, 0, 0)),
-    bitmap("BUTTONPANELSWITCHBACKGROUND"), bitmap("BUTTONPANELSWITCHSLIDER", place(2, 0, 1, 0, 0)));
+constexpr SSetupLook kButtonPanelSwitchSlider_2 =
+    twoStateIconStyle(bitmap("BUTTONPANELSWITCHBACKGROUND"), bitmap("BUTTONPANELSWITCHSLIDER", place(0, 0, 1, 0, 0)),
+                      bitmap("BUTTONPANELSWITCHBACKGROUND"), bitmap("BUTTONPANELSWITCHSLIDER", place(2, 0, 1, 0, 0)));
 
 }  // namespace
 }  // namespace setupstyle
@@ -165,7 +164,8 @@ void styleSetupPanelMainMenuSetup(UIF::CUIFWidget* widget)
 
 void styleSetupPanelMainMenuSetupMatrixAlternate13_3(UIF::CUIFWidget* widget)
 {
-    setupstyle::apply(widget, "styleSetupPanelMainMenuSetupMatrixAlternate13_3", setupstyle::kPanelMainMenuSetupMatrixAlternate13_3);
+    setupstyle::apply(widget, "styleSetupPanelMainMenuSetupMatrixAlternate13_3",
+                      setupstyle::kPanelMainMenuSetupMatrixAlternate13_3);
 }
 
 // Breadcrumb items
@@ -217,7 +217,8 @@ void styleSetupIconBreadcrumbService_3(UIF::CUIFWidget* widget)
 
 void styleSetupIconBreadcrumbMachineSettings_3(UIF::CUIFWidget* widget)
 {
-    setupstyle::apply(widget, "styleSetupIconBreadcrumbMachineSettings_3", setupstyle::kIconBreadcrumbMachineSettings_3);
+    setupstyle::apply(widget, "styleSetupIconBreadcrumbMachineSettings_3",
+                      setupstyle::kIconBreadcrumbMachineSettings_3);
 }
 
 void styleSetupIconBreadcrumbService_2(UIF::CUIFWidget* widget)
@@ -232,7 +233,8 @@ void styleSetupIconBreadcrumbUpdate(UIF::CUIFWidget* widget)
 
 void styleSetupIconBreadcrumbCalibrationButtonhole(UIF::CUIFWidget* widget)
 {
-    setupstyle::apply(widget, "styleSetupIconBreadcrumbCalibrationButtonhole", setupstyle::kIconBreadcrumbCalibrationButtonhole);
+    setupstyle::apply(widget, "styleSetupIconBreadcrumbCalibrationButtonhole",
+                      setupstyle::kIconBreadcrumbCalibrationButtonhole);
 }
 
 void styleSetupIconBreadcrumbCleaning(UIF::CUIFWidget* widget)
@@ -285,29 +287,38 @@ std::span<const SSetupStyleEntry> sharedStyles()
         {"styleSetupPanelMainMenuHomeMerged", &styleSetupPanelMainMenuHomeMerged, &kPanelMainMenuHomeMerged},
         {"styleSetupBackgroundHome", &styleSetupBackgroundHome, &kBackgroundHome},
         {"styleSetupB2840", &styleSetupB2840, &kB2840},
-        {"styleSetupIconHomescreenIcon15_007_01", &styleSetupIconHomescreenIcon15_007_01, &kIconHomescreenIcon15_007_01},
-        {"styleSetupIconHomescreenIcon15_007_01_2", &styleSetupIconHomescreenIcon15_007_01_2, &kIconHomescreenIcon15_007_01_2},
+        {"styleSetupIconHomescreenIcon15_007_01", &styleSetupIconHomescreenIcon15_007_01,
+         &kIconHomescreenIcon15_007_01},
+        {"styleSetupIconHomescreenIcon15_007_01_2", &styleSetupIconHomescreenIcon15_007_01_2,
+         &kIconHomescreenIcon15_007_01_2},
         {"styleSetupPanelMainMenuSetup", &styleSetupPanelMainMenuSetup, &kPanelMainMenuSetup},
-        {"styleSetupPanelMainMenuSetupMatrixAlternate13_3", &styleSetupPanelMainMenuSetupMatrixAlternate13_3, &kPanelMainMenuSetupMatrixAlternate13_3},
+        {"styleSetupPanelMainMenuSetupMatrixAlternate13_3", &styleSetupPanelMainMenuSetupMatrixAlternate13_3,
+         &kPanelMainMenuSetupMatrixAlternate13_3},
         {"styleSetupIconBreadcrumbSetup_3", &styleSetupIconBreadcrumbSetup_3, &kIconBreadcrumbSetup_3},
         {"styleSetupIconBreadcrumbSound", &styleSetupIconBreadcrumbSound, &kIconBreadcrumbSound},
-        {"styleSetupIconBreadcrumbCustomization", &styleSetupIconBreadcrumbCustomization, &kIconBreadcrumbCustomization},
+        {"styleSetupIconBreadcrumbCustomization", &styleSetupIconBreadcrumbCustomization,
+         &kIconBreadcrumbCustomization},
         {"styleSetupIconBreadcrumbInfo_2", &styleSetupIconBreadcrumbInfo_2, &kIconBreadcrumbInfo_2},
         {"styleSetupIconBreadcrumbInfo", &styleSetupIconBreadcrumbInfo, &kIconBreadcrumbInfo},
-        {"styleSetupIconBreadcrumbSoftwareVersion", &styleSetupIconBreadcrumbSoftwareVersion, &kIconBreadcrumbSoftwareVersion},
+        {"styleSetupIconBreadcrumbSoftwareVersion", &styleSetupIconBreadcrumbSoftwareVersion,
+         &kIconBreadcrumbSoftwareVersion},
         {"styleSetupIconBreadcrumbSales", &styleSetupIconBreadcrumbSales, &kIconBreadcrumbSales},
         {"styleSetupIconBreadcrumbLog", &styleSetupIconBreadcrumbLog, &kIconBreadcrumbLog},
         {"styleSetupIconBreadcrumbService_3", &styleSetupIconBreadcrumbService_3, &kIconBreadcrumbService_3},
-        {"styleSetupIconBreadcrumbMachineSettings_3", &styleSetupIconBreadcrumbMachineSettings_3, &kIconBreadcrumbMachineSettings_3},
+        {"styleSetupIconBreadcrumbMachineSettings_3", &styleSetupIconBreadcrumbMachineSettings_3,
+         &kIconBreadcrumbMachineSettings_3},
         {"styleSetupIconBreadcrumbService_2", &styleSetupIconBreadcrumbService_2, &kIconBreadcrumbService_2},
         {"styleSetupIconBreadcrumbUpdate", &styleSetupIconBreadcrumbUpdate, &kIconBreadcrumbUpdate},
-        {"styleSetupIconBreadcrumbCalibrationButtonhole", &styleSetupIconBreadcrumbCalibrationButtonhole, &kIconBreadcrumbCalibrationButtonhole},
+        {"styleSetupIconBreadcrumbCalibrationButtonhole", &styleSetupIconBreadcrumbCalibrationButtonhole,
+         &kIconBreadcrumbCalibrationButtonhole},
         {"styleSetupIconBreadcrumbCleaning", &styleSetupIconBreadcrumbCleaning, &kIconBreadcrumbCleaning},
         {"styleSetupIconBreadcrumbOil", &styleSetupIconBreadcrumbOil, &kIconBreadcrumbOil},
-        {"styleSetupIconBreadcrumbPackingPosition", &styleSetupIconBreadcrumbPackingPosition, &kIconBreadcrumbPackingPosition},
+        {"styleSetupIconBreadcrumbPackingPosition", &styleSetupIconBreadcrumbPackingPosition,
+         &kIconBreadcrumbPackingPosition},
         {"styleSetupIconBreadcrumbReset", &styleSetupIconBreadcrumbReset, &kIconBreadcrumbReset},
         {"styleSetupButtonPanelConfirmationBig", &styleSetupButtonPanelConfirmationBig, &kButtonPanelConfirmationBig},
-        {"styleSetupButtonPanelCancelationBig_2", &styleSetupButtonPanelCancelationBig_2, &kButtonPanelCancelationBig_2},
+        {"styleSetupButtonPanelCancelationBig_2", &styleSetupButtonPanelCancelationBig_2,
+         &kButtonPanelCancelationBig_2},
         {"styleSetupButtonPanelSwitchSlider_2", &styleSetupButtonPanelSwitchSlider_2, &kButtonPanelSwitchSlider_2},
     };
     return kEntries;

@@ -117,8 +117,7 @@ protected:
     }
 
     PegColor pixel(int x, int y) { return m_screen.getPixel(x, y) & 0xFFFFFFu; }
-    void picture(const char* name, int width, int height, PegColor inside,
-                 PegColor frame = 0xFFFFFF)
+    void picture(const char* name, int width, int height, PegColor inside, PegColor frame = 0xFFFFFF)
     {
         m_pictures.streams[name] = framedPicture(width, height, inside, frame);
         // A provider made before the picture was there reads it again.

@@ -189,11 +189,11 @@ TEST_F(SetupStyleTables, oneMemberOfEveryTemplate_andTheStylesToldInFull_leaveTh
             }
         }
     }
-    EXPECT_EQ(forms, (std::set<std::string>{"plainBitmapStyle", "iconBitmapStyle", "twoStateBitmapStyle",
-                                            "twoStateIconStyle", "textButtonStyle", "touchIconStyle",
-                                            "threeStateBitmapStyle", "valueEditStyle", "valueEditIconStyle",
-                                            "pagingStyle", "labelTextStyle", "valueTextStyle", "labelValueTextStyle",
-                                            "-"}));
+    EXPECT_EQ(forms,
+              (std::set<std::string>{"plainBitmapStyle", "iconBitmapStyle", "twoStateBitmapStyle", "twoStateIconStyle",
+                                     "textButtonStyle", "touchIconStyle", "threeStateBitmapStyle", "valueEditStyle",
+                                     "valueEditIconStyle", "pagingStyle", "labelTextStyle", "valueTextStyle",
+                                     "labelValueTextStyle", "-"}));
 }
 
 TEST_F(SetupStyleTables, styleRunTwiceOnOneWidget_addsNoAspect_andLeavesTheSameLines)
