@@ -255,6 +255,23 @@ TEST_F(SetupStyleTables, lookWithTwoLiterals_getsOneProviderForEach)
     EXPECT_EQ(off->referenceCount(), 1);
 }
 
+TEST_F(SetupStyleTables, keyColour_belongsToThePictureName_andTheStyleRunLastSetsIt)
+{
+    static constexpr SSetupLook kWhiteKeyed = plainBitmapStyle(bitmap("B2840"));
+    UIF::CUIFActionButton mode(0, 0, 153, 153);
+    UIM43::styleSetupB2840(&mode);
+    UIF::CUIFLoadableBitmapProvider* provider = UIF::getBitmapProvider("B2840");
+    EXPECT_EQ(provider->transparentColor() & 0xFFFFFFu, 0x000000u);
+    UIF::CUIFPanel other(0, 0, 40, 40);
+    apply(&other, "whiteKeyed", kWhiteKeyed);
+    // One provider for the name: the mode button's icon now keys white too.
+    EXPECT_EQ(UIF::getBitmapProvider("B2840"), provider);
+    EXPECT_EQ(provider->transparentColor() & 0xFFFFFFu, 0xFFFFFFu);
+    EXPECT_EQ(mode.findVisualAspect(0)->findForegroundBitmap()->provider(), provider);
+    UIM43::styleSetupB2840(&mode);
+    EXPECT_EQ(provider->transparentColor() & 0xFFFFFFu, 0x000000u);
+}
+
 TEST_F(SetupStyleTables, register_holdsEveryStyleOnce_eachFoundByName_andEachFunctionAppliesItsOwnRow)
 {
     std::set<std::string> names;
