@@ -9,6 +9,18 @@ namespace {
 
 class SetupWindow : public SetupStylesFixture {
 protected:
+    // The redraw requests (kit message 14 to the presentation manager)
+    // queued since the last pump; dispatches every queued message.
+    int redrawsQueued()
+    {
+        int count = 0;
+        PegMessage message;
+        while (m_queue.pop(message)) {
+            count += message.type == PegMsg::kDraw && message.target == m_root.get() ? 1 : 0;
+            m_root->dispatch(message);
+        }
+        return count;
+    }
     std::size_t shown() const
     {
         std::size_t count = 0;
@@ -35,6 +47,7 @@ TEST_F(SetupWindow, close_onAWindowNeverBuilt_afterABuild_andASecondTime_leavesN
     m_assertions.clear();
     const std::size_t before = shown();
     window.close();
+    EXPECT_EQ(redrawsQueued(), 0);
     pump();
     EXPECT_FALSE(window.isOpen());
     EXPECT_EQ(shown(), before);
@@ -44,11 +57,13 @@ TEST_F(SetupWindow, close_onAWindowNeverBuilt_afterABuild_andASecondTime_leavesN
     ASSERT_TRUE(window.isOpen());
     EXPECT_EQ(shown(), before + 1);
     window.close();
+    EXPECT_EQ(redrawsQueued(), 1);
     pump();
     EXPECT_FALSE(window.isOpen());
     EXPECT_EQ(window.root(), nullptr);
     EXPECT_EQ(shown(), before);
     window.close();
+    EXPECT_EQ(redrawsQueued(), 0);
     pump();
     EXPECT_FALSE(window.isOpen());
     EXPECT_EQ(shown(), before);
