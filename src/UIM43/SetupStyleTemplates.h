@@ -123,6 +123,25 @@ consteval SLookClause derivedWith(std::int32_t state, SPicture picture)
                                              : derived(state, SLookBitmap{}, picture.bitmap);
 }
 
+consteval bool sameText(const char* left, const char* right)
+{
+    if (left == nullptr || right == nullptr) {
+        return left == right;
+    }
+    while (*left != '\0' && *left == *right) {
+        ++left;
+        ++right;
+    }
+    return *left == *right;
+}
+
+consteval bool inks(const SLookText& text, SLookColour colour)
+{
+    return text.inked == colour.present &&
+           (!colour.present ||
+            (text.ink.red == colour.rgb.red && text.ink.green == colour.rgb.green && text.ink.blue == colour.rgb.blue));
+}
+
 }  // namespace detail
 
 // One bitmap in state 0, in the background slot (or, where the row says so,
@@ -158,6 +177,12 @@ consteval SSetupLook twoStateIconStyle(SLookBitmap normal, SLookBitmap normalIco
 consteval SSetupLook textButtonStyle(SLookText normalText, SLookBitmap normal, SLookText selectedText,
                                      SLookBitmap selected)
 {
+    // One literal in font 5: black (or no colour) in state 0, white in 2.
+    if (normalText.kind != SLookText::EKind::kFixed || !detail::sameText(normalText.text, selectedText.text) ||
+        normalText.font != 5 || selectedText.font != 5 || !detail::inks(selectedText, kWhite) ||
+        !(detail::inks(normalText, kBlack) || detail::inks(normalText, kNoColour))) {
+        throw std::invalid_argument("textButtonStyle: one literal, font 5, black or none / white");
+    }
     SLookClause first = detail::made(0, kFrameFlat, normal);
     first.primary = normalText;
     SLookClause second = detail::made(2, kFrameFlat, selected);
@@ -214,6 +239,9 @@ consteval SSetupLook pagingStyle(SPicture normal, SPicture disabled, SPicture to
 // optional background bitmap.
 consteval SSetupLook labelTextStyle(SLookText text, SLookBitmap background = {})
 {
+    if (text.kind != SLookText::EKind::kFixed || !detail::inks(text, kWhite) || text.font != 3) {
+        throw std::invalid_argument("labelTextStyle: a literal, white, font 3");
+    }
     SLookClause clause = detail::made(0, kFrameFlat, background);
     clause.primary = text;
     return detail::look("labelTextStyle", {clause});
@@ -223,6 +251,9 @@ consteval SSetupLook labelTextStyle(SLookText text, SLookBitmap background = {})
 // background bitmap.
 consteval SSetupLook valueTextStyle(SLookText value, SLookBitmap background = {})
 {
+    if (value.kind != SLookText::EKind::kModel) {
+        throw std::invalid_argument("valueTextStyle: the model's text");
+    }
     SLookClause clause = detail::made(0, kFrameFlat, background);
     clause.secondary = value;
     return detail::look("valueTextStyle", {clause});
