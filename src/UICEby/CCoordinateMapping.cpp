@@ -144,8 +144,7 @@ void CCoordinateMapping::rotatedDesignToScreen(const CCoordinateMapping& mapping
     y = v;
 }
 
-void CCoordinateMapping::perspectiveDesignToScreen(const CCoordinateMapping& mapping, std::int32_t& x,
-                                                   std::int32_t& y)
+void CCoordinateMapping::perspectiveDesignToScreen(const CCoordinateMapping& mapping, std::int32_t& x, std::int32_t& y)
 {
     const std::int32_t bottom = mapping.m_design.bottom;
     const std::int32_t top = mapping.m_design.top;

@@ -444,7 +444,7 @@ void CUICEbyModelHoop::onMsgEBYHoopStatus(const EBYI::CMsgEBYHoopStatus& message
     default:
         return;
     }
-    HGD::CHoop* const reported = m_hoopMgr != nullptr ? m_hoopMgr->getHoop(message.getHoopType()) : nullptr;
+    HGD::CHoop* const reported = m_hoopMgr != nullptr ? m_hoopMgr->findHoop(message.getHoopType()) : nullptr;
     CModelHoopDisplayItem* item = nullptr;
     if (reported != nullptr) {
         if (m_detectedHoop != nullptr) {

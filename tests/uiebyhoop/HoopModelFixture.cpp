@@ -128,7 +128,9 @@ void HoopModelFixture::changePresserFoot(const std::string& name)
                                            name.empty() ? nullptr : new PARI::CVariant(name));
     const PARI::CParameterRef reference(parameter);
     PARI::CCurrentValueTable::getInstance().store(reference);
-    runOn(m_module, [&] { PARI::CMsgPARParameterChanged::CMsgPARParameterChangedSender().sendMsgPARParameterChanged(reference); });
+    runOn(m_module, [&] {
+        PARI::CMsgPARParameterChanged::CMsgPARParameterChangedSender().sendMsgPARParameterChanged(reference);
+    });
 }
 
 Lines HoopModelFixture::takeCalls()

@@ -36,10 +36,9 @@ protected:
     void setScaleUnit(const char* value)
     {
         auto* parameter = new PARI::CParameter(static_cast<std::uint16_t>(CModelHoopDisplayItem::kParamScaleUnit),
-                                               value == nullptr ? nullptr
-                                               : std::string(value) == "true"
-                                                   ? new PARI::CVariant(true)
-                                                   : new PARI::CVariant(false));
+                                               value == nullptr               ? nullptr
+                                               : std::string(value) == "true" ? new PARI::CVariant(true)
+                                                                              : new PARI::CVariant(false));
         const PARI::CParameterRef reference(parameter);
         PARI::CCurrentValueTable::getInstance().store(reference);
         runOn(m_module, [&] {
@@ -64,9 +63,9 @@ TEST_F(HoopDisplayItem, text_isTheNameAndTheSizeInMillimetresOrInches)
         std::string text;
     };
     const SCase cases[] = {
-        {1000, 1000, nullptr, "Test\n100x100"},   {1000, 1000, "false", "Test\n100x100"},
-        {1000, 1000, "true", "Test\n3.9x3.9"},    {1009, 1000, nullptr, "Test\n100x100"},
-        {1700, 2540, "true", "Test\n6.7x10.0"},   {5, 19, nullptr, "Test\n0x1"},
+        {1000, 1000, nullptr, "Test\n100x100"}, {1000, 1000, "false", "Test\n100x100"},
+        {1000, 1000, "true", "Test\n3.9x3.9"},  {1009, 1000, nullptr, "Test\n100x100"},
+        {1700, 2540, "true", "Test\n6.7x10.0"}, {5, 19, nullptr, "Test\n0x1"},
     };
     for (const SCase& c : cases) {
         HGD::CHoop* const hoop = storeTestHoop(c.width, c.height);
@@ -96,8 +95,8 @@ TEST_F(HoopDisplayItem, scaleUnitChange_buildsTheTextAgainAtTheNextRequest)
     runOn(m_ui, [&] { item = std::make_unique<CModelHoopDisplayItem>(0, hoop, m_manager.get()); });
     EXPECT_EQ(textOf(*item), "Test\n100x100");
     // Kept until the parameter changes.
-    PARI::CCurrentValueTable::getInstance().store(PARI::CParameterRef(
-        new PARI::CParameter(static_cast<std::uint16_t>(CModelHoopDisplayItem::kParamScaleUnit), new PARI::CVariant(true))));
+    PARI::CCurrentValueTable::getInstance().store(PARI::CParameterRef(new PARI::CParameter(
+        static_cast<std::uint16_t>(CModelHoopDisplayItem::kParamScaleUnit), new PARI::CVariant(true))));
     EXPECT_EQ(textOf(*item), "Test\n100x100");
     setScaleUnit("true");
     EXPECT_EQ(textOf(*item), "Test\n3.9x3.9");

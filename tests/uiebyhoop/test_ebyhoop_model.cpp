@@ -165,8 +165,9 @@ TEST_F(HoopModel, selectHoop_refusesNoHoop_indexesOutsideTheList_andHoopsWithout
         const char* what;
         float value;
     };
-    const SCase cases[] = {{"no hoop", -1.0f}, {"below", -7.0f}, {"past the end", 5.0f}, {"not a number", std::nanf("")},
-                           {"huge", 3e12f},    {"Medium: none for F", static_cast<float>(kMedium)}};
+    const SCase cases[] = {{"no hoop", -1.0f},     {"below", -7.0f},
+                           {"past the end", 5.0f}, {"not a number", std::nanf("")},
+                           {"huge", 3e12f},        {"Medium: none for F", static_cast<float>(kMedium)}};
     for (const SCase& c : cases) {
         onModel([&](CUICEbyModelHoop& model) { model.setValue(c.value); });
         EXPECT_EQ(hoop.getSelectedHoopIndex(), kOval) << c.what;
@@ -276,8 +277,8 @@ TEST_F(HoopModel, hoopReport_ofAnotherHoopThanTheDetectedChoice_selectsTheAttach
     EXPECT_EQ(takeSent(), (Lines{"virtual 2 2", "detect"}));
     takeCalls();
     reportHoop(1, CUICEbyModelHoop::kMovingHoopReport, 300, 400);
-    EXPECT_EQ(takeCalls(), (Lines{"report", "attached", "attachedChanged", "selectedChanged", "dataChanged",
-                                  "posChanged"}));
+    EXPECT_EQ(takeCalls(),
+              (Lines{"report", "attached", "attachedChanged", "selectedChanged", "dataChanged", "posChanged"}));
     EXPECT_EQ(takeSent(), (Lines{"virtual 1 1"}));
     EXPECT_EQ(hoop.getAttachedHoopIndex(), kMedor);
     EXPECT_EQ(hoop.getSelectedHoopIndex(), kMedor);
