@@ -4,6 +4,7 @@
 #include "UICEby/CModelSensorDetected.h"
 
 #include "UICI/CUIConfirmationToken.h"
+#include "UICI/CUIThingContainer.h"
 #include "UICUtil/CUISelectedPresentationModel.h"
 #include "UIF/IUIFTextProvider.h"
 
