@@ -47,6 +47,7 @@ public:
 
     // The regulation, told after every description of its settings (may be null).
     void setSensorDataUser(ISensorDataConfigUser* user) { m_sensorData.setUser(user); }
+    void notifySensorDataUser() { m_sensorData.notifyUser(); }
     // The sensor-resolution commands of X and Y (either may be null).
     void setResolutionCommands(IRetryCountTarget* x, IRetryCountTarget* y);
 
