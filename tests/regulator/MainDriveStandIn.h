@@ -4,6 +4,7 @@
 #include "support/CLineLog.h"
 #include "support/CStateRecorder.h"
 
+#include "ASL/CAslConfigurations.h"
 #include "ASLI/CMsgASLFabricMovedTooFast.h"
 #include "PARI/CMsgPARChangeParameter.h"
 #include "PARI/CParameter.h"
@@ -22,7 +23,8 @@ namespace regulatortest {
 // window is answered as reached (State 0) at once unless answers are off or
 // the next one is to be blocked; a run without target is answered as running
 // (State 1). Each line also goes to the recorder, if one is given, so that
-// moves and states form one sequence. Made on its own thread.
+// moves and states form one sequence: the receivers are synchronous, so a
+// line is written inside the send that caused it.
 class CMainDriveStandIn : public UMSI::CMsgUMSMoveToWindow::CMsgUMSMoveToWindowReceiver,
                           public UMSI::CMsgUMSResult::CMsgUMSResultSender,
                           public ASLI::CMsgASLFabricMovedTooFast::CMsgASLFabricMovedTooFastReceiver,
@@ -31,6 +33,9 @@ public:
     explicit CMainDriveStandIn(CStateRecorder* recorder = nullptr, std::int32_t servedId = 292)
         : m_recorder(recorder)
     {
+        UMSI::CMsgUMSMoveToWindow::CMsgUMSMoveToWindowReceiver::setSynchronous(true);
+        ASLI::CMsgASLFabricMovedTooFast::CMsgASLFabricMovedTooFastReceiver::setSynchronous(true);
+        PARI::CMsgPARChangeParameter::CMsgPARChangeParameterReceiver::setSynchronous(true);
         setServing(servedId, true);
     }
 
@@ -108,5 +113,33 @@ private:
     std::int32_t m_blockReason{0};
     std::int32_t m_lastId{0};
 };
+
+// Settings chosen so that the numbers are easy: 1 mm per telegram at 2 mm
+// stitches asks for 3000 rpm; stitches of 1 to 4 mm.
+inline void configureRegulation(ASL::CAslConfigurations& configuration)
+{
+    configuration.values().stitchLengthMin = 1000;
+    configuration.values().stitchLengthMax = 4000;
+    ASL::CGetSensorDataConfig::SValues& v = configuration.sensorDataValues();
+    v.boostStartOffsetBaseMode1 = 15.0F;
+    v.boostStartOffsetBaseMode2 = 15.0F;
+    v.boostStartOffsetDyn = 1.0F;
+    v.boostOffsetReduction = 0.5F;
+    v.filterDefaultLenMode1 = 4;
+    v.filterDefaultLenMode2 = 4;
+    v.boostStartStopDetect = 3;
+    v.baseResolution = 1.0F;
+    v.machineDelayTimeQuad = 0.0F;
+    v.speedSwitchToShotMode = 150;
+    v.speedSwitchToContMode = 250;
+    v.ssuSwitchOffSpeed = 0.1F;
+    v.maxSpeedMainDrive = 1000;
+    v.minSpeedMainDrive = 100;
+    v.speedChangeHysteresis = 20;
+    v.decelerationBreakOn = false;
+    v.telegramValid = 1.0F;
+    configuration.sewWithZrgValues() = ASL::CSewWithZrgConfig::SValues{8000, 4, 400};
+    configuration.notifySensorDataUser();
+}
 
 }  // namespace regulatortest

@@ -28,7 +28,7 @@ protected:
     void SetUp() override
     {
         LinkFixture::SetUp();
-        configure(m_configuration);
+        configureRegulation(m_configuration);
         m_versions.setSensorResolutionX(0.02F);
         m_versions.setSensorResolutionY(0.02F);
         m_other = makeOwnerThread("UMS", 12);
@@ -52,33 +52,6 @@ protected:
         destroyOn(m_other, m_drive);
         PARI::CCurrentValueTable::getInstance().releaseAll();
         LinkFixture::TearDown();
-    }
-
-    // Settings chosen so that the numbers are easy: 1 mm per telegram at
-    // 2 mm stitches asks for 3000 rpm.
-    static void configure(ASL::CAslConfigurations& configuration)
-    {
-        configuration.values().stitchLengthMin = 1000;
-        configuration.values().stitchLengthMax = 4000;
-        ASL::CGetSensorDataConfig::SValues& v = configuration.sensorDataValues();
-        v.boostStartOffsetBaseMode1 = 15.0F;
-        v.boostStartOffsetBaseMode2 = 15.0F;
-        v.boostStartOffsetDyn = 1.0F;
-        v.boostOffsetReduction = 0.5F;
-        v.filterDefaultLenMode1 = 4;
-        v.filterDefaultLenMode2 = 4;
-        v.boostStartStopDetect = 3;
-        v.baseResolution = 1.0F;
-        v.machineDelayTimeQuad = 0.0F;
-        v.speedSwitchToShotMode = 150;
-        v.speedSwitchToContMode = 250;
-        v.ssuSwitchOffSpeed = 0.1F;
-        v.maxSpeedMainDrive = 1000;
-        v.minSpeedMainDrive = 100;
-        v.speedChangeHysteresis = 20;
-        v.decelerationBreakOn = false;
-        v.telegramValid = 1.0F;
-        configuration.notifySensorDataUser();
     }
 
     // A new run with `length` µm in the given mode, the shaft in `window`.
