@@ -129,8 +129,7 @@ float CGetSensorData::calculateMeanSpeed(std::int8_t dx, std::int8_t dy)
             if (m_standstillCount >= c.boostStartStopDetect) {
                 const float length = stitchLengthValue();
                 const float scale = length < 2000.0F ? length / 3000.0F : 2.0F / 3.0F;
-                m_boost =
-                    (static_cast<float>(m_standstillCount) * 0.7F * m_boostStep + m_boostStartOffset) * scale;
+                m_boost = (static_cast<float>(m_standstillCount) * 0.7F * m_boostStep + m_boostStartOffset) * scale;
             }
         }
     } else if (v > 0.1F) {
@@ -158,8 +157,7 @@ bool CGetSensorData::regulate(std::int8_t dx, std::int8_t dy)
     if (m_inShotMode && m_shotModeEnabled) {
         m_accumulatedX += static_cast<float>(dx);
         m_accumulatedY += static_cast<float>(dy);
-        m_squaredPath =
-            m_accumulatedX * m_accumulatedX * m_factorX + m_accumulatedY * m_accumulatedY * m_factorY;
+        m_squaredPath = m_accumulatedX * m_accumulatedX * m_factorX + m_accumulatedY * m_accumulatedY * m_factorY;
         if (window == 1) {
             m_meanSpeed = calculateMeanSpeed(dx, dy);
         }
@@ -278,8 +276,7 @@ void CGetSensorData::setStitchLength(std::uint32_t micrometres)
         length = minimum;
     } else if (length > maximum) {
         TCSI::trace(TCSI::Channel::ASL, TCSI::kError, TCSI::kDefault,
-                    "StitchLength = " + std::to_string(micrometres) +
-                        "um was sent. StitchLength max=4.0mm allowed.");
+                    "StitchLength = " + std::to_string(micrometres) + "um was sent. StitchLength max=4.0mm allowed.");
         length = maximum;
     }
     computeThresholds(length);

@@ -170,7 +170,11 @@ bool CSewWithZrg_startingMeasurement::handle(const OMEvent& event)
 {
     switch (event.getId()) {
     case ASLI::evASLMainDriveBlockedId:
-        return transitionTo(m_owner.m_startingBlocked);
+        // StartMeasurement may already run: the foot would stream on after the run.
+        return transitionTo(m_owner.m_startingBlocked, [this] {
+            m_owner.disableRegulation();
+            m_owner.stopMeasurement();
+        });
     case ASLI::evASLStopSewingId:
         return transitionTo(m_owner.m_stopping, [this] {
             m_owner.m_remainingSecuringStitches = 0;

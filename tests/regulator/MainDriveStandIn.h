@@ -30,8 +30,7 @@ class CMainDriveStandIn : public UMSI::CMsgUMSMoveToWindow::CMsgUMSMoveToWindowR
                           public ASLI::CMsgASLFabricMovedTooFast::CMsgASLFabricMovedTooFastReceiver,
                           public PARI::CMsgPARChangeParameter::CMsgPARChangeParameterReceiver {
 public:
-    explicit CMainDriveStandIn(CStateRecorder* recorder = nullptr, std::int32_t servedId = 292)
-        : m_recorder(recorder)
+    explicit CMainDriveStandIn(CStateRecorder* recorder = nullptr, std::int32_t servedId = 292) : m_recorder(recorder)
     {
         UMSI::CMsgUMSMoveToWindow::CMsgUMSMoveToWindowReceiver::setSynchronous(true);
         ASLI::CMsgASLFabricMovedTooFast::CMsgASLFabricMovedTooFastReceiver::setSynchronous(true);
@@ -42,21 +41,21 @@ public:
     void onMsgUMSMoveToWindow(const UMSI::CMsgUMSMoveToWindow& message) override
     {
         const std::string& window = message.getWindowName();
-        add("move " + (window.empty() ? std::string("-") : window) + " " + (message.getSoftStop() ? "1" : "0") +
-            " " + std::to_string(message.getRotations()) + " " + std::to_string(message.getSpeed()));
+        add("move " + (window.empty() ? std::string("-") : window) + " " + (message.getSoftStop() ? "1" : "0") + " " +
+            std::to_string(message.getRotations()) + " " + std::to_string(message.getSpeed()));
         const auto id = static_cast<std::int32_t>(message.getSequenceNumber());
         std::int32_t state = 0;
         std::int32_t reason = 5;
         {
             std::lock_guard<std::mutex> guard(m_mutex);
             m_lastId = id;
-            if (window.empty()) {
-                state = 1;
-                reason = 0;
-            } else if (m_blockReason != 0) {
+            if (m_blockReason != 0) {
                 state = -1;
                 reason = m_blockReason;
                 m_blockReason = 0;
+            } else if (window.empty()) {
+                state = 1;
+                reason = 0;
             } else if (!m_answer) {
                 return;
             }
@@ -79,7 +78,7 @@ public:
         std::lock_guard<std::mutex> guard(m_mutex);
         m_answer = on;
     }
-    // The next move to a window is answered State -1 with `reason`.
+    // The next move is answered State -1 with `reason`.
     void blockNext(std::int32_t reason)
     {
         std::lock_guard<std::mutex> guard(m_mutex);

@@ -362,8 +362,8 @@ TEST_F(MainMachineTest, SewRequestsAreAnsweredOnlyWhereTheyEnd)
         pass(100);
     }
     EXPECT_EQ(m_listener->m_lines.take(), (Lines{"sewResult 1 " + std::to_string(id), "lock 0"}));
-    EXPECT_EQ(m_drive->m_lines.take(), (Lines{"move USC_NeedleStopTop 1 0 100", "change 292 false",
-                                              "move USCT_BigWindow 0 0 100"}));
+    EXPECT_EQ(m_drive->m_lines.take(),
+              (Lines{"move USC_NeedleStopTop 1 0 100", "change 292 false", "move USCT_BigWindow 0 0 100"}));
     // A start without switch-off runs until it is stopped.
     runOn(m_other, [&] { id = m_requester.sendMsgASLSew(1); });
     settle();

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -164,17 +165,11 @@ TEST_F(RegulatedSewingTest, AShotModeRunSewsItsSecuringStitchesRegulatesAndSwitc
     // The needle is to stop down; the switch-off brings it up all the same.
     publishNeedleStopIsUp(false);
     start(true, true);
-    EXPECT_EQ(sequence(m_seq.take()), (Lines{"move ASL_OneShot 1 1 400",
-                                             "Enter sewingStartStitches",
-                                             "move ASL_OneShot 1 1 400",
-                                             "move ASL_OneShot 1 1 400",
-                                             "move ASL_OneShot 1 1 400",
-                                             "change 292 false",
-                                             "Enter DONEHelperState",
-                                             "Enter zrgSewing",
-                                             "Enter startingMeasurement",
-                                             "foot: 1",
-                                             "Enter sewingActive"}));
+    EXPECT_EQ(
+        sequence(m_seq.take()),
+        (Lines{"move ASL_OneShot 1 1 400", "Enter sewingStartStitches", "move ASL_OneShot 1 1 400",
+               "move ASL_OneShot 1 1 400", "move ASL_OneShot 1 1 400", "change 292 false", "Enter DONEHelperState",
+               "Enter zrgSewing", "Enter startingMeasurement", "foot: 1", "Enter sewingActive"}));
     EXPECT_TRUE(m_sensor->isRegulationEnabled());
     // A still telegram (switch-off enabled) makes the run passive; the timer runs from there.
     telegram(0);
@@ -183,18 +178,11 @@ TEST_F(RegulatedSewingTest, AShotModeRunSewsItsSecuringStitchesRegulatesAndSwitc
     EXPECT_EQ(sequence(m_seq.take()), Lines{});
     stillFor(200);
     // The needle is up before StopMeasurement has ended: the stop waits for it.
-    EXPECT_EQ(sequence(m_seq.take()), (Lines{"move USC_NeedleStopTop 1 0 100",
-                                             "Enter stopping",
-                                             "Enter DO_STOP_ZRGSEWINGHelperState",
-                                             "Enter zrgStoppingSewing",
-                                             "Enter waitingForStopMeasurementExecution",
-                                             "change 292 false",
-                                             "foot: J",
-                                             "Enter disablingSecurityCircuit",
-                                             "move USCT_BigWindow 0 0 100",
-                                             "Enter STOPPEDHelperState",
-                                             "Enter sewingStartStitch",
-                                             "Enter zrgSewingIdle"}));
+    EXPECT_EQ(sequence(m_seq.take()),
+              (Lines{"move USC_NeedleStopTop 1 0 100", "Enter stopping", "Enter DO_STOP_ZRGSEWINGHelperState",
+                     "Enter zrgStoppingSewing", "Enter waitingForStopMeasurementExecution", "change 292 false",
+                     "foot: J", "Enter disablingSecurityCircuit", "move USCT_BigWindow 0 0 100",
+                     "Enter STOPPEDHelperState", "Enter sewingStartStitch", "Enter zrgSewingIdle"}));
     EXPECT_EQ(aslLines(TCSI::kInfo, "switchOffTime"), 1U);
     EXPECT_EQ(aslLines(TCSI::kInfo, "stoppedSewingWithZrg CommandDone"), 1U);
     EXPECT_EQ(m_client.m_lines.take(), Lines{"commandDone"});
@@ -246,25 +234,13 @@ TEST_F(RegulatedSewingTest, SecuringStitchesRequestedWhileSewingStopTheRunBetwee
     EXPECT_EQ(m_seq.take(), Lines{"move - 1 0 750"});
     onSew([](ASL::CSewWithZrg& sew) { sew.setInsertSecuringStitches(true); });
     const std::string stitch = "move ASL_OneShot 1 1 400";
-    EXPECT_EQ(sequence(m_seq.take()), (Lines{"move USC_NeedleStopBottom 1 1 100",
-                                             "Enter stopping",
-                                             "Enter DO_STOP_ZRGSEWINGHelperState",
-                                             "Enter zrgStoppingSewing",
-                                             stitch,
-                                             "Enter sewingSecuringStitches",
-                                             "foot: J",
-                                             stitch,
-                                             stitch,
-                                             stitch,
-                                             "Enter positioningNeedle",
-                                             "move USC_NeedleStopBottom 1 1 100",
-                                             "Enter waitingForStopMeasurementExecution",
-                                             "change 292 false",
-                                             "Enter disablingSecurityCircuit",
-                                             "move USCT_BigWindow 0 0 100",
-                                             "Enter STOPPEDHelperState",
-                                             "Enter sewingStartStitch",
-                                             "Enter zrgSewingIdle"}));
+    EXPECT_EQ(sequence(m_seq.take()),
+              (Lines{"move USC_NeedleStopBottom 1 1 100", "Enter stopping", "Enter DO_STOP_ZRGSEWINGHelperState",
+                     "Enter zrgStoppingSewing", stitch, "Enter sewingSecuringStitches", "foot: J", stitch, stitch,
+                     stitch, "Enter positioningNeedle", "move USC_NeedleStopBottom 1 1 100",
+                     "Enter waitingForStopMeasurementExecution", "change 292 false", "Enter disablingSecurityCircuit",
+                     "move USCT_BigWindow 0 0 100", "Enter STOPPEDHelperState", "Enter sewingStartStitch",
+                     "Enter zrgSewingIdle"}));
     EXPECT_EQ(m_client.m_lines.take(), Lines{"commandDone"});
 }
 
@@ -276,9 +252,9 @@ TEST_F(RegulatedSewingTest, TheNeedleStopsWhereTheParameterSaysUnlessTheStopAsks
         bool stopNeedleUp;
         const char* move;
     };
-    for (const Case& c : {Case{false, false, "move USC_NeedleStopBottom 1 1 100"},
-                          Case{false, true, "move USC_NeedleStopTop 1 1 100"},
-                          Case{true, false, "move USC_NeedleStopTop 1 1 100"}}) {
+    for (const Case& c :
+         {Case{false, false, "move USC_NeedleStopBottom 1 1 100"}, Case{false, true, "move USC_NeedleStopTop 1 1 100"},
+          Case{true, false, "move USC_NeedleStopTop 1 1 100"}}) {
         SCOPED_TRACE(std::to_string(c.needleUp) + " " + std::to_string(c.stopNeedleUp));
         publishNeedleStopIsUp(c.needleUp);
         startRegulating();
@@ -301,15 +277,11 @@ TEST_F(RegulatedSewingTest, AStopMeasurementThatEndedBeforeTheNeedleStoppedLetsT
     m_drive->setAnswering(true);
     m_drive->answerLast(0, 5);
     settle();
-    EXPECT_EQ(sequence(m_seq.take()), (Lines{"Enter DO_STOP_ZRGSEWINGHelperState",
-                                             "Enter zrgStoppingSewing",
-                                             "Enter waitingForStopMeasurementExecution",
-                                             "change 292 false",
-                                             "Enter disablingSecurityCircuit",
-                                             "move USCT_BigWindow 0 0 100",
-                                             "Enter STOPPEDHelperState",
-                                             "Enter sewingStartStitch",
-                                             "Enter zrgSewingIdle"}));
+    EXPECT_EQ(sequence(m_seq.take()),
+              (Lines{"Enter DO_STOP_ZRGSEWINGHelperState", "Enter zrgStoppingSewing",
+                     "Enter waitingForStopMeasurementExecution", "change 292 false", "Enter disablingSecurityCircuit",
+                     "move USCT_BigWindow 0 0 100", "Enter STOPPEDHelperState", "Enter sewingStartStitch",
+                     "Enter zrgSewingIdle"}));
     EXPECT_EQ(m_client.m_lines.take(), Lines{"commandDone"});
 }
 
@@ -319,19 +291,30 @@ TEST_F(RegulatedSewingTest, ABlockedMainDriveGetsNoFurtherNeedlePositionOrSecuri
     startRegulating();
     m_drive->blockNext(4);
     onSew([](ASL::CSewWithZrg& sew) { sew.setInsertSecuringStitches(true); });
-    EXPECT_EQ(sequence(m_seq.take()), (Lines{"move USC_NeedleStopBottom 1 1 100",
-                                             "Enter stopping",
-                                             "Enter zrgSewing_zrgSewing_zrgSewing_zrgSewing_DO_STOP_ZRGSEWINGHelperState",
-                                             "Enter zrgStoppingSewing",
-                                             "Enter waitingForStopMeasurementExecution",
-                                             "change 292 false",
-                                             "foot: J",
-                                             "Enter disablingSecurityCircuit",
-                                             "move USCT_BigWindow 0 0 100",
-                                             "Enter STOPPEDHelperState",
-                                             "Enter sewingStartStitch",
-                                             "Enter zrgSewingIdle"}));
+    EXPECT_EQ(sequence(m_seq.take()),
+              (Lines{"move USC_NeedleStopBottom 1 1 100", "Enter stopping",
+                     "Enter zrgSewing_zrgSewing_zrgSewing_zrgSewing_DO_STOP_ZRGSEWINGHelperState",
+                     "Enter zrgStoppingSewing", "Enter waitingForStopMeasurementExecution", "change 292 false",
+                     "foot: J", "Enter disablingSecurityCircuit", "move USCT_BigWindow 0 0 100",
+                     "Enter STOPPEDHelperState", "Enter sewingStartStitch", "Enter zrgSewingIdle"}));
     EXPECT_TRUE(m_sew->isMainDriveBlocked());
+    EXPECT_EQ(m_client.m_lines.take(), Lines{"commandDone"});
+}
+
+// A refused start: the measurement that may already run is stopped all the same.
+TEST_F(RegulatedSewingTest, AStartTheMainDriveRefusesStopsTheMeasurementAndEndsTheRun)
+{
+    m_drive->blockNext(4);
+    start(false, false);
+    EXPECT_EQ(m_foot.takeRequests(), "1J");
+    const Lines lines = sequence(m_seq.take());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Enter zrgSewing_zrgSewing_DO_STOP_ZRGSEWINGHelperState"),
+              lines.end());
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "Enter zrgSewingIdle");
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "move USCT_BigWindow 0 0 100"), 1);
+    EXPECT_TRUE(m_sew->isMainDriveBlocked());
+    EXPECT_FALSE(m_sensor->isRegulationEnabled());
     EXPECT_EQ(m_client.m_lines.take(), Lines{"commandDone"});
 }
 
@@ -345,10 +328,10 @@ TEST_F(RegulatedSewingTest, MainDriveResultsOfItsOwnMovesAloneCount)
         Lines client;
         std::size_t errorLines;
     };
-    for (const Case& c : {Case{1, 0, nullptr, {}, 0}, Case{-1, 0, nullptr, {}, 0}, Case{-1, 3, nullptr, {}, 0},
-                          Case{-1, 5, nullptr, {}, 0}, Case{7, 0, nullptr, {}, 1}, Case{-1, 9, nullptr, {}, 2},
-                          Case{-1, 2, "Enter zrgSewingIdle", {"commandDone"}, 2},
-                          Case{0, 5, "change 292 false", {}, 2}}) {
+    for (const Case& c :
+         {Case{1, 0, nullptr, {}, 0}, Case{-1, 0, nullptr, {}, 0}, Case{-1, 3, nullptr, {}, 0},
+          Case{-1, 5, nullptr, {}, 0}, Case{7, 0, nullptr, {}, 1}, Case{-1, 9, nullptr, {}, 2},
+          Case{-1, 2, "Enter zrgSewingIdle", {"commandDone"}, 2}, Case{0, 5, "change 292 false", {}, 2}}) {
         SCOPED_TRACE(std::to_string(c.state) + " " + std::to_string(c.reason));
         m_drive->setAnswering(false);
         start(true, false);
@@ -388,9 +371,9 @@ TEST_F(RegulatedSewingTest, AStopMeasurementThatFailsEndsTheRunWithItsOutcome)
         const char* client;
         const char* line;
     };
-    for (const Case& c : {Case{false, "commandFailed", "ZRG-Command execution command CSewWithZrg failed."},
-                          Case{true, "commandTimeout",
-                               "ZRG-Command execution command CSewWithZrg failed: Command Timeout."}}) {
+    for (const Case& c :
+         {Case{false, "commandFailed", "ZRG-Command execution command CSewWithZrg failed."},
+          Case{true, "commandTimeout", "ZRG-Command execution command CSewWithZrg failed: Command Timeout."}}) {
         SCOPED_TRACE(c.client);
         startRegulating();
         m_foot.takeRequests();
@@ -416,24 +399,13 @@ TEST_F(RegulatedSewingTest, AFailingStartMeasurementCancelsTheRunWhichStopsThrou
     start(false, false);
     pass(1500);
     EXPECT_EQ(m_foot.takeRequests(), "111J");
-    EXPECT_EQ(sequence(m_seq.take()), (Lines{"move - 1 0 100",
-                                             "Enter sewingStartStitch_DONEHelperState",
-                                             "Enter zrgSewing",
-                                             "Enter startingMeasurement",
-                                             "foot: 1",
-                                             "foot: 1",
-                                             "foot: 1",
-                                             "Enter ZRGSewingCancelled",
-                                             "move USC_NeedleStopBottom 1 1 100",
-                                             "Enter zrgStoppingSewing",
-                                             "Enter waitingForStopMeasurementExecution",
-                                             "change 292 false",
-                                             "foot: J",
-                                             "Enter disablingSecurityCircuit",
-                                             "move USCT_BigWindow 0 0 100",
-                                             "Enter STOPPEDHelperState",
-                                             "Enter sewingStartStitch",
-                                             "Enter zrgSewingIdle"}));
+    EXPECT_EQ(sequence(m_seq.take()),
+              (Lines{"move - 1 0 100", "Enter sewingStartStitch_DONEHelperState", "Enter zrgSewing",
+                     "Enter startingMeasurement", "foot: 1", "foot: 1", "foot: 1", "Enter ZRGSewingCancelled",
+                     "move USC_NeedleStopBottom 1 1 100", "Enter zrgStoppingSewing",
+                     "Enter waitingForStopMeasurementExecution", "change 292 false", "foot: J",
+                     "Enter disablingSecurityCircuit", "move USCT_BigWindow 0 0 100", "Enter STOPPEDHelperState",
+                     "Enter sewingStartStitch", "Enter zrgSewingIdle"}));
     EXPECT_EQ(m_client.m_lines.take(), Lines{"commandDone"});
 }
 
