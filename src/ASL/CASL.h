@@ -4,7 +4,6 @@
 #include "ASL/CASLStates.h"
 #include "ASL/CZrgJob.h"
 #include "ASL/IModeCB.h"
-#include "ASL/IPositionNotificationCB.h"
 #include "ASL/IZRGFootCB.h"
 #include "ASLI/CMsgASLRange.h"
 #include "ASLI/CMsgASLSew.h"
