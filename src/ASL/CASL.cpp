@@ -8,13 +8,16 @@
 #include "ASL/CGetMode.h"
 #include "ASL/CGetProductionDate.h"
 #include "ASL/CGetResolution.h"
+#include "ASL/CGetSensorData.h"
 #include "ASL/CGetSerialNumber.h"
 #include "ASL/CGetServiceInfo.h"
 #include "ASL/CGetVersion.h"
 #include "ASL/CInitZrgFoot.h"
 #include "ASL/CMode.h"
 #include "ASL/CPositionNotification.h"
+#include "ASL/CSewWithZrg.h"
 #include "ASL/CStartApplication.h"
+#include "ASL/CStartMeasurement.h"
 #include "ASL/CStopMeasurement.h"
 #include "ASL/CUartDeviceCB.h"
 #include "ASL/CZRGReader.h"
@@ -134,9 +137,15 @@ CASL::CASL(CMode& mode, OMThread* thread)
     m_productionDate = std::make_unique<CGetProductionDate>(*m_reader, *m_writer, *m_versions);
     m_chassisNumber = std::make_unique<CGetChassisNumber>(*m_reader, *m_writer, *m_versions);
     m_stopMeasurement = std::make_unique<CStopMeasurement>(thread, *m_reader, *m_writer);
-    m_positions[0] = std::make_unique<CPositionNotification>(m_positionSink, 0, "ASL_NeedlePositionUp");
-    m_positions[1] = std::make_unique<CPositionNotification>(m_positionSink, 1, "ASL_NeedlePositionUpFabric");
-    m_positions[2] = std::make_unique<CPositionNotification>(m_positionSink, 2, "ASL_NeedlePositionDown");
+    m_startMeasurement = std::make_unique<CStartMeasurement>(*m_reader, *m_writer);
+    m_sensorData = std::make_unique<CGetSensorData>(*m_reader, *m_writer);
+    m_sensorData->setStitchLengthLimits(m_configuration.get());
+    m_sensorData->setVersions(m_versions.get());
+    m_configuration->setSensorDataUser(m_sensorData.get());
+    m_parameters->setSensorData(m_sensorData.get());
+    m_positions[0] = std::make_unique<CPositionNotification>(*m_sensorData, 0, "ASL_NeedlePositionUp");
+    m_positions[1] = std::make_unique<CPositionNotification>(*m_sensorData, 1, "ASL_NeedlePositionUpFabric");
+    m_positions[2] = std::make_unique<CPositionNotification>(*m_sensorData, 2, "ASL_NeedlePositionDown");
     m_initZrgFoot = std::make_unique<CInitZrgFoot>(thread, *m_reader, *m_writer);
     m_initZrgFoot->setCommandRunner(m_commandRunner.get());
     m_initZrgFoot->setConfiguration(m_configuration.get());
@@ -146,7 +155,13 @@ CASL::CASL(CMode& mode, OMThread* thread)
     m_serviceInfo = std::make_unique<CGetServiceInfo>(thread, *m_reader, *m_writer);
     m_serviceInfo->setCommandRunner(m_commandRunner.get());
     m_serviceInfo->setCommands(m_getVersion.get(), m_chassisNumber.get(), m_serialNumber.get(), m_productionDate.get());
-    m_sewWithZrg = std::make_unique<CMissingJob>(*m_reader, *m_writer, "CSewWithZrg");
+    m_sewWithZrg = std::make_unique<CSewWithZrg>(thread, *m_reader, *m_writer);
+    m_sewWithZrg->setCommandRunner(m_commandRunner.get());
+    m_sewWithZrg->setGetSensorData(m_sensorData.get());
+    m_sewWithZrg->setStartMeasurement(m_startMeasurement.get());
+    m_sewWithZrg->setStopMeasurement(m_stopMeasurement.get());
+    m_sewWithZrg->setConfiguration(m_configuration.get());
+    m_parameters->setRegulatedSewing(m_sewWithZrg.get());
     m_testZrgSensor = std::make_unique<CMissingJob>(*m_reader, *m_writer, "CTestZrgSensor");
 }
 
@@ -213,6 +228,7 @@ void CASL::doInitialize(SYMI::CTokenRef token)
     startOrFail(*m_writer, token);
     startOrFail(*m_stopMeasurement, token);
     startOrFail(*m_initZrgFoot, token);
+    startOrFail(*m_sewWithZrg, token);
     startOrFail(*m_serviceInfo, token);
     if (!startBehavior()) {
         info("CASL: startBehavior failed");
@@ -354,8 +370,8 @@ void CASL::onMsgASLSew(const ASLI::CMsgASLSew& message)
         door.tryPost(*this, door.tryCreate<evASLStartSewing>(command - 1));
         break;
     case 3:
-        // Stop with the needle up: regulated sewing is not in this build.
         m_sewRequestId = message.getSequenceNumber();
+        m_sewWithZrg->stopSewingNeedleUp();
         break;
     default:
         error("ZRG: CMsgASLSew with unknown Command " + std::to_string(command) + " ignored");
@@ -488,7 +504,7 @@ void CASL::startSewing(std::int32_t enableSwitchOff)
     if (enableSwitchOff != 0) {
         info("enableZrgSwitchOff ");
     }
-    // The sensor-data command takes the switch-off flag once it exists.
+    m_sensorData->setSwitchOffEnabled(enableSwitchOff != 0);
 }
 
 void CASL::startRegulatedSewing()
@@ -503,6 +519,7 @@ void CASL::startRegulatedSewing()
 void CASL::stopSewingWithZrg()
 {
     info("Speed-control-device released: StopSewingWithZRG");
+    m_sewWithZrg->stopSewing();
 }
 
 void CASL::startSensorTest(const SYMI::CTokenRef& token)
@@ -530,6 +547,7 @@ void CASL::terminateCollaborators(const SYMI::CTokenRef& token)
     if (m_regulatedSewingFlag) {
         m_stopMeasurement->prepareTermination(token);
         m_serviceInfo->prepareTermination(token);
+        m_sewWithZrg->prepareTermination(token);
         m_initZrgFoot->prepareTermination(token);
         m_writer->prepareTermination(token);
         m_reader->prepareTermination(token);

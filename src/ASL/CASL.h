@@ -4,7 +4,6 @@
 #include "ASL/CASLStates.h"
 #include "ASL/CZrgJob.h"
 #include "ASL/IModeCB.h"
-#include "ASL/IPositionNotificationCB.h"
 #include "ASL/IZRGFootCB.h"
 #include "ASLI/CMsgASLRange.h"
 #include "ASLI/CMsgASLSew.h"
@@ -34,6 +33,7 @@ class CAslConfigurations;
 class CCommandRunner;
 class CGetChassisNumber;
 class CGetMode;
+class CGetSensorData;
 class CGetProductionDate;
 class CGetResolutionX;
 class CGetResolutionY;
@@ -44,7 +44,9 @@ class CInitZrgFoot;
 class CMissingJob;
 class CMode;
 class CPositionNotification;
+class CSewWithZrg;
 class CStartApplication;
+class CStartMeasurement;
 class CStopMeasurement;
 class CUartDeviceCB;
 class CZRGReader;
@@ -134,6 +136,8 @@ public:
     const CAslConfigurations& getConfiguration() const { return *m_configuration; }
     CZrgVersions& getVersions() { return *m_versions; }
     CInitZrgFoot& getInitZrgFoot() { return *m_initZrgFoot; }
+    CSewWithZrg& getSewWithZrg() { return *m_sewWithZrg; }
+    CGetSensorData& getSensorData() { return *m_sensorData; }
 
     const char* getReactiveName() const override { return "CASL"; }
 
@@ -151,12 +155,6 @@ private:
     friend class CASL_testingZRGSensor;
     friend class CASL_testingZRGSensor_running;
     friend class CASL_terminationPrepared;
-
-    // The position notifications' client until regulated sewing exists.
-    class CPositionSink : public IPositionNotificationCB {
-    public:
-        void positionReached(std::uint16_t /*id*/) override {}
-    };
 
     void post(OMEvent* event, int assertionId);
     // Default entries: the state given runs its default actions when it is entered next.
@@ -225,11 +223,13 @@ private:
     std::unique_ptr<CGetProductionDate> m_productionDate;
     std::unique_ptr<CGetChassisNumber> m_chassisNumber;
     std::unique_ptr<CStopMeasurement> m_stopMeasurement;
-    CPositionSink m_positionSink;
+    // Regulated sewing: the regulation is the position notifications' client.
+    std::unique_ptr<CStartMeasurement> m_startMeasurement;
+    std::unique_ptr<CGetSensorData> m_sensorData;
     std::array<std::unique_ptr<CPositionNotification>, 3> m_positions;
     std::unique_ptr<CInitZrgFoot> m_initZrgFoot;
     std::unique_ptr<CGetServiceInfo> m_serviceInfo;
-    std::unique_ptr<CMissingJob> m_sewWithZrg;
+    std::unique_ptr<CSewWithZrg> m_sewWithZrg;
     std::unique_ptr<CMissingJob> m_testZrgSensor;
 
     CASL_waitStart m_waitStart;

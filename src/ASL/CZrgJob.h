@@ -49,6 +49,7 @@ protected:
     void post(OMEvent* event);
     // Hands `command` to the command runner, this job being its client.
     void request(CZrgCommand& command);
+    CCommandRunner* commandRunner() const { return m_runner; }
     // The job's client, told how the job ended (null before the first execution).
     IZRGFootCB* jobClient() const { return client(); }
     // Keeps client and executor; the job's own `execute` then sends its first request.

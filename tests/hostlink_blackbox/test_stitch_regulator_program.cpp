@@ -2,13 +2,17 @@
 #include "HostLinkProgramTest.h"
 
 #include "HostLinkFormat.h"
+#include "SwcSewingProgramTest.h"
+#include "os/CSettingsStore.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace hostlinkbb {
@@ -116,8 +120,117 @@ protected:
         return value;
     }
 
+    // Attaches the foot and waits until it is in service in regulated sewing.
+    void attachAndRegulate()
+    {
+        // The regulator's lines and the main drive's moves and results show in the program's output.
+        os::CSettingsStore(m_link.run().settingsFile().string())
+            .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels",
+                         "ASL=4 CMsgUMSMoveToWindow=4 CMsgUMSResult=4 CMsgUMSDisableStart=4");
+        connect();
+        for (const char* name : {"CMsgMACLockSystemMode", "CMsgUMSMoveToWindow", "CMsgASLSewResult"}) {
+            ASSERT_TRUE(subscribe(*m_host, name));
+        }
+        ASSERT_TRUE(attach(true));
+        ASSERT_EQ(await({"4 248 1", "mode 6 6"}, 3000), std::vector<std::string>{});
+        // The regulator is idle once the foot's service information is read.
+        ASSERT_TRUE(
+            m_link.run().waitForLine("ASL/Info/Default> applicationIsStarted", std::chrono::milliseconds(5000)));
+        // Entering the mode, the sewing side bans the main drive's starts until it
+        // has a seam loaded: the host loads one.
+        const std::size_t lifts = countLines(kStartBanLifted);
+        ASSERT_TRUE(injectKeeping("CMsgUSPCombination", seamBody()));
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (countLines(kStartBanLifted) == lifts && std::chrono::steady_clock::now() < end) {
+            const std::optional<hostlink::SMessage> message = m_host->receiveMessage(100);
+            if (message.has_value()) {
+                keep(*message);
+            }
+        }
+        ASSERT_GT(countLines(kStartBanLifted), lifts);
+    }
+    static constexpr const char* kStartBanLifted = "USC_UpperShaftControl: CMsgUMSDisableStart  Set=0";
+    std::size_t countLines(const std::string& text)
+    {
+        const std::vector<std::string> lines = m_link.run().lines();
+        return static_cast<std::size_t>(std::count_if(
+            lines.begin(), lines.end(), [&](const std::string& line) { return line.find(text) != std::string::npos; }));
+    }
+    // The attributes of the sewing side's seam message (one straight stitch).
+    static std::string seamBody()
+    {
+        const std::string message = seamMessage();
+        const std::size_t open = message.find('>') + 1;
+        return message.substr(open, message.rfind("</Message>") - open);
+    }
+    // Injects a sewing request; the number the injection was answered with.
+    std::string sewRequest(int command)
+    {
+        const std::optional<std::string> text =
+            hostlink::encodeText("<CMessageSender ID=\"1 \" VERSION=\"0 \"><Message TYPE=\"CMsgASLSew\"><Command>" +
+                                 std::to_string(command) + " </Command></Message></CMessageSender>");
+        if (!text.has_value() || !m_host->sendMessage(6, *text)) {
+            return "not sent";
+        }
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kReplyLimitMs);
+        while (std::chrono::steady_clock::now() < end) {
+            const std::optional<hostlink::SMessage> message = m_host->receiveMessage(500);
+            if (!message.has_value()) {
+                continue;
+            }
+            if (message->channel == 6) {
+                return field(message->payload, "MessageId");
+            }
+            regulated(*message);
+        }
+        return "no answer";
+    }
+    // Collects the regulated run's messages until `last` was heard or `limitMs` passed.
+    void listenUntil(const std::string& last, int limitMs)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
+        while (std::chrono::steady_clock::now() < end && std::find(m_run.begin(), m_run.end(), last) == m_run.end()) {
+            const std::optional<hostlink::SMessage> message = m_host->receiveMessage(100);
+            if (message.has_value()) {
+                regulated(*message);
+            }
+        }
+    }
+    // "lock <0|1>", "move <window> <rotations> <speed>" (moves with a target
+    // window only, and the first run without one as "-"), "result <Result>
+    // <Id>", each with the seconds since the request in `m_times`.
+    void regulated(const hostlink::SMessage& message)
+    {
+        if (message.channel != 5) {
+            keep(message);
+            return;
+        }
+        const std::string& text = message.payload;
+        std::string line;
+        if (text.find("CMsgMACLockSystemMode") != std::string::npos) {
+            line = "lock " + field(text, "Lock");
+        } else if (text.find("CMsgASLSewResult") != std::string::npos) {
+            line = "result " + field(text, "Result") + " " + field(text, "Id");
+        } else if (text.find("CMsgUMSMoveToWindow") != std::string::npos) {
+            std::string window = field(text, "WindowName");
+            window.erase(std::remove(window.begin(), window.end(), '"'), window.end());
+            line = "move " + (window.empty() ? std::string("-") : window) + " " + field(text, "Rotations") + " " +
+                   field(text, "Speed");
+            if (window.empty() && std::find(m_run.begin(), m_run.end(), line) != m_run.end()) {
+                return;
+            }
+        } else {
+            return;
+        }
+        m_run.push_back(line);
+        m_times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - m_start).count());
+    }
+
     std::unique_ptr<hostlink::CHostLinkClient> m_host;
     std::set<std::string> m_heard;
+    std::vector<std::string> m_run;
+    std::vector<double> m_times;
+    std::chrono::steady_clock::time_point m_start;
 };
 
 TEST_F(StitchRegulatorProgram, aHostAttachesTheFootWhichIsReadAndPublishedAndRemovesItAgain)
@@ -144,6 +257,30 @@ TEST_F(StitchRegulatorProgram, aHostAttachesTheFootWhichIsReadAndPublishedAndRem
     // Removed, the foot's requests time out (Error lines of their own), but nothing runs dry.
     for (const std::string& line : m_link.run().lines()) {
         EXPECT_EQ(line.find("MemoryPoolEmpty"), std::string::npos) << line;
+    }
+}
+
+TEST_F(StitchRegulatorProgram, aStillFabricStopsARegulatedRunAfterTheSwitchOffTime)
+{
+    attachAndRegulate();
+    m_start = std::chrono::steady_clock::now();
+    const std::string id = sewRequest(2);
+    listenUntil("lock 0", 15000);
+    // The run without target at 100 rpm; the fabric never moves, so the switch-off
+    // brings the needle up and the shaft to its big window.
+    const std::vector<std::string> expected{
+        "lock 1",         "move - 0 100", "move USC_NeedleStopTop 0 100", "move USCT_BigWindow 0 100",
+        "result 1 " + id, "lock 0"};
+    ASSERT_EQ(m_run, expected);
+    // The switch-off time is 8 s from the last movement (none here).
+    EXPECT_GT(m_times[2], 7.5) << m_times[2];
+    EXPECT_LT(m_times[2], 12.0) << m_times[2];
+    // Nothing set a stitch length before this run: the regulation took 2 mm with its Error line.
+    for (const std::string& line : m_link.run().lines()) {
+        if (line.find("ASL/Error") != std::string::npos) {
+            EXPECT_NE(line.find("CGetSensorData::init(): stitchLength not set, use default 2000"), std::string::npos)
+                << line;
+        }
     }
 }
 
