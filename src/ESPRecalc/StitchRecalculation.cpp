@@ -2,6 +2,7 @@
 
 #include "ESPRecalc/RecalcGeometry.h"
 #include "ESPRecalc/RecalcState.h"
+#include "ESPRecalc/Regeneration.h"
 #include "ESPRecalc/RunClassification.h"
 
 #include <algorithm>
@@ -113,12 +114,12 @@ void emitClosedRun(const SRunEnd& end)
         emitRunPlain(count);
         return;
     }
-    // The regeneration of runs, columns and fills is not there yet: their
-    // points go out as they are, and the run's end is the last point emitted.
-    emitRunPlain(count);
-    if ((s.fill || s.satin) && s.pointX[count] < kRecalcAbsent) {
-        s.lastEmittedX = s.pointX[count] * s.scaleX;
-        s.lastEmittedY = s.pointY[count] * s.scaleY;
+    if (s.fill || s.satin) {
+        regenerateColumn(count);
+    } else if (s.running) {
+        resampleRunning(count);
+    } else {
+        emitRunPlain(count);
     }
 }
 
