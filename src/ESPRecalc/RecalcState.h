@@ -129,6 +129,9 @@ struct RecalcRegeneration {
     int lastToggle{1};
     int toggle{1};
     bool satinInFill{false};
+    // The last points of the sections the last column was cut into (the first eight).
+    int sectionEnds[8]{};
+    int sectionCount{0};
     // The last points sent out on rail 1 and rail 2 (scaled mm).
     float lastRail1X{kRecalcAbsent};
     float lastRail1Y{kRecalcAbsent};

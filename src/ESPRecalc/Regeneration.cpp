@@ -338,6 +338,20 @@ void resampleRunning(int count)
     }
 }
 
+namespace {
+
+void buildSection(int first, int last)
+{
+    RecalcRegeneration& g = recalcState().regen;
+    if (g.sectionCount < static_cast<int>(std::size(g.sectionEnds))) {
+        g.sectionEnds[g.sectionCount] = last;
+    }
+    ++g.sectionCount;
+    generateRungs(first, last, true, false);
+}
+
+}  // namespace
+
 void regenerateColumn(int count)
 {
     RecalcState& s = recalcState();
@@ -376,6 +390,7 @@ void regenerateSatin(int first, int count)
     std::fill(std::begin(g.taper), std::end(g.taper), 1.0F);
     g.taperRead = 1;
     g.taperFill = 1;
+    g.sectionCount = 0;
     if (count <= first) {
         return;
     }
@@ -387,7 +402,7 @@ void regenerateSatin(int first, int count)
         // One section. A column with a few sharp corners on one side only
         // is rebuilt whole as well: its taper sections are not cut apart.
         g.lastSection = true;
-        generateRungs(first, count, true, false);
+        buildSection(first, count);
         return;
     }
     // Cut at the sharp corners.
@@ -406,12 +421,12 @@ void regenerateSatin(int first, int count)
         if ((end - start) % 2 == 0) {
             --end;
         }
-        generateRungs(start, end, true, false);
+        buildSection(start, end);
         g.firstSection = false;
         start = end + 1;
     }
     g.lastSection = true;
-    generateRungs(start, count, true, false);
+    buildSection(start, count);
 }
 
 bool generateRungs(int first, int last, bool /*section*/, bool measureOnly)

@@ -251,5 +251,56 @@ TEST(StitchRegeneration, aSplitColumnHasNoStitchLongerThanTheSplitLength)
     }
 }
 
+// Sectioning of a satin column of 31 points by its sharp-corner marks.
+TEST(StitchRegeneration, satinColumnsAreCutAtTheirSharpCorners)
+{
+    struct SCorner {
+        int point;
+        float degrees;
+    };
+    struct SCase {
+        const char* name;
+        std::vector<SCorner> corners;
+        std::vector<int> sectionEnds;
+    };
+    const std::vector<SCase> cases = {
+        {"no sharp corner: one section", {}, {31}},
+        {"a corner at point 9: the section ends at point 8", {{9, 40.0F}}, {8, 31}},
+        {"a corner at point 8: the end, 6 points in, moves back to point 6", {{8, 40.0F}}, {6, 31}},
+        {"a corner too close to the section start does not cut", {{4, 40.0F}}, {31}},
+        {"a corner beyond 270 degrees cuts as well", {{9, 300.0F}}, {8, 31}},
+        {"two corners: three sections", {{9, 40.0F}, {21, 40.0F}}, {8, 20, 31}},
+        {"a wide corner ends the cutting: the rest is one section", {{9, 150.0F}, {21, 40.0F}}, {31}},
+        {"many sharp corners on both sides: one section",
+         {{3, 40.0F},  {4, 40.0F},  {5, 40.0F},  {6, 40.0F},  {7, 40.0F},  {8, 40.0F},  {9, 40.0F},
+          {10, 40.0F}, {11, 40.0F}, {12, 40.0F}, {13, 40.0F}, {14, 40.0F}, {15, 40.0F}, {16, 40.0F},
+          {17, 40.0F}, {18, 40.0F}, {19, 40.0F}, {20, 40.0F}, {21, 40.0F}, {22, 40.0F}},
+         {31}},
+    };
+    for (const SCase& entry : cases) {
+        SCOPED_TRACE(entry.name);
+        CListProvider provider({});
+        resetRecalcState();
+        setupTuning();
+        setupParameters(2.0F, 2.0F, 1.0F, 0.0F);
+        RecalcState& state = recalcState();
+        state.provider = &provider;
+        state.satin = true;
+        for (int number = 1; number <= 31; ++number) {
+            state.pointX[number] = 0.2F * static_cast<float>(number);
+            state.pointY[number] = (number % 2 == 1) ? 0.0F : 4.0F;
+        }
+        for (const SCorner& corner : entry.corners) {
+            state.cornerKept[corner.point] = false;
+            state.cornerAngle[corner.point] = corner.degrees * state.degToRad;
+            ++state.sharpCorners[(corner.point % 2 == 1) ? 1 : 2];
+        }
+        regenerateSatin(1, 31);
+        const RecalcRegeneration& regen = state.regen;
+        EXPECT_EQ(std::vector<int>(regen.sectionEnds, regen.sectionEnds + regen.sectionCount), entry.sectionEnds);
+        EXPECT_TRUE(state.moved);
+    }
+}
+
 }  // namespace
 }  // namespace recalctest
