@@ -156,6 +156,9 @@ struct RecalcRegeneration {
     bool fillRails{false};
     int fillRowFirst{0};
     int fillRowLast{0};
+    // The foot of the last row projection; kept when the lines do not meet.
+    float footX{0.0F};
+    float footY{0.0F};
 
     // Boxes: the corners K1 to K4 (index 1 to 4), the spacing and the closing flag.
     float boxX[5]{};

@@ -239,7 +239,7 @@ void emitRing(EMadeUp madeUp)
             emitRungPair(1, pair.ax, pair.ay, pair.bx, pair.by);
         } else if (madeUp == EMadeUp::kRail2) {
             emitRungPair(3, pair.ax, pair.ay, pair.bx, pair.by);
-        } else if (madeUp == EMadeUp::kRail1) {
+        } else if (madeUp == EMadeUp::kRail1 && !g.fillRails) {
             // The previous pair goes out, then only the rail-2 point.
             emitRungPair(1, pair.ax, pair.ay, pair.bx, pair.by);
             g.previousPair = RecalcPair{};
@@ -633,19 +633,294 @@ void splitEmit(float x, float y, int toggle)
     emitPoint(x, y);
 }
 
-// ---- Fills (not rebuilt yet: a fill goes out as a scaled copy) ---------------
+// ---- Fills -------------------------------------------------------------------
 
-void analyseFill(int /*first*/, int /*count*/) {}
+namespace {
 
-void regenerateFill(int /*first*/, int /*count*/) {}
-
-void generateFillRows(int /*first*/, int /*last*/, int /*startRow*/, int /*endRow*/) {}
-
-void emitFillRow(int /*kind*/, float /*ax*/, float /*ay*/, float /*bx*/, float /*by*/) {}
-
-void placeRowPoints(float /*px*/, float /*py*/, float /*rx*/, float /*ry*/, float /*sx*/, float /*sy*/,
-                    float /*offset*/)
+// A fill's point goes out and is remembered as the regeneration's last point.
+void emitFillPoint(float x, float y)
 {
+    RecalcRegeneration& g = recalcState().regen;
+    emitPoint(x, y);
+    g.outX = x;
+    g.outY = y;
+}
+
+bool isBend(float turn, float limit)
+{
+    const RecalcState& s = recalcState();
+    return turn > limit && turn < s.twoPi - limit;
+}
+
+// The length of the stitch after the point minus that of the stitch before it.
+float stagger(int number)
+{
+    const RecalcState& s = recalcState();
+    if (number < 1 || number + 1 > kRecalcRunPoints) {
+        return 0.0F;
+    }
+    const float value = s.length[number + 1] - s.length[number];
+    return (std::fabs(value) < 0.001F) ? 0.0F : value;
+}
+
+float rowLength(int row)
+{
+    const RecalcState& s = recalcState();
+    const RecalcRegeneration& g = s.regen;
+    const int start = g.rowStart[row];
+    const int end = g.rowEnd[row];
+    if (start < 1 || end < 1) {
+        return 0.0F;
+    }
+    return pointDistance(s.pointX[start], s.pointY[start], s.pointX[end], s.pointY[end]);
+}
+
+bool isSingleRow(int row, int startRow)
+{
+    const RecalcRegeneration& g = recalcState().regen;
+    if (g.rowEnd[row] < 1) {
+        return false;
+    }
+    const int gap = (row == startRow) ? 0 : g.rowStart[row] - g.rowEnd[row - 1];
+    return gap < 2 && g.rowEnd[row] - g.rowStart[row] < 2;
+}
+
+}  // namespace
+
+void analyseFill(int first, int count)
+{
+    RecalcState& s = recalcState();
+    RecalcRegeneration& g = s.regen;
+    const float quarterTurn = 45.0F * s.degToRad;
+    g.rows = 0;
+    g.straightRows = 1;
+    g.fillLength = 0.0F;
+    float longest = 0.0F;
+    float sum = 0.0F;
+    int counted = 0;
+    // Row ends in order: a start, an end, the next start, …
+    int entries = 0;
+    const auto addEntry = [&g, &entries](int number) {
+        const int row = entries / 2 + 1;
+        if (row > kRecalcRunRows) {
+            return;
+        }
+        if (entries % 2 == 0) {
+            g.rowStart[row] = number;
+            g.rowEnd[row] = 0;
+        } else {
+            g.rowEnd[row] = number;
+        }
+        ++entries;
+    };
+    addEntry(first);
+    const int last = std::min(count, kRecalcRunPoints - 1);
+    for (int i = first; i <= last; ++i) {
+        if (i == first + 2 && isBend(s.turn[i], quarterTurn) && !s.cornerMark[i - 1]) {
+            s.cornerMark[i - 1] = true;
+            addEntry(i - 1);
+        }
+        longest = std::max(longest, std::min(s.length[i], s.moveLimit / 10.0F));
+        if (s.cornerMark[i] && i > first) {
+            addEntry(i);
+            if (entries % 2 == 0) {
+                const int start = g.rowStart[entries / 2];
+                if (i - start > 2) {
+                    for (int p = start + 2; p <= i; ++p) {
+                        if (s.length[p] > longest / 2.0F) {
+                            sum += s.length[p];
+                            ++counted;
+                        }
+                    }
+                }
+            }
+        } else if (i < last && isBend(s.turn[i + 1], s.tuning.cornerTurn)) {
+            g.straightRows = 0;
+        }
+    }
+    if (entries > 0 && (entries % 2 == 1 ? g.rowStart[entries / 2 + 1] : g.rowEnd[entries / 2]) != count) {
+        addEntry(count);
+    }
+    g.rows = (entries + 1) / 2;
+    g.fillLength = (counted > 0) ? sum / static_cast<float>(counted) : longest;
+    g.fillLength *= s.fillLengthFactor;
+}
+
+void regenerateFill(int first, int count)
+{
+    RecalcState& s = recalcState();
+    RecalcRegeneration& g = s.regen;
+    g.satinInFill = false;
+    analyseFill(first, count);
+    // The row table starts at `first`.
+    int startRow = 1;
+    const float fillLength = g.fillLength;
+    g.firstRow = true;
+    int counted = 0;
+    int row = startRow;
+    while (row <= g.rows) {
+        if (!isSingleRow(row, startRow) ||
+            !(rowLength(row) > fillLength || rowLength(row) > 8.0F)) {
+            ++counted;
+            ++row;
+            continue;
+        }
+        int stretchEnd = row;
+        while (stretchEnd + 1 <= g.rows && isSingleRow(stretchEnd + 1, startRow)) {
+            ++stretchEnd;
+        }
+        if (stretchEnd - row + 1 <= 2) {
+            // Two single rows or fewer stay part of the fill.
+            counted += stretchEnd - row + 1;
+            row = stretchEnd + 1;
+            continue;
+        }
+        if (row > startRow && counted > 0) {
+            const int before = g.rowEnd[row - 1] > 0 ? g.rowEnd[row - 1] : count;
+            generateFillRows(first, before, startRow, row - 1);
+            g.firstRow = true;
+            first = g.rowStart[row];
+        }
+        const int stretchLast = g.rowEnd[stretchEnd] > 0 ? g.rowEnd[stretchEnd] : count;
+        g.satinInFill = true;
+        const bool fillRails = g.fillRails;
+        g.fillRails = false;
+        regenerateSatin(first, stretchLast);
+        g.fillRails = fillRails;
+        g.satinInFill = false;
+        startRow = stretchEnd + 1;
+        row = startRow;
+        counted = 0;
+        first = stretchLast;
+        g.firstRow = true;
+    }
+    if (startRow <= g.rows) {
+        generateFillRows(first, count, startRow, g.rows);
+    }
+    g.straightRows = 0;
+}
+
+void generateFillRows(int first, int last, int startRow, int endRow)
+{
+    RecalcState& s = recalcState();
+    RecalcRegeneration& g = s.regen;
+    const float fillLength = g.fillLength;
+    float offsetA = 0.0F;
+    float offsetB = 0.0F;
+    bool found = false;
+    if (g.straightRows == 1) {
+        for (int row = startRow + 1; row <= endRow && !found; ++row) {
+            if (g.rowEnd[row] - g.rowStart[row] > 1 && g.rowEnd[row - 1] - g.rowStart[row - 1] > 1) {
+                offsetA = stagger(g.rowStart[row]);
+                offsetB = stagger(g.rowEnd[row - 1]);
+                found = true;
+            }
+        }
+    }
+    if (!found) {
+        // The phases of the row with the most stitches.
+        int widest = startRow;
+        for (int row = startRow; row <= endRow; ++row) {
+            if (g.rowEnd[row] - g.rowStart[row] > g.rowEnd[widest] - g.rowStart[widest]) {
+                widest = row;
+            }
+        }
+        offsetA = stagger(g.rowStart[widest]);
+        offsetB = stagger(g.rowEnd[widest]);
+    }
+    if (fillLength > 0.0F) {
+        offsetA = (offsetA < 0.0F) ? offsetA + fillLength * std::ceil(-offsetA / fillLength) : offsetA;
+        offsetB = (offsetB < 0.0F) ? offsetB + fillLength * std::ceil(-offsetB / fillLength) : offsetB;
+    }
+    if (offsetB >= offsetA) {
+        g.offsetA = fillLength / 4.0F;
+        g.offsetB = 3.0F * fillLength / 4.0F;
+    } else {
+        g.offsetA = 3.0F * fillLength / 4.0F;
+        g.offsetB = fillLength / 4.0F;
+    }
+    g.firstSection = true;
+    g.lastSection = true;
+    g.fillRails = true;
+    g.fillRowFirst = startRow;
+    g.fillRowLast = endRow;
+    g.carried = 0.0F;
+    generateRungs(first, last, true, true);
+    generateRungs(first, last, true, false);
+    g.fillRails = false;
+    g.straightRows = 0;
+}
+
+void emitFillRow(int kind, float ax, float ay, float bx, float by)
+{
+    RecalcState& s = recalcState();
+    RecalcRegeneration& g = s.regen;
+    if (!g.classifierEnded) {
+        s.fillFollow = true;
+    }
+    if (s.skip == 2) {
+        s.skip = 0;
+        return;
+    }
+    if (g.firstRow && kind != 3) {
+        g.firstRow = false;
+        g.previousRow = RecalcPair{ax, ay, bx, by};
+        g.carried = 0.0F;
+    } else if (!g.previousRow.empty()) {
+        const float max = (g.previousRow.ax + ax) / 2.0F;
+        const float may = (g.previousRow.ay + ay) / 2.0F;
+        const float mbx = (g.previousRow.bx + bx) / 2.0F;
+        const float mby = (g.previousRow.by + by) / 2.0F;
+        placeRowPoints(g.previousRow.bx, g.previousRow.by, mbx, mby, max, may, g.offsetB);
+    }
+    emitFillPoint(ax, ay);
+    if (kind == 3) {
+        return;
+    }
+    const float max = (g.previousRow.ax + ax) / 2.0F;
+    const float may = (g.previousRow.ay + ay) / 2.0F;
+    placeRowPoints(max, may, ax, ay, bx, by, g.offsetA);
+    emitFillPoint(bx, by);
+    g.previousRow = RecalcPair{ax, ay, bx, by};
+}
+
+void placeRowPoints(float px, float py, float rx, float ry, float sx, float sy, float offset)
+{
+    RecalcState& s = recalcState();
+    RecalcRegeneration& g = s.regen;
+    const float fillLength = g.fillLength;
+    const float length = pointDistance(rx, ry, sx, sy);
+    if (!(length > 0.0F) || !(fillLength > 0.05F)) {
+        return;
+    }
+    const float along = directionAngle(rx, ry, sx, sy);
+    float across = along - s.halfPi;
+    if (across < 0.0F) {
+        across += s.twoPi;
+    }
+    intersectLines(px, py, across, sx, sy, directionAngle(sx, sy, rx, ry), g.footX, g.footY);
+    const float toEnd = pointDistance(g.footX, g.footY, sx, sy);
+    float phase = std::fmod(length - toEnd + g.carried + offset, fillLength);
+    if (phase < 0.0F) {
+        phase += fillLength;
+    }
+    if (phase > length) {
+        float carried = std::fmod(length - phase, fillLength);
+        if (carried < 0.0F) {
+            carried += fillLength;
+        }
+        g.carried = carried;
+        return;
+    }
+    emitFillPoint(rx + (sx - rx) * phase / length, ry + (sy - ry) * phase / length);
+    float remainder = length - phase;
+    while (remainder > fillLength) {
+        remainder -= fillLength;
+        if (remainder >= 0.01F) {
+            emitFillPoint(sx + (rx - sx) * remainder / length, sy + (ry - sy) * remainder / length);
+        }
+    }
+    g.carried = remainder;
 }
 
 bool intersectLines(float px, float py, float a1, float qx, float qy, float a2, float& x, float& y)

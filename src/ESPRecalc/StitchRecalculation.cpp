@@ -88,6 +88,7 @@ void storeEntry(int number, float x, float y, const std::int8_t (&codes)[kRecalc
 struct SRunEnd {
     bool endOfEntries{false};
     bool atMarker{false};
+    bool byClassifier{false};
 };
 
 void emitClosedRun(const SRunEnd& end)
@@ -115,6 +116,7 @@ void emitClosedRun(const SRunEnd& end)
         return;
     }
     if (s.fill || s.satin) {
+        s.regen.classifierEnded = end.byClassifier || s.endReached;
         regenerateColumn(count);
     } else if (s.running) {
         resampleRunning(count);
@@ -163,6 +165,7 @@ bool processOneRun()
         }
         if (addRunPoint(entry.x, entry.y)) {
             closed = true;
+            end.byClassifier = true;
             break;
         }
         if (s.readIndex > s.entryCount || (s.position + 1) / 2 > kRecalcRunRows) {

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <vector>
 
 namespace recalctest {
@@ -299,6 +300,170 @@ TEST(StitchRegeneration, satinColumnsAreCutAtTheirSharpCorners)
         const RecalcRegeneration& regen = state.regen;
         EXPECT_EQ(std::vector<int>(regen.sectionEnds, regen.sectionEnds + regen.sectionCount), entry.sectionEnds);
         EXPECT_TRUE(state.moved);
+    }
+}
+
+// A fill in the run buffer: rows of the given stitch counts, each `rowLength`
+// mm along x, back and forth, `spacing` mm apart; the first stitch of each
+// row climbs to it, so each row end is a single corner.
+void loadFill(const std::vector<int>& stitchesPerRow, float rowLength, float spacing)
+{
+    RecalcState& state = recalcState();
+    float x = 0.0F;
+    float y = 0.0F;
+    int number = 1;
+    state.pointX[1] = 0.0F;
+    state.pointY[1] = 0.0F;
+    for (std::size_t row = 0; row < stitchesPerRow.size(); ++row) {
+        const float sense = (row % 2 == 0) ? 1.0F : -1.0F;
+        const int stitches = stitchesPerRow[row];
+        for (int i = 0; i < stitches; ++i) {
+            const float fromX = x;
+            const float fromY = y;
+            x += sense * rowLength / static_cast<float>(stitches);
+            if (row > 0 && i == 0) {
+                y += spacing;
+            }
+            ++number;
+            state.pointX[number] = x;
+            state.pointY[number] = y;
+            state.length[number] = std::hypot(x - fromX, y - fromY);
+            state.turn[number] = (row > 0 && i == 0) ? state.pi : 0.0F;
+        }
+        if (row + 1 < stitchesPerRow.size()) {
+            state.cornerMark[number] = true;
+        }
+    }
+    state.points = number;
+}
+
+// A record set up for a pass at `scale` with a fill in its run buffer.
+void setUpFill(CListProvider& provider, float scale, const std::vector<int>& stitchesPerRow, float rowLength)
+{
+    resetRecalcState();
+    setupTuning();
+    setupParameters(scale, scale, 1.0F, 0.0F);
+    RecalcState& state = recalcState();
+    state.provider = &provider;
+    state.fill = true;
+    state.skip = 1;
+    loadFill(stitchesPerRow, rowLength, 0.4F);
+}
+
+// Splits the needle places into rows: the x direction changes between rows.
+std::vector<std::vector<SPlace>> rowsOf(const std::vector<SPlace>& reached)
+{
+    std::vector<std::vector<SPlace>> rows;
+    int sense = 0;
+    for (std::size_t i = 0; i < reached.size(); ++i) {
+        const int step = (i == 0) ? 0 : ((reached[i].x > reached[i - 1].x) ? 1 : -1);
+        if (rows.empty() || (sense != 0 && step != sense)) {
+            rows.emplace_back();
+            if (i > 0) {
+                rows.back().push_back(reached[i - 1]);
+            }
+        }
+        sense = (rows.back().size() <= 1) ? step : sense;
+        rows.back().push_back(reached[i]);
+    }
+    return rows;
+}
+
+// The output of the record's provider as needle places from the origin.
+std::vector<SPlace> placesFrom(const CListProvider& provider)
+{
+    Stitches output{{0, 0, {}}};
+    output.insert(output.end(), provider.output().begin(), provider.output().end());
+    output.push_back({0, 0, {}});
+    return places(output);
+}
+
+// 10 rows of 20 mm with stitches of 4 mm, rebuilt at 1.5: rows of 30 mm
+// with penetrations 4 mm apart, the phases of alternate rows 1 mm and 3 mm
+// from their start, the rows 0.4 mm apart as in the input.
+TEST(StitchRegeneration, fillsAreRebuiltAsRowsAtTheirStitchLengthAndRowSpacing)
+{
+    CListProvider provider({});
+    setUpFill(provider, 1.5F, std::vector<int>(10, 5), 20.0F);
+    RecalcState& state = recalcState();
+    regenerateColumn(state.points);
+    EXPECT_TRUE(state.moved);
+    EXPECT_FLOAT_EQ(state.regen.fillLength, 4.0F);
+    EXPECT_FLOAT_EQ(state.regen.offsetA, 1.0F);
+    EXPECT_FLOAT_EQ(state.regen.offsetB, 3.0F);
+    // One more point pushes the last one out of the delayed writer.
+    emitPoint(0.0F, 0.0F);
+    std::vector<SPlace> reached = placesFrom(provider);
+    reached.pop_back();
+    ASSERT_FALSE(reached.empty());
+    // The first row: from the start, penetrations from 1 mm on every 4 mm, to 30 mm.
+    EXPECT_NEAR(reached.front().x, 10.0, 1.0);
+    const std::vector<std::vector<SPlace>> rows = rowsOf(reached);
+    // 3.6 mm of rows scaled to 5.4 mm at 0.4 mm: about 14 rows.
+    EXPECT_GE(rows.size(), 12U);
+    EXPECT_LE(rows.size(), 16U);
+    int fullGaps = 0;
+    int gaps = 0;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        double low = 1e9;
+        double high = -1e9;
+        for (std::size_t i = 0; i < rows[r].size(); ++i) {
+            low = std::min(low, rows[r][i].x);
+            high = std::max(high, rows[r][i].x);
+            EXPECT_GE(rows[r][i].x, -1.0) << r;
+            EXPECT_LE(rows[r][i].x, 301.0) << r;
+            if (i > 0) {
+                const double gap = std::fabs(rows[r][i].x - rows[r][i - 1].x);
+                EXPECT_LE(gap, 41.0) << r << " " << i;
+                ++gaps;
+                fullGaps += (std::fabs(gap - 40.0) <= 1.0) ? 1 : 0;
+            }
+        }
+        if (r + 1 < rows.size()) {
+            EXPECT_GE(high - low, 280.0) << r;
+        }
+    }
+    // Inside the rows the penetrations are 4 mm apart; only the row ends cut a stitch short.
+    EXPECT_GE(fullGaps * 10, gaps * 7);
+    EXPECT_LE(reached.back().y, 55.0);
+}
+
+// Rows that are single stitches longer than 8 mm: five or more in a row are
+// rebuilt as a satin column, with the satin spacing; two stay fill rows.
+TEST(StitchRegeneration, longSingleStitchRowsOfAFillBecomeASatinColumn)
+{
+    struct SCase {
+        const char* name;
+        std::vector<int> rows;
+        bool satin;
+    };
+    std::vector<int> tenSingle(4, 5);
+    tenSingle.insert(tenSingle.end(), 10, 1);
+    std::vector<int> fourSingle(4, 5);
+    fourSingle.insert(fourSingle.end(), 4, 1);
+    fourSingle.insert(fourSingle.end(), 4, 5);
+    const std::vector<SCase> cases = {
+        {"ten single rows after four rows of five stitches", tenSingle, true},
+        {"only single rows", std::vector<int>(10, 1), true},
+        {"four single rows between rows of five stitches", fourSingle, false},
+        {"no single rows", std::vector<int>(10, 5), false},
+    };
+    for (const SCase& entry : cases) {
+        SCOPED_TRACE(entry.name);
+        CListProvider provider({});
+        setUpFill(provider, 1.5F, entry.rows, 10.0F);
+        RecalcState& state = recalcState();
+        regenerateColumn(state.points);
+        EXPECT_TRUE(state.moved);
+        EXPECT_EQ(state.regen.sectionCount > 0, entry.satin);
+        EXPECT_FALSE(state.regen.satinInFill);
+        emitPoint(0.0F, 0.0F);
+        const std::vector<SPlace> reached = placesFrom(provider);
+        // The rebuilt fill stays within its scaled area: 15 mm wide.
+        for (std::size_t i = 0; i + 2 < reached.size(); ++i) {
+            EXPECT_GE(reached[i].x, -1.0) << i;
+            EXPECT_LE(reached[i].x, 151.0) << i;
+        }
     }
 }
 
