@@ -394,5 +394,47 @@ TEST_F(UepRecalculationService, aScaledDesignIsRecalculatedThroughTheStitchProce
     runOn(m_context, [design] { design->release(); });
 }
 
+// A combined design holding a satin column of 20 stitches 4 mm wide, scaled
+// by 2: its one request goes through the processor and the column comes back
+// twice as long and wide with about twice the stitches.
+TEST_F(UepRecalculationService, aCombinedDesignIsRecalculatedThroughTheStitchProcessor)
+{
+    startProcessor();
+    auto* design = new UEPExp::CDesign(nullptr);
+    auto* layer = new UEPExp::CStopLayer();
+    {
+        UEPExp::CStopLayer::CAppender appender(*layer);
+        appender.append(new UEPExp::CStitchCoord(0.0F, 0.0F, UEPExp::kKindJump));
+        for (int i = 1; i <= 20; ++i) {
+            appender.append(new UEPExp::CStitchCoord(2.0F * i, (i % 2 == 1) ? 40.0F : 0.0F, UEPExp::kKindStitch));
+        }
+    }
+    design->appendStopLayer(layer);
+    UEPExp::CCombinedDesign* combined = new UEPExp::CCombinedDesign();
+    combined->addRef();
+    combined->addDesign(design, 0);
+    combined->setRecalculationContext(m_context);
+    combined->transform(scaling(2.0, 2.0));
+    CCaller caller;
+    runOn(m_context, [combined, &caller] { combined->recalculate(&caller); });
+    ASSERT_TRUE(waitFor([&caller] { return !caller.lines.empty() && caller.lines.back() == "finished"; }));
+    settle();
+    std::int32_t stitches = 0;
+    UEPI::CDesignExtent extent;
+    runOn(m_context, [combined, &stitches, &extent] {
+        UEPI::CIteratorAccess<UEPI::IStitchIterator*> walk = combined->getStitchIterator();
+        for (UEPI::IStitchCoord* point = walk->next(); point != nullptr; point = walk->next()) {
+            stitches += (point->getKind() == UEPExp::kKindStitch) ? 1 : 0;
+        }
+        combined->getExtent(extent, false);
+    });
+    EXPECT_FALSE(combined->needsRecalculation());
+    EXPECT_GE(stitches, 36);
+    EXPECT_LE(stitches, 46);
+    EXPECT_NEAR(extent.getRight() - extent.getLeft(), 80, 2);
+    EXPECT_NEAR(extent.getTop() - extent.getBottom(), 80, 2);
+    runOn(m_context, [combined] { combined->release(); });
+}
+
 }  // namespace
 }  // namespace uepservice
