@@ -508,8 +508,8 @@ bool generateRungs(int first, int last, bool /*section*/, bool measureOnly)
         float spacing = std::max(spacing1, spacing2) * factor;
         if (measureOnly) {
             ++g.meanCount;
-            g.meanSpacing += ((spacing1 + spacing2) / 2.0F * s.fillSpacing - g.meanSpacing) /
-                             static_cast<float>(g.meanCount);
+            g.meanSpacing +=
+                ((spacing1 + spacing2) / 2.0F * s.fillSpacing - g.meanSpacing) / static_cast<float>(g.meanCount);
         } else if (g.fillRails && !g.satinInFill && g.meanSpacing > 0.01F) {
             spacing = g.meanSpacing;
         }
@@ -759,8 +759,7 @@ void regenerateFill(int first, int count)
     int counted = 0;
     int row = startRow;
     while (row <= g.rows) {
-        if (!isSingleRow(row, startRow) ||
-            !(rowLength(row) > fillLength || rowLength(row) > 8.0F)) {
+        if (!isSingleRow(row, startRow) || !(rowLength(row) > fillLength || rowLength(row) > 8.0F)) {
             ++counted;
             ++row;
             continue;

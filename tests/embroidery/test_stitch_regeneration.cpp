@@ -114,7 +114,8 @@ TEST(StitchRegeneration, atHalfScaleOnlyTheStitchesAtBendsShrink)
     for (int i = 0; i < 12; ++i) {
         const double angle = 30.0 * (i / 3) * 3.14159265 / 180.0;
         input.push_back({static_cast<std::int32_t>(std::lround(20.0 * std::cos(angle))),
-                         static_cast<std::int32_t>(std::lround(20.0 * std::sin(angle))), {}});
+                         static_cast<std::int32_t>(std::lround(20.0 * std::sin(angle))),
+                         {}});
     }
     const std::vector<SPlace> reached = places(recalculate(input, 0.5F, 0.5F));
     // 12 mm of path scaled: six stitches of 2 mm if nothing shrank.
@@ -232,7 +233,7 @@ TEST(StitchRegeneration, longSatinStitchesAreSplitWithStaggeredCuts)
     Stitches output = provider.output();
     output.push_back({0, 0, {}});
     const std::vector<SPlace> reached = places(output);
-    const std::vector<SPlace> expected = {{63.0, 0.0},   {130.0, 0.0},  {200.0, 0.0}, {200.0, 57.0},
+    const std::vector<SPlace> expected = {{63.0, 0.0},    {130.0, 0.0},   {200.0, 0.0},  {200.0, 57.0},
                                           {200.0, 123.0}, {200.0, 200.0}, {200.0, 270.0}};
     ASSERT_GE(reached.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {

@@ -238,8 +238,7 @@ TEST_F(UepRecalculationService, aSecondRequestAbortsTheFirst_andALateAnswerForIt
     recalculate(design, second);
     const std::string id1 = std::to_string(firstId);
     const std::string id2 = std::to_string(firstId + 1);
-    EXPECT_EQ(m_processor.take(), (Strings{"request " + id1 + "[0.000000,1.000000|1.500000,1.500000|4]",
-                                           "abort " + id1,
+    EXPECT_EQ(m_processor.take(), (Strings{"request " + id1 + "[0.000000,1.000000|1.500000,1.500000|4]", "abort " + id1,
                                            "request " + id2 + "[0.000000,1.000000|1.500000,1.500000|4]"}));
     EXPECT_EQ(first.lines, (Strings{"aborted"}));
     // Answers for the first request are not taken any more.
@@ -321,8 +320,7 @@ TEST_F(UepRecalculationService, theServiceListensUntilTheBusLetsItGo)
     EXPECT_TRUE(service->isSubscribed());
     m_recorder->note("release");
     runOn(m_context, [design] { design->release(); });
-    EXPECT_EQ(m_recorder->take(),
-              (Strings{"Service: Enter Listening", "release", "Service: Exit Listening"}));
+    EXPECT_EQ(m_recorder->take(), (Strings{"Service: Enter Listening", "release", "Service: Exit Listening"}));
     EXPECT_EQ(caller.lines, (Strings{"progress 50", "aborted"}));
     m_processor.take();
 }

@@ -258,9 +258,10 @@ TEST_F(DesignLoadProgram, aDesignLoadedAtScaleTwoIsRecalculatedWithTwiceTheStitc
         EXPECT_NEAR(doubled[i], 2 * plain[i], 2) << i;
     }
 
-    EXPECT_EQ(runFile(*host, "bad.xml",
-                      "<Element v=\"CCmdUEPLoadDesign\"><Path>EBY_PC_CARD/Satin.exp</Path><ScaleX>0</ScaleX></Element>"),
-              "onCmdExecuterFailed");
+    EXPECT_EQ(
+        runFile(*host, "bad.xml",
+                "<Element v=\"CCmdUEPLoadDesign\"><Path>EBY_PC_CARD/Satin.exp</Path><ScaleX>0</ScaleX></Element>"),
+        "onCmdExecuterFailed");
     EXPECT_TRUE(m_link.run().waitForLine(
         "UEPExp/Error/Default> CCmdUEPLoadDesign: ScaleX and ScaleY must be numbers above 0 and at most 10"));
 }
