@@ -603,8 +603,10 @@ void splitEmit(float x, float y, int toggle)
     const float fromX = g.splitPreviousX;
     const float fromY = g.splitPreviousY;
     const float length = pointDistance(fromX, fromY, x, y);
-    const float split = s.splitLength;
-    if (split > 0.0F && length > split - 0.05F) {
+    // No piece is shorter than the smallest piece: a split length below it
+    // would only multiply the points.
+    const float split = std::max(s.splitLength, kSmallestPiece);
+    if (length > split - 0.05F) {
         if (toggle != g.lastToggle) {
             g.staggerIndex = (g.staggerIndex + 1) % 6;
             g.lastToggle = toggle;

@@ -468,5 +468,22 @@ TEST(StitchRegeneration, longSingleStitchRowsOfAFillBecomeASatinColumn)
     }
 }
 
+// A split length below the smallest piece (1 mm) splits as 1 mm does: a
+// 10 mm stitch gives at most ten pieces, not a thousand.
+TEST(StitchRegeneration, aTinySplitLengthSplitsNoFinerThanTheSmallestPiece)
+{
+    CListProvider provider({});
+    resetRecalcState();
+    setupTuning();
+    setupParameters(1.0F, 1.0F, 1.0F, 0.01F);
+    recalcState().provider = &provider;
+    splitEmit(0.0F, 0.0F, 1);
+    splitEmit(10.0F, 0.0F, 1);
+    emitPoint(0.0F, 0.0F);
+    const std::vector<SPlace> reached = placesFrom(provider);
+    EXPECT_GE(reached.size(), 8U);
+    EXPECT_LE(reached.size(), 13U);
+}
+
 }  // namespace
 }  // namespace recalctest
