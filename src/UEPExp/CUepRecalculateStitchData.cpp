@@ -162,6 +162,11 @@ void CUepRecalculateStitchData::releaseService()
     }
     stopWork();
     m_listening = false;
+    if (messageBus() == nullptr) {
+        // The bus has gone (the end of the program): nobody calls back.
+        delete this;
+        return;
+    }
     // The bus calls `onUnsubscribed`, which ends the service.
     unsubscribe();
 }
