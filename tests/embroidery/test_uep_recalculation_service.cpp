@@ -89,10 +89,30 @@ private:
     Strings m_lines;
 };
 
-struct CCaller : UEPI::IUepProgressCB {
-    Strings lines;
-    void progress(std::int32_t percent) override { lines.push_back("progress " + std::to_string(percent)); }
-    void finished(bool success) override { lines.push_back(success ? "finished" : "aborted"); }
+// Notes what a caller hears, on the context's thread; the test reads a copy.
+class CCaller : public UEPI::IUepProgressCB {
+public:
+    void progress(std::int32_t percent) override { add("progress " + std::to_string(percent)); }
+    void finished(bool success) override { add(success ? "finished" : "aborted"); }
+    Strings lines() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_lines;
+    }
+    bool hasFinished() const
+    {
+        std::lock_guard lock(m_mutex);
+        return !m_lines.empty() && m_lines.back() == "finished";
+    }
+
+private:
+    void add(const std::string& line)
+    {
+        std::lock_guard lock(m_mutex);
+        m_lines.push_back(line);
+    }
+    mutable std::mutex m_mutex;
+    Strings m_lines;
 };
 
 void plentyOfMemory(std::size_t& budget, std::size_t& used)
@@ -240,15 +260,15 @@ TEST_F(UepRecalculationService, aSecondRequestAbortsTheFirst_andALateAnswerForIt
     const std::string id2 = std::to_string(firstId + 1);
     EXPECT_EQ(m_processor.take(), (Strings{"request " + id1 + "[0.000000,1.000000|1.500000,1.500000|4]", "abort " + id1,
                                            "request " + id2 + "[0.000000,1.000000|1.500000,1.500000|4]"}));
-    EXPECT_EQ(first.lines, (Strings{"aborted"}));
+    EXPECT_EQ(first.lines(), (Strings{"aborted"}));
     // Answers for the first request are not taken any more.
     answerProgress(firstId, 40);
     answerResult(firstId, {{0, 0, 0}, {30, 0, 0}, {0, 0, 3}});
-    EXPECT_EQ(first.lines, (Strings{"aborted"}));
-    EXPECT_TRUE(second.lines.empty());
+    EXPECT_EQ(first.lines(), (Strings{"aborted"}));
+    EXPECT_TRUE(second.lines().empty());
     answerProgress(firstId + 1, 60);
     answerResult(firstId + 1, {{0, 0, 1}, {30, 0, 0}, {0, 0, 3}});
-    EXPECT_EQ(second.lines, (Strings{"progress 60", "finished"}));
+    EXPECT_EQ(second.lines(), (Strings{"progress 60", "finished"}));
     EXPECT_FALSE(design->needsRecalculation());
     runOn(m_context, [design] { design->release(); });
 }
@@ -282,7 +302,7 @@ TEST_F(UepRecalculationService, theSettingsGoOutAsSplitLengthAndDensity)
         runOn(m_context, [design] { design->release(); });
         // Releasing the design ended its request.
         EXPECT_EQ(m_processor.take(), (Strings{"abort " + std::to_string(id)}));
-        EXPECT_EQ(caller.lines, (Strings{"aborted"}));
+        EXPECT_EQ(caller.lines(), (Strings{"aborted"}));
     }
 }
 
@@ -321,7 +341,7 @@ TEST_F(UepRecalculationService, theServiceListensUntilTheBusLetsItGo)
     m_recorder->note("release");
     runOn(m_context, [design] { design->release(); });
     EXPECT_EQ(m_recorder->take(), (Strings{"Service: Enter Listening", "release", "Service: Exit Listening"}));
-    EXPECT_EQ(caller.lines, (Strings{"progress 50", "aborted"}));
+    EXPECT_EQ(caller.lines(), (Strings{"progress 50", "aborted"}));
     m_processor.take();
 }
 
@@ -345,10 +365,10 @@ TEST_F(UepRecalculationService, aCombinedDesignSendsOneRequest_andReportsItsDesi
     EXPECT_NE(sent[0].find(" " + std::to_string(firstId + 2) + "["), std::string::npos) << sent[0];
     answerResult(firstId, {{0, 0, 1}, {30, 0, 0}, {0, 0, 3}});
     answerProgress(firstId + 1, 50);
-    EXPECT_EQ(caller.lines, (Strings{"progress 50"}));
+    EXPECT_EQ(caller.lines(), (Strings{"progress 50"}));
     answerResult(firstId + 1, {{0, 0, 1}, {30, 0, 0}, {0, 0, 3}});
     answerResult(firstId + 2, {{0, 0, 1}, {30, 0, 0}, {0, 0, 3}});
-    EXPECT_EQ(caller.lines, (Strings{"progress 50", "finished"}));
+    EXPECT_EQ(caller.lines(), (Strings{"progress 50", "finished"}));
     EXPECT_FALSE(combined->needsRecalculation());
     runOn(m_context, [combined] { combined->release(); });
 }
@@ -363,7 +383,7 @@ TEST_F(UepRecalculationService, aScaledDesignIsRecalculatedThroughTheStitchProce
     design->transform(scaling(1.5, 1.5));
     CCaller caller;
     recalculate(design, caller);
-    ASSERT_TRUE(waitFor([&caller] { return !caller.lines.empty() && caller.lines.back() == "finished"; }));
+    ASSERT_TRUE(waitFor([&caller] { return caller.hasFinished(); }));
     settle();
     EXPECT_FALSE(design->needsRecalculation());
     std::vector<std::pair<float, float>> points;
@@ -415,7 +435,7 @@ TEST_F(UepRecalculationService, aCombinedDesignIsRecalculatedThroughTheStitchPro
     combined->transform(scaling(2.0, 2.0));
     CCaller caller;
     runOn(m_context, [combined, &caller] { combined->recalculate(&caller); });
-    ASSERT_TRUE(waitFor([&caller] { return !caller.lines.empty() && caller.lines.back() == "finished"; }));
+    ASSERT_TRUE(waitFor([&caller] { return caller.hasFinished(); }));
     settle();
     std::int32_t stitches = 0;
     UEPI::CDesignExtent extent;
