@@ -10,6 +10,7 @@
 #include "UEPExp/CStitchIterator.h"
 #include "UEPExp/CStopLayer.h"
 #include "UEPExp/CStopLayerIterator.h"
+#include "UEPExp/CUepRecalculateStitchData.h"
 #include "UEPExp/CSvgExport.h"
 #include "UEPExp/CUepExpMGR.h"
 #include "UEPExp/ForeignDesignReader.h"
@@ -18,6 +19,9 @@
 #include "UEPI/IStitchCoord.h"
 #include "UEPI/IStitchIterator.h"
 #include "BTI/CByteArray.h"
+#include "MSBI/CMsgEbyRecalculateStitchData.h"
+#include "MSBI/IMsgBus.h"
+#include "MSBI/IMsgBusMGR.h"
 #include "PARI/CVariant.h"
 #include "PARI/IParameterSet.h"
 #include "PCC/CCatalogEntry.h"
@@ -311,11 +315,28 @@ UEPI::IUepStopWorkCB* CCombinedDesign::recalculate(UEPI::IUepProgressCB* progres
     }
     m_running.clear();
     auto* relay = new CRecalculateStitchDataProgressCB(static_cast<std::int32_t>(due.size()), progress);
+    // One request carries the entries of all designs: each design's service
+    // adds its own to the collecting request, which goes out once they all have.
+    TCSI::check(CUepRecalculateStitchData::getCollectingRequest() == nullptr, "CCombinedDesign", 4);
+    auto* batch = new MSBI::CMsgEbyRecalculateStitchData();
+    batch->addRef();
+    CUepRecalculateStitchData::setCollectingRequest(batch);
     for (CDesign* design : due) {
         if (UEPI::IUepStopWorkCB* handle = design->recalculate(relay); handle != nullptr) {
             m_running.push_back(handle);
         }
     }
+    CUepRecalculateStitchData::setCollectingRequest(nullptr);
+    if (!batch->getItems().empty()) {
+        if (MSBI::IMsgBusMGR* manager = MSBI::IMsgBusMGR::getInstance();
+            manager != nullptr && manager->getMsgBus() != nullptr) {
+            manager->getMsgBus()->send(batch);
+        } else {
+            TCSI::trace(TCSI::Channel::UEPExp, TCSI::kError, TCSI::kDefault,
+                        "CCombinedDesign: no message bus, the recalculation request is not sent");
+        }
+    }
+    batch->release();
     return this;
 }
 
