@@ -23,14 +23,13 @@ devicetest::SPlannedNode pattern(const std::string& name, std::int32_t number, s
 
 }  // namespace
 
-bool CRecordingSewControl::handleInAnyState(const OMEvent& event)
+void CRecordingSewControl::queue(OMEvent* event)
 {
-    if (event.getId() < UICSew::evUICSewSelectCatalogEntryId || event.getId() > UICSew::evUICSewBeginDeleteId) {
-        return CUICSewControl::handleInAnyState(event);
+    if (!isBehaviorEnded()) {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_events.push_back(event->getId());
     }
-    std::lock_guard<std::mutex> guard(m_lock);
-    m_events.push_back(event.getId());
-    return true;
+    CUICSewControl::queue(event);
 }
 
 std::vector<std::int32_t> CRecordingSewControl::takeEvents()

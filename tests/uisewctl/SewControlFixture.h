@@ -12,10 +12,11 @@
 
 namespace sewctltest {
 
-// Notes the ids of the controller's own events as they are dispatched.
+// Notes the ids of the controller's own events as they are queued (the
+// chart takes them all the same).
 class CRecordingSewControl : public UICSew::CUICSewControl {
 public:
-    bool handleInAnyState(const OMEvent& event) override;
+    void queue(OMEvent* event) override;
     std::vector<std::int32_t> takeEvents();
 
 private:
