@@ -75,7 +75,7 @@ void SewControlFixture::TearDown()
     m_devices.clear();
 }
 
-CRecordingSewControl& SewControlFixture::makeControl()
+CRecordingSewControl& SewControlFixture::makeControl(bool keepLines)
 {
     runOn(m_ui, [this] {
         m_control = std::make_unique<CRecordingSewControl>();
@@ -86,8 +86,10 @@ CRecordingSewControl& SewControlFixture::makeControl()
         m_control->initialize(nullptr);
     });
     runOn(m_ui, [this] { m_control->start(); });
-    m_control->takeEvents();
-    m_states.take();
+    if (!keepLines) {
+        m_control->takeEvents();
+        m_states.take();
+    }
     return *m_control;
 }
 

@@ -36,8 +36,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Built, bound to "UI", initialised and started.
-    CRecordingSewControl& makeControl();
+    // Built, bound to "UI", initialised and started; the lines and events of
+    // the start are forgotten unless `keepLines`.
+    CRecordingSewControl& makeControl(bool keepLines = false);
     void onControl(const std::function<void(CRecordingSewControl&)>& work);
     void endControl();
 
