@@ -21,6 +21,15 @@ devicetest::SPlannedNode pattern(const std::string& name, std::int32_t number, s
          {UICSew::param::VXK_PERSISTENT_OBJECT_ID, longParameter(UICSew::param::VXK_PERSISTENT_OBJECT_ID, objectId)}});
 }
 
+// A pattern of the family "F" with its size variant `index`.
+devicetest::SPlannedNode familyMember(const std::string& name, std::int32_t index)
+{
+    return entry(name, {{UICSew::param::SEW_PATTERN_FAMILY,
+                         devicetest::stringParameter(UICSew::param::SEW_PATTERN_FAMILY, "F")},
+                        {UICSew::param::SEW_PATTERN_FAMILY_INDEX,
+                         longParameter(UICSew::param::SEW_PATTERN_FAMILY_INDEX, index)}});
+}
+
 }  // namespace
 
 void CRecordingSewControl::queue(OMEvent* event)
@@ -43,7 +52,7 @@ void SewControlFixture::SetUp()
     BrowserFixture::SetUp();
     // Number 2 is both a practical and a decorative stitch.
     const std::pair<const char*, std::vector<devicetest::SPlannedNode>> folders[] = {
-        {"Practical", {pattern("P1", 1, 101), pattern("P2", 2, 102), pattern("P3", 3, 103)}},
+        {"Practical", {pattern("P1", 1, 101), pattern("P2", 2, 102), pattern("P3", 3, 103), familyMember("PF", 0)}},
         {"Decorative", {pattern("D2", 2, 201)}},
         {"Buttonhole", {pattern("B10", 10, 301)}},
         {"Quilt", {}},
@@ -55,7 +64,7 @@ void SewControlFixture::SetUp()
         {"SrcDurationRunStitches", {}},
         {"PTFeedDogBalanceStitches", {}},
         {"PTButtonhole", {}},
-        {"PatternFamilies", {}},
+        {"PatternFamilies", {familyMember("F0", 0), familyMember("F1", 1)}},
         {"Utility", {}},
     };
     for (const auto& [name, plan] : folders) {

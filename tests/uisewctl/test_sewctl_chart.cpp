@@ -263,6 +263,36 @@ TEST_F(SewControlChart, singleMode_aChosenEntry_isRead_loaded_andTheCallbacksAre
     EXPECT_EQ(leaf(), "selectPattern");
 }
 
+TEST_F(SewControlChart, singleMode_aFamilyPattern_loadsTheSiblingOfTheHeldSize_andTheFirstForAnotherPattern)
+{
+    CUICSewControl::s_lastFamilyEntryName.clear();
+    makeControl();
+    onControl([](CRecordingSewControl& control) { control.openCategory(CUICSewControl::kCategoryPractical, {}, false); });
+    broadcast(new PARI::CParameter(param::SEW_PATTERN_FAMILY_INDEX, new PARI::CVariant(std::int32_t{1})));
+    m_states.take();
+    choose(3);  // "PF" of the family "F"
+    EXPECT_EQ(m_states.take(), (Lines{
+                                   "sew: Transition selectPattern->selectFamilyPattern",
+                                   "sew: Exit selectPattern",
+                                   "sew: Enter selectFamilyPattern",
+                                   "device openReader F1",
+                                   "sew: Transition selectFamilyPattern->selectPattern",
+                                   "sew: Exit selectFamilyPattern",
+                                   "sew: Enter selectPattern",
+                                   "swc load",
+                               }));
+    onControl([](CRecordingSewControl& control) {
+        EXPECT_EQ(control.getRememberedEntry()->getNodeName(), "PF");
+        EXPECT_EQ(control.getMainCatalog()->getCatalogCB(), &control);
+        EXPECT_EQ(control.getFamilyCatalog()->getCatalogCB(), nullptr);
+    });
+    // The last family entry of the run was another one: its first size.
+    CUICSewControl::s_lastFamilyEntryName = "another";
+    choose(3);
+    const Lines lines = m_states.take();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "device openReader F0"), lines.end());
+}
+
 TEST_F(SewControlChart, combinationMode_insertsAtTheSelectedPattern_andWaitsForTheSnapshot)
 {
     struct Case {
