@@ -1266,7 +1266,7 @@ UIF::IUIFBitmapProvider* CUICSewControl::CModelSelectedStitch::bitmapProvider()
             const BTI::CByteArray& bytes = thumbnail->getValue()->getByteArray();
             m_bitmap = new UIF::CUIFStreamedBitmapProvider;
             m_bitmap->retain();
-            m_bitmap->setTransparentColor(0xFF, 0xFF, 0xFF);
+            m_bitmap->setTransparentColorIndex(kThumbnailTransparent);
             m_bitmap->initFromStream(bytes.getData(), bytes.getSize());
         }
     }

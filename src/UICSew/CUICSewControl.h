@@ -418,6 +418,7 @@ private:
 class CUICSewControl::CModelSelectedStitch : public UIF::CUIFDefaultPresentationModel {
 public:
     static constexpr std::size_t kMaxNumberText = 99;
+    static constexpr std::uint32_t kThumbnailTransparent = 0xFFFFFF;
 
     explicit CModelSelectedStitch(CUICSewControl* owner);
     ~CModelSelectedStitch() override;

@@ -8,6 +8,7 @@
 #include "UICSew/UICSewEvents.h"
 
 #include "UICUtil/CUIStorageDeviceCatalog.h"
+#include "UICUtil/IUIWinMsgBox.h"
 #include "SWCI/CMsgSWCLoadAndInsertCombination.h"
 #include "SWCI/CMsgSWCLoadCombinationAndReplacePattern.h"
 #include "SWCI/CMsgSWCLoadNewCombination.h"
@@ -475,6 +476,46 @@ TEST_F(SewControlChart, saveCombi_turnsAChosenEntryIntoASave)
     post(new UICSew::evUICSewEscape);
     EXPECT_EQ(leaf(), "selectOrRemovePattern");
     onControl([](CRecordingSewControl& control) { EXPECT_EQ(control.getMainCatalog()->getCatalogCB(), &control); });
+}
+
+// Answers every box with its answer and notes the box's kind.
+class CAnsweringBoxFactory : public UICUtil::IUIWinMsgBox::IFactory {
+public:
+    CAnsweringBoxFactory(std::int32_t answer, std::vector<std::int32_t>& kinds) : m_answer(answer), m_kinds(kinds) {}
+    std::int32_t showMessageBox(std::int32_t boxType, const char* /*text*/, const PARI::CParameterRef& /*value*/,
+                                UICUtil::IUIWinMsgBox** /*boxOut*/, const char* /*allowedCharacters*/) override
+    {
+        m_kinds.push_back(boxType);
+        return m_answer;
+    }
+
+private:
+    std::int32_t m_answer;
+    std::vector<std::int32_t>& m_kinds;
+};
+
+TEST_F(SewControlChart, removeAllPatterns_asksFirst_andRemovesEveryPatternOnlyWhenConfirmed)
+{
+    std::vector<std::int32_t> kinds;
+    for (const std::int32_t answer : {1, 0}) {
+        SCOPED_TRACE(answer);
+        startInCombinationMode(3, 1, false);
+        onControl([&](CRecordingSewControl& control) {
+            UICUtil::IUIWinMsgBox::setFactory(new CAnsweringBoxFactory(answer, kinds));
+            control.setCombinationModified(true);
+        });
+        post(new UICSew::evUICSewRemoveAllPatterns);
+        onControl([&](CRecordingSewControl& control) {
+            UICUtil::IUIWinMsgBox::deleteFactory();
+            EXPECT_EQ(control.getCombinationView()->removedPatterns(),
+                      answer == 0 ? std::vector<std::int32_t>{-1} : std::vector<std::int32_t>{});
+            EXPECT_EQ(control.isCombinationModified(), answer != 0);
+        });
+        EXPECT_EQ(leaf(), "selectOrRemovePattern");
+        endControl();
+        m_control.reset();
+    }
+    EXPECT_EQ(kinds, (std::vector<std::int32_t>{7, 7}));
 }
 
 TEST_F(SewControlChart, removePattern_removesTheSelectedOne_andWaits)

@@ -278,6 +278,18 @@ TEST_F(SewControlModels, selectedStitch_showsTheNumber_andNoPictureWithoutThumbn
             EXPECT_EQ(model.bitmapProvider(), nullptr);
         }
         EXPECT_EQ(counter.count, 4);
+        // A thumbnail's bytes give a picture provider with white transparent; another value none.
+        PCC::CCatalogNodeRef entry(new PCC::CCatalogEntry("T", nullptr));
+        PARI::CParameterRef thumbnail(new PARI::CParameter(param::VXK_THUMBNAIL));
+        const std::uint8_t bytes[] = {'B', 'M', 0, 0};
+        thumbnail->setValue(new PARI::CVariant(BTI::CByteArray(bytes, sizeof bytes)));
+        entry->setProperty(thumbnail);
+        model.setEntry(entry);
+        auto* const picture = dynamic_cast<UIF::CUIFStreamedBitmapProvider*>(model.bitmapProvider());
+        ASSERT_NE(picture, nullptr);
+        EXPECT_TRUE(picture->usesTransparentColor());
+        EXPECT_EQ(picture->transparentColor(), 0xFFFFFFu);
+        EXPECT_EQ(model.bitmapProvider(), picture);
         model.removeObserver(&counter);
     });
 }
