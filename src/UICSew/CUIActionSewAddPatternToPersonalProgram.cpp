@@ -4,7 +4,8 @@
 
 namespace UICSew {
 
-CUIActionSewAddPatternToPersonalProgram::CUIActionSewAddPatternToPersonalProgram(CUICSewControl* control) : CUIActionSewControl(control)
+CUIActionSewAddPatternToPersonalProgram::CUIActionSewAddPatternToPersonalProgram(CUICSewControl* control)
+    : CUIActionSewControl(control)
 {
 }
 

@@ -17,10 +17,9 @@ void CUIActionSewClearStitchSettings::terminate()
 
 void CUIActionSewClearStitchSettings::run(float /*context*/)
 {
-    UIF::CUIFValueModel* const all =
-        m_control != nullptr && m_control->getCombinationView() != nullptr
-            ? m_control->getCombinationView()->getModelAllPatternsSelected()
-            : nullptr;
+    UIF::CUIFValueModel* const all = m_control != nullptr && m_control->getCombinationView() != nullptr
+                                         ? m_control->getCombinationView()->getModelAllPatternsSelected()
+                                         : nullptr;
     const bool wholeCombination = all != nullptr && all->value() > 0.0f;
     sendMsgSWCResetStitchSettings(2, wholeCombination ? 0 : 1);
 }

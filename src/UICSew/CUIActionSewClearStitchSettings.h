@@ -13,7 +13,8 @@ class CUICSewControl;
 
 // Registered as a thing, the action holds a reference to itself from its
 // build step to its end.
-class CUIActionSewClearStitchSettings : public UICI::IUIThing, public UICI::IUIAction,
+class CUIActionSewClearStitchSettings : public UICI::IUIThing,
+                                        public UICI::IUIAction,
                                         public SWCI::CMsgSWCResetStitchSettings::CMsgSWCResetStitchSettingsSender {
 public:
     // The controller is not owned and may be null (then a single pattern is cleared).

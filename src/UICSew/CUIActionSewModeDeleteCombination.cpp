@@ -4,7 +4,8 @@
 
 namespace UICSew {
 
-CUIActionSewModeDeleteCombination::CUIActionSewModeDeleteCombination(CUICSewControl* control) : CUIActionSewControl(control)
+CUIActionSewModeDeleteCombination::CUIActionSewModeDeleteCombination(CUICSewControl* control)
+    : CUIActionSewControl(control)
 {
 }
 

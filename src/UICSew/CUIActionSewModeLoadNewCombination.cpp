@@ -4,7 +4,8 @@
 
 namespace UICSew {
 
-CUIActionSewModeLoadNewCombination::CUIActionSewModeLoadNewCombination(CUICSewControl* control) : CUIActionSewControl(control)
+CUIActionSewModeLoadNewCombination::CUIActionSewModeLoadNewCombination(CUICSewControl* control)
+    : CUIActionSewControl(control)
 {
 }
 

@@ -4,7 +4,8 @@
 
 namespace UICSew {
 
-CUIActionSewModeOverwriteCombination::CUIActionSewModeOverwriteCombination(CUICSewControl* control) : CUIActionSewControl(control)
+CUIActionSewModeOverwriteCombination::CUIActionSewModeOverwriteCombination(CUICSewControl* control)
+    : CUIActionSewControl(control)
 {
 }
 

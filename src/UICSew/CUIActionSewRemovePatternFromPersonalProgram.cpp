@@ -4,7 +4,8 @@
 
 namespace UICSew {
 
-CUIActionSewRemovePatternFromPersonalProgram::CUIActionSewRemovePatternFromPersonalProgram(CUICSewControl* control) : CUIActionSewControl(control)
+CUIActionSewRemovePatternFromPersonalProgram::CUIActionSewRemovePatternFromPersonalProgram(CUICSewControl* control)
+    : CUIActionSewControl(control)
 {
 }
 

@@ -11,10 +11,10 @@ namespace UICSew {
 
 // Registered as a thing, the action holds a reference to itself from its
 // build step to its end.
-class CUIActionSewResetStitchSettings : public UICI::IUIThing, public UICI::IUIAction,
+class CUIActionSewResetStitchSettings : public UICI::IUIThing,
+                                        public UICI::IUIAction,
                                         public SWCI::CMsgSWCResetStitchSettings::CMsgSWCResetStitchSettingsSender {
 public:
-
     bool isReady() override;
     void terminate() override;
     void run(float context) override;

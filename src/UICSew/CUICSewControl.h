@@ -454,8 +454,9 @@ private:
 
 // The repeat count typed into the number entry: a whole number from 1 to 99
 // requested as `SEW_PATTERN_REPEAT_COUNT`.
-class CUICSewControl::CSelectPatternRepeatByNumberCB : public UICUtil::CUIModelText::ITextCB,
-                                                       public PARI::CMsgPARChangeParameter::CMsgPARChangeParameterSender {
+class CUICSewControl::CSelectPatternRepeatByNumberCB
+    : public UICUtil::CUIModelText::ITextCB,
+      public PARI::CMsgPARChangeParameter::CMsgPARChangeParameterSender {
 public:
     static constexpr std::int32_t kMinRepeat = 1;
     static constexpr std::int32_t kMaxRepeat = 99;

@@ -11,7 +11,6 @@ class CUICSewControl;
 
 using CUICSewControl_State = OMOwnedState<CUICSewControl>;
 
-
 // The top: the hook of events taken in every state.
 class CUICSewControl_UIApp : public CUICSewControl_State {
 public:

@@ -24,10 +24,10 @@ devicetest::SPlannedNode pattern(const std::string& name, std::int32_t number, s
 // A pattern of the family "F" with its size variant `index`.
 devicetest::SPlannedNode familyMember(const std::string& name, std::int32_t index)
 {
-    return entry(name, {{UICSew::param::SEW_PATTERN_FAMILY,
-                         devicetest::stringParameter(UICSew::param::SEW_PATTERN_FAMILY, "F")},
-                        {UICSew::param::SEW_PATTERN_FAMILY_INDEX,
-                         longParameter(UICSew::param::SEW_PATTERN_FAMILY_INDEX, index)}});
+    return entry(
+        name,
+        {{UICSew::param::SEW_PATTERN_FAMILY, devicetest::stringParameter(UICSew::param::SEW_PATTERN_FAMILY, "F")},
+         {UICSew::param::SEW_PATTERN_FAMILY_INDEX, longParameter(UICSew::param::SEW_PATTERN_FAMILY_INDEX, index)}});
 }
 
 }  // namespace

@@ -32,11 +32,11 @@ using UICSew::CUICSewControl;
 namespace param = UICSew::param;
 
 // The sewing controller's side: notes what it is asked into the sequence.
-class CStandInSewingController : public SWCI::CMsgSWCLoadNewCombination::CMsgSWCLoadNewCombinationReceiver,
-                                 public SWCI::CMsgSWCLoadAndInsertCombination::CMsgSWCLoadAndInsertCombinationReceiver,
-                                 public SWCI::CMsgSWCLoadCombinationAndReplacePattern::
-                                     CMsgSWCLoadCombinationAndReplacePatternReceiver,
-                                 public SWCI::CMsgSWCSaveCombination::CMsgSWCSaveCombinationReceiver {
+class CStandInSewingController
+    : public SWCI::CMsgSWCLoadNewCombination::CMsgSWCLoadNewCombinationReceiver,
+      public SWCI::CMsgSWCLoadAndInsertCombination::CMsgSWCLoadAndInsertCombinationReceiver,
+      public SWCI::CMsgSWCLoadCombinationAndReplacePattern::CMsgSWCLoadCombinationAndReplacePatternReceiver,
+      public SWCI::CMsgSWCSaveCombination::CMsgSWCSaveCombinationReceiver {
 public:
     explicit CStandInSewingController(CStateRecorder& states) : m_states(states) {}
 
@@ -52,7 +52,10 @@ public:
     {
         m_states.note("swc replace " + std::to_string(message.getPosition()));
     }
-    void onMsgSWCSaveCombination(const SWCI::CMsgSWCSaveCombination& /*message*/) override { m_states.note("swc save"); }
+    void onMsgSWCSaveCombination(const SWCI::CMsgSWCSaveCombination& /*message*/) override
+    {
+        m_states.note("swc save");
+    }
 
 private:
     CStateRecorder& m_states;
@@ -124,9 +127,8 @@ protected:
     // The main catalog's entry at `index` chosen as by a touch.
     void choose(std::int32_t index)
     {
-        onControl([index](CRecordingSewControl& control) {
-            control.getMainCatalog()->setValue(static_cast<float>(index));
-        });
+        onControl(
+            [index](CRecordingSewControl& control) { control.getMainCatalog()->setValue(static_cast<float>(index)); });
         settle();
     }
 
@@ -182,7 +184,8 @@ Lines plus(Lines lines, const Lines& more)
 TEST_F(SewControlChart, start_withoutTheCombinationFlag_entersSelectPattern)
 {
     makeControl(true);
-    EXPECT_EQ(m_states.take(), plus(plus(kLifeCycleToStarted, {"sew: Enter singleMode", "sew: Enter selectPattern"}), kDevicesAcquired));
+    EXPECT_EQ(m_states.take(),
+              plus(plus(kLifeCycleToStarted, {"sew: Enter singleMode", "sew: Enter selectPattern"}), kDevicesAcquired));
 }
 
 TEST_F(SewControlChart, start_withTheCombinationFlagTrue_entersSelectOrRemovePattern)
@@ -268,7 +271,8 @@ TEST_F(SewControlChart, singleMode_aFamilyPattern_loadsTheSiblingOfTheHeldSize_a
 {
     CUICSewControl::s_lastFamilyEntryName.clear();
     makeControl();
-    onControl([](CRecordingSewControl& control) { control.openCategory(CUICSewControl::kCategoryPractical, {}, false); });
+    onControl(
+        [](CRecordingSewControl& control) { control.openCategory(CUICSewControl::kCategoryPractical, {}, false); });
     broadcast(new PARI::CParameter(param::SEW_PATTERN_FAMILY_INDEX, new PARI::CVariant(std::int32_t{1})));
     m_states.take();
     choose(3);  // "PF" of the family "F"
@@ -302,11 +306,8 @@ TEST_F(SewControlChart, combinationMode_insertsAtTheSelectedPattern_andWaitsForT
         const char* inserted;
     };
     const Case cases[] = {
-        {2, false, "swc insert at 2"},
-        {2, true, "swc insert at 1"},
-        {0, true, "swc insert at -1"},
-        {-1, false, "swc insert at -1"},
-        {-1, true, "swc insert at -1"},
+        {2, false, "swc insert at 2"},   {2, true, "swc insert at 1"},   {0, true, "swc insert at -1"},
+        {-1, false, "swc insert at -1"}, {-1, true, "swc insert at -1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.selected) + (c.whole ? " whole" : ""));
@@ -352,9 +353,9 @@ TEST_F(SewControlChart, waitCombinationChanged_withoutASnapshot_returnsAfter800m
                                    "sew: Exit waitCombinationChanged",
                                    "sew: Enter selectOrRemovePattern",
                                }));
-    EXPECT_EQ(traceRecorder().countLines(TCSI::Channel::UICSew, TCSI::kError,
-                                         "snapshot generation took longer than 800ms"),
-              1u);
+    EXPECT_EQ(
+        traceRecorder().countLines(TCSI::Channel::UICSew, TCSI::kError, "snapshot generation took longer than 800ms"),
+        1u);
 }
 
 TEST_F(SewControlChart, aFullCombination_takesNoPattern_andStaysWithoutWaiting)

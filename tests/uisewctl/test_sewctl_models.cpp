@@ -165,10 +165,14 @@ TEST_F(SewControlModels, codedAction_queuesItsEvent_andUnknownCodesNothing)
 {
     makeControl();
     const std::pair<std::int32_t, Ids> cases[] = {
-        {1, {UICSew::evUICSewBeginSaveId}},  {2, {UICSew::evUICSewSaveId}},
-        {3, {UICSew::evUICSewRemovePatternId}}, {4, {UICSew::evUICSewEscapeId}},
-        {5, {UICSew::evUICSewBeginDeleteId}}, {6, {UICSew::evUICSewEscapeId}},
-        {7, {}},                              {0, {}},
+        {1, {UICSew::evUICSewBeginSaveId}},
+        {2, {UICSew::evUICSewSaveId}},
+        {3, {UICSew::evUICSewRemovePatternId}},
+        {4, {UICSew::evUICSewEscapeId}},
+        {5, {UICSew::evUICSewBeginDeleteId}},
+        {6, {UICSew::evUICSewEscapeId}},
+        {7, {}},
+        {0, {}},
     };
     for (const auto& [code, events] : cases) {
         onControl([code](CRecordingSewControl& control) {
@@ -191,9 +195,8 @@ TEST_F(SewControlModels, theSamePatternChosenTwice_requestsTheSizeVariantItHadBe
     onControl([](CRecordingSewControl& control) { control.openCategory(1, {}, false); });
     settle();
     auto choose = [this](std::int32_t index) {
-        onControl([index](CRecordingSewControl& control) {
-            control.getMainCatalog()->setValue(static_cast<float>(index));
-        });
+        onControl(
+            [index](CRecordingSewControl& control) { control.getMainCatalog()->setValue(static_cast<float>(index)); });
         settle();
     };
     auto siblingIndex = [](std::int32_t index) {
