@@ -298,6 +298,80 @@ TEST_F(SewControlChart, singleMode_aFamilyPattern_loadsTheSiblingOfTheHeldSize_a
     EXPECT_NE(std::find(lines.begin(), lines.end(), "device openReader F0"), lines.end());
 }
 
+TEST_F(SewControlChart, singleMode_saveAndDeleteStates_workOnThePersonalCatalog_andLeaveBackToSelectPattern)
+{
+    struct Case {
+        OMEvent* (*enter)();
+        const char* state;
+        OMEvent* (*leave)();
+        const char* saveLine;
+    };
+    const Case cases[] = {
+        {[]() -> OMEvent* { return new UICSew::evUICSewBeginSave; }, "saveSingle",
+         []() -> OMEvent* { return new UICSew::evUICSewEscape; }, nullptr},
+        {[]() -> OMEvent* { return new UICSew::evUICSewBeginDelete; }, "deleteSingle",
+         []() -> OMEvent* { return new UICSew::evUICSewEscape; }, nullptr},
+        {[]() -> OMEvent* { return new UICSew::evUICSewAddPatternToPersonalProgram; }, "savePattern",
+         []() -> OMEvent* { return new UICSew::evUICSewError; }, nullptr},
+        {[]() -> OMEvent* { return new UICSew::evUICSewAddPatternToPersonalProgram; }, "savePattern",
+         []() -> OMEvent* {
+             return new UICSew::evUICSewSaveCombination(SDDI::CDeviceCatalogWriterRef(), PCC::CCatalogNodeRef());
+         },
+         "swc save"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        makeControl();
+        post(c.enter());
+        EXPECT_EQ(leaf(), c.state);
+        const bool personal = std::string(c.state) != "savePattern";
+        onControl([personal](CRecordingSewControl& control) {
+            EXPECT_EQ(control.getPersonalCatalog()->getCatalogCB() == &control, personal);
+            EXPECT_EQ(control.getMainCatalog()->getCatalogCB() == &control, !personal);
+        });
+        m_states.take();
+        post(c.leave());
+        const Lines lines = m_states.take();
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.front(), "sew: Transition " + std::string(c.state) + "->selectPattern");
+        if (c.saveLine != nullptr) {
+            EXPECT_EQ(lines.back(), c.saveLine);
+        }
+        EXPECT_EQ(leaf(), "selectPattern");
+        onControl([](CRecordingSewControl& control) {
+            EXPECT_EQ(control.getMainCatalog()->getCatalogCB(), &control);
+            EXPECT_EQ(control.getPersonalCatalog()->getCatalogCB(), nullptr);
+        });
+        endControl();
+        m_control.reset();
+    }
+}
+
+TEST_F(SewControlChart, aUtilityPatternThatIsNotThere_returnsWithAnError_andTheCallbackBackOnTheMainCatalog)
+{
+    startInCombinationMode(1, 0, false);
+    onControl([](CRecordingSewControl& control) {
+        PARI::CParameterRef type(new PARI::CParameter(param::SEW_PATTERN_TYPE));
+        type->setLong(3);
+        control.selectUtilityEntry(type);
+    });
+    settle();
+    EXPECT_EQ(m_states.take(), (Lines{
+                                   "sew: Transition selectOrRemovePattern->selectUtilityPattern",
+                                   "sew: Exit selectOrRemovePattern",
+                                   "sew: Enter selectUtilityPattern",
+                                   "sew: Transition selectUtilityPattern->selectOrRemovePattern",
+                                   "sew: Exit selectUtilityPattern",
+                                   "sew: Enter selectOrRemovePattern",
+                               }));
+    EXPECT_EQ(m_control->takeEvents(),
+              (std::vector<std::int32_t>{UICSew::evUICSewSelectUtilityEntryId, UICSew::evUICSewErrorId}));
+    onControl([](CRecordingSewControl& control) {
+        EXPECT_EQ(control.getMainCatalog()->getCatalogCB(), &control);
+        EXPECT_EQ(control.getUtilityCatalog()->getCatalogCB(), nullptr);
+    });
+}
+
 TEST_F(SewControlChart, combinationMode_insertsAtTheSelectedPattern_andWaitsForTheSnapshot)
 {
     struct Case {
