@@ -51,6 +51,9 @@ protected:
         runOn(m_ui, [this] {
             m_app = std::make_unique<UICSew::CUICSewApp>();
             EXPECT_TRUE(m_app->isReady());
+            // As the screen areas do after the sewing build: the things take
+            // their references, which their end gives back.
+            EXPECT_TRUE(m_app->container().isReady());
         });
     }
 
