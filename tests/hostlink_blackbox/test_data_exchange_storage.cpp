@@ -3,6 +3,7 @@
 
 #include "AdxFormat.h"
 #include "HostLinkFormat.h"
+#include "os/CSettingsStore.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +77,10 @@ protected:
                 writeFile(data() / path, bytes);
             }
         }
+        // The sewing screen's load at the start is traced: a test that
+        // compares the data directory waits until it was taken.
+        os::CSettingsStore(m_link.run().settingsFile().string())
+            .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "CMsgSWCLoadNewCombination=4");
         ASSERT_TRUE(m_link.start());
         m_host = m_link.connectHost();
         ASSERT_NE(m_host, nullptr);
@@ -264,6 +269,9 @@ TEST_F(HostDataExchangeStorage, deleteAndExists_removeFilesAndEmptyFoldersOnly)
 TEST_F(HostDataExchangeStorage, renameFile_onAFolderDevice_isRefusedByTheDevice_andBadNamesChangeNothing)
 {
     ASSERT_NO_FATAL_FAILURE(startWith({{"PC_CARD/x.exp", "x"}, {"PC_CARD/y.exp", "y"}}));
+    // The sewing controller stores the first pattern's settings when it takes
+    // the start's load; the data directory is compared after that.
+    ASSERT_TRUE(m_link.run().waitForLine("SWC: processed"));
     const std::vector<std::string> before = namesIn(data() / "PC_CARD");
     const std::vector<std::string> dataBefore = namesIn(data());
     EXPECT_EQ(ask(renameRequest("PC_CARD/x.exp", "z.exp")), statusFalse(15));
