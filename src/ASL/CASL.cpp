@@ -16,6 +16,10 @@
 #include "ASL/CPositionNotification.h"
 #include "ASL/CStartApplication.h"
 #include "ASL/CStopMeasurement.h"
+#include "ASL/CGetLed.h"
+#include "ASL/CGetXYData.h"
+#include "ASL/CSetLed.h"
+#include "ASL/CTestZrgSensor.h"
 #include "ASL/CUartDeviceCB.h"
 #include "ASL/CZRGReader.h"
 #include "ASL/CZRGWriter.h"
@@ -147,7 +151,16 @@ CASL::CASL(CMode& mode, OMThread* thread)
     m_serviceInfo->setCommandRunner(m_commandRunner.get());
     m_serviceInfo->setCommands(m_getVersion.get(), m_chassisNumber.get(), m_serialNumber.get(), m_productionDate.get());
     m_sewWithZrg = std::make_unique<CMissingJob>(*m_reader, *m_writer, "CSewWithZrg");
-    m_testZrgSensor = std::make_unique<CMissingJob>(*m_reader, *m_writer, "CTestZrgSensor");
+    m_getLed = std::make_unique<CGetLed>(*m_reader, *m_writer);
+    m_setLed = std::make_unique<CSetLed>(*m_reader, *m_writer);
+    m_getXYData = std::make_unique<CGetXYData>(*m_reader, *m_writer);
+    m_testZrgSensor = std::make_unique<CTestZrgSensor>(thread, *m_reader, *m_writer);
+    m_testZrgSensor->setCommandRunner(m_commandRunner.get());
+    m_testZrgSensor->setGetXYData(m_getXYData.get());
+    m_testZrgSensor->setSetLed(m_setLed.get());
+    m_testZrgSensor->setConfigurations(m_configuration.get());
+    m_testZrgSensor->setGetLed(m_getLed.get());
+    m_testZrgSensor->setVersions(m_versions.get());
 }
 
 CASL::~CASL()
@@ -213,6 +226,7 @@ void CASL::doInitialize(SYMI::CTokenRef token)
     startOrFail(*m_writer, token);
     startOrFail(*m_stopMeasurement, token);
     startOrFail(*m_initZrgFoot, token);
+    startOrFail(*m_testZrgSensor, token);
     startOrFail(*m_serviceInfo, token);
     if (!startBehavior()) {
         info("CASL: startBehavior failed");
@@ -231,6 +245,7 @@ void CASL::doStart()
     if (m_regulatedSewingFlag) {
         m_parameters->publishShotMode();
     }
+    m_testZrgSensor->setPublishResults(true);
     post(new evASLDoStart(), 2);
     if (m_serviceFlag || m_regulatedSewingFlag) {
         m_startedInRegulatorMode = true;
@@ -244,6 +259,7 @@ void CASL::prepareModeChange(SYMI::CTokenRef token)
     }
     post(new evASLDoPrepareModeChange(token), 3);
     m_parameters->leaveMode(std::move(token));
+    m_testZrgSensor->setPublishResults(false);
     m_startedInRegulatorMode = false;
 }
 
@@ -511,9 +527,10 @@ void CASL::startSensorTest(const SYMI::CTokenRef& token)
     queueJob(*m_testZrgSensor);
 }
 
-void CASL::stopTestZrgSensor(const SYMI::CTokenRef& /*token*/)
+void CASL::stopTestZrgSensor(const SYMI::CTokenRef& token)
 {
     info("stopTestZrgSensor");
+    m_testZrgSensor->doStopTestZrgSensor(token);
 }
 
 void CASL::finishSewing()
@@ -530,6 +547,7 @@ void CASL::terminateCollaborators(const SYMI::CTokenRef& token)
     if (m_regulatedSewingFlag) {
         m_stopMeasurement->prepareTermination(token);
         m_serviceInfo->prepareTermination(token);
+        m_testZrgSensor->prepareTermination(token);
         m_initZrgFoot->prepareTermination(token);
         m_writer->prepareTermination(token);
         m_reader->prepareTermination(token);

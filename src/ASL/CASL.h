@@ -51,6 +51,10 @@ class CZRGReader;
 class CZRGWriter;
 class CZrgCommand;
 class CZrgVersions;
+class CGetLed;
+class CGetXYData;
+class CSetLed;
+class CTestZrgSensor;
 
 // Made on the stitch regulator's thread (its receivers bind to it) by the
 // manager's create step; it makes and owns every other object of the
@@ -230,7 +234,10 @@ private:
     std::unique_ptr<CInitZrgFoot> m_initZrgFoot;
     std::unique_ptr<CGetServiceInfo> m_serviceInfo;
     std::unique_ptr<CMissingJob> m_sewWithZrg;
-    std::unique_ptr<CMissingJob> m_testZrgSensor;
+    std::unique_ptr<CGetLed> m_getLed;
+    std::unique_ptr<CSetLed> m_setLed;
+    std::unique_ptr<CGetXYData> m_getXYData;
+    std::unique_ptr<CTestZrgSensor> m_testZrgSensor;
 
     CASL_waitStart m_waitStart;
     CASL_working m_working;

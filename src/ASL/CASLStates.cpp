@@ -3,6 +3,7 @@
 #include "ASL/ASLEvents.h"
 #include "ASL/CASL.h"
 #include "ASL/CMode.h"
+#include "ASL/CTestZrgSensor.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
 
@@ -363,7 +364,7 @@ bool CASL_testingZRGSensor_running::handle(const OMEvent& event)
         return transitionTo(m_owner.m_testingZRGSensorStopping, [this, token] { m_owner.stopTestZrgSensor(token); });
     }
     case ASLI::evASLStartZRGTestId:
-        // The sensor test's own start; this build has no sensor test yet.
+        m_owner.m_testZrgSensor->doStart();
         return true;
     default:
         return false;

@@ -12,10 +12,12 @@
 #include "ASL/CGetResolution.h"
 #include "ASL/CGetSerialNumber.h"
 #include "ASL/CGetVersion.h"
+#include "ASL/CGetXYData.h"
 #include "ASL/CSetLed.h"
 #include "ASL/CStartApplication.h"
 #include "ASL/CStartMeasurement.h"
 #include "ASL/CStopMeasurement.h"
+#include "ASL/CTestZrgSensor.h"
 #include "ASL/CUartDeviceCB.h"
 #include "ASL/CZRGReader.h"
 #include "ASL/CZRGWriter.h"
@@ -46,6 +48,9 @@
 #include "PFE/CPlatformEmulator.h"
 #include "PFEI/CMsgPFEChangeItemValue.h"
 #include "PFEI/CMsgPFEItemInitialized.h"
+#include "PARI/CMsgPARParameterChanged.h"
+#include "PARI/CParameter.h"
+#include "PARI/CVariant.h"
 
 #include <gtest/gtest.h>
 
@@ -693,6 +698,121 @@ TEST_F(PlatformEmulatorTest, theFootCommandsGetTheSimulatedFootsAnswers)
     runner.reset();
     writer.reset();
     reader.reset();
+    EXPECT_TRUE(assertions().empty());
+}
+
+// The sensor test's positions and direction, one line per parameter: "245 10".
+class CSensorTestListener : public PARI::CMsgPARParameterChanged::CMsgPARParameterChangedReceiver {
+public:
+    CSensorTestListener()
+    {
+        for (std::int32_t id : {ASL::CTestZrgSensor::kXPositionId, ASL::CTestZrgSensor::kYPositionId,
+                                ASL::CTestZrgSensor::kDirectionId}) {
+            setListening(id, true);
+        }
+    }
+    void onMsgPARParameterChanged(const PARI::CMsgPARParameterChanged& message) override
+    {
+        const PARI::CParameterRef& parameter = message.getParameter();
+        if (parameter && parameter->getValue() != nullptr) {
+            const double value = parameter->getId() == ASL::CTestZrgSensor::kDirectionId
+                                     ? static_cast<double>(parameter->getValue()->getFloat())
+                                     : parameter->getValue()->getLong();
+            std::array<char, 32> text{};
+            std::snprintf(text.data(), text.size(), "%d %g", parameter->getId(), value);
+            m_log.add(text.data());
+        }
+    }
+    testsupport::CLineLog m_log;
+};
+
+TEST_F(PlatformEmulatorTest, theSensorTestMeasuresTheSimulatedFabricMovement)
+{
+    using Lines = std::vector<std::string>;
+    m_emulator = std::make_unique<PFE::CPlatformEmulator>(m_thread, &m_chip);
+    ASSERT_TRUE(m_emulator->startBehavior());
+    ASSERT_TRUE(m_emulator->startup(-1)) << m_emulator->getFailure();
+    runOn(m_thread, [this] { m_emulator->initialize(SYMI::CTokenRef()); });
+    advance(10);
+
+    OMThread* regulator = makeOwnerThread("ASL", 9);
+    auto listener = makeOn<CSensorTestListener>(makeOwnerThread("UI", 12));
+    auto reader = std::make_unique<ASL::CZRGReader>(regulator);
+    auto writer = std::make_unique<ASL::CZRGWriter>(regulator);
+    ASL::CUartDeviceCB callback(*reader, *writer);
+    ASSERT_TRUE(reader->attachUart());
+    ASSERT_TRUE(writer->attachUart());
+    ASSERT_TRUE(ASL::bringUpLink(*reader, *writer, callback));
+    auto runner = std::make_unique<ASL::CCommandRunner>(regulator);
+    ASL::CZrgVersions versions;
+    ASL::CStartApplication start(*reader, *writer);
+    ASL::CGetResolutionX resolutionX(*reader, *writer, versions);
+    ASL::CGetResolutionY resolutionY(*reader, *writer, versions);
+    ASL::CSetLed setLed(*reader, *writer);
+    ASL::CGetLed getLed(*reader, *writer);
+    ASL::CGetXYData getXYData(*reader, *writer);
+    auto test = std::make_unique<ASL::CTestZrgSensor>(regulator, *reader, *writer);
+    test->setCommandRunner(runner.get());
+    test->setGetXYData(&getXYData);
+    test->setSetLed(&setLed);
+    test->setGetLed(&getLed);
+    test->setVersions(&versions);
+    test->setSettings({50, 0.0});
+    runOn(regulator, [&] {
+        reader->startBehavior();
+        writer->startBehavior();
+        runner->startBehavior();
+        test->startBehavior();
+    });
+    PFEI::CMsgPFEChangeItemValue::CMsgPFEChangeItemValueSender panel;
+    runOn(m_thread, [&] { panel.sendMsgPFEChangeItemValue("ZrgFootSensor", 1.0); });
+
+    // The foot in its application with both resolutions read (0.02).
+    CFootCommandClient client;
+    for (ASL::CZrgCommand* command : std::initializer_list<ASL::CZrgCommand*>{&start, &resolutionX, &resolutionY}) {
+        runOn(regulator, [&] {
+            resolutionX.setRetryMax(1);
+            resolutionY.setRetryMax(1);
+            runner->addToCmdList(command, &client);
+        });
+        advance(10);
+    }
+    EXPECT_FLOAT_EQ(versions.getSensorResolutionX(), 0.02F);
+    EXPECT_FLOAT_EQ(versions.getSensorResolutionY(), 0.02F);
+    client.m_log.take();
+
+    runOn(regulator, [&] {
+        test->setPublishResults(true);
+        test->execute(&client, nullptr);
+        test->doStart();
+    });
+    advance(10);
+    EXPECT_EQ(listener->m_log.take(), (Lines{"245 0", "246 0", "247 0"}));
+    PFE::CExpressionNamespace* network = m_emulator->getNamespace();
+    ASSERT_NE(network, nullptr);
+    double led = -1.0;
+    runOn(m_thread, [&] { led = network->find("showZrgPresserFootLight")->getValue(); });
+    EXPECT_DOUBLE_EQ(led, 1.0);
+
+    // 10 mm along X: 500 counts of the foot's 0.02 mm.
+    runOn(m_thread, [&] { panel.sendMsgPFEChangeItemValue("FabricPositionX", 0.01); });
+    advance(60);
+    EXPECT_EQ(listener->m_log.take(), Lines{"245 10"});
+    advance(60);
+    EXPECT_EQ(listener->m_log.take(), Lines{});
+
+    runOn(regulator, [&] { test->doStopTestZrgSensor(SYMI::CTokenRef()); });
+    advance(60);
+    EXPECT_EQ(client.m_log.take(), Lines{"commandDone"});
+    runOn(m_thread, [&] { led = network->find("showZrgPresserFootLight")->getValue(); });
+    EXPECT_DOUBLE_EQ(led, 0.0);
+
+    runOn(regulator, [&] { reader->getUart()->registerCB(nullptr); });
+    test.reset();
+    runner.reset();
+    writer.reset();
+    reader.reset();
+    listener.reset();
     EXPECT_TRUE(assertions().empty());
 }
 
