@@ -300,7 +300,8 @@ void CTestZrgSensor::sendCommandFailed()
 void CTestZrgSensor::sendPosition(std::int32_t id, std::int32_t value)
 {
     const PARI::CVariantRef variant(new PARI::CVariant(value));
-    sendMsgPARParameterChanged(PARI::CParameterRef(new PARI::CParameter(static_cast<std::uint16_t>(id), variant.get())));
+    sendMsgPARParameterChanged(
+        PARI::CParameterRef(new PARI::CParameter(static_cast<std::uint16_t>(id), variant.get())));
 }
 
 void CTestZrgSensor::sendDirection(double beta)

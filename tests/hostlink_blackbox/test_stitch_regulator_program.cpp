@@ -2,6 +2,7 @@
 #include "HostLinkProgramTest.h"
 
 #include "HostLinkFormat.h"
+#include "os/CSettingsStore.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace hostlinkbb {
@@ -100,6 +102,9 @@ protected:
             if (text.find("CMsgMACSystemModeChanged") != std::string::npos) {
                 m_heard.insert("mode " + field(text, "RunMode") + " " + field(text, "SubMode"));
             }
+            if (text.find("CMsgSRCTestResponse") != std::string::npos) {
+                m_responses.push_back(field(text, "Response"));
+            }
         }
     }
     static std::string field(const std::string& text, const std::string& name)
@@ -118,6 +123,8 @@ protected:
 
     std::unique_ptr<hostlink::CHostLinkClient> m_host;
     std::set<std::string> m_heard;
+    // The forwarded test responses' values, in their order.
+    std::vector<std::string> m_responses;
 };
 
 TEST_F(StitchRegulatorProgram, aHostAttachesTheFootWhichIsReadAndPublishedAndRemovesItAgain)
@@ -144,6 +151,80 @@ TEST_F(StitchRegulatorProgram, aHostAttachesTheFootWhichIsReadAndPublishedAndRem
     // Removed, the foot's requests time out (Error lines of their own), but nothing runs dry.
     for (const std::string& line : m_link.run().lines()) {
         EXPECT_EQ(line.find("MemoryPoolEmpty"), std::string::npos) << line;
+    }
+}
+
+TEST_F(StitchRegulatorProgram, aTestCommandInTheSensorSubModeRunsTheFootsSensorTestUntilTheModeIsLeft)
+{
+    // The mode master's "entered" lines and the sensor test's own Info lines.
+    os::CSettingsStore(m_link.run().settingsFile().string())
+        .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4 ASL=4");
+    m_host = startAndConnect({1, 2, 5, 6});
+    ASSERT_NE(m_host, nullptr);
+    ASSERT_TRUE(subscribe(*m_host, "CMsgMACSystemModeChanged"));
+    ASSERT_TRUE(subscribe(*m_host, "CMsgSRCTestResponse"));
+    for (std::int32_t id : {248, 245, 246, 247}) {
+        ASSERT_TRUE(m_host->sendMessage(1, hostlink::encodeLongs({1, id})));
+    }
+    ASSERT_TRUE(attach(true));
+    ASSERT_EQ(await({"4 248 1", "mode 6 6"}, 3000), std::vector<std::string>{});
+
+    const auto count = [this](const std::string& text) {
+        std::size_t found = 0;
+        for (const std::string& line : m_link.run().lines()) {
+            found += line.find(text) != std::string::npos ? 1 : 0;
+        }
+        return found;
+    };
+    const auto awaitMore = [&](const std::string& text, std::size_t before) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (count(text) <= before && std::chrono::steady_clock::now() < end) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return count(text) > before;
+    };
+    const auto changeMode = [&](const std::string& runMode, const std::string& subMode) {
+        const std::size_t entered = count("EnteringRunMode elapsed");
+        const std::string result =
+            runFile(*m_host, "sensortest.xml",
+                    testsupport::element("CCmdMACChangeSystemMode",
+                                         "<RunMode>" + runMode + "</RunMode><SubMode>" + subMode + "</SubMode>"),
+                    [this](const hostlink::SMessage& message) { keep(message); });
+        return result == "onCmdExecuterSuccessful" && awaitMore("EnteringRunMode elapsed", entered);
+    };
+    const auto testCommand = [&] { return injectKeeping("CMsgSRCTestCommand", "<Command>0 </Command>"); };
+
+    ASSERT_TRUE(changeMode("Service", "SensorZRG"));
+    m_heard.clear();
+    m_responses.clear();
+    ASSERT_TRUE(testCommand());
+    EXPECT_EQ(await({"4 245 0", "4 246 0", "4 247 0.000000"}, 3000), std::vector<std::string>{});
+    // One as the measurement starts, two as its first result clears the sums
+    // (forwarded on their own channel, so they may come after the parameters).
+    const auto listenFor = [&](int ms, std::size_t responses) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        while (m_responses.size() < responses && std::chrono::steady_clock::now() < end) {
+            if (const std::optional<hostlink::SMessage> message = m_host->receiveMessage(50)) {
+                keep(*message);
+            }
+        }
+    };
+    listenFor(3000, 3);
+    listenFor(300, 4);
+    EXPECT_EQ(m_responses, (std::vector<std::string>{"1", "1", "1"}));
+
+    const std::size_t done = count("sendCommandDone");
+    ASSERT_TRUE(changeMode("Service", "Idle"));
+    EXPECT_TRUE(awaitMore("sendCommandDone", done));
+
+    const std::size_t starts = count("switchingLedOn");
+    m_responses.clear();
+    ASSERT_TRUE(testCommand());
+    listenFor(500, 1);
+    EXPECT_EQ(count("switchingLedOn"), starts);
+    EXPECT_EQ(m_responses, std::vector<std::string>{});
+    for (const std::string& line : m_link.run().lines()) {
+        EXPECT_EQ(line.find("ASL/Error"), std::string::npos) << line;
     }
 }
 

@@ -391,9 +391,9 @@ TEST_F(SensorTestTest, AFootThatKeepsItsLedOffGetsFiveSetLedThenTheTestFails)
 
     // A failure that arrives afterwards, or while idle, is reported again.
     step([&] { runOn(m_thread, [&] { m_test->commandTimeout(); }); });
-    EXPECT_EQ(m_states.take(), (Lines{"Transition testZrgSensorIdle->sendingCommandFailed", "Exit sendingCommandFailed",
-                                      "Exit testZrgSensorIdle", "Enter testZrgSensorIdle",
-                                      "Enter sendingCommandFailed"}));
+    EXPECT_EQ(m_states.take(),
+              (Lines{"Transition testZrgSensorIdle->sendingCommandFailed", "Exit sendingCommandFailed",
+                     "Exit testZrgSensorIdle", "Enter testZrgSensorIdle", "Enter sendingCommandFailed"}));
     EXPECT_EQ(m_client.m_lines.take(), Lines{"commandFailed"});
     EXPECT_EQ(aslLines(TCSI::kInfo, "CTestZrgSensorFailed"), 2U);
     EXPECT_EQ(traceController().getAssertionTexts(), Lines{});
@@ -470,12 +470,9 @@ TEST_F(SensorTestTest, OnlyChangedValuesArePublishedWithHalvesRoundedAwayFromZer
         Lines published;
     };
     // y is reversed: y = -5 adds 2.5 to the Y sum.
-    for (const Step& s : {Step{0, 0, {"245 0", "246 0", "247 0"}},
-                          Step{5, -5, {"245 3", "246 3", "247 45"}},
-                          Step{-10, 10, {"245 -3", "246 -3", "247 225"}},
-                          Step{-10, 10, {"245 -8", "246 -8"}},
-                          Step{0, 0, {"247 0"}},
-                          Step{0, 0, {}}}) {
+    for (const Step& s : {Step{0, 0, {"245 0", "246 0", "247 0"}}, Step{5, -5, {"245 3", "246 3", "247 45"}},
+                          Step{-10, 10, {"245 -3", "246 -3", "247 225"}}, Step{-10, 10, {"245 -8", "246 -8"}},
+                          Step{0, 0, {"247 0"}}, Step{0, 0, {}}}) {
         measure(s.x, s.y);
         EXPECT_EQ(m_listener->m_lines.take(), s.published) << s.x << " " << s.y;
     }
