@@ -20,6 +20,7 @@
 #include "ASL/CGetXYData.h"
 #include "ASL/CSetLed.h"
 #include "ASL/CTestZrgSensor.h"
+#include "ASL/CUpdateTable.h"
 #include "ASL/CUartDeviceCB.h"
 #include "ASL/CZRGReader.h"
 #include "ASL/CZRGWriter.h"
@@ -161,6 +162,8 @@ CASL::CASL(CMode& mode, OMThread* thread)
     m_testZrgSensor->setConfigurations(m_configuration.get());
     m_testZrgSensor->setGetLed(m_getLed.get());
     m_testZrgSensor->setVersions(m_versions.get());
+    m_updateTable = std::make_unique<CUpdateTable>(*m_versions);
+    m_initZrgFoot->setUpdateDecision(m_updateTable.get());
 }
 
 CASL::~CASL()
@@ -215,6 +218,7 @@ bool CASL::doReadConfiguration()
 {
     // A configuration that cannot be read is an Error line of its own; the defaults stay.
     m_configuration->load(PLAI::IPersistenceMGR::getInstance());
+    m_updateTable->load(PLAI::IPersistenceMGR::getInstance());
     return true;
 }
 

@@ -55,6 +55,7 @@ class CGetLed;
 class CGetXYData;
 class CSetLed;
 class CTestZrgSensor;
+class CUpdateTable;
 
 // Made on the stitch regulator's thread (its receivers bind to it) by the
 // manager's create step; it makes and owns every other object of the
@@ -238,6 +239,7 @@ private:
     std::unique_ptr<CSetLed> m_setLed;
     std::unique_ptr<CGetXYData> m_getXYData;
     std::unique_ptr<CTestZrgSensor> m_testZrgSensor;
+    std::unique_ptr<CUpdateTable> m_updateTable;
 
     CASL_waitStart m_waitStart;
     CASL_working m_working;
