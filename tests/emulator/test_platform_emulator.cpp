@@ -4,20 +4,29 @@
 #include "support/FileBytes.h"
 #include "support/MessageThreadsFixture.h"
 
+#include "ASL/CCommand.h"
 #include "ASL/CCommandRunner.h"
+#include "ASL/CDownload.h"
+#include "ASL/CFillBuffer.h"
 #include "ASL/CGetChassisNumber.h"
 #include "ASL/CGetLed.h"
 #include "ASL/CGetMode.h"
+#include "ASL/CGetPageSize.h"
 #include "ASL/CGetProductionDate.h"
 #include "ASL/CGetResolution.h"
 #include "ASL/CGetSerialNumber.h"
 #include "ASL/CGetVersion.h"
+#include "ASL/CPageWrite.h"
+#include "ASL/CReadProgrammMemory.h"
+#include "ASL/CSetAddress.h"
 #include "ASL/CGetXYData.h"
 #include "ASL/CSetLed.h"
 #include "ASL/CStartApplication.h"
+#include "ASL/CStartBootloaderMode.h"
 #include "ASL/CStartMeasurement.h"
 #include "ASL/CStopMeasurement.h"
 #include "ASL/CTestZrgSensor.h"
+#include "ASL/CUpdateTable.h"
 #include "ASL/CUartDeviceCB.h"
 #include "ASL/CZRGReader.h"
 #include "ASL/CZRGWriter.h"
@@ -46,6 +55,7 @@
 #include "PFE/CExpressionNamespace.h"
 #include "PFE/CInputExpression.h"
 #include "PFE/CPlatformEmulator.h"
+#include "PFE/CZrgOutputPoint.h"
 #include "PFEI/CMsgPFEChangeItemValue.h"
 #include "PFEI/CMsgPFEItemInitialized.h"
 #include "PARI/CMsgPARParameterChanged.h"
@@ -813,6 +823,115 @@ TEST_F(PlatformEmulatorTest, theSensorTestMeasuresTheSimulatedFabricMovement)
     writer.reset();
     reader.reset();
     listener.reset();
+    EXPECT_TRUE(assertions().empty());
+}
+
+TEST_F(PlatformEmulatorTest, theDownloadLoadsAThreePageFileIntoTheSimulatedFoot)
+{
+    using Lines = std::vector<std::string>;
+    // Three pages of the foot's 64 bytes, beginning "0034".
+    std::string file;
+    std::vector<std::uint8_t> data;
+    for (std::uint32_t record = 0; record < 12; ++record) {
+        std::array<char, 16> field{};
+        std::snprintf(field.data(), field.size(), ":10%04X00", record * 16);
+        std::string line = field.data();
+        std::uint32_t sum = 0x10 + ((record * 16) & 0xFFU);
+        for (std::uint32_t i = 0; i < 16; ++i) {
+            const std::uint32_t byte = record == 0 && i < 4 ? static_cast<std::uint32_t>("0034"[i]) : record + i;
+            std::snprintf(field.data(), field.size(), "%02X", byte);
+            line += field.data();
+            sum += byte;
+            data.push_back(static_cast<std::uint8_t>(byte));
+        }
+        std::snprintf(field.data(), field.size(), "%02X", (0x100U - (sum & 0xFFU)) & 0xFFU);
+        file += line + field.data() + "\r\n";
+    }
+    std::ofstream(m_root + "/bin/AppData/ZRGApplication0034.hex", std::ios::binary) << file << ":00000001FF\r\n";
+
+    m_emulator = std::make_unique<PFE::CPlatformEmulator>(m_thread, &m_chip);
+    ASSERT_TRUE(m_emulator->startBehavior());
+    ASSERT_TRUE(m_emulator->startup(-1)) << m_emulator->getFailure();
+    runOn(m_thread, [this] { m_emulator->initialize(SYMI::CTokenRef()); });
+    advance(10);
+    OMThread* regulator = makeOwnerThread("ASL", 9);
+    auto reader = std::make_unique<ASL::CZRGReader>(regulator);
+    auto writer = std::make_unique<ASL::CZRGWriter>(regulator);
+    ASL::CUartDeviceCB callback(*reader, *writer);
+    ASSERT_TRUE(reader->attachUart());
+    ASSERT_TRUE(writer->attachUart());
+    ASSERT_TRUE(ASL::bringUpLink(*reader, *writer, callback));
+    auto jobs = std::make_unique<ASL::CCommandRunner>(regulator);
+    auto runner = std::make_unique<ASL::CCommandRunner>(regulator);
+    ASL::CZrgVersions versions;
+    ASL::CCommand command(*reader, *writer);
+    ASL::CFillBuffer fill(*reader, *writer);
+    ASL::CGetMode mode(*reader, *writer);
+    ASL::CGetPageSize pageSize(*reader, *writer);
+    ASL::CGetVersion version(*reader, *writer, versions);
+    ASL::CPageWrite pageWrite(*reader, *writer);
+    ASL::CReadProgrammMemory readMemory(*reader, *writer);
+    ASL::CSetAddress setAddress(*reader, *writer);
+    ASL::CStartApplication start(*reader, *writer);
+    ASL::CStartBootloaderMode bootloader(*reader, *writer);
+    ASL::CUpdateTable table(versions);
+    table.addVersion(std::make_unique<ASL::CZrgVersionElement>("00.30", "00.27", "00.34"));
+    std::unique_ptr<ASL::CDownload> download;
+    runOn(regulator, [&] { download = std::make_unique<ASL::CDownload>(regulator, *reader, *writer); });
+    download->setCommandRunner(runner.get());
+    download->setUpdateTable(&table);
+    download->setCommands(&command, &fill, &mode, &pageSize, &version, &pageWrite, &readMemory, &setAddress, &start,
+                          &bootloader);
+    runOn(regulator, [&] {
+        reader->startBehavior();
+        writer->startBehavior();
+        jobs->startBehavior();
+        runner->startBehavior();
+        download->startBehavior();
+    });
+    PFEI::CMsgPFEChangeItemValue::CMsgPFEChangeItemValueSender panel;
+    runOn(m_thread, [&] { panel.sendMsgPFEChangeItemValue("ZrgFootSensor", 1.0); });
+
+    // The foot in its application, with the versions the table expects.
+    CFootCommandClient client;
+    runOn(regulator, [&] { jobs->addToCmdList(&start, &client); });
+    advance(10);
+    for (char kind : {'B', 'E', 'H'}) {
+        runOn(regulator, [&] {
+            ASL::CGetVersion::setVersionKind(kind);
+            jobs->addToCmdList(&version, &client);
+        });
+        advance(10);
+    }
+    client.m_log.take();
+    ASSERT_TRUE(table.isUpdateNecessary());
+
+    runOn(regulator, [&] { jobs->addToCmdList(download.get(), &client); });
+    Lines ended;
+    for (int step = 0; step < 400 && ended.empty(); ++step) {
+        advance(10);
+        ended = client.m_log.take();
+    }
+    EXPECT_EQ(ended, Lines{"commandDone"});
+    PFE::CZrgOutputPoint* foot = nullptr;
+    runOn(m_thread,
+          [&] { foot = dynamic_cast<PFE::CZrgOutputPoint*>(IOPI::IIOPointMGR::getInstance()->getIOPoint("uartZrg")); });
+    ASSERT_NE(foot, nullptr);
+    EXPECT_EQ(foot->getDownloadData(), data);
+    // The new application reports the file's version.
+    runOn(regulator, [&] {
+        ASL::CGetVersion::setVersionKind('E');
+        jobs->addToCmdList(&version, &client);
+    });
+    advance(10);
+    EXPECT_EQ(versions.getApplicationVersion(), "0034");
+
+    runOn(regulator, [&] { reader->getUart()->registerCB(nullptr); });
+    runOn(regulator, [&] { download.reset(); });
+    runner.reset();
+    jobs.reset();
+    writer.reset();
+    reader.reset();
     EXPECT_TRUE(assertions().empty());
 }
 
