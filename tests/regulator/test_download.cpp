@@ -325,15 +325,14 @@ TEST_F(DownloadTest, AThreePageFileIsWrittenReadBackAndStarted)
     }
     expected += "Z";
     EXPECT_EQ(letters(requests), expected);
-    // The pauses: 1200 ms after the erase, per page 160 ms to the fill, 10 ms to the write, 10 + 10 ms to the next.
-    // Each time relative to the erase.
-    const std::uint64_t erase = std::stoull(requests[8]);
-    std::vector<std::string> timeline;
-    for (auto request = requests.begin() + 8; request != requests.begin() + 18; ++request) {
-        timeline.push_back(std::to_string(std::stoull(*request) - erase) + " " + request->back());
+    // The pauses: 1200 ms after the erase, per page 160 ms to the fill, 10 ms to the write, 10 + 10 ms to the
+    // next address. A message timer started within a tick may end one tick (10 ms) early.
+    const std::vector<std::uint64_t> pauses{1200, 160, 10, 20, 160, 10, 20, 160, 10};
+    for (std::size_t i = 0; i < pauses.size(); ++i) {
+        const std::uint64_t pause = std::stoull(requests[9 + i]) - std::stoull(requests[8 + i]);
+        EXPECT_LE(pause, pauses[i]) << requests[9 + i];
+        EXPECT_GE(pause + 10, pauses[i]) << requests[9 + i];
     }
-    EXPECT_EQ(timeline, (std::vector<std::string>{"0 e", "1200 @", "1360 M", "1370 m", "1390 @", "1550 M", "1560 m",
-                                                  "1580 @", "1740 M", "1750 m"}));
     EXPECT_EQ(m_client.m_lines.take(), std::vector<std::string>{"commandDone"});
     const std::vector<std::uint8_t> flash = m_foot.memory(0x40, 48);
     EXPECT_EQ(std::string(flash.begin(), flash.begin() + 4), "0034");
