@@ -620,6 +620,7 @@ void CASL::onMsgMACSystemModeChanged(const MACI::CMsgMACSystemModeChanged& messa
     // one (also the return after an update) is the mode change the update mode waits for.
     if (m_modeChangePending && message.getSubMode() == kSubModeUpdate) {
         m_modeChangePending = false;
+        m_retryUpdateRequest = false;
         if (m_updateModeRequested) {
             if (!m_systemModeLocked) {
                 sendMsgMACLockSystemMode(true);
@@ -627,6 +628,16 @@ void CASL::onMsgMACSystemModeChanged(const MACI::CMsgMACSystemModeChanged& messa
             }
             door.tryPost(*this, door.tryCreate<evASLdoStartDownload>());
         }
+        return;
+    }
+    if (m_retryUpdateRequest) {
+        // The mode change that refused the request is over: ask once more.
+        m_retryUpdateRequest = false;
+        sendMsgMACChangeSystemMode(m_runMode, kSubModeUpdate);
+        return;
+    }
+    if (m_modeChangePending && m_updateModeRequested) {
+        // The end of a mode change that was going on when the update sub mode was asked for.
         return;
     }
     m_modeChangePending = false;
@@ -637,6 +648,14 @@ void CASL::onMsgMACRequestedSystemModeNotSet(const MACI::CMsgMACRequestedSystemM
 {
     static TCSI::COutsideDoor door(TCSI::Channel::ASL, "Update mode: mode refused");
     if (m_modeChangePending && m_updateModeRequested) {
+        if (!m_updateRequestRetried) {
+            // Refused while the run-mode change that made the regulator ask
+            // was still going on: asked again once that change is announced.
+            m_updateRequestRetried = true;
+            m_retryUpdateRequest = true;
+            info("update mode requested again after the running mode change");
+            return;
+        }
         m_modeChangePending = false;
         info("onMsgMACRequestedSystemModeNotSet");
         m_updateModeRequested = false;
@@ -663,6 +682,8 @@ void CASL::requestUpdateMode()
         sendMsgMACChangeSystemMode(m_runMode, kSubModeUpdate);
         m_updateModeRequested = true;
         m_modeChangePending = true;
+        m_updateRequestRetried = false;
+        m_retryUpdateRequest = false;
     }
 }
 

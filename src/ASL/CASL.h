@@ -248,6 +248,9 @@ private:
     bool m_updateModeRequested{false};
     bool m_updateAllowed{true};
     bool m_modeChangePending{false};
+    // A refused update request is asked once more after the mode change that was going on.
+    bool m_updateRequestRetried{false};
+    bool m_retryUpdateRequest{false};
     std::uint32_t m_messageBoxId{0};
     // The mode poll holds the UART point's claim until a time-out gives it back.
     bool m_uartClaimed{false};

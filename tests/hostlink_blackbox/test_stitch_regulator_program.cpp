@@ -7,6 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <set>
 #include <string>
@@ -101,9 +105,13 @@ protected:
             const std::string& text = message.payload;
             if (text.find("CMsgMACSystemModeChanged") != std::string::npos) {
                 m_heard.insert("mode " + field(text, "RunMode") + " " + field(text, "SubMode"));
+                m_modes.push_back(field(text, "RunMode") + " " + field(text, "SubMode"));
             }
             if (text.find("CMsgSRCTestResponse") != std::string::npos) {
                 m_responses.push_back(field(text, "Response"));
+            }
+            if (text.find("CMsgUICMessageBoxShow") != std::string::npos) {
+                m_boxIds.push_back(std::atoi(field(text, "MessageId").c_str()));
             }
         }
     }
@@ -125,6 +133,9 @@ protected:
     std::set<std::string> m_heard;
     // The forwarded test responses' values, in their order.
     std::vector<std::string> m_responses;
+    std::vector<int> m_boxIds;
+    // Every mode announcement, in its order.
+    std::vector<std::string> m_modes;
 };
 
 TEST_F(StitchRegulatorProgram, aHostAttachesTheFootWhichIsReadAndPublishedAndRemovesItAgain)
@@ -226,6 +237,96 @@ TEST_F(StitchRegulatorProgram, aTestCommandInTheSensorSubModeRunsTheFootsSensorT
     for (const std::string& line : m_link.run().lines()) {
         EXPECT_EQ(line.find("ASL/Error"), std::string::npos) << line;
     }
+}
+
+// The update table with a row newer than the simulated foot's application, put into the sandbox's "config.zip".
+bool offerFirmware0034(const std::filesystem::path& data)
+{
+    const std::filesystem::path table = data / "ZrgUpdateTable1.xml";
+    std::ofstream(table) << "<root><ZrgUpdateTable ID=\"1\" VERSION=\"0\"><Date>2026-12-17</Date>"
+                            "<Updatetablerevision>2</Updatetablerevision><Versions><e><Element "
+                            "v=\"ASL::CZrgVersionElement\"><ZRGHardwarerevision>00.30</ZRGHardwarerevision>"
+                            "<ZRGBootloaderrevision>00.27</ZRGBootloaderrevision><ZRGApplicationrevision>00.34"
+                            "</ZRGApplicationrevision></Element></e></Versions></ZrgUpdateTable></root>\n";
+    const std::string command =
+        "cd '" + data.string() + "' && zip -q config.zip ZrgUpdateTable1.xml && rm ZrgUpdateTable1.xml";
+    return std::system(command.c_str()) == 0;
+}
+
+// Three pages of the simulated foot's 64 bytes, the first four bytes "0034".
+void writeFirmware0034(const std::filesystem::path& data)
+{
+    std::ofstream file(data / "ZRGApplication0034.hex", std::ios::binary);
+    for (unsigned record = 0; record < 12; ++record) {
+        char line[64];
+        std::snprintf(line, sizeof line, ":10%04X00", record * 16);
+        std::string text = line;
+        unsigned sum = 0x10 + ((record * 16) & 0xFFU);
+        for (unsigned i = 0; i < 16; ++i) {
+            const unsigned byte = record == 0 && i < 4 ? static_cast<unsigned>("0034"[i]) : record + i;
+            std::snprintf(line, sizeof line, "%02X", byte);
+            text += line;
+            sum += byte;
+        }
+        std::snprintf(line, sizeof line, "%02X", (0x100U - (sum & 0xFFU)) & 0xFFU);
+        file << text << line << "\r\n";
+    }
+    file << ":00000001FF\r\n";
+}
+
+TEST_F(StitchRegulatorProgram, aFootWithOutdatedFirmwareIsUpdatedInTheUpdateSubMode)
+{
+    ASSERT_TRUE(offerFirmware0034(m_link.run().dataDirectory()));
+    writeFirmware0034(m_link.run().dataDirectory());
+    // The regulator's Info lines show how far an update came.
+    os::CSettingsStore(m_link.run().settingsFile().string())
+        .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "ASL=4");
+    connect();
+    ASSERT_EQ(await({"4 248 0"}, kReplyLimitMs), std::vector<std::string>{});
+    ASSERT_TRUE(attach(true));
+    EXPECT_EQ(await({"mode 6 6", "mode 6 120", "4 445 0034", "4 248 1"}, 40000), std::vector<std::string>{});
+    // Back in the stitch-regulator sub mode after the update.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while ((m_modes.empty() || m_modes.back() != "6 6" || m_modes.size() < 3) &&
+           std::chrono::steady_clock::now() < end) {
+        if (const std::optional<hostlink::SMessage> message = m_host->receiveMessage(100)) {
+            keep(*message);
+        }
+    }
+    // After the start's own announcement (Sewing).
+    ASSERT_GE(m_modes.size(), 3U);
+    EXPECT_EQ(std::vector<std::string>(m_modes.end() - 3, m_modes.end()),
+              (std::vector<std::string>{"6 6", "6 120", "6 6"}));
+    for (const std::string& line : m_link.run().lines()) {
+        EXPECT_EQ(line.find("ASL/Error"), std::string::npos) << line;
+    }
+}
+
+TEST_F(StitchRegulatorProgram, withoutTheUpdateFileTheFailedUpdateIsOfferedAndResult0ReturnsToTheMode)
+{
+    ASSERT_TRUE(offerFirmware0034(m_link.run().dataDirectory()));
+    os::CSettingsStore(m_link.run().settingsFile().string())
+        .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "ASL=4");
+    connect();
+    ASSERT_TRUE(subscribe(*m_host, "CMsgUICMessageBoxShow"));
+    ASSERT_TRUE(attach(true));
+    EXPECT_EQ(await({"mode 6 6", "mode 6 120", "4 248 1"}, 15000), std::vector<std::string>{});
+    ASSERT_TRUE(m_link.run().waitForLine("Display Message ZRG Update failed", std::chrono::seconds(10)));
+    // The check-USB box of the download, then the update-failed box.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (m_boxIds.size() < 2 && std::chrono::steady_clock::now() < end) {
+        if (const std::optional<hostlink::SMessage> message = m_host->receiveMessage(100)) {
+            keep(*message);
+        }
+    }
+    m_modes.clear();
+    ASSERT_EQ(m_boxIds.size(), 2U);
+    ASSERT_TRUE(injectKeeping("CMsgUICMessageBoxResult",
+                              "<BoxId>" + std::to_string(m_boxIds.back()) + " </BoxId><Result>0 </Result>"));
+    EXPECT_EQ(await({"mode 6 6"}, 5000), std::vector<std::string>{});
+    EXPECT_EQ(m_modes, std::vector<std::string>{"6 6"});
+    // The foot stays installed: 248 is not published false.
+    EXPECT_EQ(await({"4 248 0"}, 1000), std::vector<std::string>{"4 248 0"});
 }
 
 }  // namespace
