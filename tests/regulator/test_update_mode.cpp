@@ -277,27 +277,27 @@ TEST_F(UpdateModeTest, InRegulatedSewingTheUpdateSubModeIsRequestedAndTheSystemM
     EXPECT_EQ(traceController().getAssertionTexts(), Lines{});
 }
 
-TEST_F(UpdateModeTest, WithoutARegulatorSubModeTheUpdateWaits)
+TEST_F(UpdateModeTest, InFreeHandSewingTheUpdateSubModeIsNeverRequested)
 {
-    struct Case {
-        const char* name;
-        std::int32_t runMode;
-        std::int32_t subMode;
-        bool started;
-        Lines requested;
-    };
-    for (const Case& c : {Case{"free hand (5): never", 6, 5, true, {}},
-                          Case{"found before the start: waits for it", 6, 6, false, {"change 6 120"}}}) {
-        SCOPED_TRACE(c.name);
-        enter(c.runMode, c.subMode);
-        pass(100);
-        EXPECT_EQ(updateStates(),
-                  (Lines{"Enter checkAvailability", "Enter initializing", "Enter UpdatMode", "Enter state_188"}));
-        EXPECT_EQ(m_listener->m_lines.take(), (Lines{"box 1", "248 true"}));
-        start();
-        EXPECT_EQ(m_listener->m_lines.take(), c.requested);
-        break;
-    }
+    enter(6, 5);
+    pass(100);
+    EXPECT_EQ(updateStates(),
+              (Lines{"Enter checkAvailability", "Enter initializing", "Enter UpdatMode", "Enter state_188"}));
+    EXPECT_EQ(m_listener->m_lines.take(), (Lines{"box 1", "248 true"}));
+    start();
+    EXPECT_EQ(m_listener->m_lines.take(), Lines{});
+}
+
+TEST_F(UpdateModeTest, AnUpdateFoundBeforeTheStartWaitsForIt)
+{
+    enter(6, 6);
+    pass(100);
+    EXPECT_EQ(updateStates(),
+              (Lines{"Enter checkAvailability", "Enter initializing", "Enter UpdatMode", "Enter state_188"}));
+    EXPECT_EQ(m_listener->m_lines.take(), (Lines{"box 1", "248 true"}));
+    start();
+    EXPECT_EQ(m_listener->m_lines.take(), Lines{"change 6 120"});
+    EXPECT_EQ(updateStates(), Lines{"Enter state_187"});
 }
 
 TEST_F(UpdateModeTest, InServiceAPollAnswerStartsTheRequest)
@@ -341,6 +341,26 @@ TEST_F(UpdateModeTest, AfterAFailedUpdateTheFootMustBeRemovedBeforeTheNextOne)
     const Lines lines = m_listener->m_lines.take();
     EXPECT_NE(std::find(lines.begin(), lines.end(), "248 false"), lines.end());
     EXPECT_NE(std::find(lines.begin(), lines.end(), "change 6 120"), lines.end());
+}
+
+TEST_F(UpdateModeTest, ARefusedRequestIsAskedOnceMoreAfterTheRunningModeChangeThenTheUpdateEnds)
+{
+    enter(6, 6);
+    start();
+    pass(100);
+    ASSERT_EQ(m_listener->m_lines.take(), (Lines{"box 1", "248 true", "change 6 120"}));
+    updateStates();
+    runOn(m_other, [&] { m_controller.sendMsgMACRequestedSystemModeNotSet(6, 120); });
+    settle();
+    // The running change (to 6 6) is announced: the request goes again.
+    announce(6, 6);
+    EXPECT_EQ(m_listener->m_lines.take(), Lines{"change 6 120"});
+    EXPECT_EQ(updateStates(), Lines{});
+    // A second refusal ends the update.
+    runOn(m_other, [&] { m_controller.sendMsgMACRequestedSystemModeNotSet(6, 120); });
+    settle();
+    EXPECT_EQ(aslLines(TCSI::kInfo, "onMsgMACRequestedSystemModeNotSet"), 1U);
+    EXPECT_EQ(updateStates(), Lines{"Enter checkAvailability"});
 }
 
 }  // namespace
