@@ -174,11 +174,12 @@ TEST_F(StitchRegulatorProgram, aTestCommandInTheSensorSubModeRunsTheFootsSensorT
     ASSERT_NE(m_host, nullptr);
     ASSERT_TRUE(subscribe(*m_host, "CMsgMACSystemModeChanged"));
     ASSERT_TRUE(subscribe(*m_host, "CMsgSRCTestResponse"));
-    for (std::int32_t id : {248, 245, 246, 247}) {
+    for (std::int32_t id : {248, 245, 246, 247, 443}) {
         ASSERT_TRUE(m_host->sendMessage(1, hostlink::encodeLongs({1, id})));
     }
     ASSERT_TRUE(attach(true));
-    ASSERT_EQ(await({"4 248 1", "mode 6 6"}, 3000), std::vector<std::string>{});
+    // The production date is read last: the regulator then waits for requests.
+    ASSERT_EQ(await({"4 248 1", "mode 6 6", "4 443 06122006"}, 5000), std::vector<std::string>{});
 
     const auto count = [this](const std::string& text) {
         std::size_t found = 0;
