@@ -19,6 +19,19 @@
 #include "ASL/CStartApplication.h"
 #include "ASL/CStartMeasurement.h"
 #include "ASL/CStopMeasurement.h"
+#include "ASL/CGetLed.h"
+#include "ASL/CGetXYData.h"
+#include "ASL/CSetLed.h"
+#include "ASL/CTestZrgSensor.h"
+#include "ASL/CUpdateTable.h"
+#include "ASL/CCommand.h"
+#include "ASL/CDownload.h"
+#include "ASL/CFillBuffer.h"
+#include "ASL/CGetPageSize.h"
+#include "ASL/CPageWrite.h"
+#include "ASL/CReadProgrammMemory.h"
+#include "ASL/CSetAddress.h"
+#include "ASL/CStartBootloaderMode.h"
 #include "ASL/CUartDeviceCB.h"
 #include "ASL/CZRGReader.h"
 #include "ASL/CZRGWriter.h"
@@ -97,6 +110,15 @@ CASL::CASL(CMode& mode, OMThread* thread)
       m_testingZRGSensor(*this, m_working),
       m_testingZRGSensorRunning(*this, m_testingZRGSensor),
       m_testingZRGSensorStopping(m_testingZRGSensor, "testingZRGSensor_stopping", nullptr),
+      m_updatMode(*this, m_working),
+      m_state188(*this, m_updatMode),
+      m_state187(*this, m_updatMode),
+      m_updateInit(*this, m_updatMode),
+      m_updateIdle(*this, m_updatMode),
+      m_downloadingUpdate(*this, m_updatMode),
+      m_checkAction(*this, m_checkAvailability),
+      m_startMode(*this, m_working, "startMode", true),
+      m_startMode2(*this, m_working, "startMode2", false),
       m_terminationPrepared(*this, getRootState())
 {
     VXK_CHECK(thread != nullptr && thread != OMThread::getMainThread(), "CASL", 1);
@@ -107,6 +129,7 @@ CASL::CASL(CMode& mode, OMThread* thread)
     m_initializing.setDefault(m_gettingInfo);
     m_sewingWithZrg.setDefault(m_running);
     m_testingZRGSensor.setDefault(m_testingZRGSensorRunning);
+    m_updatMode.setDefault(m_state188);
     m_startSensorTest.setTarget(m_testingZRGSensor);
     m_startSewing.setTarget(m_sewingWithZrg);
     m_startRequestedSewing.setTarget(m_sewingWithZrg);
@@ -162,7 +185,31 @@ CASL::CASL(CMode& mode, OMThread* thread)
     m_sewWithZrg->setStopMeasurement(m_stopMeasurement.get());
     m_sewWithZrg->setConfiguration(m_configuration.get());
     m_parameters->setRegulatedSewing(m_sewWithZrg.get());
-    m_testZrgSensor = std::make_unique<CMissingJob>(*m_reader, *m_writer, "CTestZrgSensor");
+    m_getLed = std::make_unique<CGetLed>(*m_reader, *m_writer);
+    m_setLed = std::make_unique<CSetLed>(*m_reader, *m_writer);
+    m_getXYData = std::make_unique<CGetXYData>(*m_reader, *m_writer);
+    m_testZrgSensor = std::make_unique<CTestZrgSensor>(thread, *m_reader, *m_writer);
+    m_testZrgSensor->setCommandRunner(m_commandRunner.get());
+    m_testZrgSensor->setGetXYData(m_getXYData.get());
+    m_testZrgSensor->setSetLed(m_setLed.get());
+    m_testZrgSensor->setConfigurations(m_configuration.get());
+    m_testZrgSensor->setGetLed(m_getLed.get());
+    m_testZrgSensor->setVersions(m_versions.get());
+    m_updateTable = std::make_unique<CUpdateTable>(*m_versions);
+    m_initZrgFoot->setUpdateDecision(m_updateTable.get());
+    m_command = std::make_unique<CCommand>(*m_reader, *m_writer);
+    m_fillBuffer = std::make_unique<CFillBuffer>(*m_reader, *m_writer);
+    m_getPageSize = std::make_unique<CGetPageSize>(*m_reader, *m_writer);
+    m_pageWrite = std::make_unique<CPageWrite>(*m_reader, *m_writer);
+    m_readMemory = std::make_unique<CReadProgrammMemory>(*m_reader, *m_writer);
+    m_setAddress = std::make_unique<CSetAddress>(*m_reader, *m_writer);
+    m_startBootloader = std::make_unique<CStartBootloaderMode>(*m_reader, *m_writer);
+    m_download = std::make_unique<CDownload>(thread, *m_reader, *m_writer);
+    m_download->setCommandRunner(m_commandRunner.get());
+    m_download->setUpdateTable(m_updateTable.get());
+    m_download->setCommands(m_command.get(), m_fillBuffer.get(), m_getMode.get(), m_getPageSize.get(),
+                            m_getVersion.get(), m_pageWrite.get(), m_readMemory.get(), m_setAddress.get(),
+                            m_startApplication.get(), m_startBootloader.get());
 }
 
 CASL::~CASL()
@@ -217,6 +264,7 @@ bool CASL::doReadConfiguration()
 {
     // A configuration that cannot be read is an Error line of its own; the defaults stay.
     m_configuration->load(PLAI::IPersistenceMGR::getInstance());
+    m_updateTable->load(PLAI::IPersistenceMGR::getInstance());
     return true;
 }
 
@@ -229,6 +277,8 @@ void CASL::doInitialize(SYMI::CTokenRef token)
     startOrFail(*m_stopMeasurement, token);
     startOrFail(*m_initZrgFoot, token);
     startOrFail(*m_sewWithZrg, token);
+    startOrFail(*m_download, token);
+    startOrFail(*m_testZrgSensor, token);
     startOrFail(*m_serviceInfo, token);
     if (!startBehavior()) {
         info("CASL: startBehavior failed");
@@ -247,6 +297,7 @@ void CASL::doStart()
     if (m_regulatedSewingFlag) {
         m_parameters->publishShotMode();
     }
+    m_testZrgSensor->setPublishResults(true);
     post(new evASLDoStart(), 2);
     if (m_serviceFlag || m_regulatedSewingFlag) {
         m_startedInRegulatorMode = true;
@@ -260,6 +311,7 @@ void CASL::prepareModeChange(SYMI::CTokenRef token)
     }
     post(new evASLDoPrepareModeChange(token), 3);
     m_parameters->leaveMode(std::move(token));
+    m_testZrgSensor->setPublishResults(false);
     m_startedInRegulatorMode = false;
 }
 
@@ -528,9 +580,10 @@ void CASL::startSensorTest(const SYMI::CTokenRef& token)
     queueJob(*m_testZrgSensor);
 }
 
-void CASL::stopTestZrgSensor(const SYMI::CTokenRef& /*token*/)
+void CASL::stopTestZrgSensor(const SYMI::CTokenRef& token)
 {
     info("stopTestZrgSensor");
+    m_testZrgSensor->doStopTestZrgSensor(token);
 }
 
 void CASL::finishSewing()
@@ -548,6 +601,8 @@ void CASL::terminateCollaborators(const SYMI::CTokenRef& token)
         m_stopMeasurement->prepareTermination(token);
         m_serviceInfo->prepareTermination(token);
         m_sewWithZrg->prepareTermination(token);
+        m_testZrgSensor->prepareTermination(token);
+        m_download->prepareTermination(token);
         m_initZrgFoot->prepareTermination(token);
         m_writer->prepareTermination(token);
         m_reader->prepareTermination(token);
@@ -573,6 +628,105 @@ void CASL::unregisterWindows()
     for (auto& position : m_positions) {
         position->unregisterWindow();
     }
+}
+
+void CASL::onMsgMACSystemModeChanged(const MACI::CMsgMACSystemModeChanged& message)
+{
+    // Hosts can inject the message: what it asks passes the door.
+    static TCSI::COutsideDoor door(TCSI::Channel::ASL, "Update mode: system mode");
+    // The announcement of the update sub mode starts the download; any other
+    // one (also the return after an update) is the mode change the update mode waits for.
+    if (m_modeChangePending && message.getSubMode() == kSubModeUpdate) {
+        m_modeChangePending = false;
+        m_retryUpdateRequest = false;
+        if (m_updateModeRequested) {
+            if (!m_systemModeLocked) {
+                sendMsgMACLockSystemMode(true);
+                m_systemModeLocked = true;
+            }
+            door.tryPost(*this, door.tryCreate<evASLdoStartDownload>());
+        }
+        return;
+    }
+    if (m_retryUpdateRequest) {
+        // The mode change that refused the request is over: ask once more.
+        m_retryUpdateRequest = false;
+        sendMsgMACChangeSystemMode(m_runMode, kSubModeUpdate);
+        return;
+    }
+    if (m_modeChangePending && m_updateModeRequested) {
+        // The end of a mode change that was going on when the update sub mode was asked for.
+        return;
+    }
+    m_modeChangePending = false;
+    door.tryPost(*this, door.tryCreate<evASLSystemModeChanged>());
+}
+
+void CASL::onMsgMACRequestedSystemModeNotSet(const MACI::CMsgMACRequestedSystemModeNotSet& /*message*/)
+{
+    static TCSI::COutsideDoor door(TCSI::Channel::ASL, "Update mode: mode refused");
+    if (m_modeChangePending && m_updateModeRequested) {
+        if (!m_updateRequestRetried) {
+            // Refused while the run-mode change that made the regulator ask
+            // was still going on: asked again once that change is announced.
+            m_updateRequestRetried = true;
+            m_retryUpdateRequest = true;
+            info("update mode requested again after the running mode change");
+            return;
+        }
+        m_modeChangePending = false;
+        info("onMsgMACRequestedSystemModeNotSet");
+        m_updateModeRequested = false;
+        door.tryPost(*this, door.tryCreate<evASLDownloadFailed>());
+    }
+}
+
+void CASL::onMsgUICMessageBoxResult(const UICI::CMsgUICMessageBoxResult& message)
+{
+    static TCSI::COutsideDoor door(TCSI::Channel::ASL, "Update mode: box result");
+    if (m_messageBoxId == 0 || message.getBoxId() != static_cast<std::int32_t>(m_messageBoxId)) {
+        return;
+    }
+    if (message.getResult() == 0) {
+        door.tryPost(*this, door.tryCreate<evASLDownloadFailed>());
+    } else if (message.getResult() == 1) {
+        door.tryPost(*this, door.tryCreate<evASLdoStartDownload>());
+    }
+}
+
+void CASL::requestUpdateMode()
+{
+    if (m_serviceFlag || m_regulatedSewingFlag) {
+        sendMsgMACChangeSystemMode(m_runMode, kSubModeUpdate);
+        m_updateModeRequested = true;
+        m_modeChangePending = true;
+        m_updateRequestRetried = false;
+        m_retryUpdateRequest = false;
+    }
+}
+
+void CASL::returnFromUpdateMode()
+{
+    m_modeChangePending = true;
+    sendMsgMACUnlockAndChangeToPreviousSystemMode();
+    m_updateModeRequested = false;
+}
+
+void CASL::queueDownload()
+{
+    queueJob(*m_download);
+}
+
+void CASL::showRemoveFootMessage()
+{
+    m_messageBoxId = sendMsgUICMessageBoxShow(1, m_configuration->getMsgRemoveFoot());
+    error("Display Message MsgRemoveFoot");
+}
+
+void CASL::showUpdateFailedMessage()
+{
+    m_messageBoxId = sendMsgUICMessageBoxShow(3, m_configuration->getMsgZrgFootUpdateFailed());
+    error("Display Message ZRG Update failed");
 }
 
 }  // namespace ASL

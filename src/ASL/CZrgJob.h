@@ -79,16 +79,4 @@ public:
     bool handle(const OMEvent& /*event*/) override { return true; }
 };
 
-// Stands for a job that this build does not have yet: every execution ends
-// at once with `commandFailed`.
-class CMissingJob final : public CZrgCommand {
-public:
-    CMissingJob(CZRGReader& reader, CZRGWriter& writer, const char* name) : CZrgCommand(reader, writer), m_name(name) {}
-    void execute(IZRGFootCB* client, IZrgCommandExecutor* executor) override;
-    const char* getCommandName() const override { return m_name; }
-
-private:
-    const char* m_name;
-};
-
 }  // namespace ASL
