@@ -10,7 +10,8 @@
 #include "UIF/CUIFActionButton.h"
 #include "UIF/IUIFFontProvider.h"
 
-#include <cstring>
+#include "support/LookLines.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -41,17 +42,7 @@ private:
     PegFont m_default{2};
 };
 
-Lines withoutVerdict(Lines lines)
-{
-    for (std::string& line : lines) {
-        for (const char* word : {" held", " missing"}) {
-            for (std::size_t at = line.find(word); at != std::string::npos; at = line.find(word)) {
-                line.erase(at, std::strlen(word));
-            }
-        }
-    }
-    return lines;
-}
+using testsupport::withoutVerdict;
 
 struct SFamilyCase {
     const char* what;

@@ -9,9 +9,9 @@
 #include "UIF/IUIFBitmapStreamFactory.h"
 #include "UIF/IUIFFontProvider.h"
 
+#include "support/LookLines.h"
 #include "support/screen/MemoryPictures.h"
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -60,18 +60,7 @@ inline Bytes framedPicture(int width, int height, PegColor inside, PegColor fram
     return testsupport::pngPicture(width, height, pixels);
 }
 
-// Look lines without the archives' verdict (" held"/" missing").
-inline Lines withoutVerdict(Lines lines)
-{
-    for (std::string& line : lines) {
-        for (const char* word : {" held", " missing"}) {
-            for (std::size_t at = line.find(word); at != std::string::npos; at = line.find(word)) {
-                line.erase(at, std::strlen(word));
-            }
-        }
-    }
-    return lines;
-}
+using testsupport::withoutVerdict;
 
 class SetupStylesFixture : public widgettest::WidgetFixture {
 protected:
