@@ -135,6 +135,16 @@ TEST(MsgBoxLooks, aKeysLabelIsReferredTo_notCopied)
     EXPECT_EQ(key.findVisualAspect(2)->findPrimaryText()->textProvider()->text(), kLabel);
 }
 
+TEST(MsgBoxLooks, aKeyWithoutALabel_getsNoTextProvider)
+{
+    UIF::CUIFActionButton key(0, 0, 50, 40);
+    UIM43::styleKeyboardKey(&key, nullptr);
+    for (const std::int32_t state : {0, 2}) {
+        ASSERT_NE(key.findVisualAspect(state), nullptr) << state;
+        EXPECT_EQ(key.findVisualAspect(state)->findPrimaryText()->textProvider(), nullptr) << state;
+    }
+}
+
 TEST(MsgBoxLooks, theSingleLooks_areFoundByTheInspector)
 {
     const Lines lines = withoutVerdict(UIM43::describeLook("styleRootBackground"));
