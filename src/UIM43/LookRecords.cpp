@@ -54,7 +54,7 @@ public:
     {
         for (const SLookClause& clause : look.clauses) {
             for (const SLookText* text : {&clause.primary, &clause.secondary}) {
-                if (text->kind == SLookText::EKind::kFixed && find(text->text) == nullptr) {
+                if (text->kind == SLookText::EKind::kFixed && text->text != nullptr && find(text->text) == nullptr) {
                     auto* provider = new UIF::CUIFSimpleTextProvider(text->text, false);
                     provider->retain();
                     m_providers.push_back(provider);
@@ -71,9 +71,12 @@ public:
         }
     }
 
-    // The provider that shows `text`, or null.
+    // The provider that shows `text`, or null (a null text has none).
     UIF::IUIFTextProvider* find(const char* text) const
     {
+        if (text == nullptr) {
+            return nullptr;
+        }
         for (UIF::CUIFSimpleTextProvider* provider : m_providers) {
             if (std::strcmp(provider->text(), text) == 0) {
                 return provider;

@@ -172,7 +172,9 @@ struct SLook {
 // matters), its frame style, fill and line, the bitmaps by name with their
 // key colours (the providers are shared per name) and the texts; each
 // distinct fixed text of one application gets one provider, which refers to
-// the record's text and is shared by the clauses that show it. Applying a look again replaces what it wrote. Null widget: nothing.
+// the record's text and is shared by the clauses that show it (a null text
+// gets none). Applying a look again replaces what it wrote. Null widget:
+// nothing.
 void applyLook(UIF::CUIFWidget* widget, const SLook& look);
 
 // A second name of a look: what the look shows, for reading the code and

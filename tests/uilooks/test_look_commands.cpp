@@ -13,6 +13,7 @@
 #include "UIM43/EmbroideryLooks.h"
 #include "UIM43/LookInspector.h"
 #include "UIM43/LookRecords.h"
+#include "UIM43/MsgBoxLooks.h"
 #include "UIM43/SetupStyles.h"
 #include "UIM43/ServiceStyles.h"
 #include "UIM43/SewingLooks.h"
@@ -200,8 +201,8 @@ protected:
 
 TEST_F(LooksShippedPictures, everyLookOfEveryWindow_namesOnlyPicturesTheArchivesHold)
 {
-    for (const auto table :
-         {UIM43::embroideryLooks(), UIM43::sewingLooks(), UIM43::sharedLooks(), UIM43::setupLooks()}) {
+    for (const auto table : {UIM43::embroideryLooks(), UIM43::sewingLooks(), UIM43::sharedLooks(), UIM43::msgBoxLooks(),
+                             UIM43::setupLooks()}) {
         for (const UIM43::SLook& look : table) {
             Lines lines;
             runOn(m_thread, [&] { lines = UIM43::describeLook(look.name); });

@@ -9,17 +9,16 @@
 #include "UIF/IUIFBitmapStreamFactory.h"
 #include "UIF/IUIFFontProvider.h"
 
-#include "kit/PegPng.h"
+#include "support/LookLines.h"
+#include "support/screen/MemoryPictures.h"
 
-#include <cstring>
-#include <map>
 #include <string>
 #include <vector>
 
 namespace setupstyletest {
 
 using Lines = std::vector<std::string>;
-using Bytes = std::vector<std::uint8_t>;
+using testsupport::Bytes;
 
 // One font object per index the setup styles name (1, 3, 5, 8); every other
 // index shares the default.
@@ -58,49 +57,10 @@ inline Bytes framedPicture(int width, int height, PegColor inside, PegColor fram
             pixels.push_back(border ? frame : inside);
         }
     }
-    Bytes out{'p', 'n', 'g'};
-    const Bytes png = pegEncodePng(pixels.data(), width, height, width);
-    out.insert(out.end(), png.begin(), png.end());
-    return out;
+    return testsupport::pngPicture(width, height, pixels);
 }
 
-// Pictures by name from memory; every other name is missing.
-class CPictures : public UIF::IUIFBitmapStreamFactory {
-public:
-    UIF::CUIFValueModel* createLanguagesModel() override { return nullptr; }
-    UIF::CUIFValueModel* createThemesModel() override { return nullptr; }
-    UIF::CUIFValueModel* createTexturesModel() override { return nullptr; }
-    const std::uint8_t* loadBytes(const char* name, std::uint32_t& size) override
-    {
-        const auto it = streams.find(name);
-        if (it == streams.end()) {
-            return nullptr;
-        }
-        size = static_cast<std::uint32_t>(it->second.size());
-        return it->second.data();
-    }
-    std::unique_ptr<UIF::CUIFStreamedBitmapProvider::IStreamReader> openReader(const char* /*name*/) override
-    {
-        return nullptr;
-    }
-    bool exists(const char* name) override { return streams.count(name) != 0; }
-    void reload(const char* /*name*/) override {}
-
-    std::map<std::string, Bytes> streams;
-};
-
-// Look lines without the archives' verdict (" held"/" missing").
-inline Lines withoutVerdict(Lines lines)
-{
-    for (std::string& line : lines) {
-        for (const char* word : {" held", " missing"}) {
-            for (std::size_t at = line.find(word); at != std::string::npos; at = line.find(word)) {
-                line.erase(at, std::strlen(word));
-            }
-        }
-    }
-    return lines;
-}
+using testsupport::withoutVerdict;
 
 class SetupStylesFixture : public widgettest::WidgetFixture {
 protected:
@@ -127,7 +87,7 @@ protected:
     static Lines aspects(UIF::CUIFWidget* widget) { return withoutVerdict(UIM43::describeAspects(widget)); }
 
     CIndexFonts m_fonts;
-    CPictures m_pictures;
+    testsupport::CMemoryPictures m_pictures;
     UIF::IUIFBitmapStreamFactory* m_previousFactory{nullptr};
 };
 
