@@ -6,6 +6,9 @@
 #include "FSAI/IAbstractFactory.h"
 #include "FSAI/IWriter.h"
 #include "FSAI/SystemFiles.h"
+#include "PARI/CParameter.h"
+#include "PARI/CReadParamSet.h"
+#include "PARI/CVariant.h"
 #include "PCC/CCatalogEntry.h"
 #include "SERI/CSimpleAttribute.h"
 #include "SERI/CSimpleOptionalAttribute.h"
@@ -16,6 +19,7 @@
 #include "UEPI/ICombinedDesign.h"
 #include "UEPI/IStitchCoord.h"
 #include "UEPI/IStitchIterator.h"
+#include "UEPI/ILetteringData.h"
 #include "UEPI/IStopLayerIterator.h"
 #include "UEPI/IUepMGR.h"
 
@@ -26,6 +30,7 @@ namespace UEPCmd {
 namespace {
 
 constexpr std::uint8_t kKindStitch = 0;
+constexpr std::uint16_t kParamFontCharacters = 145;
 
 }  // namespace
 
@@ -42,6 +47,8 @@ void CCmdUEPLoadDesign::describe(SERI::ISerContext& context)
 {
     context.streamSimpleAttribute(SERI::CSimpleAttribute("Path", m_path));
     context.streamSimpleAttribute(SERI::CSimpleOptionalAttribute<std::string>("SvgPath", m_svgPath, {}));
+    context.streamSimpleAttribute(SERI::CSimpleOptionalAttribute<std::string>("Characters", m_characters, {}));
+    context.streamSimpleAttribute(SERI::CSimpleOptionalAttribute<std::string>("Text", m_text, {}));
 }
 
 void CCmdUEPLoadDesign::doExecute()
@@ -71,7 +78,20 @@ void CCmdUEPLoadDesign::onDesignReader(const SDDI::CDeviceCatalogReaderRef& read
         return;
     }
     combined->addRef();
-    if (combined->loadDesignFile(*reader, *entry, 0) != nullptr) {
+    UEPI::IDesign* loaded = nullptr;
+    if (m_characters.empty()) {
+        loaded = combined->loadDesignFile(*reader, *entry, 0);
+    } else {
+        PARI::CReadParamSet properties;
+        properties.insertParameter(PARI::CParameterRef(
+            new PARI::CParameter(kParamFontCharacters, new PARI::CVariant(m_characters))));
+        loaded = combined->loadAndAddLetteringDesign(*reader, &properties, 0);
+        UEPI::ILetteringData* lettering = loaded != nullptr ? loaded->getLetteringData() : nullptr;
+        if (lettering != nullptr) {
+            lettering->setText(m_text.c_str());
+        }
+    }
+    if (loaded != nullptr) {
         m_loaded = true;
         m_figures.designs = combined->getDesignCount();
         UEPI::CIteratorAccess<UEPI::IStopLayerIterator*> layers = combined->getStopLayerIterator();

@@ -23,7 +23,10 @@ namespace UEPCmd {
 // or not loaded fails it with an Error line naming the file. With "SvgPath"
 // (a path below the data directory, not a system file) the design's picture
 // is written there as SVG, without an outline; a picture that cannot be
-// written fails the command with an Error line. The load runs
+// written fails the command with an Error line. With "Characters" the file
+// is added as an embroidery font whose glyphs are those characters in order
+// (parameter 145), and "Text" is laid out from it before the figures are
+// taken; a design that is no font ignores "Text". The load runs
 // on the storage device's thread; the session waits for the report meanwhile.
 class CCmdUEPLoadDesign : public CMDI::ICmd, public EBYI::IEBYStitchCatalog {
 public:
@@ -33,7 +36,7 @@ public:
     ~CCmdUEPLoadDesign() override;
 
     const char* getClassName() const override { return kClassName; }
-    // "Path".
+    // "Path", optional "SvgPath", "Characters" and "Text".
     void describe(SERI::ISerContext& context) override;
     void doExecute() override;
 
@@ -62,6 +65,8 @@ private:
 
     std::string m_path;
     std::string m_svgPath;
+    std::string m_characters;
+    std::string m_text;
     bool m_svgFailed{false};
     std::shared_ptr<EBYI::CEBYStitchCatalog> m_catalog;
     bool m_loaded{false};
