@@ -8,6 +8,8 @@
 #include "PARI/CParameter.h"
 #include "PARI/CReadParamSet.h"
 #include "PARI/CVariant.h"
+#include "SERI/CBinaryBufferReader.h"
+#include "SERI/CByteStream2Obj.h"
 
 #include <gtest/gtest.h>
 
@@ -519,6 +521,43 @@ TEST_F(UepLettering, lettering_isTheDesignsLetteringData_andAPlainDesignHasNone)
     design->getLetteringData()->setText("BA");
     EXPECT_STREQ(lettering->getText(), "BA");
     EXPECT_EQ(makeDesign({{{0, 0, S}}})->getLetteringData(), nullptr);
+}
+
+TEST_F(UepLettering, serialisableRead_takesEveryLayerOfTheStreamAsGlyphs_andReportsADamagedFont)
+{
+    struct SCase {
+        const char* name;
+        Bytes bytes;
+        // The first point of each glyph.
+        LayerPoints glyphStarts;
+        std::int32_t state;
+    };
+    const std::vector<SCase> cases{
+        // A colour change followed by a stop starts a further design: its layer is a glyph too.
+        {"two designs",
+         {0x05, 0x00, 0x80, 0x01, 0x00, 0x00, 0x80, 0x80, 0x07, 0x00, 0x03, 0x00},
+         {{0, 0, S}, {5, 0, S}},
+         SERI::kStateGood},
+        {"a cut record", {0x05, 0x00, 0x03}, {{0, 0, S}}, SERI::kStateFormatError},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SERI::CBinaryBufferReader bytes(c.bytes.data(), static_cast<std::int32_t>(c.bytes.size()));
+        SERI::CByteStream2Obj in(bytes);
+        auto* lettering = new UEPExp::CLetteringDesign(nullptr);
+        m_group->hold(lettering);
+        lettering->setCharacterList("AB");
+        static_cast<SERI::ISerializable*>(lettering)->read(in);
+        EXPECT_EQ(in.getState(), c.state);
+        EXPECT_EQ(lettering->getNext(), nullptr);
+        EXPECT_EQ(lettering->getFirstStopLayer(), nullptr);
+        LayerPoints starts;
+        for (const UEPExp::CStopLayer* glyph = lettering->getFirstGlyph(); glyph != nullptr;
+             glyph = glyph->getNext()) {
+            starts.push_back(pointsOf(glyph).front());
+        }
+        EXPECT_EQ(starts, c.glyphStarts);
+    }
 }
 
 }  // namespace
