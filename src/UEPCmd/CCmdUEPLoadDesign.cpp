@@ -83,8 +83,8 @@ void CCmdUEPLoadDesign::onDesignReader(const SDDI::CDeviceCatalogReaderRef& read
         loaded = combined->loadDesignFile(*reader, *entry, 0);
     } else {
         PARI::CReadParamSet properties;
-        properties.insertParameter(PARI::CParameterRef(
-            new PARI::CParameter(kParamFontCharacters, new PARI::CVariant(m_characters))));
+        properties.insertParameter(
+            PARI::CParameterRef(new PARI::CParameter(kParamFontCharacters, new PARI::CVariant(m_characters))));
         loaded = combined->loadAndAddLetteringDesign(*reader, &properties, 0);
         UEPI::ILetteringData* lettering = loaded != nullptr ? loaded->getLetteringData() : nullptr;
         if (lettering != nullptr) {

@@ -699,22 +699,23 @@ UEPI::IDesign* CCombinedDesign::loadAndAddLetteringDesign(SDDI::CDeviceCatalogRe
 const char* CCombinedDesign::defaultFontCharacters()
 {
     // 158 single-byte characters; the euro sign as its character reference.
-    static const char* const kCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ"
-                                           "abcdefghijklmnopqrstuvwxyz"
-                                           "1234567890"
-                                           ",./?!@#$%&*()-'\";:"
-                                           "\xA1\xBF"
-                                           "\xC0\xC1\xC2\xC3\xC4\xC5\xC6\xC7\xC8\xC9\xCA\xCB\xCC\xCD\xCE\xCF"
-                                           "\xD0\xD1\xD2\xD3\xD4\xD5\xD6"
-                                           "\xD8\xD9\xDA\xDB\xDC\xDD\xDE\xDF"
-                                           "\xE0\xE1\xE2\xE3\xE4\xE5\xE6\xE7\xE8\xE9\xEA\xEB\xEC\xED\xEE\xEF"
-                                           "\xF0\xF1\xF2\xF3\xF4\xF5\xF6"
-                                           "\xF8\xF9\xFA\xFB\xFC\xFD\xFE"
-                                           "+="
-                                           "\xA3\xA5\xFF"
-                                           "&#8364;"
-                                           "\xA2"
-                                           "\\_";
+    static const char* const kCharacters =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZ"
+        "abcdefghijklmnopqrstuvwxyz"
+        "1234567890"
+        ",./?!@#$%&*()-'\";:"
+        "\xA1\xBF"
+        "\xC0\xC1\xC2\xC3\xC4\xC5\xC6\xC7\xC8\xC9\xCA\xCB\xCC\xCD\xCE\xCF"
+        "\xD0\xD1\xD2\xD3\xD4\xD5\xD6"
+        "\xD8\xD9\xDA\xDB\xDC\xDD\xDE\xDF"
+        "\xE0\xE1\xE2\xE3\xE4\xE5\xE6\xE7\xE8\xE9\xEA\xEB\xEC\xED\xEE\xEF"
+        "\xF0\xF1\xF2\xF3\xF4\xF5\xF6"
+        "\xF8\xF9\xFA\xFB\xFC\xFD\xFE"
+        "+="
+        "\xA3\xA5\xFF"
+        "&#8364;"
+        "\xA2"
+        "\\_";
     return kCharacters;
 }
 
@@ -724,8 +725,9 @@ UEPI::IDesign* CCombinedDesign::loadLetteringBytes(const std::uint8_t* bytes, st
     const std::string name = fileName != nullptr ? fileName : "the font stream";
     auto* lettering = new CLetteringDesign(m_context);
     if (properties == nullptr) {
-        traceError("CCombinedDesign::loadAndAddLetteringDesign: property EBY_FONT_FILE_SUPPORTED_CHARACTERS is not "
-                   "available!");
+        traceError(
+            "CCombinedDesign::loadAndAddLetteringDesign: property EBY_FONT_FILE_SUPPORTED_CHARACTERS is not "
+            "available!");
     } else {
         const PARI::CParameter* characters = properties->find(kParamFontCharacters);
         const PARI::CVariant* value = characters != nullptr ? characters->getValue() : nullptr;
@@ -736,9 +738,9 @@ UEPI::IDesign* CCombinedDesign::loadLetteringBytes(const std::uint8_t* bytes, st
     if (lettering->getSkippedRecordCount() > 0 || lettering->isShortOfCoordinates()) {
         // Nothing of a damaged or incomplete font is kept.
         traceError("CCombinedDesign: " + name + " not loaded as a font, " +
-                   (lettering->isShortOfCoordinates() ? std::string("short of coordinates")
-                                                      : std::to_string(lettering->getSkippedRecordCount()) +
-                                                            " records skipped"));
+                   (lettering->isShortOfCoordinates()
+                        ? std::string("short of coordinates")
+                        : std::to_string(lettering->getSkippedRecordCount()) + " records skipped"));
         delete lettering;
         return nullptr;
     }

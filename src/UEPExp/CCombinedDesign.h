@@ -79,8 +79,8 @@ public:
                               std::int32_t position) override;
     UEPI::IDesign* loadDesignFile(SDDI::CDeviceCatalogReader& reader, const PCC::CCatalogEntry& entry,
                                   std::int32_t position) override;
-    UEPI::IDesign* loadAndAddLetteringDesign(SDDI::CDeviceCatalogReader& reader,
-                                             const PARI::IParameterSet* properties, std::int32_t position) override;
+    UEPI::IDesign* loadAndAddLetteringDesign(SDDI::CDeviceCatalogReader& reader, const PARI::IParameterSet* properties,
+                                             std::int32_t position) override;
     UEPI::IDesign* loadAndAddLetteringDesign(SDDI::CDeviceCatalogReader& reader, const PCC::CCatalogEntry& entry,
                                              std::int32_t position) override;
     bool joinDesigns(std::int32_t first, std::int32_t second, bool append) override;

@@ -317,8 +317,7 @@ void CLetteringDesign::walkGlyph(CStopLayer& layer, CStopLayer& glyph, SPosition
             continue;
         }
         CStitchCoord* last = appender.getLast();
-        if (last != nullptr && dx == 0.0F && dy == 0.0F &&
-            (kind == kKindJump || (!onArc && kind == kKindRunJump))) {
+        if (last != nullptr && dx == 0.0F && dy == 0.0F && (kind == kKindJump || (!onArc && kind == kKindRunJump))) {
             last->setKind(static_cast<std::uint8_t>(kind));
             continue;
         }
@@ -467,8 +466,8 @@ void CLetteringDesign::layOutArc(double curvature, bool vertical)
                 continue;
             }
             const UEPI::CDesignExtent extent = stitchExtentOf(*glyph);
-            arcPosition = vertical ? (extent.getHeight() + spacing) / 2
-                                   : (spacing - extent.getLeft() + extent.getRight()) / 2;
+            arcPosition =
+                vertical ? (extent.getHeight() + spacing) / 2 : (spacing - extent.getLeft() + extent.getRight()) / 2;
             walkGlyph(*layer, *glyph, at, true);
             continue;
         }
@@ -477,8 +476,8 @@ void CLetteringDesign::layOutArc(double curvature, bool vertical)
             continue;
         }
         const UEPI::CDesignExtent extent = stitchExtentOf(*letter);
-        const std::int32_t advance = vertical ? (extent.getHeight() + spacing) / 2
-                                              : (spacing - extent.getLeft() + extent.getRight()) / 2;
+        const std::int32_t advance =
+            vertical ? (extent.getHeight() + spacing) / 2 : (spacing - extent.getLeft() + extent.getRight()) / 2;
         arcPosition += advance;
         double angle = static_cast<double>(arcPosition * 360) / circumference;
         if (upward) {
@@ -490,8 +489,8 @@ void CLetteringDesign::layOutArc(double curvature, bool vertical)
         double centreY = 0.0;
         if (vertical) {
             const double inner = 2.0 * std::numbers::pi * (radius - (extent.getRight() - extent.getLeft()));
-            const auto shift = static_cast<std::int32_t>(
-                (circumference * delta / 360.0 - inner * delta / 360.0) * kVerticalArcShare);
+            const auto shift =
+                static_cast<std::int32_t>((circumference * delta / 360.0 - inner * delta / 360.0) * kVerticalArcShare);
             if (first != nullptr) {
                 first->setPosition(first->getX(), first->getY() + static_cast<float>(shift + spacing));
             }
@@ -500,8 +499,8 @@ void CLetteringDesign::layOutArc(double curvature, bool vertical)
         } else {
             if (!upward) {
                 const double inner = 2.0 * std::numbers::pi * (radius - extent.getHeight());
-                const auto shift = static_cast<std::int32_t>(
-                    (circumference * delta / 360.0 - inner * delta / 360.0) * kHorizontalArcShare);
+                const auto shift = static_cast<std::int32_t>((circumference * delta / 360.0 - inner * delta / 360.0) *
+                                                             kHorizontalArcShare);
                 if (first != nullptr) {
                     first->setPosition(first->getX() - static_cast<float>(shift + spacing), first->getY());
                 }

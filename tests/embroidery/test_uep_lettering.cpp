@@ -76,8 +76,7 @@ protected:
     UEPExp::CLetteringDesign* load(const std::string& characters, const Bytes& font)
     {
         PARI::CReadParamSet properties;
-        properties.insertParameter(
-            PARI::CParameterRef(new PARI::CParameter(145, new PARI::CVariant(characters))));
+        properties.insertParameter(PARI::CParameterRef(new PARI::CParameter(145, new PARI::CVariant(characters))));
         return dynamic_cast<UEPExp::CLetteringDesign*>(
             m_combined->loadLetteringBytes(font.data(), font.size(), "Font.exp", &properties, 0));
     }
@@ -93,8 +92,7 @@ protected:
     static std::int32_t glyphCount(const UEPExp::CLetteringDesign* lettering)
     {
         std::int32_t count = 0;
-        for (const UEPExp::CStopLayer* glyph = lettering->getFirstGlyph(); glyph != nullptr;
-             glyph = glyph->getNext()) {
+        for (const UEPExp::CStopLayer* glyph = lettering->getFirstGlyph(); glyph != nullptr; glyph = glyph->getNext()) {
             ++count;
         }
         return count;
@@ -156,7 +154,11 @@ TEST_F(UepLettering, font_withoutASpaceGlyph_theGlyphOfZeroGivesOne)
          fontOf({kZero, {{0, -40}}}),
          {32, '0', '1'},
          {{0, 0, J}, {0, 0, J}, {0, -14, J}}},
-        {"a font with its own space keeps it", " 0", fontOf({{{7, 0}}, kZero}), {32, '0'}, {{0, 0, J}, {0, 0, J}, {7, 0, S}}},
+        {"a font with its own space keeps it",
+         " 0",
+         fontOf({{{7, 0}}, kZero}),
+         {32, '0'},
+         {{0, 0, J}, {0, 0, J}, {7, 0, S}}},
         {"neither space nor zero: nothing is placed", "A", fontOf({kA}), {'A'}, {}},
     };
     for (const SCase& c : cases) {
@@ -235,18 +237,13 @@ TEST_F(UepLettering, setText_theStoredTextChangesNothing_aNewTextStartsAtTheAnch
     // A moved anchor carries the next text.
     lettering->getFirstStopLayer()->getFirstPoint()->setPosition(100.5F, -20.0F);
     lettering->setText("BA");
-    EXPECT_EQ(placed(lettering), (LayerPoints{{100, -20, J},
-                                              {100, -20, J},
-                                              {105, -15, S},
-                                              {110, -20, S},
-                                              {120, -20, S},
-                                              {120, -10, S}}));
+    EXPECT_EQ(placed(lettering),
+              (LayerPoints{{100, -20, J}, {100, -20, J}, {105, -15, S}, {110, -20, S}, {120, -20, S}, {120, -10, S}}));
 }
 
 TEST_F(UepLettering, dropUnusedGlyphs_keepsTheTextsGlyphsAndTheSpace)
 {
-    UEPExp::CLetteringDesign* lettering =
-        load("ABCD0", fontOf({kA, kB, {{1, 1}, {1, 1}}, {{2, 2}, {2, 2}}, kZero}));
+    UEPExp::CLetteringDesign* lettering = load("ABCD0", fontOf({kA, kB, {{1, 1}, {1, 1}}, {{2, 2}, {2, 2}}, kZero}));
     ASSERT_NE(lettering, nullptr);
     EXPECT_EQ(glyphCount(lettering), 6);
     lettering->setText("AB");
@@ -349,8 +346,7 @@ TEST_F(UepLettering, setSpacing_theSameValueChangesNothing_otherwiseTheLayoutOfT
     line->setSpacing(0);
     EXPECT_EQ(line->getFirstStopLayer()->findLastPoint()->getKind(), UEPExp::kKindStop);
     line->setSpacing(10);
-    EXPECT_EQ(placed(line),
-              (LayerPoints{{0, 0, J}, {0, 0, J}, {10, 0, S}, {10, 10, S}, {25, 15, S}, {30, 10, S}}));
+    EXPECT_EQ(placed(line), (LayerPoints{{0, 0, J}, {0, 0, J}, {10, 0, S}, {10, 10, S}, {25, 15, S}, {30, 10, S}}));
 
     // Arc: the arc again with the stored curvature (the same shape as the
     // arc of a text laid out with that spacing).
@@ -492,8 +488,9 @@ TEST_F(UepLettering, load_charactersFromTheProperties_theDefaultSet_orAnErrorWit
     auto* without = dynamic_cast<UEPExp::CLetteringDesign*>(
         m_combined->loadLetteringBytes(font.data(), font.size(), "Font.exp", nullptr, 0));
     ASSERT_NE(without, nullptr);
-    EXPECT_TRUE(traceHas("CCombinedDesign::loadAndAddLetteringDesign: property EBY_FONT_FILE_SUPPORTED_CHARACTERS "
-                         "is not available!"));
+    EXPECT_TRUE(
+        traceHas("CCombinedDesign::loadAndAddLetteringDesign: property EBY_FONT_FILE_SUPPORTED_CHARACTERS "
+                 "is not available!"));
     EXPECT_TRUE(without->getCharacterList().empty());
     without->setText("AB");
     EXPECT_EQ(without->getFirstStopLayer(), nullptr);
@@ -552,8 +549,7 @@ TEST_F(UepLettering, serialisableRead_takesEveryLayerOfTheStreamAsGlyphs_andRepo
         EXPECT_EQ(lettering->getNext(), nullptr);
         EXPECT_EQ(lettering->getFirstStopLayer(), nullptr);
         LayerPoints starts;
-        for (const UEPExp::CStopLayer* glyph = lettering->getFirstGlyph(); glyph != nullptr;
-             glyph = glyph->getNext()) {
+        for (const UEPExp::CStopLayer* glyph = lettering->getFirstGlyph(); glyph != nullptr; glyph = glyph->getNext()) {
             starts.push_back(pointsOf(glyph).front());
         }
         EXPECT_EQ(starts, c.glyphStarts);

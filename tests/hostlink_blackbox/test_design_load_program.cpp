@@ -203,7 +203,7 @@ TEST_F(DesignLoadProgram, aFontLaysOutTheTextFromItsGlyphs_aCharacterWithoutGlyp
     std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({2});
     ASSERT_NE(host, nullptr);
     // Three glyphs as stop layers: A holds 4 stitches, B 3 and 0 3 (a square 21 units wide).
-    writeFile("Font.exp", fileBytes({0x00, 0x00, 0x0A, 0x00, 0x00, 0x0A, 0x0A, 0x00,  // A
+    writeFile("Font.exp", fileBytes({0x00, 0x00, 0x0A, 0x00, 0x00, 0x0A, 0x0A, 0x00,              // A
                                      0x80, 0x01, 0x05, 0x00, 0x05, 0x05, 0x05, 0xFB, 0x05, 0x05,  // B
                                      0x80, 0x01, 0x05, 0x00, 0x00, 0x00, 0x14, 0x00, 0x00, 0x14,  // 0
                                      0x80, 0x10}));
