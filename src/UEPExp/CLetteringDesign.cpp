@@ -551,7 +551,12 @@ void CLetteringDesign::applyToDesign(const UEPI::CDesignTransformation& transfor
 void CLetteringDesign::applyStoredTransformation()
 {
     if (!isNoTransformation(m_transformation)) {
-        applyToDesign(m_transformation);
+        // The design counted the scale when it was transformed; the new
+        // points are only placed as the old ones were.
+        UEPI::CDesignTransformation placement = m_transformation;
+        placement.sx = 1.0;
+        placement.sy = 1.0;
+        applyToDesign(placement);
     }
     invalidateExtents();
 }

@@ -389,8 +389,11 @@ TEST_F(UepLettering, transform_isRememberedSoThatANewTextStaysWhereTheOldOneWas)
     UEPI::CDesignTransformation turned;
     turned.rotate(90.0, 0.0, 0.0);
     turned.translate(30.0, 0.0);
+    UEPI::CDesignTransformation scaled;
+    scaled.scale(1.5, 1.5);
     const std::vector<SCase> cases = {
         {"moved", moved, {100, 50, J}, {110, 50, S}},
+        {"scaled", scaled, {0, 0, J}, {15, 0, S}},
         {"turned a quarter and moved", turned, {30, 0, J}, {30, 10, S}},
     };
     for (const SCase& c : cases) {
@@ -408,6 +411,8 @@ TEST_F(UepLettering, transform_isRememberedSoThatANewTextStaysWhereTheOldOneWas)
             EXPECT_NEAR(absolute[0].y, c.anchor.y, 0.01F);
             EXPECT_NEAR(absolute[2].x, c.stitch.x, 0.01F);
             EXPECT_NEAR(absolute[2].y, c.stitch.y, 0.01F);
+            // The scale is counted once, not again at every layout.
+            EXPECT_EQ(lettering->getScaleX(), c.transformation.sx);
         }
     }
 }
