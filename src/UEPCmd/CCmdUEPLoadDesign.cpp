@@ -6,6 +6,9 @@
 #include "FSAI/IAbstractFactory.h"
 #include "FSAI/IWriter.h"
 #include "FSAI/SystemFiles.h"
+#include "PARI/CParameter.h"
+#include "PARI/CReadParamSet.h"
+#include "PARI/CVariant.h"
 #include "PCC/CCatalogEntry.h"
 #include "SERI/CSimpleAttribute.h"
 #include "SERI/CSimpleOptionalAttribute.h"
@@ -17,6 +20,7 @@
 #include "UEPI/ICombinedDesign.h"
 #include "UEPI/IStitchCoord.h"
 #include "UEPI/IStitchIterator.h"
+#include "UEPI/ILetteringData.h"
 #include "UEPI/IStopLayerIterator.h"
 #include "UEPI/IUepMGR.h"
 #include "oxf/OMThread.h"
@@ -39,6 +43,7 @@ bool isValidScale(float scale)
 {
     return std::isfinite(scale) && scale > 0.0F && scale <= kLargestScale;
 }
+constexpr std::uint16_t kParamFontCharacters = 145;
 
 }  // namespace
 
@@ -58,6 +63,8 @@ void CCmdUEPLoadDesign::describe(SERI::ISerContext& context)
     context.streamSimpleAttribute(SERI::CSimpleOptionalAttribute<std::string>("SvgPath", m_svgPath, {}));
     context.streamSimpleAttribute(SERI::CSimpleOptionalAttribute<float>("ScaleX", m_scaleX, 1.0F));
     context.streamSimpleAttribute(SERI::CSimpleOptionalAttribute<float>("ScaleY", m_scaleY, 1.0F));
+    context.streamSimpleAttribute(SERI::CSimpleOptionalAttribute<std::string>("Characters", m_characters, {}));
+    context.streamSimpleAttribute(SERI::CSimpleOptionalAttribute<std::string>("Text", m_text, {}));
 }
 
 void CCmdUEPLoadDesign::doExecute()
@@ -98,7 +105,20 @@ void CCmdUEPLoadDesign::onDesignReader(const SDDI::CDeviceCatalogReaderRef& read
         return;
     }
     combined->addRef();
-    if (combined->loadDesignFile(*reader, *entry, 0) == nullptr) {
+    UEPI::IDesign* loaded = nullptr;
+    if (m_characters.empty()) {
+        loaded = combined->loadDesignFile(*reader, *entry, 0);
+    } else {
+        PARI::CReadParamSet properties;
+        properties.insertParameter(
+            PARI::CParameterRef(new PARI::CParameter(kParamFontCharacters, new PARI::CVariant(m_characters))));
+        loaded = combined->loadAndAddLetteringDesign(*reader, &properties, 0);
+        UEPI::ILetteringData* lettering = loaded != nullptr ? loaded->getLetteringData() : nullptr;
+        if (lettering != nullptr) {
+            lettering->setText(m_text.c_str());
+        }
+    }
+    if (loaded == nullptr) {
         combined->release();
         return;
     }

@@ -31,7 +31,10 @@ namespace UEPCmd {
 // (factors, 1 by default; a factor that is not a number above 0 and at most
 // 10 fails the command) scale the loaded design; when it then needs new
 // stitches it is recalculated by the stitch processor before the figures are
-// taken, and a failed recalculation fails the command. The load runs on the
+// taken, and a failed recalculation fails the command. With "Characters" the
+// file is added as an embroidery font whose glyphs are those characters in
+// order (parameter 145), and "Text" is laid out from it before the figures
+// are taken; a design that is no font ignores "Text". The load runs on the
 // storage device's thread, the recalculation's answers on the session's;
 // the session waits for the report meanwhile.
 class CCmdUEPLoadDesign : public CMDI::ICmd, public EBYI::IEBYStitchCatalog, private UEPI::IUepProgressCB {
@@ -42,7 +45,7 @@ public:
     ~CCmdUEPLoadDesign() override;
 
     const char* getClassName() const override { return kClassName; }
-    // "Path", "SvgPath", "ScaleX", "ScaleY".
+    // "Path", optional "SvgPath", "ScaleX", "ScaleY", "Characters" and "Text".
     void describe(SERI::ISerContext& context) override;
     void doExecute() override;
 
@@ -80,6 +83,8 @@ private:
 
     std::string m_path;
     std::string m_svgPath;
+    std::string m_characters;
+    std::string m_text;
     bool m_svgFailed{false};
     std::shared_ptr<EBYI::CEBYStitchCatalog> m_catalog;
     bool m_loaded{false};

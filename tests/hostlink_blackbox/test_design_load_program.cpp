@@ -266,5 +266,37 @@ TEST_F(DesignLoadProgram, aDesignLoadedAtScaleTwoIsRecalculatedWithTwiceTheStitc
         "UEPExp/Error/Default> CCmdUEPLoadDesign: ScaleX and ScaleY must be numbers above 0 and at most 10"));
 }
 
+TEST_F(DesignLoadProgram, aFontLaysOutTheTextFromItsGlyphs_aCharacterWithoutGlyphBecomesTheSpace)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({2});
+    ASSERT_NE(host, nullptr);
+    // Three glyphs as stop layers: A holds 4 stitches, B 3 and 0 3 (a square 21 units wide).
+    writeFile("Font.exp", fileBytes({0x00, 0x00, 0x0A, 0x00, 0x00, 0x0A, 0x0A, 0x00,              // A
+                                     0x80, 0x01, 0x05, 0x00, 0x05, 0x05, 0x05, 0xFB, 0x05, 0x05,  // B
+                                     0x80, 0x01, 0x05, 0x00, 0x00, 0x00, 0x14, 0x00, 0x00, 0x14,  // 0
+                                     0x80, 0x10}));
+    struct SCase {
+        const char* name;
+        const char* attributes;
+        // Designs, layers, stitches, jumps.
+        const char* figures;
+    };
+    const std::vector<SCase> cases = {
+        {"AsDesign", "", "1 3 10 3"},
+        {"BA", "<Characters>AB0</Characters><Text>BA</Text>", "1 1 7 2"},
+        // Only the space made from the glyph of 0: a jump of 0.6 of its width.
+        {"C", "<Characters>AB0</Characters><Text>C</Text>", "1 1 0 3"},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string commands =
+            std::string("<Element v=\"CCmdUEPLoadDesign\"><Path>EBY_PC_CARD/Font.exp</Path>") + c.attributes +
+            "</Element><Element v=\"CCmdTraceVariables\"><Level>Error</Level><FileName></FileName><Variables>" +
+            c.name + " 'Designs' 'Layers' 'Stitches' 'Jumps'</Variables></Element>";
+        EXPECT_EQ(runFile(*host, std::string(c.name) + ".xml", commands), "onCmdExecuterSuccessful");
+        EXPECT_TRUE(m_link.run().waitForLine(std::string("CCmdTraceVariables: ") + c.name + " " + c.figures));
+    }
+}
+
 }  // namespace
 }  // namespace hostlinkbb
