@@ -109,6 +109,9 @@ protected:
             }
         }
         ASSERT_TRUE(answered) << "the data exchange answers no probe";
+        // The sewing controller stores the first pattern's settings when it
+        // takes the start's load: the tests compare the data directory after.
+        ASSERT_TRUE(m_link.run().waitForLine("SWC: processed"));
     }
     fs::path data() { return m_link.run().dataDirectory(); }
 
@@ -269,9 +272,6 @@ TEST_F(HostDataExchangeStorage, deleteAndExists_removeFilesAndEmptyFoldersOnly)
 TEST_F(HostDataExchangeStorage, renameFile_onAFolderDevice_isRefusedByTheDevice_andBadNamesChangeNothing)
 {
     ASSERT_NO_FATAL_FAILURE(startWith({{"PC_CARD/x.exp", "x"}, {"PC_CARD/y.exp", "y"}}));
-    // The sewing controller stores the first pattern's settings when it takes
-    // the start's load; the data directory is compared after that.
-    ASSERT_TRUE(m_link.run().waitForLine("SWC: processed"));
     const std::vector<std::string> before = namesIn(data() / "PC_CARD");
     const std::vector<std::string> dataBefore = namesIn(data());
     EXPECT_EQ(ask(renameRequest("PC_CARD/x.exp", "z.exp")), statusFalse(15));
