@@ -70,13 +70,9 @@ double CLetteringDesign::arcRadius(double curvature)
 
 void CLetteringDesign::deleteGlyphs()
 {
-    CStopLayer* glyph = m_glyphs;
+    CStopLayer* glyphs = m_glyphs;
     m_glyphs = nullptr;
-    while (glyph != nullptr) {
-        CStopLayer* next = glyph->getNext();
-        delete glyph;
-        glyph = next;
-    }
+    CStopLayer::deleteList(glyphs);
 }
 
 void CLetteringDesign::clear()
