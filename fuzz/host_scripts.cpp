@@ -240,17 +240,35 @@ public:
     SPDI::IProtokollPort* registerChannel(std::uint8_t channelId, SPDI::IProtokollCB* callback) override
     {
         auto* port = new CHostPort(channelId, callback);
-        ports[channelId] = port;
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_ports[channelId] = port;
         return port;
     }
     void unregisterChannel(SPDI::IProtokollPort*& unregistered) override
     {
         if (unregistered != nullptr) {
-            ports.erase(unregistered->getId());
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_ports.erase(unregistered->getId());
         }
     }
 
-    std::map<std::uint8_t, CHostPort*> ports;
+    // The port of `channel`, or null.
+    CHostPort* port(std::uint8_t channel)
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        const auto found = m_ports.find(channel);
+        return found != m_ports.end() ? found->second : nullptr;
+    }
+    std::map<std::uint8_t, CHostPort*> ports()
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        return m_ports;
+    }
+
+private:
+    // The services register their channels on their own threads.
+    std::mutex m_mutex;
+    std::map<std::uint8_t, CHostPort*> m_ports;
 };
 
 // The parts of an input: the script, then the host's messages on channels 1 and 4.
@@ -510,7 +528,7 @@ struct SMachine {
             exchangeService->post(new ADX::evADXStart());
         });
         settle();
-        if (protocol.ports.count(1) == 0 || protocol.ports.count(4) == 0) {
+        if (protocol.port(1) == nullptr || protocol.port(4) == nullptr) {
             std::fprintf(stderr, "the host services did not open channels 1 and 4\n");
             std::abort();
         }
@@ -519,9 +537,8 @@ struct SMachine {
     // The host sends `message` on `channel` (1 or 4).
     void hostSends(std::uint8_t channel, const std::string& message)
     {
-        const auto found = protocol.ports.find(channel);
-        if (found != protocol.ports.end()) {
-            found->second->hostSends(message);
+        if (CHostPort* port = protocol.port(channel)) {
+            port->hostSends(message);
         }
     }
 
@@ -718,7 +735,7 @@ struct SMachine {
             finishModeChange();
         }
         // The host leaves: its listenings end, and what it sent unread goes.
-        for (const auto& [channel, port] : protocol.ports) {
+        for (const auto& [channel, port] : protocol.ports()) {
             port->hostLeaves();
         }
         if (!input.messages.empty()) {

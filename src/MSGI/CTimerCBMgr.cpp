@@ -200,7 +200,7 @@ void CTimerCBMgr::post(SSlot& slot)
     OSSI::getTimeStamp(now);
     receiver.m_postTime.store(now, std::memory_order_relaxed);
     receiver.m_postedStartId = slot.startId;
-    if (!receiver.post(*m_timerMessage, receiver)) {
+    if (!receiver.postToOwnThread(*m_timerMessage)) {
         // Lost to a full queue: the next expiry tries again.
         receiver.m_inFlight.store(false, std::memory_order_release);
     }

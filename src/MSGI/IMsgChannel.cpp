@@ -153,7 +153,7 @@ std::vector<OMThread*> IMsgChannel::getQueueThreads(IMsgReceiver* target)
 {
     std::vector<OMThread*> threads;
     const auto note = [&threads](const IMsgReceiver& receiver) {
-        OMThread* thread = receiver.isSynchronous() ? nullptr : receiver.getDeliveryThread();
+        OMThread* thread = receiver.isSynchronous() ? nullptr : receiver.getThreadPart().getDeliveryThread();
         if (thread != nullptr && std::find(threads.begin(), threads.end(), thread) == threads.end()) {
             threads.push_back(thread);
         }

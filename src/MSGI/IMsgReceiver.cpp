@@ -26,7 +26,7 @@ bool IMsgReceiver::deliver(const IMessage& message)
         message.process(*this);
         return true;
     }
-    return m_threadPart->post(message, *this);
+    return postToOwnThread(message);
 }
 
 void IMsgReceiver::attach()

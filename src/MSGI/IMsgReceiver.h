@@ -26,6 +26,16 @@ public:
     // sender; at once on the sending thread when synchronous; otherwise
     // posted to the receiver's thread. True when the receiver took it.
     bool deliver(const IMessage& message);
+    // Posts `message` to this receiver's thread without reaching the thread
+    // part through the object's vtable pointers: the timer's tick thread
+    // posts while the receiver's own thread may be destroying the object
+    // (its destructor stops the timer only after the derived parts are gone
+    // and the vtable pointers are being rewritten).
+    bool postToOwnThread(const IMessage& message) { return m_threadPart->post(message, *this); }
+    // The thread part, reached without the vtable pointers: what other
+    // threads read of a receiver that may still be under construction or
+    // being destroyed on its own thread.
+    const IMsgReceiverThread& getThreadPart() const { return *m_threadPart; }
 
     // Back into the channel's list / out of it until attached again; nothing
     // for a receiver without a channel.

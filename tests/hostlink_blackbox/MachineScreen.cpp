@@ -66,7 +66,7 @@ std::optional<hostlink::SSnapshot> CMachineScreen::snapshot()
     if (!update && (!reference.has_value() || reference->width != kWidth || reference->height < rows)) {
         return ::testing::AssertionFailure() << "no reference " << name;
     }
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitMs);
+    const auto until = std::chrono::steady_clock::now() + blackbox::scaledLimit(std::chrono::milliseconds(kWaitMs));
     int differs = -2;
     if (update && (!reference.has_value() || reference->width != kWidth || reference->height < rows)) {
         std::this_thread::sleep_for(std::chrono::milliseconds(kWaitMs));

@@ -6,6 +6,7 @@
 #include "MSGI/CTimerCBMgr.h"
 #include "MSGI/IMsgReceiverThread.h"
 #include "MSGI/MessageDelivery.h"
+#include "oxf/OMClock.h"
 #include "oxf/OMThread.h"
 
 #include <gtest/gtest.h>
@@ -282,6 +283,23 @@ TEST_F(TimerTest, destroyedReceiver_freesItsSlot)
     user.reset();
     EXPECT_EQ(MSGI::CTimerCBMgr::getInstance().getActiveCount(), 0u);
     advance(30);
+}
+
+// The receiver's own thread destroys it while the tick posts its expiry: the
+// derived parts are gone and the vtable pointers are being rewritten before
+// the base stops the timer, so the post must not reach the receiver through
+// them (ThreadSanitizer reports the race when it does).
+TEST_F(TimerTest, receiverDestroyedOnItsThreadWhileTheTickPosts_isReachedOnlyThroughItsOwnParts)
+{
+    for (int round = 0; round < 50; ++round) {
+        auto user = makeOn<CTimerUser>(m_worker);
+        runOn(m_worker, [&] { user->startTimerPeriodic(10); });
+        CTimerUser* taken = user.release();
+        postTo(m_worker, [taken] { delete taken; });
+        OMClock::advance(10);
+        settle();
+    }
+    EXPECT_EQ(MSGI::CTimerCBMgr::getInstance().getActiveCount(), 0u);
 }
 
 TEST_F(TimerTest, timeSincePost_isMeasuredFromTheExpiry)
