@@ -166,6 +166,9 @@ struct RecalcRegeneration {
     float boxSpacing{0.1F};
     bool boxSpacingMeasured{false};
     bool boxClosing{false};
+    // The last point emitted (scaled mm) and the one before it.
+    float emittedX{kRecalcAbsent};
+    float emittedY{kRecalcAbsent};
     float beforeRunX{kRecalcAbsent};
     float beforeRunY{kRecalcAbsent};
 };

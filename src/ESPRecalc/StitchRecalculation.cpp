@@ -1,5 +1,6 @@
 #include "ESPRecalc/StitchRecalculation.h"
 
+#include "ESPRecalc/BoxMotif.h"
 #include "ESPRecalc/RecalcGeometry.h"
 #include "ESPRecalc/RecalcState.h"
 #include "ESPRecalc/Regeneration.h"
@@ -131,6 +132,16 @@ bool processOneRun()
 {
     RecalcState& s = g_state;
     s.skip = 1;
+    if (lookAheadBox(s.segmentLast)) {
+        // The box took its entries; the next run starts at its last point.
+        const bool windowDone = s.readIndex >= s.entryCount / 2 && (s.windowEnd || s.endOfInput);
+        if (windowDone) {
+            s.shiftRequest = !(s.endOfInput && s.shiftRequest);
+            return true;
+        }
+        s.shiftRequest = false;
+        return s.readIndex > s.segmentLast;
+    }
     resetRun();
     if (s.lastEmittedX < kRecalcAbsent && s.lastEmittedY < kRecalcAbsent) {
         startRunAt(s.lastEmittedX / s.scaleX, s.lastEmittedY / s.scaleY);
@@ -775,6 +786,10 @@ void emitPoint(float x, float y)
     if (x >= kRecalcAbsent || y >= kRecalcAbsent) {
         return;
     }
+    s.regen.beforeRunX = s.regen.emittedX;
+    s.regen.beforeRunY = s.regen.emittedY;
+    s.regen.emittedX = x;
+    s.regen.emittedY = y;
     const std::int32_t roundedX = roundHalfAway(x);
     const std::int32_t roundedY = roundHalfAway(y);
     if (roundedX >= -kOutputLimit && roundedX <= kOutputLimit && roundedY >= -kOutputLimit &&

@@ -87,6 +87,29 @@ UEPI::IUepStopWorkCB* CUepRecalculateStitchData::requestRecalculation(UEPI::ISti
     const std::int32_t requestId = g_nextRequestId.fetch_add(1);
     m_callback = callback;
 
+    MSBI::CEbyStitchData* data = packStitches(stitches);
+
+    MSBI::CMsgEbyRecalculateStitchData::SItem item;
+    item.requestValue = requestId;
+    item.stitches = data;
+    item.first[0] = settings.split != 0 ? settings.splitLength : 0.0F;
+    item.first[1] = settings.densityFactor;
+    item.second[0] = scaleX;
+    item.second[1] = scaleY;
+    m_currentRequestId.store(requestId);
+    if (g_collectingRequest != nullptr) {
+        g_collectingRequest->addItem(item);
+    } else {
+        auto* request = new MSBI::CMsgEbyRecalculateStitchData();
+        request->addItem(item);
+        sendOnBus(request);
+    }
+    data->release();
+    return this;
+}
+
+MSBI::CEbyStitchData* CUepRecalculateStitchData::packStitches(UEPI::IStitchIterator& stitches)
+{
     // The block has room for the stitches the iterator counts, and takes no more.
     const std::int32_t count = stitches.getCount();
     auto* data = new MSBI::CEbyStitchData(count > 0 ? static_cast<std::size_t>(count) : 0U);
@@ -107,24 +130,7 @@ UEPI::IUepStopWorkCB* CUepRecalculateStitchData::requestRecalculation(UEPI::ISti
                              static_cast<std::uint8_t>(kind)};
     }
     records.resize(filled);
-
-    MSBI::CMsgEbyRecalculateStitchData::SItem item;
-    item.requestValue = requestId;
-    item.stitches = data;
-    item.first[0] = settings.split != 0 ? settings.splitLength : 0.0F;
-    item.first[1] = settings.densityFactor;
-    item.second[0] = scaleX;
-    item.second[1] = scaleY;
-    m_currentRequestId.store(requestId);
-    if (g_collectingRequest != nullptr) {
-        g_collectingRequest->addItem(item);
-    } else {
-        auto* request = new MSBI::CMsgEbyRecalculateStitchData();
-        request->addItem(item);
-        sendOnBus(request);
-    }
-    data->release();
-    return this;
+    return data;
 }
 
 void CUepRecalculateStitchData::stopWork()

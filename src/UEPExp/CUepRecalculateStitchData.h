@@ -42,6 +42,9 @@ public:
     UEPI::IUepStopWorkCB* requestRecalculation(UEPI::IStitchIterator& stitches, float scaleX, float scaleY,
                                                const UEPI::CRecalculationSettings& settings,
                                                UEPI::IUepProgressCB* callback);
+    // The stitch-data block of a request: one record (dx, dy, kind) per step of
+    // `stitches`, as many as it counts at most. The caller holds one reference.
+    static MSBI::CEbyStitchData* packStitches(UEPI::IStitchIterator& stitches);
     // Ends the request in progress: the processor is told to abort, the callback hears `finished(false)`.
     void stopWork() override;
     // The result of the last request, or null; the caller holds its reference from then on.

@@ -30,9 +30,10 @@ protected:
         HostLinkProgramTest::TearDown();
     }
 
-    void connect()
+    // With `scripts` the host also runs scripts (channel 2).
+    void connect(bool scripts = false)
     {
-        m_host = startAndConnect({1, 5, 6});
+        m_host = scripts ? startAndConnect({1, 2, 5, 6}) : startAndConnect({1, 5, 6});
         ASSERT_NE(m_host, nullptr);
         ASSERT_TRUE(subscribe(*m_host, "CMsgMACSystemModeChanged"));
         for (std::int32_t id : {248, 441, 442, 443, 444, 445, 446, 447, 448}) {
@@ -132,13 +133,13 @@ protected:
     }
 
     // Attaches the foot and waits until it is in service in regulated sewing.
-    void attachAndRegulate()
+    void attachAndRegulate(bool scripts = false)
     {
         // The regulator's lines and the main drive's moves and results show in the program's output.
         os::CSettingsStore(m_link.run().settingsFile().string())
             .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels",
                          "ASL=4 CMsgUMSMoveToWindow=4 CMsgUMSResult=4 CMsgUMSDisableStart=4");
-        connect();
+        connect(scripts);
         for (const char* name : {"CMsgMACLockSystemMode", "CMsgUMSMoveToWindow", "CMsgASLSewResult"}) {
             ASSERT_TRUE(subscribe(*m_host, name));
         }
@@ -207,6 +208,8 @@ protected:
             }
         }
     }
+    // Collects the regulated run's messages for `limitMs`.
+    void listenAWhile(int limitMs) { listenUntil("", limitMs); }
     // "lock <0|1>", "move <window> <rotations> <speed>" (moves with a target
     // window only, and the first run without one as "-"), "result <Result>
     // <Id>", each with the seconds since the request in `m_times`.
@@ -298,6 +301,51 @@ TEST_F(StitchRegulatorProgram, aStillFabricStopsARegulatedRunAfterTheSwitchOffTi
                 << line;
         }
     }
+}
+
+TEST_F(StitchRegulatorProgram, withShotModeAndSecuringStitchesRequestedTheStartSewsFourSingleStitches)
+{
+    attachAndRegulate(true);
+    for (std::int32_t id : {102, 292}) {
+        ASSERT_TRUE(m_host->sendMessage(1, hostlink::encodeLongs({1, id})));
+        ASSERT_TRUE(m_host->sendMessage(1, hostlink::encodeLongs({3, id, 1})));
+    }
+    // 102 is published; 292 is taken by the regulator alone.
+    ASSERT_EQ(await({"4 102 1"}, 3000), std::vector<std::string>{});
+    // The foot control starts the safety circuit's clock, without which the
+    // main drive refuses every move; the clock runs 2 s from the press.
+    ASSERT_EQ(
+        runFile(*m_host, "clock.xml", testsupport::setItem("FootControlSensor", "0.5") + testsupport::checkClock(500),
+                [this](const hostlink::SMessage& message) { regulated(message); }),
+        "onCmdExecuterSuccessful");
+    m_start = std::chrono::steady_clock::now();
+    sewRequest(2);
+    // The four securing stitches, one at a time; the fabric stays still, so no further stitch follows.
+    const std::vector<std::string> stitches{"lock 1", "move ASL_OneShot 1 400", "move ASL_OneShot 1 400",
+                                            "move ASL_OneShot 1 400", "move ASL_OneShot 1 400"};
+    listenAWhile(3000);
+    EXPECT_EQ(m_run, stitches);
+    // A stop ends the run with the needle down (260 is false); the result answers the stop's request.
+    const std::string stop = sewRequest(0);
+    listenUntil("lock 0", 5000);
+    std::vector<std::string> run = stitches;
+    run.insert(run.end(),
+               {"move USC_NeedleStopBottom 1 100", "move USCT_BigWindow 0 100", "result 1 " + stop, "lock 0"});
+    EXPECT_EQ(m_run, run);
+
+    // The run requested 292 false after its stitches: the next start sews one.
+    m_run.clear();
+    ASSERT_EQ(runFile(*m_host, "again.xml",
+                      testsupport::setItem("FootControlSensor", "0") +
+                          testsupport::element("CCmdWait", "<TimeoutMs>200</TimeoutMs>") +
+                          testsupport::setItem("FootControlSensor", "0.5") + testsupport::checkClock(500),
+                      [this](const hostlink::SMessage& message) { regulated(message); }),
+              "onCmdExecuterSuccessful");
+    sewRequest(2);
+    listenAWhile(2000);
+    EXPECT_EQ(m_run, (std::vector<std::string>{"lock 1", "move ASL_OneShot 1 400"}));
+    sewRequest(0);
+    listenUntil("lock 0", 5000);
 }
 
 TEST_F(StitchRegulatorProgram, aTestCommandInTheSensorSubModeRunsTheFootsSensorTestUntilTheModeIsLeft)
