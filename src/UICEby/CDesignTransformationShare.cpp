@@ -476,13 +476,15 @@ void CDesignTransformationShare::resetShare()
     if (m_letteringCount != 0) {
         applyTransformation(kLetteringCountTo, 0.0F);
     }
-    m_position = m_start;
     resetPositioning();
     if (!isIdentity(m_total)) {
         m_design->transformDesign(inverseOf(m_total));
     }
     m_total = UEPI::CDesignTransformation();
     adoptDesignState(true, true);
+    // The points come back to within a rounding of where they started; the
+    // position is the start's exactly.
+    m_position = m_start;
     propagateStep(true);
     m_combined->designChanged(true, IUIEbyDesignCB::kReasonOrdinary);
 }

@@ -522,21 +522,24 @@ void CUICEbyCombinedDesign::removeAllDesigns()
 
 void CUICEbyCombinedDesign::syncTransformationShares()
 {
+    bool changed = false;
     for (std::size_t index = m_shares.size(); index-- > 0;) {
         UEPI::IDesign* const design = m_shares[index]->getDesign();
         const bool whole = design != nullptr && design == static_cast<UEPI::IDesign*>(m_combined);
         if (!whole && getDesignIndex(design) < 0) {
             removeShare(index);
+            changed = true;
         }
     }
     if (m_combined == nullptr) {
         return;
     }
-    const auto add = [this](UEPI::IDesign* design) {
+    const auto add = [this, &changed](UEPI::IDesign* design) {
         auto* const share = new CDesignTransformationShare(this, design);
         share->addRef();
         m_shares.push_back(share);
         share->adoptDesignState(true, false);
+        changed = true;
     };
     const UEPI::CIteratorAccess<UEPI::IDesignIterator*> designs = m_combined->getDesignIterator();
     if (!designs.isNull()) {
@@ -546,8 +549,12 @@ void CUICEbyCombinedDesign::syncTransformationShares()
             }
         }
     }
-    if (getCombinedDesignShare() == nullptr) {
+    CDesignTransformationShare* const whole = getCombinedDesignShare();
+    if (whole == nullptr) {
         add(m_combined);
+    } else if (changed) {
+        // The whole turns and scales about its centre, which moved with the designs it gained or lost.
+        whole->adoptDesignState(true, true);
     }
 }
 
