@@ -9,12 +9,14 @@
 #include "TCSI/Trace.h"
 #include "UEPI/ICombinedDesign.h"
 #include "UEPI/IDesignIterator.h"
+#include "UEPI/IStitchCoord.h"
 #include "UEPI/IStitchIterator.h"
 #include "UEPI/IStopLayer.h"
 #include "UEPI/IStopLayerIterator.h"
 #include "UEPI/IUepMGR.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -601,6 +603,42 @@ void CUICEbyCombinedDesign::setReferencePoint2(std::int32_t x, std::int32_t y, b
     m_reference2X = absolute ? x - box.getLeft() : x;
     m_reference2Y = absolute ? y - box.getTop() : y;
     designChanged(false, IUIEbyDesignCB::kReasonOrdinary);
+}
+
+void CUICEbyCombinedDesign::setReferencePointsFromTopStitch()
+{
+    if (m_combined == nullptr) {
+        return;
+    }
+    const UEPI::CDesignExtent box = getDesignsBoundingBox();
+    const UEPI::CIteratorAccess<UEPI::IStitchIterator*> stitches = m_combined->getStitchIterator();
+    if (stitches.isNull()) {
+        return;
+    }
+    bool found = false;
+    float nearest = 0.0F;
+    float foundX = 0.0F;
+    for (UEPI::IStitchCoord* stitch = stitches->next(); stitch != nullptr; stitch = stitches->next()) {
+        if (!stitch->isNeedlePointKind()) {
+            continue;
+        }
+        float x = 0.0F;
+        float y = 0.0F;
+        stitch->getPosition(x, y);
+        const float distance = std::abs(y - static_cast<float>(box.getBottom()));
+        if (!found || distance <= nearest) {
+            found = true;
+            nearest = distance;
+            foundX = x;
+        }
+    }
+    if (!found) {
+        return;
+    }
+    const std::int32_t x = static_cast<std::int32_t>(foundX) - box.getLeft();
+    m_reference1X = x;
+    m_reference1Y = 0;
+    m_reference2X = x;
 }
 
 void CUICEbyCombinedDesign::setHoopModel(CUICEbyModelHoop* hoop)

@@ -3,6 +3,9 @@
 
 #include "UICEby/IUIEbyDesignCB.h"
 
+#include "EBYI/CMsgEBYMoveHoopToPositionAndSetStitchIndex.h"
+#include "EBYI/CMsgEBYStitchData.h"
+#include "PARI/CMsgPARChangeParameter.h"
 #include "UEPI/CDesignExtent.h"
 #include "UICI/IUIThing.h"
 #include "UICUtil/CThingReference.h"
@@ -42,7 +45,12 @@ class CUndoRedoControl;
 // mode are never on together. The operations that find stitches in the hoop,
 // send them and restore a snapshot answer as an empty design does and are
 // virtual, so that the controller can be tried against a design with stitches.
-class CUICEbyCombinedDesign : public UICI::IUIThing, public UIF::CUIFDefaultPresentationModel {
+class CUICEbyCombinedDesign : public UICI::IUIThing,
+                              public UIF::CUIFDefaultPresentationModel,
+                              public EBYI::CMsgEBYMoveHoopToPositionAndSetStitchIndex::
+                                  CMsgEBYMoveHoopToPositionAndSetStitchIndexSender,
+                              public EBYI::CMsgEBYStitchData::CMsgEBYStitchDataSender,
+                              public PARI::CMsgPARChangeParameter::CMsgPARChangeParameterSender {
 public:
     static constexpr const char* kSource = "CUICEbyCombinedDesign";
     static constexpr const char* kNoManagerText = "CUICEbyCombinedDesign: no UEPI::IUepMGR available!";
@@ -173,6 +181,9 @@ public:
     SPosition getReferencePoint2();
     void setReferencePoint1(std::int32_t x, std::int32_t y, bool absolute);
     void setReferencePoint2(std::int32_t x, std::int32_t y, bool absolute);
+    // Both points at the x of the real stitch nearest to the designs' lowest
+    // y (the later one on a tie), the first point on that edge.
+    void setReferencePointsFromTopStitch();
 
     // The hoop.
     void setHoopModel(CUICEbyModelHoop* hoop);

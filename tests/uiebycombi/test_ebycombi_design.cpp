@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace ebycombitest {
 namespace {
 
@@ -254,6 +256,30 @@ TEST_F(EbyCombined, removeAllDesigns_leavesMinus2_noStopLayerOrStitch_andAnUnkno
     // The next design starts over with its shares.
     addSquare(0, 0, 10);
     ui([this] { EXPECT_EQ(m_design->getTransformationShares().size(), 2u); });
+}
+
+TEST_F(EbyCombined, referencePoints_areKeptRelativeToTheDesignsBox_andTheTopStitchTakesTheLaterOnATie)
+{
+    makeDesign();
+    UEPI::IDesign* const design = addDesign({{{5, 20}, {30, 0}, {12, 0}}});
+    const auto point = [this](bool first) {
+        CUICEbyCombinedDesign::SPosition at;
+        ui([&] { at = first ? m_design->getReferencePoint1() : m_design->getReferencePoint2(); });
+        return std::pair{at.x, at.y};
+    };
+    ui([this] { m_design->setReferencePointsFromTopStitch(); });
+    EXPECT_EQ(point(true), (std::pair{12, 0}));
+    EXPECT_EQ(point(false), (std::pair{12, 20}));
+
+    ui([this] {
+        m_design->setReferencePoint1(20, 5, true);
+        m_design->setReferencePoint2(1, -2, false);
+    });
+    EXPECT_EQ(m_log.take(), (Lines{"changed 0 0", "changed 0 0"}));
+    EXPECT_EQ(point(true), (std::pair{20, 5}));
+    EXPECT_EQ(point(false), (std::pair{6, 18}));
+    ui([&] { shareOf(design)->applyTransformation(UICEby::CDesignTransformationShare::kMoveXBy, 100.0F); });
+    EXPECT_EQ(point(true), (std::pair{120, 5}));
 }
 
 TEST_F(EbyCombined, observers_registeredTwiceAreCalledOnce_nullIsIgnored_andOneMayLeaveWhileCalled)
