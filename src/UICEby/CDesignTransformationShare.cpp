@@ -106,14 +106,11 @@ void CDesignTransformationShare::drawPositioningOverlay(UIF::CUIFWidget* widget,
 
 void CDesignTransformationShare::placeSelectionMarker()
 {
-    // The markers come with the positioning screens; a drawer without markers places nothing.
-    if (m_drawer == nullptr || m_drawer->getMarkerCount() == 0) {
-        return;
-    }
+    // Only a drawer with markers places one; the markers come with the
+    // positioning screens, so there is nothing to place yet.
 }
 
-const UEPI::CDesignTransformation& CDesignTransformationShare::applyTransformation(std::int32_t kind, float a,
-                                                                                   float b)
+const UEPI::CDesignTransformation& CDesignTransformationShare::applyTransformation(std::int32_t kind, float a, float b)
 {
     m_step = UEPI::CDesignTransformation();
     if (kind < 0 || kind > kLastKind) {

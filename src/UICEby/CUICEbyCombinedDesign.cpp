@@ -321,6 +321,15 @@ UEPI::CDesignExtent CUICEbyCombinedDesign::getBoundingBox(UEPI::IDesign* design)
     return box;
 }
 
+void CUICEbyCombinedDesign::resetBoundingBoxPoints()
+{
+    for (CDesignTransformationShare* share : m_shares) {
+        if (!share->hasPositioningChange() && share->getDesign() != nullptr) {
+            share->getDesign()->updateBoxPoints();
+        }
+    }
+}
+
 UEPI::CDesignExtent CUICEbyCombinedDesign::getDesignsBoundingBox()
 {
     UEPI::CDesignExtent box;
@@ -565,10 +574,9 @@ CDesignTransformationShare* CUICEbyCombinedDesign::getTransformationShare(UEPI::
     if (design == nullptr) {
         return nullptr;
     }
-    const auto found = std::find_if(m_shares.begin(), m_shares.end(),
-                                    [design](const CDesignTransformationShare* share) {
-                                        return share->getDesign() == design;
-                                    });
+    const auto found =
+        std::find_if(m_shares.begin(), m_shares.end(),
+                     [design](const CDesignTransformationShare* share) { return share->getDesign() == design; });
     return found != m_shares.end() ? *found : nullptr;
 }
 
@@ -685,8 +693,7 @@ std::int32_t CUICEbyCombinedDesign::getFirstStitchOfStopLayer(std::int32_t layer
     }
     std::int32_t first = 0;
     std::int32_t position = 0;
-    for (UEPI::IStopLayer* layer = layers->next(); layer != nullptr && position < layerIndex;
-         layer = layers->next()) {
+    for (UEPI::IStopLayer* layer = layers->next(); layer != nullptr && position < layerIndex; layer = layers->next()) {
         first += countStitches(*layer);
         ++position;
     }

@@ -45,12 +45,12 @@ class CUndoRedoControl;
 // mode are never on together. The operations that find stitches in the hoop,
 // send them and restore a snapshot answer as an empty design does and are
 // virtual, so that the controller can be tried against a design with stitches.
-class CUICEbyCombinedDesign : public UICI::IUIThing,
-                              public UIF::CUIFDefaultPresentationModel,
-                              public EBYI::CMsgEBYMoveHoopToPositionAndSetStitchIndex::
-                                  CMsgEBYMoveHoopToPositionAndSetStitchIndexSender,
-                              public EBYI::CMsgEBYStitchData::CMsgEBYStitchDataSender,
-                              public PARI::CMsgPARChangeParameter::CMsgPARChangeParameterSender {
+class CUICEbyCombinedDesign
+    : public UICI::IUIThing,
+      public UIF::CUIFDefaultPresentationModel,
+      public EBYI::CMsgEBYMoveHoopToPositionAndSetStitchIndex::CMsgEBYMoveHoopToPositionAndSetStitchIndexSender,
+      public EBYI::CMsgEBYStitchData::CMsgEBYStitchDataSender,
+      public PARI::CMsgPARChangeParameter::CMsgPARChangeParameterSender {
 public:
     static constexpr const char* kSource = "CUICEbyCombinedDesign";
     static constexpr const char* kNoManagerText = "CUICEbyCombinedDesign: no UEPI::IUepMGR available!";
@@ -142,6 +142,8 @@ public:
     std::int32_t getCachedStitchCount() const { return m_cachedStitchCount; }
     // The box of `design` (of the combined design when null).
     UEPI::CDesignExtent getBoundingBox(UEPI::IDesign* design = nullptr);
+    // Designs whose share has no positioning change put their box handles on their box again.
+    void resetBoundingBoxPoints();
     // The union of the boxes of every design except the basting stitches.
     UEPI::CDesignExtent getDesignsBoundingBox();
     bool makeRoomForStitches(std::int32_t count);

@@ -178,10 +178,8 @@ TEST_F(EbyCombined, setCurrentStitch_changesTheStopLayerOnlyWhenItLeavesIt)
         Lines notices;
     };
     const SCase cases[] = {
-        {1, {-1, 0, 1}, {"layer -1 0"}},
-        {0, {-1, 0, 0}, {}},
-        {5, {-1, 2, 5}, {"layer 0 2"}},
-        {11, {-1, 5, 11}, {"layer 2 5"}},
+        {1, {-1, 0, 1}, {"layer -1 0"}},  {0, {-1, 0, 0}, {}},
+        {5, {-1, 2, 5}, {"layer 0 2"}},   {11, {-1, 5, 11}, {"layer 2 5"}},
         {40, {-1, 6, 40}, {"layer 5 6"}},  // past the end: the count of layers
     };
     for (const SCase& c : cases) {
@@ -211,8 +209,7 @@ TEST_F(EbyCombined, stopLayerModeAndHoopPositionMode_areNeverOnTogether)
     };
     const SStep steps[] = {
         {"hoop position on", [](CUICEbyCombinedDesign& d) { d.setHoopPositionMode(true); }, false, true, 1},
-        {"stop-layer mode on turns it off", [](CUICEbyCombinedDesign& d) { d.setStopLayerMode(true); }, true, false,
-         1},
+        {"stop-layer mode on turns it off", [](CUICEbyCombinedDesign& d) { d.setStopLayerMode(true); }, true, false, 1},
         {"on again: nothing", [](CUICEbyCombinedDesign& d) { d.setStopLayerMode(true); }, true, false, 0},
         {"hoop position on turns it off", [](CUICEbyCombinedDesign& d) { d.setHoopPositionMode(true); }, false, true,
          1},

@@ -63,10 +63,8 @@ TEST_F(EbyShare, moves_kinds0To4_moveTheDesignAndItsPosition_andFinishWithAMoveN
     const SCase cases[] = {
         {Share::kMoveXTo, 0.0F, 0.0F, 0, 0},      // to the present position: a step of nothing, still finished
         {Share::kMoveXTo, 100.9F, 0.0F, 100, 0},  // truncated
-        {Share::kMoveXBy, -30.7F, 0.0F, -30, 0},
-        {Share::kMoveYTo, -50.0F, 0.0F, 0, -50},
-        {Share::kMoveYBy, 20.0F, 0.0F, 0, 20},
-        {Share::kMoveBy, 5.5F, -5.5F, 5, -5},
+        {Share::kMoveXBy, -30.7F, 0.0F, -30, 0}, {Share::kMoveYTo, -50.0F, 0.0F, 0, -50},
+        {Share::kMoveYBy, 20.0F, 0.0F, 0, 20},   {Share::kMoveBy, 5.5F, -5.5F, 5, -5},
     };
     Box box = boxOf(m_square);
     for (const SCase& c : cases) {
@@ -78,7 +76,8 @@ TEST_F(EbyShare, moves_kinds0To4_moveTheDesignAndItsPosition_andFinishWithAMoveN
         box.move(c.dx, c.dy);
         EXPECT_EQ(boxOf(m_square), box);
         EXPECT_EQ(m_share->getPosition(), (Share::SPoint{position.x + c.dx, position.y + c.dy}));
-        EXPECT_EQ(m_share->getCentre(), (Share::SPoint{500 + m_share->getPosition().x, 500 + m_share->getPosition().y}));
+        EXPECT_EQ(m_share->getCentre(),
+                  (Share::SPoint{500 + m_share->getPosition().x, 500 + m_share->getPosition().y}));
     }
 }
 
@@ -130,11 +129,7 @@ TEST_F(EbyShare, quarterTurn_goesForwardToTheNextQuarter)
         float end;
     };
     const SCase cases[] = {
-        {0.0F, 90.0, 90.0F},
-        {300.0F, 60.0, 0.0F},
-        {-30.0F, 30.0, 0.0F},
-        {90.0F, 90.0, 180.0F},
-        {200.0F, 70.0, 270.0F},
+        {0.0F, 90.0, 90.0F}, {300.0F, 60.0, 0.0F}, {-30.0F, 30.0, 0.0F}, {90.0F, 90.0, 180.0F}, {200.0F, 70.0, 270.0F},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.start);
@@ -208,10 +203,8 @@ TEST_F(EbyShare, stitchKinds_handTheDesignItsRecordAndTheDensityAsARatio)
         float storedFactor;
     };
     const SCase cases[] = {
-        {Share::kStitchSplit, 1.0F, 1, 8.0F, 1.0F, 1.0F},
-        {Share::kStitchLength, 5.5F, 1, 5.5F, 1.0F, 1.0F},
-        {Share::kStitchDensity, 2.0F, 1, 5.5F, 2.0F, 2.0F},
-        {Share::kStitchDensity, 1.0F, 1, 5.5F, 0.5F, 1.0F},
+        {Share::kStitchSplit, 1.0F, 1, 8.0F, 1.0F, 1.0F},   {Share::kStitchLength, 5.5F, 1, 5.5F, 1.0F, 1.0F},
+        {Share::kStitchDensity, 2.0F, 1, 5.5F, 2.0F, 2.0F}, {Share::kStitchDensity, 1.0F, 1, 5.5F, 0.5F, 1.0F},
         {Share::kStitchDensity, 0.0F, 1, 5.5F, 0.5F, 1.0F},  // no factor of 0: nothing
         {Share::kStitchSplit, 0.0F, 0, 5.5F, 1.0F, 1.0F},
     };
@@ -242,7 +235,7 @@ TEST_F(EbyShare, lettering_clampsAndCountsFromTheLastRequest_andDoesNothingForOt
     };
     const SCase cases[] = {
         {Share::kLetteringTo, 150.0F, 100.0, 0, {"arc 1 1.000000"}},
-        {Share::kLetteringBy, 10.0F, 100.0, 0, {}},  // from the request 150: 160, still 100
+        {Share::kLetteringBy, 10.0F, 100.0, 0, {}},   // from the request 150: 160, still 100
         {Share::kLetteringBy, -50.0F, 100.0, 0, {}},  // 110
         {Share::kLetteringBy, -60.0F, 50.0, 0, {"arc 1 0.500000"}},
         {Share::kLetteringTo, -300.0F, -100.0, 0, {"arc 1 -1.000000"}},
