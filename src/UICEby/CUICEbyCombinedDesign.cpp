@@ -495,7 +495,6 @@ void CUICEbyCombinedDesign::designChanged(bool full, std::int32_t reason)
         }
     }
     notifyObservers();
-    m_stopLayerSelector.notifyObservers();
     // An observer may leave while it is called.
     const std::vector<IUIEbyDesignCB*> observers = m_observers;
     for (IUIEbyDesignCB* observer : observers) {
