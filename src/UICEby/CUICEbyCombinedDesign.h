@@ -1,54 +1,204 @@
-// The designs combined in the hoop, as far as the embroidery controller uses them so far: no design yet, no stitch,
-// no snapshot. The design model's own work fills it in place.
+// The designs combined in the hoop as the embroidery screens see them: the selected design, stop layer and stitch, each design's transformation share, the undo and redo control and the observers told of every change.
 #pragma once
 
 #include "UICEby/IUIEbyDesignCB.h"
 
-#include "UICUtil/CUIModelValue.h"
+#include "EBYI/CMsgEBYMoveHoopToPositionAndSetStitchIndex.h"
+#include "EBYI/CMsgEBYStitchData.h"
+#include "PARI/CMsgPARChangeParameter.h"
+#include "UEPI/CDesignExtent.h"
+#include "UICI/IUIThing.h"
+#include "UICUtil/CThingReference.h"
+#include "UIF/CUIFPresentationModel.h"
 #include "UIF/CUIFValueModel.h"
 
-#include <algorithm>
+#include "MSGI/CMsgTimer.h"
+#include "TCSI/CObservableValue.h"
+#include "oxf/OMProtected.h"
+
 #include <cstdint>
 #include <vector>
 
 class OMThread;
 
+namespace UEPI {
+class ICombinedDesign;
+class IDesign;
+class IStopLayer;
+}  // namespace UEPI
+
 namespace UICEby {
 
+class CCmdBaseDesign;
+class CDesignTransformationShare;
 class CUICEbyModelHoop;
+class CUndoRedoControl;
 
-// Counted and registered as a thing of the embroidery sub-application. The
-// operations answer as an empty design does; they are virtual so that the
-// controller can be tried against a design with stitches.
-class CUICEbyCombinedDesign : public UICUtil::CUIModelValue {
+// One per embroidery application, registered as a thing of the sub-application
+// and used on the window thread. `activate` binds a new combined design of the
+// design manager. Its own presentation model is notified after every change;
+// the design observers (`IUIEbyDesignCB`) are called in registration order
+// inside the changing operation. Counted: it holds itself from `isReady` to
+// `terminate`. Selection: the selected design is -1 (the whole) or below the
+// design count (-2 right after all designs were removed); the selected stop
+// layer -1 or below the stop-layer count; hoop-position mode and stop-layer
+// mode are never on together. The operations that find stitches in the hoop,
+// send them and restore a snapshot answer as an empty design does and are
+// virtual, so that the controller can be tried against a design with stitches.
+class CUICEbyCombinedDesign
+    : public UICI::IUIThing,
+      public UIF::CUIFDefaultPresentationModel,
+      public EBYI::CMsgEBYMoveHoopToPositionAndSetStitchIndex::CMsgEBYMoveHoopToPositionAndSetStitchIndexSender,
+      public EBYI::CMsgEBYStitchData::CMsgEBYStitchDataSender,
+      public PARI::CMsgPARChangeParameter::CMsgPARChangeParameterSender {
 public:
+    static constexpr const char* kSource = "CUICEbyCombinedDesign";
+    static constexpr const char* kNoManagerText = "CUICEbyCombinedDesign: no UEPI::IUepMGR available!";
+    static constexpr const char* kSizeObservableName = "itsICombinedDesign_Size";
+    static constexpr const char* kBastingDesignName = "$basting_stitches";
+    static constexpr std::int32_t kNoSelection = -1;
+    static constexpr std::int32_t kAllRemoved = -2;
+    static constexpr std::int32_t kFitsUnknown = -1;
+    static constexpr std::int32_t kUndoLimit = 100;
+    static constexpr std::uint32_t kRedrawDelayMs = 700;
+    static constexpr std::int16_t kDefaultPreviewSize = 110;
+    // No stitch found.
+    static constexpr std::int32_t kNoStitch = -1;
+    static constexpr std::int32_t kAssertNoHoop = 1;
+
     // The position of a stitch in the hoop (tenths of a millimetre).
     struct SPosition {
         std::int32_t x{0};
         std::int32_t y{0};
     };
-    // No stitch found.
-    static constexpr std::int32_t kNoStitch = -1;
 
-    CUICEbyCombinedDesign() = default;
+    // Restores the artistic view 700 ms after the last change.
+    class CArtisticViewRedrawTimer : public MSGI::CMsgTimer::CMsgTimerReceiver {
+    public:
+        explicit CArtisticViewRedrawTimer(CUICEbyCombinedDesign& owner) : m_owner(owner) {}
+        // Stops a running wait and starts it again.
+        void restart();
+        void onTimer(const MSGI::CMsgTimer& message) override;
 
-    void setHoopModel(CUICEbyModelHoop* hoop) { m_hoop = hoop; }
-    CUICEbyModelHoop* getHoopModel() const { return m_hoop; }
+    private:
+        CUICEbyCombinedDesign& m_owner;
+    };
 
-    // Observers: each at most once, not owned.
+    // Makes the undo and redo control and nothing else.
+    CUICEbyCombinedDesign();
+    ~CUICEbyCombinedDesign() override;
+    CUICEbyCombinedDesign(const CUICEbyCombinedDesign&) = delete;
+    CUICEbyCombinedDesign& operator=(const CUICEbyCombinedDesign&) = delete;
+
+    // Process-wide settings; the embroidery screen area sets them when it starts.
+    static void setDefaultPreviewSize(std::int16_t width, std::int16_t height);
+    static std::int16_t getDefaultPreviewWidth() { return s_previewWidth; }
+    static std::int16_t getDefaultPreviewHeight() { return s_previewHeight; }
+    static bool isArtisticView() { return s_artisticView; }
+    static void setExtendedView(bool on) { s_extendedView = on; }
+    static bool isExtendedView() { return s_extendedView; }
+    static void setChooseHoopBySize(bool on) { s_chooseHoopBySize = on; }
+    static bool isChooseHoopBySize() { return s_chooseHoopBySize; }
+    // Back to the settings of the start (tests).
+    static void resetSettings();
+
+    // The life cycle.
+    bool isReady() override;
+    void deinitialize(UICI::CUIConfirmationToken* token) override;
+    void initialize(UICI::CUIConfirmationToken* token) override;
+    bool activate() override;
+    void terminate() override;
+
+    OMProtected& getLock() { return m_lock; }
+    // Observers: each at most once, not owned; null is ignored.
     void addDesignObserver(IUIEbyDesignCB* observer);
     void removeDesignObserver(IUIEbyDesignCB* observer);
     bool hasDesignObserver(const IUIEbyDesignCB* observer) const;
+
+    // The designs. Indices count in layer order from 0.
+    UEPI::ICombinedDesign* getCombinedDesign() const { return m_combined; }
+    // The selected design, or the combined design when none is selected.
+    UEPI::IDesign* getSelectedDesign();
+    // Below 0 the combined design; null past the end.
+    UEPI::IDesign* getDesign(std::int32_t index);
+    std::int32_t getDesignCount();
+    // -1 when `design` is not one of the combined design's designs.
+    std::int32_t getDesignIndex(UEPI::IDesign* design);
+    std::int32_t getSelectedDesignIndex() const { return m_selectedDesign; }
+    // Null when none is selected.
+    UEPI::IStopLayer* getSelectedStopLayer();
+    std::int32_t getSelectedStopLayerIndex() const { return m_selectedStopLayer; }
+    // Null below 0 or past the end.
+    UEPI::IStopLayer* getStopLayer(std::int32_t index);
+    std::int32_t getStopLayerCount();
+    // The index of the first stop layer of the design at `designIndex` (0 below 0).
+    std::int32_t getFirstStopLayerOfDesign(std::int32_t designIndex);
+    // The index of the design that holds the stop layer; -1 when none does.
+    std::int32_t getDesignOfStopLayer(std::int32_t layerIndex);
+    // Stitches of the combined design (kept as the cached count).
+    virtual std::int32_t getStitchCount();
+    // Stitches of `design`; of the combined design when null.
+    std::int32_t getStitchCount(UEPI::IDesign* design);
+    std::int32_t getCachedStitchCount() const { return m_cachedStitchCount; }
+    // The box of `design` (of the combined design when null).
+    UEPI::CDesignExtent getBoundingBox(UEPI::IDesign* design = nullptr);
+    // Designs whose share has no positioning change put their box handles on their box again.
+    void resetBoundingBoxPoints();
+    // The union of the boxes of every design except the basting stitches.
+    UEPI::CDesignExtent getDesignsBoundingBox();
+    bool makeRoomForStitches(std::int32_t count);
+    // Free stitches of the design manager less what the combined design uses.
+    std::int32_t getFreeStitchCapacity();
+    void executeCommand(CCmdBaseDesign* command);
+    CUndoRedoControl* getUndoRedoControl() const { return m_undoRedo; }
+    void setResequenceMarker(CCmdBaseDesign* command) { m_resequenceMarker = command; }
+    bool isResequenceOnTop() const;
+
+    // Selection.
+    virtual void selectDesign(std::int32_t index);
+    void selectStopLayer(std::int32_t index);
+    virtual std::int32_t getCurrentStitch() { return m_currentStitch; }
+    virtual void setCurrentStitch(std::int32_t index);
+    virtual void setStopLayerMode(bool on);
+    bool isStopLayerMode() const { return m_stopLayerMode; }
+    void setHoopPositionMode(bool on);
+    bool isHoopPositionMode() const { return m_hoopPosMode; }
+    // -1 unknown, 0 no, 1 yes.
+    std::int32_t getFitsInHoop() const { return m_fitsInHoop; }
+
+    // The refresh after every change of the designs (reasons as `IUIEbyDesignCB`).
+    void designChanged(bool full, std::int32_t reason);
+    void setArtisticView(bool on);
+    // Empties the combined design without a command.
+    void removeAllDesigns();
+    // One share per design and one for the combined design itself.
+    void syncTransformationShares();
+    // Not retained for the caller; null when the design has none.
+    CDesignTransformationShare* getTransformationShare(UEPI::IDesign* design) const;
+    CDesignTransformationShare* getCombinedDesignShare() const;
+    const std::vector<CDesignTransformationShare*>& getTransformationShares() const { return m_shares; }
+
+    // The two reference points of endless embroidery, kept relative to the designs' box.
+    SPosition getReferencePoint1();
+    SPosition getReferencePoint2();
+    void setReferencePoint1(std::int32_t x, std::int32_t y, bool absolute);
+    void setReferencePoint2(std::int32_t x, std::int32_t y, bool absolute);
+    // Both points at the x of the real stitch nearest to the designs' lowest
+    // y (the later one on a tie), the first point on that edge.
+    void setReferencePointsFromTopStitch();
+
+    // The hoop.
+    void setHoopModel(CUICEbyModelHoop* hoop);
+    CUICEbyModelHoop* getHoopModel() const { return m_hoop; }
+    bool setHoopPosition(std::int32_t index);
+    std::int32_t getHoopIndex() const { return m_hoopIndex; }
+    // The centre of the hoop in design coordinates; false without a hoop model.
+    virtual bool getHoopCentre(SPosition& centre) const;
 
     // The first stitch inside the hoop from `start` on (backwards when not
     // `forwards`); `kNoStitch` when there is none.
     virtual std::int32_t findStitchInHoop(std::int32_t /*start*/, bool /*forwards*/) { return kNoStitch; }
     virtual SPosition getStitchPosition(std::int32_t /*index*/) { return {}; }
-    virtual std::int32_t getStitchCount() { return 0; }
-    virtual std::int32_t getCurrentStitch() { return m_currentStitch; }
-    virtual void setCurrentStitch(std::int32_t index) { m_currentStitch = index; }
-    virtual void selectDesign(std::int32_t /*index*/) {}
-    virtual void setStopLayerMode(bool /*on*/) {}
     virtual void insertBastingStitches(std::int32_t /*kind*/) {}
     virtual void removeBastingStitches() {}
     // Hands the stitches from `start` on to the embroidery component; false when none were sent.
@@ -65,28 +215,52 @@ public:
     UIF::CUIFValueModel* getModelStopLayerSelector() { return &m_stopLayerSelector; }
 
 private:
-    CUICEbyModelHoop* m_hoop{nullptr};
-    OMThread* m_notificationThread{nullptr};
-    std::int32_t m_currentStitch{0};
-    std::vector<IUIEbyDesignCB*> m_observers;
+    // The stop-layer models after a change of the selected stop layer.
+    void refreshStopLayerModels();
+    // The stitch index where the stop layer begins.
+    std::int32_t getFirstStitchOfStopLayer(std::int32_t layerIndex);
+    void notifyStopLayerChanged(std::int32_t oldLayer, std::int32_t newLayer);
+    void removeShare(std::size_t index);
+    void releaseShares();
+
+    static std::int16_t s_previewWidth;
+    static std::int16_t s_previewHeight;
+    static bool s_artisticView;
+    static bool s_extendedView;
+    static bool s_chooseHoopBySize;
+
+    OMProtected m_lock;
+    std::vector<CDesignTransformationShare*> m_shares;
+    UEPI::ICombinedDesign* m_combined{nullptr};
+    std::int32_t m_hoopIndex{-1};
+    std::int32_t m_reference1X{0};
+    std::int32_t m_reference1Y{0};
+    std::int32_t m_reference2X{0};
+    std::int32_t m_reference2Y{0};
+    bool m_resequencePossible{false};
+    std::int32_t m_fitsInHoop{kFitsUnknown};
+    bool m_lettering{false};
+    bool m_readOnly{false};
+    bool m_hoopPosMode{false};
+    bool m_autoCentre{false};
+    bool m_stopLayerMode{false};
+    std::int32_t m_lastHoopCentreX{0};
+    std::int32_t m_lastHoopCentreY{0};
+    TCSI::CObservableLong m_sizeObservable;
+    bool m_placedOnce{false};
+    bool m_hoopChoiceRunning{false};
+    std::int32_t m_cachedStitchCount{0};
+    std::int32_t m_selectedDesign{kNoSelection};
+    std::int32_t m_currentStitch{kNoStitch};
+    std::int32_t m_selectedStopLayer{kNoSelection};
+    CArtisticViewRedrawTimer* m_redrawTimer{nullptr};
     UIF::CUIFDefaultValueModel m_stopLayerSelector;
+    CUICEbyModelHoop* m_hoop{nullptr};
+    CUndoRedoControl* m_undoRedo{nullptr};
+    std::vector<IUIEbyDesignCB*> m_observers;
+    CCmdBaseDesign* m_resequenceMarker{nullptr};
+    OMThread* m_notificationThread{nullptr};
+    UICUtil::CThingReference m_reference;
 };
-
-inline void CUICEbyCombinedDesign::addDesignObserver(IUIEbyDesignCB* observer)
-{
-    if (observer != nullptr && !hasDesignObserver(observer)) {
-        m_observers.push_back(observer);
-    }
-}
-
-inline void CUICEbyCombinedDesign::removeDesignObserver(IUIEbyDesignCB* observer)
-{
-    m_observers.erase(std::remove(m_observers.begin(), m_observers.end(), observer), m_observers.end());
-}
-
-inline bool CUICEbyCombinedDesign::hasDesignObserver(const IUIEbyDesignCB* observer) const
-{
-    return std::find(m_observers.begin(), m_observers.end(), observer) != m_observers.end();
-}
 
 }  // namespace UICEby

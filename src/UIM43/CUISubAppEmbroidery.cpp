@@ -8,6 +8,7 @@
 #include "UICEby/CUIActionEbyMoveHoopToDefinedPosition.h"
 #include "UICEby/CUIActionEbyPositionDesign.h"
 #include "UICEby/CUIActionEbyStitchOut.h"
+#include "UICEby/CUICEbyCombinedDesign.h"
 #include "UICEby/CUICEbyControl.h"
 
 #include "SYMI/RunModes.h"
@@ -53,6 +54,11 @@ void CUISubAppEmbroidery::initializeStep(UICI::CUIConfirmationToken* token)
     settings.previewWidth = kPreviewSize;
     settings.previewHeight = kPreviewSize;
     setEmbroiderySettings(settings);
+    // For the whole process: stop-layer texts with thread names and times, the hoop chosen by the design's size
+    // and smaller previews.
+    UICEby::CUICEbyCombinedDesign::setExtendedView(true);
+    UICEby::CUICEbyCombinedDesign::setChooseHoopBySize(true);
+    UICEby::CUICEbyCombinedDesign::setDefaultPreviewSize(kPreviewSize, kPreviewSize);
     setFolderTextParameter(kCatalogNodeIndexId);
     mapMachineFunctions();
     container().initialize(token);

@@ -12,6 +12,8 @@
 #include "UIM43/CUIWinSewing.h"
 #include "UIM43/CUIWinZRG.h"
 
+#include "UICEby/CUICEbyCombinedDesign.h"
+
 #include "PARI/CMsgPARParameterChanged.h"
 #include "PARI/CParameter.h"
 #include "PARI/CVariant.h"
@@ -75,10 +77,15 @@ TEST_F(UiAppSubApps, embroideryEntry_writesItsSettings_andBuildsItsWindowWhenIts
     EXPECT_TRUE(embroidery.embroiderySettings().secondFlag);
     EXPECT_EQ(embroidery.embroiderySettings().previewWidth, 80);
     EXPECT_EQ(embroidery.embroiderySettings().previewHeight, 80);
+    EXPECT_TRUE(UICEby::CUICEbyCombinedDesign::isExtendedView());
+    EXPECT_TRUE(UICEby::CUICEbyCombinedDesign::isChooseHoopBySize());
+    EXPECT_EQ(UICEby::CUICEbyCombinedDesign::getDefaultPreviewWidth(), 80);
+    EXPECT_EQ(UICEby::CUICEbyCombinedDesign::getDefaultPreviewHeight(), 80);
     EXPECT_EQ(embroidery.folderTextParameter(), UIM43::CUISubAppEmbroidery::kCatalogNodeIndexId);
     // Setup home, setup, sewing; stitch-out, the two hoop positions, check centre, position design, check
     // outline; advisor; and in the embroidery run mode the controller's select-value key.
     EXPECT_EQ(embroidery.machineFunctions()->mappingCount(), 11U);
+    UICEby::CUICEbyCombinedDesign::resetSettings();
 }
 
 TEST_F(UiAppSubApps, serviceArea_showsItsWindowInServiceOnly_andSwitchingToTheProductionTestClosesIt)

@@ -8,6 +8,9 @@
 
 #include "UICI/CUIThingContainer.h"
 
+#include "UEPExp/CUepExpMGR.h"
+#include "UEPI/IUepMGR.h"
+
 #include <functional>
 #include <memory>
 
@@ -51,6 +54,7 @@ protected:
                 m_app.reset();
             });
         }
+        UEPI::IUepMGR::destroyInstance();
         BrowserFixture::TearDown();
     }
 
@@ -70,6 +74,10 @@ protected:
     CCountingEbyApp& makeRunning()
     {
         make();
+        // The combined design binds a combined design of the design manager.
+        if (UEPI::IUepMGR::getInstance() == nullptr) {
+            UEPI::IUepMGR::setInstance(new UEPExp::CUepExpMGR);
+        }
         runOn(m_ui, [this] {
             EXPECT_TRUE(m_app->container().activate());
             EXPECT_TRUE(m_app->container().attachThread(m_ui));

@@ -1,0 +1,728 @@
+#include "UICEby/CUICEbyCombinedDesign.h"
+
+#include "UICEby/CDesignTransformationShare.h"
+#include "UICEby/CUICEbyModelHoop.h"
+#include "UICEby/CUndoRedoControl.h"
+
+#include "OSSI/Assert.h"
+#include "TCSI/ModuleChannels.h"
+#include "TCSI/Trace.h"
+#include "UEPI/ICombinedDesign.h"
+#include "UEPI/IDesignIterator.h"
+#include "UEPI/IStitchCoord.h"
+#include "UEPI/IStitchIterator.h"
+#include "UEPI/IStopLayer.h"
+#include "UEPI/IStopLayerIterator.h"
+#include "UEPI/IUepMGR.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace UICEby {
+
+namespace {
+
+// The stitches a walk over `element` yields.
+std::int32_t countStitches(UEPI::IDesignElement& element)
+{
+    const UEPI::CIteratorAccess<UEPI::IStitchIterator*> stitches = element.getStitchIterator();
+    return stitches.isNull() ? 0 : stitches->getCount();
+}
+
+std::int32_t countStopLayers(UEPI::IDesign& design)
+{
+    const UEPI::CIteratorAccess<UEPI::IStopLayerIterator*> layers = design.getStopLayerIterator();
+    return layers.isNull() ? 0 : layers->getCount();
+}
+
+// Rhinestone layers only: their box is asked of every point, not only of the stitches.
+bool hasOnlyStoneLayers(UEPI::IDesign& design)
+{
+    const UEPI::CIteratorAccess<UEPI::IStopLayerIterator*> layers = design.getStopLayerIterator();
+    if (layers.isNull()) {
+        return false;
+    }
+    bool any = false;
+    for (UEPI::IStopLayer* layer = layers->next(); layer != nullptr; layer = layers->next()) {
+        if (!layer->isStoneLayer()) {
+            return false;
+        }
+        any = true;
+    }
+    return any;
+}
+
+}  // namespace
+
+std::int16_t CUICEbyCombinedDesign::s_previewWidth = kDefaultPreviewSize;
+std::int16_t CUICEbyCombinedDesign::s_previewHeight = kDefaultPreviewSize;
+bool CUICEbyCombinedDesign::s_artisticView = true;
+bool CUICEbyCombinedDesign::s_extendedView = false;
+bool CUICEbyCombinedDesign::s_chooseHoopBySize = false;
+
+void CUICEbyCombinedDesign::CArtisticViewRedrawTimer::restart()
+{
+    stopTimer();
+    startTimerOnce(kRedrawDelayMs);
+}
+
+void CUICEbyCombinedDesign::CArtisticViewRedrawTimer::onTimer(const MSGI::CMsgTimer& /*message*/)
+{
+    if (!s_artisticView) {
+        s_artisticView = true;
+        m_owner.designChanged(false, IUIEbyDesignCB::kReasonArtisticViewOn);
+    }
+}
+
+CUICEbyCombinedDesign::CUICEbyCombinedDesign() : m_sizeObservable(kSizeObservableName, TCSI::Channel::UICEby, 0)
+{
+    m_undoRedo = new CUndoRedoControl;
+    m_undoRedo->retain();
+}
+
+CUICEbyCombinedDesign::~CUICEbyCombinedDesign()
+{
+    delete m_redrawTimer;
+    m_redrawTimer = nullptr;
+    UIF::replaceHeld(m_hoop, static_cast<CUICEbyModelHoop*>(nullptr));
+    m_undoRedo->release();
+    releaseShares();
+    if (m_combined != nullptr) {
+        m_combined->release();
+        m_combined = nullptr;
+    }
+}
+
+void CUICEbyCombinedDesign::setDefaultPreviewSize(std::int16_t width, std::int16_t height)
+{
+    s_previewWidth = width;
+    s_previewHeight = height;
+}
+
+void CUICEbyCombinedDesign::resetSettings()
+{
+    s_previewWidth = kDefaultPreviewSize;
+    s_previewHeight = kDefaultPreviewSize;
+    s_artisticView = true;
+    s_extendedView = false;
+    s_chooseHoopBySize = false;
+}
+
+bool CUICEbyCombinedDesign::isReady()
+{
+    m_reference.take(*this);
+    // The drawing models, the positioning objects and the counters of the
+    // window come with the window's adapter; the redraw timer is made here,
+    // on the window thread, where it then fires.
+    if (m_redrawTimer == nullptr) {
+        m_redrawTimer = new CArtisticViewRedrawTimer(*this);
+    }
+    return true;
+}
+
+void CUICEbyCombinedDesign::deinitialize(UICI::CUIConfirmationToken* token)
+{
+    IUIThing::deinitialize(token);
+}
+
+void CUICEbyCombinedDesign::initialize(UICI::CUIConfirmationToken* token)
+{
+    IUIThing::initialize(token);
+}
+
+bool CUICEbyCombinedDesign::activate()
+{
+    UEPI::IUepMGR* const manager = UEPI::IUepMGR::getInstance();
+    UEPI::ICombinedDesign* const combined = manager != nullptr ? manager->createCombinedDesign() : nullptr;
+    if (combined == nullptr) {
+        if (TCSI::isTraceLevelEnabled(TCSI::Channel::UICEby, TCSI::kError)) {
+            TCSI::trace(TCSI::Channel::UICEby, TCSI::kError, TCSI::kDefault, kNoManagerText);
+        }
+        return false;
+    }
+    combined->addRef();
+    UEPI::ICombinedDesign* const old = m_combined;
+    m_combined = combined;
+    syncTransformationShares();
+    if (old != nullptr) {
+        old->release();
+    }
+    return IUIThing::activate();
+}
+
+void CUICEbyCombinedDesign::terminate()
+{
+    UIF::replaceHeld(m_hoop, static_cast<CUICEbyModelHoop*>(nullptr));
+    delete m_redrawTimer;
+    m_redrawTimer = nullptr;
+    IUIThing::terminate();
+    // Last: this may be the end of the object.
+    m_reference.give(*this);
+}
+
+void CUICEbyCombinedDesign::addDesignObserver(IUIEbyDesignCB* observer)
+{
+    if (observer != nullptr && !hasDesignObserver(observer)) {
+        m_observers.push_back(observer);
+    }
+}
+
+void CUICEbyCombinedDesign::removeDesignObserver(IUIEbyDesignCB* observer)
+{
+    m_observers.erase(std::remove(m_observers.begin(), m_observers.end(), observer), m_observers.end());
+}
+
+bool CUICEbyCombinedDesign::hasDesignObserver(const IUIEbyDesignCB* observer) const
+{
+    return std::find(m_observers.begin(), m_observers.end(), observer) != m_observers.end();
+}
+
+UEPI::IDesign* CUICEbyCombinedDesign::getSelectedDesign()
+{
+    return getDesign(m_selectedDesign);
+}
+
+UEPI::IDesign* CUICEbyCombinedDesign::getDesign(std::int32_t index)
+{
+    if (index < 0) {
+        return m_combined;
+    }
+    if (m_combined == nullptr) {
+        return nullptr;
+    }
+    const UEPI::CIteratorAccess<UEPI::IDesignIterator*> designs = m_combined->getDesignIterator();
+    if (designs.isNull()) {
+        return nullptr;
+    }
+    std::int32_t position = 0;
+    for (UEPI::IDesign* design = designs->next(); design != nullptr; design = designs->next()) {
+        if (position == index) {
+            return design;
+        }
+        ++position;
+    }
+    return nullptr;
+}
+
+std::int32_t CUICEbyCombinedDesign::getDesignCount()
+{
+    if (m_combined == nullptr) {
+        return 0;
+    }
+    const UEPI::CIteratorAccess<UEPI::IDesignIterator*> designs = m_combined->getDesignIterator();
+    return designs.isNull() ? 0 : designs->getCount();
+}
+
+std::int32_t CUICEbyCombinedDesign::getDesignIndex(UEPI::IDesign* design)
+{
+    if (m_combined == nullptr || design == nullptr) {
+        return -1;
+    }
+    const UEPI::CIteratorAccess<UEPI::IDesignIterator*> designs = m_combined->getDesignIterator();
+    if (designs.isNull()) {
+        return -1;
+    }
+    std::int32_t position = 0;
+    for (UEPI::IDesign* held = designs->next(); held != nullptr; held = designs->next()) {
+        if (held == design) {
+            return position;
+        }
+        ++position;
+    }
+    return -1;
+}
+
+UEPI::IStopLayer* CUICEbyCombinedDesign::getSelectedStopLayer()
+{
+    return getStopLayer(m_selectedStopLayer);
+}
+
+UEPI::IStopLayer* CUICEbyCombinedDesign::getStopLayer(std::int32_t index)
+{
+    if (index < 0 || m_combined == nullptr) {
+        return nullptr;
+    }
+    const UEPI::CIteratorAccess<UEPI::IStopLayerIterator*> layers = m_combined->getStopLayerIterator();
+    if (layers.isNull()) {
+        return nullptr;
+    }
+    std::int32_t position = 0;
+    for (UEPI::IStopLayer* layer = layers->next(); layer != nullptr; layer = layers->next()) {
+        if (position == index) {
+            return layer;
+        }
+        ++position;
+    }
+    return nullptr;
+}
+
+std::int32_t CUICEbyCombinedDesign::getStopLayerCount()
+{
+    return m_combined == nullptr ? 0 : countStopLayers(*m_combined);
+}
+
+std::int32_t CUICEbyCombinedDesign::getFirstStopLayerOfDesign(std::int32_t designIndex)
+{
+    std::int32_t first = 0;
+    for (std::int32_t index = 0; index < designIndex; ++index) {
+        UEPI::IDesign* const design = getDesign(index);
+        if (design == nullptr) {
+            break;
+        }
+        first += countStopLayers(*design);
+    }
+    return first;
+}
+
+std::int32_t CUICEbyCombinedDesign::getDesignOfStopLayer(std::int32_t layerIndex)
+{
+    if (layerIndex < 0 || m_combined == nullptr) {
+        return -1;
+    }
+    const UEPI::CIteratorAccess<UEPI::IDesignIterator*> designs = m_combined->getDesignIterator();
+    if (designs.isNull()) {
+        return -1;
+    }
+    std::int32_t position = 0;
+    std::int32_t end = 0;
+    for (UEPI::IDesign* design = designs->next(); design != nullptr; design = designs->next()) {
+        end += countStopLayers(*design);
+        if (layerIndex < end) {
+            return position;
+        }
+        ++position;
+    }
+    return -1;
+}
+
+std::int32_t CUICEbyCombinedDesign::getStitchCount()
+{
+    return getStitchCount(nullptr);
+}
+
+std::int32_t CUICEbyCombinedDesign::getStitchCount(UEPI::IDesign* design)
+{
+    if (design != nullptr) {
+        return countStitches(*design);
+    }
+    m_cachedStitchCount = m_combined == nullptr ? 0 : countStitches(*m_combined);
+    return m_cachedStitchCount;
+}
+
+UEPI::CDesignExtent CUICEbyCombinedDesign::getBoundingBox(UEPI::IDesign* design)
+{
+    UEPI::IDesign* const of = design != nullptr ? design : m_combined;
+    UEPI::CDesignExtent box;
+    if (of != nullptr) {
+        of->getExtent(box, !hasOnlyStoneLayers(*of));
+    }
+    return box;
+}
+
+void CUICEbyCombinedDesign::resetBoundingBoxPoints()
+{
+    for (CDesignTransformationShare* share : m_shares) {
+        if (!share->hasPositioningChange() && share->getDesign() != nullptr) {
+            share->getDesign()->updateBoxPoints();
+        }
+    }
+}
+
+UEPI::CDesignExtent CUICEbyCombinedDesign::getDesignsBoundingBox()
+{
+    UEPI::CDesignExtent box;
+    if (m_combined == nullptr) {
+        return box;
+    }
+    const UEPI::CIteratorAccess<UEPI::IDesignIterator*> designs = m_combined->getDesignIterator();
+    if (designs.isNull()) {
+        return box;
+    }
+    for (UEPI::IDesign* design = designs->next(); design != nullptr; design = designs->next()) {
+        const char* const name = design->getName();
+        if (name != nullptr && std::strcmp(name, kBastingDesignName) == 0) {
+            continue;
+        }
+        box.unite(getBoundingBox(design));
+    }
+    return box;
+}
+
+bool CUICEbyCombinedDesign::makeRoomForStitches(std::int32_t count)
+{
+    return m_undoRedo->makeRoomForStitches(count);
+}
+
+std::int32_t CUICEbyCombinedDesign::getFreeStitchCapacity()
+{
+    UEPI::IUepMGR* const manager = UEPI::IUepMGR::getInstance();
+    const std::int64_t free = manager != nullptr ? manager->getFreeStitchCount() : 0;
+    const std::int64_t capacity = free - getStitchCount();
+    return static_cast<std::int32_t>(std::max<std::int64_t>(capacity, std::numeric_limits<std::int32_t>::min()));
+}
+
+void CUICEbyCombinedDesign::executeCommand(CCmdBaseDesign* command)
+{
+    m_undoRedo->addCommand(command);
+}
+
+bool CUICEbyCombinedDesign::isResequenceOnTop() const
+{
+    return m_undoRedo->getUndoCount() > 0 && m_resequenceMarker != nullptr &&
+           m_undoRedo->getLastCommand() == m_resequenceMarker;
+}
+
+void CUICEbyCombinedDesign::selectDesign(std::int32_t index)
+{
+    if (index == m_selectedDesign) {
+        return;
+    }
+    const std::int32_t count = getDesignCount();
+    if (index >= count) {
+        index = count - 1;
+    } else if (index == kNoSelection && count == 1) {
+        index = 0;
+    } else if (index < kNoSelection) {
+        // Only the removal of every design leaves a value below -1.
+        index = kNoSelection;
+    }
+    m_selectedDesign = index;
+    UEPI::IDesign* const selected = index >= 0 ? getDesign(index) : nullptr;
+    for (CDesignTransformationShare* share : m_shares) {
+        share->setSelected(false);
+    }
+    if (CDesignTransformationShare* const share = getTransformationShare(selected); share != nullptr) {
+        share->setSelected(true);
+    }
+    selectStopLayer(index > 0 ? getFirstStopLayerOfDesign(index) : 0);
+    designChanged(false, IUIEbyDesignCB::kReasonOrdinary);
+}
+
+void CUICEbyCombinedDesign::selectStopLayer(std::int32_t index)
+{
+    if (index == m_selectedStopLayer) {
+        return;
+    }
+    const std::int32_t old = m_selectedStopLayer;
+    m_selectedStopLayer = std::max(kNoSelection, std::min(index, getStopLayerCount() - 1));
+    refreshStopLayerModels();
+    const std::int32_t owner = getDesignOfStopLayer(m_selectedStopLayer);
+    if (m_selectedDesign >= 0 && owner >= 0 && owner != m_selectedDesign) {
+        m_selectedDesign = owner;
+    }
+    if (m_selectedStopLayer >= 0) {
+        const std::int32_t first = getFirstStitchOfStopLayer(m_selectedStopLayer);
+        const std::int32_t found = findStitchInHoop(first, true);
+        m_currentStitch = found != kNoStitch ? found : first;
+    }
+    designChanged(false, IUIEbyDesignCB::kReasonOrdinary);
+    notifyStopLayerChanged(old, m_selectedStopLayer);
+}
+
+void CUICEbyCombinedDesign::setCurrentStitch(std::int32_t index)
+{
+    if (index == m_currentStitch) {
+        return;
+    }
+    m_currentStitch = index;
+    if (m_combined == nullptr) {
+        return;
+    }
+    const UEPI::CIteratorAccess<UEPI::IStopLayerIterator*> layers = m_combined->getStopLayerIterator();
+    std::int32_t layer = 0;
+    std::int32_t end = 0;
+    if (!layers.isNull()) {
+        for (UEPI::IStopLayer* each = layers->next(); each != nullptr; each = layers->next()) {
+            end += countStitches(*each);
+            if (end > index) {
+                break;
+            }
+            ++layer;
+        }
+    }
+    if (layer == m_selectedStopLayer) {
+        return;
+    }
+    const std::int32_t old = m_selectedStopLayer;
+    m_selectedStopLayer = layer;
+    refreshStopLayerModels();
+    const std::int32_t owner = getDesignOfStopLayer(layer);
+    if (m_selectedDesign >= 0 && owner >= 0 && owner != m_selectedDesign) {
+        m_selectedDesign = owner;
+    }
+    notifyObservers();
+    notifyStopLayerChanged(old, layer);
+}
+
+void CUICEbyCombinedDesign::setStopLayerMode(bool on)
+{
+    if (on == m_stopLayerMode) {
+        return;
+    }
+    m_stopLayerMode = on;
+    if (on) {
+        m_hoopPosMode = false;
+    } else {
+        selectDesign(kNoSelection);
+    }
+    designChanged(false, IUIEbyDesignCB::kReasonOrdinary);
+}
+
+void CUICEbyCombinedDesign::setHoopPositionMode(bool on)
+{
+    if (on == m_hoopPosMode) {
+        return;
+    }
+    m_hoopPosMode = on;
+    if (on) {
+        m_stopLayerMode = false;
+    }
+    designChanged(false, IUIEbyDesignCB::kReasonOrdinary);
+}
+
+void CUICEbyCombinedDesign::designChanged(bool full, std::int32_t reason)
+{
+    if (full) {
+        m_fitsInHoop = kFitsUnknown;
+        if (s_artisticView) {
+            s_artisticView = false;
+            designChanged(false, IUIEbyDesignCB::kReasonArtisticViewOff);
+        }
+        if (m_redrawTimer != nullptr) {
+            m_redrawTimer->restart();
+        }
+    }
+    notifyObservers();
+    // An observer may leave while it is called.
+    const std::vector<IUIEbyDesignCB*> observers = m_observers;
+    for (IUIEbyDesignCB* observer : observers) {
+        if (hasDesignObserver(observer)) {
+            observer->onDesignChanged(full, reason);
+        }
+    }
+}
+
+void CUICEbyCombinedDesign::setArtisticView(bool on)
+{
+    if (on == s_artisticView) {
+        return;
+    }
+    s_artisticView = on;
+    designChanged(false, on ? IUIEbyDesignCB::kReasonArtisticViewOn : IUIEbyDesignCB::kReasonArtisticViewOff);
+}
+
+void CUICEbyCombinedDesign::removeAllDesigns()
+{
+    releaseShares();
+    if (m_combined != nullptr) {
+        m_combined->clear();
+    }
+    m_selectedDesign = kAllRemoved;
+    m_selectedStopLayer = kNoSelection;
+    m_currentStitch = kNoStitch;
+    m_fitsInHoop = kFitsUnknown;
+    m_reference1X = 0;
+    m_reference1Y = 0;
+    m_reference2X = 0;
+    m_reference2Y = 0;
+    designChanged(true, IUIEbyDesignCB::kReasonOrdinary);
+}
+
+void CUICEbyCombinedDesign::syncTransformationShares()
+{
+    bool changed = false;
+    for (std::size_t index = m_shares.size(); index-- > 0;) {
+        UEPI::IDesign* const design = m_shares[index]->getDesign();
+        const bool whole = design != nullptr && design == static_cast<UEPI::IDesign*>(m_combined);
+        if (!whole && getDesignIndex(design) < 0) {
+            removeShare(index);
+            changed = true;
+        }
+    }
+    if (m_combined == nullptr) {
+        return;
+    }
+    const auto add = [this, &changed](UEPI::IDesign* design) {
+        auto* const share = new CDesignTransformationShare(this, design);
+        share->addRef();
+        m_shares.push_back(share);
+        share->adoptDesignState(true, false);
+        changed = true;
+    };
+    const UEPI::CIteratorAccess<UEPI::IDesignIterator*> designs = m_combined->getDesignIterator();
+    if (!designs.isNull()) {
+        for (UEPI::IDesign* design = designs->next(); design != nullptr; design = designs->next()) {
+            if (getTransformationShare(design) == nullptr) {
+                add(design);
+            }
+        }
+    }
+    CDesignTransformationShare* const whole = getCombinedDesignShare();
+    if (whole == nullptr) {
+        add(m_combined);
+    } else if (changed) {
+        // The whole turns and scales about its centre, which moved with the designs it gained or lost.
+        whole->adoptDesignState(true, true);
+    }
+}
+
+CDesignTransformationShare* CUICEbyCombinedDesign::getTransformationShare(UEPI::IDesign* design) const
+{
+    if (design == nullptr) {
+        return nullptr;
+    }
+    const auto found =
+        std::find_if(m_shares.begin(), m_shares.end(),
+                     [design](const CDesignTransformationShare* share) { return share->getDesign() == design; });
+    return found != m_shares.end() ? *found : nullptr;
+}
+
+CDesignTransformationShare* CUICEbyCombinedDesign::getCombinedDesignShare() const
+{
+    return getTransformationShare(m_combined);
+}
+
+CUICEbyCombinedDesign::SPosition CUICEbyCombinedDesign::getReferencePoint1()
+{
+    const UEPI::CDesignExtent box = getDesignsBoundingBox();
+    return {m_reference1X + box.getLeft(), m_reference1Y + box.getBottom()};
+}
+
+CUICEbyCombinedDesign::SPosition CUICEbyCombinedDesign::getReferencePoint2()
+{
+    const UEPI::CDesignExtent box = getDesignsBoundingBox();
+    return {m_reference2X + box.getLeft(), m_reference2Y + box.getTop()};
+}
+
+void CUICEbyCombinedDesign::setReferencePoint1(std::int32_t x, std::int32_t y, bool absolute)
+{
+    const UEPI::CDesignExtent box = getDesignsBoundingBox();
+    m_reference1X = absolute ? x - box.getLeft() : x;
+    m_reference1Y = absolute ? y - box.getBottom() : y;
+    designChanged(false, IUIEbyDesignCB::kReasonOrdinary);
+}
+
+void CUICEbyCombinedDesign::setReferencePoint2(std::int32_t x, std::int32_t y, bool absolute)
+{
+    const UEPI::CDesignExtent box = getDesignsBoundingBox();
+    m_reference2X = absolute ? x - box.getLeft() : x;
+    m_reference2Y = absolute ? y - box.getTop() : y;
+    designChanged(false, IUIEbyDesignCB::kReasonOrdinary);
+}
+
+void CUICEbyCombinedDesign::setReferencePointsFromTopStitch()
+{
+    if (m_combined == nullptr) {
+        return;
+    }
+    const UEPI::CDesignExtent box = getDesignsBoundingBox();
+    const UEPI::CIteratorAccess<UEPI::IStitchIterator*> stitches = m_combined->getStitchIterator();
+    if (stitches.isNull()) {
+        return;
+    }
+    bool found = false;
+    float nearest = 0.0F;
+    float foundX = 0.0F;
+    for (UEPI::IStitchCoord* stitch = stitches->next(); stitch != nullptr; stitch = stitches->next()) {
+        if (!stitch->isNeedlePointKind()) {
+            continue;
+        }
+        float x = 0.0F;
+        float y = 0.0F;
+        stitch->getPosition(x, y);
+        const float distance = std::abs(y - static_cast<float>(box.getBottom()));
+        if (!found || distance <= nearest) {
+            found = true;
+            nearest = distance;
+            foundX = x;
+        }
+    }
+    if (!found) {
+        return;
+    }
+    const std::int32_t x = static_cast<std::int32_t>(foundX) - box.getLeft();
+    m_reference1X = x;
+    m_reference1Y = 0;
+    m_reference2X = x;
+}
+
+void CUICEbyCombinedDesign::setHoopModel(CUICEbyModelHoop* hoop)
+{
+    UIF::replaceHeld(m_hoop, hoop);
+}
+
+bool CUICEbyCombinedDesign::setHoopPosition(std::int32_t index)
+{
+    if (index == m_hoopIndex) {
+        return true;
+    }
+    if (m_hoop == nullptr) {
+        assertionFailed(kSource, kAssertNoHoop);
+        return false;
+    }
+    m_hoopIndex = index;
+    return m_hoop->selectHoop(index);
+}
+
+bool CUICEbyCombinedDesign::getHoopCentre(SPosition& centre) const
+{
+    if (m_hoop == nullptr) {
+        return false;
+    }
+    const auto point = m_hoop->getHoopCentre();
+    centre = {point.x, point.y};
+    return true;
+}
+
+void CUICEbyCombinedDesign::refreshStopLayerModels()
+{
+    m_stopLayerSelector.notifyObservers();
+}
+
+std::int32_t CUICEbyCombinedDesign::getFirstStitchOfStopLayer(std::int32_t layerIndex)
+{
+    if (m_combined == nullptr) {
+        return 0;
+    }
+    const UEPI::CIteratorAccess<UEPI::IStopLayerIterator*> layers = m_combined->getStopLayerIterator();
+    if (layers.isNull()) {
+        return 0;
+    }
+    std::int32_t first = 0;
+    std::int32_t position = 0;
+    for (UEPI::IStopLayer* layer = layers->next(); layer != nullptr && position < layerIndex; layer = layers->next()) {
+        first += countStitches(*layer);
+        ++position;
+    }
+    return first;
+}
+
+void CUICEbyCombinedDesign::notifyStopLayerChanged(std::int32_t oldLayer, std::int32_t newLayer)
+{
+    const std::vector<IUIEbyDesignCB*> observers = m_observers;
+    for (IUIEbyDesignCB* observer : observers) {
+        if (hasDesignObserver(observer)) {
+            observer->onStopLayerChanged(oldLayer, newLayer);
+        }
+    }
+}
+
+void CUICEbyCombinedDesign::removeShare(std::size_t index)
+{
+    CDesignTransformationShare* const share = m_shares[index];
+    m_shares.erase(m_shares.begin() + static_cast<std::ptrdiff_t>(index));
+    share->release();
+}
+
+void CUICEbyCombinedDesign::releaseShares()
+{
+    std::vector<CDesignTransformationShare*> shares;
+    shares.swap(m_shares);
+    for (CDesignTransformationShare* share : shares) {
+        share->release();
+    }
+}
+
+}  // namespace UICEby
