@@ -3,8 +3,11 @@
 #include "UIM43/MsgBoxLooks.h"
 #include "UIM43/SewingLooks.h"
 
+#include "OSSI/Assert.h"
+
 #include "UIF/CUIFActionButton.h"
 #include "UIF/CUIFCardDeck.h"
+#include "UIF/CUIFList.h"
 #include "UIF/CUIFPanel.h"
 #include "UIF/CUIFPlacement.h"
 #include "UIF/CUIFVisualAspect.h"
@@ -70,8 +73,44 @@ UIF::CUIFVisualAspect* look(std::uint32_t state, const CUIFColor& fill, std::uin
 
 bool hasEntry(std::int32_t type)
 {
-    return type == UICUtil::IUIWinMsgBox::kTypeTextEdit || type == UICUtil::IUIWinMsgBox::kTypeNumberEntry ||
-           type == UICUtil::IUIWinMsgBox::kTypeCyrillicEdit;
+    return type == UICUtil::IUIWinMsgBox::kTypeNumberEntry;
+}
+
+// The text-entry cards' frame.
+constexpr SPlace kModeDeck{0, 48, 480, 172};
+constexpr SPlace kKeyboardConfirm{390, 221, 75, 40};
+constexpr SPlace kKeyboardCancel{315, 221, 75, 40};
+constexpr SPlace kBackspace{315, 11, 50, 40};
+constexpr SPlace kKeyboardClose{437, 3, 39, 39};
+constexpr SPlace kInputPanel{15, 11, 300, 40};
+constexpr SPlace kInputLine{5, 5, 290, 30};
+constexpr SPlace kModeKeys{15, 221, 300, 40};
+constexpr std::int16_t kModeKeyWidth = 75;
+// A page's bottom row.
+constexpr SPlace kSpaceKey{165, 131, 150, 40};
+constexpr SPlace kPreviousKey{315, 131, 50, 40};
+constexpr SPlace kNextKey{415, 131, 50, 40};
+constexpr SPlace kIndicator{368, 142, 41, 18};
+constexpr const char* kSpace = " ";
+constexpr const char* kInputName = "list";
+constexpr const char* kModeDeckName = "list";
+constexpr const char* kHelpBackspace = "w5451";
+constexpr const char* kHelpKeyboardClose = "w5312";
+// Line numbers of a key's checks after its first.
+constexpr std::int32_t kLineNoText = 2;
+constexpr std::int32_t kLineNoProvider = 3;
+
+// A deck's selector spans `steps` values above its lower limit.
+void spanSelector(UIF::CUIFCardDeck* deck, std::size_t steps)
+{
+    UIF::CUIFValueModel* const selector = deck->selector();
+    selector->setMaximum(selector->minimum() + static_cast<float>(steps));
+}
+
+template <typename TWidget> TWidget* ordered(TWidget* widget)
+{
+    widget->addStatus(PegThing::kStatusOrdered);
+    return widget;
 }
 
 using ERelease = CUIWinMsgBox::ERelease;
@@ -201,10 +240,201 @@ UIF::CUIFWidget* CUIWinMsgBox::createWindow()
     // Each card is chosen, or not, the moment it is added.
     for (const std::int32_t type : kCardTypes) {
         const SCard* const card = messageCard(type);
-        deck->addCard(card != nullptr ? createMessageCard(*card) : createCard(type));
+        if (card != nullptr) {
+            deck->addCard(createMessageCard(*card));
+        } else if (type == kTypeTextEdit) {
+            deck->addCard(createKeyboardCard(type, keyboard::latinModes(), m_latin));
+        } else if (type == kTypeCyrillicEdit) {
+            deck->addCard(createKeyboardCard(type, keyboard::cyrillicModes(), m_cyrillic));
+        } else {
+            deck->addCard(createCard(type));
+        }
     }
     root->add(deck, true);
+    bindKeyboard(m_latin);
+    bindKeyboard(m_cyrillic);
     return root;
+}
+
+UIF::CUIFWidget* CUIWinMsgBox::createKeyboardCard(std::int32_t type, std::span<const keyboard::SMode> modes,
+                                                  SKeyboardCard& built)
+{
+    const bool latin = type == kTypeTextEdit;
+    built = SKeyboardCard{};
+    auto* card = ordered(new UIF::CUIFPanel(0, 0, kWidth, kHeight));
+    styleKeyboardCard(card);
+    card->setUserValueFromInt(type);
+
+    auto* modeDeck = ordered(new UIF::CUIFCardDeck(kModeDeck.x, kModeDeck.y, kModeDeck.width, kModeDeck.height));
+    styleNormalFrameThin(modeDeck);
+    spanSelector(modeDeck, modes.size() - 1);
+    modeDeck->setName(kModeDeckName);
+    for (const keyboard::SMode& mode : modes) {
+        auto* modePanel = ordered(new UIF::CUIFPanel(0, 0, kModeDeck.width, kModeDeck.height));
+        styleNormalFrameFlat(modePanel);
+        auto* pageDeck = ordered(new UIF::CUIFCardDeck(0, 0, kModeDeck.width, kModeDeck.height));
+        styleNormalFrameFlat(pageDeck);
+        spanSelector(pageDeck, mode.pages.size() - 1);
+        SPaging paging{pageDeck, {}};
+        for (const keyboard::SPage& page : mode.pages) {
+            pageDeck->addCard(createKeyboardPage(page, latin, paging));
+        }
+        modePanel->add(pageDeck, true);
+        modeDeck->addCard(modePanel);
+        built.pagings.push_back(std::move(paging));
+    }
+    card->add(modeDeck, true);
+    built.modes = modeDeck;
+
+    auto* confirm = new UIF::CUIFActionButton(kKeyboardConfirm.x, kKeyboardConfirm.y, kKeyboardConfirm.width,
+                                              kKeyboardConfirm.height);
+    styleKeyboardConfirm(confirm);
+    confirm->setHelpPage(kHelpConfirm);
+    confirm->addClickAction(createConfirmationAction(kConfirmed));
+    confirm->clearPressedFeedback();
+    card->add(confirm, true);
+
+    auto* cancel = new UIF::CUIFActionButton(kKeyboardCancel.x, kKeyboardCancel.y, kKeyboardCancel.width,
+                                             kKeyboardCancel.height);
+    styleKeyboardCancel(cancel);
+    cancel->setHelpPage(kHelpCancel);
+    cancel->addClickAction(createConfirmationAction(kNotConfirmed));
+    cancel->clearPressedFeedback();
+    card->add(cancel, true);
+
+    auto* backspace = new UIF::CUIFActionButton(kBackspace.x, kBackspace.y, kBackspace.width, kBackspace.height);
+    styleKeyboardBackspace(backspace);
+    if (latin) {
+        backspace->setHelpPage(kHelpBackspace);
+    }
+    backspace->addClickAction(UICUtil::CUIModelText::createActionBackSpace(textModel()));
+    backspace->setPressMode(1);
+    card->add(backspace, true);
+
+    auto* close = new UIF::CUIFActionButton(kKeyboardClose.x, kKeyboardClose.y, kKeyboardClose.width,
+                                            kKeyboardClose.height);
+    styleCloseButton(close);
+    if (latin) {
+        close->setHelpPage(kHelpKeyboardClose);
+    }
+    close->addClickAction(createConfirmationAction(kNotConfirmed));
+    close->clearPressedFeedback();
+    card->add(close, true);
+
+    auto* input = ordered(new UIF::CUIFPanel(kInputPanel.x, kInputPanel.y, kInputPanel.width, kInputPanel.height));
+    styleKeyboardInputPanel(input);
+    auto* line =
+        new UIF::CUIFActionButton(kInputLine.x, kInputLine.y, kInputLine.width, kInputLine.height, textModel());
+    if (latin) {
+        styleKeyboardInputLine(line);
+    } else {
+        styleKeyboardInputLineCyrillic(line);
+    }
+    line->setName(kInputName);
+    line->addClickAction(UICUtil::CUIModelText::createActionClear(textModel()));
+    input->add(line, true);
+    card->add(input, true);
+
+    auto* modeKeys = ordered(new UIF::CUIFList(kModeKeys.x, kModeKeys.y, kModeKeys.width, kModeKeys.height));
+    styleNormalFrameFlat(modeKeys);
+    modeKeys->setPageSize(1);
+    std::int16_t x = 0;
+    for (const keyboard::SMode& mode : modes) {
+        auto* key = new UIF::CUIFActionButton(x, 0, kModeKeyWidth, kModeKeys.height);
+        styleKeyboardModeKey(key, mode.modeKey.normal, mode.modeKey.disabled, mode.modeKey.pressed);
+        modeKeys->addItem(key);
+        x = static_cast<std::int16_t>(x + kModeKeyWidth);
+    }
+    card->add(modeKeys, true);
+    built.modeKeys = modeKeys;
+    return card;
+}
+
+UIF::CUIFWidget* CUIWinMsgBox::createKeyboardPage(const keyboard::SPage& page, bool latin, SPaging& paging)
+{
+    auto* panel = ordered(new UIF::CUIFPanel(0, 0, kModeDeck.width, kModeDeck.height));
+    styleNormalFrameFlat(panel);
+    // The keys in their creation order.
+    std::vector<const keyboard::SKey*> byOrder(page.keys.size(), nullptr);
+    for (const keyboard::SKey& key : page.keys) {
+        if (key.order < byOrder.size()) {
+            byOrder[key.order] = &key;
+        }
+    }
+    for (const keyboard::SKey* key : byOrder) {
+        if (key == nullptr || !latin) {
+            continue;
+        }
+        UIF::CUIFWidget* const widget = createLatinKey(key->label, keyboard::keyX(key->column),
+                                                       keyboard::keyY(key->row), keyboard::assertionLine(page, *key));
+        if (widget != nullptr) {
+            panel->add(widget, true);
+        }
+    }
+    auto* space = new UIF::CUIFActionButton(kSpaceKey.x, kSpaceKey.y, kSpaceKey.width, kSpaceKey.height);
+    styleKeyboardSpace(space);
+    space->addClickAction(UICUtil::CUIModelText::createActionAddText(textModel(), kSpace));
+    panel->add(space, true);
+
+    auto* previous = new UIF::CUIFActionButton(kPreviousKey.x, kPreviousKey.y, kPreviousKey.width, kPreviousKey.height);
+    styleKeyboardPrevious(previous);
+    previous->setPressMode(1);
+    panel->add(previous, true);
+
+    auto* next = new UIF::CUIFActionButton(kNextKey.x, kNextKey.y, kNextKey.width, kNextKey.height);
+    styleKeyboardNext(next);
+    next->setPressMode(1);
+    auto* indicator = new UIF::CUIFPanel(kIndicator.x, kIndicator.y, kIndicator.width, kIndicator.height);
+    stylePageIndicator(indicator, page.indicator);
+    if (page.bottom == keyboard::EBottom::kIndicatorBeforeNext) {
+        panel->add(indicator, true);
+        panel->add(next, true);
+    } else {
+        panel->add(next, true);
+        panel->add(indicator, true);
+    }
+    paging.controls.emplace_back(previous, next);
+    return panel;
+}
+
+UIF::CUIFWidget* CUIWinMsgBox::createLatinKey(const char* label, std::int16_t x, std::int16_t y, std::int32_t line)
+{
+    auto* key = new UIF::CUIFActionButton(x, y, keyboard::kKeyWidth, keyboard::kKeyHeight);
+    styleKeyboardKey(key, label);
+    const char* text = nullptr;
+    UIF::CUIFVisualAspect* const aspect = key->currentVisualAspect();
+    if (!VXK_CHECK(aspect != nullptr, kKeyCheckSource, line)) {
+        delete key;
+        return nullptr;
+    }
+    UIF::CUIFTextDescriptor* const descriptor = aspect->findPrimaryText();
+    if (!VXK_CHECK(descriptor != nullptr, kKeyCheckSource, line + kLineNoText)) {
+        delete key;
+        return nullptr;
+    }
+    UIF::IUIFTextProvider* const provider = descriptor->textProvider();
+    if (!VXK_CHECK(provider != nullptr, kKeyCheckSource, line + kLineNoProvider)) {
+        delete key;
+        return nullptr;
+    }
+    text = provider->text();
+    key->setModel(createKeyModel(text));
+    key->addClickAction(UICUtil::CUIModelText::createActionAddText(textModel(), text));
+    return key;
+}
+
+void CUIWinMsgBox::bindKeyboard(const SKeyboardCard& built)
+{
+    if (built.modes == nullptr) {
+        return;
+    }
+    for (const SPaging& paging : built.pagings) {
+        for (const auto& [previous, next] : paging.controls) {
+            paging.pages->setPreviousWidget(previous);
+            paging.pages->setNextWidget(next);
+        }
+    }
+    built.modeKeys->registerModel(built.modes->selector());
 }
 
 UIF::CUIFWidget* CUIWinMsgBox::createMessageCard(const SCard& card)

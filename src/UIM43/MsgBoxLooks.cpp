@@ -36,6 +36,50 @@ constexpr SLookClause kStyleConfirmBig[] = {
     {.state = 2, .frame = 1, .background = bitmap("BUTTONPANELCONFIRMATIONBIGNORMAL", kCentred)},
     {.state = 6, .frame = 1, .background = bitmap("BUTTONPANELCONFIRMATIONBIGPRESSED", kCentred)},
 };
+constexpr SLookClause kStyleKeyboardBackspace[] = {
+    {.state = 0, .frame = 1, .foreground = bitmap("BUTTONPANELKEYBOARDBACKSPACENORMAL", kCentred)},
+    {.state = 2, .frame = 1, .foreground = bitmap("BUTTONPANELKEYBOARDBACKSPACEPRESSED", kCentred)},
+    {.state = 6, .frame = 1, .foreground = bitmap("BUTTONPANELKEYBOARDBACKSPACEPRESSED", kCentred)},
+};
+constexpr SLookClause kStyleKeyboardCancel[] = {
+    {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELKEYBOARDCANCELATIONNORMAL", kCentred)},
+    {.state = 2, .frame = 1, .background = bitmap("BUTTONPANELKEYBOARDCANCELATIONPRESSED", kCentred)},
+    {.state = 6, .frame = 1, .background = bitmap("BUTTONPANELKEYBOARDCANCELATIONPRESSED", kCentred)},
+};
+constexpr SLookClause kStyleKeyboardCard[] = {
+    {.state = 0, .frame = 1, .background = bitmap("PANELPOPUPKEYBOARD", kCentred)},
+    {.state = 2, .frame = 1, .background = bitmap("_RASTER", kCentred)},
+};
+constexpr SLookClause kStyleKeyboardConfirm[] = {
+    {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELKEYBOARDCONFIRMATIONNORMAL", kCentred)},
+    {.state = 2, .frame = 1, .background = bitmap("BUTTONPANELKEYBOARDCONFIRMATIONPRESSED", kCentred)},
+    {.state = 6, .frame = 1, .background = bitmap("BUTTONPANELKEYBOARDCONFIRMATIONPRESSED", kCentred)},
+};
+constexpr SLookClause kStyleKeyboardInputLine[] = {
+    {.state = 0, .frame = 1, .secondary = modelText(at("L6/M0 cut"), kWhite, 4)},
+    {.state = 2, .frame = 1, .secondary = modelText(at("L6/M0 cut"), kWhite, 4)},
+};
+constexpr SLookClause kStyleKeyboardInputLineCyrillic[] = {
+    {.state = 0, .frame = 1, .secondary = modelText(at("L6/M0 cut"), kWhite, 4)},
+    {.state = 2, .frame = 1, .secondary = modelText(at("L6/M0 cut"), kWhite, 5)},
+};
+constexpr SLookClause kStyleKeyboardInputPanel[] = {
+    {.state = 0, .frame = 1, .background = bitmap("INPUTFIELDTEXT", kCentred)},
+};
+constexpr SLookClause kStyleKeyboardNext[] = {
+    {.state = 0, .frame = 1, .foreground = bitmap("BUTTONPANELKEYBOARDNEXTNORMAL", kCentred)},
+    {.state = 1, .foreground = bitmap("BUTTONPANELKEYBOARDNEXTDISABLED", kCentred)},
+    {.state = 6, .frame = 1, .foreground = bitmap("BUTTONPANELKEYBOARDNEXTPRESSED", kCentred)},
+};
+constexpr SLookClause kStyleKeyboardPrevious[] = {
+    {.state = 0, .frame = 1, .foreground = bitmap("BUTTONPANELKEYBOARDPREVIOUSNORMAL", kCentred)},
+    {.state = 1, .foreground = bitmap("BUTTONPANELKEYBOARDPREVIOUSDISABLED", kCentred)},
+    {.state = 6, .frame = 1, .foreground = bitmap("BUTTONPANELKEYBOARDPREVIOUSPRESSED", kCentred)},
+};
+constexpr SLookClause kStyleKeyboardSpace[] = {
+    {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELKEYBOARDSPACENORMAL", kCentred)},
+    {.state = 2, .frame = 1, .background = bitmap("BUTTONPANELKEYBOARDSPACEPRESSED", kCentred)},
+};
 constexpr SLookClause kStyleMessageBlack[] = {
     {.state = 0, .frame = 1, .secondary = modelText(at("C0/M0 cut"), kBlack, 5)},
 };
@@ -88,6 +132,16 @@ constexpr SLook kLooks[] = {
     {"styleCancelBigPressedSelected", kStyleCancelBigPressedSelected},
     {"styleCloseButton", kStyleCloseButton},
     {"styleConfirmBig", kStyleConfirmBig},
+    {"styleKeyboardBackspace", kStyleKeyboardBackspace},
+    {"styleKeyboardCancel", kStyleKeyboardCancel},
+    {"styleKeyboardCard", kStyleKeyboardCard},
+    {"styleKeyboardConfirm", kStyleKeyboardConfirm},
+    {"styleKeyboardInputLine", kStyleKeyboardInputLine},
+    {"styleKeyboardInputLineCyrillic", kStyleKeyboardInputLineCyrillic},
+    {"styleKeyboardInputPanel", kStyleKeyboardInputPanel},
+    {"styleKeyboardNext", kStyleKeyboardNext},
+    {"styleKeyboardPrevious", kStyleKeyboardPrevious},
+    {"styleKeyboardSpace", kStyleKeyboardSpace},
     {"styleMessageBlack", kStyleMessageBlack},
     {"styleMessageFramedWhite", kStyleMessageFramedWhite},
     {"styleMessageFramedWhiteCut", kStyleMessageFramedWhiteCut},
@@ -256,6 +310,69 @@ void stylePressedFeedback(UIF::CUIFWidget* widget, const char* normal, const cha
         (front ? clauses[index].foreground : clauses[index].background) = namedBitmap(names[index]);
     }
     applyLook(widget, SLook{"stylePressedFeedback", clauses});
+}
+
+void styleKeyboardCard(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleKeyboardCard"));
+}
+
+void styleKeyboardInputPanel(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleKeyboardInputPanel"));
+}
+
+void styleKeyboardInputLine(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleKeyboardInputLine"));
+}
+
+void styleKeyboardInputLineCyrillic(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleKeyboardInputLineCyrillic"));
+}
+
+void styleKeyboardConfirm(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleKeyboardConfirm"));
+}
+
+void styleKeyboardCancel(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleKeyboardCancel"));
+}
+
+void styleKeyboardBackspace(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleKeyboardBackspace"));
+}
+
+void styleKeyboardSpace(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleKeyboardSpace"));
+}
+
+void styleKeyboardPrevious(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleKeyboardPrevious"));
+}
+
+void styleKeyboardNext(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleKeyboardNext"));
+}
+
+void styleKeyboardModeKey(UIF::CUIFWidget* widget, const char* normal, const char* disabled, const char* pressed)
+{
+    const SLookBitmap off{SLookBitmap::EKind::kNamed, disabled, at("C0/M0 cut"), SLookKey{}};
+    const std::array<SLookClause, 5> clauses{{
+        {.state = 0, .frame = 1, .background = namedBitmap(normal)},
+        {.state = 1, .frame = 1, .background = off},
+        {.state = 2, .frame = 1, .background = namedBitmap(pressed)},
+        {.state = 3, .frame = 1, .background = off},
+        {.state = 6, .frame = 1, .background = namedBitmap(pressed)},
+    }};
+    applyLook(widget, SLook{"styleKeyboardModeKey", clauses});
 }
 
 void stylePageIndicator(UIF::CUIFWidget* widget, const char* text)

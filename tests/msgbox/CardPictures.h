@@ -33,6 +33,19 @@ constexpr SRgb kAlert{255, 128, 0};
 constexpr SRgb kIconFirst{128, 0, 128};
 constexpr SRgb kIconSecond{0, 128, 128};
 constexpr SRgb kThumbnail{250, 60, 60};
+// The text-entry cards.
+constexpr SRgb kKeyboardPlate{30, 30, 60};
+constexpr SRgb kInputField{10, 10, 10};
+constexpr SRgb kKeyNormal{220, 220, 220};
+constexpr SRgb kKeyDisabled{150, 150, 150};
+constexpr SRgb kKeyPressed{40, 40, 200};
+constexpr SRgb kSpaceNormal{210, 210, 230};
+constexpr SRgb kPagingNormal{0, 200, 200};
+constexpr SRgb kPagingDisabled{0, 100, 100};
+constexpr SRgb kPagingPressed{0, 60, 60};
+constexpr SRgb kModeNormal{200, 100, 0};
+constexpr SRgb kModeDisabled{100, 50, 0};
+constexpr SRgb kModePressed{255, 160, 60};
 
 inline PegColor colour(const SRgb& rgb)
 {
@@ -59,6 +72,29 @@ public:
         add("ICON_07_014_01ALTERNATE", 166, 171, kIconFirst);
         add("ICON_07_015_01ALTERNATE", 166, 171, kIconSecond);
         add("THUMB", 60, 50, kThumbnail);
+        add("PANELPOPUPKEYBOARD", 472, 264, kKeyboardPlate);
+        add("INPUTFIELDTEXT", 300, 40, kInputField);
+        add("BUTTONPANELKEYBOARDNORMAL", 50, 40, kKeyNormal);
+        add("BUTTONPANELKEYBOARDDISABLED", 50, 40, kKeyDisabled);
+        add("BUTTONPANELKEYBOARDPRESSED", 50, 40, kKeyPressed);
+        add("BUTTONPANELKEYBOARDSPACENORMAL", 150, 40, kSpaceNormal);
+        add("BUTTONPANELKEYBOARDSPACEPRESSED", 150, 40, kKeyPressed);
+        add("BUTTONPANELKEYBOARDCONFIRMATIONNORMAL", 75, 40, kConfirmNormal);
+        add("BUTTONPANELKEYBOARDCONFIRMATIONPRESSED", 75, 40, kConfirmPressed);
+        add("BUTTONPANELKEYBOARDCANCELATIONNORMAL", 75, 40, kCancelNormal);
+        add("BUTTONPANELKEYBOARDCANCELATIONPRESSED", 75, 40, kCancelPressed);
+        add("BUTTONPANELKEYBOARDBACKSPACENORMAL", 50, 40, kCancelNormal);
+        add("BUTTONPANELKEYBOARDBACKSPACEPRESSED", 50, 40, kCancelPressed);
+        for (const char* paging : {"PREVIOUS", "NEXT"}) {
+            add(std::string("BUTTONPANELKEYBOARD") + paging + "NORMAL", 50, 40, kPagingNormal);
+            add(std::string("BUTTONPANELKEYBOARD") + paging + "DISABLED", 50, 40, kPagingDisabled);
+            add(std::string("BUTTONPANELKEYBOARD") + paging + "PRESSED", 50, 40, kPagingPressed);
+        }
+        for (const char* mode : {"UPPER", "LOWER", "NUM", "SPECIAL", "UPPERCYRIILIC", "LOWERCYRIILIC"}) {
+            add(std::string("BUTTONPANELKEYBOARD") + mode + "NORMAL", 75, 40, kModeNormal);
+            add(std::string("BUTTONPANELKEYBOARD") + mode + "DISABLED", 75, 40, kModeDisabled);
+            add(std::string("BUTTONPANELKEYBOARD") + mode + "PRESSED", 75, 40, kModePressed);
+        }
     }
     UIF::IUIFTextProvider* streamForName(const char* page) override
     {
@@ -84,7 +120,7 @@ public:
 private:
     UIF::IUIFBitmapStreamFactory* m_previous{nullptr};
     static constexpr const char* kPage = "<html><body><p>Page two</p></body></html>";
-    void add(const char* name, std::uint16_t width, std::uint16_t height, const SRgb& rgb)
+    void add(const std::string& name, std::uint16_t width, std::uint16_t height, const SRgb& rgb)
     {
         streams[name] = uifwtest::solidPeg(width, height, rgb.red, rgb.green, rgb.blue);
     }
