@@ -1,11 +1,12 @@
 // Solid test pictures under the names of the message cards' looks, a help page and a thumbnail, for drawing the
-// message box over a headless kit.
+// message box over a headless kit; a font provider that tells fonts 1, 4 and 5 apart.
 #pragma once
 
 #include "../uifw/CTestBitmapFactory.h"
 
 #include "UIF/CUIFBitmapProviderCache.h"
 #include "UIF/IUIFBitmapStreamFactory.h"
+#include "UIF/IUIFFontProvider.h"
 #include "UIF/IUIFTextProvider.h"
 
 #include "kit/PegTypes.h"
@@ -46,6 +47,27 @@ constexpr SRgb kPagingPressed{0, 60, 60};
 constexpr SRgb kModeNormal{200, 100, 0};
 constexpr SRgb kModeDisabled{100, 50, 0};
 constexpr SRgb kModePressed{255, 160, 60};
+
+// Fonts 1, 4 and 5 told apart (the built-in set gives 4 and 5 one font).
+class CThreeFonts : public UIF::IUIFFontProvider {
+public:
+    const PegFont* fontByIndex(std::int32_t index) override
+    {
+        switch (index) {
+        case 1:
+            return &m_small;
+        case 4:
+            return &m_mediumBold;
+        default:
+            return &m_default;
+        }
+    }
+
+private:
+    PegFont m_small{1};
+    PegFont m_mediumBold{2};
+    PegFont m_default{2};
+};
 
 inline PegColor colour(const SRgb& rgb)
 {

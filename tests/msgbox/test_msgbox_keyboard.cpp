@@ -593,25 +593,65 @@ TEST_F(MsgBoxKeyboard, screen_box5OpensOnCapitalsPageOne_andTheNextKeyShowsPageT
     show();
 }
 
-TEST_F(MsgBoxKeyboard, theCyrillicCard_hasTheFrameWithoutHelpIds_andItsLineWritesTouchedTextInFont5)
+// The "keyboard <type>" block of cards.txt.
+Lines transcribedFrame(const std::string& type)
 {
-    then([this] {
-        const std::vector<UIF::CUIFWidget*> latin = children(card(5));
-        const std::vector<UIF::CUIFWidget*> cyrillic = children(card(13));
-        ASSERT_EQ(latin.size(), 7u);
-        ASSERT_EQ(cyrillic.size(), 7u);
-        EXPECT_STREQ(latin[3]->helpPage(), "w5451");
-        EXPECT_STREQ(latin[4]->helpPage(), "w5312");
-        EXPECT_EQ(cyrillic[3]->helpPage(), nullptr);
-        EXPECT_EQ(cyrillic[4]->helpPage(), nullptr);
-        auto* line = UIF::CUIFWidget::asWidget(cyrillic[5]->getFirstChild());
-        EXPECT_EQ(line->findVisualAspect(2)->secondaryText()->font(), UIF::fontByIndex(5));
-        EXPECT_EQ(line->findVisualAspect(0)->secondaryText()->font(), UIF::fontByIndex(4));
-        for (int mode = 0; mode < kModes; ++mode) {
-            EXPECT_EQ(pageDeck(mode, 13)->cardCount(), mode < 2 ? 2u : 1u);
+    std::ifstream in(VXK_MSGBOX_CARDS_FILE);
+    Lines block;
+    bool inside = false;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') {
+            continue;
         }
-        postTap(kKbCancelX, kKbCancelY);
+        if (line == "frame" || line.rfind("card ", 0) == 0 || line.rfind("keyboard ", 0) == 0) {
+            inside = line == "keyboard " + type;
+            continue;
+        }
+        if (inside) {
+            block.push_back(line);
+        }
+    }
+    return block;
+}
+
+TEST_F(MsgBoxKeyboard, bothCards_listTheirTranscribedFrame_theCyrillicOneWithoutHelpIdsAndWithItsOwnModeKeys)
+{
+    CThreeFonts fonts;
+    for (const float type : {5.0f, 13.0f}) {
+        const std::string name = std::to_string(static_cast<int>(type));
+        SCOPED_TRACE(name);
+        then([&, type] {
+            Lines listed;
+            bool inModes = false;
+            for (const std::string& line : withoutVerdict(UIM43::describeTree(card(type)))) {
+                // The mode deck's line stays; its cards are the pages' business.
+                if (inModes && line.rfind("    ", 0) == 0) {
+                    continue;
+                }
+                inModes = line.rfind("  CUIFCardDeck", 0) == 0;
+                listed.push_back(line);
+            }
+            EXPECT_EQ(listed, transcribedFrame(name));
+            for (int mode = 0; mode < kModes; ++mode) {
+                EXPECT_EQ(pageDeck(mode, type)->cardCount(), mode < 2 ? 2u : 1u);
+            }
+            closeBox();
+        });
+        show(static_cast<std::int32_t>(type));
+        pump();
+    }
+}
+
+TEST_F(MsgBoxKeyboard, theCyrillicCard_endsLikeTheLatinOne_andItsModeKeysSwitchItsModes)
+{
+    thenTap(modeKeyX(3), kModeKeyY);
+    then([this] {
+        EXPECT_EQ(modeDeck(13)->selector()->value(), 3.0f);
+        EXPECT_EQ(modeDeck(5)->selector()->value(), 0.0f);
+        postTap(kKbConfirmX, kKbConfirmY);
     });
+    EXPECT_EQ(show(13), IUIWinMsgBox::kConfirmed);
+    thenTap(kKbCloseX, kKbCloseY);
     EXPECT_EQ(show(13), IUIWinMsgBox::kNotConfirmed);
 }
 
