@@ -33,18 +33,9 @@ struct SPlace {
     std::int16_t x, y, width, height;
 };
 constexpr SPlace kConfirm{336, 222, 82, 44};
-constexpr SPlace kCancel{257, 222, 82, 44};
 constexpr SPlace kClose{392, 3, 39, 39};
-// The text area, and with an entry the display and the keys below it.
+// The stand-ins' text area.
 constexpr SPlace kText{40, 48, 400, 160};
-constexpr SPlace kEntryText{40, 48, 400, 40};
-constexpr SPlace kDisplay{40, 94, 400, 34};
-constexpr std::int16_t kKeyTop = 136;
-constexpr std::int16_t kKeyWidth = 36;
-constexpr std::int16_t kKeyHeight = 36;
-constexpr std::int16_t kKeyLeft = 40;
-constexpr std::int16_t kKeyGap = 4;
-constexpr const char* kDigits[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
 constexpr const char* kTutorialPage = "m99.htm";
 
 UIF::CUIFPlacement centred()
@@ -71,11 +62,6 @@ UIF::CUIFVisualAspect* look(std::uint32_t state, const CUIFColor& fill, std::uin
     return aspect;
 }
 
-bool hasEntry(std::int32_t type)
-{
-    return type == UICUtil::IUIWinMsgBox::kTypeNumberEntry;
-}
-
 // The text-entry cards' frame.
 constexpr SPlace kModeDeck{0, 48, 480, 172};
 constexpr SPlace kKeyboardConfirm{390, 221, 75, 40};
@@ -99,6 +85,37 @@ constexpr const char* kHelpKeyboardClose = "w5312";
 // Line numbers of a key's checks after its first.
 constexpr std::int32_t kLineNoText = 2;
 constexpr std::int32_t kLineNoProvider = 3;
+
+// The numeric entry card: the pad, its keys (label, pictures, place in the
+// pad) in the order they are made, and its other widgets.
+constexpr SPlace kDigitPad{154, 48, 172, 212};
+constexpr SPlace kPadBackspace{114, -5, 56, 51};
+constexpr SPlace kPadField{1, 1, 113, 40};
+constexpr SPlace kPadConfirm{114, 169, 56, 40};
+constexpr SPlace kPadCancel{2, 169, 56, 40};
+constexpr SPlace kPadClose{314, 3, 39, 39};
+constexpr std::int16_t kPadKeyWidth = 56;
+constexpr std::int16_t kPadKeyHeight = 40;
+struct SDigitKey {
+    const char* digit;
+    const char* normal;
+    const char* pressed;
+    std::int16_t x, y;
+};
+constexpr SDigitKey kDigitKeys[] = {
+    {"1", "BUTTONPANELKEYBOARD1NORMAL", "BUTTONPANELKEYBOARD1PRESSED", 2, 127},
+    {"2", "BUTTONPANELKEYBOARD2NORMAL", "BUTTONPANELKEYBOARD2PRESSED", 58, 127},
+    {"3", "BUTTONPANELKEYBOARD3NORMAL", "BUTTONPANELKEYBOARD3PRESSED", 114, 127},
+    {"4", "BUTTONPANELKEYBOARD4NORMAL", "BUTTONPANELKEYBOARD4PRESSED", 2, 85},
+    {"5", "BUTTONPANELKEYBOARD5NORMAL", "BUTTONPANELKEYBOARD5PRESSED", 58, 85},
+    {"6", "BUTTONPANELKEYBOARD6NORMAL", "BUTTONPANELKEYBOARD6PRESSED", 114, 85},
+    {"7", "BUTTONPANELKEYBOARD7NORMAL", "BUTTONPANELKEYBOARD7PRESSED", 2, 43},
+    {"8", "BUTTONPANELKEYBOARD8NORMAL", "BUTTONPANELKEYBOARD8PRESSED", 58, 43},
+    {"9", "BUTTONPANELKEYBOARD9NORMAL", "BUTTONPANELKEYBOARD9PRESSED", 114, 43},
+    {"0", "BUTTONPANELKEYBOARD0NORMAL", "BUTTONPANELKEYBOARD0PRESSED", 58, 169},
+};
+constexpr const char* kHelpPadBackspace = "w4606";
+constexpr const char* kHelpPadField = "w4651";
 
 // A deck's selector spans `steps` values above its lower limit.
 void spanSelector(UIF::CUIFCardDeck* deck, std::size_t steps)
@@ -244,6 +261,8 @@ UIF::CUIFWidget* CUIWinMsgBox::createWindow()
             deck->addCard(createMessageCard(*card));
         } else if (type == kTypeTextEdit) {
             deck->addCard(createKeyboardCard(type, keyboard::latinModes(), m_latin));
+        } else if (type == kTypeNumberEntry) {
+            deck->addCard(createDigitPadCard());
         } else if (type == kTypeCyrillicEdit) {
             deck->addCard(createKeyboardCard(type, keyboard::cyrillicModes(), m_cyrillic));
         } else {
@@ -347,6 +366,58 @@ UIF::CUIFWidget* CUIWinMsgBox::createKeyboardCard(std::int32_t type, std::span<c
     }
     card->add(modeKeys, true);
     built.modeKeys = modeKeys;
+    return card;
+}
+
+UIF::CUIFWidget* CUIWinMsgBox::createDigitPadCard()
+{
+    auto* card = ordered(new UIF::CUIFPanel(0, 0, kWidth, kHeight));
+    styleDigitPadCard(card);
+    card->setUserValueFromInt(kTypeNumberEntry);
+    auto* pad = ordered(new UIF::CUIFPanel(kDigitPad.x, kDigitPad.y, kDigitPad.width, kDigitPad.height));
+    styleNormalFrameFlat(pad);
+
+    auto* backspace =
+        new UIF::CUIFActionButton(kPadBackspace.x, kPadBackspace.y, kPadBackspace.width, kPadBackspace.height);
+    backspace->setHelpPage(kHelpPadBackspace);
+    styleDigitPadBackspace(backspace);
+    backspace->addClickAction(UICUtil::CUIModelText::createActionBackSpace(textModel()));
+    backspace->setPressMode(1);
+    pad->add(backspace, true);
+
+    for (const SDigitKey& digit : kDigitKeys) {
+        auto* key = new UIF::CUIFActionButton(digit.x, digit.y, kPadKeyWidth, kPadKeyHeight);
+        stylePressedFeedback(key, digit.normal, digit.pressed, digit.pressed);
+        key->addClickAction(UICUtil::CUIModelText::createActionAddText(textModel(), digit.digit));
+        pad->add(key, true);
+    }
+
+    auto* field = new UIF::CUIFActionButton(kPadField.x, kPadField.y, kPadField.width, kPadField.height, textModel());
+    field->setHelpPage(kHelpPadField);
+    styleDigitPadField(field);
+    field->addClickAction(UICUtil::CUIModelText::createActionClear(textModel()));
+    pad->add(field, true);
+
+    auto* confirm = new UIF::CUIFActionButton(kPadConfirm.x, kPadConfirm.y, kPadConfirm.width, kPadConfirm.height);
+    confirm->setHelpPage(kHelpConfirm);
+    styleDigitPadConfirm(confirm);
+    confirm->addClickAction(createConfirmationAction(kConfirmed));
+    confirm->clearPressedFeedback();
+    pad->add(confirm, true);
+
+    auto* cancel = new UIF::CUIFActionButton(kPadCancel.x, kPadCancel.y, kPadCancel.width, kPadCancel.height);
+    cancel->setHelpPage(kHelpCancel);
+    styleDigitPadCancel(cancel);
+    cancel->addClickAction(createConfirmationAction(kNotConfirmed));
+    cancel->clearPressedFeedback();
+    pad->add(cancel, true);
+
+    card->add(pad, true);
+    auto* close = new UIF::CUIFActionButton(kPadClose.x, kPadClose.y, kPadClose.width, kPadClose.height);
+    styleCloseButton(close);
+    close->addClickAction(createConfirmationAction(kNotConfirmed));
+    close->clearPressedFeedback();
+    card->add(close, true);
     return card;
 }
 
@@ -482,8 +553,6 @@ UIF::CUIFWidget* CUIWinMsgBox::createCard(std::int32_t type)
     card->setUserValueFromInt(type);
     card->addVisualAspect(look(0, CUIFColor(236, 240, 246, 0), kFrameNone, nullptr, false, kTextFont, {}));
     const CUIFColor ink(0, 0, 0, 0);
-    const bool entry = hasEntry(type);
-    const SPlace area = entry ? kEntryText : kText;
     if (type == 16) {
         auto* page = new UIF::CUIFPanel(kText.x, kText.y, kText.width, kText.height);
         page->addVisualAspect(look(0, CUIFColor(255, 255, 255, 0), kFrameThin, nullptr, false, kTextFont, ink));
@@ -493,12 +562,9 @@ UIF::CUIFWidget* CUIWinMsgBox::createCard(std::int32_t type)
             page->showHtmlPage(kTutorialPage);
         }
     } else {
-        auto* textArea = new UIF::CUIFPanel(area.x, area.y, area.width, area.height, textPresentation());
+        auto* textArea = new UIF::CUIFPanel(kText.x, kText.y, kText.width, kText.height, textPresentation());
         textArea->addVisualAspect(look(0, CUIFColor(255, 255, 255, 0), kFrameThin, nullptr, true, kTextFont, ink));
         card->add(textArea, false);
-    }
-    if (entry) {
-        addEntry(card, type);
     }
     switch (type) {
     case 11:
@@ -506,14 +572,9 @@ UIF::CUIFWidget* CUIWinMsgBox::createCard(std::int32_t type)
         addButton(card, kClose.x, kClose.y, kClose.width, kClose.height, "X", kNotConfirmed);
         card->addHideAction(new CActionSaveSettings());
         break;
-    case 16:
-        addButton(card, kConfirm.x, kConfirm.y, kConfirm.width, kConfirm.height, "OK", kNotConfirmed);
-        addButton(card, kClose.x, kClose.y, kClose.width, kClose.height, "X", kNotConfirmed);
-        break;
     default:
-        // 5, 6, 13: confirm, cancel and close.
-        addButton(card, kConfirm.x, kConfirm.y, kConfirm.width, kConfirm.height, "OK", kConfirmed);
-        addButton(card, kCancel.x, kCancel.y, kCancel.width, kCancel.height, "Cancel", kNotConfirmed);
+        // 16, the tutorial.
+        addButton(card, kConfirm.x, kConfirm.y, kConfirm.width, kConfirm.height, "OK", kNotConfirmed);
         addButton(card, kClose.x, kClose.y, kClose.width, kClose.height, "X", kNotConfirmed);
         break;
     }
@@ -530,20 +591,5 @@ void CUIWinMsgBox::addButton(UIF::CUIFPanel* card, std::int16_t x, std::int16_t 
     card->add(button, false);
 }
 
-void CUIWinMsgBox::addEntry(UIF::CUIFPanel* card, std::int32_t /*type*/)
-{
-    const CUIFColor ink(0, 0, 0, 0);
-    auto* display = new UIF::CUIFPanel(kDisplay.x, kDisplay.y, kDisplay.width, kDisplay.height, textModel());
-    display->addVisualAspect(look(0, CUIFColor(255, 255, 230, 0), kFrameThin, nullptr, true, kTextFont, ink));
-    card->add(display, false);
-    std::int16_t x = kKeyLeft;
-    for (const char* digit : kDigits) {
-        auto* key = new UIF::CUIFActionButton(x, kKeyTop, kKeyWidth, kKeyHeight, createKeyModel(digit));
-        key->addVisualAspect(look(0, CUIFColor(250, 250, 250, 0), kFrameRaised, digit, false, kButtonFont, ink));
-        key->addClickAction(UICUtil::CUIModelText::createActionAddText(textModel(), digit));
-        card->add(key, false);
-        x = static_cast<std::int16_t>(x + kKeyWidth + kKeyGap);
-    }
-}
 
 }  // namespace UIM43

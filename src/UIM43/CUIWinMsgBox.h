@@ -25,9 +25,9 @@ namespace UIM43 {
 // "default", which shows the card whose user value is the box type. The
 // message cards (types 0, 1, 2, 7, 9, 10 and 12) are built from their rows
 // below; the text-entry cards (5 Latin, 13 Cyrillic) from the keyboard
-// tables (UIM43/MsgBoxKeyboard.h); the numeric, setup and tutorial cards
-// (6, 11, 16) are still plain stand-ins: a text area, the entry's display
-// and digit keys, and the buttons with their results at the window's places.
+// tables (UIM43/MsgBoxKeyboard.h); the numeric card (6) with its digit pad;
+// the setup and tutorial cards (11, 16) are still plain stand-ins: a text
+// area and the buttons with their results at the window's places.
 class CUIWinMsgBox : public UICUtil::IUIWinMsgBox {
 public:
     // The card values in the deck's order, one per box type that has a card.
@@ -104,12 +104,12 @@ private:
     UIF::CUIFWidget* createMessageCard(const SCard& card);
     UIF::CUIFWidget* createKeyboardCard(std::int32_t type, std::span<const keyboard::SMode> modes,
                                         SKeyboardCard& built);
+    UIF::CUIFWidget* createDigitPadCard();
     UIF::CUIFWidget* createKeyboardPage(const keyboard::SPage& page, bool latin, SPaging& paging);
     static void bindKeyboard(const SKeyboardCard& built);
     UIF::CUIFWidget* createCard(std::int32_t type);
     void addButton(UIF::CUIFPanel* card, std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height,
                    const char* label, std::int32_t result);
-    void addEntry(UIF::CUIFPanel* card, std::int32_t type);
 
     SKeyboardCard m_latin;
     SKeyboardCard m_cyrillic;

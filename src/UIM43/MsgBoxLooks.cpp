@@ -36,6 +36,36 @@ constexpr SLookClause kStyleConfirmBig[] = {
     {.state = 2, .frame = 1, .background = bitmap("BUTTONPANELCONFIRMATIONBIGNORMAL", kCentred)},
     {.state = 6, .frame = 1, .background = bitmap("BUTTONPANELCONFIRMATIONBIGPRESSED", kCentred)},
 };
+constexpr SLookClause kStyleDigitPadBackspace[] = {
+    {.state = 0, .frame = 1, .background = bitmap("INPUTFIELDACTIONBARDELSMALLNORMAL", kCentred)},
+    {.state = 2, .frame = 1, .background = bitmap("INPUTFIELDACTIONBARDELSMALLPRESSED", kCentred)},
+    {.state = 6, .frame = 1, .background = bitmap("INPUTFIELDACTIONBARDELSMALLPRESSED", kCentred)},
+};
+constexpr SLookClause kStyleDigitPadCancel[] = {
+    {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELKEYBOARDCANCELATIONNORMAL02", kCentred)},
+    {.state = 2, .frame = 1, .background = bitmap("BUTTONPANELKEYBOARDCANCELATIONPRESSED02", kCentred)},
+};
+constexpr SLookClause kStyleDigitPadCard[] = {
+    {.state = 0, .frame = 1, .background = bitmap("PANELPOPUPDIGIPAD", kCentred)},
+};
+constexpr SLookClause kStyleDigitPadConfirm[] = {
+    {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELKEYBOARDCONFIRMATIONNORMAL02", kCentred)},
+    {.state = 2, .frame = 1, .background = bitmap("BUTTONPANELKEYBOARDCONFIRMATIONPRESSED02", kCentred)},
+};
+constexpr SLookClause kStyleDigitPadField[] = {
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("INPUTFIELDNUMBER", kCentred),
+     .secondary = modelText(at("C0/M0 cut"), kWhite, 1)},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("INPUTFIELDNUMBER", kCentred),
+     .secondary = modelText(at("C0/M0 cut"), kWhite, 1)},
+    {.state = 6,
+     .frame = 1,
+     .background = bitmap("INPUTFIELDNUMBER", kCentred),
+     .secondary = modelText(at("C0/M0 cut"), kWhite, 1)},
+};
 constexpr SLookClause kStyleKeyboardBackspace[] = {
     {.state = 0, .frame = 1, .foreground = bitmap("BUTTONPANELKEYBOARDBACKSPACENORMAL", kCentred)},
     {.state = 2, .frame = 1, .foreground = bitmap("BUTTONPANELKEYBOARDBACKSPACEPRESSED", kCentred)},
@@ -132,6 +162,11 @@ constexpr SLook kLooks[] = {
     {"styleCancelBigPressedSelected", kStyleCancelBigPressedSelected},
     {"styleCloseButton", kStyleCloseButton},
     {"styleConfirmBig", kStyleConfirmBig},
+    {"styleDigitPadBackspace", kStyleDigitPadBackspace},
+    {"styleDigitPadCancel", kStyleDigitPadCancel},
+    {"styleDigitPadCard", kStyleDigitPadCard},
+    {"styleDigitPadConfirm", kStyleDigitPadConfirm},
+    {"styleDigitPadField", kStyleDigitPadField},
     {"styleKeyboardBackspace", kStyleKeyboardBackspace},
     {"styleKeyboardCancel", kStyleKeyboardCancel},
     {"styleKeyboardCard", kStyleKeyboardCard},
@@ -310,6 +345,31 @@ void stylePressedFeedback(UIF::CUIFWidget* widget, const char* normal, const cha
         (front ? clauses[index].foreground : clauses[index].background) = namedBitmap(names[index]);
     }
     applyLook(widget, SLook{"stylePressedFeedback", clauses});
+}
+
+void styleDigitPadCard(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleDigitPadCard"));
+}
+
+void styleDigitPadBackspace(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleDigitPadBackspace"));
+}
+
+void styleDigitPadField(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleDigitPadField"));
+}
+
+void styleDigitPadConfirm(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleDigitPadConfirm"));
+}
+
+void styleDigitPadCancel(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleDigitPadCancel"));
 }
 
 void styleKeyboardCard(UIF::CUIFWidget* widget)

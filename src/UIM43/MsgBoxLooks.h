@@ -62,6 +62,15 @@ void styleConfirmBig(UIF::CUIFWidget* widget);
 void styleCancelBigPressedSelected(UIF::CUIFWidget* widget);
 void styleCancelBigNormalSelected(UIF::CUIFWidget* widget);
 
+// The numeric entry card: its plate, the backspace key of the pad, the
+// input field (the model's text white, centred, font 1) and the pad's
+// confirm and cancel keys.
+void styleDigitPadCard(UIF::CUIFWidget* widget);
+void styleDigitPadBackspace(UIF::CUIFWidget* widget);
+void styleDigitPadField(UIF::CUIFWidget* widget);
+void styleDigitPadConfirm(UIF::CUIFWidget* widget);
+void styleDigitPadCancel(UIF::CUIFWidget* widget);
+
 // The text-entry cards: the card plate, the input field and its line (the
 // model's text white, 6 pixels from the left; the Cyrillic line writes its
 // touched text in font 5), the confirm, cancel and backspace keys of the

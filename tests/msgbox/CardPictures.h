@@ -47,6 +47,12 @@ constexpr SRgb kPagingPressed{0, 60, 60};
 constexpr SRgb kModeNormal{200, 100, 0};
 constexpr SRgb kModeDisabled{100, 50, 0};
 constexpr SRgb kModePressed{255, 160, 60};
+// The numeric entry card.
+constexpr SRgb kDigitPadPlate{40, 20, 60};
+constexpr SRgb kNumberField{5, 5, 40};
+constexpr SRgb kDeleteNormal{180, 0, 180};
+constexpr SRgb kDigitNormal{230, 230, 180};
+constexpr SRgb kDigitPressed{90, 90, 40};
 
 // Fonts 1, 4 and 5 told apart (the built-in set gives 4 and 5 one font).
 class CThreeFonts : public UIF::IUIFFontProvider {
@@ -107,6 +113,18 @@ public:
         add("BUTTONPANELKEYBOARDCANCELATIONPRESSED", 75, 40, kCancelPressed);
         add("BUTTONPANELKEYBOARDBACKSPACENORMAL", 50, 40, kCancelNormal);
         add("BUTTONPANELKEYBOARDBACKSPACEPRESSED", 50, 40, kCancelPressed);
+        add("PANELPOPUPDIGIPAD", 228, 264, kDigitPadPlate);
+        add("INPUTFIELDNUMBER", 113, 40, kNumberField);
+        add("INPUTFIELDACTIONBARDELSMALLNORMAL", 56, 51, kDeleteNormal);
+        add("INPUTFIELDACTIONBARDELSMALLPRESSED", 56, 51, kCancelPressed);
+        add("BUTTONPANELKEYBOARDCONFIRMATIONNORMAL02", 56, 40, kConfirmNormal);
+        add("BUTTONPANELKEYBOARDCONFIRMATIONPRESSED02", 56, 40, kConfirmPressed);
+        add("BUTTONPANELKEYBOARDCANCELATIONNORMAL02", 56, 40, kCancelNormal);
+        add("BUTTONPANELKEYBOARDCANCELATIONPRESSED02", 56, 40, kCancelPressed);
+        for (char digit = '0'; digit <= '9'; ++digit) {
+            add(std::string("BUTTONPANELKEYBOARD") + digit + "NORMAL", 56, 40, kDigitNormal);
+            add(std::string("BUTTONPANELKEYBOARD") + digit + "PRESSED", 56, 40, kDigitPressed);
+        }
         for (const char* paging : {"PREVIOUS", "NEXT"}) {
             add(std::string("BUTTONPANELKEYBOARD") + paging + "NORMAL", 50, 40, kPagingNormal);
             add(std::string("BUTTONPANELKEYBOARD") + paging + "DISABLED", 50, 40, kPagingDisabled);

@@ -73,10 +73,12 @@ struct SButton {
 TEST_F(MsgBoxBoxes, eachTypesButtons_endTheBoxWithTheirResult)
 {
     constexpr int kOkX = kConfirmX, kOkY = kConfirmY;
-    // The cards still standing in; the message and keyboard cards have their own tables.
+    // The cards still standing in; the other cards have their own tables.
     const SButton cases[] = {
-        {6, kOkX, kOkY, 0},        {6, kCancelX, kCancelY, 1}, {6, kCloseX, kCloseY, 1}, {11, kOkX, kOkY, 0},
-        {11, kCloseX, kCloseY, 1}, {16, kOkX, kOkY, 1},        {16, kCloseX, kCloseY, 1},
+        {11, kOkX, kOkY, 0},
+        {11, kCloseX, kCloseY, 1},
+        {16, kOkX, kOkY, 1},
+        {16, kCloseX, kCloseY, 1},
     };
     for (const SButton& one : cases) {
         SCOPED_TRACE(std::to_string(one.type) + " at " + std::to_string(one.x) + "," + std::to_string(one.y));
@@ -126,23 +128,6 @@ TEST_F(MsgBoxBoxes, type5_confirmedWritesTheEntryIntoTEMP_beforeShowAnswers_canc
     thenTap(kKbCancelX, kKbCancelY);
     EXPECT_EQ(show(5, nullptr, value), IUIWinMsgBox::kNotConfirmed);
     EXPECT_EQ(value->getValue()->getString(), "oldBA");
-}
-
-TEST_F(MsgBoxBoxes, type6_overTheText12_key3Shows3_andConfirmsIt)
-{
-    const PARI::CParameterRef value(new PARI::CParameter(74, new PARI::CVariant(std::int32_t{12})));
-    then([&] {
-        EXPECT_EQ(m_box->textModel()->text(), "12");
-        postTap(keyX(3), kKeyY);
-    });
-    then([&] {
-        EXPECT_EQ(m_box->textModel()->text(), "3");
-        idle();
-        EXPECT_TRUE(expectScreen("box_type6_entry.png"));
-        postTap(kConfirmX, kConfirmY);
-    });
-    EXPECT_EQ(show(6, "Stitch length", value), IUIWinMsgBox::kConfirmed);
-    EXPECT_EQ(value->getValue()->getLong(), 3);
 }
 
 struct SAllowed {
