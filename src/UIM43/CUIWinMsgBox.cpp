@@ -1,13 +1,17 @@
 #include "UIM43/CUIWinMsgBox.h"
 
 #include "UIM43/MsgBoxLooks.h"
+
+#include "UICUtil/CUIActionSendMsg.h"
 #include "UIM43/SewingLooks.h"
 
 #include "OSSI/Assert.h"
 
 #include "UIF/CUIFActionButton.h"
 #include "UIF/CUIFCardDeck.h"
+#include "UIF/CUIFFader.h"
 #include "UIF/CUIFList.h"
+#include "UIF/CUIFScrollablePanel.h"
 #include "UIF/CUIFPanel.h"
 #include "UIF/CUIFPlacement.h"
 #include "UIF/CUIFVisualAspect.h"
@@ -117,6 +121,40 @@ constexpr SDigitKey kDigitKeys[] = {
 constexpr const char* kHelpPadBackspace = "w4606";
 constexpr const char* kHelpPadField = "w4651";
 
+// The initial setup card.
+constexpr SPlace kSetupClose{437, 3, 39, 39};
+constexpr SPlace kFirstBreadcrumb{3, 3, 56, 39};
+constexpr SPlace kBreadcrumbSlot{47, 3, 56, 39};
+constexpr SPlace kListFrame{17, 50, 446, 208};
+constexpr SPlace kLanguageList{0, 0, 446, 251};
+constexpr std::size_t kLanguageButtons = 17;
+constexpr std::int16_t kLanguageColumns = 4;
+constexpr SPlace kLanguageButton{11, 7, 110, 46};
+constexpr std::int16_t kLanguageStepX = 105;
+constexpr std::int16_t kLanguageStepY = 46;
+constexpr SPlace kCheckDeck{88, 3, 24, 30};
+constexpr SPlace kCheckDeckOfButton13{88, 3, 25, 28};
+constexpr std::size_t kButtonWithNarrowCheck = 13;
+constexpr std::int32_t kLanguagePageSize = 16;
+// The step breadcrumb slides in from 64 pixels to the left.
+constexpr std::int32_t kSlideOffset = -64;
+constexpr std::int32_t kSlideCurve = 1;
+constexpr std::int32_t kSlideMs = 500;
+constexpr const char* kSaveSettings = "CMsgPARSaveParameterSettings";
+
+// The languages of the resources; without them a model of no entries.
+UIF::CUIFValueModel* languagesModel()
+{
+    UIF::IUIFBitmapStreamFactory* const factory = UIF::bitmapStreamFactory();
+    UIF::CUIFValueModel* const languages = factory != nullptr ? factory->createLanguagesModel() : nullptr;
+    if (languages != nullptr) {
+        return languages;
+    }
+    auto* none = new UIF::CUIFDefaultValueModel();
+    none->setMaximum(-1.0f);
+    return none;
+}
+
 // A deck's selector spans `steps` values above its lower limit.
 void spanSelector(UIF::CUIFCardDeck* deck, std::size_t steps)
 {
@@ -220,10 +258,6 @@ std::int32_t CUIWinMsgBox::CFactory::showMessageBox(std::int32_t boxType, const 
     return result;
 }
 
-void CUIWinMsgBox::CActionSaveSettings::execute(UIF::CUIFWidget* /*widget*/)
-{
-    sendMsgPARSaveParameterSettings();
-}
 
 CUIWinMsgBox::CUIWinMsgBox(std::int32_t boxType, const char* text, const PARI::CParameterRef& value,
                            const char* allowedCharacters)
@@ -263,6 +297,8 @@ UIF::CUIFWidget* CUIWinMsgBox::createWindow()
             deck->addCard(createKeyboardCard(type, keyboard::latinModes(), m_latin));
         } else if (type == kTypeNumberEntry) {
             deck->addCard(createDigitPadCard());
+        } else if (type == kTypeInitialSetup) {
+            deck->addCard(createSetupCard());
         } else if (type == kTypeCyrillicEdit) {
             deck->addCard(createKeyboardCard(type, keyboard::cyrillicModes(), m_cyrillic));
         } else {
@@ -421,6 +457,76 @@ UIF::CUIFWidget* CUIWinMsgBox::createDigitPadCard()
     return card;
 }
 
+UIF::CUIFWidget* CUIWinMsgBox::createSetupCard()
+{
+    auto* card = ordered(new UIF::CUIFPanel(0, 0, kWidth, kHeight));
+    styleSetupCard(card);
+    card->addHideAction(new UICUtil::CUIActionSendMsg(kSaveSettings, ""));
+    card->setUserValueFromInt(kTypeInitialSetup);
+    auto* steps = ordered(new UIF::CUIFCardDeck(0, 0, kWidth, kHeight));
+    styleNormalFrameFlat(steps);
+    auto* step = ordered(new UIF::CUIFPanel(0, 0, kWidth, kHeight));
+    styleNormalFrameFlat(step);
+
+    auto* close = new UIF::CUIFActionButton(kSetupClose.x, kSetupClose.y, kSetupClose.width, kSetupClose.height);
+    styleCloseButton(close);
+    close->addClickAction(createConfirmationAction(kNotConfirmed));
+    close->clearPressedFeedback();
+    step->add(close, true);
+
+    auto* first = new UIF::CUIFPanel(kFirstBreadcrumb.x, kFirstBreadcrumb.y, kFirstBreadcrumb.width,
+                                     kFirstBreadcrumb.height);
+    styleSetupFirstBreadcrumb(first);
+    step->add(first, true);
+    auto* slot = ordered(
+        new UIF::CUIFPanel(kBreadcrumbSlot.x, kBreadcrumbSlot.y, kBreadcrumbSlot.width, kBreadcrumbSlot.height));
+    styleNormalFrameFlat(slot);
+    auto* crumb = new UIF::CUIFPanel(0, 0, kBreadcrumbSlot.width, kBreadcrumbSlot.height);
+    styleSetupStepBreadcrumb(crumb);
+    crumb->addShowAction(new UIF::CUIFFader(crumb, 0, kSlideOffset, 0, kSlideCurve, kSlideMs, nullptr,
+                                            UIF::CUIFFader::kSnapshotAutomatic));
+    slot->add(crumb, true);
+    step->add(slot, true);
+
+    auto* frame = ordered(new UIF::CUIFPanel(kListFrame.x, kListFrame.y, kListFrame.width, kListFrame.height));
+    styleNormalFrameThin(frame);
+    auto* scroll = ordered(
+        new UIF::CUIFScrollablePanel(kLanguageList.x, kLanguageList.y, kLanguageList.width, kLanguageList.height));
+    auto* list = ordered(new UIF::CUIFList(kLanguageList.x, kLanguageList.y, kLanguageList.width,
+                                           kLanguageList.height, languagesModel()));
+    styleNormalFrameFlat(list);
+    list->setPageSize(kLanguagePageSize);
+    for (std::size_t index = 0; index < kLanguageButtons; ++index) {
+        const auto column = static_cast<std::int16_t>(index % kLanguageColumns);
+        const auto row = static_cast<std::int16_t>(index / kLanguageColumns);
+        auto* button = ordered(new UIF::CUIFActionButton(
+            static_cast<std::int16_t>(kLanguageButton.x + kLanguageStepX * column),
+            static_cast<std::int16_t>(kLanguageButton.y + kLanguageStepY * row), kLanguageButton.width,
+            kLanguageButton.height));
+        styleFlatThreeStates(button);
+        const SPlace& at = index == kButtonWithNarrowCheck ? kCheckDeckOfButton13 : kCheckDeck;
+        auto* check = ordered(new UIF::CUIFCardDeck(at.x, at.y, at.width, at.height));
+        styleNormalFrameFlat(check);
+        spanSelector(check, 1);
+        auto* unchecked = new UIF::CUIFPanel(0, 0, kCheckDeck.width, kCheckDeck.height);
+        styleNormalFrameFlat(unchecked);
+        check->addCard(unchecked);
+        auto* checked = new UIF::CUIFPanel(0, 0, kCheckDeck.width, kCheckDeck.height);
+        styleSetupCheckMark(checked);
+        check->addCard(checked);
+        button->add(check, true);
+        button->addClickAction(createConfirmationAction(kConfirmed));
+        list->addItem(button);
+    }
+    scroll->add(list, true);
+    frame->add(scroll, true);
+    step->add(frame, true);
+
+    steps->addCard(step);
+    card->add(steps, true);
+    return card;
+}
+
 UIF::CUIFWidget* CUIWinMsgBox::createKeyboardPage(const keyboard::SPage& page, bool latin, SPaging& paging)
 {
     auto* panel = ordered(new UIF::CUIFPanel(0, 0, kModeDeck.width, kModeDeck.height));
@@ -566,18 +672,9 @@ UIF::CUIFWidget* CUIWinMsgBox::createCard(std::int32_t type)
         textArea->addVisualAspect(look(0, CUIFColor(255, 255, 255, 0), kFrameThin, nullptr, true, kTextFont, ink));
         card->add(textArea, false);
     }
-    switch (type) {
-    case 11:
-        addButton(card, kConfirm.x, kConfirm.y, kConfirm.width, kConfirm.height, "OK", kConfirmed);
-        addButton(card, kClose.x, kClose.y, kClose.width, kClose.height, "X", kNotConfirmed);
-        card->addHideAction(new CActionSaveSettings());
-        break;
-    default:
-        // 16, the tutorial.
-        addButton(card, kConfirm.x, kConfirm.y, kConfirm.width, kConfirm.height, "OK", kNotConfirmed);
-        addButton(card, kClose.x, kClose.y, kClose.width, kClose.height, "X", kNotConfirmed);
-        break;
-    }
+    // 16, the tutorial.
+    addButton(card, kConfirm.x, kConfirm.y, kConfirm.width, kConfirm.height, "OK", kNotConfirmed);
+    addButton(card, kClose.x, kClose.y, kClose.width, kClose.height, "X", kNotConfirmed);
     return card;
 }
 

@@ -3,8 +3,6 @@
 
 #include "UICUtil/IUIWinMsgBox.h"
 
-#include "PARI/CMsgPARSaveParameterSettings.h"
-
 #include "UIM43/MsgBoxKeyboard.h"
 
 #include <cstdint>
@@ -26,10 +24,11 @@ namespace UIM43 {
 // message cards (types 0, 1, 2, 7, 9, 10 and 12) are built from their rows
 // below; the text-entry cards (5 Latin, 13 Cyrillic) from the keyboard
 // tables (UIM43/MsgBoxKeyboard.h); the numeric card (6) with its digit pad;
-// the setup and tutorial cards (11, 16) are still plain stand-ins: a text
-// area and the buttons with their results at the window's places.
+// the initial setup card (11) with its grid of languages; the tutorial card
+// (16) is still a plain stand-in: a text area and its buttons.
 class CUIWinMsgBox : public UICUtil::IUIWinMsgBox {
 public:
+    static constexpr std::int32_t kTypeInitialSetup = 11;
     // The card values in the deck's order, one per box type that has a card.
     static constexpr std::int32_t kCardTypes[] = {0, 5, 2, 7, 9, 1, 6, 10, 11, 12, 13, 16};
 
@@ -83,12 +82,6 @@ public:
     static constexpr const char* kKeyCheckSource = "UIM/UIM43/MSG/MsgBox";
 
 private:
-    // The initial user setup saves the settings when its card goes.
-    class CActionSaveSettings : public UIF::IUIFActionCB,
-                                public PARI::CMsgPARSaveParameterSettings::CMsgPARSaveParameterSettingsSender {
-    public:
-        void execute(UIF::CUIFWidget* widget) override;
-    };
 
     // What the end of the build binds, per text-entry card.
     struct SPaging {
@@ -105,6 +98,7 @@ private:
     UIF::CUIFWidget* createKeyboardCard(std::int32_t type, std::span<const keyboard::SMode> modes,
                                         SKeyboardCard& built);
     UIF::CUIFWidget* createDigitPadCard();
+    UIF::CUIFWidget* createSetupCard();
     UIF::CUIFWidget* createKeyboardPage(const keyboard::SPage& page, bool latin, SPaging& paging);
     static void bindKeyboard(const SKeyboardCard& built);
     UIF::CUIFWidget* createCard(std::int32_t type);

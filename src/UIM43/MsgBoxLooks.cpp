@@ -153,6 +153,27 @@ constexpr SLookClause kStyleRootBackground[] = {
      .background = bitmap("SWGBACKGROUND", kCentred, kNoKey),
      .secondary = modelText(kCentred, kBlack, 5)},
 };
+constexpr SLookClause kStyleSetupCard[] = {
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("PANELMAINMENUSETUPNORMAL", kCentred),
+     .foreground = bitmap("PANELMAINMENUSETUPMATRIXALTERNATE05", at("C0/T42"))},
+};
+constexpr SLookClause kStyleSetupCheckMark[] = {
+    {.state = 0, .frame = 1, .background = bitmap("ICONBANDEROLERIGHTCONFIRM", at("L0/T0"))},
+};
+constexpr SLookClause kStyleSetupFirstBreadcrumb[] = {
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELBREADCRUMBFIRST", at("L0/M0")),
+     .foreground = bitmap("ICONBREADCRUMBSETUPNORMAL", at("L8/M0"))},
+};
+constexpr SLookClause kStyleSetupStepBreadcrumb[] = {
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELBREADCRUMBFOLLOW", kCentred),
+     .foreground = bitmap("ICONBREADCRUMBLANGUAGESELECTIONNORMAL", at("L11/M0"))},
+};
 constexpr SLookClause kStyleWhiteScreenCard[] = {
     {.state = 0, .frame = 1, .fill = kWhite},
 };
@@ -190,6 +211,10 @@ constexpr SLook kLooks[] = {
     {"styleQuestionIconFirst", kStyleQuestionIconFirst},
     {"styleQuestionIconSecond", kStyleQuestionIconSecond},
     {"styleRootBackground", kStyleRootBackground},
+    {"styleSetupCard", kStyleSetupCard},
+    {"styleSetupCheckMark", kStyleSetupCheckMark},
+    {"styleSetupFirstBreadcrumb", kStyleSetupFirstBreadcrumb},
+    {"styleSetupStepBreadcrumb", kStyleSetupStepBreadcrumb},
     {"styleWhiteScreenCard", kStyleWhiteScreenCard},
 };
 
@@ -370,6 +395,26 @@ void styleDigitPadConfirm(UIF::CUIFWidget* widget)
 void styleDigitPadCancel(UIF::CUIFWidget* widget)
 {
     applyLook(widget, named("styleDigitPadCancel"));
+}
+
+void styleSetupCard(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleSetupCard"));
+}
+
+void styleSetupFirstBreadcrumb(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleSetupFirstBreadcrumb"));
+}
+
+void styleSetupStepBreadcrumb(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleSetupStepBreadcrumb"));
+}
+
+void styleSetupCheckMark(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleSetupCheckMark"));
 }
 
 void styleKeyboardCard(UIF::CUIFWidget* widget)

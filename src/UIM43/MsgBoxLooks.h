@@ -71,6 +71,13 @@ void styleDigitPadField(UIF::CUIFWidget* widget);
 void styleDigitPadConfirm(UIF::CUIFWidget* widget);
 void styleDigitPadCancel(UIF::CUIFWidget* widget);
 
+// The initial setup card: its plate with the matrix 42 pixels below the
+// top, the two breadcrumbs and the check mark of the current language.
+void styleSetupCard(UIF::CUIFWidget* widget);
+void styleSetupFirstBreadcrumb(UIF::CUIFWidget* widget);
+void styleSetupStepBreadcrumb(UIF::CUIFWidget* widget);
+void styleSetupCheckMark(UIF::CUIFWidget* widget);
+
 // The text-entry cards: the card plate, the input field and its line (the
 // model's text white, 6 pixels from the left; the Cyrillic line writes its
 // touched text in font 5), the confirm, cancel and backspace keys of the

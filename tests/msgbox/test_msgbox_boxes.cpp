@@ -73,10 +73,8 @@ struct SButton {
 TEST_F(MsgBoxBoxes, eachTypesButtons_endTheBoxWithTheirResult)
 {
     constexpr int kOkX = kConfirmX, kOkY = kConfirmY;
-    // The cards still standing in; the other cards have their own tables.
+    // The card still standing in; the other cards have their own tables.
     const SButton cases[] = {
-        {11, kOkX, kOkY, 0},
-        {11, kCloseX, kCloseY, 1},
         {16, kOkX, kOkY, 1},
         {16, kCloseX, kCloseY, 1},
     };
