@@ -258,7 +258,6 @@ std::int32_t CUIWinMsgBox::CFactory::showMessageBox(std::int32_t boxType, const 
     return result;
 }
 
-
 CUIWinMsgBox::CUIWinMsgBox(std::int32_t boxType, const char* text, const PARI::CParameterRef& value,
                            const char* allowedCharacters)
     : IUIWinMsgBox(boxType, text, value, allowedCharacters)
@@ -349,8 +348,8 @@ UIF::CUIFWidget* CUIWinMsgBox::createKeyboardCard(std::int32_t type, std::span<c
     confirm->clearPressedFeedback();
     card->add(confirm, true);
 
-    auto* cancel = new UIF::CUIFActionButton(kKeyboardCancel.x, kKeyboardCancel.y, kKeyboardCancel.width,
-                                             kKeyboardCancel.height);
+    auto* cancel =
+        new UIF::CUIFActionButton(kKeyboardCancel.x, kKeyboardCancel.y, kKeyboardCancel.width, kKeyboardCancel.height);
     styleKeyboardCancel(cancel);
     cancel->setHelpPage(kHelpCancel);
     cancel->addClickAction(createConfirmationAction(kNotConfirmed));
@@ -366,8 +365,8 @@ UIF::CUIFWidget* CUIWinMsgBox::createKeyboardCard(std::int32_t type, std::span<c
     backspace->setPressMode(1);
     card->add(backspace, true);
 
-    auto* close = new UIF::CUIFActionButton(kKeyboardClose.x, kKeyboardClose.y, kKeyboardClose.width,
-                                            kKeyboardClose.height);
+    auto* close =
+        new UIF::CUIFActionButton(kKeyboardClose.x, kKeyboardClose.y, kKeyboardClose.width, kKeyboardClose.height);
     styleCloseButton(close);
     if (latin) {
         close->setHelpPage(kHelpKeyboardClose);
@@ -474,8 +473,8 @@ UIF::CUIFWidget* CUIWinMsgBox::createSetupCard()
     close->clearPressedFeedback();
     step->add(close, true);
 
-    auto* first = new UIF::CUIFPanel(kFirstBreadcrumb.x, kFirstBreadcrumb.y, kFirstBreadcrumb.width,
-                                     kFirstBreadcrumb.height);
+    auto* first =
+        new UIF::CUIFPanel(kFirstBreadcrumb.x, kFirstBreadcrumb.y, kFirstBreadcrumb.width, kFirstBreadcrumb.height);
     styleSetupFirstBreadcrumb(first);
     step->add(first, true);
     auto* slot = ordered(
@@ -492,17 +491,17 @@ UIF::CUIFWidget* CUIWinMsgBox::createSetupCard()
     styleNormalFrameThin(frame);
     auto* scroll = ordered(
         new UIF::CUIFScrollablePanel(kLanguageList.x, kLanguageList.y, kLanguageList.width, kLanguageList.height));
-    auto* list = ordered(new UIF::CUIFList(kLanguageList.x, kLanguageList.y, kLanguageList.width,
-                                           kLanguageList.height, languagesModel()));
+    auto* list = ordered(new UIF::CUIFList(kLanguageList.x, kLanguageList.y, kLanguageList.width, kLanguageList.height,
+                                           languagesModel()));
     styleNormalFrameFlat(list);
     list->setPageSize(kLanguagePageSize);
     for (std::size_t index = 0; index < kLanguageButtons; ++index) {
         const auto column = static_cast<std::int16_t>(index % kLanguageColumns);
         const auto row = static_cast<std::int16_t>(index / kLanguageColumns);
-        auto* button = ordered(new UIF::CUIFActionButton(
-            static_cast<std::int16_t>(kLanguageButton.x + kLanguageStepX * column),
-            static_cast<std::int16_t>(kLanguageButton.y + kLanguageStepY * row), kLanguageButton.width,
-            kLanguageButton.height));
+        auto* button =
+            ordered(new UIF::CUIFActionButton(static_cast<std::int16_t>(kLanguageButton.x + kLanguageStepX * column),
+                                              static_cast<std::int16_t>(kLanguageButton.y + kLanguageStepY * row),
+                                              kLanguageButton.width, kLanguageButton.height));
         styleFlatThreeStates(button);
         const SPlace& at = index == kButtonWithNarrowCheck ? kCheckDeckOfButton13 : kCheckDeck;
         auto* check = ordered(new UIF::CUIFCardDeck(at.x, at.y, at.width, at.height));
@@ -687,6 +686,5 @@ void CUIWinMsgBox::addButton(UIF::CUIFPanel* card, std::int16_t x, std::int16_t 
     button->addClickAction(createConfirmationAction(result));
     card->add(button, false);
 }
-
 
 }  // namespace UIM43

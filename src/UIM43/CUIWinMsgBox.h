@@ -82,7 +82,6 @@ public:
     static constexpr const char* kKeyCheckSource = "UIM/UIM43/MSG/MsgBox";
 
 private:
-
     // What the end of the build binds, per text-entry card.
     struct SPaging {
         UIF::CUIFCardDeck* pages;

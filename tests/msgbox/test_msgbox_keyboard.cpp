@@ -309,14 +309,10 @@ struct SAllowed {
 TEST_F(MsgBoxKeyboard, allowedCharacters_enableExactlyTheKeysOfTheirCodes_andLeaveTheOtherKeysWorking)
 {
     const SAllowed cases[] = {
-        {"ABC", {"A", "B", "C"}},
-        {"0123456789", {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}},
-        {"&#8364;", {"&#8364;"}},
-        {"\x80", {}},
-        {"\xA3", {"\xA3"}},
-        {"&#163;", {}},
-        {"\xE4", {"\xE4"}},
-        {"&#228;", {}},
+        {"ABC", {"A", "B", "C"}}, {"0123456789", {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}},
+        {"&#8364;", {"&#8364;"}}, {"\x80", {}},
+        {"\xA3", {"\xA3"}},       {"&#163;", {}},
+        {"\xE4", {"\xE4"}},       {"&#228;", {}},
     };
     for (const SAllowed& one : cases) {
         SCOPED_TRACE(quotedLikeTheLister(one.allowed));
@@ -530,8 +526,8 @@ TEST_F(MsgBoxKeyboard, confirmingOverAnIntegerParameter_storesTheNumberTheTextSt
 TEST_F(MsgBoxKeyboard, keyChecks_reportTheLineOfTheKeysCreationOrder)
 {
     const std::pair<const char*, std::int32_t> cases[] = {
-        {"A", 51},    {"Q", 150},    {"Z", 326},   {"\xC4", 356}, {"a", 715},   {"\xFE", 1339},
-        {"1", 1378},  {"%", 1477},   {"\\", 1675}, {"@", 1714},   {")", 1824},
+        {"A", 51},   {"Q", 150},  {"Z", 326},   {"\xC4", 356}, {"a", 715},  {"\xFE", 1339},
+        {"1", 1378}, {"%", 1477}, {"\\", 1675}, {"@", 1714},   {")", 1824},
     };
     std::size_t found = 0;
     for (const UIM43::keyboard::SMode& mode : UIM43::keyboard::latinModes()) {
