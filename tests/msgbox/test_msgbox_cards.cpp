@@ -123,12 +123,12 @@ protected:
     IUIWinMsgBox* m_box{nullptr};
 };
 
-TEST_F(MsgBoxCards, eachMessageCardAndTheDigitPad_listExactlyTheirTranscribedRows_andTheFrameItsOwn)
+TEST_F(MsgBoxCards, eachBuiltCard_listsExactlyItsTranscribedRows_andTheFrameItsOwn)
 {
     const std::map<std::string, Lines> blocks = transcribedBlocks();
-    ASSERT_EQ(blocks.size(), 11u);
+    ASSERT_EQ(blocks.size(), 12u);
     const Lines& frame = blocks.at("frame");
-    for (const std::int32_t type : {0, 2, 7, 9, 1, 6, 10, 12}) {
+    for (const std::int32_t type : {0, 2, 7, 9, 1, 6, 10, 11, 12}) {
         SCOPED_TRACE("box type " + std::to_string(type));
         then([&, type] {
             const Lines tree = withoutVerdict(UIM43::describeTree(m_box->root()));
