@@ -307,6 +307,9 @@ UIF::CUIFWidget* CUIWinMsgBox::createWindow()
     root->add(deck, true);
     bindKeyboard(m_latin);
     bindKeyboard(m_cyrillic);
+    // The widgets belong to the tree from here on.
+    m_latin = SKeyboardCard{};
+    m_cyrillic = SKeyboardCard{};
     return root;
 }
 
