@@ -85,6 +85,11 @@ CUIFCardDeck::~CUIFCardDeck()
 {
     replaceControl(m_next, nullptr, CScrollItem::kNext);
     replaceControl(m_previous, nullptr, CScrollItem::kPrevious);
+    for (CScrollItem* earlier : m_earlierControls) {
+        earlier->detach();
+        earlier->release();
+    }
+    m_earlierControls.clear();
     if (m_current != nullptr && m_current->widget() != nullptr) {
         remove(m_current->widget(), false);
     }
@@ -125,6 +130,11 @@ void CUIFCardDeck::registerModel(CUIFPresentationModel* model)
 
 void CUIFCardDeck::replaceControl(CScrollItem*& held, CUIFWidget* widget, std::int32_t direction)
 {
+    if (held != nullptr && widget != nullptr) {
+        // The earlier control still pages; its enabled state is no longer kept.
+        m_earlierControls.push_back(held);
+        held = nullptr;
+    }
     if (held != nullptr) {
         held->detach();
         held->release();

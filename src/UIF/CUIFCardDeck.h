@@ -104,6 +104,9 @@ public:
     std::int32_t pagingMode() const { return m_mode; }
     void setAutoAdvance(std::int32_t ticks);
     void setAnimation(std::int32_t ticks);
+    // Binds a paging control; the deck keeps its enabled state while it is
+    // the current control of its direction. A control bound earlier keeps
+    // paging (its enabled state stays as it was) until the deck goes.
     void setNextWidget(CUIFWidget* widget);
     void setPreviousWidget(CUIFWidget* widget);
     void setSelector(CUIFValueModel* selector);
@@ -135,6 +138,8 @@ private:
     CCard* m_current{nullptr};
     CScrollItem* m_next{nullptr};
     CScrollItem* m_previous{nullptr};
+    // Controls bound before the current ones: they page until the deck goes.
+    std::vector<CScrollItem*> m_earlierControls;
     CUIFValueModel* m_selector{nullptr};
 };
 

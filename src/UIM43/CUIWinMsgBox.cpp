@@ -1,10 +1,17 @@
 #include "UIM43/CUIWinMsgBox.h"
 
 #include "UIM43/MsgBoxLooks.h"
+
+#include "UICUtil/CUIActionSendMsg.h"
 #include "UIM43/SewingLooks.h"
+
+#include "OSSI/Assert.h"
 
 #include "UIF/CUIFActionButton.h"
 #include "UIF/CUIFCardDeck.h"
+#include "UIF/CUIFFader.h"
+#include "UIF/CUIFList.h"
+#include "UIF/CUIFScrollablePanel.h"
 #include "UIF/CUIFPanel.h"
 #include "UIF/CUIFPlacement.h"
 #include "UIF/CUIFVisualAspect.h"
@@ -30,18 +37,9 @@ struct SPlace {
     std::int16_t x, y, width, height;
 };
 constexpr SPlace kConfirm{336, 222, 82, 44};
-constexpr SPlace kCancel{257, 222, 82, 44};
 constexpr SPlace kClose{392, 3, 39, 39};
-// The text area, and with an entry the display and the keys below it.
+// The stand-ins' text area.
 constexpr SPlace kText{40, 48, 400, 160};
-constexpr SPlace kEntryText{40, 48, 400, 40};
-constexpr SPlace kDisplay{40, 94, 400, 34};
-constexpr std::int16_t kKeyTop = 136;
-constexpr std::int16_t kKeyWidth = 36;
-constexpr std::int16_t kKeyHeight = 36;
-constexpr std::int16_t kKeyLeft = 40;
-constexpr std::int16_t kKeyGap = 4;
-constexpr const char* kDigits[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
 constexpr const char* kTutorialPage = "m99.htm";
 
 UIF::CUIFPlacement centred()
@@ -68,10 +66,106 @@ UIF::CUIFVisualAspect* look(std::uint32_t state, const CUIFColor& fill, std::uin
     return aspect;
 }
 
-bool hasEntry(std::int32_t type)
+// The text-entry cards' frame.
+constexpr SPlace kModeDeck{0, 48, 480, 172};
+constexpr SPlace kKeyboardConfirm{390, 221, 75, 40};
+constexpr SPlace kKeyboardCancel{315, 221, 75, 40};
+constexpr SPlace kBackspace{315, 11, 50, 40};
+constexpr SPlace kKeyboardClose{437, 3, 39, 39};
+constexpr SPlace kInputPanel{15, 11, 300, 40};
+constexpr SPlace kInputLine{5, 5, 290, 30};
+constexpr SPlace kModeKeys{15, 221, 300, 40};
+constexpr std::int16_t kModeKeyWidth = 75;
+// A page's bottom row.
+constexpr SPlace kSpaceKey{165, 131, 150, 40};
+constexpr SPlace kPreviousKey{315, 131, 50, 40};
+constexpr SPlace kNextKey{415, 131, 50, 40};
+constexpr SPlace kIndicator{368, 142, 41, 18};
+constexpr const char* kSpace = " ";
+constexpr const char* kInputName = "list";
+constexpr const char* kModeDeckName = "list";
+constexpr const char* kHelpBackspace = "w5451";
+constexpr const char* kHelpKeyboardClose = "w5312";
+// Line numbers of a key's checks after its first.
+constexpr std::int32_t kLineNoText = 2;
+constexpr std::int32_t kLineNoProvider = 3;
+
+// The numeric entry card: the pad, its keys (label, pictures, place in the
+// pad) in the order they are made, and its other widgets.
+constexpr SPlace kDigitPad{154, 48, 172, 212};
+constexpr SPlace kPadBackspace{114, -5, 56, 51};
+constexpr SPlace kPadField{1, 1, 113, 40};
+constexpr SPlace kPadConfirm{114, 169, 56, 40};
+constexpr SPlace kPadCancel{2, 169, 56, 40};
+constexpr SPlace kPadClose{314, 3, 39, 39};
+constexpr std::int16_t kPadKeyWidth = 56;
+constexpr std::int16_t kPadKeyHeight = 40;
+struct SDigitKey {
+    const char* digit;
+    const char* normal;
+    const char* pressed;
+    std::int16_t x, y;
+};
+constexpr SDigitKey kDigitKeys[] = {
+    {"1", "BUTTONPANELKEYBOARD1NORMAL", "BUTTONPANELKEYBOARD1PRESSED", 2, 127},
+    {"2", "BUTTONPANELKEYBOARD2NORMAL", "BUTTONPANELKEYBOARD2PRESSED", 58, 127},
+    {"3", "BUTTONPANELKEYBOARD3NORMAL", "BUTTONPANELKEYBOARD3PRESSED", 114, 127},
+    {"4", "BUTTONPANELKEYBOARD4NORMAL", "BUTTONPANELKEYBOARD4PRESSED", 2, 85},
+    {"5", "BUTTONPANELKEYBOARD5NORMAL", "BUTTONPANELKEYBOARD5PRESSED", 58, 85},
+    {"6", "BUTTONPANELKEYBOARD6NORMAL", "BUTTONPANELKEYBOARD6PRESSED", 114, 85},
+    {"7", "BUTTONPANELKEYBOARD7NORMAL", "BUTTONPANELKEYBOARD7PRESSED", 2, 43},
+    {"8", "BUTTONPANELKEYBOARD8NORMAL", "BUTTONPANELKEYBOARD8PRESSED", 58, 43},
+    {"9", "BUTTONPANELKEYBOARD9NORMAL", "BUTTONPANELKEYBOARD9PRESSED", 114, 43},
+    {"0", "BUTTONPANELKEYBOARD0NORMAL", "BUTTONPANELKEYBOARD0PRESSED", 58, 169},
+};
+constexpr const char* kHelpPadBackspace = "w4606";
+constexpr const char* kHelpPadField = "w4651";
+
+// The initial setup card.
+constexpr SPlace kSetupClose{437, 3, 39, 39};
+constexpr SPlace kFirstBreadcrumb{3, 3, 56, 39};
+constexpr SPlace kBreadcrumbSlot{47, 3, 56, 39};
+constexpr SPlace kListFrame{17, 50, 446, 208};
+constexpr SPlace kLanguageList{0, 0, 446, 251};
+constexpr std::size_t kLanguageButtons = 17;
+constexpr std::int16_t kLanguageColumns = 4;
+constexpr SPlace kLanguageButton{11, 7, 110, 46};
+constexpr std::int16_t kLanguageStepX = 105;
+constexpr std::int16_t kLanguageStepY = 46;
+constexpr SPlace kCheckDeck{88, 3, 24, 30};
+constexpr SPlace kCheckDeckOfButton13{88, 3, 25, 28};
+constexpr std::size_t kButtonWithNarrowCheck = 13;
+constexpr std::int32_t kLanguagePageSize = 16;
+// The step breadcrumb slides in from 64 pixels to the left.
+constexpr std::int32_t kSlideOffset = -64;
+constexpr std::int32_t kSlideCurve = 1;
+constexpr std::int32_t kSlideMs = 500;
+constexpr const char* kSaveSettings = "CMsgPARSaveParameterSettings";
+
+// The languages of the resources; without them a model of no entries.
+UIF::CUIFValueModel* languagesModel()
 {
-    return type == UICUtil::IUIWinMsgBox::kTypeTextEdit || type == UICUtil::IUIWinMsgBox::kTypeNumberEntry ||
-           type == UICUtil::IUIWinMsgBox::kTypeCyrillicEdit;
+    UIF::IUIFBitmapStreamFactory* const factory = UIF::bitmapStreamFactory();
+    UIF::CUIFValueModel* const languages = factory != nullptr ? factory->createLanguagesModel() : nullptr;
+    if (languages != nullptr) {
+        return languages;
+    }
+    auto* none = new UIF::CUIFDefaultValueModel();
+    none->setMaximum(-1.0f);
+    return none;
+}
+
+// A deck's selector spans `steps` values above its lower limit.
+void spanSelector(UIF::CUIFCardDeck* deck, std::size_t steps)
+{
+    UIF::CUIFValueModel* const selector = deck->selector();
+    selector->setMaximum(selector->minimum() + static_cast<float>(steps));
+}
+
+template <typename TWidget> TWidget* ordered(TWidget* widget)
+{
+    widget->addStatus(PegThing::kStatusOrdered);
+    return widget;
 }
 
 using ERelease = CUIWinMsgBox::ERelease;
@@ -164,11 +258,6 @@ std::int32_t CUIWinMsgBox::CFactory::showMessageBox(std::int32_t boxType, const 
     return result;
 }
 
-void CUIWinMsgBox::CActionSaveSettings::execute(UIF::CUIFWidget* /*widget*/)
-{
-    sendMsgPARSaveParameterSettings();
-}
-
 CUIWinMsgBox::CUIWinMsgBox(std::int32_t boxType, const char* text, const PARI::CParameterRef& value,
                            const char* allowedCharacters)
     : IUIWinMsgBox(boxType, text, value, allowedCharacters)
@@ -201,10 +290,330 @@ UIF::CUIFWidget* CUIWinMsgBox::createWindow()
     // Each card is chosen, or not, the moment it is added.
     for (const std::int32_t type : kCardTypes) {
         const SCard* const card = messageCard(type);
-        deck->addCard(card != nullptr ? createMessageCard(*card) : createCard(type));
+        if (card != nullptr) {
+            deck->addCard(createMessageCard(*card));
+        } else if (type == kTypeTextEdit) {
+            deck->addCard(createKeyboardCard(type, keyboard::latinModes(), m_latin));
+        } else if (type == kTypeNumberEntry) {
+            deck->addCard(createDigitPadCard());
+        } else if (type == kTypeInitialSetup) {
+            deck->addCard(createSetupCard());
+        } else if (type == kTypeCyrillicEdit) {
+            deck->addCard(createKeyboardCard(type, keyboard::cyrillicModes(), m_cyrillic));
+        } else {
+            deck->addCard(createCard(type));
+        }
     }
     root->add(deck, true);
+    bindKeyboard(m_latin);
+    bindKeyboard(m_cyrillic);
+    // The widgets belong to the tree from here on.
+    m_latin = SKeyboardCard{};
+    m_cyrillic = SKeyboardCard{};
     return root;
+}
+
+UIF::CUIFWidget* CUIWinMsgBox::createKeyboardCard(std::int32_t type, std::span<const keyboard::SMode> modes,
+                                                  SKeyboardCard& built)
+{
+    const bool latin = type == kTypeTextEdit;
+    built = SKeyboardCard{};
+    auto* card = ordered(new UIF::CUIFPanel(0, 0, kWidth, kHeight));
+    styleKeyboardCard(card);
+    card->setUserValueFromInt(type);
+
+    auto* modeDeck = ordered(new UIF::CUIFCardDeck(kModeDeck.x, kModeDeck.y, kModeDeck.width, kModeDeck.height));
+    styleNormalFrameThin(modeDeck);
+    spanSelector(modeDeck, modes.size() - 1);
+    modeDeck->setName(kModeDeckName);
+    for (const keyboard::SMode& mode : modes) {
+        auto* modePanel = ordered(new UIF::CUIFPanel(0, 0, kModeDeck.width, kModeDeck.height));
+        styleNormalFrameFlat(modePanel);
+        auto* pageDeck = ordered(new UIF::CUIFCardDeck(0, 0, kModeDeck.width, kModeDeck.height));
+        styleNormalFrameFlat(pageDeck);
+        spanSelector(pageDeck, mode.pages.size() - 1);
+        SPaging paging{pageDeck, {}};
+        for (const keyboard::SPage& page : mode.pages) {
+            pageDeck->addCard(createKeyboardPage(page, latin, paging));
+        }
+        modePanel->add(pageDeck, true);
+        modeDeck->addCard(modePanel);
+        built.pagings.push_back(std::move(paging));
+    }
+    card->add(modeDeck, true);
+    built.modes = modeDeck;
+
+    auto* confirm = new UIF::CUIFActionButton(kKeyboardConfirm.x, kKeyboardConfirm.y, kKeyboardConfirm.width,
+                                              kKeyboardConfirm.height);
+    styleKeyboardConfirm(confirm);
+    confirm->setHelpPage(kHelpConfirm);
+    confirm->addClickAction(createConfirmationAction(kConfirmed));
+    confirm->clearPressedFeedback();
+    card->add(confirm, true);
+
+    auto* cancel =
+        new UIF::CUIFActionButton(kKeyboardCancel.x, kKeyboardCancel.y, kKeyboardCancel.width, kKeyboardCancel.height);
+    styleKeyboardCancel(cancel);
+    cancel->setHelpPage(kHelpCancel);
+    cancel->addClickAction(createConfirmationAction(kNotConfirmed));
+    cancel->clearPressedFeedback();
+    card->add(cancel, true);
+
+    auto* backspace = new UIF::CUIFActionButton(kBackspace.x, kBackspace.y, kBackspace.width, kBackspace.height);
+    styleKeyboardBackspace(backspace);
+    if (latin) {
+        backspace->setHelpPage(kHelpBackspace);
+    }
+    backspace->addClickAction(UICUtil::CUIModelText::createActionBackSpace(textModel()));
+    backspace->setPressMode(1);
+    card->add(backspace, true);
+
+    auto* close =
+        new UIF::CUIFActionButton(kKeyboardClose.x, kKeyboardClose.y, kKeyboardClose.width, kKeyboardClose.height);
+    styleCloseButton(close);
+    if (latin) {
+        close->setHelpPage(kHelpKeyboardClose);
+    }
+    close->addClickAction(createConfirmationAction(kNotConfirmed));
+    close->clearPressedFeedback();
+    card->add(close, true);
+
+    auto* input = ordered(new UIF::CUIFPanel(kInputPanel.x, kInputPanel.y, kInputPanel.width, kInputPanel.height));
+    styleKeyboardInputPanel(input);
+    auto* line =
+        new UIF::CUIFActionButton(kInputLine.x, kInputLine.y, kInputLine.width, kInputLine.height, textModel());
+    if (latin) {
+        styleKeyboardInputLine(line);
+    } else {
+        styleKeyboardInputLineCyrillic(line);
+    }
+    line->setName(kInputName);
+    line->addClickAction(UICUtil::CUIModelText::createActionClear(textModel()));
+    input->add(line, true);
+    card->add(input, true);
+
+    auto* modeKeys = ordered(new UIF::CUIFList(kModeKeys.x, kModeKeys.y, kModeKeys.width, kModeKeys.height));
+    styleNormalFrameFlat(modeKeys);
+    modeKeys->setPageSize(1);
+    std::int16_t x = 0;
+    for (const keyboard::SMode& mode : modes) {
+        auto* key = new UIF::CUIFActionButton(x, 0, kModeKeyWidth, kModeKeys.height);
+        styleKeyboardModeKey(key, mode.modeKey.normal, mode.modeKey.disabled, mode.modeKey.pressed);
+        modeKeys->addItem(key);
+        x = static_cast<std::int16_t>(x + kModeKeyWidth);
+    }
+    card->add(modeKeys, true);
+    built.modeKeys = modeKeys;
+    return card;
+}
+
+UIF::CUIFWidget* CUIWinMsgBox::createDigitPadCard()
+{
+    auto* card = ordered(new UIF::CUIFPanel(0, 0, kWidth, kHeight));
+    styleDigitPadCard(card);
+    card->setUserValueFromInt(kTypeNumberEntry);
+    auto* pad = ordered(new UIF::CUIFPanel(kDigitPad.x, kDigitPad.y, kDigitPad.width, kDigitPad.height));
+    styleNormalFrameFlat(pad);
+
+    auto* backspace =
+        new UIF::CUIFActionButton(kPadBackspace.x, kPadBackspace.y, kPadBackspace.width, kPadBackspace.height);
+    backspace->setHelpPage(kHelpPadBackspace);
+    styleDigitPadBackspace(backspace);
+    backspace->addClickAction(UICUtil::CUIModelText::createActionBackSpace(textModel()));
+    backspace->setPressMode(1);
+    pad->add(backspace, true);
+
+    for (const SDigitKey& digit : kDigitKeys) {
+        auto* key = new UIF::CUIFActionButton(digit.x, digit.y, kPadKeyWidth, kPadKeyHeight);
+        stylePressedFeedback(key, digit.normal, digit.pressed, digit.pressed);
+        key->addClickAction(UICUtil::CUIModelText::createActionAddText(textModel(), digit.digit));
+        pad->add(key, true);
+    }
+
+    auto* field = new UIF::CUIFActionButton(kPadField.x, kPadField.y, kPadField.width, kPadField.height, textModel());
+    field->setHelpPage(kHelpPadField);
+    styleDigitPadField(field);
+    field->addClickAction(UICUtil::CUIModelText::createActionClear(textModel()));
+    pad->add(field, true);
+
+    auto* confirm = new UIF::CUIFActionButton(kPadConfirm.x, kPadConfirm.y, kPadConfirm.width, kPadConfirm.height);
+    confirm->setHelpPage(kHelpConfirm);
+    styleDigitPadConfirm(confirm);
+    confirm->addClickAction(createConfirmationAction(kConfirmed));
+    confirm->clearPressedFeedback();
+    pad->add(confirm, true);
+
+    auto* cancel = new UIF::CUIFActionButton(kPadCancel.x, kPadCancel.y, kPadCancel.width, kPadCancel.height);
+    cancel->setHelpPage(kHelpCancel);
+    styleDigitPadCancel(cancel);
+    cancel->addClickAction(createConfirmationAction(kNotConfirmed));
+    cancel->clearPressedFeedback();
+    pad->add(cancel, true);
+
+    card->add(pad, true);
+    auto* close = new UIF::CUIFActionButton(kPadClose.x, kPadClose.y, kPadClose.width, kPadClose.height);
+    styleCloseButton(close);
+    close->addClickAction(createConfirmationAction(kNotConfirmed));
+    close->clearPressedFeedback();
+    card->add(close, true);
+    return card;
+}
+
+UIF::CUIFWidget* CUIWinMsgBox::createSetupCard()
+{
+    auto* card = ordered(new UIF::CUIFPanel(0, 0, kWidth, kHeight));
+    styleSetupCard(card);
+    card->addHideAction(new UICUtil::CUIActionSendMsg(kSaveSettings, ""));
+    card->setUserValueFromInt(kTypeInitialSetup);
+    auto* steps = ordered(new UIF::CUIFCardDeck(0, 0, kWidth, kHeight));
+    styleNormalFrameFlat(steps);
+    auto* step = ordered(new UIF::CUIFPanel(0, 0, kWidth, kHeight));
+    styleNormalFrameFlat(step);
+
+    auto* close = new UIF::CUIFActionButton(kSetupClose.x, kSetupClose.y, kSetupClose.width, kSetupClose.height);
+    styleCloseButton(close);
+    close->addClickAction(createConfirmationAction(kNotConfirmed));
+    close->clearPressedFeedback();
+    step->add(close, true);
+
+    auto* first =
+        new UIF::CUIFPanel(kFirstBreadcrumb.x, kFirstBreadcrumb.y, kFirstBreadcrumb.width, kFirstBreadcrumb.height);
+    styleSetupFirstBreadcrumb(first);
+    step->add(first, true);
+    auto* slot = ordered(
+        new UIF::CUIFPanel(kBreadcrumbSlot.x, kBreadcrumbSlot.y, kBreadcrumbSlot.width, kBreadcrumbSlot.height));
+    styleNormalFrameFlat(slot);
+    auto* crumb = new UIF::CUIFPanel(0, 0, kBreadcrumbSlot.width, kBreadcrumbSlot.height);
+    styleSetupStepBreadcrumb(crumb);
+    crumb->addShowAction(new UIF::CUIFFader(crumb, 0, kSlideOffset, 0, kSlideCurve, kSlideMs, nullptr,
+                                            UIF::CUIFFader::kSnapshotAutomatic));
+    slot->add(crumb, true);
+    step->add(slot, true);
+
+    auto* frame = ordered(new UIF::CUIFPanel(kListFrame.x, kListFrame.y, kListFrame.width, kListFrame.height));
+    styleNormalFrameThin(frame);
+    auto* scroll = ordered(
+        new UIF::CUIFScrollablePanel(kLanguageList.x, kLanguageList.y, kLanguageList.width, kLanguageList.height));
+    auto* list = ordered(new UIF::CUIFList(kLanguageList.x, kLanguageList.y, kLanguageList.width, kLanguageList.height,
+                                           languagesModel()));
+    styleNormalFrameFlat(list);
+    list->setPageSize(kLanguagePageSize);
+    for (std::size_t index = 0; index < kLanguageButtons; ++index) {
+        const auto column = static_cast<std::int16_t>(index % kLanguageColumns);
+        const auto row = static_cast<std::int16_t>(index / kLanguageColumns);
+        auto* button =
+            ordered(new UIF::CUIFActionButton(static_cast<std::int16_t>(kLanguageButton.x + kLanguageStepX * column),
+                                              static_cast<std::int16_t>(kLanguageButton.y + kLanguageStepY * row),
+                                              kLanguageButton.width, kLanguageButton.height));
+        styleFlatThreeStates(button);
+        const SPlace& at = index == kButtonWithNarrowCheck ? kCheckDeckOfButton13 : kCheckDeck;
+        auto* check = ordered(new UIF::CUIFCardDeck(at.x, at.y, at.width, at.height));
+        styleNormalFrameFlat(check);
+        spanSelector(check, 1);
+        auto* unchecked = new UIF::CUIFPanel(0, 0, kCheckDeck.width, kCheckDeck.height);
+        styleNormalFrameFlat(unchecked);
+        check->addCard(unchecked);
+        auto* checked = new UIF::CUIFPanel(0, 0, kCheckDeck.width, kCheckDeck.height);
+        styleSetupCheckMark(checked);
+        check->addCard(checked);
+        button->add(check, true);
+        button->addClickAction(createConfirmationAction(kConfirmed));
+        list->addItem(button);
+    }
+    scroll->add(list, true);
+    frame->add(scroll, true);
+    step->add(frame, true);
+
+    steps->addCard(step);
+    card->add(steps, true);
+    return card;
+}
+
+UIF::CUIFWidget* CUIWinMsgBox::createKeyboardPage(const keyboard::SPage& page, bool latin, SPaging& paging)
+{
+    auto* panel = ordered(new UIF::CUIFPanel(0, 0, kModeDeck.width, kModeDeck.height));
+    styleNormalFrameFlat(panel);
+    // The keys in their creation order.
+    std::vector<const keyboard::SKey*> byOrder(page.keys.size(), nullptr);
+    for (const keyboard::SKey& key : page.keys) {
+        if (key.order < byOrder.size()) {
+            byOrder[key.order] = &key;
+        }
+    }
+    for (const keyboard::SKey* key : byOrder) {
+        if (key == nullptr || !latin) {
+            continue;
+        }
+        UIF::CUIFWidget* const widget = createLatinKey(key->label, keyboard::keyX(key->column),
+                                                       keyboard::keyY(key->row), keyboard::assertionLine(page, *key));
+        if (widget != nullptr) {
+            panel->add(widget, true);
+        }
+    }
+    auto* space = new UIF::CUIFActionButton(kSpaceKey.x, kSpaceKey.y, kSpaceKey.width, kSpaceKey.height);
+    styleKeyboardSpace(space);
+    space->addClickAction(UICUtil::CUIModelText::createActionAddText(textModel(), kSpace));
+    panel->add(space, true);
+
+    auto* previous = new UIF::CUIFActionButton(kPreviousKey.x, kPreviousKey.y, kPreviousKey.width, kPreviousKey.height);
+    styleKeyboardPrevious(previous);
+    previous->setPressMode(1);
+    panel->add(previous, true);
+
+    auto* next = new UIF::CUIFActionButton(kNextKey.x, kNextKey.y, kNextKey.width, kNextKey.height);
+    styleKeyboardNext(next);
+    next->setPressMode(1);
+    auto* indicator = new UIF::CUIFPanel(kIndicator.x, kIndicator.y, kIndicator.width, kIndicator.height);
+    stylePageIndicator(indicator, page.indicator);
+    if (page.bottom == keyboard::EBottom::kIndicatorBeforeNext) {
+        panel->add(indicator, true);
+        panel->add(next, true);
+    } else {
+        panel->add(next, true);
+        panel->add(indicator, true);
+    }
+    paging.controls.emplace_back(previous, next);
+    return panel;
+}
+
+UIF::CUIFWidget* CUIWinMsgBox::createLatinKey(const char* label, std::int16_t x, std::int16_t y, std::int32_t line)
+{
+    auto* key = new UIF::CUIFActionButton(x, y, keyboard::kKeyWidth, keyboard::kKeyHeight);
+    styleKeyboardKey(key, label);
+    const char* text = nullptr;
+    UIF::CUIFVisualAspect* const aspect = key->currentVisualAspect();
+    if (!VXK_CHECK(aspect != nullptr, kKeyCheckSource, line)) {
+        delete key;
+        return nullptr;
+    }
+    UIF::CUIFTextDescriptor* const descriptor = aspect->findPrimaryText();
+    if (!VXK_CHECK(descriptor != nullptr, kKeyCheckSource, line + kLineNoText)) {
+        delete key;
+        return nullptr;
+    }
+    UIF::IUIFTextProvider* const provider = descriptor->textProvider();
+    if (!VXK_CHECK(provider != nullptr, kKeyCheckSource, line + kLineNoProvider)) {
+        delete key;
+        return nullptr;
+    }
+    text = provider->text();
+    key->setModel(createKeyModel(text));
+    key->addClickAction(UICUtil::CUIModelText::createActionAddText(textModel(), text));
+    return key;
+}
+
+void CUIWinMsgBox::bindKeyboard(const SKeyboardCard& built)
+{
+    if (built.modes == nullptr) {
+        return;
+    }
+    for (const SPaging& paging : built.pagings) {
+        for (const auto& [previous, next] : paging.controls) {
+            paging.pages->setPreviousWidget(previous);
+            paging.pages->setNextWidget(next);
+        }
+    }
+    built.modeKeys->registerModel(built.modes->selector());
 }
 
 UIF::CUIFWidget* CUIWinMsgBox::createMessageCard(const SCard& card)
@@ -252,8 +661,6 @@ UIF::CUIFWidget* CUIWinMsgBox::createCard(std::int32_t type)
     card->setUserValueFromInt(type);
     card->addVisualAspect(look(0, CUIFColor(236, 240, 246, 0), kFrameNone, nullptr, false, kTextFont, {}));
     const CUIFColor ink(0, 0, 0, 0);
-    const bool entry = hasEntry(type);
-    const SPlace area = entry ? kEntryText : kText;
     if (type == 16) {
         auto* page = new UIF::CUIFPanel(kText.x, kText.y, kText.width, kText.height);
         page->addVisualAspect(look(0, CUIFColor(255, 255, 255, 0), kFrameThin, nullptr, false, kTextFont, ink));
@@ -263,30 +670,13 @@ UIF::CUIFWidget* CUIWinMsgBox::createCard(std::int32_t type)
             page->showHtmlPage(kTutorialPage);
         }
     } else {
-        auto* textArea = new UIF::CUIFPanel(area.x, area.y, area.width, area.height, textPresentation());
+        auto* textArea = new UIF::CUIFPanel(kText.x, kText.y, kText.width, kText.height, textPresentation());
         textArea->addVisualAspect(look(0, CUIFColor(255, 255, 255, 0), kFrameThin, nullptr, true, kTextFont, ink));
         card->add(textArea, false);
     }
-    if (entry) {
-        addEntry(card, type);
-    }
-    switch (type) {
-    case 11:
-        addButton(card, kConfirm.x, kConfirm.y, kConfirm.width, kConfirm.height, "OK", kConfirmed);
-        addButton(card, kClose.x, kClose.y, kClose.width, kClose.height, "X", kNotConfirmed);
-        card->addHideAction(new CActionSaveSettings());
-        break;
-    case 16:
-        addButton(card, kConfirm.x, kConfirm.y, kConfirm.width, kConfirm.height, "OK", kNotConfirmed);
-        addButton(card, kClose.x, kClose.y, kClose.width, kClose.height, "X", kNotConfirmed);
-        break;
-    default:
-        // 5, 6, 13: confirm, cancel and close.
-        addButton(card, kConfirm.x, kConfirm.y, kConfirm.width, kConfirm.height, "OK", kConfirmed);
-        addButton(card, kCancel.x, kCancel.y, kCancel.width, kCancel.height, "Cancel", kNotConfirmed);
-        addButton(card, kClose.x, kClose.y, kClose.width, kClose.height, "X", kNotConfirmed);
-        break;
-    }
+    // 16, the tutorial.
+    addButton(card, kConfirm.x, kConfirm.y, kConfirm.width, kConfirm.height, "OK", kNotConfirmed);
+    addButton(card, kClose.x, kClose.y, kClose.width, kClose.height, "X", kNotConfirmed);
     return card;
 }
 
@@ -298,22 +688,6 @@ void CUIWinMsgBox::addButton(UIF::CUIFPanel* card, std::int16_t x, std::int16_t 
         look(0, CUIFColor(250, 250, 250, 0), kFrameRaised, label, false, kButtonFont, CUIFColor(0, 0, 0, 0)));
     button->addClickAction(createConfirmationAction(result));
     card->add(button, false);
-}
-
-void CUIWinMsgBox::addEntry(UIF::CUIFPanel* card, std::int32_t /*type*/)
-{
-    const CUIFColor ink(0, 0, 0, 0);
-    auto* display = new UIF::CUIFPanel(kDisplay.x, kDisplay.y, kDisplay.width, kDisplay.height, textModel());
-    display->addVisualAspect(look(0, CUIFColor(255, 255, 230, 0), kFrameThin, nullptr, true, kTextFont, ink));
-    card->add(display, false);
-    std::int16_t x = kKeyLeft;
-    for (const char* digit : kDigits) {
-        auto* key = new UIF::CUIFActionButton(x, kKeyTop, kKeyWidth, kKeyHeight, createKeyModel(digit));
-        key->addVisualAspect(look(0, CUIFColor(250, 250, 250, 0), kFrameRaised, digit, false, kButtonFont, ink));
-        key->addClickAction(UICUtil::CUIModelText::createActionAddText(textModel(), digit));
-        card->add(key, false);
-        x = static_cast<std::int16_t>(x + kKeyWidth + kKeyGap);
-    }
 }
 
 }  // namespace UIM43

@@ -3,12 +3,16 @@
 
 #include "UICUtil/IUIWinMsgBox.h"
 
-#include "PARI/CMsgPARSaveParameterSettings.h"
+#include "UIM43/MsgBoxKeyboard.h"
 
 #include <cstdint>
 #include <span>
+#include <utility>
+#include <vector>
 
 namespace UIF {
+class CUIFCardDeck;
+class CUIFList;
 class CUIFWidget;
 class CUIFPanel;
 }  // namespace UIF
@@ -18,11 +22,13 @@ namespace UIM43 {
 // Window thread only. The root panel over the wallpaper holds the card deck
 // "default", which shows the card whose user value is the box type. The
 // message cards (types 0, 1, 2, 7, 9, 10 and 12) are built from their rows
-// below; the text-entry, numeric, setup and tutorial cards (5, 6, 11, 13,
-// 16) are still plain stand-ins: a text area, the entry's display and digit
-// keys, and the buttons with their results at the window's places.
+// below; the text-entry cards (5 Latin, 13 Cyrillic) from the keyboard
+// tables (UIM43/MsgBoxKeyboard.h); the numeric card (6) with its digit pad;
+// the initial setup card (11) with its grid of languages; the tutorial card
+// (16) is still a plain stand-in: a text area and its buttons.
 class CUIWinMsgBox : public UICUtil::IUIWinMsgBox {
 public:
+    static constexpr std::int32_t kTypeInitialSetup = 11;
     // The card values in the deck's order, one per box type that has a card.
     static constexpr std::int32_t kCardTypes[] = {0, 5, 2, 7, 9, 1, 6, 10, 11, 12, 13, 16};
 
@@ -63,22 +69,43 @@ public:
                  const char* allowedCharacters);
 
     // The whole screen: the root panel and in it the card deck "default"
-    // over the card selector, holding every card.
+    // over the card selector, holding every card; then the keyboards' page
+    // controls and mode keys are bound to their decks.
     UIF::CUIFWidget* createWindow() override;
 
+    // A character key of the Latin keyboard at (x, y) of its page: the key
+    // face of `label` (static), the label read back from the face, the key
+    // model of that label and the action that types it. A face without a
+    // current aspect, primary text or text provider is reported (source
+    // "UIM/UIM43/MSG/MsgBox", `line`, `line` + 2, `line` + 3) and gives no key.
+    UIF::CUIFWidget* createLatinKey(const char* label, std::int16_t x, std::int16_t y, std::int32_t line);
+    static constexpr const char* kKeyCheckSource = "UIM/UIM43/MSG/MsgBox";
+
 private:
-    // The initial user setup saves the settings when its card goes.
-    class CActionSaveSettings : public UIF::IUIFActionCB,
-                                public PARI::CMsgPARSaveParameterSettings::CMsgPARSaveParameterSettingsSender {
-    public:
-        void execute(UIF::CUIFWidget* widget) override;
+    // What the end of the build binds, per text-entry card.
+    struct SPaging {
+        UIF::CUIFCardDeck* pages;
+        std::vector<std::pair<UIF::CUIFWidget*, UIF::CUIFWidget*>> controls;  // previous, next per page
+    };
+    struct SKeyboardCard {
+        UIF::CUIFCardDeck* modes{nullptr};
+        UIF::CUIFList* modeKeys{nullptr};
+        std::vector<SPaging> pagings;
     };
 
     UIF::CUIFWidget* createMessageCard(const SCard& card);
+    UIF::CUIFWidget* createKeyboardCard(std::int32_t type, std::span<const keyboard::SMode> modes,
+                                        SKeyboardCard& built);
+    UIF::CUIFWidget* createDigitPadCard();
+    UIF::CUIFWidget* createSetupCard();
+    UIF::CUIFWidget* createKeyboardPage(const keyboard::SPage& page, bool latin, SPaging& paging);
+    static void bindKeyboard(const SKeyboardCard& built);
     UIF::CUIFWidget* createCard(std::int32_t type);
     void addButton(UIF::CUIFPanel* card, std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height,
                    const char* label, std::int32_t result);
-    void addEntry(UIF::CUIFPanel* card, std::int32_t type);
+
+    SKeyboardCard m_latin;
+    SKeyboardCard m_cyrillic;
 };
 
 }  // namespace UIM43

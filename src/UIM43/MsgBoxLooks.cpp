@@ -36,6 +36,80 @@ constexpr SLookClause kStyleConfirmBig[] = {
     {.state = 2, .frame = 1, .background = bitmap("BUTTONPANELCONFIRMATIONBIGNORMAL", kCentred)},
     {.state = 6, .frame = 1, .background = bitmap("BUTTONPANELCONFIRMATIONBIGPRESSED", kCentred)},
 };
+constexpr SLookClause kStyleDigitPadBackspace[] = {
+    {.state = 0, .frame = 1, .background = bitmap("INPUTFIELDACTIONBARDELSMALLNORMAL", kCentred)},
+    {.state = 2, .frame = 1, .background = bitmap("INPUTFIELDACTIONBARDELSMALLPRESSED", kCentred)},
+    {.state = 6, .frame = 1, .background = bitmap("INPUTFIELDACTIONBARDELSMALLPRESSED", kCentred)},
+};
+constexpr SLookClause kStyleDigitPadCancel[] = {
+    {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELKEYBOARDCANCELATIONNORMAL02", kCentred)},
+    {.state = 2, .frame = 1, .background = bitmap("BUTTONPANELKEYBOARDCANCELATIONPRESSED02", kCentred)},
+};
+constexpr SLookClause kStyleDigitPadCard[] = {
+    {.state = 0, .frame = 1, .background = bitmap("PANELPOPUPDIGIPAD", kCentred)},
+};
+constexpr SLookClause kStyleDigitPadConfirm[] = {
+    {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELKEYBOARDCONFIRMATIONNORMAL02", kCentred)},
+    {.state = 2, .frame = 1, .background = bitmap("BUTTONPANELKEYBOARDCONFIRMATIONPRESSED02", kCentred)},
+};
+constexpr SLookClause kStyleDigitPadField[] = {
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("INPUTFIELDNUMBER", kCentred),
+     .secondary = modelText(at("C0/M0 cut"), kWhite, 1)},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("INPUTFIELDNUMBER", kCentred),
+     .secondary = modelText(at("C0/M0 cut"), kWhite, 1)},
+    {.state = 6,
+     .frame = 1,
+     .background = bitmap("INPUTFIELDNUMBER", kCentred),
+     .secondary = modelText(at("C0/M0 cut"), kWhite, 1)},
+};
+constexpr SLookClause kStyleKeyboardBackspace[] = {
+    {.state = 0, .frame = 1, .foreground = bitmap("BUTTONPANELKEYBOARDBACKSPACENORMAL", kCentred)},
+    {.state = 2, .frame = 1, .foreground = bitmap("BUTTONPANELKEYBOARDBACKSPACEPRESSED", kCentred)},
+    {.state = 6, .frame = 1, .foreground = bitmap("BUTTONPANELKEYBOARDBACKSPACEPRESSED", kCentred)},
+};
+constexpr SLookClause kStyleKeyboardCancel[] = {
+    {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELKEYBOARDCANCELATIONNORMAL", kCentred)},
+    {.state = 2, .frame = 1, .background = bitmap("BUTTONPANELKEYBOARDCANCELATIONPRESSED", kCentred)},
+    {.state = 6, .frame = 1, .background = bitmap("BUTTONPANELKEYBOARDCANCELATIONPRESSED", kCentred)},
+};
+constexpr SLookClause kStyleKeyboardCard[] = {
+    {.state = 0, .frame = 1, .background = bitmap("PANELPOPUPKEYBOARD", kCentred)},
+    {.state = 2, .frame = 1, .background = bitmap("_RASTER", kCentred)},
+};
+constexpr SLookClause kStyleKeyboardConfirm[] = {
+    {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELKEYBOARDCONFIRMATIONNORMAL", kCentred)},
+    {.state = 2, .frame = 1, .background = bitmap("BUTTONPANELKEYBOARDCONFIRMATIONPRESSED", kCentred)},
+    {.state = 6, .frame = 1, .background = bitmap("BUTTONPANELKEYBOARDCONFIRMATIONPRESSED", kCentred)},
+};
+constexpr SLookClause kStyleKeyboardInputLine[] = {
+    {.state = 0, .frame = 1, .secondary = modelText(at("L6/M0 cut"), kWhite, 4)},
+    {.state = 2, .frame = 1, .secondary = modelText(at("L6/M0 cut"), kWhite, 4)},
+};
+constexpr SLookClause kStyleKeyboardInputLineCyrillic[] = {
+    {.state = 0, .frame = 1, .secondary = modelText(at("L6/M0 cut"), kWhite, 4)},
+    {.state = 2, .frame = 1, .secondary = modelText(at("L6/M0 cut"), kWhite, 5)},
+};
+constexpr SLookClause kStyleKeyboardInputPanel[] = {
+    {.state = 0, .frame = 1, .background = bitmap("INPUTFIELDTEXT", kCentred)},
+};
+constexpr SLookClause kStyleKeyboardNext[] = {
+    {.state = 0, .frame = 1, .foreground = bitmap("BUTTONPANELKEYBOARDNEXTNORMAL", kCentred)},
+    {.state = 1, .foreground = bitmap("BUTTONPANELKEYBOARDNEXTDISABLED", kCentred)},
+    {.state = 6, .frame = 1, .foreground = bitmap("BUTTONPANELKEYBOARDNEXTPRESSED", kCentred)},
+};
+constexpr SLookClause kStyleKeyboardPrevious[] = {
+    {.state = 0, .frame = 1, .foreground = bitmap("BUTTONPANELKEYBOARDPREVIOUSNORMAL", kCentred)},
+    {.state = 1, .foreground = bitmap("BUTTONPANELKEYBOARDPREVIOUSDISABLED", kCentred)},
+    {.state = 6, .frame = 1, .foreground = bitmap("BUTTONPANELKEYBOARDPREVIOUSPRESSED", kCentred)},
+};
+constexpr SLookClause kStyleKeyboardSpace[] = {
+    {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELKEYBOARDSPACENORMAL", kCentred)},
+    {.state = 2, .frame = 1, .background = bitmap("BUTTONPANELKEYBOARDSPACEPRESSED", kCentred)},
+};
 constexpr SLookClause kStyleMessageBlack[] = {
     {.state = 0, .frame = 1, .secondary = modelText(at("C0/M0 cut"), kBlack, 5)},
 };
@@ -79,6 +153,27 @@ constexpr SLookClause kStyleRootBackground[] = {
      .background = bitmap("SWGBACKGROUND", kCentred, kNoKey),
      .secondary = modelText(kCentred, kBlack, 5)},
 };
+constexpr SLookClause kStyleSetupCard[] = {
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("PANELMAINMENUSETUPNORMAL", kCentred),
+     .foreground = bitmap("PANELMAINMENUSETUPMATRIXALTERNATE05", at("C0/T42"))},
+};
+constexpr SLookClause kStyleSetupCheckMark[] = {
+    {.state = 0, .frame = 1, .background = bitmap("ICONBANDEROLERIGHTCONFIRM", at("L0/T0"))},
+};
+constexpr SLookClause kStyleSetupFirstBreadcrumb[] = {
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELBREADCRUMBFIRST", at("L0/M0")),
+     .foreground = bitmap("ICONBREADCRUMBSETUPNORMAL", at("L8/M0"))},
+};
+constexpr SLookClause kStyleSetupStepBreadcrumb[] = {
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELBREADCRUMBFOLLOW", kCentred),
+     .foreground = bitmap("ICONBREADCRUMBLANGUAGESELECTIONNORMAL", at("L11/M0"))},
+};
 constexpr SLookClause kStyleWhiteScreenCard[] = {
     {.state = 0, .frame = 1, .fill = kWhite},
 };
@@ -88,6 +183,21 @@ constexpr SLook kLooks[] = {
     {"styleCancelBigPressedSelected", kStyleCancelBigPressedSelected},
     {"styleCloseButton", kStyleCloseButton},
     {"styleConfirmBig", kStyleConfirmBig},
+    {"styleDigitPadBackspace", kStyleDigitPadBackspace},
+    {"styleDigitPadCancel", kStyleDigitPadCancel},
+    {"styleDigitPadCard", kStyleDigitPadCard},
+    {"styleDigitPadConfirm", kStyleDigitPadConfirm},
+    {"styleDigitPadField", kStyleDigitPadField},
+    {"styleKeyboardBackspace", kStyleKeyboardBackspace},
+    {"styleKeyboardCancel", kStyleKeyboardCancel},
+    {"styleKeyboardCard", kStyleKeyboardCard},
+    {"styleKeyboardConfirm", kStyleKeyboardConfirm},
+    {"styleKeyboardInputLine", kStyleKeyboardInputLine},
+    {"styleKeyboardInputLineCyrillic", kStyleKeyboardInputLineCyrillic},
+    {"styleKeyboardInputPanel", kStyleKeyboardInputPanel},
+    {"styleKeyboardNext", kStyleKeyboardNext},
+    {"styleKeyboardPrevious", kStyleKeyboardPrevious},
+    {"styleKeyboardSpace", kStyleKeyboardSpace},
     {"styleMessageBlack", kStyleMessageBlack},
     {"styleMessageFramedWhite", kStyleMessageFramedWhite},
     {"styleMessageFramedWhiteCut", kStyleMessageFramedWhiteCut},
@@ -101,6 +211,10 @@ constexpr SLook kLooks[] = {
     {"styleQuestionIconFirst", kStyleQuestionIconFirst},
     {"styleQuestionIconSecond", kStyleQuestionIconSecond},
     {"styleRootBackground", kStyleRootBackground},
+    {"styleSetupCard", kStyleSetupCard},
+    {"styleSetupCheckMark", kStyleSetupCheckMark},
+    {"styleSetupFirstBreadcrumb", kStyleSetupFirstBreadcrumb},
+    {"styleSetupStepBreadcrumb", kStyleSetupStepBreadcrumb},
     {"styleWhiteScreenCard", kStyleWhiteScreenCard},
 };
 
@@ -256,6 +370,114 @@ void stylePressedFeedback(UIF::CUIFWidget* widget, const char* normal, const cha
         (front ? clauses[index].foreground : clauses[index].background) = namedBitmap(names[index]);
     }
     applyLook(widget, SLook{"stylePressedFeedback", clauses});
+}
+
+void styleDigitPadCard(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleDigitPadCard"));
+}
+
+void styleDigitPadBackspace(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleDigitPadBackspace"));
+}
+
+void styleDigitPadField(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleDigitPadField"));
+}
+
+void styleDigitPadConfirm(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleDigitPadConfirm"));
+}
+
+void styleDigitPadCancel(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleDigitPadCancel"));
+}
+
+void styleSetupCard(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleSetupCard"));
+}
+
+void styleSetupFirstBreadcrumb(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleSetupFirstBreadcrumb"));
+}
+
+void styleSetupStepBreadcrumb(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleSetupStepBreadcrumb"));
+}
+
+void styleSetupCheckMark(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleSetupCheckMark"));
+}
+
+void styleKeyboardCard(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleKeyboardCard"));
+}
+
+void styleKeyboardInputPanel(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleKeyboardInputPanel"));
+}
+
+void styleKeyboardInputLine(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleKeyboardInputLine"));
+}
+
+void styleKeyboardInputLineCyrillic(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleKeyboardInputLineCyrillic"));
+}
+
+void styleKeyboardConfirm(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleKeyboardConfirm"));
+}
+
+void styleKeyboardCancel(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleKeyboardCancel"));
+}
+
+void styleKeyboardBackspace(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleKeyboardBackspace"));
+}
+
+void styleKeyboardSpace(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleKeyboardSpace"));
+}
+
+void styleKeyboardPrevious(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleKeyboardPrevious"));
+}
+
+void styleKeyboardNext(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleKeyboardNext"));
+}
+
+void styleKeyboardModeKey(UIF::CUIFWidget* widget, const char* normal, const char* disabled, const char* pressed)
+{
+    const SLookBitmap off{SLookBitmap::EKind::kNamed, disabled, at("C0/M0 cut"), SLookKey{}};
+    const std::array<SLookClause, 5> clauses{{
+        {.state = 0, .frame = 1, .background = namedBitmap(normal)},
+        {.state = 1, .frame = 1, .background = off},
+        {.state = 2, .frame = 1, .background = namedBitmap(pressed)},
+        {.state = 3, .frame = 1, .background = off},
+        {.state = 6, .frame = 1, .background = namedBitmap(pressed)},
+    }};
+    applyLook(widget, SLook{"styleKeyboardModeKey", clauses});
 }
 
 void stylePageIndicator(UIF::CUIFWidget* widget, const char* text)

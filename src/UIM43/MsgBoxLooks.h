@@ -62,6 +62,40 @@ void styleConfirmBig(UIF::CUIFWidget* widget);
 void styleCancelBigPressedSelected(UIF::CUIFWidget* widget);
 void styleCancelBigNormalSelected(UIF::CUIFWidget* widget);
 
+// The numeric entry card: its plate, the backspace key of the pad, the
+// input field (the model's text white, centred, font 1) and the pad's
+// confirm and cancel keys.
+void styleDigitPadCard(UIF::CUIFWidget* widget);
+void styleDigitPadBackspace(UIF::CUIFWidget* widget);
+void styleDigitPadField(UIF::CUIFWidget* widget);
+void styleDigitPadConfirm(UIF::CUIFWidget* widget);
+void styleDigitPadCancel(UIF::CUIFWidget* widget);
+
+// The initial setup card: its plate with the matrix 42 pixels below the
+// top, the two breadcrumbs and the check mark of the current language.
+void styleSetupCard(UIF::CUIFWidget* widget);
+void styleSetupFirstBreadcrumb(UIF::CUIFWidget* widget);
+void styleSetupStepBreadcrumb(UIF::CUIFWidget* widget);
+void styleSetupCheckMark(UIF::CUIFWidget* widget);
+
+// The text-entry cards: the card plate, the input field and its line (the
+// model's text white, 6 pixels from the left; the Cyrillic line writes its
+// touched text in font 5), the confirm, cancel and backspace keys of the
+// one-picture family, the space and paging keys.
+void styleKeyboardCard(UIF::CUIFWidget* widget);
+void styleKeyboardInputPanel(UIF::CUIFWidget* widget);
+void styleKeyboardInputLine(UIF::CUIFWidget* widget);
+void styleKeyboardInputLineCyrillic(UIF::CUIFWidget* widget);
+void styleKeyboardConfirm(UIF::CUIFWidget* widget);
+void styleKeyboardCancel(UIF::CUIFWidget* widget);
+void styleKeyboardBackspace(UIF::CUIFWidget* widget);
+void styleKeyboardSpace(UIF::CUIFWidget* widget);
+void styleKeyboardPrevious(UIF::CUIFWidget* widget);
+void styleKeyboardNext(UIF::CUIFWidget* widget);
+// A mode key: `normal`, `disabled` (disabled, also while selected) and
+// `pressed` (selected or touched) as its plate (static texts, not copied).
+void styleKeyboardModeKey(UIF::CUIFWidget* widget, const char* normal, const char* disabled, const char* pressed);
+
 // A keyboard's page indicator: `text` (static) white, centred, font 1.
 void stylePageIndicator(UIF::CUIFWidget* widget, const char* text);
 

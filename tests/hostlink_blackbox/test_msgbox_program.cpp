@@ -142,7 +142,7 @@ TEST_F(MsgBoxProgram, undefinedLanguage_theFirstSewingStartAsksWithBox11_closeRe
     ASSERT_NE(host, nullptr);
     CMachineScreen screen(*host);
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "msgbox_initial_user_setup.png"));
-    ASSERT_TRUE(screen.tap(392 + 19, 3 + 19));
+    ASSERT_TRUE(screen.tap(437 + 19, 3 + 19));
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
     ASSERT_TRUE(changeMode(*host, 3, 1));
     ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "setup_standin.png"));

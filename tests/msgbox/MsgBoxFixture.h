@@ -124,6 +124,19 @@ protected:
     static constexpr int kConfirmX = 336 + 41, kConfirmY = 222 + 22;
     static constexpr int kCancelX = 257 + 41, kCancelY = 222 + 22;
     static constexpr int kCloseX = 392 + 19, kCloseY = 3 + 19;
+    // The text-entry cards: confirm, cancel, close and backspace; the centre
+    // of a key at (column, row) of a keyboard page and of mode key `mode`;
+    // the paging keys and the input line.
+    static constexpr int kKbConfirmX = 390 + 37, kKbConfirmY = 221 + 20;
+    static constexpr int kKbCancelX = 315 + 37, kKbCancelY = 221 + 20;
+    static constexpr int kKbCloseX = 437 + 19, kKbCloseY = 3 + 19;
+    static constexpr int kBackspaceX = 315 + 25, kBackspaceY = 11 + 20;
+    static int pageKeyX(int column) { return 15 + 50 * column + 25; }
+    static int pageKeyY(int row) { return 48 + 5 + 42 * row + 20; }
+    static int modeKeyX(int mode) { return 15 + 75 * mode + 37; }
+    static constexpr int kModeKeyY = 221 + 20;
+    static constexpr int kPreviousX = 315 + 25, kNextX = 415 + 25, kPagingY = 48 + 131 + 20;
+    static constexpr int kInputLineX = 15 + 5 + 145, kInputLineY = 11 + 5 + 15;
     // Digit key `n` of the entry cards.
     static int keyX(int n) { return 40 + n * 40 + 18; }
     static constexpr int kKeyY = 136 + 18;

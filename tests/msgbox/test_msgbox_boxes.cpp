@@ -73,11 +73,10 @@ struct SButton {
 TEST_F(MsgBoxBoxes, eachTypesButtons_endTheBoxWithTheirResult)
 {
     constexpr int kOkX = kConfirmX, kOkY = kConfirmY;
-    // The cards still standing in; the message cards have their own table.
+    // The card still standing in; the other cards have their own tables.
     const SButton cases[] = {
-        {5, kOkX, kOkY, 0},          {5, kCancelX, kCancelY, 1}, {6, kOkX, kOkY, 0},        {6, kCancelX, kCancelY, 1},
-        {6, kCloseX, kCloseY, 1},    {11, kOkX, kOkY, 0},        {11, kCloseX, kCloseY, 1}, {13, kOkX, kOkY, 0},
-        {13, kCancelX, kCancelY, 1}, {16, kOkX, kOkY, 1},        {16, kCloseX, kCloseY, 1},
+        {16, kOkX, kOkY, 1},
+        {16, kCloseX, kCloseY, 1},
     };
     for (const SButton& one : cases) {
         SCOPED_TRACE(std::to_string(one.type) + " at " + std::to_string(one.x) + "," + std::to_string(one.y));
@@ -109,40 +108,24 @@ TEST_F(MsgBoxBoxes, type9_hasNoButtons_andEndsOnlyByACloseRequest)
 TEST_F(MsgBoxBoxes, type5_confirmedWritesTheEntryIntoTEMP_beforeShowAnswers_cancelledLeavesIt)
 {
     const PARI::CParameterRef value(new PARI::CParameter(259, new PARI::CVariant("old")));
-    thenTap(keyX(4), kKeyY);
-    thenTap(keyX(2), kKeyY);
+    // "B" and "A" of the capitals' first page.
+    thenTap(pageKeyX(1), pageKeyY(0));
+    thenTap(pageKeyX(0), pageKeyY(0));
     then([&] {
-        EXPECT_EQ(m_box->textModel()->text(), "old42");
+        EXPECT_EQ(m_box->textModel()->text(), "oldBA");
         EXPECT_EQ(value->getValue()->getString(), "old");
-        postTap(kConfirmX, kConfirmY);
+        postTap(kKbConfirmX, kKbConfirmY);
     });
     EXPECT_EQ(show(5, nullptr, value), IUIWinMsgBox::kConfirmed);
     ASSERT_TRUE(value->hasLayer(PARI::kLayerTemp));
-    EXPECT_EQ(value->getValue()->getString(), "old42");
+    EXPECT_EQ(value->getValue()->getString(), "oldBA");
     EXPECT_EQ(value->getValue(PARI::kLayerDefault, false)->getString(), "old");
     pump();
 
-    thenTap(keyX(7), kKeyY);
-    thenTap(kCancelX, kCancelY);
+    thenTap(pageKeyX(2), pageKeyY(0));
+    thenTap(kKbCancelX, kKbCancelY);
     EXPECT_EQ(show(5, nullptr, value), IUIWinMsgBox::kNotConfirmed);
-    EXPECT_EQ(value->getValue()->getString(), "old42");
-}
-
-TEST_F(MsgBoxBoxes, type6_overTheText12_key3Shows3_andConfirmsIt)
-{
-    const PARI::CParameterRef value(new PARI::CParameter(74, new PARI::CVariant(std::int32_t{12})));
-    then([&] {
-        EXPECT_EQ(m_box->textModel()->text(), "12");
-        postTap(keyX(3), kKeyY);
-    });
-    then([&] {
-        EXPECT_EQ(m_box->textModel()->text(), "3");
-        idle();
-        EXPECT_TRUE(expectScreen("box_type6_entry.png"));
-        postTap(kConfirmX, kConfirmY);
-    });
-    EXPECT_EQ(show(6, "Stitch length", value), IUIWinMsgBox::kConfirmed);
-    EXPECT_EQ(value->getValue()->getLong(), 3);
+    EXPECT_EQ(value->getValue()->getString(), "oldBA");
 }
 
 struct SAllowed {
@@ -173,14 +156,14 @@ TEST_F(MsgBoxBoxes, allowedCharacters_enableOnlyTheKeysThatDecodeToThem)
         EXPECT_EQ(model->isEnabled(), one.enabled);
         model->release();
     }
-    // On the card the disabled digit keys do not type.
-    thenTap(keyX(1), kKeyY);
-    thenTap(keyX(5), kKeyY);
+    // On the card the disabled keys do not type.
+    thenTap(pageKeyX(0), pageKeyY(0));
+    thenTap(pageKeyX(1), pageKeyY(0));
     then([this] {
-        EXPECT_EQ(m_box->textModel()->text(), "5");
-        postTap(kCancelX, kCancelY);
+        EXPECT_EQ(m_box->textModel()->text(), "B");
+        postTap(kKbCancelX, kKbCancelY);
     });
-    show(5, nullptr, {}, "5");
+    show(5, nullptr, {}, "B");
 }
 
 TEST_F(MsgBoxBoxes, withoutAFactory_showAnswers1AndAsserts_aConfirmationNeedsABox)

@@ -6,6 +6,7 @@
 #include "CardPictures.h"
 
 #include "UIM43/LookInspector.h"
+#include "UIM43/MsgBoxKeyboard.h"
 #include "UIM43/MsgBoxLooks.h"
 
 #include "UIF/CUIFActionButton.h"
@@ -34,7 +35,7 @@ namespace {
 using UICUtil::IUIWinMsgBox;
 using Lines = std::vector<std::string>;
 
-// The transcribed rows: "frame" and "card <type>" blocks.
+// The transcribed rows: "frame", "card <type>" and "keyboard <type>" blocks.
 std::map<std::string, Lines> transcribedBlocks()
 {
     std::ifstream in(VXK_MSGBOX_CARDS_FILE);
@@ -45,7 +46,7 @@ std::map<std::string, Lines> transcribedBlocks()
         if (line.empty() || line[0] == '#') {
             continue;
         }
-        if (line == "frame" || line.rfind("card ", 0) == 0) {
+        if (line == "frame" || line.rfind("card ", 0) == 0 || line.rfind("keyboard ", 0) == 0) {
             current = line;
             blocks[current];
             continue;
@@ -122,12 +123,12 @@ protected:
     IUIWinMsgBox* m_box{nullptr};
 };
 
-TEST_F(MsgBoxCards, eachMessageCard_listsExactlyItsTranscribedRows_andTheFrameItsOwn)
+TEST_F(MsgBoxCards, eachBuiltCard_listsExactlyItsTranscribedRows_andTheFrameItsOwn)
 {
     const std::map<std::string, Lines> blocks = transcribedBlocks();
-    ASSERT_EQ(blocks.size(), 8u);
+    ASSERT_EQ(blocks.size(), 12u);
     const Lines& frame = blocks.at("frame");
-    for (const std::int32_t type : {0, 2, 7, 9, 1, 10, 12}) {
+    for (const std::int32_t type : {0, 2, 7, 9, 1, 6, 10, 11, 12}) {
         SCOPED_TRACE("box type " + std::to_string(type));
         then([&, type] {
             const Lines tree = withoutVerdict(UIM43::describeTree(m_box->root()));
@@ -459,6 +460,12 @@ TEST(MsgBoxPictures, everyPictureOfTheLooks_isARowOfTheShippedPictures)
                              "BUTTONPANELKEYBOARDCANCELATIONNORMAL", "BUTTONPANELKEYBOARDCANCELATIONPRESSED",
                              "BUTTONPANELKEYBOARDBACKSPACENORMAL", "BUTTONPANELKEYBOARDBACKSPACEPRESSED"}) {
         named.insert(name);
+    }
+    // The mode keys of both keyboards.
+    for (const auto modes : {UIM43::keyboard::latinModes(), UIM43::keyboard::cyrillicModes()}) {
+        for (const UIM43::keyboard::SMode& mode : modes) {
+            named.insert({mode.modeKey.normal, mode.modeKey.disabled, mode.modeKey.pressed});
+        }
     }
     named.erase("A");
     ASSERT_GT(named.size(), 20u);

@@ -21,27 +21,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// Fonts 1, 4 and 5 told apart (the built-in set gives 4 and 5 one font).
-class CThreeFonts : public UIF::IUIFFontProvider {
-public:
-    const PegFont* fontByIndex(std::int32_t index) override
-    {
-        switch (index) {
-        case 1:
-            return &m_small;
-        case 4:
-            return &m_mediumBold;
-        default:
-            return &m_default;
-        }
-    }
-
-private:
-    PegFont m_small{1};
-    PegFont m_mediumBold{2};
-    PegFont m_default{2};
-};
-
 using testsupport::withoutVerdict;
 
 struct SFamilyCase {

@@ -29,6 +29,8 @@ protected:
         // The boxes' nested loops take their messages from the scripted queue.
         PegThing::setMessageQueue(&m_scripted);
         m_saves = makeOn<CSaveRequests>(makeOwnerThread("Saver"));
+        // The setup card makes its save request by the class's name, as the program's start registers it.
+        PARI::CMsgPARSaveParameterSettings::registerCreator();
     }
     void TearDown() override
     {
@@ -103,7 +105,7 @@ TEST_F(MsgBoxMainApp, undefinedLanguage_firstSewingStartAsksWithBox11_closeRetur
         other.join();
         idle();
         EXPECT_TRUE(expectBoxScreen("first_start_box11.png"));
-        postTap(392 + 19, 3 + 19);
+        postTap(437 + 19, 3 + 19);
     });
     enter(0);
     pumpAll();
@@ -113,6 +115,7 @@ TEST_F(MsgBoxMainApp, undefinedLanguage_firstSewingStartAsksWithBox11_closeRetur
     EXPECT_TRUE(UICI::IUIMainApp::firstStartChecked());
     EXPECT_TRUE(expectBoxScreen("first_start_sewing.png"));
     // The setup card saved the settings when it went.
+    settle();
     EXPECT_EQ(m_saves->count, 1);
 
     m_scripted.steps.push_back([] { ADD_FAILURE() << "a box opened again"; });

@@ -415,15 +415,15 @@ TEST_F(MsgBoxRequests, actionChangeParam_confirmedRequestsTheEnteredText_cancell
     auto* action = IUIWinMsgBox::createActionChangeParam(259);
     action->retain();
     EXPECT_EQ(action->boxType(), 5);
-    thenTap(keyX(9), kKeyY);
-    thenTap(kConfirmX, kConfirmY);
+    thenTap(pageKeyX(0), pageKeyY(0));
+    thenTap(kKbConfirmX, kKbConfirmY);
     runOn(m_ui, [&] { action->execute(nullptr); });
     EXPECT_TRUE(m_queue.steps.empty());
     ASSERT_EQ(server->requests.size(), 1u);
     // A parameter of the id without values took the entered text in TEMP.
     EXPECT_EQ(server->requests[0]->getId(), 259);
-    EXPECT_EQ(server->requests[0]->getValue()->getString(), "9");
-    thenTap(kCancelX, kCancelY);
+    EXPECT_EQ(server->requests[0]->getValue()->getString(), "A");
+    thenTap(kKbCancelX, kKbCancelY);
     runOn(m_ui, [&] { action->execute(nullptr); });
     EXPECT_TRUE(m_queue.steps.empty());
     EXPECT_EQ(server->requests.size(), 1u);

@@ -78,6 +78,7 @@ TEST_F(MsgBoxText, backSpace_removesAWholeCharacterReference_orOneCharacter)
     const SBackSpace cases[] = {
         {"ab&#1025;", "ab", false}, {"ab1;", "ab1", false}, {"&#12;", "", true},      {"a", "", true},
         {"x#12;", "x#12", false},   {"&#;", "", true},      {"a&12;", "a&12", false}, {"", "", false},
+        {"x;", "x", false},
     };
     for (const SBackSpace& one : cases) {
         SCOPED_TRACE(one.before);
@@ -105,6 +106,16 @@ TEST_F(MsgBoxText, lengths_setTextKeeps349_addTextFillsUpTo350)
     EXPECT_EQ(m_model->text().size(), CUIModelText::kMaxText);
     m_model->setText(nullptr);
     EXPECT_EQ(shown(), "");
+}
+
+TEST_F(MsgBoxText, aReferenceTypedAtTheLimit_isCutThere_andBackspaceRemovesOnlyItsLastByte)
+{
+    const std::string filled(347, 'x');
+    m_model->setText(filled.c_str());
+    m_model->addText("&#1041;");
+    EXPECT_EQ(shown(), filled + "&#1");
+    m_model->backSpace();
+    EXPECT_EQ(shown(), filled + "&#");
 }
 
 TEST_F(MsgBoxText, callbacks_inOrder_finishKeepsTheText_andACallbackIsHeldOnce)

@@ -162,6 +162,29 @@ TEST_F(WidgetDecks, controls_pageInIndexMode_andAreDisabledAtTheEndsAndInOtherMo
     EXPECT_FALSE(next->isEnabled());
 }
 
+TEST_F(WidgetDecks, aSecondControlOfADirection_becomesTheKeptOne_theFirstStillPagesWithItsStateAsBound)
+{
+    CUIFCardDeck* paged = show(deck(2, 0.0f, 1.0f));
+    auto* firstNext = show(new UIF::CUIFActionButton(200, 10, 40, 40));
+    auto* secondNext = show(new UIF::CUIFActionButton(250, 10, 40, 40));
+    paged->setNextWidget(firstNext);
+    paged->setNextWidget(secondNext);
+    EXPECT_TRUE(firstNext->isEnabled());
+    EXPECT_TRUE(secondNext->isEnabled());
+    tap(210, 20);
+    EXPECT_EQ(shownIndex(paged), 1);
+    EXPECT_FALSE(secondNext->isEnabled());
+    EXPECT_TRUE(firstNext->isEnabled());
+    // At the end the first one changes nothing either.
+    tap(210, 20);
+    EXPECT_EQ(shownIndex(paged), 1);
+    m_root->remove(paged);
+    delete paged;
+    tap(210, 20);
+    tap(260, 20);
+    SUCCEED();
+}
+
 TEST_F(WidgetDecks, deckGoingFirst_leavesItsControlHarmless)
 {
     CUIFCardDeck* paged = show(deck(3, 0.0f, 2.0f));
