@@ -1,15 +1,26 @@
-// The window of the sewing screen area over its sub-application; until its generated builder comes, `createWindow` shows the area's stand-in.
+// The window of the sewing screen area over its sub-application: one tree of every sewing screen, built once on entry and kept until the window closes.
 #pragma once
 
 #include "UIM43/CUISubAppWindow.h"
 
 #include "UICSew/CUICSewWin.h"
+#include "UIF/CUIFColor.h"
+
+#include <cstdint>
 
 class PegThing;
 
-namespace UIF {
-class CUIFWidget;
+namespace UICSew {
+class CUICSewStitchSnapshotCombination;
 }
+
+namespace UIF {
+class CUIFCardDeck;
+class CUIFDefaultValueModel;
+class CUIFPanel;
+class CUIFValueModel;
+class CUIFWidget;
+}  // namespace UIF
 
 namespace UIM43 {
 
@@ -19,9 +30,43 @@ class CUIWinSewing : public CUISubAppWindow<UICSew::CUICSewWin, CUISubAppSewing>
 public:
     explicit CUIWinSewing(CUISubAppSewing* subApp);
 
-    // Builds the window on `parent`; when it is built already, only asks
-    // for the redraw.
-    void createWindow(PegThing* parent);
+    // The window-level models, in the order the build makes them.
+    enum EWindowModel : std::int32_t {
+        kIDialogOpen = 0,
+        kSharedDisabled,
+        kPersonalMemoryBrowse,
+        kIDialogPage,
+        kBalancePage,
+        kWindowModelCount
+    };
+
+    ~CUIWinSewing() override;
+
+    // Builds the whole tree on `presentation` (none: nothing) and adds its
+    // root with drawing on; when it is built already, only asks for the
+    // redraw.
+    void build(PegThing* presentation);
+    void createWindow(PegThing* parent) { build(parent); }
+    // Takes the tree off the screen and destroys it (nothing without one);
+    // the window can be built again.
+    void close() override;
+
+    // Null before the first build; kept over a close for the next build.
+    UIF::CUIFDefaultValueModel* windowModel(EWindowModel which) const { return m_models[which]; }
+    // The tree's window deck (null when not built).
+    UIF::CUIFCardDeck* windowDeck() const { return m_windowDeck; }
+    // The sub-application's leave-state model (0 entered, 1.0 being left);
+    // a plain model of the window's own while the sub-application has none.
+    UIF::CUIFValueModel* getLeaveStateModel();
+
+    // The colour records of the stitch views (set by the build).
+    const UIF::CUIFColor& stitchColour() const { return m_stitchColour; }
+    const UIF::CUIFColor& highlightColour() const { return m_highlightColour; }
+
+    // Sets the fourteen named stitch views of the sewing screens, drawing
+    // from `combination` (may be null) in `light` and `blue`.
+    static void configureStitchViews(UICSew::CUICSewStitchSnapshotCombination* combination,
+                                     const UIF::CUIFColor& light, const UIF::CUIFColor& blue);
 
     // The looks of the window's own widgets (those other windows use too
     // are free functions, UIM43/SewingLooks.h): each gives the widget its
@@ -473,6 +518,15 @@ public:
     static void sewStyle457(UIF::CUIFWidget* widget);
     static void sewStyle458(UIF::CUIFWidget* widget);
     static void sewStyle459(UIF::CUIFWidget* widget);
+
+private:
+    UIF::CUIFCardDeck* buildWindowDeck();
+
+    UIF::CUIFDefaultValueModel* m_models[kWindowModelCount]{};
+    UIF::CUIFDefaultValueModel* m_leaveStandIn{nullptr};
+    UIF::CUIFCardDeck* m_windowDeck{nullptr};
+    UIF::CUIFColor m_stitchColour;
+    UIF::CUIFColor m_highlightColour;
 };
 
 }  // namespace UIM43
