@@ -45,7 +45,9 @@ void CUICSewStitchView::CActionFocus::execute(UIF::CUIFWidget* widget)
     }
 }
 
-CUICSewStitchView::CUICSewStitchView(const char* name) : m_name(name) {}
+CUICSewStitchView::CUICSewStitchView(const char* name) : m_name(name)
+{
+}
 
 CUICSewStitchView::~CUICSewStitchView()
 {

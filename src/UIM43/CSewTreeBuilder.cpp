@@ -96,8 +96,8 @@ void CSewTreeBuilder::pushParameter(UIF::CUIFWidget* widget, std::int32_t encode
     }
 }
 
-void CSewTreeBuilder::pushValue(UIF::CUIFWidget* widget, std::int32_t encoder, UIF::CUIFValueModel* model,
-                                float travel, float step)
+void CSewTreeBuilder::pushValue(UIF::CUIFWidget* widget, std::int32_t encoder, UIF::CUIFValueModel* model, float travel,
+                                float step)
 {
     if (m_encoders != nullptr) {
         widget->addShowAction(m_encoders->createActionPushValueAction(encoder, model, travel, step));

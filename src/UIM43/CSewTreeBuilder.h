@@ -74,8 +74,7 @@ public:
     // `popOnHide` as its hide action.
     void pushParameter(UIF::CUIFWidget* widget, std::int32_t encoder, UICI::CUIParamAdapter* adapter, float travel,
                        float step);
-    void pushValue(UIF::CUIFWidget* widget, std::int32_t encoder, UIF::CUIFValueModel* model, float travel,
-                   float step);
+    void pushValue(UIF::CUIFWidget* widget, std::int32_t encoder, UIF::CUIFValueModel* model, float travel, float step);
     void pushNothing(UIF::CUIFWidget* widget, std::int32_t encoder);
     void popOnHide(UIF::CUIFWidget* widget, std::int32_t encoder);
 

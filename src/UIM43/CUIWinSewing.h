@@ -65,8 +65,8 @@ public:
 
     // Sets the fourteen named stitch views of the sewing screens, drawing
     // from `combination` (may be null) in `light` and `blue`.
-    static void configureStitchViews(UICSew::CUICSewStitchSnapshotCombination* combination,
-                                     const UIF::CUIFColor& light, const UIF::CUIFColor& blue);
+    static void configureStitchViews(UICSew::CUICSewStitchSnapshotCombination* combination, const UIF::CUIFColor& light,
+                                     const UIF::CUIFColor& blue);
 
     // The looks of the window's own widgets (those other windows use too
     // are free functions, UIM43/SewingLooks.h): each gives the widget its

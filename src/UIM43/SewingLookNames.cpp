@@ -10,16 +10,22 @@ namespace {
 // Seen from the window's scope a numbered look is the window's own style
 // function or, for the few other windows share, the free one.
 struct SNumberedLooks : CUIWinSewing {
-#define VXK_CALL_NUMBERED_LOOK(name, numbered)                                                                          \
-    static void name##Look(UIF::CUIFWidget* widget) { numbered(widget); }
+#define VXK_CALL_NUMBERED_LOOK(name, numbered)      \
+    static void name##Look(UIF::CUIFWidget* widget) \
+    {                                               \
+        numbered(widget);                           \
+    }
     VXK_SEWING_LOOK_NAMES(VXK_CALL_NUMBERED_LOOK)
 #undef VXK_CALL_NUMBERED_LOOK
 };
 
 }  // namespace
 
-#define VXK_DEFINE_SEWING_LOOK_NAME(name, numbered)                                                                     \
-    void name(UIF::CUIFWidget* widget) { SNumberedLooks::name##Look(widget); }
+#define VXK_DEFINE_SEWING_LOOK_NAME(name, numbered) \
+    void name(UIF::CUIFWidget* widget)              \
+    {                                               \
+        SNumberedLooks::name##Look(widget);         \
+    }
 VXK_SEWING_LOOK_NAMES(VXK_DEFINE_SEWING_LOOK_NAME)
 #undef VXK_DEFINE_SEWING_LOOK_NAME
 

@@ -76,11 +76,15 @@ TEST_F(SewWinSteps, deckRule_rangesTheSelector_andEachPagingModeShowsItsCard)
     };
     const std::vector<SRow> rows = {
         {0, 3, 2.0f, {}, 1.0f, -1},  // below the minimum
-        {0, 3, 2.0f, {}, 2.0f, 0},   {0, 3, 2.0f, {}, 3.0f, 1},
+        {0, 3, 2.0f, {}, 2.0f, 0},
+        {0, 3, 2.0f, {}, 3.0f, 1},
         {0, 3, 2.0f, {}, 9.0f, 2},  // above the maximum
-        {1, 3, 0.0f, {10, 20, 30}, 20.0f, 1}, {1, 3, 0.0f, {10, 20, 30}, 25.0f, -1},
-        {2, 3, 0.0f, {10, 20, 30}, 10.0f, 0}, {2, 3, 0.0f, {10, 20, 30}, 25.0f, 2},
-        {3, 3, 0.0f, {}, 0.0f, 0},           {3, 3, 0.0f, {}, 1.0f, 1},
+        {1, 3, 0.0f, {10, 20, 30}, 20.0f, 1},
+        {1, 3, 0.0f, {10, 20, 30}, 25.0f, -1},
+        {2, 3, 0.0f, {10, 20, 30}, 10.0f, 0},
+        {2, 3, 0.0f, {10, 20, 30}, 25.0f, 2},
+        {3, 3, 0.0f, {}, 0.0f, 0},
+        {3, 3, 0.0f, {}, 1.0f, 1},
         {3, 3, 0.0f, {}, 2.0f, 2},
         {0, 1, 4.0f, {}, 4.0f, 0},  // one card: maximum = minimum
     };
@@ -158,8 +162,8 @@ TEST_F(SewWinSteps, fader_pathHasDurationBy50Steps_endingAtItsPlace)
     for (const SRow& row : rows) {
         auto* panel = new UIF::CUIFPanel(100, 50, 300, 100);
         UIF::CUIFFader* const fader = CSewTreeBuilder::fader(panel, row.direction, row.dx, row.dy, row.duration);
-        const auto path = UIF::CUIFFader::buildPath(row.direction, row.dx, row.dy, CSewTreeBuilder::kFaderCurve,
-                                                    row.duration);
+        const auto path =
+            UIF::CUIFFader::buildPath(row.direction, row.dx, row.dy, CSewTreeBuilder::kFaderCurve, row.duration);
         const std::size_t steps = static_cast<std::size_t>(row.duration / 50);
         // The start, one point per step, and the place itself when the last
         // step falls short of it.
@@ -239,8 +243,8 @@ public:
     {
         return new CLine(log, "push nothing " + std::to_string(encoder));
     }
-    UICI::IUIAction* createActionPushParamAction(std::int32_t encoder, UICI::CUIParamAdapter* /*adapter*/,
-                                                 float travel, float step) override
+    UICI::IUIAction* createActionPushParamAction(std::int32_t encoder, UICI::CUIParamAdapter* /*adapter*/, float travel,
+                                                 float step) override
     {
         return new CLine(log, "push parameter " + std::to_string(encoder) + " " + std::to_string(int(travel)) + " " +
                                   std::to_string(int(step)));
@@ -269,8 +273,8 @@ TEST_F(SewWinSteps, encoderMappings_pushWhileShown_andPopOnHide)
     builder.popOnHide(panel, CSewTreeBuilder::kEncoder2);
     panel->runShowActions();
     panel->runHideActions();
-    const std::vector<std::string> expected = {"push value 1 0 20", "push value 2 0 40", "push parameter 1 720 0",
-                                               "push nothing 2",    "pop 1",             "pop 2"};
+    const std::vector<std::string> expected = {
+        "push value 1 0 20", "push value 2 0 40", "push parameter 1 720 0", "push nothing 2", "pop 1", "pop 2"};
     EXPECT_EQ(mappings.log, expected);
     delete panel;
 

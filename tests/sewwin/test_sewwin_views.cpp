@@ -35,15 +35,17 @@ std::string colour(const std::optional<UIF::CUIFColor>& c)
 std::string describe(const CUICSewStitchView& view, const void* combination)
 {
     std::ostringstream out;
-    out << view.name() << " source " << (view.source == nullptr ? "none" : view.source == combination ? "combi" : "?")
+    out << view.name() << " source "
+        << (view.source == nullptr       ? "none"
+            : view.source == combination ? "combi"
+                                         : "?")
         << " stitch " << colour(view.stitchColor) << " highlight " << colour(view.highlightColor) << " mode "
         << static_cast<int>(view.highlight) << " width " << view.highlightWidth << " edge " << view.edgePass
         << " place " << static_cast<int>(view.placement) << " scale " << view.scalePixels << '/' << view.scaleUnits
         << " zoom " << view.zoom << " icons " << view.specialPatternIcons << " needle " << view.needleMarker
         << " prepeat " << view.patternRepeat << " top " << view.topOffset << " hcorr " << view.horizontalCorrection
-        << " joined " << view.joined << " multi " << view.multiMove << " grid " << colour(view.gridColor)
-        << " repeat " << view.repeatCount << " line " << colour(view.currentPatternLineColor) << '/'
-        << view.currentPatternLineInset;
+        << " joined " << view.joined << " multi " << view.multiMove << " grid " << colour(view.gridColor) << " repeat "
+        << view.repeatCount << " line " << colour(view.currentPatternLineColor) << '/' << view.currentPatternLineInset;
     return out.str();
 }
 
