@@ -1,4 +1,5 @@
-// The stitch recalculation over 100,000 stitches at scale 1.5 in one pass: the time of the pass.
+// The stitch recalculation over 100,000 stitches at scales 1.5 and 3 in one pass: the time of the pass and the
+// time per stitch written (the recognised runs are rebuilt, so a larger scale writes more stitches).
 //
 // A design has up to 600,000 coordinates; at 1 µs a stitch a pass stays
 // under a second behind the screens' progress bar. The engine allocates
@@ -47,7 +48,7 @@ std::vector<SMove> makeDesign()
 
 class CMemoryProvider : public IEspDataProvider {
 public:
-    explicit CMemoryProvider(const std::vector<SMove>& input) : m_input(input) { m_output.reserve(4 * kStitches); }
+    explicit CMemoryProvider(const std::vector<SMove>& input) : m_input(input) { m_output.reserve(12 * kStitches); }
 
     void restart()
     {
@@ -82,18 +83,24 @@ private:
     std::size_t m_next{0};
 };
 
+// The argument is the scale in tenths.
 void BM_RecalculateOneHundredThousandStitches(benchmark::State& state)
 {
+    const float scale = static_cast<float>(state.range(0)) / 10.0F;
     const std::vector<SMove> design = makeDesign();
     CMemoryProvider provider(design);
     for (auto _ : state) {
         provider.restart();
-        recalculateStitchData(1.5F, 1.5F, 1.0F, 0.0F, &provider);
+        recalculateStitchData(scale, scale, 1.0F, 0.0F, &provider);
         benchmark::DoNotOptimize(provider.written());
     }
     state.counters["stitches_written"] = static_cast<double>(provider.written());
+    // Seconds per stitch written: no larger at 3 than at 1.5.
+    state.counters["time_per_written_stitch"] =
+        benchmark::Counter(static_cast<double>(provider.written()),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_RecalculateOneHundredThousandStitches)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecalculateOneHundredThousandStitches)->Arg(15)->Arg(30)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -25,21 +25,20 @@ class CDesignFileFuzz {
 public:
     // Loads `data` as the file `fileName` twice (default pool, pool of
     // 1,000); a loaded design is written back as a stream, its threads and
-    // a picture. From the default pool only a design whose write-back stays
-    // cheap is written (see `cheapToWrite`); from the small pool every one.
+    // a picture, when its write-back stays cheap (see `cheapToWrite`).
     // Aborts when a coordinate is not given back.
     static void run(const char* fileName, const std::uint8_t* data, std::size_t size)
     {
         CFuzzEnvironment::instance();
         UEPExp::CStitchCoordPool& pool = UEPExp::CStitchCoordPool::getInstance();
         const std::int32_t usedBefore = pool.getUsedCount();
-        loadAndWrite(fileName, data, size, false);
+        loadAndWrite(fileName, data, size);
         if (pool.getUsedCount() != usedBefore) {
             std::abort();
         }
         UEPExp::CStitchCoordPool small(1000);
         UEPExp::CStitchCoordPool::setInstance(&small);
-        loadAndWrite(fileName, data, size, true);
+        loadAndWrite(fileName, data, size);
         UEPExp::CStitchCoordPool::setInstance(nullptr);
         if (small.getUsedCount() != 0) {
             std::abort();
@@ -87,9 +86,8 @@ private:
 
     // The stream splits every move into steps of at most 127 units. A design
     // whose points lie millions of units apart (a ".pcs" file holds absolute
-    // 24-bit positions) gets hundreds of hidden steps per point, up to the
-    // pool's limit: with the default pool one such input would run for
-    // minutes. Its write-back is fuzzed from the small pool instead.
+    // 24-bit positions) gets up to a hundred thousand hidden steps per point:
+    // one such input would write for minutes. Only its loading is fuzzed.
     static bool cheapToWrite(UEPExp::CCombinedDesign& combined, std::int64_t points)
     {
         UEPI::CDesignExtent extent;
@@ -100,7 +98,7 @@ private:
         return points * stepsPerMove <= 2'000'000;
     }
 
-    static void loadAndWrite(const char* fileName, const std::uint8_t* data, std::size_t size, bool alwaysWrite)
+    static void loadAndWrite(const char* fileName, const std::uint8_t* data, std::size_t size)
     {
         const PCC::CCatalogEntryRef entry(new PCC::CCatalogEntry(fileName, nullptr));
         const SDDI::CDeviceCatalogReaderRef reader(new CBytesReader(data, size));
@@ -109,7 +107,7 @@ private:
         UEPExp::CStitchCoordPool& pool = UEPExp::CStitchCoordPool::getInstance();
         const std::int64_t usedBefore = pool.getUsedCount();
         if (combined->loadDesignFile(*reader, *entry, 0) != nullptr &&
-            (alwaysWrite || cheapToWrite(*combined, pool.getUsedCount() - usedBefore))) {
+            cheapToWrite(*combined, pool.getUsedCount() - usedBefore)) {
             std::vector<std::uint8_t> out;
             combined->writeExpStream(out);
             combined->getThreadDataParameter();

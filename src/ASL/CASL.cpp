@@ -8,14 +8,30 @@
 #include "ASL/CGetMode.h"
 #include "ASL/CGetProductionDate.h"
 #include "ASL/CGetResolution.h"
+#include "ASL/CGetSensorData.h"
 #include "ASL/CGetSerialNumber.h"
 #include "ASL/CGetServiceInfo.h"
 #include "ASL/CGetVersion.h"
 #include "ASL/CInitZrgFoot.h"
 #include "ASL/CMode.h"
 #include "ASL/CPositionNotification.h"
+#include "ASL/CSewWithZrg.h"
 #include "ASL/CStartApplication.h"
+#include "ASL/CStartMeasurement.h"
 #include "ASL/CStopMeasurement.h"
+#include "ASL/CGetLed.h"
+#include "ASL/CGetXYData.h"
+#include "ASL/CSetLed.h"
+#include "ASL/CTestZrgSensor.h"
+#include "ASL/CUpdateTable.h"
+#include "ASL/CCommand.h"
+#include "ASL/CDownload.h"
+#include "ASL/CFillBuffer.h"
+#include "ASL/CGetPageSize.h"
+#include "ASL/CPageWrite.h"
+#include "ASL/CReadProgrammMemory.h"
+#include "ASL/CSetAddress.h"
+#include "ASL/CStartBootloaderMode.h"
 #include "ASL/CUartDeviceCB.h"
 #include "ASL/CZRGReader.h"
 #include "ASL/CZRGWriter.h"
@@ -94,6 +110,15 @@ CASL::CASL(CMode& mode, OMThread* thread)
       m_testingZRGSensor(*this, m_working),
       m_testingZRGSensorRunning(*this, m_testingZRGSensor),
       m_testingZRGSensorStopping(m_testingZRGSensor, "testingZRGSensor_stopping", nullptr),
+      m_updatMode(*this, m_working),
+      m_state188(*this, m_updatMode),
+      m_state187(*this, m_updatMode),
+      m_updateInit(*this, m_updatMode),
+      m_updateIdle(*this, m_updatMode),
+      m_downloadingUpdate(*this, m_updatMode),
+      m_checkAction(*this, m_checkAvailability),
+      m_startMode(*this, m_working, "startMode", true),
+      m_startMode2(*this, m_working, "startMode2", false),
       m_terminationPrepared(*this, getRootState())
 {
     VXK_CHECK(thread != nullptr && thread != OMThread::getMainThread(), "CASL", 1);
@@ -104,6 +129,7 @@ CASL::CASL(CMode& mode, OMThread* thread)
     m_initializing.setDefault(m_gettingInfo);
     m_sewingWithZrg.setDefault(m_running);
     m_testingZRGSensor.setDefault(m_testingZRGSensorRunning);
+    m_updatMode.setDefault(m_state188);
     m_startSensorTest.setTarget(m_testingZRGSensor);
     m_startSewing.setTarget(m_sewingWithZrg);
     m_startRequestedSewing.setTarget(m_sewingWithZrg);
@@ -134,9 +160,15 @@ CASL::CASL(CMode& mode, OMThread* thread)
     m_productionDate = std::make_unique<CGetProductionDate>(*m_reader, *m_writer, *m_versions);
     m_chassisNumber = std::make_unique<CGetChassisNumber>(*m_reader, *m_writer, *m_versions);
     m_stopMeasurement = std::make_unique<CStopMeasurement>(thread, *m_reader, *m_writer);
-    m_positions[0] = std::make_unique<CPositionNotification>(m_positionSink, 0, "ASL_NeedlePositionUp");
-    m_positions[1] = std::make_unique<CPositionNotification>(m_positionSink, 1, "ASL_NeedlePositionUpFabric");
-    m_positions[2] = std::make_unique<CPositionNotification>(m_positionSink, 2, "ASL_NeedlePositionDown");
+    m_startMeasurement = std::make_unique<CStartMeasurement>(*m_reader, *m_writer);
+    m_sensorData = std::make_unique<CGetSensorData>(*m_reader, *m_writer);
+    m_sensorData->setStitchLengthLimits(m_configuration.get());
+    m_sensorData->setVersions(m_versions.get());
+    m_configuration->setSensorDataUser(m_sensorData.get());
+    m_parameters->setSensorData(m_sensorData.get());
+    m_positions[0] = std::make_unique<CPositionNotification>(*m_sensorData, 0, "ASL_NeedlePositionUp");
+    m_positions[1] = std::make_unique<CPositionNotification>(*m_sensorData, 1, "ASL_NeedlePositionUpFabric");
+    m_positions[2] = std::make_unique<CPositionNotification>(*m_sensorData, 2, "ASL_NeedlePositionDown");
     m_initZrgFoot = std::make_unique<CInitZrgFoot>(thread, *m_reader, *m_writer);
     m_initZrgFoot->setCommandRunner(m_commandRunner.get());
     m_initZrgFoot->setConfiguration(m_configuration.get());
@@ -146,8 +178,38 @@ CASL::CASL(CMode& mode, OMThread* thread)
     m_serviceInfo = std::make_unique<CGetServiceInfo>(thread, *m_reader, *m_writer);
     m_serviceInfo->setCommandRunner(m_commandRunner.get());
     m_serviceInfo->setCommands(m_getVersion.get(), m_chassisNumber.get(), m_serialNumber.get(), m_productionDate.get());
-    m_sewWithZrg = std::make_unique<CMissingJob>(*m_reader, *m_writer, "CSewWithZrg");
-    m_testZrgSensor = std::make_unique<CMissingJob>(*m_reader, *m_writer, "CTestZrgSensor");
+    m_sewWithZrg = std::make_unique<CSewWithZrg>(thread, *m_reader, *m_writer);
+    m_sewWithZrg->setCommandRunner(m_commandRunner.get());
+    m_sewWithZrg->setGetSensorData(m_sensorData.get());
+    m_sewWithZrg->setStartMeasurement(m_startMeasurement.get());
+    m_sewWithZrg->setStopMeasurement(m_stopMeasurement.get());
+    m_sewWithZrg->setConfiguration(m_configuration.get());
+    m_parameters->setRegulatedSewing(m_sewWithZrg.get());
+    m_getLed = std::make_unique<CGetLed>(*m_reader, *m_writer);
+    m_setLed = std::make_unique<CSetLed>(*m_reader, *m_writer);
+    m_getXYData = std::make_unique<CGetXYData>(*m_reader, *m_writer);
+    m_testZrgSensor = std::make_unique<CTestZrgSensor>(thread, *m_reader, *m_writer);
+    m_testZrgSensor->setCommandRunner(m_commandRunner.get());
+    m_testZrgSensor->setGetXYData(m_getXYData.get());
+    m_testZrgSensor->setSetLed(m_setLed.get());
+    m_testZrgSensor->setConfigurations(m_configuration.get());
+    m_testZrgSensor->setGetLed(m_getLed.get());
+    m_testZrgSensor->setVersions(m_versions.get());
+    m_updateTable = std::make_unique<CUpdateTable>(*m_versions);
+    m_initZrgFoot->setUpdateDecision(m_updateTable.get());
+    m_command = std::make_unique<CCommand>(*m_reader, *m_writer);
+    m_fillBuffer = std::make_unique<CFillBuffer>(*m_reader, *m_writer);
+    m_getPageSize = std::make_unique<CGetPageSize>(*m_reader, *m_writer);
+    m_pageWrite = std::make_unique<CPageWrite>(*m_reader, *m_writer);
+    m_readMemory = std::make_unique<CReadProgrammMemory>(*m_reader, *m_writer);
+    m_setAddress = std::make_unique<CSetAddress>(*m_reader, *m_writer);
+    m_startBootloader = std::make_unique<CStartBootloaderMode>(*m_reader, *m_writer);
+    m_download = std::make_unique<CDownload>(thread, *m_reader, *m_writer);
+    m_download->setCommandRunner(m_commandRunner.get());
+    m_download->setUpdateTable(m_updateTable.get());
+    m_download->setCommands(m_command.get(), m_fillBuffer.get(), m_getMode.get(), m_getPageSize.get(),
+                            m_getVersion.get(), m_pageWrite.get(), m_readMemory.get(), m_setAddress.get(),
+                            m_startApplication.get(), m_startBootloader.get());
 }
 
 CASL::~CASL()
@@ -202,6 +264,7 @@ bool CASL::doReadConfiguration()
 {
     // A configuration that cannot be read is an Error line of its own; the defaults stay.
     m_configuration->load(PLAI::IPersistenceMGR::getInstance());
+    m_updateTable->load(PLAI::IPersistenceMGR::getInstance());
     return true;
 }
 
@@ -213,6 +276,9 @@ void CASL::doInitialize(SYMI::CTokenRef token)
     startOrFail(*m_writer, token);
     startOrFail(*m_stopMeasurement, token);
     startOrFail(*m_initZrgFoot, token);
+    startOrFail(*m_sewWithZrg, token);
+    startOrFail(*m_download, token);
+    startOrFail(*m_testZrgSensor, token);
     startOrFail(*m_serviceInfo, token);
     if (!startBehavior()) {
         info("CASL: startBehavior failed");
@@ -231,6 +297,7 @@ void CASL::doStart()
     if (m_regulatedSewingFlag) {
         m_parameters->publishShotMode();
     }
+    m_testZrgSensor->setPublishResults(true);
     post(new evASLDoStart(), 2);
     if (m_serviceFlag || m_regulatedSewingFlag) {
         m_startedInRegulatorMode = true;
@@ -244,6 +311,7 @@ void CASL::prepareModeChange(SYMI::CTokenRef token)
     }
     post(new evASLDoPrepareModeChange(token), 3);
     m_parameters->leaveMode(std::move(token));
+    m_testZrgSensor->setPublishResults(false);
     m_startedInRegulatorMode = false;
 }
 
@@ -354,8 +422,8 @@ void CASL::onMsgASLSew(const ASLI::CMsgASLSew& message)
         door.tryPost(*this, door.tryCreate<evASLStartSewing>(command - 1));
         break;
     case 3:
-        // Stop with the needle up: regulated sewing is not in this build.
         m_sewRequestId = message.getSequenceNumber();
+        m_sewWithZrg->stopSewingNeedleUp();
         break;
     default:
         error("ZRG: CMsgASLSew with unknown Command " + std::to_string(command) + " ignored");
@@ -488,7 +556,7 @@ void CASL::startSewing(std::int32_t enableSwitchOff)
     if (enableSwitchOff != 0) {
         info("enableZrgSwitchOff ");
     }
-    // The sensor-data command takes the switch-off flag once it exists.
+    m_sensorData->setSwitchOffEnabled(enableSwitchOff != 0);
 }
 
 void CASL::startRegulatedSewing()
@@ -503,6 +571,7 @@ void CASL::startRegulatedSewing()
 void CASL::stopSewingWithZrg()
 {
     info("Speed-control-device released: StopSewingWithZRG");
+    m_sewWithZrg->stopSewing();
 }
 
 void CASL::startSensorTest(const SYMI::CTokenRef& token)
@@ -511,9 +580,10 @@ void CASL::startSensorTest(const SYMI::CTokenRef& token)
     queueJob(*m_testZrgSensor);
 }
 
-void CASL::stopTestZrgSensor(const SYMI::CTokenRef& /*token*/)
+void CASL::stopTestZrgSensor(const SYMI::CTokenRef& token)
 {
     info("stopTestZrgSensor");
+    m_testZrgSensor->doStopTestZrgSensor(token);
 }
 
 void CASL::finishSewing()
@@ -530,6 +600,9 @@ void CASL::terminateCollaborators(const SYMI::CTokenRef& token)
     if (m_regulatedSewingFlag) {
         m_stopMeasurement->prepareTermination(token);
         m_serviceInfo->prepareTermination(token);
+        m_sewWithZrg->prepareTermination(token);
+        m_testZrgSensor->prepareTermination(token);
+        m_download->prepareTermination(token);
         m_initZrgFoot->prepareTermination(token);
         m_writer->prepareTermination(token);
         m_reader->prepareTermination(token);
@@ -555,6 +628,105 @@ void CASL::unregisterWindows()
     for (auto& position : m_positions) {
         position->unregisterWindow();
     }
+}
+
+void CASL::onMsgMACSystemModeChanged(const MACI::CMsgMACSystemModeChanged& message)
+{
+    // Hosts can inject the message: what it asks passes the door.
+    static TCSI::COutsideDoor door(TCSI::Channel::ASL, "Update mode: system mode");
+    // The announcement of the update sub mode starts the download; any other
+    // one (also the return after an update) is the mode change the update mode waits for.
+    if (m_modeChangePending && message.getSubMode() == kSubModeUpdate) {
+        m_modeChangePending = false;
+        m_retryUpdateRequest = false;
+        if (m_updateModeRequested) {
+            if (!m_systemModeLocked) {
+                sendMsgMACLockSystemMode(true);
+                m_systemModeLocked = true;
+            }
+            door.tryPost(*this, door.tryCreate<evASLdoStartDownload>());
+        }
+        return;
+    }
+    if (m_retryUpdateRequest) {
+        // The mode change that refused the request is over: ask once more.
+        m_retryUpdateRequest = false;
+        sendMsgMACChangeSystemMode(m_runMode, kSubModeUpdate);
+        return;
+    }
+    if (m_modeChangePending && m_updateModeRequested) {
+        // The end of a mode change that was going on when the update sub mode was asked for.
+        return;
+    }
+    m_modeChangePending = false;
+    door.tryPost(*this, door.tryCreate<evASLSystemModeChanged>());
+}
+
+void CASL::onMsgMACRequestedSystemModeNotSet(const MACI::CMsgMACRequestedSystemModeNotSet& /*message*/)
+{
+    static TCSI::COutsideDoor door(TCSI::Channel::ASL, "Update mode: mode refused");
+    if (m_modeChangePending && m_updateModeRequested) {
+        if (!m_updateRequestRetried) {
+            // Refused while the run-mode change that made the regulator ask
+            // was still going on: asked again once that change is announced.
+            m_updateRequestRetried = true;
+            m_retryUpdateRequest = true;
+            info("update mode requested again after the running mode change");
+            return;
+        }
+        m_modeChangePending = false;
+        info("onMsgMACRequestedSystemModeNotSet");
+        m_updateModeRequested = false;
+        door.tryPost(*this, door.tryCreate<evASLDownloadFailed>());
+    }
+}
+
+void CASL::onMsgUICMessageBoxResult(const UICI::CMsgUICMessageBoxResult& message)
+{
+    static TCSI::COutsideDoor door(TCSI::Channel::ASL, "Update mode: box result");
+    if (m_messageBoxId == 0 || message.getBoxId() != static_cast<std::int32_t>(m_messageBoxId)) {
+        return;
+    }
+    if (message.getResult() == 0) {
+        door.tryPost(*this, door.tryCreate<evASLDownloadFailed>());
+    } else if (message.getResult() == 1) {
+        door.tryPost(*this, door.tryCreate<evASLdoStartDownload>());
+    }
+}
+
+void CASL::requestUpdateMode()
+{
+    if (m_serviceFlag || m_regulatedSewingFlag) {
+        sendMsgMACChangeSystemMode(m_runMode, kSubModeUpdate);
+        m_updateModeRequested = true;
+        m_modeChangePending = true;
+        m_updateRequestRetried = false;
+        m_retryUpdateRequest = false;
+    }
+}
+
+void CASL::returnFromUpdateMode()
+{
+    m_modeChangePending = true;
+    sendMsgMACUnlockAndChangeToPreviousSystemMode();
+    m_updateModeRequested = false;
+}
+
+void CASL::queueDownload()
+{
+    queueJob(*m_download);
+}
+
+void CASL::showRemoveFootMessage()
+{
+    m_messageBoxId = sendMsgUICMessageBoxShow(1, m_configuration->getMsgRemoveFoot());
+    error("Display Message MsgRemoveFoot");
+}
+
+void CASL::showUpdateFailedMessage()
+{
+    m_messageBoxId = sendMsgUICMessageBoxShow(3, m_configuration->getMsgZrgFootUpdateFailed());
+    error("Display Message ZRG Update failed");
 }
 
 }  // namespace ASL

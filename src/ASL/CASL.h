@@ -4,7 +4,6 @@
 #include "ASL/CASLStates.h"
 #include "ASL/CZrgJob.h"
 #include "ASL/IModeCB.h"
-#include "ASL/IPositionNotificationCB.h"
 #include "ASL/IZRGFootCB.h"
 #include "ASLI/CMsgASLRange.h"
 #include "ASLI/CMsgASLSew.h"
@@ -15,6 +14,11 @@
 #include "SYMI/CTokenRef.h"
 #include "TCSI/CObservableReactive.h"
 #include "UICI/CMsgUICMessageBoxShow.h"
+#include "MACI/CMsgMACChangeSystemMode.h"
+#include "MACI/CMsgMACRequestedSystemModeNotSet.h"
+#include "MACI/CMsgMACSystemModeChanged.h"
+#include "MACI/CMsgMACUnlockAndChangeToPreviousSystemMode.h"
+#include "UICI/CMsgUICMessageBoxResult.h"
 
 #include <array>
 #include <atomic>
@@ -34,6 +38,7 @@ class CAslConfigurations;
 class CCommandRunner;
 class CGetChassisNumber;
 class CGetMode;
+class CGetSensorData;
 class CGetProductionDate;
 class CGetResolutionX;
 class CGetResolutionY;
@@ -41,16 +46,30 @@ class CGetSerialNumber;
 class CGetServiceInfo;
 class CGetVersion;
 class CInitZrgFoot;
-class CMissingJob;
 class CMode;
 class CPositionNotification;
+class CSewWithZrg;
 class CStartApplication;
+class CStartMeasurement;
 class CStopMeasurement;
 class CUartDeviceCB;
 class CZRGReader;
 class CZRGWriter;
 class CZrgCommand;
 class CZrgVersions;
+class CGetLed;
+class CGetXYData;
+class CSetLed;
+class CTestZrgSensor;
+class CUpdateTable;
+class CCommand;
+class CDownload;
+class CFillBuffer;
+class CGetPageSize;
+class CPageWrite;
+class CReadProgrammMemory;
+class CSetAddress;
+class CStartBootloaderMode;
 
 // Made on the stitch regulator's thread (its receivers bind to it) by the
 // manager's create step; it makes and owns every other object of the
@@ -59,16 +78,22 @@ class CZrgVersions;
 // Every exchange with the foot is a job on the job runner whose outcome
 // comes back through `IZRGFootCB`.
 // The reactive base comes first: the framework frees the object through it.
-class CASL final : public TCSI::CObservableReactive,
-                   public IZRGFootCB,
-                   public IModeCB,
-                   public ASLI::CMsgASLSew::CMsgASLSewReceiver,
-                   public ASLI::CMsgASLSewResult::CMsgASLSewResultSender,
-                   public PARI::CMsgPARParameterChanged::CMsgPARParameterChangedSender,
-                   public MSGI::CMsgTimer::CMsgTimerReceiver,
-                   public ASLI::CMsgASLRange::CMsgASLRangeSender,
-                   public UICI::CMsgUICMessageBoxShow::CMsgUICMessageBoxShowSender,
-                   public MACI::CMsgMACLockSystemMode::CMsgMACLockSystemModeSender {
+class CASL final
+    : public TCSI::CObservableReactive,
+      public IZRGFootCB,
+      public IModeCB,
+      public ASLI::CMsgASLSew::CMsgASLSewReceiver,
+      public ASLI::CMsgASLSewResult::CMsgASLSewResultSender,
+      public PARI::CMsgPARParameterChanged::CMsgPARParameterChangedSender,
+      public MSGI::CMsgTimer::CMsgTimerReceiver,
+      public ASLI::CMsgASLRange::CMsgASLRangeSender,
+      public UICI::CMsgUICMessageBoxShow::CMsgUICMessageBoxShowSender,
+      public MACI::CMsgMACLockSystemMode::CMsgMACLockSystemModeSender,
+      public MACI::CMsgMACChangeSystemMode::CMsgMACChangeSystemModeSender,
+      public MACI::CMsgMACUnlockAndChangeToPreviousSystemMode::CMsgMACUnlockAndChangeToPreviousSystemModeSender,
+      public MACI::CMsgMACSystemModeChanged::CMsgMACSystemModeChangedReceiver,
+      public MACI::CMsgMACRequestedSystemModeNotSet::CMsgMACRequestedSystemModeNotSetReceiver,
+      public UICI::CMsgUICMessageBoxResult::CMsgUICMessageBoxResultReceiver {
 public:
     static constexpr std::int32_t kFootInstalledId = 248;
     static constexpr std::uint32_t kAvailabilityPollMs = 1000;
@@ -125,6 +150,12 @@ public:
     void onMsgASLSew(const ASLI::CMsgASLSew& message) override;
     void onTimer(const MSGI::CMsgTimer& message) override;
 
+    // The update mode's answers: the mode controller's and the update-failed or remove-foot box's.
+    void onMsgMACSystemModeChanged(const MACI::CMsgMACSystemModeChanged& message) override;
+    void onMsgMACRequestedSystemModeNotSet(const MACI::CMsgMACRequestedSystemModeNotSet& message) override;
+    void onMsgUICMessageBoxResult(const UICI::CMsgUICMessageBoxResult& message) override;
+    static constexpr std::int32_t kSubModeUpdate = 120;
+
     std::int32_t getRunMode() const { return m_runMode; }
     bool getServiceFlag() const { return m_serviceFlag; }
     bool getRegulatedSewingFlag() const { return m_regulatedSewingFlag; }
@@ -134,6 +165,9 @@ public:
     const CAslConfigurations& getConfiguration() const { return *m_configuration; }
     CZrgVersions& getVersions() { return *m_versions; }
     CInitZrgFoot& getInitZrgFoot() { return *m_initZrgFoot; }
+    CSewWithZrg& getSewWithZrg() { return *m_sewWithZrg; }
+    CGetSensorData& getSensorData() { return *m_sensorData; }
+    CUpdateTable& getUpdateTable() { return *m_updateTable; }
 
     const char* getReactiveName() const override { return "CASL"; }
 
@@ -151,12 +185,14 @@ private:
     friend class CASL_testingZRGSensor;
     friend class CASL_testingZRGSensor_running;
     friend class CASL_terminationPrepared;
-
-    // The position notifications' client until regulated sewing exists.
-    class CPositionSink : public IPositionNotificationCB {
-    public:
-        void positionReached(std::uint16_t /*id*/) override {}
-    };
+    friend class CASL_UpdatMode;
+    friend class CASL_state_188;
+    friend class CASL_state_187;
+    friend class CASL_UpdatMode_init;
+    friend class CASL_UpdatMode_idle;
+    friend class CASL_downloadingUpdateZRGSoftware;
+    friend class CASL_checkAction;
+    friend class CASL_startMode;
 
     void post(OMEvent* event, int assertionId);
     // Default entries: the state given runs its default actions when it is entered next.
@@ -185,6 +221,11 @@ private:
     void terminateCollaborators(const SYMI::CTokenRef& token);
     void registerWindows();
     void unregisterWindows();
+    void requestUpdateMode();
+    void returnFromUpdateMode();
+    void queueDownload();
+    void showRemoveFootMessage();
+    void showUpdateFailedMessage();
 
     CMode& m_mode;
     OMState* m_defaultEntry{nullptr};
@@ -203,6 +244,11 @@ private:
     bool m_systemModeLocked{false};
     bool m_updateModeRequested{false};
     bool m_updateAllowed{true};
+    bool m_modeChangePending{false};
+    // A refused update request is asked once more after the mode change that was going on.
+    bool m_updateRequestRetried{false};
+    bool m_retryUpdateRequest{false};
+    std::uint32_t m_messageBoxId{0};
     // The mode poll holds the UART point's claim until a time-out gives it back.
     bool m_uartClaimed{false};
     std::uint32_t m_sewRequestId{0};
@@ -225,12 +271,26 @@ private:
     std::unique_ptr<CGetProductionDate> m_productionDate;
     std::unique_ptr<CGetChassisNumber> m_chassisNumber;
     std::unique_ptr<CStopMeasurement> m_stopMeasurement;
-    CPositionSink m_positionSink;
+    // Regulated sewing: the regulation is the position notifications' client.
+    std::unique_ptr<CStartMeasurement> m_startMeasurement;
+    std::unique_ptr<CGetSensorData> m_sensorData;
     std::array<std::unique_ptr<CPositionNotification>, 3> m_positions;
     std::unique_ptr<CInitZrgFoot> m_initZrgFoot;
     std::unique_ptr<CGetServiceInfo> m_serviceInfo;
-    std::unique_ptr<CMissingJob> m_sewWithZrg;
-    std::unique_ptr<CMissingJob> m_testZrgSensor;
+    std::unique_ptr<CSewWithZrg> m_sewWithZrg;
+    std::unique_ptr<CGetLed> m_getLed;
+    std::unique_ptr<CSetLed> m_setLed;
+    std::unique_ptr<CGetXYData> m_getXYData;
+    std::unique_ptr<CTestZrgSensor> m_testZrgSensor;
+    std::unique_ptr<CUpdateTable> m_updateTable;
+    std::unique_ptr<CCommand> m_command;
+    std::unique_ptr<CFillBuffer> m_fillBuffer;
+    std::unique_ptr<CGetPageSize> m_getPageSize;
+    std::unique_ptr<CPageWrite> m_pageWrite;
+    std::unique_ptr<CReadProgrammMemory> m_readMemory;
+    std::unique_ptr<CSetAddress> m_setAddress;
+    std::unique_ptr<CStartBootloaderMode> m_startBootloader;
+    std::unique_ptr<CDownload> m_download;
 
     CASL_waitStart m_waitStart;
     CASL_working m_working;
@@ -257,6 +317,15 @@ private:
     CASL_testingZRGSensor m_testingZRGSensor;
     CASL_testingZRGSensor_running m_testingZRGSensorRunning;
     CASL_plain m_testingZRGSensorStopping;
+    CASL_UpdatMode m_updatMode;
+    CASL_state_188 m_state188;
+    CASL_state_187 m_state187;
+    CASL_UpdatMode_init m_updateInit;
+    CASL_UpdatMode_idle m_updateIdle;
+    CASL_downloadingUpdateZRGSoftware m_downloadingUpdate;
+    CASL_checkAction m_checkAction;
+    CASL_startMode m_startMode;
+    CASL_startMode m_startMode2;
     CASL_terminationPrepared m_terminationPrepared;
 };
 

@@ -2,8 +2,11 @@
 
 #include "ASL/ASLEvents.h"
 #include "ASL/CASL.h"
+#include "ASL/CInitZrgFoot.h"
 #include "ASL/CMode.h"
+#include "ASL/CTestZrgSensor.h"
 #include "TCSI/ModuleChannels.h"
+#include "SYMI/RunModes.h"
 #include "TCSI/Trace.h"
 
 namespace ASL {
@@ -270,13 +273,18 @@ bool CASL_initializing::handle(const OMEvent& event)
 {
     switch (event.getId()) {
     case ASLI::evASLCommandFailedId:
-    case ASLI::evASLDownloadIsNecessaryId:
-        // No update mode in this build: a foot that needs new firmware is
-        // treated as one whose initialisation failed.
         return transitionTo(m_owner.m_checkAvailability, [this] {
             m_owner.setFootAvailable(false);
             m_owner.markDefaultEntry(m_owner.m_checkAvailability);
         });
+    case ASLI::evASLDownloadIsNecessaryId:
+        if (m_owner.m_updateAllowed) {
+            return transitionTo(m_owner.m_updatMode, [this] {
+                m_owner.setFootAvailable(true);
+                m_owner.markDefaultEntry(m_owner.m_updatMode);
+            });
+        }
+        return transitionTo(m_owner.m_checkAction, [this] { m_owner.showRemoveFootMessage(); });
     case ASLI::evASLCommandDoneId:
         return transitionTo(m_owner.m_applicationIsStarted, [this] { m_owner.m_updateModeRequested = false; });
     case ASLI::evASLApplicationStartedId:
@@ -363,7 +371,7 @@ bool CASL_testingZRGSensor_running::handle(const OMEvent& event)
         return transitionTo(m_owner.m_testingZRGSensorStopping, [this, token] { m_owner.stopTestZrgSensor(token); });
     }
     case ASLI::evASLStartZRGTestId:
-        // The sensor test's own start; this build has no sensor test yet.
+        m_owner.m_testZrgSensor->doStart();
         return true;
     default:
         return false;
@@ -378,6 +386,198 @@ CASL_terminationPrepared::CASL_terminationPrepared(CASL& owner, OMState& parent)
 void CASL_terminationPrepared::enter()
 {
     m_owner.stopTimer();
+}
+
+CASL_UpdatMode::CASL_UpdatMode(CASL& owner, OMState& parent) : CASL_State(owner, parent, "UpdatMode", OMStateKind::Or)
+{
+}
+
+void CASL_UpdatMode::enter()
+{
+    info("UpdatMode");
+    if (m_owner.takeDefaultEntry(*this)) {
+        m_owner.startPollTimer(CASL::kAvailabilityPollMs);
+    }
+}
+
+void CASL_UpdatMode::exit()
+{
+    m_owner.m_modeChangePending = false;
+}
+
+bool CASL_UpdatMode::handle(const OMEvent& event)
+{
+    switch (event.getId()) {
+    case ASLI::evASLCommandDoneId:
+        if (m_owner.m_updateModeRequested) {
+            return transitionTo(m_owner.m_startMode, [this] { m_owner.returnFromUpdateMode(); });
+        }
+        return transitionTo(m_owner.m_initializing, [this] { m_owner.queueInitialisation(); });
+    case ASLI::evASLDownloadFailedId:
+        if (m_owner.m_updateModeRequested) {
+            return transitionTo(m_owner.m_startMode2, [this] {
+                m_owner.m_updateAllowed = false;
+                m_owner.returnFromUpdateMode();
+                m_owner.m_systemModeLocked = false;
+            });
+        }
+        return transitionTo(m_owner.m_checkAvailability, [this] {
+            m_owner.m_updateAllowed = false;
+            m_owner.markDefaultEntry(m_owner.m_checkAvailability);
+        });
+    default:
+        return false;
+    }
+}
+
+CASL_state_188::CASL_state_188(CASL& owner, OMState& parent) : CASL_State(owner, parent, "state_188")
+{
+}
+
+void CASL_state_188::exit()
+{
+    m_owner.stopTimer();
+}
+
+bool CASL_state_188::handle(const OMEvent& event)
+{
+    switch (event.getId()) {
+    case OMNullEventId:
+        if (m_owner.m_updateModeRequested) {
+            return transitionTo(m_owner.m_updateInit, [this] { m_owner.queueInitialisation(); });
+        }
+        if (m_owner.m_startedInRegulatorMode) {
+            return transitionTo(m_owner.m_state187, [this] { m_owner.requestUpdateMode(); });
+        }
+        return false;
+    case ASLI::evASLCommandTimeoutId:
+    case ASLI::evASLCommandFailedId:
+        return transitionTo(m_owner.m_updateIdle);
+    case ASLI::evASLTimeElapsedId:
+        m_owner.pollFootMode();
+        return true;
+    case ASLI::evASLDoStartId:
+        if (m_owner.m_serviceFlag || m_owner.m_regulatedSewingFlag) {
+            return transitionTo(m_owner.m_state187, [this] { m_owner.requestUpdateMode(); });
+        }
+        return false;
+    case ASLI::evASLModeIsId:
+        if (m_owner.m_serviceFlag && m_owner.m_runMode == SYMI::kRunModeService) {
+            m_owner.post(new evASLDoStart(), 30);
+        }
+        return true;
+    default:
+        return false;
+    }
+}
+
+CASL_state_187::CASL_state_187(CASL& owner, OMState& parent) : CASL_State(owner, parent, "state_187")
+{
+}
+
+bool CASL_state_187::handle(const OMEvent& event)
+{
+    if (event.getId() == ASLI::evASLdoStartDownloadId) {
+        return transitionTo(m_owner.m_updateInit, [this] { m_owner.queueInitialisation(); });
+    }
+    return false;
+}
+
+CASL_UpdatMode_init::CASL_UpdatMode_init(CASL& owner, OMState& parent) : CASL_State(owner, parent, "init")
+{
+}
+
+void CASL_UpdatMode_init::enter()
+{
+    info("CASL UpdatMode init");
+}
+
+bool CASL_UpdatMode_init::handle(const OMEvent& event)
+{
+    switch (event.getId()) {
+    case ASLI::evASLCommandTimeoutId:
+        return transitionTo(m_owner.m_updateIdle);
+    case ASLI::evASLCommandFailedId:
+        if (m_owner.m_initZrgFoot->getResolutionFailed()) {
+            return transitionTo(m_owner.m_downloadingUpdate, [this] { m_owner.queueDownload(); });
+        }
+        return transitionTo(m_owner.m_updateIdle);
+    case ASLI::evASLDownloadIsNecessaryId:
+        return transitionTo(m_owner.m_downloadingUpdate, [this] { m_owner.queueDownload(); });
+    case ASLI::evASLApplicationStartedId:
+        // No download is needed any more: the posted end leaves the update mode.
+        return transitionTo(m_owner.m_downloadingUpdate, [this] { m_owner.post(new evASLCommandDone(), 31); });
+    default:
+        return false;
+    }
+}
+
+CASL_UpdatMode_idle::CASL_UpdatMode_idle(CASL& owner, OMState& parent) : CASL_State(owner, parent, "idle")
+{
+}
+
+void CASL_UpdatMode_idle::enter()
+{
+    info("CASL UpdatMode idle");
+    m_owner.post(new evASLDownloadFailed(), 32);
+}
+
+CASL_downloadingUpdateZRGSoftware::CASL_downloadingUpdateZRGSoftware(CASL& owner, OMState& parent)
+    : CASL_State(owner, parent, "downloadingUpdateZRGSoftware")
+{
+}
+
+void CASL_downloadingUpdateZRGSoftware::enter()
+{
+    info("CASL UpdatMode downloadingUpdateZRGSoftware");
+}
+
+bool CASL_downloadingUpdateZRGSoftware::handle(const OMEvent& event)
+{
+    switch (event.getId()) {
+    case ASLI::evASLCommandTimeoutId:
+        m_owner.post(new evASLDownloadFailed(), 33);
+        return true;
+    case ASLI::evASLCommandFailedId:
+        m_owner.showUpdateFailedMessage();
+        return true;
+    case ASLI::evASLdoStartDownloadId:
+        return transitionTo(m_owner.m_updateInit, [this] { m_owner.queueInitialisation(); });
+    default:
+        return false;
+    }
+}
+
+CASL_checkAction::CASL_checkAction(CASL& owner, OMState& parent) : CASL_State(owner, parent, "checkAction")
+{
+}
+
+bool CASL_checkAction::handle(const OMEvent& event)
+{
+    if (event.getId() == ASLI::evASLdoStartDownloadId) {
+        return transitionTo(m_owner.m_applicationIsNotStarted,
+                            [this] { m_owner.startPollTimer(CASL::kAvailabilityPollMs); });
+    }
+    return false;
+}
+
+CASL_startMode::CASL_startMode(CASL& owner, OMState& parent, const char* name, bool updated)
+    : CASL_State(owner, parent, name), m_updated(updated)
+{
+}
+
+bool CASL_startMode::handle(const OMEvent& event)
+{
+    if (event.getId() != ASLI::evASLSystemModeChangedId) {
+        return false;
+    }
+    if (m_updated) {
+        return transitionTo(m_owner.m_initializing, [this] {
+            m_owner.m_systemModeLocked = false;
+            m_owner.queueInitialisation();
+        });
+    }
+    return transitionTo(m_owner.m_checkAvailability, [this] { m_owner.markDefaultEntry(m_owner.m_checkAvailability); });
 }
 
 }  // namespace ASL

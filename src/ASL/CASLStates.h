@@ -15,6 +15,8 @@ class CASL;
 // initializing: gettingInfo
 // sewingWithZrg: running (initial), stopping
 // testingZRGSensor: testingZRGSensor_running (initial), testingZRGSensor_stopping
+// UpdatMode (in working): state_188 (initial), state_187, init, idle, downloadingUpdateZRGSoftware;
+// startMode, startMode2 (in working); checkAction (in checkAvailability)
 //
 // A state whose default entry has actions of its own (working,
 // checkAvailability) runs them only when it is the target itself: the
@@ -114,6 +116,70 @@ class CASL_testingZRGSensor_running final : public CASL_State {
 public:
     CASL_testingZRGSensor_running(CASL& owner, OMState& parent);
     bool handle(const OMEvent& event) override;
+};
+
+// The firmware update mode: the sub mode 120 requested, the foot
+// initialised again, the download run, then the previous mode.
+class CASL_UpdatMode final : public CASL_State {
+public:
+    CASL_UpdatMode(CASL& owner, OMState& parent);
+    void enter() override;
+    void exit() override;
+    bool handle(const OMEvent& event) override;
+};
+
+// Decides on entry whether to run the initialisation, to request the update
+// sub mode, or to wait for the start or a poll answer.
+class CASL_state_188 final : public CASL_State {
+public:
+    CASL_state_188(CASL& owner, OMState& parent);
+    void exit() override;
+    bool handle(const OMEvent& event) override;
+};
+
+// Waits for the update sub mode.
+class CASL_state_187 final : public CASL_State {
+public:
+    CASL_state_187(CASL& owner, OMState& parent);
+    bool handle(const OMEvent& event) override;
+};
+
+class CASL_UpdatMode_init final : public CASL_State {
+public:
+    CASL_UpdatMode_init(CASL& owner, OMState& parent);
+    void enter() override;
+    bool handle(const OMEvent& event) override;
+};
+
+// Ends the update: its entry posts `evASLDownloadFailed`.
+class CASL_UpdatMode_idle final : public CASL_State {
+public:
+    CASL_UpdatMode_idle(CASL& owner, OMState& parent);
+    void enter() override;
+};
+
+class CASL_downloadingUpdateZRGSoftware final : public CASL_State {
+public:
+    CASL_downloadingUpdateZRGSoftware(CASL& owner, OMState& parent);
+    void enter() override;
+    bool handle(const OMEvent& event) override;
+};
+
+// After the remove-foot box: its Result 1 resumes polling.
+class CASL_checkAction final : public CASL_State {
+public:
+    CASL_checkAction(CASL& owner, OMState& parent);
+    bool handle(const OMEvent& event) override;
+};
+
+// Waits for the return to the previous mode after an update (startMode) or a failed one (startMode2).
+class CASL_startMode final : public CASL_State {
+public:
+    CASL_startMode(CASL& owner, OMState& parent, const char* name, bool updated);
+    bool handle(const OMEvent& event) override;
+
+private:
+    bool m_updated;
 };
 
 // Final: takes every event.

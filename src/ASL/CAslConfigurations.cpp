@@ -59,6 +59,8 @@ bool CAslConfigurations::load(PLAI::IPersistenceMGR* persistence)
     m_sensorData.m_values = scratch.m_sensorData.m_values;
     m_sewWithZrg.m_values = scratch.m_sewWithZrg.m_values;
     m_sensorTest.m_values = scratch.m_sensorTest.m_values;
+    // The scratch copy had no user: the regulation hears of the read here.
+    m_sensorData.notifyUser();
     copyRetryMax();
     return true;
 }

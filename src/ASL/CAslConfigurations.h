@@ -45,6 +45,9 @@ public:
     std::uint16_t getObjectId() const override { return m_objectId; }
     void setObjectId(std::uint16_t objectId) override { m_objectId = objectId; }
 
+    // The regulation, told after every description of its settings (may be null).
+    void setSensorDataUser(ISensorDataConfigUser* user) { m_sensorData.setUser(user); }
+    void notifySensorDataUser() { m_sensorData.notifyUser(); }
     // The sensor-resolution commands of X and Y (either may be null).
     void setResolutionCommands(IRetryCountTarget* x, IRetryCountTarget* y);
 
@@ -67,6 +70,8 @@ public:
 
     // For tests and owners that set values without a stored configuration.
     SValues& values() { return m_values; }
+    CGetSensorDataConfig::SValues& sensorDataValues() { return m_sensorData.m_values; }
+    CSewWithZrgConfig::SValues& sewWithZrgValues() { return m_sewWithZrg.m_values; }
 
 private:
     void copyRetryMax();

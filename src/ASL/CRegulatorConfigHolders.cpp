@@ -37,6 +37,7 @@ void CGetSensorDataConfig::describe(SERI::ISerContext& context)
     attribute(context, "cZRG_SEWING_TIMEOUT", v.sewingTimeout);
     attribute(context, "DecelerationBreakOn", v.decelerationBreakOn);
     attribute(context, "TelegrammValid", v.telegramValid);
+    notifyUser();
 }
 
 void CSewWithZrgConfig::describe(SERI::ISerContext& context)

@@ -7,6 +7,14 @@
 
 namespace ASL {
 
+// The regulation's user of its settings: told after every description
+// (read or written) of them.
+class ISensorDataConfigUser {
+public:
+    virtual ~ISensorDataConfigUser() = default;
+    virtual void sensorDataDescribed() = 0;
+};
+
 // "ASL_CGetSensorData": the regulation's settings.
 class CGetSensorDataConfig : public SERI::IComplexType {
 public:
@@ -34,14 +42,23 @@ public:
     };
 
     const char* getClassName() const override { return "ASL_CGetSensorData"; }
+    // Tells the user afterwards.
     void describe(SERI::ISerContext& context) override;
     std::uint16_t getObjectId() const override { return m_objectId; }
     void setObjectId(std::uint16_t objectId) override { m_objectId = objectId; }
+    void setUser(ISensorDataConfigUser* user) { m_user = user; }
+    void notifyUser()
+    {
+        if (m_user != nullptr) {
+            m_user->sensorDataDescribed();
+        }
+    }
 
     SValues m_values;
 
 private:
     std::uint16_t m_objectId{0};
+    ISensorDataConfigUser* m_user{nullptr};
 };
 
 // "ASL_CSewWithZrg": regulated sewing's settings.

@@ -63,13 +63,4 @@ bool CJunctionState::handle(const OMEvent& event)
     return false;
 }
 
-void CMissingJob::execute(IZRGFootCB* client, IZrgCommandExecutor* executor)
-{
-    bind(client, executor);
-    if (client != nullptr) {
-        client->commandFailed();
-    }
-    finish();
-}
-
 }  // namespace ASL

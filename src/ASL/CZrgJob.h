@@ -49,6 +49,7 @@ protected:
     void post(OMEvent* event);
     // Hands `command` to the command runner, this job being its client.
     void request(CZrgCommand& command);
+    CCommandRunner* commandRunner() const { return m_runner; }
     // The job's client, told how the job ended (null before the first execution).
     IZRGFootCB* jobClient() const { return client(); }
     // Keeps client and executor; the job's own `execute` then sends its first request.
@@ -76,18 +77,6 @@ class CTerminationPreparedState final : public OMState {
 public:
     explicit CTerminationPreparedState(OMState& parent) : OMState(parent, "terminationPrepared") {}
     bool handle(const OMEvent& /*event*/) override { return true; }
-};
-
-// Stands for a job that this build does not have yet: every execution ends
-// at once with `commandFailed`.
-class CMissingJob final : public CZrgCommand {
-public:
-    CMissingJob(CZRGReader& reader, CZRGWriter& writer, const char* name) : CZrgCommand(reader, writer), m_name(name) {}
-    void execute(IZRGFootCB* client, IZrgCommandExecutor* executor) override;
-    const char* getCommandName() const override { return m_name; }
-
-private:
-    const char* m_name;
 };
 
 }  // namespace ASL

@@ -131,4 +131,29 @@ void decodeCharacterReferences(const std::string& text, std::vector<std::int32_t
     }
 }
 
+void textToCharacterCodes(const char* text, std::vector<std::int32_t>& codes)
+{
+    constexpr std::size_t kMaxDigits = 10;
+    constexpr std::uint64_t kCodeLimit = 0x110000;
+    if (text == nullptr) {
+        return;
+    }
+    for (const char* cursor = text; *cursor != '\0'; ++cursor) {
+        if (cursor[0] == '&' && cursor[1] == '#') {
+            std::uint64_t number = 0;
+            std::size_t digits = 0;
+            while (digits < kMaxDigits && cursor[2 + digits] >= '0' && cursor[2 + digits] <= '9') {
+                number = number * 10 + static_cast<std::uint64_t>(cursor[2 + digits] - '0');
+                ++digits;
+            }
+            if (digits > 0 && cursor[2 + digits] == ';' && number < kCodeLimit) {
+                codes.push_back(static_cast<std::int32_t>(number));
+                cursor += 2 + digits;
+                continue;
+            }
+        }
+        codes.push_back(static_cast<std::int32_t>(static_cast<std::int8_t>(*cursor)));
+    }
+}
+
 }  // namespace BTI

@@ -32,5 +32,11 @@ void trimSpaces(std::string& text);
 std::int32_t readCharacterCode(const char*& cursor);
 // Appends the code of every character or character reference of `text`.
 void decodeCharacterReferences(const std::string& text, std::vector<std::int32_t>& codes);
+// Appends one code per character of the zero-terminated `text`: its byte as
+// a signed 8-bit value, except that "&#", one to ten decimal digits and ";"
+// give that number (one code for the whole reference). A reference whose
+// number is not below 0x110000 is no reference: its characters stay literal,
+// as does every "&" that does not start one (code 38). Null appends nothing.
+void textToCharacterCodes(const char* text, std::vector<std::int32_t>& codes);
 
 }  // namespace BTI

@@ -82,6 +82,94 @@ struct RecalcCorner {
     float sideAngle{kRecalcUndefinedAngle};
 };
 
+// A pair of rung points, one on each rail of a column (scaled mm).
+struct RecalcPair {
+    float ax{kRecalcAbsent};
+    float ay{kRecalcAbsent};
+    float bx{kRecalcAbsent};
+    float by{kRecalcAbsent};
+    bool empty() const { return ax >= kRecalcAbsent; }
+};
+
+inline constexpr int kRecalcRingSlots = 5;
+inline constexpr int kRecalcTaperSlots = 6;
+
+// The state of the regeneration of running stitches, satin columns, fills and boxes.
+struct RecalcRegeneration {
+    // Running stitches: ring of output points, cursor, carried values.
+    float ringX[kRecalcRingSlots]{};
+    float ringY[kRecalcRingSlots]{};
+    int cursor{0};
+
+    // Columns: ring of rungs and its cursor, per rail the current point and the travelled distance.
+    RecalcPair rungs[kRecalcRingSlots];
+    int rungCursor{0};
+    float railX[3]{};
+    float railY[3]{};
+    float travelled[3]{};
+    int railNext[3]{};
+    float spacing{0.0F};
+    float meanSpacing{0.0F};
+    int meanCount{0};
+    RecalcPair previousPair;
+    float previousTaper{1.0F};
+    float olderTaper{1.0F};
+    float taper[kRecalcTaperSlots + 1]{1.0F, 1.0F, 1.0F, 1.0F, 1.0F, 1.0F, 1.0F};
+    int taperRead{1};
+    int taperFill{1};
+    bool shorten[3]{};
+    bool firstSection{false};
+    bool lastSection{false};
+    bool columnEnd{false};
+    // Splitting of long satin stitches.
+    bool splitRestart{true};
+    float splitPreviousX{0.0F};
+    float splitPreviousY{0.0F};
+    int staggerIndex{0};
+    int lastToggle{1};
+    int toggle{1};
+    bool satinInFill{false};
+    // The last points of the sections the last column was cut into (the first eight).
+    int sectionEnds[8]{};
+    int sectionCount{0};
+    // The last points sent out on rail 1 and rail 2 (scaled mm).
+    float lastRail1X{kRecalcAbsent};
+    float lastRail1Y{kRecalcAbsent};
+    float lastRail2X{kRecalcAbsent};
+    float lastRail2Y{kRecalcAbsent};
+    // The last point the regeneration sent out (scaled mm).
+    float outX{kRecalcAbsent};
+    float outY{kRecalcAbsent};
+
+    // Fills: row table (start and end point of each row), stitch length, row offsets.
+    int rowStart[kRecalcRunRows + 2]{};
+    int rowEnd[kRecalcRunRows + 2]{};
+    int rows{0};
+    int straightRows{0};
+    float fillLength{0.0F};
+    float offsetA{0.0F};
+    float offsetB{0.0F};
+    float carried{0.0F};
+    RecalcPair previousRow;
+    bool firstRow{true};
+    bool classifierEnded{false};
+    bool fillRails{false};
+    int fillRowFirst{0};
+    int fillRowLast{0};
+    // The foot of the last row projection; kept when the lines do not meet.
+    float footX{0.0F};
+    float footY{0.0F};
+
+    // Boxes: the corners K1 to K4 (index 1 to 4), the spacing and the closing flag.
+    float boxX[5]{};
+    float boxY[5]{};
+    float boxSpacing{0.1F};
+    bool boxSpacingMeasured{false};
+    bool boxClosing{false};
+    float beforeRunX{kRecalcAbsent};
+    float beforeRunY{kRecalcAbsent};
+};
+
 struct RecalcState {
     IEspDataProvider* provider{nullptr};
 
@@ -206,6 +294,8 @@ struct RecalcState {
     std::int32_t bufferedCodes[kRecalcCodes]{};
     bool firstWrite{true};
     int endState{0};
+
+    RecalcRegeneration regen;
 };
 
 // The one record; `recalculateStitchData` resets it at every call.

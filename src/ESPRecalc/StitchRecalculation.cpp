@@ -2,6 +2,7 @@
 
 #include "ESPRecalc/RecalcGeometry.h"
 #include "ESPRecalc/RecalcState.h"
+#include "ESPRecalc/Regeneration.h"
 #include "ESPRecalc/RunClassification.h"
 
 #include <algorithm>
@@ -87,6 +88,7 @@ void storeEntry(int number, float x, float y, const std::int8_t (&codes)[kRecalc
 struct SRunEnd {
     bool endOfEntries{false};
     bool atMarker{false};
+    bool byClassifier{false};
 };
 
 void emitClosedRun(const SRunEnd& end)
@@ -113,12 +115,13 @@ void emitClosedRun(const SRunEnd& end)
         emitRunPlain(count);
         return;
     }
-    // The regeneration of runs, columns and fills is not there yet: their
-    // points go out as they are, and the run's end is the last point emitted.
-    emitRunPlain(count);
-    if ((s.fill || s.satin) && s.pointX[count] < kRecalcAbsent) {
-        s.lastEmittedX = s.pointX[count] * s.scaleX;
-        s.lastEmittedY = s.pointY[count] * s.scaleY;
+    if (s.fill || s.satin) {
+        s.regen.classifierEnded = end.byClassifier || s.endReached;
+        regenerateColumn(count);
+    } else if (s.running) {
+        resampleRunning(count);
+    } else {
+        emitRunPlain(count);
     }
 }
 
@@ -162,6 +165,7 @@ bool processOneRun()
         }
         if (addRunPoint(entry.x, entry.y)) {
             closed = true;
+            end.byClassifier = true;
             break;
         }
         if (s.readIndex > s.entryCount || (s.position + 1) / 2 > kRecalcRunRows) {

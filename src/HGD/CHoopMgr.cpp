@@ -92,6 +92,14 @@ CHoop* CHoopMgr::getHoop(std::uint16_t hoopId)
     return loaded;
 }
 
+CHoop* CHoopMgr::findHoop(std::uint16_t hoopId)
+{
+    std::lock_guard<std::recursive_mutex> guard(m_lock);
+    loadAll();
+    const auto found = m_hoops.find(hoopId);
+    return found != m_hoops.end() ? found->second : nullptr;
+}
+
 CHoopSet& CHoopMgr::getHoopSet(const std::string& presserFootName)
 {
     std::lock_guard<std::recursive_mutex> guard(m_lock);

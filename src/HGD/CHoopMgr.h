@@ -37,6 +37,10 @@ public:
     // Null for id 0, without a persistence manager, or when no description
     // of the id loads (asked again at the next request).
     CHoop* getHoop(std::uint16_t hoopId);
+    // Among the hoops loaded (every stored one, once the manager has loaded):
+    // an id that comes from outside is looked up without asking the
+    // persistence manager for a description it does not have.
+    CHoop* findHoop(std::uint16_t hoopId);
     // Made and filled on the first request of the name.
     CHoopSet& getHoopSet(const std::string& presserFootName);
     CHoop* getHoopByName(const std::string& hoopName, const std::string& presserFootName);

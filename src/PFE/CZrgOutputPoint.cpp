@@ -5,6 +5,7 @@
 #include "TCSI/Trace.h"
 #include "BTI/CMutex.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -120,7 +121,11 @@ CZrgOutputPoint::Bytes CZrgOutputPoint::answerInBothModes(const std::string& com
         return text("H0030");
     }
     if (command == "E") {
-        return text("E0033");
+        // After a download the new firmware reports its version: the file's first four bytes.
+        const bool loaded =
+            m_download.size() >= 4 && std::all_of(m_download.begin(), m_download.begin() + 4,
+                                                  [](std::uint8_t byte) { return byte >= '0' && byte <= '9'; });
+        return loaded ? Bytes{'E', m_download[0], m_download[1], m_download[2], m_download[3]} : text("E0033");
     }
     if (command == "B") {
         return text("B0027");
@@ -133,6 +138,12 @@ CZrgOutputPoint::Bytes CZrgOutputPoint::answerBootloader(const Bytes& block, con
 {
     if (!block.empty() && block[0] == kSetAddress && block.size() >= 3) {
         m_address = static_cast<std::uint16_t>(block[1] * 256U + block[2]);
+        // The data are kept in download order from the first address on; the
+        // read-back starts at the word given.
+        if (m_download.empty()) {
+            m_firstAddress = m_address;
+        }
+        m_readPosition = m_address >= m_firstAddress ? (m_address - m_firstAddress) * 2U : 0U;
         return {kAck};
     }
     if (!block.empty() && block[0] == 'M') {
@@ -152,7 +163,12 @@ CZrgOutputPoint::Bytes CZrgOutputPoint::answerBootloader(const Bytes& block, con
     if (command == "R") {
         return readProgramMemory();
     }
-    // "e" (nothing is erased) and every command without a meaning of its own.
+    if (command == "e") {
+        m_download.clear();
+        m_readPosition = 0;
+        return {kAck};
+    }
+    // Every command without a meaning of its own.
     return {kAck};
 }
 

@@ -80,6 +80,8 @@ private:
     double m_led{0.0};
     Mode m_mode{Mode::Bootloader};
     std::uint16_t m_address{0};
+    // The word address of the first downloaded byte.
+    std::uint16_t m_firstAddress{0};
     std::size_t m_readPosition{0};
 };
 

@@ -6,6 +6,9 @@
 #include "FSAI/IAbstractFactory.h"
 #include "FSAI/IWriter.h"
 #include "FSAI/SystemFiles.h"
+#include "PARI/CParameter.h"
+#include "PARI/CReadParamSet.h"
+#include "PARI/CVariant.h"
 #include "PCC/CCatalogEntry.h"
 #include "SERI/CSimpleAttribute.h"
 #include "SERI/CSimpleOptionalAttribute.h"
@@ -13,19 +16,34 @@
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
 #include "UEPI/CDesignExtent.h"
+#include "UEPI/CDesignTransformation.h"
 #include "UEPI/ICombinedDesign.h"
 #include "UEPI/IStitchCoord.h"
 #include "UEPI/IStitchIterator.h"
+#include "UEPI/ILetteringData.h"
 #include "UEPI/IStopLayerIterator.h"
 #include "UEPI/IUepMGR.h"
+#include "oxf/OMThread.h"
 
+#include <cmath>
 #include <memory>
+#include <mutex>
 
 namespace UEPCmd {
 
 namespace {
 
 constexpr std::uint8_t kKindStitch = 0;
+// Scale factors a script may ask for.
+constexpr float kLargestScale = 10.0F;
+// How long a recalculation may take before the command gives up.
+constexpr std::int32_t kRecalculationTimeoutMs = 60000;
+
+bool isValidScale(float scale)
+{
+    return std::isfinite(scale) && scale > 0.0F && scale <= kLargestScale;
+}
+constexpr std::uint16_t kParamFontCharacters = 145;
 
 }  // namespace
 
@@ -36,12 +54,17 @@ CCmdUEPLoadDesign::CCmdUEPLoadDesign() : m_catalog(EBYI::CEBYStitchCatalog::make
 CCmdUEPLoadDesign::~CCmdUEPLoadDesign()
 {
     m_catalog->cancel();
+    releaseCombined();
 }
 
 void CCmdUEPLoadDesign::describe(SERI::ISerContext& context)
 {
     context.streamSimpleAttribute(SERI::CSimpleAttribute("Path", m_path));
     context.streamSimpleAttribute(SERI::CSimpleOptionalAttribute<std::string>("SvgPath", m_svgPath, {}));
+    context.streamSimpleAttribute(SERI::CSimpleOptionalAttribute<float>("ScaleX", m_scaleX, 1.0F));
+    context.streamSimpleAttribute(SERI::CSimpleOptionalAttribute<float>("ScaleY", m_scaleY, 1.0F));
+    context.streamSimpleAttribute(SERI::CSimpleOptionalAttribute<std::string>("Characters", m_characters, {}));
+    context.streamSimpleAttribute(SERI::CSimpleOptionalAttribute<std::string>("Text", m_text, {}));
 }
 
 void CCmdUEPLoadDesign::doExecute()
@@ -49,6 +72,17 @@ void CCmdUEPLoadDesign::doExecute()
     m_loaded = false;
     m_svgFailed = false;
     m_figures = SFigures{};
+    releaseCombined();
+    m_recalculating = false;
+    m_loadReported = false;
+    m_recalculationFailed = false;
+    m_sessionThread = OMThread::getCurrentThread();
+    if (!isValidScale(m_scaleX) || !isValidScale(m_scaleY)) {
+        TCSI::trace(TCSI::Channel::UEPExp, TCSI::kError, TCSI::kDefault,
+                    "CCmdUEPLoadDesign: ScaleX and ScaleY must be numbers above 0 and at most 10");
+        notifyFailed();
+        return;
+    }
     if (!m_svgPath.empty() && FSAI::isSystemFile(m_svgPath)) {
         TCSI::trace(TCSI::Channel::UEPExp, TCSI::kError, TCSI::kDefault,
                     "CCmdUEPLoadDesign: " + m_svgPath + " is a system file");
@@ -71,31 +105,77 @@ void CCmdUEPLoadDesign::onDesignReader(const SDDI::CDeviceCatalogReaderRef& read
         return;
     }
     combined->addRef();
-    if (combined->loadDesignFile(*reader, *entry, 0) != nullptr) {
-        m_loaded = true;
-        m_figures.designs = combined->getDesignCount();
-        UEPI::CIteratorAccess<UEPI::IStopLayerIterator*> layers = combined->getStopLayerIterator();
-        m_figures.layers = layers.isNull() ? 0 : layers->getCount();
-        UEPI::CIteratorAccess<UEPI::IStitchIterator*> points = combined->getStitchIterator();
-        for (UEPI::IStitchCoord* point = points.isNull() ? nullptr : points->next(); point != nullptr;
-             point = points->next()) {
-            if (point->getKind() == kKindStitch && point->hasFlags(UEPI::IStitchCoord::kShownFlag)) {
-                ++m_figures.stitches;
-            } else if (!point->isNeedlePointKind()) {
-                ++m_figures.jumps;
-            }
-        }
-        UEPI::CDesignExtent extent;
-        combined->getExtent(extent, false);
-        m_figures.left = extent.getLeft();
-        m_figures.right = extent.getRight();
-        m_figures.bottom = extent.getBottom();
-        m_figures.top = extent.getTop();
-        if (!m_svgPath.empty()) {
-            m_svgFailed = !writeSvg(*combined);
+    UEPI::IDesign* loaded = nullptr;
+    if (m_characters.empty()) {
+        loaded = combined->loadDesignFile(*reader, *entry, 0);
+    } else {
+        PARI::CReadParamSet properties;
+        properties.insertParameter(
+            PARI::CParameterRef(new PARI::CParameter(kParamFontCharacters, new PARI::CVariant(m_characters))));
+        loaded = combined->loadAndAddLetteringDesign(*reader, &properties, 0);
+        UEPI::ILetteringData* lettering = loaded != nullptr ? loaded->getLetteringData() : nullptr;
+        if (lettering != nullptr) {
+            lettering->setText(m_text.c_str());
         }
     }
+    if (loaded == nullptr) {
+        combined->release();
+        return;
+    }
+    m_loaded = true;
+    if (m_scaleX != 1.0F || m_scaleY != 1.0F) {
+        UEPI::CDesignTransformation scaling;
+        scaling.scale(m_scaleX, m_scaleY);
+        combined->transform(scaling);
+    }
+    if (combined->needsRecalculation()) {
+        // The answers come as events of the session's thread: the device's
+        // thread may end with the load.
+        OMThread* context = m_sessionThread;
+        if (context == nullptr || context == OMThread::getMainThread()) {
+            TCSI::trace(TCSI::Channel::UEPExp, TCSI::kError, TCSI::kDefault,
+                        "CCmdUEPLoadDesign: no thread to recalculate " + m_path + " on");
+            m_recalculationFailed = true;
+            combined->release();
+            return;
+        }
+        m_combined = combined;
+        {
+            const std::lock_guard<std::mutex> guard(m_reportMutex);
+            m_recalculating = true;
+        }
+        combined->setRecalculationContext(context);
+        startTimeout(kRecalculationTimeoutMs);
+        m_recalculation = combined->recalculate(this);
+        return;
+    }
+    takeFigures(*combined);
     combined->release();
+}
+
+void CCmdUEPLoadDesign::takeFigures(UEPI::ICombinedDesign& combined)
+{
+    m_figures.designs = combined.getDesignCount();
+    UEPI::CIteratorAccess<UEPI::IStopLayerIterator*> layers = combined.getStopLayerIterator();
+    m_figures.layers = layers.isNull() ? 0 : layers->getCount();
+    UEPI::CIteratorAccess<UEPI::IStitchIterator*> points = combined.getStitchIterator();
+    for (UEPI::IStitchCoord* point = points.isNull() ? nullptr : points->next(); point != nullptr;
+         point = points->next()) {
+        if (point->getKind() == kKindStitch && point->hasFlags(UEPI::IStitchCoord::kShownFlag)) {
+            ++m_figures.stitches;
+        } else if (!point->isNeedlePointKind()) {
+            ++m_figures.jumps;
+        }
+    }
+    UEPI::CDesignExtent extent;
+    combined.getExtent(extent, false);
+    m_figures.left = extent.getLeft();
+    m_figures.right = extent.getRight();
+    m_figures.bottom = extent.getBottom();
+    m_figures.top = extent.getTop();
+    if (!m_svgPath.empty()) {
+        m_svgFailed = !writeSvg(combined);
+    }
 }
 
 bool CCmdUEPLoadDesign::writeSvg(UEPI::ICombinedDesign& combined)
@@ -111,13 +191,58 @@ bool CCmdUEPLoadDesign::writeSvg(UEPI::ICombinedDesign& combined)
     return written;
 }
 
+void CCmdUEPLoadDesign::progress(std::int32_t /*percent*/)
+{
+}
+
+void CCmdUEPLoadDesign::finished(bool success)
+{
+    if (!m_recalculating) {
+        return;
+    }
+    m_recalculation = nullptr;
+    if (success && m_combined != nullptr) {
+        takeFigures(*m_combined);
+    } else {
+        TCSI::trace(TCSI::Channel::UEPExp, TCSI::kError, TCSI::kDefault,
+                    "CCmdUEPLoadDesign: " + m_path + " not recalculated");
+        m_recalculationFailed = true;
+    }
+    // The design stays held until the command ends: its relays are still on the stack.
+    bool reportNow = false;
+    {
+        const std::lock_guard<std::mutex> guard(m_reportMutex);
+        m_recalculating = false;
+        reportNow = m_loadReported;
+    }
+    if (reportNow) {
+        report();
+    }
+}
+
 void CCmdUEPLoadDesign::onDesignLoaded()
 {
+    {
+        const std::lock_guard<std::mutex> guard(m_reportMutex);
+        m_loadReported = true;
+        if (m_recalculating) {
+            // The recalculation reports when it has finished.
+            return;
+        }
+    }
+    report();
+}
+
+void CCmdUEPLoadDesign::report()
+{
+    if (!isRunning()) {
+        return;
+    }
     if (!m_loaded) {
         fail();
         return;
     }
-    if (m_svgFailed) {
+    if (m_svgFailed || m_recalculationFailed) {
         notifyFailed();
         return;
     }
@@ -137,6 +262,33 @@ void CCmdUEPLoadDesign::onDesignLoaded()
     notifySuccessful();
 }
 
+void CCmdUEPLoadDesign::onTimeout()
+{
+    TCSI::trace(TCSI::Channel::UEPExp, TCSI::kError, TCSI::kDefault,
+                "CCmdUEPLoadDesign: " + m_path + " not recalculated in time");
+    if (m_recalculating && m_recalculation != nullptr) {
+        m_recalculating = false;
+        m_recalculation->stopWork();
+    }
+    m_recalculating = false;
+    m_recalculation = nullptr;
+    notifyFailed();
+}
+
+void CCmdUEPLoadDesign::releaseCombined()
+{
+    if (m_recalculating && m_recalculation != nullptr) {
+        m_recalculating = false;
+        m_recalculation->stopWork();
+    }
+    m_recalculating = false;
+    m_recalculation = nullptr;
+    if (m_combined != nullptr) {
+        m_combined->release();
+        m_combined = nullptr;
+    }
+}
+
 void CCmdUEPLoadDesign::onDesignLoadFailed(std::int32_t /*code*/)
 {
     fail();
@@ -151,6 +303,7 @@ void CCmdUEPLoadDesign::fail()
 void CCmdUEPLoadDesign::onCancel()
 {
     m_catalog->cancel();
+    releaseCombined();
     m_catalog = EBYI::CEBYStitchCatalog::make();
 }
 

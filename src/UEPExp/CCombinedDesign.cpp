@@ -6,10 +6,12 @@
 #include "UEPExp/CDesignIterator.h"
 #include "UEPExp/CExpRecordReader.h"
 #include "UEPExp/CFreeMarkerPointCollection.h"
+#include "UEPExp/CLetteringDesign.h"
 #include "UEPExp/CStitchCoordPool.h"
 #include "UEPExp/CStitchIterator.h"
 #include "UEPExp/CStopLayer.h"
 #include "UEPExp/CStopLayerIterator.h"
+#include "UEPExp/CUepRecalculateStitchData.h"
 #include "UEPExp/CSvgExport.h"
 #include "UEPExp/CUepExpMGR.h"
 #include "UEPExp/ForeignDesignReader.h"
@@ -18,6 +20,9 @@
 #include "UEPI/IStitchCoord.h"
 #include "UEPI/IStitchIterator.h"
 #include "BTI/CByteArray.h"
+#include "MSBI/CMsgEbyRecalculateStitchData.h"
+#include "MSBI/IMsgBus.h"
+#include "MSBI/IMsgBusMGR.h"
 #include "PARI/CVariant.h"
 #include "PARI/IParameterSet.h"
 #include "PCC/CCatalogEntry.h"
@@ -36,6 +41,7 @@ namespace UEPExp {
 namespace {
 
 constexpr std::uint16_t kParamColourInformation = 79;
+constexpr std::uint16_t kParamFontCharacters = 145;
 constexpr float kStepLimit = 127.0F;
 
 // A design file's bytes as the storage devices' readers hand them out.
@@ -311,11 +317,28 @@ UEPI::IUepStopWorkCB* CCombinedDesign::recalculate(UEPI::IUepProgressCB* progres
     }
     m_running.clear();
     auto* relay = new CRecalculateStitchDataProgressCB(static_cast<std::int32_t>(due.size()), progress);
+    // One request carries the entries of all designs: each design's service
+    // adds its own to the collecting request, which goes out once they all have.
+    TCSI::check(CUepRecalculateStitchData::getCollectingRequest() == nullptr, "CCombinedDesign", 4);
+    auto* batch = new MSBI::CMsgEbyRecalculateStitchData();
+    batch->addRef();
+    CUepRecalculateStitchData::setCollectingRequest(batch);
     for (CDesign* design : due) {
         if (UEPI::IUepStopWorkCB* handle = design->recalculate(relay); handle != nullptr) {
             m_running.push_back(handle);
         }
     }
+    CUepRecalculateStitchData::setCollectingRequest(nullptr);
+    if (!batch->getItems().empty()) {
+        if (MSBI::IMsgBusMGR* manager = MSBI::IMsgBusMGR::getInstance();
+            manager != nullptr && manager->getMsgBus() != nullptr) {
+            manager->getMsgBus()->send(batch);
+        } else {
+            TCSI::trace(TCSI::Channel::UEPExp, TCSI::kError, TCSI::kDefault,
+                        "CCombinedDesign: no message bus, the recalculation request is not sent");
+        }
+    }
+    batch->release();
     return this;
 }
 
@@ -664,6 +687,87 @@ UEPI::IDesign* CCombinedDesign::loadDesignBytes(const std::uint8_t* bytes, std::
                                                 const PARI::IParameterSet* properties, std::int32_t position)
 {
     return load(bytes, size, fileName, properties, position, true, fileName != nullptr);
+}
+
+UEPI::IDesign* CCombinedDesign::loadAndAddLetteringDesign(SDDI::CDeviceCatalogReader& reader,
+                                                          const PARI::IParameterSet* properties, std::int32_t position)
+{
+    CDesignFileContent content;
+    if (!reader.read(content)) {
+        traceError("CCombinedDesign: the font stream could not be read");
+        return nullptr;
+    }
+    const std::string& bytes = content.rawBytes();
+    return loadLetteringBytes(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), nullptr, properties,
+                              position);
+}
+
+UEPI::IDesign* CCombinedDesign::loadAndAddLetteringDesign(SDDI::CDeviceCatalogReader& reader,
+                                                          const PCC::CCatalogEntry& entry, std::int32_t position)
+{
+    const std::string& name = entry.getNodeName();
+    CDesignFileContent content;
+    if (!reader.read(content)) {
+        traceError("CCombinedDesign: " + name + " could not be read");
+        return nullptr;
+    }
+    const PARI::CReadParamSet properties = entry.getProperties();
+    const std::string& bytes = content.rawBytes();
+    return loadLetteringBytes(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), name.c_str(),
+                              &properties, position);
+}
+
+const char* CCombinedDesign::defaultFontCharacters()
+{
+    // 158 single-byte characters; the euro sign as its character reference.
+    static const char* const kCharacters =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZ"
+        "abcdefghijklmnopqrstuvwxyz"
+        "1234567890"
+        ",./?!@#$%&*()-'\";:"
+        "\xA1\xBF"
+        "\xC0\xC1\xC2\xC3\xC4\xC5\xC6\xC7\xC8\xC9\xCA\xCB\xCC\xCD\xCE\xCF"
+        "\xD0\xD1\xD2\xD3\xD4\xD5\xD6"
+        "\xD8\xD9\xDA\xDB\xDC\xDD\xDE\xDF"
+        "\xE0\xE1\xE2\xE3\xE4\xE5\xE6\xE7\xE8\xE9\xEA\xEB\xEC\xED\xEE\xEF"
+        "\xF0\xF1\xF2\xF3\xF4\xF5\xF6"
+        "\xF8\xF9\xFA\xFB\xFC\xFD\xFE"
+        "+="
+        "\xA3\xA5\xFF"
+        "&#8364;"
+        "\xA2"
+        "\\_";
+    return kCharacters;
+}
+
+UEPI::IDesign* CCombinedDesign::loadLetteringBytes(const std::uint8_t* bytes, std::size_t size, const char* fileName,
+                                                   const PARI::IParameterSet* properties, std::int32_t position)
+{
+    const std::string name = fileName != nullptr ? fileName : "the font stream";
+    auto* lettering = new CLetteringDesign(m_context);
+    if (properties == nullptr) {
+        traceError(
+            "CCombinedDesign::loadAndAddLetteringDesign: property EBY_FONT_FILE_SUPPORTED_CHARACTERS is not "
+            "available!");
+    } else {
+        const PARI::CParameter* characters = properties->find(kParamFontCharacters);
+        const PARI::CVariant* value = characters != nullptr ? characters->getValue() : nullptr;
+        lettering->setCharacterList(value != nullptr && value->isString() ? value->getString().c_str()
+                                                                          : defaultFontCharacters());
+    }
+    lettering->readFont(bytes, size, name.c_str());
+    if (lettering->getSkippedRecordCount() > 0 || lettering->isShortOfCoordinates()) {
+        // Nothing of a damaged or incomplete font is kept.
+        traceError("CCombinedDesign: " + name + " not loaded as a font, " +
+                   (lettering->isShortOfCoordinates()
+                        ? std::string("short of coordinates")
+                        : std::to_string(lettering->getSkippedRecordCount()) + " records skipped"));
+        delete lettering;
+        return nullptr;
+    }
+    lettering->setOwner(this);
+    insertDesignContainer(lettering, position);
+    return lettering;
 }
 
 UEPI::IDesign* CCombinedDesign::load(const std::uint8_t* bytes, std::size_t size, const char* fileName,

@@ -79,6 +79,10 @@ public:
                               std::int32_t position) override;
     UEPI::IDesign* loadDesignFile(SDDI::CDeviceCatalogReader& reader, const PCC::CCatalogEntry& entry,
                                   std::int32_t position) override;
+    UEPI::IDesign* loadAndAddLetteringDesign(SDDI::CDeviceCatalogReader& reader, const PARI::IParameterSet* properties,
+                                             std::int32_t position) override;
+    UEPI::IDesign* loadAndAddLetteringDesign(SDDI::CDeviceCatalogReader& reader, const PCC::CCatalogEntry& entry,
+                                             std::int32_t position) override;
     bool joinDesigns(std::int32_t first, std::int32_t second, bool append) override;
     bool moveDesign(std::int32_t id, bool towardFront) override;
     // Normalises first (steps of at most 127).
@@ -108,6 +112,11 @@ public:
     // (null: an ".exp" stream), `properties` may carry the threads.
     UEPI::IDesign* loadDesignBytes(const std::uint8_t* bytes, std::size_t size, const char* fileName,
                                    const PARI::IParameterSet* properties, std::int32_t position);
+    // The lettering load of a font stream already in memory (`properties` may be null).
+    UEPI::IDesign* loadLetteringBytes(const std::uint8_t* bytes, std::size_t size, const char* fileName,
+                                      const PARI::IParameterSet* properties, std::int32_t position);
+    // The characters of a font whose properties do not name them.
+    static const char* defaultFontCharacters();
     CDesignContainer* getFirstHeld() const { return m_first; }
     OMThread* getRecalculationContext() const { return m_context; }
 

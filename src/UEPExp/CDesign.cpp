@@ -642,13 +642,9 @@ void CDesign::releaseService()
 
 void CDesign::deleteStopLayers()
 {
-    CStopLayer* layer = m_firstStopLayer;
+    CStopLayer* layers = m_firstStopLayer;
     m_firstStopLayer = nullptr;
-    while (layer != nullptr) {
-        CStopLayer* next = layer->getNext();
-        delete layer;
-        layer = next;
-    }
+    CStopLayer::deleteList(layers);
 }
 
 void CDesign::joinSameThreadNeighbours()

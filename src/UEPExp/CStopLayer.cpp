@@ -50,6 +50,15 @@ void CStopLayer::CAppender::append(CStitchCoord* point)
     m_last = point;
 }
 
+void CStopLayer::deleteList(CStopLayer* first)
+{
+    while (first != nullptr) {
+        CStopLayer* next = first->getNext();
+        delete first;
+        first = next;
+    }
+}
+
 CStopLayer::~CStopLayer()
 {
     clear();

@@ -29,6 +29,9 @@ public:
 
     CStopLayer() = default;
     ~CStopLayer() override;
+
+    // Deletes `first` and every layer after it.
+    static void deleteList(CStopLayer* first);
     CStopLayer(const CStopLayer&) = delete;
     CStopLayer& operator=(const CStopLayer&) = delete;
 

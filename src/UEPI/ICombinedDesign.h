@@ -71,6 +71,21 @@ public:
     {
         return nullptr;
     }
+    // An embroidery font (an ".exp" stream) through `reader` as a lettering
+    // design: its characters from parameter 145 of `properties` (the default
+    // set without it; an Error line without a property set at all). Null,
+    // with an Error line, when the stream cannot be read whole.
+    virtual IDesign* loadAndAddLetteringDesign(SDDI::CDeviceCatalogReader& /*reader*/,
+                                               const PARI::IParameterSet* /*properties*/, std::int32_t /*position*/)
+    {
+        return nullptr;
+    }
+    // The same with the properties of the font file's catalog entry.
+    virtual IDesign* loadAndAddLetteringDesign(SDDI::CDeviceCatalogReader& /*reader*/,
+                                               const PCC::CCatalogEntry& /*entry*/, std::int32_t /*position*/)
+    {
+        return nullptr;
+    }
     virtual bool joinDesigns(std::int32_t /*first*/, std::int32_t /*second*/, bool /*append*/) { return false; }
     // Swaps the design with its predecessor (toward the front) or successor; false when there is none.
     virtual bool moveDesign(std::int32_t /*id*/, bool /*towardFront*/) { return false; }

@@ -3,6 +3,19 @@
 #include "UICSew/CUICSewControl.h"
 #include "UICSew/CUICSewStitchAdvisor.h"
 #include "UICSew/CUICSewStitchSnapshot.h"
+#include "UICSew/CUIActionSewAddPatternToPersonalProgram.h"
+#include "UICSew/CUIActionSewClearStitchSettings.h"
+#include "UICSew/CUIActionSewEscape.h"
+#include "UICSew/CUIActionSewModeDeleteCombination.h"
+#include "UICSew/CUIActionSewModeLoadNewCombination.h"
+#include "UICSew/CUIActionSewModeOverwriteCombination.h"
+#include "UICSew/CUIActionSewRemoveAllPatterns.h"
+#include "UICSew/CUIActionSewRemovePattern.h"
+#include "UICSew/CUIActionSewRemovePatternFromPersonalProgram.h"
+#include "UICSew/CUIActionSewResetStitchSettings.h"
+#include "UICSew/CUIActionSewRewindToStart.h"
+#include "UICSew/CUIActionSewSaveStitchSettings.h"
+#include "UICSew/CUIActionSewShowStitchAdvisor.h"
 
 #include "UICI/CUIConfirmationToken.h"
 #include "UICI/CUIThingContainer.h"
@@ -38,7 +51,19 @@ bool CUICSewApp::isReady()
     if (m_controller == nullptr) {
         m_controller = std::make_unique<CUICSewControl>();
         container().add(m_controller.get());
-        // The actions of the sewing window's buttons come here, in their order.
+        CUICSewControl* const control = m_controller.get();
+        auto add = [this](auto* thing) {
+            container().add(thing);
+            return thing;
+        };
+        m_addToPersonal = add(new CUIActionSewAddPatternToPersonalProgram(control));
+        m_removeFromPersonal = add(new CUIActionSewRemovePatternFromPersonalProgram(control));
+        m_overwriteMode = add(new CUIActionSewModeOverwriteCombination(control));
+        m_loadMode = add(new CUIActionSewModeLoadNewCombination(control));
+        m_deleteMode = add(new CUIActionSewModeDeleteCombination(control));
+        m_escape = add(new CUIActionSewEscape(control));
+        m_removePattern = add(new CUIActionSewRemovePattern(control));
+        m_removeAll = add(new CUIActionSewRemoveAllPatterns(control));
         m_applyAndSave = new UICUtil::CUIActionParamApplyAndSave;
         container().add(m_applyAndSave);
         m_revertAndSave = new UICUtil::CUIActionParamRevertAndSave;
@@ -52,6 +77,11 @@ bool CUICSewApp::isReady()
         addModeActionFactory();
         m_saveRestore = new UICUtil::CUIActionSaveRestoreParams(&parameters());
         container().add(m_saveRestore);
+        m_rewind = add(new CUIActionSewRewindToStart);
+        m_saveStitchSettings = add(new CUIActionSewSaveStitchSettings);
+        m_resetStitchSettings = add(new CUIActionSewResetStitchSettings);
+        m_clearStitchSettings = add(new CUIActionSewClearStitchSettings(control));
+        m_showAdvisor = add(new CUIActionSewShowStitchAdvisor(stitchAdvisor()));
         m_presence = new UICUtil::CUIModelValue;
         m_presence->setMinimum(0.0f);
         m_presence->setMaximum(1.0f);
@@ -106,6 +136,10 @@ void CUICSewApp::onRunModeChanged(std::int32_t runMode, std::int32_t subMode)
     }
     UICUtil::CUIScreenAreaApp::onRunModeChanged(runMode, subMode);
     setPresence(0.0f);
+    // The first practical pattern unless one was chosen before.
+    if (m_controller != nullptr) {
+        m_controller->selectCategory(CUICSewControl::kCategoryPractical, false);
+    }
 }
 
 void CUICSewApp::terminateThings()
@@ -117,6 +151,19 @@ void CUICSewApp::terminateThings()
     m_previousRunMode = nullptr;
     m_saveRestore = nullptr;
     m_presence = nullptr;
+    m_addToPersonal = nullptr;
+    m_removeFromPersonal = nullptr;
+    m_overwriteMode = nullptr;
+    m_loadMode = nullptr;
+    m_deleteMode = nullptr;
+    m_escape = nullptr;
+    m_removePattern = nullptr;
+    m_removeAll = nullptr;
+    m_rewind = nullptr;
+    m_saveStitchSettings = nullptr;
+    m_resetStitchSettings = nullptr;
+    m_clearStitchSettings = nullptr;
+    m_showAdvisor = nullptr;
 }
 
 CUICSewStitchAdvisor* CUICSewApp::stitchAdvisor()

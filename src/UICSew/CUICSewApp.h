@@ -21,6 +21,19 @@ namespace UICSew {
 
 class CUICSewControl;
 class CUICSewStitchAdvisor;
+class CUIActionSewAddPatternToPersonalProgram;
+class CUIActionSewClearStitchSettings;
+class CUIActionSewEscape;
+class CUIActionSewModeDeleteCombination;
+class CUIActionSewModeLoadNewCombination;
+class CUIActionSewModeOverwriteCombination;
+class CUIActionSewRemoveAllPatterns;
+class CUIActionSewRemovePattern;
+class CUIActionSewRemovePatternFromPersonalProgram;
+class CUIActionSewResetStitchSettings;
+class CUIActionSewRewindToStart;
+class CUIActionSewSaveStitchSettings;
+class CUIActionSewShowStitchAdvisor;
 
 // The sizes and colours of the stitch snapshots the sewing screens draw.
 struct SStitchSnapshotSettings {
@@ -79,6 +92,20 @@ public:
     UICUtil::CUIModelSYMPreviousRunMode* previousRunModeModel() const { return m_previousRunMode; }
     UICUtil::CUIActionSaveRestoreParams* saveRestoreParamsAction() const { return m_saveRestore; }
     UICUtil::CUIModelValue* presenceModel() const { return m_presence; }
+    // The sewing screen's actions; null before the build and after the end.
+    CUIActionSewAddPatternToPersonalProgram* addToPersonalAction() const { return m_addToPersonal; }
+    CUIActionSewRemovePatternFromPersonalProgram* removeFromPersonalAction() const { return m_removeFromPersonal; }
+    CUIActionSewModeOverwriteCombination* overwriteModeAction() const { return m_overwriteMode; }
+    CUIActionSewModeLoadNewCombination* loadModeAction() const { return m_loadMode; }
+    CUIActionSewModeDeleteCombination* deleteModeAction() const { return m_deleteMode; }
+    CUIActionSewEscape* escapeAction() const { return m_escape; }
+    CUIActionSewRemovePattern* removePatternAction() const { return m_removePattern; }
+    CUIActionSewRemoveAllPatterns* removeAllPatternsAction() const { return m_removeAll; }
+    CUIActionSewRewindToStart* rewindToStartAction() const { return m_rewind; }
+    CUIActionSewSaveStitchSettings* saveStitchSettingsAction() const { return m_saveStitchSettings; }
+    CUIActionSewResetStitchSettings* resetStitchSettingsAction() const { return m_resetStitchSettings; }
+    CUIActionSewClearStitchSettings* clearStitchSettingsAction() const { return m_clearStitchSettings; }
+    CUIActionSewShowStitchAdvisor* showAdvisorAction() const { return m_showAdvisor; }
 
     // The thumbnail size of a stored combination: three quarters of the
     // screen's width and a ninth of its height, 0 before the first
@@ -113,6 +140,20 @@ private:
     UICUtil::CUIModelSYMPreviousRunMode* m_previousRunMode{nullptr};
     UICUtil::CUIActionSaveRestoreParams* m_saveRestore{nullptr};
     UICUtil::CUIModelValue* m_presence{nullptr};
+    // Things of the container (each holds itself while registered).
+    CUIActionSewAddPatternToPersonalProgram* m_addToPersonal{nullptr};
+    CUIActionSewRemovePatternFromPersonalProgram* m_removeFromPersonal{nullptr};
+    CUIActionSewModeOverwriteCombination* m_overwriteMode{nullptr};
+    CUIActionSewModeLoadNewCombination* m_loadMode{nullptr};
+    CUIActionSewModeDeleteCombination* m_deleteMode{nullptr};
+    CUIActionSewEscape* m_escape{nullptr};
+    CUIActionSewRemovePattern* m_removePattern{nullptr};
+    CUIActionSewRemoveAllPatterns* m_removeAll{nullptr};
+    CUIActionSewRewindToStart* m_rewind{nullptr};
+    CUIActionSewSaveStitchSettings* m_saveStitchSettings{nullptr};
+    CUIActionSewResetStitchSettings* m_resetStitchSettings{nullptr};
+    CUIActionSewClearStitchSettings* m_clearStitchSettings{nullptr};
+    CUIActionSewShowStitchAdvisor* m_showAdvisor{nullptr};
     // 0: no limit given.
     std::int32_t m_stitchHistoryLimit{0};
     SStitchSnapshotSettings m_snapshot{};

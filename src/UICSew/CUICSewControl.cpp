@@ -7,16 +7,20 @@
 #include "UICI/CUIThingContainer.h"
 #include "UICUtil/CUIStorageDeviceCatalog.h"
 #include "UICUtil/CUIStorageDeviceCatalogModels.h"
+#include "UICUtil/IUIWinMsgBox.h"
 
 #include "SDDI/CSynchronousStorageDeviceCatalog.h"
 #include "BTI/TextHelpers.h"
 #include "PARI/CCurrentValueTable.h"
 #include "PARI/CVariant.h"
+#include "OSSI/Assert.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdio>
 
 namespace UICSew {
 
@@ -25,6 +29,9 @@ std::int32_t CUICSewControl::combinationThumbnailHeight = 50;
 std::int32_t CUICSewControl::patternThumbnailWidth = 0;
 std::int32_t CUICSewControl::patternThumbnailHeight = 0;
 bool CUICSewControl::sortedByNodeIndex = false;
+std::int32_t CUICSewControl::s_returnCategory = 0;
+std::string CUICSewControl::s_lastFamilyEntryName;
+std::string CUICSewControl::s_lastCombinationFamilyEntryName;
 
 namespace {
 
@@ -73,6 +80,32 @@ PARI::CParameterRef longParameter(std::int32_t id, std::int32_t value)
     return parameter;
 }
 
+// A number of a value that may come from outside (any type): false for none.
+bool numericValue(const PARI::CParameterRef& parameter, double& out)
+{
+    if (!PARI::isParameterValueSet(parameter)) {
+        return false;
+    }
+    const PARI::CVariant* const value = parameter->getValue();
+    if (value->isLong()) {
+        out = value->getLong();
+        return true;
+    }
+    if (value->isFloat()) {
+        out = value->getFloat();
+        return true;
+    }
+    return false;
+}
+
+PARI::CParameterRef propertyOf(const PCC::CCatalogNodeRef& entry, std::int32_t id)
+{
+    if (entry.isNull()) {
+        return {};
+    }
+    return entry->getProperty(id);
+}
+
 template <typename Model> void releaseModel(Model*& model)
 {
     if (model != nullptr) {
@@ -83,8 +116,12 @@ template <typename Model> void releaseModel(Model*& model)
 
 }  // namespace
 
-CUICSewControl::CUICSewControl() : UICI::IUIReactiveAndMsgHandler(nullptr, "CUICSewControl")
+CUICSewControl::CUICSewControl()
+    : UICI::IUIReactiveAndMsgHandler(nullptr, "CUICSewControl"),
+      m_chart(std::make_unique<CUICSewControlChart>(*this, getRootState()))
 {
+    // This chart replaces the base's.
+    getRootState().setDefault(m_chart->UIApp);
     // Attached again by the initialise step.
     CMsgUMSDriveStateReceiver::detach();
 }
@@ -131,10 +168,10 @@ bool CUICSewControl::isReady()
             model->retain();
             return model;
         };
-        m_selectionTypeModel = hold(new CModelPatternSelectionType(*this));
-        m_categoryModel = hold(new CModelStitchCategory(*this));
-        m_combiModifiedModel = hold(new CModelIsCombiModified(*this));
-        m_personalSelectedModel = hold(new CModelIsPersonalStitchSelected(*this));
+        m_selectionTypeModel = hold(new CModelPatternSelectionType(this));
+        m_categoryModel = hold(new CModelStitchCategory(this));
+        m_combiModifiedModel = hold(new CModelIsCombiModified(this));
+        m_personalSelectedModel = hold(new CModelIsPersonalStitchSelected(this));
         m_fileActionModel = hold(new CModelFileAction);
         m_numberText = new UICUtil::CUIModelText;
         container().add(m_numberText);
@@ -143,7 +180,7 @@ bool CUICSewControl::isReady()
         m_numberCB = std::make_unique<CSelectPatternByNumberCB>(*this);
         m_repeatCB = std::make_unique<CSelectPatternRepeatByNumberCB>();
         m_history = hold(new CUICSewModelHistory);
-        m_selectedStitchModel = hold(new CModelSelectedStitch);
+        m_selectedStitchModel = hold(new CModelSelectedStitch(this));
         m_tutorialModel = hold(new CModelTutorialIsActive);
         m_saveProgress = hold(new UIF::CUIFDefaultValueModel);
         m_saveProgress->setMaximum(2.0f);
@@ -595,7 +632,7 @@ void CUICSewControl::onMsgPARParameterChanged(const PARI::CMsgPARParameterChange
         break;
     case param::SEW_PATTERN_SIBLING_INDEX:
         if (hasValue) {
-            m_sizeHelper.setSiblingIndex(parameter);
+            m_sizeHelper.onSiblingIndex(parameter);
         }
         break;
     default:
@@ -764,6 +801,611 @@ void CUICSewControl::CSelectPatternByNumberCB::onValueTaken(const PARI::CParamet
     if (PARI::isParameterValueSet(parameter) && parameter->hasNumericValue()) {
         m_owner.selectPatternByNumber(parameter->getValue()->getLong());
     }
+}
+
+CUICSewControl::CAction* CUICSewControl::createAction(std::int32_t code)
+{
+    auto* action = new CAction(this, code);
+    action->retain();
+    return action;
+}
+
+CUICSewControl::CActionSelectStitchCategory* CUICSewControl::createActionSelectStitchCategory(std::int32_t category)
+{
+    auto* action = new CActionSelectStitchCategory(this, category);
+    action->retain();
+    return action;
+}
+
+CUICSewControl::CActionSelectUtilityPattern* CUICSewControl::createActionSelectUtilityPattern(std::int32_t index)
+{
+    auto* action = new CActionSelectUtilityPattern(this, index);
+    action->retain();
+    return action;
+}
+
+// The chart's actions.
+
+void CUICSewControl::enterSingleMode()
+{
+    // A filter without a value removes the filter.
+    const PARI::CParameterRef filter(
+        new PARI::CParameter(static_cast<std::uint16_t>(param::SEW_PATTERN_IS_ALLOWED_IN_COMBINATION_MODE)));
+    if (m_mainCatalog != nullptr) {
+        m_mainCatalog->setParameter(filter);
+        m_personalCatalog->setParameter(filter);
+    }
+    if (m_history != nullptr) {
+        m_history->setFilter(filter);
+    }
+    if (m_rememberedEntry.isNull()) {
+        return;
+    }
+    if (!findPatternCategory(m_rememberedEntry->getProperty(param::VXK_PERSISTENT_OBJECT_ID), false)) {
+        findPatternCategory(m_patternFamily, false);
+    }
+}
+
+void CUICSewControl::enterCombinationMode()
+{
+    PARI::CParameterRef filter(
+        new PARI::CParameter(static_cast<std::uint16_t>(param::SEW_PATTERN_IS_ALLOWED_IN_COMBINATION_MODE)));
+    filter->setBool(true);
+    if (m_mainCatalog != nullptr) {
+        m_mainCatalog->setParameter(filter);
+        m_personalCatalog->setParameter(filter);
+    }
+    if (m_history != nullptr) {
+        m_history->setFilter(filter);
+    }
+    clearSelection(m_mainCatalog);
+}
+
+void CUICSewControl::moveCatalogCB(UICUtil::CUIStorageDeviceCatalog* from, UICUtil::CUIStorageDeviceCatalog* to)
+{
+    if (from != nullptr) {
+        from->setCatalogCB(nullptr);
+    }
+    if (to != nullptr) {
+        to->setCatalogCB(this);
+    }
+}
+
+void CUICSewControl::clearSelection(UICUtil::CUIStorageDeviceCatalog* catalog)
+{
+    if (catalog != nullptr) {
+        catalog->setValue(-1.0f);
+    }
+}
+
+void CUICSewControl::loadSinglePattern(const SDDI::CDeviceCatalogReaderRef& reader, const PCC::CCatalogNodeRef& entry)
+{
+    m_patternFamily = propertyOf(entry, param::SEW_PATTERN_FAMILY);
+    m_rememberedEntry = entry;
+    if (m_selectedStitchModel != nullptr) {
+        m_selectedStitchModel->setEntry(entry);
+    }
+    m_historyPending = true;
+    if (m_history != nullptr) {
+        m_history->findCurrent(entry);
+    }
+    sendMsgSWCLoadNewCombination(reader);
+    if (m_history != nullptr) {
+        m_history->restoreSettings();
+    }
+    m_userStitchEdited = false;
+    // A callback may unregister itself while it is told.
+    const std::vector<ISewControlCB*> callbacks = m_callbacks;
+    for (ISewControlCB* callback : callbacks) {
+        callback->onPatternSelected(entry);
+    }
+}
+
+void CUICSewControl::loadFamilyPattern(const SDDI::CDeviceCatalogReaderRef& reader, const PCC::CCatalogNodeRef& entry)
+{
+    m_patternFamily = propertyOf(entry, param::SEW_PATTERN_FAMILY);
+    sendMsgSWCLoadNewCombination(reader);
+}
+
+void CUICSewControl::loadCombination(const SDDI::CDeviceCatalogReaderRef& reader)
+{
+    setCombinationModified(false);
+    sendMsgSWCLoadNewCombination(reader);
+    queue(new evUICSewEscape);
+}
+
+bool CUICSewControl::isCombinationFull()
+{
+    double maximum = kDefaultMaxCombinationSize;
+    numericValue(PARI::getParameter(param::VXK_MAX_COMBINATION_SIZE), maximum);
+    m_maxCombinationSize = static_cast<std::int32_t>(std::clamp(maximum, 0.0, 1.0e6));
+    return m_combinationView != nullptr && m_combinationView->getPatternCount() >= m_maxCombinationSize;
+}
+
+std::int32_t CUICSewControl::insertPosition() const
+{
+    if (m_combinationView == nullptr) {
+        return -1;
+    }
+    std::int32_t position = m_combinationView->getSelectedIndex();
+    if (m_combinationView->isWholeCombinationSelected()) {
+        --position;
+    }
+    return std::max(position, -1);
+}
+
+void CUICSewControl::insertPattern(const SDDI::CDeviceCatalogReaderRef& reader, const PCC::CCatalogNodeRef& entry,
+                                   bool restore)
+{
+    if (isCombinationFull()) {
+        return;
+    }
+    if (!entry.isNull()) {
+        m_patternFamily = entry->getProperty(param::SEW_PATTERN_FAMILY);
+    }
+    const std::int32_t position = insertPosition();
+    setCombinationModified(true);
+    sendMsgSWCLoadAndInsertCombination(reader, position);
+    if (restore && m_history != nullptr) {
+        m_history->restoreSettings();
+    }
+}
+
+void CUICSewControl::replaceWithFamilyPattern(const SDDI::CDeviceCatalogReaderRef& reader,
+                                              const PCC::CCatalogNodeRef& entry)
+{
+    setCombinationModified(true);
+    m_patternFamily = propertyOf(entry, param::SEW_PATTERN_FAMILY);
+    const std::int32_t selected = m_combinationView != nullptr ? m_combinationView->getSelectedIndex() : -1;
+    sendMsgSWCLoadCombinationAndReplacePattern(reader, selected);
+}
+
+void CUICSewControl::removeSelectedPattern()
+{
+    if (m_combinationView == nullptr) {
+        return;
+    }
+    const std::int32_t selected = m_combinationView->getSelectedIndex();
+    if (selected < 0) {
+        return;
+    }
+    setCombinationModified(m_combinationView->getPatternCount() > 1);
+    m_combinationView->removePattern(selected);
+}
+
+void CUICSewControl::confirmRemoveAllPatterns()
+{
+    if (m_combinationView == nullptr) {
+        return;
+    }
+    // The combination's thumbnail comes with the combination's pictures.
+    const PARI::CParameterRef thumbnail;
+    if (UICUtil::IUIWinMsgBox::show(kRemoveAllBoxKind, "", thumbnail, nullptr, "") !=
+        UICUtil::IUIWinMsgBox::kConfirmed) {
+        return;
+    }
+    setCombinationModified(false);
+    m_combinationView->removePattern(-1);
+}
+
+void CUICSewControl::openFamilyEntry(const PCC::CCatalogNodeRef& entry)
+{
+    moveCatalogCB(m_mainCatalog, m_familyCatalog);
+    openCatalogEntry(entry);
+}
+
+void CUICSewControl::findUtilityEntry(const PARI::CParameterRef& parameter)
+{
+    moveCatalogCB(m_mainCatalog, m_utilityCatalog);
+    PCC::CCatalogNodeRef found;
+    if (m_utilityCatalog != nullptr && !parameter.isNull()) {
+        found = m_utilityCatalog->selectEntryByParameter(parameter, false);
+    }
+    if (found.isNull()) {
+        queue(new evUICSewError);
+        return;
+    }
+    openCatalogEntry(found);
+}
+
+PCC::CCatalogNodeRef CUICSewControl::findFamilySibling(const PARI::CParameterRef& family, std::int32_t index)
+{
+    if (m_familyCatalog == nullptr) {
+        return {};
+    }
+    m_familyCatalog->setFilterProperty(family);
+    return m_familyCatalog->selectEntryByParameter(longParameter(param::SEW_PATTERN_FAMILY_INDEX, index), false);
+}
+
+std::int32_t CUICSewControl::siblingIndexToFind(const std::string& lastName, const std::string& name) const
+{
+    if (!lastName.empty() && lastName != name) {
+        return 0;
+    }
+    double held = 0;
+    numericValue(m_patternFamilyIndex, held);
+    return static_cast<std::int32_t>(std::clamp(held, -1.0e6, 1.0e6));
+}
+
+void CUICSewControl::selectCatalogPattern(const PCC::CCatalogNodeRef& entry)
+{
+    if (entry.isNull()) {
+        return;
+    }
+    if (m_chosenCategory != kCategoryPersonal) {
+        const std::string name = entry->getNodeName();
+        m_sizeHelper.setName(name);
+        const PARI::CParameterRef family = entry->getProperty(param::SEW_PATTERN_FAMILY);
+        if (PARI::isParameterValueSet(family) && PARI::isParameterValueSet(m_patternFamilyIndex)) {
+            const std::int32_t index = siblingIndexToFind(s_lastFamilyEntryName, name);
+            s_lastFamilyEntryName = name;
+            const PCC::CCatalogNodeRef sibling = findFamilySibling(family, index);
+            if (!sibling.isNull()) {
+                m_rememberedEntry = entry;
+                m_historyPending = true;
+                if (m_history != nullptr) {
+                    m_history->findCurrent(entry);
+                }
+                if (m_selectedStitchModel != nullptr) {
+                    m_selectedStitchModel->setEntry(entry);
+                }
+                queue(new evUICSewSelectFamilyEntry(sibling));
+                return;
+            }
+        }
+    }
+    openCatalogEntry(entry);
+}
+
+void CUICSewControl::selectCombinationCatalogEntry(const PCC::CCatalogNodeRef& entry)
+{
+    if (entry.isNull()) {
+        return;
+    }
+    const std::string name = entry->getNodeName();
+    m_sizeHelper.setName(name);
+    const PARI::CParameterRef family = entry->getProperty(param::SEW_PATTERN_FAMILY);
+    if (PARI::isParameterValueSet(family)) {
+        const std::int32_t index = siblingIndexToFind(s_lastCombinationFamilyEntryName, name);
+        s_lastCombinationFamilyEntryName = name;
+        if (PARI::isParameterValueSet(m_patternFamilyIndex)) {
+            const PCC::CCatalogNodeRef sibling = findFamilySibling(family, index);
+            if (!sibling.isNull()) {
+                queue(new evUICSewInsertFamilyEntry(sibling));
+                return;
+            }
+        }
+    }
+    openCatalogEntry(entry);
+}
+
+void CUICSewControl::addRememberedEntryToHistory()
+{
+    if (m_history != nullptr) {
+        m_history->addEntry(m_rememberedEntry);
+    }
+    m_historyPending = false;
+}
+
+void CUICSewControl::traceSnapshotLate()
+{
+    TCSI::trace(TCSI::Channel::UICSew, TCSI::kError, TCSI::kDefault, kSnapshotLateText);
+}
+
+// Models and actions.
+
+namespace {
+
+bool hasOwner(const void* owner)
+{
+    return VXK_CHECK(owner != nullptr, kSource, CUICSewControl::kAssertNoOwner);
+}
+
+}  // namespace
+
+CUICSewControl::CModelPatternSelectionType::CModelPatternSelectionType(CUICSewControl* owner) : m_owner(owner)
+{
+    hasOwner(owner);
+}
+
+float CUICSewControl::CModelPatternSelectionType::value()
+{
+    return m_owner != nullptr ? static_cast<float>(m_owner->getPatternSelectionType()) : 0.0f;
+}
+
+void CUICSewControl::CModelPatternSelectionType::setValue(float value)
+{
+    if (m_owner != nullptr) {
+        m_owner->setPatternSelectionType(static_cast<std::int32_t>(value));
+    }
+}
+
+bool CUICSewControl::CModelPatternSelectionType::isEnabled()
+{
+    return m_owner != nullptr && m_owner->isNotRunning() && m_owner->getPatternSelectionType() != kTypeDisabled;
+}
+
+CUICSewControl::CModelStitchCategory::CModelStitchCategory(CUICSewControl* owner) : m_owner(owner)
+{
+    hasOwner(owner);
+}
+
+float CUICSewControl::CModelStitchCategory::value()
+{
+    if (m_owner == nullptr) {
+        return 0.0f;
+    }
+    if (m_owner->isNotRunning() && m_owner->getPatternSelectionType() == kTypeView8) {
+        return static_cast<float>(kCategoryView8);
+    }
+    return static_cast<float>(m_owner->getChosenCategory());
+}
+
+bool CUICSewControl::CModelStitchCategory::isEnabled()
+{
+    return m_owner != nullptr && m_owner->isNotRunning() && m_owner->getPatternSelectionType() != kTypeDisabled;
+}
+
+void CUICSewControl::CModelStitchCategory::setValue(float value)
+{
+    if (m_owner != nullptr) {
+        m_owner->chooseCategory(static_cast<std::int32_t>(value));
+    }
+}
+
+void CUICSewControl::chooseCategory(std::int32_t category)
+{
+    const bool idle = m_notRunning;
+    if (category == kCategoryView8) {
+        openCategory(kCategoryView8, {}, true);
+        setPatternSelectionType(kTypeView8);
+        if (idle && m_selectionType == kTypeFamilies) {
+            setPatternSelectionType(kTypeRestore);
+        }
+        return;
+    }
+    if (category == kCategoryFamilies) {
+        if (idle && m_selectionType == kTypeFamilies) {
+            if (m_chosenCategory != kCategoryFamilies) {
+                s_returnCategory = m_chosenCategory;
+            }
+            setPatternSelectionType(kTypeRestore);
+            if (s_returnCategory != m_chosenCategory) {
+                openCategory(s_returnCategory, {}, true);
+            }
+        } else {
+            s_returnCategory = m_chosenCategory;
+            openCategory(kCategoryFamilies, {}, true);
+        }
+        return;
+    }
+    if (!idle || (m_selectionType != kTypeFamilies && m_selectionType != kTypeView8)) {
+        openCategory(category, {}, true);
+        return;
+    }
+    setPatternSelectionType(kTypeRestore);
+    if (category != m_chosenCategory) {
+        openCategory(category, {}, true);
+    }
+}
+
+CUICSewControl::CModelIsCombiModified::CModelIsCombiModified(CUICSewControl* owner) : m_owner(owner)
+{
+    hasOwner(owner);
+}
+
+float CUICSewControl::CModelIsCombiModified::value()
+{
+    return m_owner != nullptr && m_owner->isCombinationModified() ? 1.0f : 0.0f;
+}
+
+CUICSewControl::CModelIsPersonalStitchSelected::CModelIsPersonalStitchSelected(CUICSewControl* owner) : m_owner(owner)
+{
+    hasOwner(owner);
+}
+
+float CUICSewControl::CModelIsPersonalStitchSelected::value()
+{
+    return m_owner != nullptr && m_owner->isRememberedEntryPersonal() ? 1.0f : 0.0f;
+}
+
+void CUICSewControl::CModelFileAction::setValue(float value)
+{
+    if (!(value >= 0.0f && value <= 2.0f)) {
+        return;
+    }
+    const auto stored = static_cast<std::int32_t>(value);
+    if (stored != m_value) {
+        m_value = stored;
+        notifyObservers();
+    }
+}
+
+void CUICSewControl::CModelTutorialIsActive::setValue(float value)
+{
+    m_active = value > 0.0f ? !m_active : false;
+    notifyObservers();
+}
+
+CUICSewControl::CModelSelectedStitch::CModelSelectedStitch(CUICSewControl* owner) : m_owner(owner)
+{
+    hasOwner(owner);
+}
+
+CUICSewControl::CModelSelectedStitch::~CModelSelectedStitch()
+{
+    dropProviders();
+}
+
+void CUICSewControl::CModelSelectedStitch::dropProviders()
+{
+    if (m_bitmap != nullptr) {
+        m_bitmap->release();
+        m_bitmap = nullptr;
+    }
+    m_bitmapMade = false;
+    if (m_text != nullptr) {
+        m_text->release();
+        m_text = nullptr;
+    }
+}
+
+void CUICSewControl::CModelSelectedStitch::setEntry(const PCC::CCatalogNodeRef& entry)
+{
+    m_entry = entry;
+    dropProviders();
+    notifyObservers();
+}
+
+UIF::IUIFBitmapProvider* CUICSewControl::CModelSelectedStitch::bitmapProvider()
+{
+    if (!m_bitmapMade) {
+        m_bitmapMade = true;
+        const PARI::CParameterRef thumbnail = propertyOf(m_entry, param::VXK_THUMBNAIL);
+        if (PARI::isParameterValueSet(thumbnail) && thumbnail->getValue()->isByteArray()) {
+            const BTI::CByteArray& bytes = thumbnail->getValue()->getByteArray();
+            m_bitmap = new UIF::CUIFStreamedBitmapProvider;
+            m_bitmap->retain();
+            m_bitmap->setTransparentColorIndex(kThumbnailTransparent);
+            m_bitmap->initFromStream(bytes.getData(), bytes.getSize());
+        }
+    }
+    return m_bitmap;
+}
+
+UIF::IUIFTextProvider* CUICSewControl::CModelSelectedStitch::textProvider()
+{
+    if (m_text == nullptr) {
+        std::string text;
+        const PARI::CParameterRef number = propertyOf(m_entry, param::SEW_COMBINATION_NUMBER);
+        if (PARI::isParameterValueSet(number)) {
+            const PARI::CVariant* const value = number->getValue();
+            char buffer[32];
+            if (value->isFloat()) {
+                std::snprintf(buffer, sizeof buffer, "%.2f", static_cast<double>(value->getFloat()));
+                text = buffer;
+            } else if (value->isLong()) {
+                std::snprintf(buffer, sizeof buffer, "%d", static_cast<int>(value->getLong()));
+                text = buffer;
+            } else if (value->isString()) {
+                text = value->getString().substr(0, kMaxNumberText);
+            }
+        }
+        m_text = new UIF::CUIFSimpleTextProvider(text.c_str(), true);
+        m_text->retain();
+    }
+    return m_text;
+}
+
+void CUICSewControl::CSelectPatternRepeatByNumberCB::onValueTaken(const PARI::CParameterRef& parameter)
+{
+    double typed = 0;
+    if (numericValue(parameter, typed)) {
+        sendMsgPARChangeParameter(param::SEW_PATTERN_REPEAT_COUNT, repeatCount(typed));
+    }
+}
+
+std::int32_t CUICSewControl::CSelectPatternRepeatByNumberCB::repeatCount(double typed)
+{
+    // NaN counts as nothing typed.
+    if (!(typed >= 1.0)) {
+        return kMinRepeat;
+    }
+    if (typed >= 100.0) {
+        return kMaxRepeat;
+    }
+    return static_cast<std::int32_t>(std::trunc(typed));
+}
+
+CUICSewControl::CAction::CAction(CUICSewControl* owner, std::int32_t code) : m_owner(owner), m_code(code)
+{
+    hasOwner(owner);
+}
+
+void CUICSewControl::CAction::execute(UIF::CUIFWidget* /*widget*/)
+{
+    if (m_owner == nullptr) {
+        return;
+    }
+    switch (m_code) {
+    case 1:
+        m_owner->queue(new evUICSewBeginSave);
+        break;
+    case 2:
+        m_owner->queue(new evUICSewSave);
+        break;
+    case 3:
+        m_owner->queue(new evUICSewRemovePattern);
+        break;
+    case 4:
+    case 6:
+        m_owner->queue(new evUICSewEscape);
+        break;
+    case 5:
+        m_owner->queue(new evUICSewBeginDelete);
+        break;
+    default:
+        break;
+    }
+}
+
+CUICSewControl::CActionSelectStitchCategory::CActionSelectStitchCategory(CUICSewControl* owner, std::int32_t category)
+    : m_owner(owner), m_category(category)
+{
+    hasOwner(owner);
+}
+
+void CUICSewControl::CActionSelectStitchCategory::run(float /*context*/)
+{
+    if (m_owner == nullptr) {
+        return;
+    }
+    CUICSewControl& owner = *m_owner;
+    if (m_category == kCategoryView8) {
+        owner.setPatternSelectionType(kTypeView8);
+        if (owner.isNotRunning() && owner.getPatternSelectionType() == kTypeFamilies) {
+            owner.setPatternSelectionType(kTypeRestore);
+        }
+        return;
+    }
+    owner.openCategory(m_category, {}, true);
+    const std::int32_t type = owner.getPatternSelectionType();
+    if (owner.isNotRunning() && (type == kTypeFamilies || type == kTypeView8)) {
+        owner.setPatternSelectionType(kTypeRestore);
+    }
+}
+
+CUICSewControl::CActionSelectUtilityPattern::CActionSelectUtilityPattern(CUICSewControl* owner, std::int32_t index)
+    : m_owner(owner), m_index(index)
+{
+    hasOwner(owner);
+}
+
+void CUICSewControl::CActionSelectUtilityPattern::run(float /*context*/)
+{
+    if (m_owner != nullptr) {
+        m_owner->selectUtilityEntry(longParameter(param::SEW_PATTERN_TYPE, m_index));
+    }
+}
+
+void CPatternSizeHelper::setName(const std::string& name)
+{
+    m_samePattern = name == m_name;
+    if (!m_samePattern) {
+        m_name = name;
+    }
+}
+
+void CPatternSizeHelper::onSiblingIndex(const PARI::CParameterRef& value)
+{
+    if (m_samePattern) {
+        if (!m_siblingIndex.isNull()) {
+            sendMsgPARChangeParameter(m_siblingIndex);
+        }
+        m_samePattern = false;
+        return;
+    }
+    m_siblingIndex = value;
 }
 
 }  // namespace UICSew

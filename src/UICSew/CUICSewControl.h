@@ -3,12 +3,16 @@
 
 #include "UICSew/CDriveStartDelayer.h"
 #include "UICSew/CUICSewControlParts.h"
+#include "UICSew/CUICSewControlStates.h"
 
 #include "UICI/CMsgUICMessageBoxShow.h"
 #include "UICI/IUIReactiveAndMsgHandler.h"
 #include "UICUtil/CUIModelText.h"
 #include "UICUtil/ICatalogCB.h"
+#include "UICI/IUIAction.h"
 #include "UIF/CUIFValueModel.h"
+#include "UIF/IUIFBitmapProvider.h"
+#include "UIF/IUIFTextProvider.h"
 
 #include "SWCI/CMsgSWCLoadAndInsertCombination.h"
 #include "SWCI/CMsgSWCLoadCombinationAndReplacePattern.h"
@@ -68,6 +72,9 @@ public:
     static constexpr const char* kLowSpaceText = "Not enough free Storage-Space! Design cannot be saved!";
     static constexpr std::int32_t kLowSpaceBoxKind = 1;
     static constexpr const char* kNumberNotFoundText = "???";
+    static constexpr const char* kSnapshotLateText = "snapshot generation took longer than 800ms";
+    // The question before every pattern of the combination is removed.
+    static constexpr std::int32_t kRemoveAllBoxKind = 7;
 
     // The stitch categories.
     enum ECategory : std::int32_t {
@@ -98,11 +105,17 @@ public:
     class CModelStitchCategory;
     class CModelIsCombiModified;
     class CModelIsPersonalStitchSelected;
+    class CModelFileAction;
+    class CModelTutorialIsActive;
+    class CModelSelectedStitch;
     class CSelectPatternByNumberCB;
     class CSelectPatternRepeatByNumberCB;
-    using CModelFileAction = UIF::CUIFDefaultValueModel;
-    using CModelSelectedStitch = UIF::CUIFDefaultValueModel;
-    using CModelTutorialIsActive = UIF::CUIFDefaultValueModel;
+    // The actions the sewing window's factories make.
+    class CAction;
+    class CActionSelectStitchCategory;
+    class CActionSelectUtilityPattern;
+    // The assertion of a model or action made without its controller.
+    static constexpr std::int32_t kAssertNoOwner = 2;
 
     CUICSewControl();
     ~CUICSewControl() override;
@@ -130,6 +143,11 @@ public:
     void selectUtilityEntry(const PARI::CParameterRef& parameter);
     void addPatternToHistory();
 
+    // New actions with one reference for the caller.
+    CAction* createAction(std::int32_t code);
+    CActionSelectStitchCategory* createActionSelectStitchCategory(std::int32_t category);
+    CActionSelectUtilityPattern* createActionSelectUtilityPattern(std::int32_t index);
+
     // Adds `callback` when `add` and it is not listed, else removes it.
     void registerSewControlCB(ISewControlCB* callback, bool add);
     void setUserStitchEdited() { m_userStitchEdited = true; }
@@ -148,6 +166,60 @@ public:
     bool isRememberedEntryPersonal();
     // The folder of a stitch category, null for none.
     static const char* categoryFolder(std::int32_t category);
+
+    // The chart's actions.
+    CUICSewControlChart& chart() { return *m_chart; }
+    void enterSingleMode();
+    void enterCombinationMode();
+    // Detaches the callback from `from` and attaches it to `to` (either may be null).
+    void moveCatalogCB(UICUtil::CUIStorageDeviceCatalog* from, UICUtil::CUIStorageDeviceCatalog* to);
+    static void clearSelection(UICUtil::CUIStorageDeviceCatalog* catalog);
+    void loadSinglePattern(const SDDI::CDeviceCatalogReaderRef& reader, const PCC::CCatalogNodeRef& entry);
+    void loadFamilyPattern(const SDDI::CDeviceCatalogReaderRef& reader, const PCC::CCatalogNodeRef& entry);
+    void loadCombination(const SDDI::CDeviceCatalogReaderRef& reader);
+    // Whether the combination holds `VXK_MAX_COMBINATION_SIZE` patterns (70 without a value) or more.
+    bool isCombinationFull();
+    // Nothing when the combination is full; `restore` restores the history's settings after the insertion.
+    void insertPattern(const SDDI::CDeviceCatalogReaderRef& reader, const PCC::CCatalogNodeRef& entry, bool restore);
+    // Where a pattern goes: after the selected one, or first when the whole combination is selected.
+    std::int32_t insertPosition() const;
+    void replaceWithFamilyPattern(const SDDI::CDeviceCatalogReaderRef& reader, const PCC::CCatalogNodeRef& entry);
+    void removeSelectedPattern();
+    // Asks the user and removes every pattern when confirmed.
+    void confirmRemoveAllPatterns();
+    // The callback moves to the family catalog, which is asked for the entry's reader.
+    void openFamilyEntry(const PCC::CCatalogNodeRef& entry);
+    void findUtilityEntry(const PARI::CParameterRef& parameter);
+    void selectCatalogPattern(const PCC::CCatalogNodeRef& entry);
+    void selectCombinationCatalogEntry(const PCC::CCatalogNodeRef& entry);
+    void addRememberedEntryToHistory();
+    // A category chosen on the category model (the category rules).
+    void chooseCategory(std::int32_t category);
+    void traceSnapshotLate();
+    // The storage flows' steps; they come with the storage flows.
+    void beginSavePattern() {}
+    void checkSpaceAndMakeName() {}
+    void createCombinationEntry(const std::string& /*name*/) {}
+    void createSingleEntry(const std::string& /*name*/) {}
+    void createPersonalEntry(const std::string& /*name*/) {}
+    void saveSingleSelected() {}
+    void saveCombinationSelected() {}
+    void overwriteSelected() {}
+    void overwriteEntry(const PCC::CCatalogNodeRef& /*entry*/) {}
+    void deleteSelectedEntry(UICUtil::CUIStorageDeviceCatalog* /*catalog*/) {}
+    void deleteCombinationEntry(const PCC::CCatalogNodeRef& /*entry*/) {}
+    void deleteAfterConfirm(const PCC::CCatalogNodeRef& /*entry*/) {}
+    void deletePersonalEntry() {}
+
+    // Queues `event` on this controller; a refusal asserts. An event after
+    // the end is dropped with an Info line.
+    virtual void queue(OMEvent* event);
+
+    // The category that leaving the families returns to, one for the run.
+    static std::int32_t s_returnCategory;
+    // The names of the last family entries chosen in single and in combination mode, one each for the run.
+    static std::string s_lastFamilyEntryName;
+    static std::string s_lastCombinationFamilyEntryName;
 
     // Accessors.
     std::int32_t getChosenCategory() const { return m_chosenCategory; }
@@ -216,10 +288,6 @@ public:
                                      const PCC::CCatalogEntry& entry) override;
     void onUniqueEntryName(const std::string& name) override;
 
-protected:
-    // Queues `event` on this controller; a refusal asserts.
-    void queue(OMEvent* event);
-
 private:
     static constexpr std::int32_t kNoParameter = -1;
 
@@ -230,6 +298,10 @@ private:
     std::int32_t findCategoryOf(const PARI::CParameterRef& parameter, const std::int32_t* categories,
                                 std::size_t count);
     void setCatalogsEnabled(bool enabled);
+    // The family catalog filtered by `family` and its entry of the sibling `index`, or null.
+    PCC::CCatalogNodeRef findFamilySibling(const PARI::CParameterRef& family, std::int32_t index);
+    // 0 after another family entry than `name` was chosen, else the held family index.
+    std::int32_t siblingIndexToFind(const std::string& lastName, const std::string& name) const;
     static bool isTrue(const PARI::CParameterRef& parameter);
 
     PARI::CParameterRef m_patternFamily;
@@ -271,48 +343,103 @@ private:
     UICUtil::CUIStorageDeviceCatalog* m_familyCatalog{nullptr};
     UICUtil::CUIStorageDeviceCatalog* m_utilityCatalog{nullptr};
     std::vector<ISewControlCB*> m_callbacks;
+    std::unique_ptr<CUICSewControlChart> m_chart;
 };
 
-// The pattern selection type; disabled in type 6.
+// The pattern selection type; disabled while running and in type 6.
 class CUICSewControl::CModelPatternSelectionType : public UIF::CUIFValueModel {
 public:
-    explicit CModelPatternSelectionType(CUICSewControl& owner) : m_owner(owner) {}
-    float value() override { return static_cast<float>(m_owner.getPatternSelectionType()); }
-    bool isEnabled() override { return m_owner.getPatternSelectionType() != kTypeDisabled; }
+    explicit CModelPatternSelectionType(CUICSewControl* owner);
+    float value() override;
+    void setValue(float value) override;
+    bool isEnabled() override;
 
 private:
-    CUICSewControl& m_owner;
+    CUICSewControl* m_owner;
 };
 
-// The chosen stitch category.
+// The chosen stitch category (8 while the eighth view is shown); choosing
+// one follows the category rules.
 class CUICSewControl::CModelStitchCategory : public UIF::CUIFValueModel {
 public:
-    explicit CModelStitchCategory(CUICSewControl& owner) : m_owner(owner) {}
-    float value() override { return static_cast<float>(m_owner.getChosenCategory()); }
-    bool isEnabled() override { return m_owner.isNotRunning(); }
+    explicit CModelStitchCategory(CUICSewControl* owner);
+    float value() override;
+    float maximum() override { return 15.0f; }
+    void setValue(float value) override;
+    bool isEnabled() override;
 
 private:
-    CUICSewControl& m_owner;
+    CUICSewControl* m_owner;
 };
 
 // 1.0 while the combination is modified.
 class CUICSewControl::CModelIsCombiModified : public UIF::CUIFValueModel {
 public:
-    explicit CModelIsCombiModified(CUICSewControl& owner) : m_owner(owner) {}
-    float value() override { return m_owner.isCombinationModified() ? 1.0f : 0.0f; }
+    explicit CModelIsCombiModified(CUICSewControl* owner);
+    float value() override;
 
 private:
-    CUICSewControl& m_owner;
+    CUICSewControl* m_owner;
 };
 
-// 1.0 while the remembered pattern is one of the personal program.
+// 1.0 while the remembered pattern is one of the personal program; enabled then.
 class CUICSewControl::CModelIsPersonalStitchSelected : public UIF::CUIFValueModel {
 public:
-    explicit CModelIsPersonalStitchSelected(CUICSewControl& owner) : m_owner(owner) {}
-    float value() override { return m_owner.isRememberedEntryPersonal() ? 1.0f : 0.0f; }
+    explicit CModelIsPersonalStitchSelected(CUICSewControl* owner);
+    float value() override;
+    bool isEnabled() override { return value() > 0.0f; }
 
 private:
-    CUICSewControl& m_owner;
+    CUICSewControl* m_owner;
+};
+
+// What the load/overwrite/delete screen does: 0 to 2, other values ignored.
+class CUICSewControl::CModelFileAction : public UIF::CUIFValueModel {
+public:
+    float value() override { return static_cast<float>(m_value); }
+    float maximum() override { return 2.0f; }
+    void setValue(float value) override;
+
+private:
+    std::int32_t m_value{0};
+};
+
+// Whether the tutorial is shown: a value above 0 toggles it, any other clears it.
+class CUICSewControl::CModelTutorialIsActive : public UIF::CUIFValueModel {
+public:
+    float value() override { return m_active ? 1.0f : 0.0f; }
+    void setValue(float value) override;
+
+private:
+    bool m_active{false};
+};
+
+// The remembered pattern: its thumbnail and its number.
+class CUICSewControl::CModelSelectedStitch : public UIF::CUIFDefaultPresentationModel {
+public:
+    static constexpr std::size_t kMaxNumberText = 99;
+    static constexpr std::uint32_t kThumbnailTransparent = 0xFFFFFF;
+
+    explicit CModelSelectedStitch(CUICSewControl* owner);
+    ~CModelSelectedStitch() override;
+
+    // Keeps `entry`, drops both providers and notifies.
+    void setEntry(const PCC::CCatalogNodeRef& entry);
+    const PCC::CCatalogNodeRef& getEntry() const { return m_entry; }
+    // Made on the first query after a change: the entry's `VXK_THUMBNAIL`
+    // bytes with white transparent, or none.
+    UIF::IUIFBitmapProvider* bitmapProvider() override;
+    // The entry's `SEW_COMBINATION_NUMBER` as text, empty without one.
+    UIF::IUIFTextProvider* textProvider() override;
+
+private:
+    void dropProviders();
+
+    CUICSewControl* m_owner;
+    PCC::CCatalogNodeRef m_entry;
+    UIF::CUIFStreamedBitmapProvider* m_bitmap{nullptr};
+    bool m_bitmapMade{false};
+    UIF::CUIFSimpleTextProvider* m_text{nullptr};
 };
 
 // A number typed into the number entry selects that pattern.
@@ -325,7 +452,52 @@ private:
     CUICSewControl& m_owner;
 };
 
-// The repeat count of the number entry; taken by the chart's next work.
-class CUICSewControl::CSelectPatternRepeatByNumberCB : public UICUtil::CUIModelText::ITextCB {};
+// The repeat count typed into the number entry: a whole number from 1 to 99
+// requested as `SEW_PATTERN_REPEAT_COUNT`.
+class CUICSewControl::CSelectPatternRepeatByNumberCB
+    : public UICUtil::CUIModelText::ITextCB,
+      public PARI::CMsgPARChangeParameter::CMsgPARChangeParameterSender {
+public:
+    static constexpr std::int32_t kMinRepeat = 1;
+    static constexpr std::int32_t kMaxRepeat = 99;
+
+    void onValueTaken(const PARI::CParameterRef& parameter) override;
+    // The count a typed number asks for.
+    static std::int32_t repeatCount(double typed);
+};
+
+// Queues one event by its code: 1 begin save, 2 save, 3 remove pattern,
+// 4 and 6 escape, 5 begin delete; other codes nothing.
+class CUICSewControl::CAction : public UIF::IUIFActionCB {
+public:
+    CAction(CUICSewControl* owner, std::int32_t code);
+    void execute(UIF::CUIFWidget* widget) override;
+
+private:
+    CUICSewControl* m_owner;
+    std::int32_t m_code;
+};
+
+// Chooses a stitch category (8: the eighth view, no folder).
+class CUICSewControl::CActionSelectStitchCategory : public UICI::IUIAction {
+public:
+    CActionSelectStitchCategory(CUICSewControl* owner, std::int32_t category);
+    void run(float context) override;
+
+private:
+    CUICSewControl* m_owner;
+    std::int32_t m_category;
+};
+
+// Inserts the utility pattern of an index (`SEW_PATTERN_TYPE`).
+class CUICSewControl::CActionSelectUtilityPattern : public UICI::IUIAction {
+public:
+    CActionSelectUtilityPattern(CUICSewControl* owner, std::int32_t index);
+    void run(float context) override;
+
+private:
+    CUICSewControl* m_owner;
+    std::int32_t m_index;
+};
 
 }  // namespace UICSew

@@ -8,49 +8,90 @@
 #include "UIF/CUIFValueModel.h"
 
 #include "PCC/CatalogRefs.h"
+#include "PARI/CMsgPARChangeParameter.h"
 #include "PARI/CParameter.h"
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace UICSew {
 
-// The sewing history: the patterns sewn last. Empty; its filter is kept.
+// The sewing history: the patterns sewn last. Empty; its filter is kept and
+// the calls the controller makes are counted.
 class CUICSewModelHistory : public UIF::CUIFDefaultValueModel {
 public:
-    void addEntry(const PCC::CCatalogNodeRef& /*entry*/) {}
-    // The item of the current pattern; -1 while the history is empty.
-    std::int32_t findCurrent() const { return -1; }
-    void restoreSettings() {}
+    void addEntry(const PCC::CCatalogNodeRef& /*entry*/) { ++m_added; }
+    // Makes the entry's item current (by `VXK_PERSISTENT_OBJECT_ID`); its
+    // index, -1 while the history is empty.
+    std::int32_t findCurrent(const PCC::CCatalogNodeRef& /*entry*/)
+    {
+        ++m_found;
+        return -1;
+    }
+    void restoreSettings() { ++m_restored; }
     void setFilter(const PARI::CParameterRef& filter) { m_filter = filter; }
     const PARI::CParameterRef& filter() const { return m_filter; }
     // Whether a change of `id` makes the current pattern worth remembering.
     static bool isHistoryParameter(std::int32_t /*id*/) { return false; }
 
+    std::int32_t addedCount() const { return m_added; }
+    std::int32_t foundCount() const { return m_found; }
+    std::int32_t restoredCount() const { return m_restored; }
+
 private:
     PARI::CParameterRef m_filter;
+    std::int32_t m_added{0};
+    std::int32_t m_found{0};
+    std::int32_t m_restored{0};
 };
 
-// The combination as the sewing window shows it: no pattern yet.
+// The combination as the sewing window shows it: no pattern until the
+// sewing controller's snapshots are drawn here. The pattern count and the
+// selection are set from outside meanwhile.
 class CUICSewStitchSnapshotCombination : public UICUtil::CUIModelValue {
 public:
-    std::int32_t getPatternCount() const { return 0; }
-    std::int32_t getSelectedIndex() const { return -1; }
-    bool isWholeCombinationSelected() const { return getSelectedIndex() < 0; }
-    void removePattern(std::int32_t /*index*/) {}
+    CUICSewStitchSnapshotCombination() { m_allSelected.setMaximum(1.0f); }
+
+    std::int32_t getPatternCount() const { return m_patternCount; }
+    std::int32_t getSelectedIndex() const { return m_selectedIndex; }
+    bool isWholeCombinationSelected() const { return m_wholeSelected; }
+    void setPatterns(std::int32_t count, std::int32_t selected, bool whole)
+    {
+        m_patternCount = count;
+        m_selectedIndex = selected;
+        m_wholeSelected = whole;
+    }
+    // -1 removes every pattern.
+    void removePattern(std::int32_t index) { m_removed.push_back(index); }
+    const std::vector<std::int32_t>& removedPatterns() const { return m_removed; }
     void setKeepRecentBalancedSegments(bool keep) { m_keepRecentBalanced = keep; }
     bool keepsRecentBalancedSegments() const { return m_keepRecentBalanced; }
+    // Above 0 while every pattern is selected.
+    UIF::CUIFDefaultValueModel* getModelAllPatternsSelected() { return &m_allSelected; }
 
 private:
+    std::int32_t m_patternCount{0};
+    std::int32_t m_selectedIndex{-1};
+    bool m_wholeSelected{false};
     bool m_keepRecentBalanced{false};
+    std::vector<std::int32_t> m_removed;
+    UIF::CUIFDefaultValueModel m_allSelected;
 };
 
-// Follows the sibling index of the loaded pattern for the size widgets.
-class CPatternSizeHelper {
+// Keeps the size variant (sibling index) of a pattern: choosing the same
+// pattern again requests the index it had before.
+class CPatternSizeHelper : public PARI::CMsgPARChangeParameter::CMsgPARChangeParameterSender {
 public:
-    void setSiblingIndex(const PARI::CParameterRef& index) { m_siblingIndex = index; }
+    void setName(const std::string& name);
+    // From the broadcasts of `SEW_PATTERN_SIBLING_INDEX`.
+    void onSiblingIndex(const PARI::CParameterRef& value);
     const PARI::CParameterRef& siblingIndex() const { return m_siblingIndex; }
+    bool isSamePattern() const { return m_samePattern; }
 
 private:
+    std::string m_name;
+    bool m_samePattern{false};
     PARI::CParameterRef m_siblingIndex;
 };
 

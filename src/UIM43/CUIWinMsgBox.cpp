@@ -12,9 +12,6 @@
 #include "UIF/IUIFFontProvider.h"
 #include "UIF/IUIFTextProvider.h"
 
-#include <array>
-#include <memory>
-
 namespace UIM43 {
 
 namespace {

@@ -3,12 +3,16 @@
 #include "UIM43/SewingLookNames.h"
 
 #include "UIM43/MsgBoxLooks.h"
+#include "UIM43/SetupStyles.h"
 
 #include "UIF/CUIFLoadableBitmapProvider.h"
 #include "UIF/CUIFPlacement.h"
 #include "UIF/CUIFWidget.h"
 #include "UIF/IUIFFontProvider.h"
 #include "UIF/IUIFTextProvider.h"
+
+#include <cstring>
+#include <vector>
 
 namespace UIM43 {
 
@@ -44,25 +48,55 @@ void setBitmap(UIF::CUIFBitmapDescriptor* descriptor, const SLookBitmap& record)
     descriptor->setProvider(provider, lookPlacement(record.place));
 }
 
-void setText(UIF::CUIFTextDescriptor* descriptor, const SLookText& record, UIF::IUIFTextProvider* fixed)
-{
-    const UIF::CUIFColor ink =
-        record.inked ? UIF::CUIFColor(record.ink.red, record.ink.green, record.ink.blue, 0) : UIF::CUIFColor(false);
-    descriptor->set(record.kind == SLookText::EKind::kFixed ? fixed : nullptr, lookPlacement(record.place), ink,
-                    UIF::fontByIndex(record.font));
-}
-
-// The look's fixed text (a look shows at most one), or null.
-const char* fixedTextOf(const SLook& look)
-{
-    for (const SLookClause& clause : look.clauses) {
-        for (const SLookText* text : {&clause.primary, &clause.secondary}) {
-            if (text->kind == SLookText::EKind::kFixed) {
-                return text->text;
+// The providers of a look's literals while the look is applied: one per
+// distinct literal, held here until the descriptors hold them.
+class CLiterals {
+public:
+    explicit CLiterals(const SLook& look)
+    {
+        for (const SLookClause& clause : look.clauses) {
+            for (const SLookText* text : {&clause.primary, &clause.secondary}) {
+                if (text->kind == SLookText::EKind::kFixed && text->text != nullptr && find(text->text) == nullptr) {
+                    auto* provider = new UIF::CUIFSimpleTextProvider(text->text, false);
+                    provider->retain();
+                    m_providers.push_back(provider);
+                }
             }
         }
     }
-    return nullptr;
+    CLiterals(const CLiterals&) = delete;
+    CLiterals& operator=(const CLiterals&) = delete;
+    ~CLiterals()
+    {
+        for (UIF::CUIFSimpleTextProvider* provider : m_providers) {
+            provider->release();
+        }
+    }
+
+    // The provider that shows `text`, or null (a null text has none).
+    UIF::IUIFTextProvider* find(const char* text) const
+    {
+        if (text == nullptr) {
+            return nullptr;
+        }
+        for (UIF::CUIFSimpleTextProvider* provider : m_providers) {
+            if (std::strcmp(provider->text(), text) == 0) {
+                return provider;
+            }
+        }
+        return nullptr;
+    }
+
+private:
+    std::vector<UIF::CUIFSimpleTextProvider*> m_providers;
+};
+
+void setText(UIF::CUIFTextDescriptor* descriptor, const SLookText& record, const CLiterals& literals)
+{
+    const UIF::CUIFColor ink =
+        record.inked ? UIF::CUIFColor(record.ink.red, record.ink.green, record.ink.blue, 0) : UIF::CUIFColor(false);
+    descriptor->set(record.kind == SLookText::EKind::kFixed ? literals.find(record.text) : nullptr,
+                    lookPlacement(record.place), ink, UIF::fontByIndex(record.font));
 }
 
 }  // namespace
@@ -72,12 +106,7 @@ void applyLook(UIF::CUIFWidget* widget, const SLook& look)
     if (widget == nullptr) {
         return;
     }
-    // Held here while the clauses hand it to the descriptors.
-    UIF::CUIFSimpleTextProvider* fixed = nullptr;
-    if (const char* text = fixedTextOf(look)) {
-        fixed = new UIF::CUIFSimpleTextProvider(text, false);
-        fixed->retain();
-    }
+    const CLiterals literals(look);
     for (const SLookClause& clause : look.clauses) {
         UIF::CUIFVisualAspect* aspect = widget->visualAspect(clause.state);
         if (aspect == nullptr) {
@@ -95,21 +124,19 @@ void applyLook(UIF::CUIFWidget* widget, const SLook& look)
             setBitmap(aspect->foregroundBitmap(), clause.foreground);
         }
         if (clause.primary.kind != SLookText::EKind::kNone) {
-            setText(aspect->primaryText(), clause.primary, fixed);
+            setText(aspect->primaryText(), clause.primary, literals);
         }
         if (clause.secondary.kind != SLookText::EKind::kNone) {
-            setText(aspect->secondaryText(), clause.secondary, fixed);
+            setText(aspect->secondaryText(), clause.secondary, literals);
         }
-    }
-    if (fixed != nullptr) {
-        fixed->release();
     }
     widget->setLookName(look.name);
 }
 
 const SLook* findLook(std::string_view name)
 {
-    for (const std::span<const SLook> table : {sewingLooks(), embroideryLooks(), sharedLooks(), msgBoxLooks()}) {
+    for (const std::span<const SLook> table :
+         {sewingLooks(), embroideryLooks(), sharedLooks(), msgBoxLooks(), setupLooks()}) {
         for (const SLook& look : table) {
             if (name == look.name) {
                 return &look;

@@ -170,9 +170,11 @@ struct SLook {
 // Window thread. Gives `widget` the look: for each clause the aspect of its
 // state (derived states are copied when first asked for, so the order
 // matters), its frame style, fill and line, the bitmaps by name with their
-// key colours (the providers are shared per name) and the texts; every fixed
-// text of one application shares one provider that refers to the record's
-// text. Applying a look again replaces what it wrote. Null widget: nothing.
+// key colours (the providers are shared per name) and the texts; each
+// distinct fixed text of one application gets one provider, which refers to
+// the record's text and is shared by the clauses that show it (a null text
+// gets none). Applying a look again replaces what it wrote. Null widget:
+// nothing.
 void applyLook(UIF::CUIFWidget* widget, const SLook& look);
 
 // A second name of a look: what the look shows, for reading the code and
@@ -188,7 +190,8 @@ std::span<const SLook> embroideryLooks();
 std::span<const SLook> sharedLooks();
 // The embroidery window's looks under the names that say what they show.
 std::span<const SLookAlias> embroideryLookNames();
-// The look of that name among all of them, or of that second name, or null.
+// The look of that name among all of them (the setup window's style
+// functions' too, `setupLooks`), or of that second name, or null.
 const SLook* findLook(std::string_view name);
 
 }  // namespace UIM43

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <stdexcept>
 #include <string_view>
 
 namespace UIM43 {
@@ -103,14 +104,15 @@ constexpr SLook kLooks[] = {
     {"styleWhiteScreenCard", kStyleWhiteScreenCard},
 };
 
-void applyNamed(UIF::CUIFWidget* widget, std::string_view name)
+// The look of that name; a name the table lacks does not compile.
+consteval const SLook& named(std::string_view name)
 {
     for (const SLook& look : kLooks) {
         if (name == look.name) {
-            applyLook(widget, look);
-            return;
+            return look;
         }
     }
+    throw std::invalid_argument("no message-box look of that name");
 }
 
 constexpr SLookBitmap namedBitmap(const char* name, SLookKey keyColour = {})
@@ -146,92 +148,92 @@ std::span<const SLook> msgBoxLooks()
 
 void styleRootBackground(UIF::CUIFWidget* widget)
 {
-    applyNamed(widget, "styleRootBackground");
+    applyLook(widget, named("styleRootBackground"));
 }
 
 void styleNormalFrameFlat(UIF::CUIFWidget* widget)
 {
-    applyNamed(widget, "styleNormalFrameFlat");
+    applyLook(widget, named("styleNormalFrameFlat"));
 }
 
 void styleNormalFrameThin(UIF::CUIFWidget* widget)
 {
-    applyNamed(widget, "styleNormalFrameThin");
+    applyLook(widget, named("styleNormalFrameThin"));
 }
 
 void stylePopupAnimation(UIF::CUIFWidget* widget)
 {
-    applyNamed(widget, "stylePopupAnimation");
+    applyLook(widget, named("stylePopupAnimation"));
 }
 
 void styleMessageText(UIF::CUIFWidget* widget)
 {
-    applyNamed(widget, "styleMessageText");
+    applyLook(widget, named("styleMessageText"));
 }
 
 void styleCloseButton(UIF::CUIFWidget* widget)
 {
-    applyNamed(widget, "styleCloseButton");
+    applyLook(widget, named("styleCloseButton"));
 }
 
 void styleMessageFramedWhite(UIF::CUIFWidget* widget)
 {
-    applyNamed(widget, "styleMessageFramedWhite");
+    applyLook(widget, named("styleMessageFramedWhite"));
 }
 
 void styleMessageFramedWhiteCut(UIF::CUIFWidget* widget)
 {
-    applyNamed(widget, "styleMessageFramedWhiteCut");
+    applyLook(widget, named("styleMessageFramedWhiteCut"));
 }
 
 void styleMessageWhiteTop(UIF::CUIFWidget* widget)
 {
-    applyNamed(widget, "styleMessageWhiteTop");
+    applyLook(widget, named("styleMessageWhiteTop"));
 }
 
 void styleMessageBlack(UIF::CUIFWidget* widget)
 {
-    applyNamed(widget, "styleMessageBlack");
+    applyLook(widget, named("styleMessageBlack"));
 }
 
 void stylePictureQuestionCard(UIF::CUIFWidget* widget)
 {
-    applyNamed(widget, "stylePictureQuestionCard");
+    applyLook(widget, named("stylePictureQuestionCard"));
 }
 
 void stylePictureQuestionCardPlain(UIF::CUIFWidget* widget)
 {
-    applyNamed(widget, "stylePictureQuestionCardPlain");
+    applyLook(widget, named("stylePictureQuestionCardPlain"));
 }
 
 void styleWhiteScreenCard(UIF::CUIFWidget* widget)
 {
-    applyNamed(widget, "styleWhiteScreenCard");
+    applyLook(widget, named("styleWhiteScreenCard"));
 }
 
 void styleQuestionIconFirst(UIF::CUIFWidget* widget)
 {
-    applyNamed(widget, "styleQuestionIconFirst");
+    applyLook(widget, named("styleQuestionIconFirst"));
 }
 
 void styleQuestionIconSecond(UIF::CUIFWidget* widget)
 {
-    applyNamed(widget, "styleQuestionIconSecond");
+    applyLook(widget, named("styleQuestionIconSecond"));
 }
 
 void styleConfirmBig(UIF::CUIFWidget* widget)
 {
-    applyNamed(widget, "styleConfirmBig");
+    applyLook(widget, named("styleConfirmBig"));
 }
 
 void styleCancelBigPressedSelected(UIF::CUIFWidget* widget)
 {
-    applyNamed(widget, "styleCancelBigPressedSelected");
+    applyLook(widget, named("styleCancelBigPressedSelected"));
 }
 
 void styleCancelBigNormalSelected(UIF::CUIFWidget* widget)
 {
-    applyNamed(widget, "styleCancelBigNormalSelected");
+    applyLook(widget, named("styleCancelBigNormalSelected"));
 }
 
 void styleKeyboardKey(UIF::CUIFWidget* widget, const char* label)

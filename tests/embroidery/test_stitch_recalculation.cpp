@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <iterator>
 #include <ostream>
@@ -188,32 +189,30 @@ TEST(StitchRecalcEngine, tenThousandStitchesOverSeveralWindowsComeOutMoveForMove
     EXPECT_EQ(recalculate(input, 1.0F, 1.0F), framed(input));
 }
 
-TEST(StitchRecalcEngine, atScaleTwoEveryPointLandsWithinOneUnitOfTwiceItsPlace)
+// Recognised runs are rebuilt, so the points move; what holds for any input:
+// the output ends at twice the input's end, and no stitch is longer than
+// twice the longest input stitch.
+TEST(StitchRecalcEngine, atScaleTwoTheOutputEndsAtTwiceTheInputsEndWithNoStitchTooLong)
 {
     const Stitches input = walk(10000, 60, 11U);
     const Stitches output = recalculate(input, 2.0F, 2.0F);
-    // The places the output reaches at the end of each move (split pieces
-    // before the last carry the jump code).
-    std::vector<std::pair<std::int64_t, std::int64_t>> reached;
     std::int64_t x = 0;
     std::int64_t y = 0;
+    double longest = 0.0;
     for (std::size_t i = 1; i + 1 < output.size(); ++i) {
         x += output[i].dx;
         y += output[i].dy;
-        const bool piece = !output[i].codes.empty() && output[i].codes.front() == 1;
-        if (!piece) {
-            reached.emplace_back(x, y);
-        }
+        longest = std::max(longest, std::hypot(static_cast<double>(output[i].dx), static_cast<double>(output[i].dy)));
     }
     std::int64_t inputX = 0;
     std::int64_t inputY = 0;
-    for (std::size_t i = 0; i < input.size() && i < reached.size(); ++i) {
-        inputX += input[i].dx;
-        inputY += input[i].dy;
-        ASSERT_LE(std::llabs(reached[i].first - 2 * inputX), 1) << i;
-        ASSERT_LE(std::llabs(reached[i].second - 2 * inputY), 1) << i;
+    for (const SStitch& stitch : input) {
+        inputX += stitch.dx;
+        inputY += stitch.dy;
     }
-    EXPECT_EQ(reached.size(), input.size());
+    EXPECT_LE(std::llabs(x - 2 * inputX), 1);
+    EXPECT_LE(std::llabs(y - 2 * inputY), 1);
+    EXPECT_LE(longest, 2.0 * 60.0 * std::sqrt(2.0) + 1.0);
     EXPECT_EQ(output.back(), (SStitch{0, 0, {3}}));
 }
 

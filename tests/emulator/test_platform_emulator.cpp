@@ -4,18 +4,29 @@
 #include "support/FileBytes.h"
 #include "support/MessageThreadsFixture.h"
 
+#include "ASL/CCommand.h"
 #include "ASL/CCommandRunner.h"
+#include "ASL/CDownload.h"
+#include "ASL/CFillBuffer.h"
 #include "ASL/CGetChassisNumber.h"
 #include "ASL/CGetLed.h"
 #include "ASL/CGetMode.h"
+#include "ASL/CGetPageSize.h"
 #include "ASL/CGetProductionDate.h"
 #include "ASL/CGetResolution.h"
 #include "ASL/CGetSerialNumber.h"
 #include "ASL/CGetVersion.h"
+#include "ASL/CPageWrite.h"
+#include "ASL/CReadProgrammMemory.h"
+#include "ASL/CSetAddress.h"
+#include "ASL/CGetXYData.h"
 #include "ASL/CSetLed.h"
 #include "ASL/CStartApplication.h"
+#include "ASL/CStartBootloaderMode.h"
 #include "ASL/CStartMeasurement.h"
 #include "ASL/CStopMeasurement.h"
+#include "ASL/CTestZrgSensor.h"
+#include "ASL/CUpdateTable.h"
 #include "ASL/CUartDeviceCB.h"
 #include "ASL/CZRGReader.h"
 #include "ASL/CZRGWriter.h"
@@ -44,8 +55,12 @@
 #include "PFE/CExpressionNamespace.h"
 #include "PFE/CInputExpression.h"
 #include "PFE/CPlatformEmulator.h"
+#include "PFE/CZrgOutputPoint.h"
 #include "PFEI/CMsgPFEChangeItemValue.h"
 #include "PFEI/CMsgPFEItemInitialized.h"
+#include "PARI/CMsgPARParameterChanged.h"
+#include "PARI/CParameter.h"
+#include "PARI/CVariant.h"
 
 #include <gtest/gtest.h>
 
@@ -691,6 +706,230 @@ TEST_F(PlatformEmulatorTest, theFootCommandsGetTheSimulatedFootsAnswers)
     runOn(regulator, [&] { reader->getUart()->registerCB(nullptr); });
     stop.reset();
     runner.reset();
+    writer.reset();
+    reader.reset();
+    EXPECT_TRUE(assertions().empty());
+}
+
+// The sensor test's positions and direction, one line per parameter: "245 10".
+class CSensorTestListener : public PARI::CMsgPARParameterChanged::CMsgPARParameterChangedReceiver {
+public:
+    CSensorTestListener()
+    {
+        for (std::int32_t id : {ASL::CTestZrgSensor::kXPositionId, ASL::CTestZrgSensor::kYPositionId,
+                                ASL::CTestZrgSensor::kDirectionId}) {
+            setListening(id, true);
+        }
+    }
+    void onMsgPARParameterChanged(const PARI::CMsgPARParameterChanged& message) override
+    {
+        const PARI::CParameterRef& parameter = message.getParameter();
+        if (parameter && parameter->getValue() != nullptr) {
+            const double value = parameter->getId() == ASL::CTestZrgSensor::kDirectionId
+                                     ? static_cast<double>(parameter->getValue()->getFloat())
+                                     : parameter->getValue()->getLong();
+            std::array<char, 32> text{};
+            std::snprintf(text.data(), text.size(), "%d %g", parameter->getId(), value);
+            m_log.add(text.data());
+        }
+    }
+    testsupport::CLineLog m_log;
+};
+
+TEST_F(PlatformEmulatorTest, theSensorTestMeasuresTheSimulatedFabricMovement)
+{
+    using Lines = std::vector<std::string>;
+    m_emulator = std::make_unique<PFE::CPlatformEmulator>(m_thread, &m_chip);
+    ASSERT_TRUE(m_emulator->startBehavior());
+    ASSERT_TRUE(m_emulator->startup(-1)) << m_emulator->getFailure();
+    runOn(m_thread, [this] { m_emulator->initialize(SYMI::CTokenRef()); });
+    advance(10);
+
+    OMThread* regulator = makeOwnerThread("ASL", 9);
+    auto listener = makeOn<CSensorTestListener>(makeOwnerThread("UI", 12));
+    auto reader = std::make_unique<ASL::CZRGReader>(regulator);
+    auto writer = std::make_unique<ASL::CZRGWriter>(regulator);
+    ASL::CUartDeviceCB callback(*reader, *writer);
+    ASSERT_TRUE(reader->attachUart());
+    ASSERT_TRUE(writer->attachUart());
+    ASSERT_TRUE(ASL::bringUpLink(*reader, *writer, callback));
+    auto runner = std::make_unique<ASL::CCommandRunner>(regulator);
+    ASL::CZrgVersions versions;
+    ASL::CStartApplication start(*reader, *writer);
+    ASL::CGetResolutionX resolutionX(*reader, *writer, versions);
+    ASL::CGetResolutionY resolutionY(*reader, *writer, versions);
+    ASL::CSetLed setLed(*reader, *writer);
+    ASL::CGetLed getLed(*reader, *writer);
+    ASL::CGetXYData getXYData(*reader, *writer);
+    auto test = std::make_unique<ASL::CTestZrgSensor>(regulator, *reader, *writer);
+    test->setCommandRunner(runner.get());
+    test->setGetXYData(&getXYData);
+    test->setSetLed(&setLed);
+    test->setGetLed(&getLed);
+    test->setVersions(&versions);
+    test->setSettings({50, 0.0});
+    runOn(regulator, [&] {
+        reader->startBehavior();
+        writer->startBehavior();
+        runner->startBehavior();
+        test->startBehavior();
+    });
+    PFEI::CMsgPFEChangeItemValue::CMsgPFEChangeItemValueSender panel;
+    runOn(m_thread, [&] { panel.sendMsgPFEChangeItemValue("ZrgFootSensor", 1.0); });
+
+    // The foot in its application with both resolutions read (0.02).
+    CFootCommandClient client;
+    for (ASL::CZrgCommand* command : std::initializer_list<ASL::CZrgCommand*>{&start, &resolutionX, &resolutionY}) {
+        runOn(regulator, [&] {
+            resolutionX.setRetryMax(1);
+            resolutionY.setRetryMax(1);
+            runner->addToCmdList(command, &client);
+        });
+        advance(10);
+    }
+    EXPECT_FLOAT_EQ(versions.getSensorResolutionX(), 0.02F);
+    EXPECT_FLOAT_EQ(versions.getSensorResolutionY(), 0.02F);
+    client.m_log.take();
+
+    runOn(regulator, [&] {
+        test->setPublishResults(true);
+        test->execute(&client, nullptr);
+        test->doStart();
+    });
+    advance(10);
+    EXPECT_EQ(listener->m_log.take(), (Lines{"245 0", "246 0", "247 0"}));
+    PFE::CExpressionNamespace* network = m_emulator->getNamespace();
+    ASSERT_NE(network, nullptr);
+    double led = -1.0;
+    runOn(m_thread, [&] { led = network->find("showZrgPresserFootLight")->getValue(); });
+    EXPECT_DOUBLE_EQ(led, 1.0);
+
+    // 10 mm along X: 500 counts of the foot's 0.02 mm.
+    runOn(m_thread, [&] { panel.sendMsgPFEChangeItemValue("FabricPositionX", 0.01); });
+    advance(60);
+    EXPECT_EQ(listener->m_log.take(), Lines{"245 10"});
+    advance(60);
+    EXPECT_EQ(listener->m_log.take(), Lines{});
+
+    runOn(regulator, [&] { test->doStopTestZrgSensor(SYMI::CTokenRef()); });
+    advance(60);
+    EXPECT_EQ(client.m_log.take(), Lines{"commandDone"});
+    runOn(m_thread, [&] { led = network->find("showZrgPresserFootLight")->getValue(); });
+    EXPECT_DOUBLE_EQ(led, 0.0);
+
+    runOn(regulator, [&] { reader->getUart()->registerCB(nullptr); });
+    test.reset();
+    runner.reset();
+    writer.reset();
+    reader.reset();
+    listener.reset();
+    EXPECT_TRUE(assertions().empty());
+}
+
+TEST_F(PlatformEmulatorTest, theDownloadLoadsAThreePageFileIntoTheSimulatedFoot)
+{
+    using Lines = std::vector<std::string>;
+    // Three pages of the foot's 64 bytes, beginning "0034".
+    std::string file;
+    std::vector<std::uint8_t> data;
+    for (std::uint32_t record = 0; record < 12; ++record) {
+        std::array<char, 16> field{};
+        std::snprintf(field.data(), field.size(), ":10%04X00", record * 16);
+        std::string line = field.data();
+        std::uint32_t sum = 0x10 + ((record * 16) & 0xFFU);
+        for (std::uint32_t i = 0; i < 16; ++i) {
+            const std::uint32_t byte = record == 0 && i < 4 ? static_cast<std::uint32_t>("0034"[i]) : record + i;
+            std::snprintf(field.data(), field.size(), "%02X", byte);
+            line += field.data();
+            sum += byte;
+            data.push_back(static_cast<std::uint8_t>(byte));
+        }
+        std::snprintf(field.data(), field.size(), "%02X", (0x100U - (sum & 0xFFU)) & 0xFFU);
+        file += line + field.data() + "\r\n";
+    }
+    std::ofstream(m_root + "/bin/AppData/ZRGApplication0034.hex", std::ios::binary) << file << ":00000001FF\r\n";
+
+    m_emulator = std::make_unique<PFE::CPlatformEmulator>(m_thread, &m_chip);
+    ASSERT_TRUE(m_emulator->startBehavior());
+    ASSERT_TRUE(m_emulator->startup(-1)) << m_emulator->getFailure();
+    runOn(m_thread, [this] { m_emulator->initialize(SYMI::CTokenRef()); });
+    advance(10);
+    OMThread* regulator = makeOwnerThread("ASL", 9);
+    auto reader = std::make_unique<ASL::CZRGReader>(regulator);
+    auto writer = std::make_unique<ASL::CZRGWriter>(regulator);
+    ASL::CUartDeviceCB callback(*reader, *writer);
+    ASSERT_TRUE(reader->attachUart());
+    ASSERT_TRUE(writer->attachUart());
+    ASSERT_TRUE(ASL::bringUpLink(*reader, *writer, callback));
+    auto jobs = std::make_unique<ASL::CCommandRunner>(regulator);
+    auto runner = std::make_unique<ASL::CCommandRunner>(regulator);
+    ASL::CZrgVersions versions;
+    ASL::CCommand command(*reader, *writer);
+    ASL::CFillBuffer fill(*reader, *writer);
+    ASL::CGetMode mode(*reader, *writer);
+    ASL::CGetPageSize pageSize(*reader, *writer);
+    ASL::CGetVersion version(*reader, *writer, versions);
+    ASL::CPageWrite pageWrite(*reader, *writer);
+    ASL::CReadProgrammMemory readMemory(*reader, *writer);
+    ASL::CSetAddress setAddress(*reader, *writer);
+    ASL::CStartApplication start(*reader, *writer);
+    ASL::CStartBootloaderMode bootloader(*reader, *writer);
+    ASL::CUpdateTable table(versions);
+    table.addVersion(std::make_unique<ASL::CZrgVersionElement>("00.30", "00.27", "00.34"));
+    std::unique_ptr<ASL::CDownload> download;
+    runOn(regulator, [&] { download = std::make_unique<ASL::CDownload>(regulator, *reader, *writer); });
+    download->setCommandRunner(runner.get());
+    download->setUpdateTable(&table);
+    download->setCommands(&command, &fill, &mode, &pageSize, &version, &pageWrite, &readMemory, &setAddress, &start,
+                          &bootloader);
+    runOn(regulator, [&] {
+        reader->startBehavior();
+        writer->startBehavior();
+        jobs->startBehavior();
+        runner->startBehavior();
+        download->startBehavior();
+    });
+    PFEI::CMsgPFEChangeItemValue::CMsgPFEChangeItemValueSender panel;
+    runOn(m_thread, [&] { panel.sendMsgPFEChangeItemValue("ZrgFootSensor", 1.0); });
+
+    // The foot in its application, with the versions the table expects.
+    CFootCommandClient client;
+    runOn(regulator, [&] { jobs->addToCmdList(&start, &client); });
+    advance(10);
+    for (char kind : {'B', 'E', 'H'}) {
+        runOn(regulator, [&] {
+            ASL::CGetVersion::setVersionKind(kind);
+            jobs->addToCmdList(&version, &client);
+        });
+        advance(10);
+    }
+    client.m_log.take();
+    ASSERT_TRUE(table.isUpdateNecessary());
+
+    runOn(regulator, [&] { jobs->addToCmdList(download.get(), &client); });
+    Lines ended;
+    for (int step = 0; step < 400 && ended.empty(); ++step) {
+        advance(10);
+        ended = client.m_log.take();
+    }
+    EXPECT_EQ(ended, Lines{"commandDone"});
+    PFE::CZrgOutputPoint* foot = nullptr;
+    runOn(m_thread,
+          [&] { foot = dynamic_cast<PFE::CZrgOutputPoint*>(IOPI::IIOPointMGR::getInstance()->getIOPoint("uartZrg")); });
+    ASSERT_NE(foot, nullptr);
+    EXPECT_EQ(foot->getDownloadData(), data);
+    // The new application reports the file's version.
+    runOn(regulator, [&] {
+        ASL::CGetVersion::setVersionKind('E');
+        jobs->addToCmdList(&version, &client);
+    });
+    advance(10);
+    EXPECT_EQ(versions.getApplicationVersion(), "0034");
+
+    runOn(regulator, [&] { reader->getUart()->registerCB(nullptr); });
+    runOn(regulator, [&] { download.reset(); });
+    runner.reset();
+    jobs.reset();
     writer.reset();
     reader.reset();
     EXPECT_TRUE(assertions().empty());

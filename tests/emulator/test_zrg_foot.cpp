@@ -151,8 +151,31 @@ TEST_F(ZrgFootTest, DownloadStoresWordsAndReadsThemBackSwapped)
     EXPECT_EQ(exchange(bytesOf("R")), (Bytes{4, 3}));
     // Beyond the stored data the memory reads as erased.
     EXPECT_EQ(exchange(bytesOf("R")), (Bytes{0xFF, 0xFF}));
+    // Read back again from a word address given.
+    EXPECT_EQ(exchange(Bytes{0x40, 0x01, 0x01}), Bytes{kAck});
+    EXPECT_EQ(exchange(bytesOf("R")), (Bytes{4, 3}));
     EXPECT_EQ(exchange(bytesOf("e")), Bytes{kAck});
-    EXPECT_EQ(foot().getDownloadData().size(), 4U);
+    EXPECT_TRUE(foot().getDownloadData().empty());
+}
+
+TEST_F(ZrgFootTest, AfterADownloadTheApplicationVersionIsTheFilesFirstFourDigits)
+{
+    struct Case {
+        Bytes data;
+        const char* version;
+    };
+    for (const Case& c :
+         {Case{{'0', '0', '3', '4'}, "E0034"}, Case{{'0', 'x', '3', '4'}, "E0033"}, Case{{'1', '2'}, "E0033"}}) {
+        EXPECT_EQ(exchange(bytesOf("e")), Bytes{kAck});
+        EXPECT_EQ(exchange(Bytes{0x40, 0x00, 0x00}), Bytes{kAck});
+        Bytes fill{'M', static_cast<std::uint8_t>(c.data.size() / 2)};
+        fill.insert(fill.end(), c.data.begin(), c.data.end());
+        ASSERT_EQ(exchange(fill).size(), 5U);
+        EXPECT_EQ(exchange(bytesOf("m")), Bytes{kAck});
+        EXPECT_EQ(exchange(bytesOf("E")), bytesOf(c.version));
+    }
+    EXPECT_EQ(exchange(bytesOf("e")), Bytes{kAck});
+    EXPECT_EQ(exchange(bytesOf("E")), bytesOf("E0033"));
 }
 
 TEST_F(ZrgFootTest, ADownloadBlockThatDoesNotHoldWhatItAnnouncesIsRefused)

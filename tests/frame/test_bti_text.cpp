@@ -97,4 +97,39 @@ TEST(TextHelpers, decodeCharacterReferences_yieldsOneCodePerCharacterOrReference
     EXPECT_EQ(codes, (std::vector<std::int32_t>{'a', 228, 'b', '&', '#', ';'}));
 }
 
+TEST(TextHelpers, textToCharacterCodes_givesSignedBytesAndOneCodePerReferenceOfUpToTenDigits)
+{
+    struct SCase {
+        const char* text;
+        std::vector<std::int32_t> codes;
+    };
+    const std::vector<SCase> cases{
+        {"AB", {'A', 'B'}},
+        {"&#65;", {65}},
+        {"x&#8364;y", {'x', 8364, 'y'}},
+        {"&#0000000065;", {65}},  // ten digits
+        {"&#1114111;", {0x10FFFF}},
+        {"&#1114112;", {'&', '#', '1', '1', '1', '4', '1', '1', '2', ';'}},  // beyond the code range
+        {"&#99999999999;", {'&', '#', '9', '9', '9', '9', '9', '9', '9', '9', '9', '9', '9', ';'}},
+        {"&#4294967361;", {'&', '#', '4', '2', '9', '4', '9', '6', '7', '3', '6', '1', ';'}},  // 2^32 + 65
+        {"&", {38}},
+        {"&#;", {'&', '#', ';'}},
+        {"&#6", {'&', '#', '6'}},
+        {"&#6a;", {'&', '#', '6', 'a', ';'}},
+        {"&&#66;", {'&', 66}},
+        {"\xE4\xFF", {-28, -1}},
+        {"", {}},
+    };
+    for (const SCase& c : cases) {
+        std::vector<std::int32_t> codes{7};
+        BTI::textToCharacterCodes(c.text, codes);
+        std::vector<std::int32_t> expected{7};
+        expected.insert(expected.end(), c.codes.begin(), c.codes.end());
+        EXPECT_EQ(codes, expected) << c.text;
+    }
+    std::vector<std::int32_t> none;
+    BTI::textToCharacterCodes(nullptr, none);
+    EXPECT_TRUE(none.empty());
+}
+
 }  // namespace

@@ -127,8 +127,11 @@ class SwcSewingProgramTest : public HostLinkProgramTest {
 protected:
     void SetUp() override
     {
+        // The sewing screen's loads are traced, so that the start's load can be waited for.
         os::CSettingsStore(m_link.run().settingsFile().string())
-            .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", traceLevels());
+            .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels",
+                         traceLevels() + " CMsgSWCLoadNewCombination=4");
+        prepareSandbox();
         ASSERT_TRUE(m_link.start());
         ASSERT_TRUE(m_link.run().waitForLine("SYM/Info/Master> ********** Start ***********"));
         m_host = m_link.connectHost();
@@ -139,6 +142,12 @@ protected:
         }
         for (const std::string& name : subscriptions()) {
             ASSERT_TRUE(subscribe(name)) << name;
+        }
+        // A start in Sewing loads the sewing screen's first pattern; a test's
+        // own load comes after it.
+        if (waitsForStartLoad()) {
+            ASSERT_TRUE(listenUntil([this] { return loadTakenBySewingController(); }))
+                << "the sewing screen's first pattern was not loaded";
         }
     }
     void TearDown() override
@@ -153,6 +162,9 @@ protected:
         HostLinkProgramTest::TearDown();
     }
 
+    // Before the program starts: changes of the sandbox's files.
+    virtual void prepareSandbox() {}
+    virtual bool waitsForStartLoad() const { return true; }
     virtual std::string traceLevels() const
     {
         return "SYM=4 SWC=4 CMsgNPXMoveToPositionMm=4 CMsgFFYSetWorkFeedMm=4 CMsgNPXStateChanged=4 "
@@ -264,6 +276,15 @@ protected:
             count += line.find(part) != std::string::npos ? 1 : 0;
         }
         return count;
+    }
+    // Whether the sewing controller took a load of the sewing screen.
+    bool loadTakenBySewingController()
+    {
+        const std::vector<std::string> lines = m_link.run().lines();
+        return std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+            return line.find("CMsgSWCLoadNewCombination/Info/In>") != std::string::npos &&
+                   line.find("SWC: processed") != std::string::npos;
+        });
     }
     std::size_t forwardedOf(const std::string& className) const
     {

@@ -3,6 +3,7 @@
 
 #include "AdxFormat.h"
 #include "HostLinkFormat.h"
+#include "os/CSettingsStore.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +77,10 @@ protected:
                 writeFile(data() / path, bytes);
             }
         }
+        // The sewing screen's load at the start is traced: a test that
+        // compares the data directory waits until it was taken.
+        os::CSettingsStore(m_link.run().settingsFile().string())
+            .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "CMsgSWCLoadNewCombination=4");
         ASSERT_TRUE(m_link.start());
         m_host = m_link.connectHost();
         ASSERT_NE(m_host, nullptr);
@@ -104,6 +109,9 @@ protected:
             }
         }
         ASSERT_TRUE(answered) << "the data exchange answers no probe";
+        // The sewing controller stores the first pattern's settings when it
+        // takes the start's load: the tests compare the data directory after.
+        ASSERT_TRUE(m_link.run().waitForLine("SWC: processed"));
     }
     fs::path data() { return m_link.run().dataDirectory(); }
 

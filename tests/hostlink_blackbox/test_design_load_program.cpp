@@ -1,12 +1,15 @@
 // A host loads a design file into the design model by script on channel 2 and reads its counts and extent back.
 #include "HostLinkProgramTest.h"
 
+#include "os/CSettingsStore.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -196,6 +199,103 @@ TEST_F(DesignLoadProgram, svgPathGetsThePictureInTheThreadsOfTheInfFile)
     // A path outside the data directory is refused by the file access: the command fails.
     EXPECT_EQ(runFile(*host, "out.xml", loadAndTrace("EBY_PC_CARD/Two.exp", "../Two.svg")), "onCmdExecuterFailed");
     EXPECT_TRUE(m_link.run().waitForLine("UEPExp/Error/Default> CCmdUEPLoadDesign: ../Two.svg not written"));
+}
+
+// The figures a load traced under `label`: designs, layers, stitches, jumps, left, right, bottom, top.
+std::vector<std::int32_t> tracedFigures(const std::vector<std::string>& lines, const std::string& label)
+{
+    const std::string marker = "CCmdTraceVariables: " + label + " ";
+    for (const std::string& line : lines) {
+        const std::size_t at = line.find(marker);
+        if (at == std::string::npos) {
+            continue;
+        }
+        std::vector<std::int32_t> figures;
+        std::istringstream in(line.substr(at + marker.size()));
+        std::int32_t value = 0;
+        while (in >> value) {
+            figures.push_back(value);
+        }
+        return figures;
+    }
+    return {};
+}
+
+// A satin column of 20 stitches 4 mm wide loaded at scale 2 is recalculated:
+// about twice the stitches at the same spacing, twice the extent; a scale
+// that is no factor fails the command with an Error line.
+TEST_F(DesignLoadProgram, aDesignLoadedAtScaleTwoIsRecalculatedWithTwiceTheStitches)
+{
+    // The stitch processor answers once the start-up has come to its end.
+    os::CSettingsStore(m_link.run().settingsFile().string())
+        .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4");
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({2});
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(m_link.run().waitForLine("SYM/Info/Master> ********** Start ***********"));
+    std::string satin;
+    for (int i = 0; i < 20; ++i) {
+        satin += fileBytes({0x02, (i % 2 == 0) ? 0x28 : 0xD8});
+    }
+    writeFile("Satin.exp", satin);
+    const auto load = [](const std::string& label, const std::string& scale) {
+        return "<Element v=\"CCmdUEPLoadDesign\"><Path>EBY_PC_CARD/Satin.exp</Path>" + scale +
+               "</Element><Element v=\"CCmdTraceVariables\"><Level>Error</Level><FileName></FileName><Variables>" +
+               label + " 'Designs' 'Layers' 'Stitches' 'Jumps' 'Left' 'Right' 'Bottom' 'Top'</Variables></Element>";
+    };
+    EXPECT_EQ(runFile(*host, "plain.xml", load("plain", "")), "onCmdExecuterSuccessful");
+    ASSERT_TRUE(m_link.run().waitForLine("CCmdTraceVariables: plain "));
+    EXPECT_EQ(runFile(*host, "double.xml", load("double", "<ScaleX>2</ScaleX><ScaleY>2</ScaleY>")),
+              "onCmdExecuterSuccessful");
+    ASSERT_TRUE(m_link.run().waitForLine("CCmdTraceVariables: double "));
+    const std::vector<std::int32_t> plain = tracedFigures(m_link.run().lines(), "plain");
+    const std::vector<std::int32_t> doubled = tracedFigures(m_link.run().lines(), "double");
+    ASSERT_EQ(plain.size(), 8U);
+    ASSERT_EQ(doubled.size(), 8U);
+    EXPECT_GE(plain[2], 19);
+    EXPECT_GE(doubled[2] * 10, plain[2] * 18) << doubled[2] << " against " << plain[2];
+    EXPECT_LE(doubled[2] * 10, plain[2] * 22) << doubled[2] << " against " << plain[2];
+    for (std::size_t i = 4; i < 8; ++i) {
+        EXPECT_NEAR(doubled[i], 2 * plain[i], 2) << i;
+    }
+
+    EXPECT_EQ(
+        runFile(*host, "bad.xml",
+                "<Element v=\"CCmdUEPLoadDesign\"><Path>EBY_PC_CARD/Satin.exp</Path><ScaleX>0</ScaleX></Element>"),
+        "onCmdExecuterFailed");
+    EXPECT_TRUE(m_link.run().waitForLine(
+        "UEPExp/Error/Default> CCmdUEPLoadDesign: ScaleX and ScaleY must be numbers above 0 and at most 10"));
+}
+
+TEST_F(DesignLoadProgram, aFontLaysOutTheTextFromItsGlyphs_aCharacterWithoutGlyphBecomesTheSpace)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({2});
+    ASSERT_NE(host, nullptr);
+    // Three glyphs as stop layers: A holds 4 stitches, B 3 and 0 3 (a square 21 units wide).
+    writeFile("Font.exp", fileBytes({0x00, 0x00, 0x0A, 0x00, 0x00, 0x0A, 0x0A, 0x00,              // A
+                                     0x80, 0x01, 0x05, 0x00, 0x05, 0x05, 0x05, 0xFB, 0x05, 0x05,  // B
+                                     0x80, 0x01, 0x05, 0x00, 0x00, 0x00, 0x14, 0x00, 0x00, 0x14,  // 0
+                                     0x80, 0x10}));
+    struct SCase {
+        const char* name;
+        const char* attributes;
+        // Designs, layers, stitches, jumps.
+        const char* figures;
+    };
+    const std::vector<SCase> cases = {
+        {"AsDesign", "", "1 3 10 3"},
+        {"BA", "<Characters>AB0</Characters><Text>BA</Text>", "1 1 7 2"},
+        // Only the space made from the glyph of 0: a jump of 0.6 of its width.
+        {"C", "<Characters>AB0</Characters><Text>C</Text>", "1 1 0 3"},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string commands =
+            std::string("<Element v=\"CCmdUEPLoadDesign\"><Path>EBY_PC_CARD/Font.exp</Path>") + c.attributes +
+            "</Element><Element v=\"CCmdTraceVariables\"><Level>Error</Level><FileName></FileName><Variables>" +
+            c.name + " 'Designs' 'Layers' 'Stitches' 'Jumps'</Variables></Element>";
+        EXPECT_EQ(runFile(*host, std::string(c.name) + ".xml", commands), "onCmdExecuterSuccessful");
+        EXPECT_TRUE(m_link.run().waitForLine(std::string("CCmdTraceVariables: ") + c.name + " " + c.figures));
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The embroidery screens in the running program: a host switches the machine to embroidery and reports a stop of the
-// stitch-out with a reason the screens do not know; the program says nothing of an error and asserts nothing.
+// stitch-out with a reason the screens do not know, or hoop states of every kind; the program says nothing of an error
+// and asserts nothing.
 #include "HostLinkProgramTest.h"
 
 #include "os/CSettingsStore.h"
@@ -62,6 +63,18 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
     }
+    // Error, fatal and assertion lines other than the start's one about the module.
+    std::vector<std::string> complaints()
+    {
+        std::vector<std::string> found;
+        const std::vector<std::string> lines = m_link.run().lines();
+        std::copy_if(lines.begin(), lines.end(), std::back_inserter(found), [](const std::string& line) {
+            return (line.find("/Error/") != std::string::npos || line.find("/FatalError/") != std::string::npos ||
+                    line.find("Assertion failed") != std::string::npos) &&
+                   line.find(kNoModule) == std::string::npos;
+        });
+        return found;
+    }
 };
 
 TEST_F(EmbroideryAppProgram, embroideryEntered_anUnknownStopReason_noErrorAndNoAssertion)
@@ -77,14 +90,36 @@ TEST_F(EmbroideryAppProgram, embroideryEntered_anUnknownStopReason_noErrorAndNoA
     const auto status = m_link.run().waitForExit();
     ASSERT_TRUE(status.has_value());
     EXPECT_EQ(status->exitCode, 0);
-    std::vector<std::string> complaints;
-    const std::vector<std::string> lines = m_link.run().lines();
-    std::copy_if(lines.begin(), lines.end(), std::back_inserter(complaints), [](const std::string& line) {
-        return (line.find("/Error/") != std::string::npos || line.find("/FatalError/") != std::string::npos ||
-                line.find("Assertion failed") != std::string::npos) &&
-               line.find(kNoModule) == std::string::npos;
-    });
-    EXPECT_TRUE(complaints.empty()) << ::testing::PrintToString(complaints);
+    const std::vector<std::string> found = complaints();
+    EXPECT_TRUE(found.empty()) << ::testing::PrintToString(found);
+}
+
+TEST_F(EmbroideryAppProgram, embroideryEntered_hoopStatusOfEveryMovingStatus_noErrorAndNoAssertion)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({6});
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(m_link.run().waitForLine("******** Entering Sewing *********"));
+    ASSERT_TRUE(changeMode(*host, 1, "******** Entering Embroidery *********", 1));
+    // The shipped hoop "Small" (2), a hoop type no description has, and no hoop;
+    // positions inside, outside and beyond the hoops' 16-bit coordinates.
+    for (const char* hoopType : {"2", "77", "0"}) {
+        for (const char* movingStatus : {"0", "1", "2", "3"}) {
+            for (const char* position : {"500", "-70000"}) {
+                ASSERT_TRUE(inject(*host, "CMsgEBYHoopStatus",
+                                   std::string("<HoopType>") + hoopType + " </HoopType><MovingStatus>" + movingStatus +
+                                       " </MovingStatus><PosInHoopX>" + position + " </PosInHoopX><PosInHoopY>" +
+                                       position + " </PosInHoopY>"))
+                    << hoopType << " " << movingStatus << " " << position;
+            }
+        }
+    }
+    ASSERT_TRUE(changeMode(*host, 0, "******** Entering Sewing *********", 2));
+    ASSERT_TRUE(m_link.run().sendSignal(SIGTERM));
+    const auto status = m_link.run().waitForExit();
+    ASSERT_TRUE(status.has_value());
+    EXPECT_EQ(status->exitCode, 0);
+    const std::vector<std::string> found = complaints();
+    EXPECT_TRUE(found.empty()) << ::testing::PrintToString(found);
 }
 
 }  // namespace

@@ -111,11 +111,13 @@ std::string parameterCommand(std::initializer_list<std::int32_t> numbers)
     return bytes;
 }
 
-// No component of the shipped program owns a parameter yet, so a listened id
-// has no value and a change request has no taker: the machine answers nothing
-// and stays served; bad commands are logged and not answered.
+// An id that no component owns (the highest the machine takes, above every
+// parameter it has) has no value and a change request for it no taker: the
+// machine answers nothing and stays served; bad commands are logged and not
+// answered.
 TEST_F(HostLinkProgram, parameterChannelLogsUnknownCommandsAndAnswersNothingWithoutAnOwner)
 {
+    constexpr std::int32_t kUnownedId = 868;
     std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
     ASSERT_NE(host, nullptr);
     ASSERT_TRUE(CHostLinkRun::waitForChannel(*host, 1));
@@ -123,8 +125,8 @@ TEST_F(HostLinkProgram, parameterChannelLogsUnknownCommandsAndAnswersNothingWith
     ASSERT_TRUE(host->sendMessage(1, parameterCommand({4, 1})));
     ASSERT_TRUE(host->sendMessage(1, parameterCommand({1, 5000})));
     ASSERT_TRUE(host->sendMessage(1, parameterCommand({3})));
-    ASSERT_TRUE(host->sendMessage(1, parameterCommand({1, 1})));
-    ASSERT_TRUE(host->sendMessage(1, parameterCommand({3, 1, 150})));
+    ASSERT_TRUE(host->sendMessage(1, parameterCommand({1, kUnownedId})));
+    ASSERT_TRUE(host->sendMessage(1, parameterCommand({3, kUnownedId, 150})));
     for (const hostlink::SDatagram& reply : CHostLinkRun::collect(*host)) {
         EXPECT_NE(reply.channel, 1) << hostlink::toHex(reply.payload);
     }

@@ -5,12 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <regex>
 #include <string>
 #include <thread>
-#include <chrono>
 
 namespace hostlinkbb {
 namespace {
@@ -40,7 +40,8 @@ protected:
     void SetUp() override
     {
         os::CSettingsStore(m_link.run().settingsFile().string())
-            .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4 CMsgTTAStepperStateChanged=4");
+            .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels",
+                         "SYM=4 CMsgTTAStepperStateChanged=4 CMsgMACSystemModeChanged=4");
         ASSERT_TRUE(m_link.start());
         ASSERT_TRUE(m_link.run().waitForLine(kStartLine));
         m_host = m_link.connectHost();
@@ -54,6 +55,23 @@ protected:
         ASSERT_TRUE(version.has_value());
         ASSERT_EQ(runFile(*m_host, "started.xml", checkLong("VXK_SW_VERSION", *version, 20000)),
                   "onCmdExecuterSuccessful");
+        // On a busy machine the start's system mode can still come after the
+        // version: the calibration waits until the tension apparatus took it.
+        ASSERT_TRUE(tensionTookTheStartsMode()) << "the start's system mode did not reach the tension apparatus";
+    }
+    bool tensionTookTheStartsMode()
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (std::chrono::steady_clock::now() < end) {
+            for (const std::string& line : m_link.run().lines()) {
+                if (line.find("CMsgMACSystemModeChanged/Info/In>") != std::string::npos &&
+                    line.find(" TTA: processed") != std::string::npos) {
+                    return true;
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
     }
     void TearDown() override
     {

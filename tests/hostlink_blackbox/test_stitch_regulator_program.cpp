@@ -2,13 +2,21 @@
 #include "HostLinkProgramTest.h"
 
 #include "HostLinkFormat.h"
+#include "SwcSewingProgramTest.h"
+#include "os/CSettingsStore.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace hostlinkbb {
@@ -99,6 +107,13 @@ protected:
             const std::string& text = message.payload;
             if (text.find("CMsgMACSystemModeChanged") != std::string::npos) {
                 m_heard.insert("mode " + field(text, "RunMode") + " " + field(text, "SubMode"));
+                m_modes.push_back(field(text, "RunMode") + " " + field(text, "SubMode"));
+            }
+            if (text.find("CMsgSRCTestResponse") != std::string::npos) {
+                m_responses.push_back(field(text, "Response"));
+            }
+            if (text.find("CMsgUICMessageBoxShow") != std::string::npos) {
+                m_boxIds.push_back(std::atoi(field(text, "MessageId").c_str()));
             }
         }
     }
@@ -116,8 +131,122 @@ protected:
         return value;
     }
 
+    // Attaches the foot and waits until it is in service in regulated sewing.
+    void attachAndRegulate()
+    {
+        // The regulator's lines and the main drive's moves and results show in the program's output.
+        os::CSettingsStore(m_link.run().settingsFile().string())
+            .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels",
+                         "ASL=4 CMsgUMSMoveToWindow=4 CMsgUMSResult=4 CMsgUMSDisableStart=4");
+        connect();
+        for (const char* name : {"CMsgMACLockSystemMode", "CMsgUMSMoveToWindow", "CMsgASLSewResult"}) {
+            ASSERT_TRUE(subscribe(*m_host, name));
+        }
+        ASSERT_TRUE(attach(true));
+        ASSERT_EQ(await({"4 248 1", "mode 6 6"}, 3000), std::vector<std::string>{});
+        // The regulator is idle once the foot's service information is read.
+        ASSERT_TRUE(
+            m_link.run().waitForLine("ASL/Info/Default> applicationIsStarted", std::chrono::milliseconds(5000)));
+        // Entering the mode, the sewing side bans the main drive's starts until it
+        // has a seam loaded: the host loads one.
+        const std::size_t lifts = countLines(kStartBanLifted);
+        ASSERT_TRUE(injectKeeping("CMsgUSPCombination", seamBody()));
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (countLines(kStartBanLifted) == lifts && std::chrono::steady_clock::now() < end) {
+            const std::optional<hostlink::SMessage> message = m_host->receiveMessage(100);
+            if (message.has_value()) {
+                keep(*message);
+            }
+        }
+        ASSERT_GT(countLines(kStartBanLifted), lifts);
+    }
+    static constexpr const char* kStartBanLifted = "USC_UpperShaftControl: CMsgUMSDisableStart  Set=0";
+    std::size_t countLines(const std::string& text)
+    {
+        const std::vector<std::string> lines = m_link.run().lines();
+        return static_cast<std::size_t>(std::count_if(
+            lines.begin(), lines.end(), [&](const std::string& line) { return line.find(text) != std::string::npos; }));
+    }
+    // The attributes of the sewing side's seam message (one straight stitch).
+    static std::string seamBody()
+    {
+        const std::string message = seamMessage();
+        const std::size_t open = message.find('>') + 1;
+        return message.substr(open, message.rfind("</Message>") - open);
+    }
+    // Injects a sewing request; the number the injection was answered with.
+    std::string sewRequest(int command)
+    {
+        const std::optional<std::string> text =
+            hostlink::encodeText("<CMessageSender ID=\"1 \" VERSION=\"0 \"><Message TYPE=\"CMsgASLSew\"><Command>" +
+                                 std::to_string(command) + " </Command></Message></CMessageSender>");
+        if (!text.has_value() || !m_host->sendMessage(6, *text)) {
+            return "not sent";
+        }
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kReplyLimitMs);
+        while (std::chrono::steady_clock::now() < end) {
+            const std::optional<hostlink::SMessage> message = m_host->receiveMessage(500);
+            if (!message.has_value()) {
+                continue;
+            }
+            if (message->channel == 6) {
+                return field(message->payload, "MessageId");
+            }
+            regulated(*message);
+        }
+        return "no answer";
+    }
+    // Collects the regulated run's messages until `last` was heard or `limitMs` passed.
+    void listenUntil(const std::string& last, int limitMs)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
+        while (std::chrono::steady_clock::now() < end && std::find(m_run.begin(), m_run.end(), last) == m_run.end()) {
+            const std::optional<hostlink::SMessage> message = m_host->receiveMessage(100);
+            if (message.has_value()) {
+                regulated(*message);
+            }
+        }
+    }
+    // "lock <0|1>", "move <window> <rotations> <speed>" (moves with a target
+    // window only, and the first run without one as "-"), "result <Result>
+    // <Id>", each with the seconds since the request in `m_times`.
+    void regulated(const hostlink::SMessage& message)
+    {
+        if (message.channel != 5) {
+            keep(message);
+            return;
+        }
+        const std::string& text = message.payload;
+        std::string line;
+        if (text.find("CMsgMACLockSystemMode") != std::string::npos) {
+            line = "lock " + field(text, "Lock");
+        } else if (text.find("CMsgASLSewResult") != std::string::npos) {
+            line = "result " + field(text, "Result") + " " + field(text, "Id");
+        } else if (text.find("CMsgUMSMoveToWindow") != std::string::npos) {
+            std::string window = field(text, "WindowName");
+            window.erase(std::remove(window.begin(), window.end(), '"'), window.end());
+            line = "move " + (window.empty() ? std::string("-") : window) + " " + field(text, "Rotations") + " " +
+                   field(text, "Speed");
+            if (window.empty() && std::find(m_run.begin(), m_run.end(), line) != m_run.end()) {
+                return;
+            }
+        } else {
+            return;
+        }
+        m_run.push_back(line);
+        m_times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - m_start).count());
+    }
+
     std::unique_ptr<hostlink::CHostLinkClient> m_host;
     std::set<std::string> m_heard;
+    std::vector<std::string> m_run;
+    std::vector<double> m_times;
+    std::chrono::steady_clock::time_point m_start;
+    // The forwarded test responses' values, in their order.
+    std::vector<std::string> m_responses;
+    std::vector<int> m_boxIds;
+    // Every mode announcement, in its order.
+    std::vector<std::string> m_modes;
 };
 
 TEST_F(StitchRegulatorProgram, aHostAttachesTheFootWhichIsReadAndPublishedAndRemovesItAgain)
@@ -145,6 +274,195 @@ TEST_F(StitchRegulatorProgram, aHostAttachesTheFootWhichIsReadAndPublishedAndRem
     for (const std::string& line : m_link.run().lines()) {
         EXPECT_EQ(line.find("MemoryPoolEmpty"), std::string::npos) << line;
     }
+}
+
+TEST_F(StitchRegulatorProgram, aStillFabricStopsARegulatedRunAfterTheSwitchOffTime)
+{
+    attachAndRegulate();
+    m_start = std::chrono::steady_clock::now();
+    const std::string id = sewRequest(2);
+    listenUntil("lock 0", 15000);
+    // The run without target at 100 rpm; the fabric never moves, so the switch-off
+    // brings the needle up and the shaft to its big window.
+    const std::vector<std::string> expected{
+        "lock 1",         "move - 0 100", "move USC_NeedleStopTop 0 100", "move USCT_BigWindow 0 100",
+        "result 1 " + id, "lock 0"};
+    ASSERT_EQ(m_run, expected);
+    // The switch-off time is 8 s from the last movement (none here).
+    EXPECT_GT(m_times[2], 7.5) << m_times[2];
+    EXPECT_LT(m_times[2], 12.0) << m_times[2];
+    // Nothing set a stitch length before this run: the regulation took 2 mm with its Error line.
+    for (const std::string& line : m_link.run().lines()) {
+        if (line.find("ASL/Error") != std::string::npos) {
+            EXPECT_NE(line.find("CGetSensorData::init(): stitchLength not set, use default 2000"), std::string::npos)
+                << line;
+        }
+    }
+}
+
+TEST_F(StitchRegulatorProgram, aTestCommandInTheSensorSubModeRunsTheFootsSensorTestUntilTheModeIsLeft)
+{
+    // The mode master's "entered" lines and the sensor test's own Info lines.
+    os::CSettingsStore(m_link.run().settingsFile().string())
+        .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4 ASL=4");
+    m_host = startAndConnect({1, 2, 5, 6});
+    ASSERT_NE(m_host, nullptr);
+    ASSERT_TRUE(subscribe(*m_host, "CMsgMACSystemModeChanged"));
+    ASSERT_TRUE(subscribe(*m_host, "CMsgSRCTestResponse"));
+    for (std::int32_t id : {248, 245, 246, 247, 443}) {
+        ASSERT_TRUE(m_host->sendMessage(1, hostlink::encodeLongs({1, id})));
+    }
+    ASSERT_TRUE(attach(true));
+    // The production date is read last: the regulator then waits for requests.
+    ASSERT_EQ(await({"4 248 1", "mode 6 6", "4 443 06122006"}, 5000), std::vector<std::string>{});
+
+    const auto count = [this](const std::string& text) {
+        std::size_t found = 0;
+        for (const std::string& line : m_link.run().lines()) {
+            found += line.find(text) != std::string::npos ? 1 : 0;
+        }
+        return found;
+    };
+    const auto awaitMore = [&](const std::string& text, std::size_t before) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (count(text) <= before && std::chrono::steady_clock::now() < end) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return count(text) > before;
+    };
+    const auto changeMode = [&](const std::string& runMode, const std::string& subMode) {
+        const std::size_t entered = count("EnteringRunMode elapsed");
+        const std::string result =
+            runFile(*m_host, "sensortest.xml",
+                    testsupport::element("CCmdMACChangeSystemMode",
+                                         "<RunMode>" + runMode + "</RunMode><SubMode>" + subMode + "</SubMode>"),
+                    [this](const hostlink::SMessage& message) { keep(message); });
+        return result == "onCmdExecuterSuccessful" && awaitMore("EnteringRunMode elapsed", entered);
+    };
+    const auto testCommand = [&] { return injectKeeping("CMsgSRCTestCommand", "<Command>0 </Command>"); };
+
+    ASSERT_TRUE(changeMode("Service", "SensorZRG"));
+    m_heard.clear();
+    m_responses.clear();
+    ASSERT_TRUE(testCommand());
+    EXPECT_EQ(await({"4 245 0", "4 246 0", "4 247 0.000000"}, 3000), std::vector<std::string>{});
+    // One as the measurement starts, two as its first result clears the sums
+    // (forwarded on their own channel, so they may come after the parameters).
+    const auto listenFor = [&](int ms, std::size_t responses) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        while (m_responses.size() < responses && std::chrono::steady_clock::now() < end) {
+            if (const std::optional<hostlink::SMessage> message = m_host->receiveMessage(50)) {
+                keep(*message);
+            }
+        }
+    };
+    listenFor(3000, 3);
+    listenFor(300, 4);
+    EXPECT_EQ(m_responses, (std::vector<std::string>{"1", "1", "1"}));
+
+    const std::size_t done = count("sendCommandDone");
+    ASSERT_TRUE(changeMode("Service", "Idle"));
+    EXPECT_TRUE(awaitMore("sendCommandDone", done));
+
+    const std::size_t starts = count("switchingLedOn");
+    m_responses.clear();
+    ASSERT_TRUE(testCommand());
+    listenFor(500, 1);
+    EXPECT_EQ(count("switchingLedOn"), starts);
+    EXPECT_EQ(m_responses, std::vector<std::string>{});
+    for (const std::string& line : m_link.run().lines()) {
+        EXPECT_EQ(line.find("ASL/Error"), std::string::npos) << line;
+    }
+}
+
+// The update table with a row newer than the simulated foot's application, put into the sandbox's "config.zip".
+bool offerFirmware0034(const std::filesystem::path& data)
+{
+    const std::filesystem::path table = data / "ZrgUpdateTable1.xml";
+    std::ofstream(table) << "<root><ZrgUpdateTable ID=\"1\" VERSION=\"0\"><Date>2026-12-17</Date>"
+                            "<Updatetablerevision>2</Updatetablerevision><Versions><e><Element "
+                            "v=\"ASL::CZrgVersionElement\"><ZRGHardwarerevision>00.30</ZRGHardwarerevision>"
+                            "<ZRGBootloaderrevision>00.27</ZRGBootloaderrevision><ZRGApplicationrevision>00.34"
+                            "</ZRGApplicationrevision></Element></e></Versions></ZrgUpdateTable></root>\n";
+    const std::string command =
+        "cd '" + data.string() + "' && zip -q config.zip ZrgUpdateTable1.xml && rm ZrgUpdateTable1.xml";
+    return std::system(command.c_str()) == 0;
+}
+
+// Three pages of the simulated foot's 64 bytes, the first four bytes "0034".
+void writeFirmware0034(const std::filesystem::path& data)
+{
+    std::ofstream file(data / "ZRGApplication0034.hex", std::ios::binary);
+    for (unsigned record = 0; record < 12; ++record) {
+        char line[64];
+        std::snprintf(line, sizeof line, ":10%04X00", record * 16);
+        std::string text = line;
+        unsigned sum = 0x10 + ((record * 16) & 0xFFU);
+        for (unsigned i = 0; i < 16; ++i) {
+            const unsigned byte = record == 0 && i < 4 ? static_cast<unsigned>("0034"[i]) : record + i;
+            std::snprintf(line, sizeof line, "%02X", byte);
+            text += line;
+            sum += byte;
+        }
+        std::snprintf(line, sizeof line, "%02X", (0x100U - (sum & 0xFFU)) & 0xFFU);
+        file << text << line << "\r\n";
+    }
+    file << ":00000001FF\r\n";
+}
+
+TEST_F(StitchRegulatorProgram, aFootWithOutdatedFirmwareIsUpdatedInTheUpdateSubMode)
+{
+    ASSERT_TRUE(offerFirmware0034(m_link.run().dataDirectory()));
+    writeFirmware0034(m_link.run().dataDirectory());
+    // The regulator's Info lines show how far an update came.
+    os::CSettingsStore(m_link.run().settingsFile().string())
+        .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "ASL=4");
+    connect();
+    ASSERT_EQ(await({"4 248 0"}, kReplyLimitMs), std::vector<std::string>{});
+    ASSERT_TRUE(attach(true));
+    EXPECT_EQ(await({"mode 6 6", "mode 6 120", "4 445 0034", "4 248 1"}, 40000), std::vector<std::string>{});
+    // Back in the stitch-regulator sub mode after the update.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while ((m_modes.empty() || m_modes.back() != "6 6" || m_modes.size() < 3) &&
+           std::chrono::steady_clock::now() < end) {
+        if (const std::optional<hostlink::SMessage> message = m_host->receiveMessage(100)) {
+            keep(*message);
+        }
+    }
+    // After the start's own announcement (Sewing).
+    ASSERT_GE(m_modes.size(), 3U);
+    EXPECT_EQ(std::vector<std::string>(m_modes.end() - 3, m_modes.end()),
+              (std::vector<std::string>{"6 6", "6 120", "6 6"}));
+    for (const std::string& line : m_link.run().lines()) {
+        EXPECT_EQ(line.find("ASL/Error"), std::string::npos) << line;
+    }
+}
+
+TEST_F(StitchRegulatorProgram, withoutTheUpdateFileTheFailedUpdateIsOfferedAndResult0ReturnsToTheMode)
+{
+    ASSERT_TRUE(offerFirmware0034(m_link.run().dataDirectory()));
+    os::CSettingsStore(m_link.run().settingsFile().string())
+        .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "ASL=4");
+    connect();
+    ASSERT_TRUE(subscribe(*m_host, "CMsgUICMessageBoxShow"));
+    ASSERT_TRUE(attach(true));
+    EXPECT_EQ(await({"mode 6 6", "mode 6 120", "4 248 1"}, 15000), std::vector<std::string>{});
+    ASSERT_TRUE(m_link.run().waitForLine("Display Message ZRG Update failed", std::chrono::seconds(10)));
+    // The check-USB box of the download, then the update-failed box.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (m_boxIds.size() < 2 && std::chrono::steady_clock::now() < end) {
+        if (const std::optional<hostlink::SMessage> message = m_host->receiveMessage(100)) {
+            keep(*message);
+        }
+    }
+    m_modes.clear();
+    ASSERT_EQ(m_boxIds.size(), 2U);
+    ASSERT_TRUE(injectKeeping("CMsgUICMessageBoxResult",
+                              "<BoxId>" + std::to_string(m_boxIds.back()) + " </BoxId><Result>0 </Result>"));
+    EXPECT_EQ(await({"mode 6 6"}, 5000), std::vector<std::string>{});
+    EXPECT_EQ(m_modes, std::vector<std::string>{"6 6"});
+    // The foot stays installed: 248 is not published false.
+    EXPECT_EQ(await({"4 248 0"}, 1000), std::vector<std::string>{"4 248 0"});
 }
 
 }  // namespace

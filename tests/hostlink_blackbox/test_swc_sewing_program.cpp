@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <iterator>
 #include <map>
@@ -248,7 +249,16 @@ TEST_F(SwcSewingProgram, whileSewingTheHostSeesTheActionIndexAndTheRepetitions_a
         << ::testing::PrintToString(m_values[kPatternRepeatCount]);
 }
 
-TEST_F(SwcSewingProgram, withoutACombinationTheShaftStaysStill)
+// The sewing screen loads the first practical pattern at the start; without
+// its file the screen has nothing to load and the sewing controller stays
+// without a combination.
+class SwcSewingProgramWithoutPattern : public SwcSewingProgram {
+protected:
+    void prepareSandbox() override { std::filesystem::remove(m_link.run().dataDirectory() / "Practical1.xml"); }
+    bool waitsForStartLoad() const override { return false; }
+};
+
+TEST_F(SwcSewingProgramWithoutPattern, withoutACombinationTheShaftStaysStill)
 {
     ASSERT_EQ(runFile("foot.xml", prepareFoot()), "onCmdExecuterSuccessful");
     m_forwarded.clear();

@@ -6,6 +6,7 @@
 
 #include <signal.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +32,26 @@ std::uint32_t idOf(const std::vector<hostlink::STraceChannel>& channels, const s
         }
     }
     return 0;
+}
+
+// Reads the channel list until `name` shows `level` or the limit has passed. A machine that answered slowly was
+// asked for the list more than once, and the answers to those asks may still be on their way: the first list that
+// comes can be older than the last command.
+std::optional<std::uint32_t> awaitLevel(hostlink::CTraceMonitor& monitor, const std::string& name, std::uint32_t level)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(4 * kReplyLimitMs);
+    std::optional<std::uint32_t> seen;
+    while (std::chrono::steady_clock::now() < end) {
+        const auto channels = monitor.readChannels(kReplyLimitMs);
+        if (!channels.has_value()) {
+            return seen;
+        }
+        seen = levelOf(*channels, name);
+        if (seen == level) {
+            break;
+        }
+    }
+    return seen;
 }
 
 TEST(TraceMonitorProgram, theClientRaisesALevelAndPrintsTheMachinesTraceLogAsText)
@@ -95,9 +116,7 @@ TEST(TraceMonitorProgram, aMonitorWhoseHostLeftIsGoneAtOnce_theNextHostFindsTheD
         const auto channels = monitor.readChannels(4 * kReplyLimitMs);
         ASSERT_TRUE(channels.has_value());
         ASSERT_TRUE(monitor.sendCommand({hostlink::kMonitorSetLevel, idOf(*channels, "SYM"), 4}));
-        const auto raised = monitor.readChannels(kReplyLimitMs);
-        ASSERT_TRUE(raised.has_value());
-        ASSERT_EQ(levelOf(*raised, "SYM"), 4U);
+        ASSERT_EQ(awaitLevel(monitor, "SYM", 4), 4U);
     }
     host.reset();
 

@@ -1,6 +1,8 @@
 // The user interface's script commands in the running program, driven by a host.
 #include "HostLinkProgramTest.h"
 
+#include "os/CSettingsStore.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -89,6 +91,24 @@ TEST_F(UictlProgram, waitingInputScript_endsOnTheInputInjectedOnChannel6)
         const std::string result = hostlink::unframeScriptResponse(*response).value_or("bad framing");
         EXPECT_NE(result.find(one.result), std::string::npos) << result;
     }
+}
+
+TEST_F(UictlProgram, inspectLookScript_writesASetupStyleWithTheShippedPicturesItNames)
+{
+    // The inspector writes its lines as Info lines on "UICM2".
+    os::CSettingsStore(m_link.run().settingsFile().string())
+        .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "UICM2=4");
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
+    ASSERT_NE(host, nullptr);
+    const std::string result =
+        runScript(*host, script(element("CCmdUICInspectLook", "<Name>styleSetupIconBreadcrumbSetup_3</Name>"), 1));
+    EXPECT_NE(result.find("onCmdExecuterSuccessful"), std::string::npos) << result;
+    EXPECT_TRUE(m_link.run().waitForLine("look styleSetupIconBreadcrumbSetup_3"));
+    // The first breadcrumb item: its plate at the left edge, its icon 8 pixels
+    // from it, both pictures held by the program's archives.
+    EXPECT_TRUE(m_link.run().waitForLine(
+        "aspect 0 frame 1 fill none line none bg \"BUTTONPANELBREADCRUMBFIRST\" L0/M0 key 255,255,255 mode 0 held fg "
+        "\"ICONBREADCRUMBSETUPNORMAL\" L8/M0 key 255,255,255 mode 0 held text1 none text2 none"));
 }
 
 TEST_F(UictlProgram, messageBoxScript_endsOnTheHostsResultForItsBox)

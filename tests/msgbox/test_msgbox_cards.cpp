@@ -18,8 +18,9 @@
 #include "PARI/CParameter.h"
 #include "PARI/CVariant.h"
 
+#include "support/LookLines.h"
+
 #include <algorithm>
-#include <cstring>
 #include <fstream>
 #include <map>
 #include <set>
@@ -54,18 +55,7 @@ std::map<std::string, Lines> transcribedBlocks()
     return blocks;
 }
 
-// Lister lines without the archives' verdict.
-Lines withoutVerdict(Lines lines)
-{
-    for (std::string& line : lines) {
-        for (const char* word : {" held", " missing"}) {
-            for (std::size_t at = line.find(word); at != std::string::npos; at = line.find(word)) {
-                line.erase(at, std::strlen(word));
-            }
-        }
-    }
-    return lines;
-}
+using testsupport::withoutVerdict;
 
 class MsgBoxCards : public MsgBoxFixture {
 protected:

@@ -10,7 +10,8 @@
 #include "UIF/CUIFActionButton.h"
 #include "UIF/IUIFFontProvider.h"
 
-#include <cstring>
+#include "support/LookLines.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -41,17 +42,7 @@ private:
     PegFont m_default{2};
 };
 
-Lines withoutVerdict(Lines lines)
-{
-    for (std::string& line : lines) {
-        for (const char* word : {" held", " missing"}) {
-            for (std::size_t at = line.find(word); at != std::string::npos; at = line.find(word)) {
-                line.erase(at, std::strlen(word));
-            }
-        }
-    }
-    return lines;
-}
+using testsupport::withoutVerdict;
 
 struct SFamilyCase {
     const char* what;
@@ -142,6 +133,16 @@ TEST(MsgBoxLooks, aKeysLabelIsReferredTo_notCopied)
     UIM43::styleKeyboardKey(&key, kLabel);
     EXPECT_EQ(key.findVisualAspect(0)->findPrimaryText()->textProvider()->text(), kLabel);
     EXPECT_EQ(key.findVisualAspect(2)->findPrimaryText()->textProvider()->text(), kLabel);
+}
+
+TEST(MsgBoxLooks, aKeyWithoutALabel_getsNoTextProvider)
+{
+    UIF::CUIFActionButton key(0, 0, 50, 40);
+    UIM43::styleKeyboardKey(&key, nullptr);
+    for (const std::int32_t state : {0, 2}) {
+        ASSERT_NE(key.findVisualAspect(state), nullptr) << state;
+        EXPECT_EQ(key.findVisualAspect(state)->findPrimaryText()->textProvider(), nullptr) << state;
+    }
 }
 
 TEST(MsgBoxLooks, theSingleLooks_areFoundByTheInspector)

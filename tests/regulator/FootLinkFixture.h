@@ -134,7 +134,7 @@ public:
 // A foot that answers the requests of the initialisation and the service
 // information the way the simulated one does (versions "0033", "0027",
 // "0030"; numbers "06333355", "0314317100", "06122006"; both resolutions
-// 0.02). It starts in its bootloader ('p') and runs its application ('a')
+// 0.02) and starts its measurement on '1'. It starts in its bootloader ('p') and runs its application ('a')
 // after the application start. A letter made silent gets no answer, a
 // refused one its reply with a wrong first byte. Each request is noted ("foot: J") in the
 // recorder, if one is given, so that requests and states form one sequence.
@@ -215,6 +215,9 @@ private:
             return "N0314317100";
         case 'D':
             return "D06122006";
+        case '1':
+            // The measurement starts: its first telegram, a still one.
+            return std::string("s\0\0", 3);
         default:
             return {};
         }

@@ -96,8 +96,8 @@ TEST_F(ConfigurationTest, TheShippedConfigurationReadsWholeAndGivesBothResolutio
     EXPECT_FALSE(m_configuration.getMsgZrgFootUpdateFailed().empty());
     EXPECT_FALSE(m_configuration.getMsgRemoveFoot().empty());
     EXPECT_EQ(m_configuration.getSewWithZrg().switchOffTimeMs, 8000U);
-    EXPECT_EQ(m_configuration.getSensorTest().getXyDataTimeMs, 100U);
-    EXPECT_FLOAT_EQ(m_configuration.getSensorData().telegramValid, 1.75F);
+    EXPECT_EQ(m_configuration.getSensorTest().getXyDataTimeMs, 50U);
+    EXPECT_FLOAT_EQ(m_configuration.getSensorData().telegramValid, 1.0F);
     EXPECT_EQ(m_x.m_value, 3);
     EXPECT_EQ(m_y.m_value, 3);
     EXPECT_EQ(aslLines(TCSI::kError, ""), 0U);

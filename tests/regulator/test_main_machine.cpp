@@ -1,8 +1,10 @@
 // The regulator's main state machine behind its manager, against a scripted foot: recognition, polling, the published foot, sewing requests, run-mode entries and shut-down.
 #include "FootLinkFixture.h"
+#include "MainDriveStandIn.h"
 
 #include "ASL/CASL.h"
 #include "ASL/CAutomaticStitchLengthMGR.h"
+#include "ASL/CGetSensorData.h"
 #include "ASL/CZrgVersions.h"
 #include "ASLI/CMsgASLRange.h"
 #include "ASLI/CMsgASLSew.h"
@@ -79,6 +81,7 @@ protected:
         traceController().takeAssertionsOf("CSystemMGR");
         m_other = makeOwnerThread("UI", 12);
         m_listener = makeOn<CRegulatorListener>(m_other);
+        m_drive = makeOn<CMainDriveStandIn>(m_other);
         m_foot.attach(m_point);
         createManager();
     }
@@ -90,6 +93,7 @@ protected:
             m_manager.reset();
         });
         destroyOn(m_other, m_listener);
+        destroyOn(m_other, m_drive);
         EXMI::IExmMGR::clearInstance();
         RegulatorFixture::TearDown();
     }
@@ -163,6 +167,7 @@ protected:
     CScriptedFoot m_foot{&m_recorder};
     OMThread* m_other{nullptr};
     std::unique_ptr<CRegulatorListener> m_listener;
+    std::unique_ptr<CMainDriveStandIn> m_drive;
     CSewRequester m_requester;
     std::unique_ptr<ASL::CAutomaticStitchLengthMGR> m_manager;
 };
@@ -342,12 +347,36 @@ TEST_F(MainMachineTest, SewRequestsAreAnsweredOnlyWhereTheyEnd)
     EXPECT_EQ(aslLines(TCSI::kError, "ZRG: CMsgASLSew with unknown Command 4 ignored"), 1U);
     EXPECT_EQ(aslLines(TCSI::kError, "ZRG: CMsgASLSew with unknown Command -7 ignored"), 1U);
     EXPECT_EQ(m_listener->m_lines.take(), Lines{});
-    // A start locks the system mode; regulated sewing ends (this build has none) and is answered with its id.
+    // A start with switch-off locks the system mode and runs without target while the measurement runs.
     std::uint32_t id = 0;
     runOn(m_other, [&] { id = m_requester.sendMsgASLSew(2); });
     settle();
-    EXPECT_EQ(m_listener->m_lines.take(), (Lines{"lock 1", "sewResult 1 " + std::to_string(id), "lock 0"}));
+    EXPECT_EQ(m_listener->m_lines.take(), Lines{"lock 1"});
     EXPECT_EQ(aslLines(TCSI::kInfo, "enableZrgSwitchOff "), 1U);
+    EXPECT_TRUE(asl().getSensorData().isSwitchOffEnabled());
+    EXPECT_EQ(m_drive->m_lines.take(), Lines{"move - 1 0 100"});
+    EXPECT_EQ(m_foot.takeRequests(), "1");
+    // A still fabric: after the switch-off time the needle goes up and the run ends, answered with its id.
+    for (int telegram = 0; telegram < 81; ++telegram) {
+        m_point.deviceSends(std::string("s\0\0", 3));
+        pass(100);
+    }
+    EXPECT_EQ(m_listener->m_lines.take(), (Lines{"sewResult 1 " + std::to_string(id), "lock 0"}));
+    EXPECT_EQ(m_drive->m_lines.take(),
+              (Lines{"move USC_NeedleStopTop 1 0 100", "change 292 false", "move USCT_BigWindow 0 0 100"}));
+    // A start without switch-off runs until it is stopped.
+    runOn(m_other, [&] { id = m_requester.sendMsgASLSew(1); });
+    settle();
+    EXPECT_FALSE(asl().getSensorData().isSwitchOffEnabled());
+    EXPECT_EQ(m_listener->m_lines.take(), Lines{"lock 1"});
+    for (int telegram = 0; telegram < 81; ++telegram) {
+        m_point.deviceSends(std::string("s\0\0", 3));
+        pass(100);
+    }
+    EXPECT_EQ(m_listener->m_lines.take(), Lines{});
+    runOn(m_other, [&] { id = m_requester.sendMsgASLSew(0); });
+    settle();
+    EXPECT_EQ(m_listener->m_lines.take(), (Lines{"sewResult 1 " + std::to_string(id), "lock 0"}));
     EXPECT_EQ(asl().isFootAvailable(), true);
     EXPECT_EQ(traceController().getAssertionTexts(), Lines{});
 }

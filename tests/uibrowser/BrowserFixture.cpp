@@ -2,6 +2,7 @@
 
 #include "UICUtil/CAsyncThumbnailGenerator.h"
 
+#include "SDDI/CDeviceCatalogReader.h"
 #include "PCC/CCatalogEntry.h"
 #include "PCC/IChildNodeFactory.h"
 #include "TCSI/ModuleChannels.h"
@@ -157,6 +158,16 @@ void CScriptedDevice::openCatalogPF(PARI::IParameterSet* /*filter*/, SDDI::ILogi
 void CScriptedDevice::openReader(const PCC::CCatalogEntryRef& entry, SDDI::ILogicDeviceClientCB* cb)
 {
     note("openReader " + (entry.isNull() ? std::string("-") : entry->getNodeName()));
+    if (m_giveReaders) {
+        // Reads nothing: enough for whoever only passes the reader on.
+        class CEmptyReader final : public SDDI::CDeviceCatalogReader {
+        public:
+            using SDDI::CDeviceCatalogReader::read;
+            bool read(SERI::IComplexType& /*object*/) override { return false; }
+        };
+        cb->logicDeviceReceiveReader(SDDI::CDeviceCatalogReaderRef(new CEmptyReader));
+        return;
+    }
     cb->logicDeviceReceiveReader({});
 }
 

@@ -61,6 +61,8 @@ public:
     // Catalog requests are taken and answered only by `answerHeldCatalogs`.
     void holdCatalogs() { m_holdCatalogs = true; }
     void answerHeldCatalogs();
+    // Readers are answered with an empty reader of content instead of none.
+    void giveReaders() { m_giveReaders = true; }
     // What the space queries answer; set before the browser asks.
     double freeUserSpace{500.0};
     double totalUserSpace{4000.0};
@@ -80,6 +82,7 @@ private:
     bool m_holdDeletes{false};
     std::vector<SDDI::ILogicDeviceClientCB*> m_heldDeletes;
     bool m_noRoot{false};
+    bool m_giveReaders{false};
     bool m_holdCatalogs{false};
     std::vector<SDDI::ILogicDeviceClientCB*> m_heldCatalogs;
 };

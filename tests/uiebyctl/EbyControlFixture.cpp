@@ -80,8 +80,11 @@ void EbyControlFixture::SetUp()
     m_module = makeOwnerThread("Module");
     m_design = new CFakeDesign;
     m_design->retain();
-    m_hoop = new UICEby::CUICEbyModelHoop;
-    m_hoop->retain();
+    // Its receivers deliver on the thread that makes it.
+    runOn(m_ui, [this] {
+        m_hoop = new UICEby::CUICEbyModelHoop;
+        m_hoop->retain();
+    });
     m_endless = std::make_unique<UICEby::CUICEbyEndlessEby>(m_design, m_hoop);
     for (MSGI::IMsgChannel* channel :
          {&EBYI::CMsgEBYMoveHoopToPositionAndSetStitchIndex::getClassChannel(),
@@ -96,7 +99,7 @@ void EbyControlFixture::TearDown()
     endControl();
     m_taps.clear();
     m_endless.reset();
-    m_hoop->release();
+    runOn(m_ui, [this] { m_hoop->release(); });
     m_design->release();
     MessageThreadsFixture::TearDown();
 }

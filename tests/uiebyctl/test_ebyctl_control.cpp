@@ -376,7 +376,12 @@ TEST_F(EbyControl, hoopStatus_opensTheHoopBoxOnlyWhileTheDesignPositionsAreCheck
         runOn(m_module, [&] { module.sendMsgEBYHoopStatus(c.hoopType, c.movingStatus, 0, 0); });
         EXPECT_EQ(takeSent(), c.sent) << c.checking << " " << c.hoopType << " " << c.movingStatus;
     }
-    EXPECT_TRUE(takeDroppedEvents().empty());
+    // The controller queues nothing of its own for a hoop status; what the
+    // hoop model tells it (no hoop of its list, moving not allowed) waits
+    // for the chart's hoop states.
+    for (const std::string& event : takeDroppedEvents()) {
+        EXPECT_TRUE(event == "evUICEbyNoHoopAttached" || event == "evUICEbyHoopMovingNotAllowed") << event;
+    }
 }
 
 TEST_F(EbyControl, skipStitches_movesTheHoopToTheStitchInTheHoop_andTheNextStatusCountsIt)

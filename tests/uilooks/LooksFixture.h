@@ -7,7 +7,8 @@
 #include "UIF/IUIFBitmapStreamFactory.h"
 #include "UIF/IUIFFontProvider.h"
 
-#include <cstring>
+#include "support/LookLines.h"
+
 #include <set>
 #include <string>
 #include <vector>
@@ -71,19 +72,7 @@ private:
     std::set<std::string> m_names;
 };
 
-// Look lines without the archives' verdict (" held"/" missing"), which the
-// shipped-pictures test checks.
-inline std::vector<std::string> withoutVerdict(std::vector<std::string> lines)
-{
-    for (std::string& line : lines) {
-        for (const char* word : {" held", " missing"}) {
-            for (std::size_t at = line.find(word); at != std::string::npos; at = line.find(word)) {
-                line.erase(at, std::strlen(word));
-            }
-        }
-    }
-    return lines;
-}
+using testsupport::withoutVerdict;
 
 class LooksFixture : public widgettest::WidgetFixture {
 protected:

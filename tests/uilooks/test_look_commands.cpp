@@ -13,6 +13,8 @@
 #include "UIM43/EmbroideryLooks.h"
 #include "UIM43/LookInspector.h"
 #include "UIM43/LookRecords.h"
+#include "UIM43/MsgBoxLooks.h"
+#include "UIM43/SetupStyles.h"
 #include "UIM43/ServiceStyles.h"
 #include "UIM43/SewingLooks.h"
 
@@ -113,6 +115,36 @@ TEST_F(LooksCommands, inspectLook_bySecondName_saysWhichRecordItIs)
     EXPECT_TRUE(lines(TCSI::kError).empty());
 }
 
+TEST_F(LooksCommands, inspectLook_ofASetupStyle_writesTheRowsPictures)
+{
+    struct SCase {
+        const char* name;
+        const char* line;
+    };
+    const SCase cases[] = {
+        {"styleSetupPanelMainMenuSetup",
+         "aspect 0 frame 1 fill none line none bg \"PANELMAINMENUSETUPNORMAL\" C0/M0 key 255,255,255 mode 0"},
+        {"styleSetupIconBreadcrumbSetup_3",
+         "aspect 0 frame 1 fill none line none bg \"BUTTONPANELBREADCRUMBFIRST\" L0/M0 key 255,255,255 mode 0"},
+    };
+    for (const SCase& c : cases) {
+        EXPECT_EQ(run(std::string("<Element v=\"CCmdUICInspectLook\"><Name>") + c.name + "</Name></Element>"),
+                  "successful")
+            << c.name;
+        const Lines info = lines(TCSI::kInfo);
+        ASSERT_EQ(info.size(), 2u) << c.name;
+        EXPECT_EQ(info[0], std::string("look ") + c.name);
+        EXPECT_EQ(info[1].rfind(c.line, 0), 0u) << info[1];
+        EXPECT_TRUE(lines(TCSI::kError).empty()) << c.name;
+    }
+    // The first breadcrumb item's icon 8 pixels from its left edge.
+    run("<Element v=\"CCmdUICInspectLook\"><Name>styleSetupIconBreadcrumbSetup_3</Name></Element>");
+    const Lines info = lines(TCSI::kInfo);
+    ASSERT_EQ(info.size(), 2u);
+    EXPECT_NE(info[1].find("fg \"ICONBREADCRUMBSETUPNORMAL\" L8/M0 key 255,255,255 mode 0"), std::string::npos)
+        << info[1];
+}
+
 TEST_F(LooksCommands, unknownLook_isOneErrorLine_andFails)
 {
     for (const char* name : {"ebyStyle440", "", "styleGreyPanel\"<x>"}) {
@@ -169,7 +201,8 @@ protected:
 
 TEST_F(LooksShippedPictures, everyLookOfEveryWindow_namesOnlyPicturesTheArchivesHold)
 {
-    for (const auto table : {UIM43::embroideryLooks(), UIM43::sewingLooks(), UIM43::sharedLooks()}) {
+    for (const auto table : {UIM43::embroideryLooks(), UIM43::sewingLooks(), UIM43::sharedLooks(), UIM43::msgBoxLooks(),
+                             UIM43::setupLooks()}) {
         for (const UIM43::SLook& look : table) {
             Lines lines;
             runOn(m_thread, [&] { lines = UIM43::describeLook(look.name); });

@@ -21,16 +21,24 @@ devicetest::SPlannedNode pattern(const std::string& name, std::int32_t number, s
          {UICSew::param::VXK_PERSISTENT_OBJECT_ID, longParameter(UICSew::param::VXK_PERSISTENT_OBJECT_ID, objectId)}});
 }
 
+// A pattern of the family "F" with its size variant `index`.
+devicetest::SPlannedNode familyMember(const std::string& name, std::int32_t index)
+{
+    return entry(
+        name,
+        {{UICSew::param::SEW_PATTERN_FAMILY, devicetest::stringParameter(UICSew::param::SEW_PATTERN_FAMILY, "F")},
+         {UICSew::param::SEW_PATTERN_FAMILY_INDEX, longParameter(UICSew::param::SEW_PATTERN_FAMILY_INDEX, index)}});
+}
+
 }  // namespace
 
-bool CRecordingSewControl::handleInAnyState(const OMEvent& event)
+void CRecordingSewControl::queue(OMEvent* event)
 {
-    if (event.getId() < UICSew::evUICSewSelectCatalogEntryId || event.getId() > UICSew::evUICSewBeginDeleteId) {
-        return CUICSewControl::handleInAnyState(event);
+    if (!isBehaviorEnded()) {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_events.push_back(event->getId());
     }
-    std::lock_guard<std::mutex> guard(m_lock);
-    m_events.push_back(event.getId());
-    return true;
+    CUICSewControl::queue(event);
 }
 
 std::vector<std::int32_t> CRecordingSewControl::takeEvents()
@@ -44,7 +52,7 @@ void SewControlFixture::SetUp()
     BrowserFixture::SetUp();
     // Number 2 is both a practical and a decorative stitch.
     const std::pair<const char*, std::vector<devicetest::SPlannedNode>> folders[] = {
-        {"Practical", {pattern("P1", 1, 101), pattern("P2", 2, 102), pattern("P3", 3, 103)}},
+        {"Practical", {pattern("P1", 1, 101), pattern("P2", 2, 102), pattern("P3", 3, 103), familyMember("PF", 0)}},
         {"Decorative", {pattern("D2", 2, 201)}},
         {"Buttonhole", {pattern("B10", 10, 301)}},
         {"Quilt", {}},
@@ -56,7 +64,7 @@ void SewControlFixture::SetUp()
         {"SrcDurationRunStitches", {}},
         {"PTFeedDogBalanceStitches", {}},
         {"PTButtonhole", {}},
-        {"PatternFamilies", {}},
+        {"PatternFamilies", {familyMember("F0", 0), familyMember("F1", 1)}},
         {"Utility", {}},
     };
     for (const auto& [name, plan] : folders) {
@@ -76,7 +84,7 @@ void SewControlFixture::TearDown()
     m_devices.clear();
 }
 
-CRecordingSewControl& SewControlFixture::makeControl()
+CRecordingSewControl& SewControlFixture::makeControl(bool keepLines)
 {
     runOn(m_ui, [this] {
         m_control = std::make_unique<CRecordingSewControl>();
@@ -87,8 +95,10 @@ CRecordingSewControl& SewControlFixture::makeControl()
         m_control->initialize(nullptr);
     });
     runOn(m_ui, [this] { m_control->start(); });
-    m_control->takeEvents();
-    m_states.take();
+    if (!keepLines) {
+        m_control->takeEvents();
+        m_states.take();
+    }
     return *m_control;
 }
 

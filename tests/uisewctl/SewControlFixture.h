@@ -12,10 +12,11 @@
 
 namespace sewctltest {
 
-// Notes the ids of the controller's own events as they are dispatched.
+// Notes the ids of the controller's own events as they are queued (the
+// chart takes them all the same).
 class CRecordingSewControl : public UICSew::CUICSewControl {
 public:
-    bool handleInAnyState(const OMEvent& event) override;
+    void queue(OMEvent* event) override;
     std::vector<std::int32_t> takeEvents();
 
 private:
@@ -35,8 +36,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Built, bound to "UI", initialised and started.
-    CRecordingSewControl& makeControl();
+    // Built, bound to "UI", initialised and started; the lines and events of
+    // the start are forgotten unless `keepLines`.
+    CRecordingSewControl& makeControl(bool keepLines = false);
     void onControl(const std::function<void(CRecordingSewControl&)>& work);
     void endControl();
 

@@ -3,6 +3,19 @@
 #include "SewControlFixture.h"
 
 #include "UICSew/CUICSewApp.h"
+#include "UICSew/CUIActionSewAddPatternToPersonalProgram.h"
+#include "UICSew/CUIActionSewClearStitchSettings.h"
+#include "UICSew/CUIActionSewEscape.h"
+#include "UICSew/CUIActionSewModeDeleteCombination.h"
+#include "UICSew/CUIActionSewModeLoadNewCombination.h"
+#include "UICSew/CUIActionSewModeOverwriteCombination.h"
+#include "UICSew/CUIActionSewRemoveAllPatterns.h"
+#include "UICSew/CUIActionSewRemovePattern.h"
+#include "UICSew/CUIActionSewRemovePatternFromPersonalProgram.h"
+#include "UICSew/CUIActionSewResetStitchSettings.h"
+#include "UICSew/CUIActionSewRewindToStart.h"
+#include "UICSew/CUIActionSewSaveStitchSettings.h"
+#include "UICSew/CUIActionSewShowStitchAdvisor.h"
 
 #include "UICI/CUIThingContainer.h"
 #include "UICUtil/CUIActionParamApplyAndSave.h"
@@ -38,6 +51,9 @@ protected:
         runOn(m_ui, [this] {
             m_app = std::make_unique<UICSew::CUICSewApp>();
             EXPECT_TRUE(m_app->isReady());
+            // As the screen areas do after the sewing build: the things take
+            // their references, which their end gives back.
+            EXPECT_TRUE(m_app->container().isReady());
         });
     }
 
@@ -57,9 +73,28 @@ TEST_F(SewApp, build_registersTheMembersInTheirOrder_controllerFirst_andThePrese
     runOn(m_ui, [this] {
         UICSew::CUICSewApp& app = *m_app;
         const UICI::IUIThing* const expected[] = {
-            app.controller(),           app.applyAndSaveAction(), app.revertAndSaveAction(),
-            app.machineFunctions(),     app.subModeModel(),       app.runModeModel(),
-            app.previousRunModeModel(), app.modeActionFactory(),  app.saveRestoreParamsAction(),
+            app.controller(),
+            app.addToPersonalAction(),
+            app.removeFromPersonalAction(),
+            app.overwriteModeAction(),
+            app.loadModeAction(),
+            app.deleteModeAction(),
+            app.escapeAction(),
+            app.removePatternAction(),
+            app.removeAllPatternsAction(),
+            app.applyAndSaveAction(),
+            app.revertAndSaveAction(),
+            app.machineFunctions(),
+            app.subModeModel(),
+            app.runModeModel(),
+            app.previousRunModeModel(),
+            app.modeActionFactory(),
+            app.saveRestoreParamsAction(),
+            app.rewindToStartAction(),
+            app.saveStitchSettingsAction(),
+            app.resetStitchSettingsAction(),
+            app.clearStitchSettingsAction(),
+            app.showAdvisorAction(),
             app.presenceModel(),
         };
         ASSERT_EQ(app.container().thingCount(), std::size(expected));

@@ -290,8 +290,11 @@ TEST_F(SewControl, combinationMode_switchesWithAValue_andNotWithout)
     broadcast(new PARI::CParameter(param::SEW_MODE_IS_COMBINATION));
     broadcast(new PARI::CParameter(param::SEW_MODE_IS_COMBINATION, new PARI::CVariant(false)));
     settle();
+    // Back in single mode without a chosen category, "Practical" opens with
+    // its first pattern chosen, whose reader follows.
     EXPECT_EQ(m_control->takeEvents(),
-              (std::vector<std::int32_t>{UICSew::evUICSewCombiModeId, UICSew::evUICSewSingleModeId}));
+              (std::vector<std::int32_t>{UICSew::evUICSewCombiModeId, UICSew::evUICSewSingleModeId,
+                                         UICSew::evUICSewSelectCatalogEntryId, UICSew::evUICSewLoadCombinationId}));
 }
 
 TEST_F(SewControl, reader_whileTheSecurityIsOn_isRefusedWithAnError)

@@ -167,6 +167,21 @@ TEST_F(HoopGeometry, getHoopZero_isNull)
     EXPECT_EQ(manager.getHoop(9), nullptr) << "no description of the id";
 }
 
+TEST_F(HoopGeometry, findHoop_looksOnlyAmongTheLoadedHoops)
+{
+    setStoredObject("HoopData", 1, hoopText("HoopData", 1, "Small", feet({""}), 1, 1, 100, 100, square(0, 0, 100)));
+    HGD::CHoopMgr manager;
+    // Stored after the manager loaded: only `getHoop` asks for it.
+    setStoredObject("HoopData", 9, hoopText("HoopData", 9, "Late", feet({""}), 9, 1, 10, 10, square(0, 0, 10)));
+    EXPECT_EQ(manager.findHoop(1), manager.getHoop(1));
+    EXPECT_NE(manager.findHoop(1), nullptr);
+    EXPECT_EQ(manager.findHoop(0), nullptr);
+    EXPECT_EQ(manager.findHoop(9), nullptr);
+    EXPECT_EQ(manager.findHoop(77), nullptr);
+    ASSERT_NE(manager.getHoop(9), nullptr);
+    EXPECT_EQ(manager.findHoop(9), manager.getHoop(9));
+}
+
 TEST_F(HoopGeometry, threePositionHoop_entersAndLinksItsPositions)
 {
     setStoredObject("GrandorHoopData", 20, grandorText(20, 21, 22, 23));

@@ -457,6 +457,30 @@ TEST_F(InternalContent, anArchiveCutAtARecordBoundaryOrInARecord_keepsWhatIsLeft
     }
 }
 
+// Where the record of the class catalog (class 1, object 1) starts in the
+// bytes of its archive: records are a class and an object number (16 bits
+// each) and their whole length (32 bits), little-endian, one after the other.
+std::size_t catalogRecordOffset(const std::string& archive)
+{
+    const auto byte = [&](std::size_t at) {
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(archive[at]));
+    };
+    std::size_t at = 0;
+    while (at + 8 <= archive.size()) {
+        const std::uint32_t classId = byte(at) | byte(at + 1) << 8;
+        const std::uint32_t objectId = byte(at + 2) | byte(at + 3) << 8;
+        const std::uint32_t length = byte(at + 4) | byte(at + 5) << 8 | byte(at + 6) << 16 | byte(at + 7) << 24;
+        if (classId == 1 && objectId == 1) {
+            return at;
+        }
+        if (length < 8) {
+            break;
+        }
+        at += length;
+    }
+    return archive.size();
+}
+
 TEST_F(InternalContent, aDamagedClassCatalog_isReadAgainFromItsKeptSource_andHandsOutNoIdInUse)
 {
     const std::vector<std::pair<const char*, bool>> cases{{"cut in half", true}, {"bytes flipped", false}};
@@ -484,7 +508,11 @@ TEST_F(InternalContent, aDamagedClassCatalog_isReadAgainFromItsKeptSource_andHan
         if (cut) {
             catalog.resize(catalog.size() / 2);
         } else {
-            for (std::size_t at = 40; at < 56; ++at) {
+            // Inside the catalog's own record (class 1, object 1): a catalog
+            // that outgrew its first place leaves a freed record before it.
+            const std::size_t record = catalogRecordOffset(catalog);
+            ASSERT_LT(record + 56, catalog.size());
+            for (std::size_t at = record + 40; at < record + 56; ++at) {
                 catalog[at] = static_cast<char>(~catalog[at]);
             }
         }
