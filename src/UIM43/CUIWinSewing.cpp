@@ -1,6 +1,6 @@
 #include "UIM43/CUIWinSewing.h"
 
-#include "UIM43/CSewTreeBuilder.h"
+#include "UIM43/CTreeBuilder.h"
 #include "UIM43/CUISubAppSewing.h"
 #include "UIM43/MsgBoxLooks.h"
 #include "UIM43/ServiceStyles.h"
@@ -342,7 +342,7 @@ void CUIWinSewing::build(PegThing* presentation)
         postRedraw();
         return;
     }
-    CSewTreeBuilder builder(mieMapAction());
+    CTreeBuilder builder(mieMapAction());
     // The root goes without the container bit: among the screen root's
     // children the bit would keep the sewing tree ahead of every window and
     // pop-up added after it.
@@ -366,7 +366,7 @@ void CUIWinSewing::build(PegThing* presentation)
                          m_highlightColour);
 
     UIF::CUIFCardDeck* const top = buildWindowDeck();
-    CSewTreeBuilder::attach(root, top);
+    CTreeBuilder::attach(root, top);
     builder.makeSelectActions();
 
     m_root.hold(root);
@@ -379,16 +379,16 @@ void CUIWinSewing::build(PegThing* presentation)
 UIF::CUIFCardDeck* CUIWinSewing::buildWindowDeck()
 {
     // The window deck: everything while entered, a blank panel while being left.
-    m_windowDeck = CSewTreeBuilder::shape(new UIF::CUIFCardDeck(0, 0, kWidth, kHeight, getLeaveStateModel()),
+    m_windowDeck = CTreeBuilder::shape(new UIF::CUIFCardDeck(0, 0, kWidth, kHeight, getLeaveStateModel()),
                                           styleNormalFrameFlat, true);
-    CSewTreeBuilder::rangeDeck(m_windowDeck, 2);
+    CTreeBuilder::rangeDeck(m_windowDeck, 2);
     UIF::CUIFPresentationModel* const wallpaper = wallpaperModel();
     auto* wallpaperPanel = wallpaper != nullptr ? new UIF::CUIFPanel(0, 0, kWidth, kHeight, wallpaper)
                                                 : new UIF::CUIFPanel(0, 0, kWidth, kHeight);
-    CSewTreeBuilder::shape(wallpaperPanel, styleNormalTextFont5, true);
-    CSewTreeBuilder::attach(m_windowDeck, wallpaperPanel);
-    auto* blank = CSewTreeBuilder::shape(new UIF::CUIFPanel(0, 0, kWidth, kHeight), styleNormalFrameThin, false);
-    CSewTreeBuilder::attach(m_windowDeck, blank);
+    CTreeBuilder::shape(wallpaperPanel, styleNormalTextFont5, true);
+    CTreeBuilder::attach(m_windowDeck, wallpaperPanel);
+    auto* blank = CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, kWidth, kHeight), styleNormalFrameThin, false);
+    CTreeBuilder::attach(m_windowDeck, blank);
     return m_windowDeck;
 }
 

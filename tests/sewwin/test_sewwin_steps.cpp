@@ -1,7 +1,7 @@
 // The building steps of the sewing window's tree: the deck range rule under each paging mode, a selector with its own range, select actions keeping the value of the end of the build, the faders' paths and restarts, and the encoder mappings.
 #include "SewWinFixture.h"
 
-#include "UIM43/CSewTreeBuilder.h"
+#include "UIM43/CTreeBuilder.h"
 
 #include "UICI/IMIEMapAction.h"
 
@@ -19,7 +19,7 @@
 namespace sewwintest {
 namespace {
 
-using UIM43::CSewTreeBuilder;
+using UIM43::CTreeBuilder;
 
 // A deck of `cards` panels on a selector with minimum `minimum`, ranged and
 // shown on the presentation manager.
@@ -35,8 +35,8 @@ protected:
         auto* selector = new UIF::CUIFDefaultValueModel;
         selector->setMinimum(minimum);
         selector->setValue(minimum);
-        auto* deck = CSewTreeBuilder::shape(new UIF::CUIFCardDeck(0, 0, 480, 272, selector), nullptr, true);
-        CSewTreeBuilder::rangeDeck(deck, cards, mode);
+        auto* deck = CTreeBuilder::shape(new UIF::CUIFCardDeck(0, 0, 480, 272, selector), nullptr, true);
+        CTreeBuilder::rangeDeck(deck, cards, mode);
         for (std::int32_t i = 0; i < cards; ++i) {
             auto* card = new UIF::CUIFPanel(0, 0, 480, 272);
             // A card that draws nothing is never shown.
@@ -45,9 +45,9 @@ protected:
             aspect->setFrameStyle(1);
             card->addVisualAspect(aspect);
             if (userValues.empty()) {
-                CSewTreeBuilder::attach(deck, card);
+                CTreeBuilder::attach(deck, card);
             } else {
-                CSewTreeBuilder::attachCard(deck, card, userValues[static_cast<std::size_t>(i)]);
+                CTreeBuilder::attachCard(deck, card, userValues[static_cast<std::size_t>(i)]);
             }
         }
         m_presentation->add(deck, true);
@@ -118,7 +118,7 @@ TEST_F(SewWinSteps, deckRule_leavesASelectorWithItsOwnRange)
 {
     auto* selector = new CFixedRange;
     auto* deck = new UIF::CUIFCardDeck(0, 0, 480, 272, selector);
-    CSewTreeBuilder::rangeDeck(deck, 2);
+    CTreeBuilder::rangeDeck(deck, 2);
     EXPECT_EQ(selector->minimum(), 3.0f);
     EXPECT_EQ(selector->maximum(), 7.0f);
     delete deck;
@@ -128,9 +128,9 @@ TEST_F(SewWinSteps, selectActions_areMadeAtTheEnd_andKeepTheMinimumReadThen)
 {
     const SDeck made = makeDeck(3, 0.0f, 0, {});
     auto* button = new UIF::CUIFActionButton(0, 0, 40, 40);
-    CSewTreeBuilder builder;
-    builder.selectCard(button, CSewTreeBuilder::EWhen::kClick, made.deck, 2);
-    builder.selectCard(button, CSewTreeBuilder::EWhen::kShow, made.deck, 1);
+    CTreeBuilder builder;
+    builder.selectCard(button, CTreeBuilder::EWhen::kClick, made.deck, 2);
+    builder.selectCard(button, CTreeBuilder::EWhen::kShow, made.deck, 1);
     EXPECT_EQ(builder.pendingSelectActions(), 2U);
     // The minimum changes before the end of the build, and again after it.
     made.selector->setMinimum(5.0f);
@@ -161,9 +161,9 @@ TEST_F(SewWinSteps, fader_pathHasDurationBy50Steps_endingAtItsPlace)
     };
     for (const SRow& row : rows) {
         auto* panel = new UIF::CUIFPanel(100, 50, 300, 100);
-        UIF::CUIFFader* const fader = CSewTreeBuilder::fader(panel, row.direction, row.dx, row.dy, row.duration);
+        UIF::CUIFFader* const fader = CTreeBuilder::fader(panel, row.direction, row.dx, row.dy, row.duration);
         const auto path =
-            UIF::CUIFFader::buildPath(row.direction, row.dx, row.dy, CSewTreeBuilder::kFaderCurve, row.duration);
+            UIF::CUIFFader::buildPath(row.direction, row.dx, row.dy, CTreeBuilder::kFaderCurve, row.duration);
         const std::size_t steps = static_cast<std::size_t>(row.duration / 50);
         // The start, one point per step, and the place itself when the last
         // step falls short of it.
@@ -201,7 +201,7 @@ TEST_F(SewWinSteps, fader_restartEndsTheRunningPathFirst_puttingTheWidgetInPlace
 {
     auto* panel = new UIF::CUIFPanel(100, 50, 300, 100);
     m_presentation->add(panel, true);
-    UIF::CUIFFader* const fader = CSewTreeBuilder::fader(panel, 0, -64, 0, 400);
+    UIF::CUIFFader* const fader = CTreeBuilder::fader(panel, 0, -64, 0, 400);
     auto* ended = new CCountAction;
     fader->setEndAction(ended);
     fader->execute(panel);
@@ -261,16 +261,16 @@ public:
 TEST_F(SewWinSteps, encoderMappings_pushWhileShown_andPopOnHide)
 {
     CMappings mappings;
-    CSewTreeBuilder builder(&mappings);
+    CTreeBuilder builder(&mappings);
     auto* panel = new UIF::CUIFPanel(0, 0, 100, 100);
     UIF::CUIFDefaultValueModel scroll;
     scroll.retain();
-    builder.pushValue(panel, CSewTreeBuilder::kEncoder1, &scroll, 0.0f, 20.0f);
-    builder.pushValue(panel, CSewTreeBuilder::kEncoder2, &scroll, 0.0f, 40.0f);
-    builder.pushParameter(panel, CSewTreeBuilder::kEncoder1, nullptr, 720.0f, 0.0f);
-    builder.pushNothing(panel, CSewTreeBuilder::kEncoder2);
-    builder.popOnHide(panel, CSewTreeBuilder::kEncoder1);
-    builder.popOnHide(panel, CSewTreeBuilder::kEncoder2);
+    builder.pushValue(panel, CTreeBuilder::kEncoder1, &scroll, 0.0f, 20.0f);
+    builder.pushValue(panel, CTreeBuilder::kEncoder2, &scroll, 0.0f, 40.0f);
+    builder.pushParameter(panel, CTreeBuilder::kEncoder1, nullptr, 720.0f, 0.0f);
+    builder.pushNothing(panel, CTreeBuilder::kEncoder2);
+    builder.popOnHide(panel, CTreeBuilder::kEncoder1);
+    builder.popOnHide(panel, CTreeBuilder::kEncoder2);
     panel->runShowActions();
     panel->runHideActions();
     const std::vector<std::string> expected = {
@@ -279,10 +279,10 @@ TEST_F(SewWinSteps, encoderMappings_pushWhileShown_andPopOnHide)
     delete panel;
 
     // Without encoders nothing is added.
-    CSewTreeBuilder plain;
+    CTreeBuilder plain;
     auto* other = new UIF::CUIFPanel(0, 0, 100, 100);
-    plain.pushNothing(other, CSewTreeBuilder::kEncoder1);
-    plain.popOnHide(other, CSewTreeBuilder::kEncoder1);
+    plain.pushNothing(other, CTreeBuilder::kEncoder1);
+    plain.popOnHide(other, CTreeBuilder::kEncoder1);
     other->runShowActions();
     other->runHideActions();
     delete other;

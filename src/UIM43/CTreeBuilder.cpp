@@ -1,4 +1,4 @@
-#include "UIM43/CSewTreeBuilder.h"
+#include "UIM43/CTreeBuilder.h"
 
 #include "UICI/IMIEMapAction.h"
 
@@ -12,7 +12,7 @@
 
 namespace UIM43 {
 
-void CSewTreeBuilder::prepare(UIF::CUIFWidget* widget, Look look, bool container, const char* help)
+void CTreeBuilder::prepare(UIF::CUIFWidget* widget, Look look, bool container, const char* help)
 {
     if (container) {
         widget->addStatus(PegThing::kStatusOrdered);
@@ -25,7 +25,7 @@ void CSewTreeBuilder::prepare(UIF::CUIFWidget* widget, Look look, bool container
     }
 }
 
-void CSewTreeBuilder::rangeDeck(UIF::CUIFCardDeck* deck, std::int32_t cards, std::int32_t pagingMode,
+void CTreeBuilder::rangeDeck(UIF::CUIFCardDeck* deck, std::int32_t cards, std::int32_t pagingMode,
                                 std::int32_t animationTicks)
 {
     if (UIF::CUIFValueModel* const selector = deck->selector()) {
@@ -37,7 +37,7 @@ void CSewTreeBuilder::rangeDeck(UIF::CUIFCardDeck* deck, std::int32_t cards, std
     }
 }
 
-void CSewTreeBuilder::attach(UIF::CUIFWidget* parent, UIF::CUIFWidget* child)
+void CTreeBuilder::attach(UIF::CUIFWidget* parent, UIF::CUIFWidget* child)
 {
     if (auto* deck = dynamic_cast<UIF::CUIFCardDeck*>(parent)) {
         deck->addCard(child);
@@ -46,18 +46,18 @@ void CSewTreeBuilder::attach(UIF::CUIFWidget* parent, UIF::CUIFWidget* child)
     parent->add(child, true);
 }
 
-void CSewTreeBuilder::attachCard(UIF::CUIFCardDeck* deck, UIF::CUIFWidget* card, std::int32_t userValue)
+void CTreeBuilder::attachCard(UIF::CUIFCardDeck* deck, UIF::CUIFWidget* card, std::int32_t userValue)
 {
     card->setUserValueFromInt(userValue);
     deck->addCard(card);
 }
 
-void CSewTreeBuilder::selectCard(UIF::CUIFWidget* widget, EWhen when, UIF::CUIFCardDeck* deck, std::int32_t card)
+void CTreeBuilder::selectCard(UIF::CUIFWidget* widget, EWhen when, UIF::CUIFCardDeck* deck, std::int32_t card)
 {
     m_selects.push_back(SSelect{widget, when, deck, card});
 }
 
-void CSewTreeBuilder::makeSelectActions()
+void CTreeBuilder::makeSelectActions()
 {
     for (const SSelect& select : m_selects) {
         UIF::CUIFValueModel* const selector = select.deck->selector();
@@ -80,7 +80,7 @@ void CSewTreeBuilder::makeSelectActions()
     m_selects.clear();
 }
 
-UIF::CUIFFader* CSewTreeBuilder::fader(UIF::CUIFWidget* widget, std::int32_t direction, std::int32_t dx,
+UIF::CUIFFader* CTreeBuilder::fader(UIF::CUIFWidget* widget, std::int32_t direction, std::int32_t dx,
                                        std::int32_t dy, std::int32_t durationMs)
 {
     auto* made = new UIF::CUIFFader(widget, direction, dx, dy, kFaderCurve, durationMs, nullptr, kFaderSnapshotMode);
@@ -88,7 +88,7 @@ UIF::CUIFFader* CSewTreeBuilder::fader(UIF::CUIFWidget* widget, std::int32_t dir
     return made;
 }
 
-void CSewTreeBuilder::pushParameter(UIF::CUIFWidget* widget, std::int32_t encoder, UICI::CUIParamAdapter* adapter,
+void CTreeBuilder::pushParameter(UIF::CUIFWidget* widget, std::int32_t encoder, UICI::CUIParamAdapter* adapter,
                                     float travel, float step)
 {
     if (m_encoders != nullptr) {
@@ -96,7 +96,7 @@ void CSewTreeBuilder::pushParameter(UIF::CUIFWidget* widget, std::int32_t encode
     }
 }
 
-void CSewTreeBuilder::pushValue(UIF::CUIFWidget* widget, std::int32_t encoder, UIF::CUIFValueModel* model, float travel,
+void CTreeBuilder::pushValue(UIF::CUIFWidget* widget, std::int32_t encoder, UIF::CUIFValueModel* model, float travel,
                                 float step)
 {
     if (m_encoders != nullptr) {
@@ -104,14 +104,14 @@ void CSewTreeBuilder::pushValue(UIF::CUIFWidget* widget, std::int32_t encoder, U
     }
 }
 
-void CSewTreeBuilder::pushNothing(UIF::CUIFWidget* widget, std::int32_t encoder)
+void CTreeBuilder::pushNothing(UIF::CUIFWidget* widget, std::int32_t encoder)
 {
     if (m_encoders != nullptr) {
         widget->addShowAction(m_encoders->createActionPushNULLAction(encoder));
     }
 }
 
-void CSewTreeBuilder::popOnHide(UIF::CUIFWidget* widget, std::int32_t encoder)
+void CTreeBuilder::popOnHide(UIF::CUIFWidget* widget, std::int32_t encoder)
 {
     if (m_encoders != nullptr) {
         widget->addHideAction(m_encoders->createActionPopAction(encoder));

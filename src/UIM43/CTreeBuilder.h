@@ -1,4 +1,4 @@
-// The steps every widget of the sewing window's tree goes through (container bit, look, help key, deck range, attach), the select-card actions made once the tree is complete, the sliding faders and the encoder mappings.
+// The steps every widget of a window's tree goes through (container bit, look, help key, deck range, attach), the select-card actions made once the tree is complete, the sliding faders and the encoder mappings. Every window that builds its tree from tables uses it.
 #pragma once
 
 #include <cstdint>
@@ -19,7 +19,7 @@ class CUIFWidget;
 namespace UIM43 {
 
 // Window thread only; one builder serves one build of the tree.
-class CSewTreeBuilder {
+class CTreeBuilder {
 public:
     using Look = void (*)(UIF::CUIFWidget*);
 
@@ -35,7 +35,7 @@ public:
 
     // `encoders` may be null (no machine encoders): the encoder steps then
     // add nothing.
-    explicit CSewTreeBuilder(UICI::IMIEMapAction* encoders = nullptr) : m_encoders(encoders) {}
+    explicit CTreeBuilder(UICI::IMIEMapAction* encoders = nullptr) : m_encoders(encoders) {}
 
     // Steps 2 to 4 of a made widget: the container bit when it will hold
     // children, its look, its help key (null: none). Answers the widget.
