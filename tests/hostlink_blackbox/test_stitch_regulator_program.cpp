@@ -170,7 +170,7 @@ protected:
     // The attributes of the sewing side's seam message (one straight stitch).
     static std::string seamBody()
     {
-        const std::string message = seamMessage();
+        const std::string message = sewing::seamMessage();
         const std::size_t open = message.find('>') + 1;
         return message.substr(open, message.rfind("</Message>") - open);
     }
