@@ -118,4 +118,31 @@ void CTreeBuilder::popOnHide(UIF::CUIFWidget* widget, std::int32_t encoder)
     }
 }
 
+UIF::CUIFFader* CTreeBuilder::exitFader(UIF::CUIFWidget* widget, std::int32_t dx, std::int32_t dy,
+                                        std::int32_t durationMs)
+{
+    return new UIF::CUIFFader(widget, 1, dx, dy, kFaderCurve, durationMs, nullptr, kFaderSnapshotMode);
+}
+
+void CTreeBuilder::registerExitFader(UIF::CUIFWidget* widget, EWhen when, UIF::CUIFCardDeck* deck,
+                                     UIF::CUIFFader* fader)
+{
+    auto* const selector = dynamic_cast<UIF::CUIFFader::CModel*>(deck->selector());
+    if (selector == nullptr) {
+        return;
+    }
+    auto* action = new UIF::CUIFFader::CModel::CActionRegisterExitValueFader(selector, fader);
+    switch (when) {
+    case EWhen::kClick:
+        widget->addClickAction(action);
+        break;
+    case EWhen::kShow:
+        widget->addShowAction(action);
+        break;
+    case EWhen::kHide:
+        widget->addHideAction(action);
+        break;
+    }
+}
+
 }  // namespace UIM43

@@ -4,12 +4,18 @@
 #include "UIM43/CUISubAppSewing.h"
 #include "UIM43/MsgBoxLooks.h"
 #include "UIM43/ServiceStyles.h"
+#include "UIM43/SewingLookNames.h"
+#include "UIM43/SharedLooks.h"
 
 #include "UICSew/CUICSewControl.h"
 #include "UICSew/CUICSewStitchView.h"
+#include "UICUtil/CUIModelSYMSubMode.h"
 #include "UICUtil/CUIModelValue.h"
 
+#include "UIF/CUIFActionButton.h"
 #include "UIF/CUIFCardDeck.h"
+#include "UIF/CUIFFader.h"
+#include "UIF/CUIFHTMLPanel.h"
 #include "UIF/CUIFPanel.h"
 #include "UIF/CUIFValueModel.h"
 #include "UIF/IUIFBitmapStreamFactory.h"
@@ -30,6 +36,14 @@ using UIF::CUIFColor;
 
 constexpr std::int16_t kWidth = 480;
 constexpr std::int16_t kHeight = 272;
+// The advisor deck's first card shows in this sub-mode.
+constexpr std::int32_t kAdvisorSubMode = 205;
+constexpr const char* kTutorialPage = "sewing.htm";
+constexpr std::int32_t kMainCards = 15;
+constexpr std::int32_t kRightCards = 6;
+// A dialog panel (and the whole right-hand deck) slides this far right.
+constexpr std::int32_t kDialogSlide = 350;
+constexpr std::int32_t kDialogSlideMs = 400;
 
 // One named view's settings; what a row does not name keeps the default.
 struct SViewRow {
@@ -87,12 +101,18 @@ CUIWinSewing::~CUIWinSewing()
     if (m_leaveStandIn != nullptr) {
         m_leaveStandIn->release();
     }
+    if (m_subModeStandIn != nullptr) {
+        m_subModeStandIn->release();
+    }
+    if (m_tutorialStandIn != nullptr) {
+        m_tutorialStandIn->release();
+    }
 }
 
 void CUIWinSewing::close()
 {
     m_root.close();
-    m_windowDeck = nullptr;
+    forgetTree();
 }
 
 UIF::CUIFValueModel* CUIWinSewing::getLeaveStateModel()
@@ -365,7 +385,7 @@ void CUIWinSewing::build(PegThing* presentation)
     configureStitchViews(control != nullptr ? control->getCombinationView() : nullptr, m_stitchColour,
                          m_highlightColour);
 
-    UIF::CUIFCardDeck* const top = buildWindowDeck();
+    UIF::CUIFCardDeck* const top = buildWindowDeck(builder);
     CTreeBuilder::attach(root, top);
     builder.makeSelectActions();
 
@@ -376,20 +396,183 @@ void CUIWinSewing::build(PegThing* presentation)
     presentation->add(root, true);
 }
 
-UIF::CUIFCardDeck* CUIWinSewing::buildWindowDeck()
+void CUIWinSewing::forgetTree()
+{
+    m_windowDeck = nullptr;
+    m_advisorDeck = nullptr;
+    m_tutorialDeck = nullptr;
+    m_mainDeck = nullptr;
+    m_rightDeck = nullptr;
+}
+
+UIF::CUIFValueModel* CUIWinSewing::getSubModeModel()
+{
+    if (subApp() != nullptr && subApp()->subModeModel() != nullptr) {
+        return subApp()->subModeModel();
+    }
+    if (m_subModeStandIn == nullptr) {
+        m_subModeStandIn = new UICUtil::CUIModelSYMSubMode;
+        m_subModeStandIn->retain();
+    }
+    return m_subModeStandIn;
+}
+
+UIF::CUIFValueModel* CUIWinSewing::getTutorialIsActiveModel()
+{
+    UICSew::CUICSewControl* const control = subApp() != nullptr ? subApp()->controller() : nullptr;
+    if (control != nullptr && control->getModelTutorialIsActive() != nullptr) {
+        return control->getModelTutorialIsActive();
+    }
+    if (m_tutorialStandIn == nullptr) {
+        m_tutorialStandIn = new UICSew::CUICSewControl::CModelTutorialIsActive;
+        m_tutorialStandIn->retain();
+    }
+    return m_tutorialStandIn;
+}
+
+UIF::CUIFCardDeck* CUIWinSewing::buildWindowDeck(CTreeBuilder& builder)
 {
     // The window deck: everything while entered, a blank panel while being left.
     m_windowDeck = CTreeBuilder::shape(new UIF::CUIFCardDeck(0, 0, kWidth, kHeight, getLeaveStateModel()),
-                                          styleNormalFrameFlat, true);
+                                       styleNormalFrameFlat, true);
     CTreeBuilder::rangeDeck(m_windowDeck, 2);
     UIF::CUIFPresentationModel* const wallpaper = wallpaperModel();
     auto* wallpaperPanel = wallpaper != nullptr ? new UIF::CUIFPanel(0, 0, kWidth, kHeight, wallpaper)
                                                 : new UIF::CUIFPanel(0, 0, kWidth, kHeight);
     CTreeBuilder::shape(wallpaperPanel, styleNormalTextFont5, true);
+    CTreeBuilder::attach(wallpaperPanel, buildAdvisorDeck(builder));
     CTreeBuilder::attach(m_windowDeck, wallpaperPanel);
     auto* blank = CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, kWidth, kHeight), styleNormalFrameThin, false);
     CTreeBuilder::attach(m_windowDeck, blank);
     return m_windowDeck;
+}
+
+UIF::CUIFCardDeck* CUIWinSewing::buildAdvisorDeck(CTreeBuilder& builder)
+{
+    // The stitch advisor in its sub-mode, the sewing screens in every other
+    // (the last card shows when no card's user value matches).
+    m_advisorDeck = CTreeBuilder::shape(new UIF::CUIFCardDeck(0, 0, kWidth, kHeight, getSubModeModel()),
+                                        applyCentredTextStyle, true);
+    CTreeBuilder::rangeDeck(m_advisorDeck, 2, UIF::CUIFCardDeck::kModeUserValueOrLast);
+    auto* advisor = CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, kWidth, kHeight), styleNormalFrameThin, false);
+    CTreeBuilder::attachCard(m_advisorDeck, advisor, kAdvisorSubMode);
+    auto* screens = CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, kWidth, kHeight), styleNormalFrameThin, true);
+    CTreeBuilder::attach(screens, buildTutorialDeck(builder));
+    CTreeBuilder::attach(m_advisorDeck, screens);
+    return m_advisorDeck;
+}
+
+UIF::CUIFCardDeck* CUIWinSewing::buildTutorialDeck(CTreeBuilder& builder)
+{
+    m_tutorialDeck = CTreeBuilder::shape(new UIF::CUIFCardDeck(0, 0, kWidth, kHeight, getTutorialIsActiveModel()),
+                                         styleNormalFrameFlat, true);
+    CTreeBuilder::rangeDeck(m_tutorialDeck, 2);
+    auto* screens = CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, kWidth, kHeight), styleNormalFrameFlat, true);
+    CTreeBuilder::attach(screens, buildMainDeck(builder));
+    CTreeBuilder::attach(m_tutorialDeck, screens);
+    CTreeBuilder::attach(m_tutorialDeck, buildTutorialCard(builder));
+    return m_tutorialDeck;
+}
+
+UIF::CUIFPanel* CUIWinSewing::buildTutorialCard(CTreeBuilder& builder)
+{
+    auto* card = CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, kWidth, kHeight), styleNormalFrameThin, true);
+    // Every showing: the hourglass for one tick, then the tutorial page.
+    auto* animation = CTreeBuilder::shape(new UIF::CUIFCardDeck(0, 0, kWidth, kHeight), styleNormalFrameThin, true);
+    CTreeBuilder::rangeDeck(animation, 2, UIF::CUIFCardDeck::kModeIndex, 1);
+    builder.selectCard(animation, CTreeBuilder::EWhen::kShow, animation, 0);
+    auto* hourglass =
+        CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, kWidth, kHeight), styleICONHOURGLASS_NORMAL, false);
+    CTreeBuilder::attach(animation, hourglass);
+
+    auto* page = CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, kWidth, kHeight), stylePANELMAINMENUSETUPTUTORIAL, true);
+    auto* frame = CTreeBuilder::shape(new UIF::CUIFPanel(11, 11, 407, 250), styleNormalFrameFlat, true);
+    auto* view = CTreeBuilder::shape(new UIF::CUIFHTMLPanel(0, 0, 407, 250), styleNormalFrameFlat, false);
+    UIF::CUIFValueModel* const scroll = view->scrollModel();
+    builder.pushValue(view, CTreeBuilder::kEncoder1, scroll, 0.0f, 20.0f);
+    builder.pushValue(view, CTreeBuilder::kEncoder2, scroll, 0.0f, 40.0f);
+    builder.popOnHide(view, CTreeBuilder::kEncoder1);
+    builder.popOnHide(view, CTreeBuilder::kEncoder2);
+    view->loadPage(kTutorialPage, true);
+    CTreeBuilder::attach(frame, view);
+    CTreeBuilder::attach(page, frame);
+
+    // The panel's history controls: the widget given as its back widget
+    // moves forward through the history, the forward widget back.
+    auto* previous =
+        CTreeBuilder::shape(new UIF::CUIFActionButton(428, 216, 44, 44), styleBUTTONPAGINGTUTORIALPREV, false);
+    previous->setPressMode(UIF::CUIFClickable::kModeRepeat);
+    view->setHistoryForwardWidget(previous);
+    CTreeBuilder::attach(page, previous);
+    auto* next =
+        CTreeBuilder::shape(new UIF::CUIFActionButton(428, 168, 44, 44), styleBUTTONPAGINGTUTORIALNEXT, false);
+    next->setPressMode(UIF::CUIFClickable::kModeRepeat);
+    view->setHistoryBackWidget(next);
+    CTreeBuilder::attach(page, next);
+    auto* close =
+        CTreeBuilder::shape(new UIF::CUIFActionButton(435, 5, 39, 39), styleBUTTONPANELCLOSENORMAL, false, "w0266");
+    close->setStyle(0);
+    builder.selectCard(close, CTreeBuilder::EWhen::kClick, m_tutorialDeck, 0);
+    CTreeBuilder::attach(page, close);
+    CTreeBuilder::attach(animation, page);
+    CTreeBuilder::attach(card, animation);
+    return card;
+}
+
+UIF::CUIFCardDeck* CUIWinSewing::buildMainDeck(CTreeBuilder& builder)
+{
+    // A new card waits until the shown screen's registered exit slide ends.
+    m_mainDeck = CTreeBuilder::shape(new UIF::CUIFCardDeck(0, 0, kWidth, kHeight, new UIF::CUIFFader::CModel),
+                                     styleNormalFrameFlat, true);
+    CTreeBuilder::rangeDeck(m_mainDeck, kMainCards);
+    CTreeBuilder::attach(m_mainDeck, buildMainSewingScreen(builder));
+    // The other screens come with their regions; until then each is an
+    // empty card of the screen's size.
+    for (std::int32_t card = 1; card < kMainCards; ++card) {
+        CTreeBuilder::attach(m_mainDeck, CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, kWidth, kHeight),
+                                                             styleNormalFrameFlat, false));
+    }
+    return m_mainDeck;
+}
+
+UIF::CUIFPanel* CUIWinSewing::buildMainSewingScreen(CTreeBuilder& builder)
+{
+    auto* screen = CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, kWidth, kHeight), styleNormalFrameFlat, true);
+
+    // The dialogs open on the right: a card change slides the shown dialog
+    // panel out first; leaving the screen slides the whole deck out.
+    m_rightDeck = CTreeBuilder::shape(new UIF::CUIFCardDeck(232, 0, 248, 272, new UIF::CUIFFader::CModel),
+                                      styleNormalFrameFlat, true);
+    CTreeBuilder::rangeDeck(m_rightDeck, kRightCards);
+    UIF::CUIFFader* const leave = CTreeBuilder::exitFader(m_rightDeck, kDialogSlide, 0, kDialogSlideMs);
+    CTreeBuilder::registerExitFader(m_rightDeck, CTreeBuilder::EWhen::kShow, m_mainDeck, leave);
+    CTreeBuilder::registerExitFader(m_rightDeck, CTreeBuilder::EWhen::kHide, m_mainDeck, nullptr);
+    auto* selection = CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, 248, 272), stylePANELIDIALOG, true);
+    CTreeBuilder::attach(selection, dialogPanel(builder, m_rightDeck, 248));
+    CTreeBuilder::attach(m_rightDeck, selection);
+    // The pattern i-dialog's card slides by its own pages.
+    CTreeBuilder::attach(m_rightDeck,
+                         CTreeBuilder::shape(new UIF::CUIFPanel(3, 0, 244, 272), styleNormalFrameFlat, false));
+    for (std::int32_t card = 2; card < kRightCards; ++card) {
+        auto* dialog = CTreeBuilder::shape(new UIF::CUIFPanel(3, 0, 244, 272), styleNormalFrameFlat, true);
+        CTreeBuilder::attach(dialog, dialogPanel(builder, m_rightDeck, 244));
+        CTreeBuilder::attach(m_rightDeck, dialog);
+    }
+    CTreeBuilder::attach(screen, m_rightDeck);
+
+    CTreeBuilder::attach(screen,
+                         CTreeBuilder::shape(new UIF::CUIFPanel(44, 0, 188, 272), styleNormalFrameFlat, false));
+    CTreeBuilder::attach(screen, CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, 54, 272), styleNormalFrameFlat, false));
+    return screen;
+}
+
+UIF::CUIFPanel* CUIWinSewing::dialogPanel(CTreeBuilder& /*builder*/, UIF::CUIFCardDeck* deck, std::int16_t width)
+{
+    auto* panel = CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, width, kHeight), styleNormalFrameFlat, true);
+    CTreeBuilder::fader(panel, 0, kDialogSlide, 0, kDialogSlideMs);
+    CTreeBuilder::registerExitFader(panel, CTreeBuilder::EWhen::kShow, deck,
+                                    CTreeBuilder::exitFader(panel, kDialogSlide, 0, kDialogSlideMs));
+    return panel;
 }
 
 }  // namespace UIM43

@@ -14,6 +14,10 @@ namespace UICSew {
 class CUICSewStitchSnapshotCombination;
 }
 
+namespace UICUtil {
+class CUIModelSYMSubMode;
+}
+
 namespace UIF {
 class CUIFCardDeck;
 class CUIFDefaultValueModel;
@@ -24,6 +28,7 @@ class CUIFWidget;
 
 namespace UIM43 {
 
+class CTreeBuilder;
 class CUISubAppSewing;
 
 class CUIWinSewing : public CUISubAppWindow<UICSew::CUICSewWin, CUISubAppSewing> {
@@ -58,6 +63,18 @@ public:
     // The sub-application's leave-state model (0 entered, 1.0 being left);
     // a plain model of the window's own while the sub-application has none.
     UIF::CUIFValueModel* getLeaveStateModel();
+    // The machine's sub-mode (205: the stitch advisor) and the sewing
+    // controller's tutorial flag; models of the window's own while the
+    // sub-application has none.
+    UIF::CUIFValueModel* getSubModeModel();
+    UIF::CUIFValueModel* getTutorialIsActiveModel();
+
+    // The decks of the screen switching and the main sewing screen's
+    // right-hand deck (null when not built).
+    UIF::CUIFCardDeck* advisorDeck() const { return m_advisorDeck; }
+    UIF::CUIFCardDeck* tutorialDeck() const { return m_tutorialDeck; }
+    UIF::CUIFCardDeck* mainDeck() const { return m_mainDeck; }
+    UIF::CUIFCardDeck* rightDeck() const { return m_rightDeck; }
 
     // The colour records of the stitch views (set by the build).
     const UIF::CUIFColor& stitchColour() const { return m_stitchColour; }
@@ -67,6 +84,13 @@ public:
     // from `combination` (may be null) in `light` and `blue`.
     static void configureStitchViews(UICSew::CUICSewStitchSnapshotCombination* combination, const UIF::CUIFColor& light,
                                      const UIF::CUIFColor& blue);
+
+    // The pieces the dialog cards of the main sewing screen's right-hand
+    // deck share, built the same way wherever a card uses them.
+    // A dialog panel `width` wide filling its card: it slides in from 350
+    // pixels right whenever it is shown and registers its 350-pixel exit
+    // slide with the selector of `deck`.
+    static UIF::CUIFPanel* dialogPanel(CTreeBuilder& builder, UIF::CUIFCardDeck* deck, std::int16_t width);
 
     // The looks of the window's own widgets (those other windows use too
     // are free functions, UIM43/SewingLooks.h): each gives the widget its
@@ -520,11 +544,23 @@ public:
     static void sewStyle459(UIF::CUIFWidget* widget);
 
 private:
-    UIF::CUIFCardDeck* buildWindowDeck();
+    UIF::CUIFCardDeck* buildWindowDeck(CTreeBuilder& builder);
+    UIF::CUIFCardDeck* buildAdvisorDeck(CTreeBuilder& builder);
+    UIF::CUIFCardDeck* buildTutorialDeck(CTreeBuilder& builder);
+    UIF::CUIFPanel* buildTutorialCard(CTreeBuilder& builder);
+    UIF::CUIFCardDeck* buildMainDeck(CTreeBuilder& builder);
+    UIF::CUIFPanel* buildMainSewingScreen(CTreeBuilder& builder);
+    void forgetTree();
 
     UIF::CUIFDefaultValueModel* m_models[kWindowModelCount]{};
     UIF::CUIFDefaultValueModel* m_leaveStandIn{nullptr};
+    UICUtil::CUIModelSYMSubMode* m_subModeStandIn{nullptr};
+    UIF::CUIFValueModel* m_tutorialStandIn{nullptr};
     UIF::CUIFCardDeck* m_windowDeck{nullptr};
+    UIF::CUIFCardDeck* m_advisorDeck{nullptr};
+    UIF::CUIFCardDeck* m_tutorialDeck{nullptr};
+    UIF::CUIFCardDeck* m_mainDeck{nullptr};
+    UIF::CUIFCardDeck* m_rightDeck{nullptr};
     UIF::CUIFColor m_stitchColour;
     UIF::CUIFColor m_highlightColour;
 };
