@@ -100,8 +100,7 @@ public:
     // `widget` is shown or hidden (nothing for another selector).
     static UIF::CUIFFader* exitFader(UIF::CUIFWidget* widget, std::int32_t dx, std::int32_t dy,
                                      std::int32_t durationMs);
-    static void registerExitFader(UIF::CUIFWidget* widget, EWhen when, UIF::CUIFCardDeck* deck,
-                                  UIF::CUIFFader* fader);
+    static void registerExitFader(UIF::CUIFWidget* widget, EWhen when, UIF::CUIFCardDeck* deck, UIF::CUIFFader* fader);
 };
 
 }  // namespace UIM43

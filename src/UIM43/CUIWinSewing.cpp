@@ -1,22 +1,28 @@
 #include "UIM43/CUIWinSewing.h"
 
 #include "UIM43/CTreeBuilder.h"
+#include "UIM43/CUISewModelAttributesChangedModernStyle.h"
 #include "UIM43/CUISubAppSewing.h"
 #include "UIM43/MsgBoxLooks.h"
 #include "UIM43/ServiceStyles.h"
 #include "UIM43/SewingLookNames.h"
+#include "UIM43/SewingLooks.h"
 #include "UIM43/SharedLooks.h"
 
 #include "UICSew/CUICSewControl.h"
 #include "UICSew/CUICSewStitchView.h"
+#include "UICI/CUIParameters.h"
 #include "UICUtil/CUIModelSYMSubMode.h"
 #include "UICUtil/CUIModelValue.h"
 
 #include "UIF/CUIFActionButton.h"
+#include "UIF/CUIFBarGraph.h"
 #include "UIF/CUIFCardDeck.h"
 #include "UIF/CUIFFader.h"
 #include "UIF/CUIFHTMLPanel.h"
 #include "UIF/CUIFPanel.h"
+#include "UIF/CUIFDerivedModels.h"
+#include "UIF/CUIFValueButton.h"
 #include "UIF/CUIFValueModel.h"
 #include "UIF/IUIFBitmapStreamFactory.h"
 
@@ -41,6 +47,21 @@ constexpr std::int32_t kAdvisorSubMode = 205;
 constexpr const char* kTutorialPage = "sewing.htm";
 constexpr std::int32_t kMainCards = 15;
 constexpr std::int32_t kRightCards = 6;
+// The parameters the composites bind to.
+constexpr std::int32_t kMachineRangeXId = 196;
+constexpr std::int32_t kPatternNumberId = 582;
+constexpr std::uint16_t kStyleBreadcrumbPosition = 0x2001;
+// Object ids the slider scale's bars keep on the value and the default.
+constexpr std::int32_t kHandleId = 1;
+constexpr std::int32_t kDefaultMarkId = 2;
+constexpr float kEditorStep = 0.01f;
+constexpr const char* kValueHelp = "w4744";
+// Degrees of encoder travel over the parameter's whole range.
+constexpr float kEncoderTravel = 380.0f;
+// The machine-range comparison: greater than, on the observed maximum.
+constexpr std::int32_t kCompareGreater = 3;
+constexpr std::int32_t kCompareMaximum = 2;
+constexpr float kNarrowRangeMaximum = 2.75f;
 // A dialog panel (and the whole right-hand deck) slides this far right.
 constexpr std::int32_t kDialogSlide = 350;
 constexpr std::int32_t kDialogSlideMs = 400;
@@ -106,6 +127,9 @@ CUIWinSewing::~CUIWinSewing()
     }
     if (m_tutorialStandIn != nullptr) {
         m_tutorialStandIn->release();
+    }
+    if (m_hasNumberStandIn != nullptr) {
+        m_hasNumberStandIn->release();
     }
 }
 
@@ -481,8 +505,7 @@ UIF::CUIFPanel* CUIWinSewing::buildTutorialCard(CTreeBuilder& builder)
     auto* animation = CTreeBuilder::shape(new UIF::CUIFCardDeck(0, 0, kWidth, kHeight), styleNormalFrameThin, true);
     CTreeBuilder::rangeDeck(animation, 2, UIF::CUIFCardDeck::kModeIndex, 1);
     builder.selectCard(animation, CTreeBuilder::EWhen::kShow, animation, 0);
-    auto* hourglass =
-        CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, kWidth, kHeight), styleICONHOURGLASS_NORMAL, false);
+    auto* hourglass = CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, kWidth, kHeight), styleICONHOURGLASS_NORMAL, false);
     CTreeBuilder::attach(animation, hourglass);
 
     auto* page = CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, kWidth, kHeight), stylePANELMAINMENUSETUPTUTORIAL, true);
@@ -504,8 +527,7 @@ UIF::CUIFPanel* CUIWinSewing::buildTutorialCard(CTreeBuilder& builder)
     previous->setPressMode(UIF::CUIFClickable::kModeRepeat);
     view->setHistoryForwardWidget(previous);
     CTreeBuilder::attach(page, previous);
-    auto* next =
-        CTreeBuilder::shape(new UIF::CUIFActionButton(428, 168, 44, 44), styleBUTTONPAGINGTUTORIALNEXT, false);
+    auto* next = CTreeBuilder::shape(new UIF::CUIFActionButton(428, 168, 44, 44), styleBUTTONPAGINGTUTORIALNEXT, false);
     next->setPressMode(UIF::CUIFClickable::kModeRepeat);
     view->setHistoryBackWidget(next);
     CTreeBuilder::attach(page, next);
@@ -529,8 +551,8 @@ UIF::CUIFCardDeck* CUIWinSewing::buildMainDeck(CTreeBuilder& builder)
     // The other screens come with their regions; until then each is an
     // empty card of the screen's size.
     for (std::int32_t card = 1; card < kMainCards; ++card) {
-        CTreeBuilder::attach(m_mainDeck, CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, kWidth, kHeight),
-                                                             styleNormalFrameFlat, false));
+        CTreeBuilder::attach(
+            m_mainDeck, CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, kWidth, kHeight), styleNormalFrameFlat, false));
     }
     return m_mainDeck;
 }
@@ -560,8 +582,7 @@ UIF::CUIFPanel* CUIWinSewing::buildMainSewingScreen(CTreeBuilder& builder)
     }
     CTreeBuilder::attach(screen, m_rightDeck);
 
-    CTreeBuilder::attach(screen,
-                         CTreeBuilder::shape(new UIF::CUIFPanel(44, 0, 188, 272), styleNormalFrameFlat, false));
+    CTreeBuilder::attach(screen, CTreeBuilder::shape(new UIF::CUIFPanel(44, 0, 188, 272), styleNormalFrameFlat, false));
     CTreeBuilder::attach(screen, CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, 54, 272), styleNormalFrameFlat, false));
     return screen;
 }
@@ -573,6 +594,151 @@ UIF::CUIFPanel* CUIWinSewing::dialogPanel(CTreeBuilder& /*builder*/, UIF::CUIFCa
     CTreeBuilder::registerExitFader(panel, CTreeBuilder::EWhen::kShow, deck,
                                     CTreeBuilder::exitFader(panel, kDialogSlide, 0, kDialogSlideMs));
     return panel;
+}
+
+UICI::CUIParamAdapter* CUIWinSewing::getParamAdapter(std::int32_t id)
+{
+    if (m_parameters == nullptr) {
+        m_parameters = std::make_unique<UICI::CUIParameters>();
+    }
+    return m_parameters->adapter(id);
+}
+
+UIF::CUIFCardDeck* CUIWinSewing::breadcrumbFirstDeck()
+{
+    if (m_hasNumberStandIn == nullptr) {
+        m_hasNumberStandIn = new UIF::CUIFDefaultValueModel;
+        m_hasNumberStandIn->retain();
+    }
+    auto* deck =
+        CTreeBuilder::shape(new UIF::CUIFCardDeck(5, 3, 56, 39, m_hasNumberStandIn), styleNormalFrameFlat, true);
+    CTreeBuilder::rangeDeck(deck, 2);
+    // The pattern's position until the combination snapshot has its
+    // selected-pattern model: the panel's own model.
+    auto* position = CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, 56, 39, std::uint16_t{0}, kStyleBreadcrumbPosition),
+                                         styleBUTTONPANELBREADCRUMBFIRST_3, false);
+    CTreeBuilder::attach(deck, position);
+    auto* number = CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, 56, 39, getParamAdapter(kPatternNumberId)),
+                                       styleBUTTONPANELBREADCRUMBFIRST_4, false);
+    CTreeBuilder::attach(deck, number);
+    return deck;
+}
+
+void CUIWinSewing::titleRow(CTreeBuilder& builder, UIF::CUIFPanel* panel, bool width, bool closeFirst,
+                            const SPlace& back)
+{
+    auto* icon = CTreeBuilder::shape(new UIF::CUIFPanel(49, 3, 56, 39),
+                                     width ? styleICONBREADCRUMBSTITCHWIDTH : styleICONBREADCRUMBSTITCHLENGTH, false);
+    CTreeBuilder::attach(panel, icon);
+    CTreeBuilder::attach(panel, breadcrumbFirstDeck());
+    auto* backButton =
+        CTreeBuilder::shape(new UIF::CUIFActionButton(back.x, back.y, back.width, back.height,
+                                                      CUISewModelAttributesChangedModernStyle::getInstance()),
+                            styleBACK, false);
+    builder.selectCard(backButton, CTreeBuilder::EWhen::kClick, m_rightDeck, 0);
+    auto* close = CTreeBuilder::shape(new UIF::CUIFActionButton(202, 3, 39, 39), styleBUTTONPANELCLOSE, false);
+    close->setStyle(0);
+    builder.selectCard(close, CTreeBuilder::EWhen::kClick, m_rightDeck, 0);
+    CTreeBuilder::attach(panel, closeFirst ? close : backButton);
+    CTreeBuilder::attach(panel, closeFirst ? backButton : close);
+}
+
+UIF::CUIFPanel* CUIWinSewing::sliderScale(std::int32_t id, bool vertical, CTreeBuilder::Look look)
+{
+    const auto pick = [vertical](const SPlace& horizontal, const SPlace& upright) {
+        return vertical ? upright : horizontal;
+    };
+    UICI::CUIParamAdapter* const adapter = getParamAdapter(id);
+    const SPlace scale = pick({4, 58, 210, 102}, {1, 8, 102, 202});
+    auto* panel = CTreeBuilder::shape(new UIF::CUIFPanel(scale.x, scale.y, scale.width, scale.height),
+                                      vertical ? styleBUTTONIDIALOGSLIDERSCALESTITCHHEIGHT : look, true);
+    // The value bar keeps the handle (object id 1) on the value, the
+    // reference bar the default-value mark (object id 2) on the default.
+    const SPlace valueBar = pick({21, 65, 168, 3}, {64, 20, 3, 161});
+    auto* value =
+        CTreeBuilder::shape(new UIF::CUIFBarGraph(valueBar.x, valueBar.y, valueBar.width, valueBar.height, adapter),
+                            styleWhiteSelectedThreeStates, false);
+    value->setMarker(kHandleId);
+    CTreeBuilder::attach(panel, value);
+    const SPlace referenceBar = pick({21, 70, 168, 3}, {69, 20, 3, 161});
+    auto* reference = CTreeBuilder::shape(
+        new UIF::CUIFBarGraph(referenceBar.x, referenceBar.y, referenceBar.width, referenceBar.height, adapter),
+        vertical ? styleFrame1States024_4 : stylePressedTextFont5, false);
+    reference->setShowReferenceValue(true);
+    reference->setMarker(kDefaultMarkId);
+    CTreeBuilder::attach(panel, reference);
+    const SPlace mark = pick({112, 59, 15, 15}, {58, 86, 15, 15});
+    CTreeBuilder::attach(panel, CTreeBuilder::shape(new UIF::CUIFPanel(mark.x, mark.y, mark.width, mark.height,
+                                                                       static_cast<std::uint16_t>(kDefaultMarkId)),
+                                                    styleBUTTONIDIALOGSLIDERDEFAULTVALUE, false));
+    const SPlace handle = pick({50, 46, 43, 43}, {44, 110, 43, 43});
+    CTreeBuilder::attach(panel, CTreeBuilder::shape(new UIF::CUIFPanel(handle.x, handle.y, handle.width, handle.height,
+                                                                       static_cast<std::uint16_t>(kHandleId)),
+                                                    styleBUTTONIDIALOGSLIDERHANDLE, false));
+    // Pressed or dragged, the touch bar sets the value along its length.
+    const SPlace touchBar = pick({15, 30, 181, 66}, {30, 16, 66, 169});
+    auto* touch =
+        CTreeBuilder::shape(new UIF::CUIFBarGraph(touchBar.x, touchBar.y, touchBar.width, touchBar.height, adapter),
+                            styleNormalSelectedFlat, false);
+    touch->setMode(true);
+    touch->setOwnDrawing(true);
+    CTreeBuilder::attach(panel, touch);
+    return panel;
+}
+
+void CUIWinSewing::valueEditor(CTreeBuilder& builder, UIF::CUIFWidget* parent, const SValueEditor& editor)
+{
+    UICI::CUIParamAdapter* const adapter = getParamAdapter(editor.id);
+    const auto stepKey = [&editor, adapter](const SPlace& place, float step, CTreeBuilder::Look look) {
+        auto* key = CTreeBuilder::shape(new UIF::CUIFValueButton(place.x, place.y, place.width, place.height, adapter),
+                                        look, false, editor.help);
+        key->setStep(step);
+        key->setPressMode(UIF::CUIFClickable::kModeRepeat);
+        key->setWrapAround(false);
+        return key;
+    };
+    const bool length = editor.lengthForm;
+    const SPlace minusPlace = length ? SPlace{108, 56, 52, 48} : SPlace{2, 6, 52, 48};
+    CTreeBuilder::attach(
+        parent, stepKey(minusPlace, -kEditorStep,
+                        editor.minusLook != nullptr ? editor.minusLook
+                                                    : styleBUTTONIDIALOGVALUEEDITTOGGLESMALLNORMALMINUS_DISABLEDMINUS));
+
+    // The dial sets the default again; it is enabled only away from it.
+    const SPlace dialPlace = length ? SPlace{108, 6, 106, 48} : SPlace{56, 6, 106, 48};
+    auto* dial = CTreeBuilder::shape(
+        new UIF::CUIFValueButton(dialPlace.x, dialPlace.y, dialPlace.width, dialPlace.height, adapter), editor.dialLook,
+        true, kValueHelp);
+    dial->setMode(UIF::CUIFValueButton::kModeReset);
+    if (editor.encoder != 0) {
+        builder.pushParameter(dial, editor.encoder, adapter, kEncoderTravel, 0.0f);
+        builder.popOnHide(dial, editor.encoder);
+    }
+    auto* text =
+        editor.textModel != nullptr
+            ? new UIF::CUIFPanel(editor.text.x, editor.text.y, editor.text.width, editor.text.height, editor.textModel)
+            : new UIF::CUIFPanel(editor.text.x, editor.text.y, editor.text.width, editor.text.height);
+    CTreeBuilder::attach(dial, CTreeBuilder::shape(text, editor.textLook, false, kValueHelp));
+    CTreeBuilder::attach(parent, dial);
+
+    const SPlace plusPlace = length ? SPlace{162, 56, 52, 48} : SPlace{164, 6, 52, 48};
+    CTreeBuilder::attach(parent, stepKey(plusPlace, kEditorStep, styleBUTTONIDIALOGVALUEEDITTOGGLESMALLPRESSEDPLUS));
+}
+
+UIF::CUIFCardDeck* CUIWinSewing::machineRangeDeck(const SPlace& place)
+{
+    // 1 on the 9-millimetre machine: the range maximum of the machine's
+    // width is above 2.75.
+    auto* wide = new UIF::CUIFValueModelComparison(getParamAdapter(kMachineRangeXId), kCompareGreater,
+                                                   kNarrowRangeMaximum, kCompareMaximum);
+    auto* deck = CTreeBuilder::shape(new UIF::CUIFCardDeck(place.x, place.y, place.width, place.height, wide),
+                                     applyCentredTextStyle, true);
+    CTreeBuilder::rangeDeck(deck, 2);
+    for (int card = 0; card < 2; ++card) {
+        CTreeBuilder::attach(deck,
+                             CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, 218, 221), styleNormalFrameFlat, false));
+    }
+    return deck;
 }
 
 }  // namespace UIM43

@@ -4,15 +4,23 @@
 #include "UIM43/CUISubAppWindow.h"
 
 #include "UICSew/CUICSewWin.h"
+#include "UIM43/CTreeBuilder.h"
+
 #include "UIF/CUIFColor.h"
 
 #include <cstdint>
+#include <memory>
 
 class PegThing;
 
 namespace UICSew {
 class CUICSewStitchSnapshotCombination;
 }
+
+namespace UICI {
+class CUIParamAdapter;
+class CUIParameters;
+}  // namespace UICI
 
 namespace UICUtil {
 class CUIModelSYMSubMode;
@@ -21,6 +29,7 @@ class CUIModelSYMSubMode;
 namespace UIF {
 class CUIFCardDeck;
 class CUIFDefaultValueModel;
+class CUIFPresentationModel;
 class CUIFPanel;
 class CUIFValueModel;
 class CUIFWidget;
@@ -28,7 +37,6 @@ class CUIFWidget;
 
 namespace UIM43 {
 
-class CTreeBuilder;
 class CUISubAppSewing;
 
 class CUIWinSewing : public CUISubAppWindow<UICSew::CUICSewWin, CUISubAppSewing> {
@@ -91,6 +99,44 @@ public:
     // pixels right whenever it is shown and registers its 350-pixel exit
     // slide with the selector of `deck`.
     static UIF::CUIFPanel* dialogPanel(CTreeBuilder& builder, UIF::CUIFCardDeck* deck, std::int16_t width);
+    struct SPlace {
+        std::int16_t x;
+        std::int16_t y;
+        std::int16_t width;
+        std::int16_t height;
+    };
+    // The breadcrumb-first deck (5, 3, 56, 39): the pattern's position
+    // while it has no pattern number, else the number.
+    UIF::CUIFCardDeck* breadcrumbFirstDeck();
+    // The title row of a width or length dialog, added to `panel` after its
+    // content: the attribute icon, the breadcrumb-first deck, then the back
+    // button at `back` and the close button (the close button first when
+    // `closeFirst`); both select card 0 of the right-hand deck.
+    void titleRow(CTreeBuilder& builder, UIF::CUIFPanel* panel, bool width, bool closeFirst, const SPlace& back);
+    // The slider scale of parameter `id` (`look` the horizontal scale's
+    // picture; the vertical form has its own).
+    UIF::CUIFPanel* sliderScale(std::int32_t id, bool vertical, CTreeBuilder::Look look);
+    // One instance of the value editor: minus, dial (holding the value
+    // text) and plus on parameter `id`, added to `parent`.
+    struct SValueEditor {
+        std::int32_t id;
+        bool lengthForm;
+        CTreeBuilder::Look minusLook;  // null: the shared minus look
+        CTreeBuilder::Look dialLook;
+        SPlace text;  // the value text inside the dial
+        CTreeBuilder::Look textLook;
+        UIF::CUIFPresentationModel* textModel;
+        const char* help;      // of the minus and plus keys
+        std::int32_t encoder;  // 0: none
+    };
+    void valueEditor(CTreeBuilder& builder, UIF::CUIFWidget* parent, const SValueEditor& editor);
+    // The machine-range deck at `place`: card 0 the 5.5-millimetre form,
+    // card 1 the 9-millimetre form (the range maximum of the machine's
+    // width above 2.75); the cards are empty panels for the instance.
+    UIF::CUIFCardDeck* machineRangeDeck(const SPlace& place);
+    // The parameter adapter of `id` (its value-model part is what widgets
+    // bind to), made on the first call.
+    UICI::CUIParamAdapter* getParamAdapter(std::int32_t id);
 
     // The looks of the window's own widgets (those other windows use too
     // are free functions, UIM43/SewingLooks.h): each gives the widget its
@@ -561,6 +607,9 @@ private:
     UIF::CUIFCardDeck* m_tutorialDeck{nullptr};
     UIF::CUIFCardDeck* m_mainDeck{nullptr};
     UIF::CUIFCardDeck* m_rightDeck{nullptr};
+    std::unique_ptr<UICI::CUIParameters> m_parameters;
+    // Until the sewing screens have them: whether the pattern has a number.
+    UIF::CUIFDefaultValueModel* m_hasNumberStandIn{nullptr};
     UIF::CUIFColor m_stitchColour;
     UIF::CUIFColor m_highlightColour;
 };

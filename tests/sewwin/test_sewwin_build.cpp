@@ -1,9 +1,12 @@
 // The sewing window's build: one tree however often it is asked for, close and build again, the window-level models and colours, and the window deck's tree against its transcribed rows.
 #include "SewWinFixture.h"
 
+#include "UIM43/CTreeBuilder.h"
 #include "UIM43/LookInspector.h"
+#include "UIM43/SewingLookNames.h"
 
 #include "UIF/CUIFCardDeck.h"
+#include "UIF/CUIFPanel.h"
 #include "UIF/CUIFValueModel.h"
 
 #include <fstream>
@@ -110,6 +113,56 @@ TEST_F(SewWinBuild, windowDeck_isRangedOverTheLeaveState)
     EXPECT_EQ(deck->selector(), m_window->getLeaveStateModel());
     EXPECT_EQ(deck->selector()->maximum(), deck->selector()->minimum() + 1.0f);
     EXPECT_EQ(deck->pagingMode(), UIF::CUIFCardDeck::kModeIndex);
+}
+
+// The composites of the dialog cards, each in both of its forms, on a
+// panel of their own: the lister's lines against the transcribed rows.
+TEST_F(SewWinBuild, composites_matchTheirTranscribedRows)
+{
+    m_window->build(m_presentation.get());
+    pump();
+    UIM43::CTreeBuilder builder;
+    using Window = UIM43::CUIWinSewing;
+    auto* width = new UIF::CUIFPanel(0, 0, 244, 272);
+    width->add(m_window->machineRangeDeck({14, 43, 218, 221}), true);
+    m_window->titleRow(builder, width, true, false, {8, 0, 42, 43});
+    width->add(m_window->sliderScale(67, false, UIM43::styleBUTTONIDIALOGSLIDERSCALESTITCHWIDTH), true);
+    const Window::SValueEditor widthEditor{67,
+                                           false,
+                                           nullptr,
+                                           UIM43::styleBUTTONIDIALOGVALUEEDITDIALNORMALTOP,
+                                           {52, 9, 35, 29},
+                                           UIM43::styleFrame1States024_3,
+                                           nullptr,
+                                           "w4745",
+                                           UIM43::CTreeBuilder::kEncoder1};
+    m_window->valueEditor(builder, width, widthEditor);
+
+    auto* length = new UIF::CUIFPanel(0, 0, 244, 272);
+    length->add(new UIF::CUIFPanel(16, 43, 218, 221), true);
+    m_window->titleRow(builder, length, false, true, {8, 3, 41, 35});
+    length->add(m_window->sliderScale(68, true, nullptr), true);
+    const Window::SValueEditor lengthEditor{68,
+                                            true,
+                                            UIM43::styleBUTTONIDIALOGVALUEEDITTOGGLESMALLPRESSEDMINUS,
+                                            UIM43::styleBUTTONIDIALOGVALUEEDITDIALNORMALTOP,
+                                            {53, 8, 35, 29},
+                                            UIM43::styleFrame1States024_3,
+                                            nullptr,
+                                            "w4746",
+                                            UIM43::CTreeBuilder::kEncoder2};
+    m_window->valueEditor(builder, length, lengthEditor);
+    builder.makeSelectActions();
+
+    std::vector<std::string> lines = UIM43::describeTree(width);
+    const std::vector<std::string> second = UIM43::describeTree(length);
+    lines.insert(lines.end(), second.begin(), second.end());
+    EXPECT_EQ(lines, transcribed(VXK_SEWWIN_COMPOSITES_FILE));
+    m_presentation->add(width, false);
+    m_presentation->add(length, false);
+    m_presentation->destroy(width);
+    m_presentation->destroy(length);
+    pump();
 }
 
 }  // namespace
