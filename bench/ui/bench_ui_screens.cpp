@@ -1,5 +1,7 @@
-// The user interface's screen areas on a headless 480 x 272 kit: a switch from one area to another (the old window closed, the new one built) with the redraw it leaves, as the window thread does it.
+// The user interface's screen areas on a headless 480 x 272 kit: a switch from one area to another (the old window closed, the new one built) with the redraw it leaves, as the window thread does it; and the switch into sewing with the sewing window's whole tree built.
+#include "UIM43/CUISubAppSewing.h"
 #include "UIM43/CUIWinRoot.h"
+#include "UIM43/CUIWinSewing.h"
 
 #include "UIF/CUIFColor.h"
 #include "UIF/CUIFWidget.h"
@@ -68,6 +70,30 @@ void BM_SwitchBetweenTwoAreas(benchmark::State& state)
                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_SwitchBetweenTwoAreas)->Unit(benchmark::kMillisecond);
+
+// Into sewing from the setup stand-in: the setup closed, the sewing window's
+// whole tree built and the screen redrawn. The sewing window is closed
+// again outside the timing.
+void BM_SwitchIntoSewing(benchmark::State& state)
+{
+    CKit kit;
+    kit.m_sewing.close();
+    kit.loopTurn();
+    UIM43::CUISubAppSewing area;
+    UIM43::CUIWinSewing window(&area);
+    for (auto _ : state) {
+        kit.m_setup.buildStandIn(kit.m_root.get(), "Setup", UIF::CUIFColor(226, 218, 244, 0));
+        kit.loopTurn();
+        kit.m_setup.close();
+        window.build(kit.m_root.get());
+        kit.loopTurn();
+        state.PauseTiming();
+        window.close();
+        kit.loopTurn();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_SwitchIntoSewing)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

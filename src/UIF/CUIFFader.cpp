@@ -88,13 +88,13 @@ void CUIFFader::CModel::setValue(float value)
     // fader its end action); the model detaches it when it goes first.
     CUIFFader* const fader = m_exitFader;
     fader->retain();
-    // A running fade applies its own value as it finishes.
-    fader->finishNow();
     if (m_pending != nullptr) {
         m_pending->detach();
     }
     replaceHeld(m_pending, new CActionApply(value, this));
     fader->setEndAction(m_pending);
+    // Starting ends a running fade first, which now applies the new value at
+    // once: the value asked for before is never applied.
     fader->execute(nullptr);
     fader->release();
 }

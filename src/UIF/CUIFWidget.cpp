@@ -478,6 +478,11 @@ bool CUIFWidget::drawsNothing()
         return false;
     }
     CUIFPresentationModel* const shown = model();
+    // A model's picture stands in for a foreground the look leaves empty
+    // (as drawBitmaps draws it).
+    if (shown != nullptr && shown->bitmapProvider() != nullptr) {
+        return false;
+    }
     const CUIFTextDescriptor* const secondary = aspect->findSecondaryText();
     if (shown == nullptr || secondary == nullptr || !secondary->color().isUsed()) {
         return true;

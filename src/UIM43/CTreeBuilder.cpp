@@ -26,7 +26,7 @@ void CTreeBuilder::prepare(UIF::CUIFWidget* widget, Look look, bool container, c
 }
 
 void CTreeBuilder::rangeDeck(UIF::CUIFCardDeck* deck, std::int32_t cards, std::int32_t pagingMode,
-                                std::int32_t animationTicks)
+                             std::int32_t animationTicks)
 {
     if (UIF::CUIFValueModel* const selector = deck->selector()) {
         selector->setMaximum(selector->minimum() + static_cast<float>(cards - 1));
@@ -80,8 +80,8 @@ void CTreeBuilder::makeSelectActions()
     m_selects.clear();
 }
 
-UIF::CUIFFader* CTreeBuilder::fader(UIF::CUIFWidget* widget, std::int32_t direction, std::int32_t dx,
-                                       std::int32_t dy, std::int32_t durationMs)
+UIF::CUIFFader* CTreeBuilder::fader(UIF::CUIFWidget* widget, std::int32_t direction, std::int32_t dx, std::int32_t dy,
+                                    std::int32_t durationMs)
 {
     auto* made = new UIF::CUIFFader(widget, direction, dx, dy, kFaderCurve, durationMs, nullptr, kFaderSnapshotMode);
     widget->addShowAction(made);
@@ -89,7 +89,7 @@ UIF::CUIFFader* CTreeBuilder::fader(UIF::CUIFWidget* widget, std::int32_t direct
 }
 
 void CTreeBuilder::pushParameter(UIF::CUIFWidget* widget, std::int32_t encoder, UICI::CUIParamAdapter* adapter,
-                                    float travel, float step)
+                                 float travel, float step)
 {
     if (m_encoders != nullptr) {
         widget->addShowAction(m_encoders->createActionPushParamAction(encoder, adapter, travel, step));
@@ -97,7 +97,7 @@ void CTreeBuilder::pushParameter(UIF::CUIFWidget* widget, std::int32_t encoder, 
 }
 
 void CTreeBuilder::pushValue(UIF::CUIFWidget* widget, std::int32_t encoder, UIF::CUIFValueModel* model, float travel,
-                                float step)
+                             float step)
 {
     if (m_encoders != nullptr) {
         widget->addShowAction(m_encoders->createActionPushValueAction(encoder, model, travel, step));
@@ -115,6 +115,33 @@ void CTreeBuilder::popOnHide(UIF::CUIFWidget* widget, std::int32_t encoder)
 {
     if (m_encoders != nullptr) {
         widget->addHideAction(m_encoders->createActionPopAction(encoder));
+    }
+}
+
+UIF::CUIFFader* CTreeBuilder::exitFader(UIF::CUIFWidget* widget, std::int32_t dx, std::int32_t dy,
+                                        std::int32_t durationMs)
+{
+    return new UIF::CUIFFader(widget, 1, dx, dy, kFaderCurve, durationMs, nullptr, kFaderSnapshotMode);
+}
+
+void CTreeBuilder::registerExitFader(UIF::CUIFWidget* widget, EWhen when, UIF::CUIFCardDeck* deck,
+                                     UIF::CUIFFader* fader)
+{
+    auto* const selector = dynamic_cast<UIF::CUIFFader::CModel*>(deck->selector());
+    if (selector == nullptr) {
+        return;
+    }
+    auto* action = new UIF::CUIFFader::CModel::CActionRegisterExitValueFader(selector, fader);
+    switch (when) {
+    case EWhen::kClick:
+        widget->addClickAction(action);
+        break;
+    case EWhen::kShow:
+        widget->addShowAction(action);
+        break;
+    case EWhen::kHide:
+        widget->addHideAction(action);
+        break;
     }
 }
 

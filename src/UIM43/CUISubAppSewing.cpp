@@ -88,7 +88,11 @@ void CUISubAppSewing::mapMachineFunctions()
     if (subMode() == kBackSubModeUserSewing) {
         functions->addMapping(kFunctionBack, modes->createActionChangeToPreviousSystemMode());
     }
-    functions->addMapping(kFunctionSelectValue, new UICUtil::CUIActionSelectValue(controllerValueModel(), 1.0f));
+    // The tutorial key opens the sewing tutorial over the screens.
+    if (m_window != nullptr) {
+        functions->addMapping(kFunctionSelectValue,
+                              new UICUtil::CUIActionSelectValue(m_window->getTutorialIsActiveModel(), 1.0f));
+    }
 }
 
 void CUISubAppSewing::onSuspend()

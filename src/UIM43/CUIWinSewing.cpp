@@ -1,16 +1,744 @@
 #include "UIM43/CUIWinSewing.h"
 
+#include "UIM43/CTreeBuilder.h"
+#include "UIM43/CUISewModelAttributesChangedModernStyle.h"
 #include "UIM43/CUISubAppSewing.h"
+#include "UIM43/MsgBoxLooks.h"
+#include "UIM43/ServiceStyles.h"
+#include "UIM43/SewingLookNames.h"
+#include "UIM43/SewingLooks.h"
+#include "UIM43/SharedLooks.h"
+
+#include "UICSew/CUICSewControl.h"
+#include "UICSew/CUICSewStitchView.h"
+#include "UICI/CUIParameters.h"
+#include "UICUtil/CUIModelSYMSubMode.h"
+#include "UICUtil/CUIModelValue.h"
+
+#include "UIF/CUIFActionButton.h"
+#include "UIF/CUIFBarGraph.h"
+#include "UIF/CUIFCardDeck.h"
+#include "UIF/CUIFFader.h"
+#include "UIF/CUIFHTMLPanel.h"
+#include "UIF/CUIFPanel.h"
+#include "UIF/CUIFDerivedModels.h"
+#include "UIF/CUIFValueButton.h"
+#include "UIF/CUIFValueModel.h"
+#include "UIF/IUIFBitmapStreamFactory.h"
+
+#include "kit/PegMessageQueue.h"
+#include "kit/PegPresentationManager.h"
+
+#include <optional>
 
 namespace UIM43 {
+
+namespace {
+
+using UICSew::CUICSewStitchView;
+using EPlacement = CUICSewStitchView::EPlacement;
+using EHighlight = CUICSewStitchView::EHighlight;
+using UIF::CUIFColor;
+
+constexpr std::int16_t kWidth = 480;
+constexpr std::int16_t kHeight = 272;
+// The advisor deck's first card shows in this sub-mode.
+constexpr std::int32_t kAdvisorSubMode = 205;
+constexpr const char* kTutorialPage = "sewing.htm";
+constexpr std::int32_t kMainCards = 15;
+constexpr std::int32_t kRightCards = 6;
+// The parameters the composites bind to.
+constexpr std::int32_t kMachineRangeXId = 196;
+constexpr std::int32_t kPatternNumberId = 582;
+constexpr std::uint16_t kStyleBreadcrumbPosition = 0x2001;
+// Object ids the slider scale's bars keep on the value and the default.
+constexpr std::int32_t kHandleId = 1;
+constexpr std::int32_t kDefaultMarkId = 2;
+constexpr float kEditorStep = 0.01f;
+constexpr const char* kValueHelp = "w4744";
+// Degrees of encoder travel over the parameter's whole range.
+constexpr float kEncoderTravel = 380.0f;
+// The machine-range comparison: greater than, on the observed maximum.
+constexpr std::int32_t kCompareGreater = 3;
+constexpr std::int32_t kCompareMaximum = 2;
+constexpr float kNarrowRangeMaximum = 2.75f;
+// A dialog panel (and the whole right-hand deck) slides this far right.
+constexpr std::int32_t kDialogSlide = 350;
+constexpr std::int32_t kDialogSlideMs = 400;
+
+// One named view's settings; what a row does not name keeps the default.
+struct SViewRow {
+    const char* name;
+    bool fromCombination;
+    CUIFColor stitch;
+    CUIFColor highlight;
+    EHighlight highlightMode;
+    std::int32_t highlightWidth;
+    std::int32_t edgePass;
+    EPlacement placement;
+    std::int32_t scalePixels;
+    std::int32_t scaleUnits;
+    float zoom;
+    std::int32_t specialIcons;
+    bool needleMarker;
+    std::int32_t patternRepeat;
+    std::int32_t topOffset;
+    bool joined;
+    bool multiMove;
+    std::optional<CUIFColor> grid;
+    std::int32_t repeatCount;
+    std::optional<CUIFColor> currentLine;
+    std::int32_t currentLineInset;
+};
+
+UIF::CUIFPresentationModel* wallpaperModel()
+{
+    UIF::IUIFBitmapStreamFactory* const factory = UIF::bitmapStreamFactory();
+    return factory != nullptr ? factory->backgroundImageModel() : nullptr;
+}
+
+void postRedraw()
+{
+    PegMessageQueue* const queue = PegThing::messageQueue();
+    PegPresentationManager* const presentation = PegThing::presentation();
+    if (queue != nullptr && presentation != nullptr) {
+        queue->post(PegMessage(PegMsg::kDraw, presentation));
+    }
+}
+
+}  // namespace
 
 CUIWinSewing::CUIWinSewing(CUISubAppSewing* subApp) : CUISubAppWindow(subApp, "CUIWinSewing", 148)
 {
 }
 
-void CUIWinSewing::createWindow(PegThing* parent)
+CUIWinSewing::~CUIWinSewing()
 {
-    m_root.buildStandIn(parent, "Sewing", UIF::CUIFColor(206, 226, 246, 0));
+    for (UIF::CUIFDefaultValueModel* model : m_models) {
+        if (model != nullptr) {
+            model->release();
+        }
+    }
+    if (m_leaveStandIn != nullptr) {
+        m_leaveStandIn->release();
+    }
+    if (m_subModeStandIn != nullptr) {
+        m_subModeStandIn->release();
+    }
+    if (m_tutorialStandIn != nullptr) {
+        m_tutorialStandIn->release();
+    }
+    if (m_hasNumberStandIn != nullptr) {
+        m_hasNumberStandIn->release();
+    }
+}
+
+void CUIWinSewing::close()
+{
+    m_root.close();
+    forgetTree();
+}
+
+UIF::CUIFValueModel* CUIWinSewing::getLeaveStateModel()
+{
+    if (subApp() != nullptr && subApp()->presenceModel() != nullptr) {
+        return subApp()->presenceModel();
+    }
+    if (m_leaveStandIn == nullptr) {
+        m_leaveStandIn = new UIF::CUIFDefaultValueModel;
+        m_leaveStandIn->retain();
+    }
+    return m_leaveStandIn;
+}
+
+void CUIWinSewing::configureStitchViews(UICSew::CUICSewStitchSnapshotCombination* combination, const CUIFColor& light,
+                                        const CUIFColor& blue)
+{
+    const CUIFColor black220(0, 0, 0, 220);
+    const CUIFColor black200(0, 0, 0, 200);
+    const CUIFColor black80(0, 0, 0, 80);
+    const CUIFColor black50(0, 0, 0, 50);
+    const CUIFColor pureBlue(0, 0, 255, 0);
+    const CUIFColor white220(255, 255, 255, 220);
+    const std::optional<CUIFColor> none;
+    constexpr EPlacement fit = EPlacement::kFit;
+    constexpr EHighlight off = EHighlight::kNone;
+    constexpr EHighlight pattern = EHighlight::kCurrentPattern;
+    constexpr EHighlight segment = EHighlight::kCurrentSegment;
+    // name, combination, stitch, highlight, mode, width, edge, placement,
+    // pixels, units, zoom, icons, needle, pattern repeat, top offset, joined,
+    // multi-move, grid, repeat count, current-pattern line, its inset.
+    const SViewRow rows[] = {
+        {"CombiView", true,  light, blue, pattern, 3,    1, EPlacement::kFollow, 45, 9000, 1.0f, 2, true, 1,
+         35,          false, false, none, 1,       none, 0},
+        {"SingleView", true,  light, blue, segment, 3,    1, EPlacement::kFollow, 45, 9000, 1.0f, 2, true, 10,
+         35,           false, false, none, 1,       none, 0},
+        {"BalanceView", true,  light, light, off,  1, 1, EPlacement::kFixed, 54, 9000, 1.0f, 2, false, 10, 0,
+         true,          false, none,  1,     none, 0},
+        {"BalanceViewSideWay",
+         true,
+         light,
+         light,
+         off,
+         1,
+         1,
+         fit,
+         1,
+         1,
+         0.7f,
+         2,
+         false,
+         10,
+         0,
+         true,
+         false,
+         none,
+         1,
+         none,
+         0},
+        {"ModifyView", true, light,    blue, pattern, 3, 1, EPlacement::kFitOnFocus, 1, 1, 1.0f, 2, false, 1, 0,
+         false,        true, white220, 1,    none,    0},
+        {"ModifyPreviewView",
+         true,
+         light,
+         light,
+         off,
+         1,
+         0,
+         EPlacement::kFixed,
+         54,
+         30000,
+         1.0f,
+         0,
+         false,
+         1,
+         0,
+         false,
+         false,
+         none,
+         30,
+         none,
+         0},
+        {"EditorView", false, light,    blue, pattern, 3, 1, EPlacement::kFixed, 320, 9000, 1.0f, 0, true, 1, 0,
+         false,        false, white220, 1,    none,    0},
+        {"EditorPreviewView",
+         false,
+         light,
+         light,
+         off,
+         1,
+         0,
+         EPlacement::kFixed,
+         80,
+         20000,
+         1.0f,
+         0,
+         false,
+         30,
+         0,
+         false,
+         false,
+         none,
+         1,
+         none,
+         0},
+        {"SaveCombiView", true,  light, light, off,  1, 1, EPlacement::kSidewaysSameScale, 1, 1, 1.0f, 0, false, 1, 0,
+         false,           false, none,  1,     none, 0},
+        {"FitToWindowCombi",
+         true,
+         light,
+         blue,
+         pattern,
+         3,
+         1,
+         fit,
+         1,
+         1,
+         0.9f,
+         0,
+         true,
+         1,
+         0,
+         false,
+         false,
+         none,
+         1,
+         none,
+         0},
+        {"FitToWindowSingle",
+         true,
+         light,
+         blue,
+         segment,
+         3,
+         1,
+         fit,
+         1,
+         1,
+         0.9f,
+         0,
+         true,
+         1,
+         0,
+         false,
+         false,
+         none,
+         1,
+         none,
+         0},
+        {"SingleActionView",
+         true,
+         black220,
+         pureBlue,
+         segment,
+         1,
+         0,
+         fit,
+         1,
+         1,
+         0.8f,
+         0,
+         false,
+         1,
+         0,
+         false,
+         false,
+         none,
+         1,
+         none,
+         0},
+        {"CombiActionView",
+         true,
+         black200,
+         black50,
+         pattern,
+         1,
+         0,
+         fit,
+         1,
+         1,
+         0.8f,
+         1,
+         false,
+         1,
+         0,
+         false,
+         false,
+         none,
+         1,
+         black80,
+         5},
+        {"CombiHorizontalActionView",
+         true,
+         black200,
+         black50,
+         pattern,
+         1,
+         0,
+         EPlacement::kSideways,
+         1,
+         1,
+         0.8f,
+         1,
+         false,
+         1,
+         0,
+         false,
+         false,
+         none,
+         1,
+         black80,
+         5},
+    };
+    for (const SViewRow& row : rows) {
+        CUICSewStitchView& view = *CUICSewStitchView::getView(row.name);
+        if (row.fromCombination) {
+            view.source = combination;
+        }
+        view.stitchColor = row.stitch;
+        view.highlightColor = row.highlight;
+        view.highlight = row.highlightMode;
+        view.highlightWidth = row.highlightWidth;
+        view.edgePass = row.edgePass;
+        view.placement = row.placement;
+        view.scalePixels = row.scalePixels;
+        view.scaleUnits = row.scaleUnits;
+        view.setZoom(row.zoom);
+        view.specialPatternIcons = row.specialIcons;
+        view.needleMarker = row.needleMarker;
+        view.patternRepeat = row.patternRepeat;
+        view.topOffset = row.topOffset;
+        view.joined = row.joined;
+        view.multiMove = row.multiMove;
+        view.gridColor = row.grid;
+        view.repeatCount = row.repeatCount;
+        view.currentPatternLineColor = row.currentLine;
+        view.currentPatternLineInset = row.currentLineInset;
+    }
+}
+
+void CUIWinSewing::build(PegThing* presentation)
+{
+    if (presentation == nullptr) {
+        return;
+    }
+    if (m_root.exists()) {
+        postRedraw();
+        return;
+    }
+    CTreeBuilder builder(mieMapAction());
+    // The root goes without the container bit: among the screen root's
+    // children the bit would keep the sewing tree ahead of every window and
+    // pop-up added after it.
+    auto* root = builder.shape(new UIF::CUIFPanel(0, 0, kWidth, kHeight), styleNormalFrameFlat, false);
+
+    // The models the regions share, made again for each tree.
+    for (UIF::CUIFDefaultValueModel*& model : m_models) {
+        if (model != nullptr) {
+            model->release();
+        }
+        model = new UIF::CUIFDefaultValueModel;
+        model->retain();
+        if (&model == &m_models[kSharedDisabled]) {
+            model->setEnabled(false);
+        }
+    }
+    m_stitchColour = CUIFColor(240, 240, 240, 0);
+    m_highlightColour = CUIFColor(20, 20, 255, 50);
+    UICSew::CUICSewControl* const control = subApp() != nullptr ? subApp()->controller() : nullptr;
+    configureStitchViews(control != nullptr ? control->getCombinationView() : nullptr, m_stitchColour,
+                         m_highlightColour);
+
+    UIF::CUIFCardDeck* const top = buildWindowDeck(builder);
+    CTreeBuilder::attach(root, top);
+    builder.makeSelectActions();
+
+    m_root.hold(root);
+    if (auto* parentWidget = UIF::CUIFWidget::asWidget(presentation)) {
+        root->centreOn(parentWidget);
+    }
+    presentation->add(root, true);
+}
+
+void CUIWinSewing::forgetTree()
+{
+    m_windowDeck = nullptr;
+    m_advisorDeck = nullptr;
+    m_tutorialDeck = nullptr;
+    m_mainDeck = nullptr;
+    m_rightDeck = nullptr;
+}
+
+UIF::CUIFValueModel* CUIWinSewing::getSubModeModel()
+{
+    if (subApp() != nullptr && subApp()->subModeModel() != nullptr) {
+        return subApp()->subModeModel();
+    }
+    if (m_subModeStandIn == nullptr) {
+        m_subModeStandIn = new UICUtil::CUIModelSYMSubMode;
+        m_subModeStandIn->retain();
+    }
+    return m_subModeStandIn;
+}
+
+UIF::CUIFValueModel* CUIWinSewing::getTutorialIsActiveModel()
+{
+    UICSew::CUICSewControl* const control = subApp() != nullptr ? subApp()->controller() : nullptr;
+    if (control != nullptr && control->getModelTutorialIsActive() != nullptr) {
+        return control->getModelTutorialIsActive();
+    }
+    if (m_tutorialStandIn == nullptr) {
+        m_tutorialStandIn = new UICSew::CUICSewControl::CModelTutorialIsActive;
+        m_tutorialStandIn->retain();
+    }
+    return m_tutorialStandIn;
+}
+
+UIF::CUIFCardDeck* CUIWinSewing::buildWindowDeck(CTreeBuilder& builder)
+{
+    // The window deck: everything while entered, a blank panel while being left.
+    m_windowDeck = CTreeBuilder::shape(new UIF::CUIFCardDeck(0, 0, kWidth, kHeight, getLeaveStateModel()),
+                                       styleNormalFrameFlat, true);
+    CTreeBuilder::rangeDeck(m_windowDeck, 2);
+    UIF::CUIFPresentationModel* const wallpaper = wallpaperModel();
+    auto* wallpaperPanel = wallpaper != nullptr ? new UIF::CUIFPanel(0, 0, kWidth, kHeight, wallpaper)
+                                                : new UIF::CUIFPanel(0, 0, kWidth, kHeight);
+    CTreeBuilder::shape(wallpaperPanel, styleNormalTextFont5, true);
+    CTreeBuilder::attach(wallpaperPanel, buildAdvisorDeck(builder));
+    CTreeBuilder::attach(m_windowDeck, wallpaperPanel);
+    auto* blank = CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, kWidth, kHeight), styleNormalFrameThin, false);
+    CTreeBuilder::attach(m_windowDeck, blank);
+    return m_windowDeck;
+}
+
+UIF::CUIFCardDeck* CUIWinSewing::buildAdvisorDeck(CTreeBuilder& builder)
+{
+    // The stitch advisor in its sub-mode, the sewing screens in every other
+    // (the last card shows when no card's user value matches).
+    m_advisorDeck = CTreeBuilder::shape(new UIF::CUIFCardDeck(0, 0, kWidth, kHeight, getSubModeModel()),
+                                        applyCentredTextStyle, true);
+    CTreeBuilder::rangeDeck(m_advisorDeck, 2, UIF::CUIFCardDeck::kModeUserValueOrLast);
+    auto* advisor = CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, kWidth, kHeight), styleNormalFrameThin, false);
+    CTreeBuilder::attachCard(m_advisorDeck, advisor, kAdvisorSubMode);
+    auto* screens = CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, kWidth, kHeight), styleNormalFrameThin, true);
+    CTreeBuilder::attach(screens, buildTutorialDeck(builder));
+    CTreeBuilder::attach(m_advisorDeck, screens);
+    return m_advisorDeck;
+}
+
+UIF::CUIFCardDeck* CUIWinSewing::buildTutorialDeck(CTreeBuilder& builder)
+{
+    m_tutorialDeck = CTreeBuilder::shape(new UIF::CUIFCardDeck(0, 0, kWidth, kHeight, getTutorialIsActiveModel()),
+                                         styleNormalFrameFlat, true);
+    CTreeBuilder::rangeDeck(m_tutorialDeck, 2);
+    auto* screens = CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, kWidth, kHeight), styleNormalFrameFlat, true);
+    CTreeBuilder::attach(screens, buildMainDeck(builder));
+    CTreeBuilder::attach(m_tutorialDeck, screens);
+    CTreeBuilder::attach(m_tutorialDeck, buildTutorialCard(builder));
+    return m_tutorialDeck;
+}
+
+UIF::CUIFPanel* CUIWinSewing::buildTutorialCard(CTreeBuilder& builder)
+{
+    auto* card = CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, kWidth, kHeight), styleNormalFrameThin, true);
+    // Every showing: the hourglass for one tick, then the tutorial page.
+    auto* animation = CTreeBuilder::shape(new UIF::CUIFCardDeck(0, 0, kWidth, kHeight), styleNormalFrameThin, true);
+    CTreeBuilder::rangeDeck(animation, 2, UIF::CUIFCardDeck::kModeIndex, 1);
+    builder.selectCard(animation, CTreeBuilder::EWhen::kShow, animation, 0);
+    auto* hourglass = CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, kWidth, kHeight), styleICONHOURGLASS_NORMAL, false);
+    CTreeBuilder::attach(animation, hourglass);
+
+    auto* page = CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, kWidth, kHeight), stylePANELMAINMENUSETUPTUTORIAL, true);
+    auto* frame = CTreeBuilder::shape(new UIF::CUIFPanel(11, 11, 407, 250), styleNormalFrameFlat, true);
+    auto* view = CTreeBuilder::shape(new UIF::CUIFHTMLPanel(0, 0, 407, 250), styleNormalFrameFlat, false);
+    UIF::CUIFValueModel* const scroll = view->scrollModel();
+    builder.pushValue(view, CTreeBuilder::kEncoder1, scroll, 0.0f, 20.0f);
+    builder.pushValue(view, CTreeBuilder::kEncoder2, scroll, 0.0f, 40.0f);
+    builder.popOnHide(view, CTreeBuilder::kEncoder1);
+    builder.popOnHide(view, CTreeBuilder::kEncoder2);
+    view->loadPage(kTutorialPage, true);
+    CTreeBuilder::attach(frame, view);
+    CTreeBuilder::attach(page, frame);
+
+    // The panel's history controls: the widget given as its back widget
+    // moves forward through the history, the forward widget back.
+    auto* previous =
+        CTreeBuilder::shape(new UIF::CUIFActionButton(428, 216, 44, 44), styleBUTTONPAGINGTUTORIALPREV, false);
+    previous->setPressMode(UIF::CUIFClickable::kModeRepeat);
+    view->setHistoryForwardWidget(previous);
+    CTreeBuilder::attach(page, previous);
+    auto* next = CTreeBuilder::shape(new UIF::CUIFActionButton(428, 168, 44, 44), styleBUTTONPAGINGTUTORIALNEXT, false);
+    next->setPressMode(UIF::CUIFClickable::kModeRepeat);
+    view->setHistoryBackWidget(next);
+    CTreeBuilder::attach(page, next);
+    auto* close =
+        CTreeBuilder::shape(new UIF::CUIFActionButton(435, 5, 39, 39), styleBUTTONPANELCLOSENORMAL, false, "w0266");
+    close->setStyle(0);
+    builder.selectCard(close, CTreeBuilder::EWhen::kClick, m_tutorialDeck, 0);
+    CTreeBuilder::attach(page, close);
+    CTreeBuilder::attach(animation, page);
+    CTreeBuilder::attach(card, animation);
+    return card;
+}
+
+UIF::CUIFCardDeck* CUIWinSewing::buildMainDeck(CTreeBuilder& builder)
+{
+    // A new card waits until the shown screen's registered exit slide ends.
+    m_mainDeck = CTreeBuilder::shape(new UIF::CUIFCardDeck(0, 0, kWidth, kHeight, new UIF::CUIFFader::CModel),
+                                     styleNormalFrameFlat, true);
+    CTreeBuilder::rangeDeck(m_mainDeck, kMainCards);
+    CTreeBuilder::attach(m_mainDeck, buildMainSewingScreen(builder));
+    // The other screens come with their regions; until then each is an
+    // empty card of the screen's size.
+    for (std::int32_t card = 1; card < kMainCards; ++card) {
+        CTreeBuilder::attach(
+            m_mainDeck, CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, kWidth, kHeight), styleNormalFrameFlat, false));
+    }
+    return m_mainDeck;
+}
+
+UIF::CUIFPanel* CUIWinSewing::buildMainSewingScreen(CTreeBuilder& builder)
+{
+    auto* screen = CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, kWidth, kHeight), styleNormalFrameFlat, true);
+
+    // The dialogs open on the right: a card change slides the shown dialog
+    // panel out first; leaving the screen slides the whole deck out.
+    m_rightDeck = CTreeBuilder::shape(new UIF::CUIFCardDeck(232, 0, 248, 272, new UIF::CUIFFader::CModel),
+                                      styleNormalFrameFlat, true);
+    CTreeBuilder::rangeDeck(m_rightDeck, kRightCards);
+    UIF::CUIFFader* const leave = CTreeBuilder::exitFader(m_rightDeck, kDialogSlide, 0, kDialogSlideMs);
+    CTreeBuilder::registerExitFader(m_rightDeck, CTreeBuilder::EWhen::kShow, m_mainDeck, leave);
+    CTreeBuilder::registerExitFader(m_rightDeck, CTreeBuilder::EWhen::kHide, m_mainDeck, nullptr);
+    auto* selection = CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, 248, 272), stylePANELIDIALOG, true);
+    CTreeBuilder::attach(selection, dialogPanel(builder, m_rightDeck, 248));
+    CTreeBuilder::attach(m_rightDeck, selection);
+    // The pattern i-dialog's card slides by its own pages.
+    CTreeBuilder::attach(m_rightDeck,
+                         CTreeBuilder::shape(new UIF::CUIFPanel(3, 0, 244, 272), styleNormalFrameFlat, false));
+    for (std::int32_t card = 2; card < kRightCards; ++card) {
+        auto* dialog = CTreeBuilder::shape(new UIF::CUIFPanel(3, 0, 244, 272), styleNormalFrameFlat, true);
+        CTreeBuilder::attach(dialog, dialogPanel(builder, m_rightDeck, 244));
+        CTreeBuilder::attach(m_rightDeck, dialog);
+    }
+    CTreeBuilder::attach(screen, m_rightDeck);
+
+    CTreeBuilder::attach(screen, CTreeBuilder::shape(new UIF::CUIFPanel(44, 0, 188, 272), styleNormalFrameFlat, false));
+    CTreeBuilder::attach(screen, CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, 54, 272), styleNormalFrameFlat, false));
+    return screen;
+}
+
+UIF::CUIFPanel* CUIWinSewing::dialogPanel(CTreeBuilder& /*builder*/, UIF::CUIFCardDeck* deck, std::int16_t width)
+{
+    auto* panel = CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, width, kHeight), styleNormalFrameFlat, true);
+    CTreeBuilder::fader(panel, 0, kDialogSlide, 0, kDialogSlideMs);
+    CTreeBuilder::registerExitFader(panel, CTreeBuilder::EWhen::kShow, deck,
+                                    CTreeBuilder::exitFader(panel, kDialogSlide, 0, kDialogSlideMs));
+    return panel;
+}
+
+UICI::CUIParamAdapter* CUIWinSewing::getParamAdapter(std::int32_t id)
+{
+    if (m_parameters == nullptr) {
+        m_parameters = std::make_unique<UICI::CUIParameters>();
+    }
+    return m_parameters->adapter(id);
+}
+
+UIF::CUIFCardDeck* CUIWinSewing::breadcrumbFirstDeck()
+{
+    if (m_hasNumberStandIn == nullptr) {
+        m_hasNumberStandIn = new UIF::CUIFDefaultValueModel;
+        m_hasNumberStandIn->retain();
+    }
+    auto* deck =
+        CTreeBuilder::shape(new UIF::CUIFCardDeck(5, 3, 56, 39, m_hasNumberStandIn), styleNormalFrameFlat, true);
+    CTreeBuilder::rangeDeck(deck, 2);
+    // The pattern's position until the combination snapshot has its
+    // selected-pattern model: the panel's own model.
+    auto* position = CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, 56, 39, std::uint16_t{0}, kStyleBreadcrumbPosition),
+                                         styleBUTTONPANELBREADCRUMBFIRST_3, false);
+    CTreeBuilder::attach(deck, position);
+    auto* number = CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, 56, 39, getParamAdapter(kPatternNumberId)),
+                                       styleBUTTONPANELBREADCRUMBFIRST_4, false);
+    CTreeBuilder::attach(deck, number);
+    return deck;
+}
+
+void CUIWinSewing::titleRow(CTreeBuilder& builder, UIF::CUIFPanel* panel, bool width, bool closeFirst,
+                            const SPlace& back)
+{
+    auto* icon = CTreeBuilder::shape(new UIF::CUIFPanel(49, 3, 56, 39),
+                                     width ? styleICONBREADCRUMBSTITCHWIDTH : styleICONBREADCRUMBSTITCHLENGTH, false);
+    CTreeBuilder::attach(panel, icon);
+    CTreeBuilder::attach(panel, breadcrumbFirstDeck());
+    auto* backButton =
+        CTreeBuilder::shape(new UIF::CUIFActionButton(back.x, back.y, back.width, back.height,
+                                                      CUISewModelAttributesChangedModernStyle::getInstance()),
+                            styleBACK, false);
+    builder.selectCard(backButton, CTreeBuilder::EWhen::kClick, m_rightDeck, 0);
+    auto* close = CTreeBuilder::shape(new UIF::CUIFActionButton(202, 3, 39, 39), styleBUTTONPANELCLOSE, false);
+    close->setStyle(0);
+    builder.selectCard(close, CTreeBuilder::EWhen::kClick, m_rightDeck, 0);
+    CTreeBuilder::attach(panel, closeFirst ? close : backButton);
+    CTreeBuilder::attach(panel, closeFirst ? backButton : close);
+}
+
+UIF::CUIFPanel* CUIWinSewing::sliderScale(std::int32_t id, bool vertical, CTreeBuilder::Look look)
+{
+    const auto pick = [vertical](const SPlace& horizontal, const SPlace& upright) {
+        return vertical ? upright : horizontal;
+    };
+    UICI::CUIParamAdapter* const adapter = getParamAdapter(id);
+    const SPlace scale = pick({4, 58, 210, 102}, {1, 8, 102, 202});
+    auto* panel = CTreeBuilder::shape(new UIF::CUIFPanel(scale.x, scale.y, scale.width, scale.height),
+                                      vertical ? styleBUTTONIDIALOGSLIDERSCALESTITCHHEIGHT : look, true);
+    // The value bar keeps the handle (object id 1) on the value, the
+    // reference bar the default-value mark (object id 2) on the default.
+    const SPlace valueBar = pick({21, 65, 168, 3}, {64, 20, 3, 161});
+    auto* value =
+        CTreeBuilder::shape(new UIF::CUIFBarGraph(valueBar.x, valueBar.y, valueBar.width, valueBar.height, adapter),
+                            styleWhiteSelectedThreeStates, false);
+    value->setMarker(kHandleId);
+    CTreeBuilder::attach(panel, value);
+    const SPlace referenceBar = pick({21, 70, 168, 3}, {69, 20, 3, 161});
+    auto* reference = CTreeBuilder::shape(
+        new UIF::CUIFBarGraph(referenceBar.x, referenceBar.y, referenceBar.width, referenceBar.height, adapter),
+        vertical ? styleFrame1States024_4 : stylePressedTextFont5, false);
+    reference->setShowReferenceValue(true);
+    reference->setMarker(kDefaultMarkId);
+    CTreeBuilder::attach(panel, reference);
+    const SPlace mark = pick({112, 59, 15, 15}, {58, 86, 15, 15});
+    CTreeBuilder::attach(panel, CTreeBuilder::shape(new UIF::CUIFPanel(mark.x, mark.y, mark.width, mark.height,
+                                                                       static_cast<std::uint16_t>(kDefaultMarkId)),
+                                                    styleBUTTONIDIALOGSLIDERDEFAULTVALUE, false));
+    const SPlace handle = pick({50, 46, 43, 43}, {44, 110, 43, 43});
+    CTreeBuilder::attach(panel, CTreeBuilder::shape(new UIF::CUIFPanel(handle.x, handle.y, handle.width, handle.height,
+                                                                       static_cast<std::uint16_t>(kHandleId)),
+                                                    styleBUTTONIDIALOGSLIDERHANDLE, false));
+    // Pressed or dragged, the touch bar sets the value along its length.
+    const SPlace touchBar = pick({15, 30, 181, 66}, {30, 16, 66, 169});
+    auto* touch =
+        CTreeBuilder::shape(new UIF::CUIFBarGraph(touchBar.x, touchBar.y, touchBar.width, touchBar.height, adapter),
+                            styleNormalSelectedFlat, false);
+    touch->setMode(true);
+    touch->setOwnDrawing(true);
+    CTreeBuilder::attach(panel, touch);
+    return panel;
+}
+
+void CUIWinSewing::valueEditor(CTreeBuilder& builder, UIF::CUIFWidget* parent, const SValueEditor& editor)
+{
+    UICI::CUIParamAdapter* const adapter = getParamAdapter(editor.id);
+    const auto stepKey = [&editor, adapter](const SPlace& place, float step, CTreeBuilder::Look look) {
+        auto* key = CTreeBuilder::shape(new UIF::CUIFValueButton(place.x, place.y, place.width, place.height, adapter),
+                                        look, false, editor.help);
+        key->setStep(step);
+        key->setPressMode(UIF::CUIFClickable::kModeRepeat);
+        key->setWrapAround(false);
+        return key;
+    };
+    const bool length = editor.lengthForm;
+    const SPlace minusPlace = length ? SPlace{108, 56, 52, 48} : SPlace{2, 6, 52, 48};
+    CTreeBuilder::attach(
+        parent, stepKey(minusPlace, -kEditorStep,
+                        editor.minusLook != nullptr ? editor.minusLook
+                                                    : styleBUTTONIDIALOGVALUEEDITTOGGLESMALLNORMALMINUS_DISABLEDMINUS));
+
+    // The dial sets the default again; it is enabled only away from it.
+    const SPlace dialPlace = length ? SPlace{108, 6, 106, 48} : SPlace{56, 6, 106, 48};
+    auto* dial = CTreeBuilder::shape(
+        new UIF::CUIFValueButton(dialPlace.x, dialPlace.y, dialPlace.width, dialPlace.height, adapter), editor.dialLook,
+        true, kValueHelp);
+    dial->setMode(UIF::CUIFValueButton::kModeReset);
+    if (editor.encoder != 0) {
+        builder.pushParameter(dial, editor.encoder, adapter, kEncoderTravel, 0.0f);
+        builder.popOnHide(dial, editor.encoder);
+    }
+    auto* text =
+        editor.textModel != nullptr
+            ? new UIF::CUIFPanel(editor.text.x, editor.text.y, editor.text.width, editor.text.height, editor.textModel)
+            : new UIF::CUIFPanel(editor.text.x, editor.text.y, editor.text.width, editor.text.height);
+    CTreeBuilder::attach(dial, CTreeBuilder::shape(text, editor.textLook, false, kValueHelp));
+    CTreeBuilder::attach(parent, dial);
+
+    const SPlace plusPlace = length ? SPlace{162, 56, 52, 48} : SPlace{164, 6, 52, 48};
+    CTreeBuilder::attach(parent, stepKey(plusPlace, kEditorStep, styleBUTTONIDIALOGVALUEEDITTOGGLESMALLPRESSEDPLUS));
+}
+
+UIF::CUIFCardDeck* CUIWinSewing::machineRangeDeck(const SPlace& place)
+{
+    // 1 on the 9-millimetre machine: the range maximum of the machine's
+    // width is above 2.75.
+    auto* wide = new UIF::CUIFValueModelComparison(getParamAdapter(kMachineRangeXId), kCompareGreater,
+                                                   kNarrowRangeMaximum, kCompareMaximum);
+    auto* deck = CTreeBuilder::shape(new UIF::CUIFCardDeck(place.x, place.y, place.width, place.height, wide),
+                                     applyCentredTextStyle, true);
+    CTreeBuilder::rangeDeck(deck, 2);
+    for (int card = 0; card < 2; ++card) {
+        CTreeBuilder::attach(deck,
+                             CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, 218, 221), styleNormalFrameFlat, false));
+    }
+    return deck;
 }
 
 }  // namespace UIM43

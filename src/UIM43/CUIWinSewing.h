@@ -1,15 +1,39 @@
-// The window of the sewing screen area over its sub-application; until its generated builder comes, `createWindow` shows the area's stand-in.
+// The window of the sewing screen area over its sub-application: one tree of every sewing screen, built once on entry and kept until the window closes.
 #pragma once
 
 #include "UIM43/CUISubAppWindow.h"
 
 #include "UICSew/CUICSewWin.h"
+#include "UIM43/CTreeBuilder.h"
+
+#include "UIF/CUIFColor.h"
+
+#include <cstdint>
+#include <memory>
 
 class PegThing;
 
-namespace UIF {
-class CUIFWidget;
+namespace UICSew {
+class CUICSewStitchSnapshotCombination;
 }
+
+namespace UICI {
+class CUIParamAdapter;
+class CUIParameters;
+}  // namespace UICI
+
+namespace UICUtil {
+class CUIModelSYMSubMode;
+}
+
+namespace UIF {
+class CUIFCardDeck;
+class CUIFDefaultValueModel;
+class CUIFPresentationModel;
+class CUIFPanel;
+class CUIFValueModel;
+class CUIFWidget;
+}  // namespace UIF
 
 namespace UIM43 {
 
@@ -19,9 +43,100 @@ class CUIWinSewing : public CUISubAppWindow<UICSew::CUICSewWin, CUISubAppSewing>
 public:
     explicit CUIWinSewing(CUISubAppSewing* subApp);
 
-    // Builds the window on `parent`; when it is built already, only asks
-    // for the redraw.
-    void createWindow(PegThing* parent);
+    // The window-level models, in the order the build makes them.
+    enum EWindowModel : std::int32_t {
+        kIDialogOpen = 0,
+        kSharedDisabled,
+        kPersonalMemoryBrowse,
+        kIDialogPage,
+        kBalancePage,
+        kWindowModelCount
+    };
+
+    ~CUIWinSewing() override;
+
+    // Builds the whole tree on `presentation` (none: nothing) and adds its
+    // root with drawing on; when it is built already, only asks for the
+    // redraw.
+    void build(PegThing* presentation);
+    void createWindow(PegThing* parent) { build(parent); }
+    // Takes the tree off the screen and destroys it (nothing without one);
+    // the window can be built again.
+    void close() override;
+
+    // Null before the first build; kept over a close for the next build.
+    UIF::CUIFDefaultValueModel* windowModel(EWindowModel which) const { return m_models[which]; }
+    // The tree's window deck (null when not built).
+    UIF::CUIFCardDeck* windowDeck() const { return m_windowDeck; }
+    // The sub-application's leave-state model (0 entered, 1.0 being left);
+    // a plain model of the window's own while the sub-application has none.
+    UIF::CUIFValueModel* getLeaveStateModel();
+    // The machine's sub-mode (205: the stitch advisor) and the sewing
+    // controller's tutorial flag; models of the window's own while the
+    // sub-application has none.
+    UIF::CUIFValueModel* getSubModeModel();
+    UIF::CUIFValueModel* getTutorialIsActiveModel();
+
+    // The decks of the screen switching and the main sewing screen's
+    // right-hand deck (null when not built).
+    UIF::CUIFCardDeck* advisorDeck() const { return m_advisorDeck; }
+    UIF::CUIFCardDeck* tutorialDeck() const { return m_tutorialDeck; }
+    UIF::CUIFCardDeck* mainDeck() const { return m_mainDeck; }
+    UIF::CUIFCardDeck* rightDeck() const { return m_rightDeck; }
+
+    // The colour records of the stitch views (set by the build).
+    const UIF::CUIFColor& stitchColour() const { return m_stitchColour; }
+    const UIF::CUIFColor& highlightColour() const { return m_highlightColour; }
+
+    // Sets the fourteen named stitch views of the sewing screens, drawing
+    // from `combination` (may be null) in `light` and `blue`.
+    static void configureStitchViews(UICSew::CUICSewStitchSnapshotCombination* combination, const UIF::CUIFColor& light,
+                                     const UIF::CUIFColor& blue);
+
+    // The pieces the dialog cards of the main sewing screen's right-hand
+    // deck share, built the same way wherever a card uses them.
+    // A dialog panel `width` wide filling its card: it slides in from 350
+    // pixels right whenever it is shown and registers its 350-pixel exit
+    // slide with the selector of `deck`.
+    static UIF::CUIFPanel* dialogPanel(CTreeBuilder& builder, UIF::CUIFCardDeck* deck, std::int16_t width);
+    struct SPlace {
+        std::int16_t x;
+        std::int16_t y;
+        std::int16_t width;
+        std::int16_t height;
+    };
+    // The breadcrumb-first deck (5, 3, 56, 39): the pattern's position
+    // while it has no pattern number, else the number.
+    UIF::CUIFCardDeck* breadcrumbFirstDeck();
+    // The title row of a width or length dialog, added to `panel` after its
+    // content: the attribute icon, the breadcrumb-first deck, then the back
+    // button at `back` and the close button (the close button first when
+    // `closeFirst`); both select card 0 of the right-hand deck.
+    void titleRow(CTreeBuilder& builder, UIF::CUIFPanel* panel, bool width, bool closeFirst, const SPlace& back);
+    // The slider scale of parameter `id` (`look` the horizontal scale's
+    // picture; the vertical form has its own).
+    UIF::CUIFPanel* sliderScale(std::int32_t id, bool vertical, CTreeBuilder::Look look);
+    // One instance of the value editor: minus, dial (holding the value
+    // text) and plus on parameter `id`, added to `parent`.
+    struct SValueEditor {
+        std::int32_t id;
+        bool lengthForm;
+        CTreeBuilder::Look minusLook;  // null: the shared minus look
+        CTreeBuilder::Look dialLook;
+        SPlace text;  // the value text inside the dial
+        CTreeBuilder::Look textLook;
+        UIF::CUIFPresentationModel* textModel;
+        const char* help;      // of the minus and plus keys
+        std::int32_t encoder;  // 0: none
+    };
+    void valueEditor(CTreeBuilder& builder, UIF::CUIFWidget* parent, const SValueEditor& editor);
+    // The machine-range deck at `place`: card 0 the 5.5-millimetre form,
+    // card 1 the 9-millimetre form (the range maximum of the machine's
+    // width above 2.75); the cards are empty panels for the instance.
+    UIF::CUIFCardDeck* machineRangeDeck(const SPlace& place);
+    // The parameter adapter of `id` (its value-model part is what widgets
+    // bind to), made on the first call.
+    UICI::CUIParamAdapter* getParamAdapter(std::int32_t id);
 
     // The looks of the window's own widgets (those other windows use too
     // are free functions, UIM43/SewingLooks.h): each gives the widget its
@@ -473,6 +588,30 @@ public:
     static void sewStyle457(UIF::CUIFWidget* widget);
     static void sewStyle458(UIF::CUIFWidget* widget);
     static void sewStyle459(UIF::CUIFWidget* widget);
+
+private:
+    UIF::CUIFCardDeck* buildWindowDeck(CTreeBuilder& builder);
+    UIF::CUIFCardDeck* buildAdvisorDeck(CTreeBuilder& builder);
+    UIF::CUIFCardDeck* buildTutorialDeck(CTreeBuilder& builder);
+    UIF::CUIFPanel* buildTutorialCard(CTreeBuilder& builder);
+    UIF::CUIFCardDeck* buildMainDeck(CTreeBuilder& builder);
+    UIF::CUIFPanel* buildMainSewingScreen(CTreeBuilder& builder);
+    void forgetTree();
+
+    UIF::CUIFDefaultValueModel* m_models[kWindowModelCount]{};
+    UIF::CUIFDefaultValueModel* m_leaveStandIn{nullptr};
+    UICUtil::CUIModelSYMSubMode* m_subModeStandIn{nullptr};
+    UIF::CUIFValueModel* m_tutorialStandIn{nullptr};
+    UIF::CUIFCardDeck* m_windowDeck{nullptr};
+    UIF::CUIFCardDeck* m_advisorDeck{nullptr};
+    UIF::CUIFCardDeck* m_tutorialDeck{nullptr};
+    UIF::CUIFCardDeck* m_mainDeck{nullptr};
+    UIF::CUIFCardDeck* m_rightDeck{nullptr};
+    std::unique_ptr<UICI::CUIParameters> m_parameters;
+    // Until the sewing screens have them: whether the pattern has a number.
+    UIF::CUIFDefaultValueModel* m_hasNumberStandIn{nullptr};
+    UIF::CUIFColor m_stitchColour;
+    UIF::CUIFColor m_highlightColour;
 };
 
 }  // namespace UIM43

@@ -1,5 +1,7 @@
 #include "UIM43/LookRecords.h"
 
+#include "UIM43/SewingLookNames.h"
+
 #include "UIM43/MsgBoxLooks.h"
 #include "UIM43/SetupStyles.h"
 
@@ -144,6 +146,13 @@ const SLook* findLook(std::string_view name)
     for (const SLookAlias& alias : embroideryLookNames()) {
         if (name == alias.name) {
             return alias.look;
+        }
+    }
+    std::size_t count = 0;
+    const SSewingLookName* const sewing = sewingLookNames(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (name == sewing[i].name) {
+            return findLook(sewing[i].numbered);
         }
     }
     return nullptr;

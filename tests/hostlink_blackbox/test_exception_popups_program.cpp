@@ -67,23 +67,23 @@ TEST_F(ExceptionPopupsProgram, exception_showsThePopupWithOneSound_okCloses_igno
     std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
     ASSERT_NE(host, nullptr);
     CMachineScreen screen(*host);
-    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
     ASSERT_TRUE(subscribe(*host, "CMsgAODStartPlayingWaveFile"));
     ASSERT_TRUE(raise(*host, 3, "X"));
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "popup_exception_x.png"));
     EXPECT_EQ(countOn5(*host, "CMsgAODStartPlayingWaveFile"), 1);
     ASSERT_TRUE(screen.tap(431, 242));
-    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
     countOn5(*host, "CMsgAODStartPlayingWaveFile");
     ASSERT_TRUE(raise(*host, 28, "blocked"));
     EXPECT_EQ(countOn5(*host, "CMsgAODStartPlayingWaveFile"), 0);
-    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
     ASSERT_TRUE(raise(*host, 31, "low"));
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "popup_low_memory_box.png"));
     // The notice's one answer, standing where confirm stands on the other
     // cards; nothing was listed behind it.
     ASSERT_TRUE(screen.tap(336 + 41, 222 + 22));
-    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
 }
 
 TEST_F(ExceptionPopupsProgram, oilingDue_showsItsCard_okClosesAtOnce_andTheCounterIsReset)
@@ -91,13 +91,13 @@ TEST_F(ExceptionPopupsProgram, oilingDue_showsItsCard_okClosesAtOnce_andTheCount
     std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
     ASSERT_NE(host, nullptr);
     CMachineScreen screen(*host);
-    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
     ASSERT_TRUE(host->sendMessage(1, hostlink::encodeLongs({1, 254})));
     ASSERT_EQ(runFile(*host, "oiling.xml", counter("VXK_STITCHES_OVER_LUBRICATION", 1)), "onCmdExecuterSuccessful");
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "popup_maintenance_oiling.png"));
     ASSERT_TRUE(screen.tap(450, 241));
     EXPECT_TRUE(awaitNotice(*host, "4 254 0"));
-    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
 }
 
 TEST_F(ExceptionPopupsProgram, cleaningDueRepeated_asksForTheSetupCleaningPageOnce)
@@ -105,7 +105,7 @@ TEST_F(ExceptionPopupsProgram, cleaningDueRepeated_asksForTheSetupCleaningPageOn
     std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
     ASSERT_NE(host, nullptr);
     CMachineScreen screen(*host);
-    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
     ASSERT_TRUE(subscribe(*host, "CMsgMACChangeSystemMode"));
     const std::string cleaning = counter("VXK_STITCHES_OVER_THREAD_CUTTER_CLEANING", -1);
     int requests = 0;

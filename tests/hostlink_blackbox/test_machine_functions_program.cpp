@@ -60,7 +60,7 @@ TEST_F(MachineFunctionsProgram, theSetupKeyInTheSewingArea_showsTheSetup)
     std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
     ASSERT_NE(host, nullptr);
     CMachineScreen screen(*host);
-    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
     ASSERT_TRUE(key(*host, 507, true));
     ASSERT_TRUE(key(*host, 507, false));
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "setup_standin.png"));
@@ -70,7 +70,7 @@ TEST_F(MachineFunctionsProgram, aHostChangingTheStitchBeep_hearsTheChosenBeepOnc
 {
     std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
     ASSERT_NE(host, nullptr);
-    ASSERT_TRUE(CMachineScreen(*host).waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
+    ASSERT_TRUE(CMachineScreen(*host).waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
     ASSERT_TRUE(subscribe(*host, "CMsgAODStartPlayingWaveFile"));
     ASSERT_TRUE(host->sendMessage(1, parameterCommand({3, 85, 3})));
     const std::optional<std::string> sound = awaitOn5(*host, std::regex("CMsgAODStartPlayingWaveFile"));

@@ -73,7 +73,7 @@ TEST_F(MsgBoxProgram, injectedShow_showsTheBox_confirmAnswersItsIdWithResult1_an
     std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
     ASSERT_NE(host, nullptr);
     CMachineScreen screen(*host);
-    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
     ASSERT_TRUE(subscribe(*host, "CMsgUICMessageBoxShow"));
     ASSERT_TRUE(subscribe(*host, "CMsgUICMessageBoxResult"));
     ASSERT_TRUE(inject(*host, "CMsgUICMessageBoxShow", "<BoxType>3 </BoxType><Text>\"Hello\"</Text>"));
@@ -82,7 +82,7 @@ TEST_F(MsgBoxProgram, injectedShow_showsTheBox_confirmAnswersItsIdWithResult1_an
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "msgbox_hello.png"));
     ASSERT_TRUE(screen.tap(336 + 41, 222 + 22));
     EXPECT_EQ(awaitField(*host, "CMsgUICMessageBoxResult", "BoxId"), boxId);
-    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
 }
 
 TEST_F(MsgBoxProgram, theQuestionCard_confirmAndCancelAnswerOppositeResults_andTheScreenComesBack)
@@ -90,7 +90,7 @@ TEST_F(MsgBoxProgram, theQuestionCard_confirmAndCancelAnswerOppositeResults_andT
     std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
     ASSERT_NE(host, nullptr);
     CMachineScreen screen(*host);
-    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
     ASSERT_TRUE(subscribe(*host, "CMsgUICMessageBoxResult"));
     struct SButton {
         const char* name;
@@ -106,7 +106,7 @@ TEST_F(MsgBoxProgram, theQuestionCard_confirmAndCancelAnswerOppositeResults_andT
         const std::optional<std::string> result = awaitField(*host, "CMsgUICMessageBoxResult", "Result");
         ASSERT_TRUE(result.has_value());
         results.push_back(*result);
-        EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
+        EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
     }
     EXPECT_EQ(results, (std::vector<std::string>{"1", "0"}));
 }
@@ -116,13 +116,13 @@ TEST_F(MsgBoxProgram, closeWithBoxId0_closesTheOpenBox_andAnswersResult0)
     std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
     ASSERT_NE(host, nullptr);
     CMachineScreen screen(*host);
-    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
     ASSERT_TRUE(subscribe(*host, "CMsgUICMessageBoxResult"));
     ASSERT_TRUE(inject(*host, "CMsgUICMessageBoxShow", "<BoxType>3 </BoxType><Text>\"Hello\"</Text>"));
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "msgbox_hello.png"));
     ASSERT_TRUE(inject(*host, "CMsgUICMessageBoxClose", "<BoxId>0 </BoxId>"));
     EXPECT_EQ(awaitField(*host, "CMsgUICMessageBoxResult", "Result"), "0");
-    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
 }
 
 TEST_F(MsgBoxProgram, undefinedLanguage_theFirstSewingStartAsksWithBox11_closeReturnsToSewing_laterStartsDoNotAsk)
@@ -143,11 +143,11 @@ TEST_F(MsgBoxProgram, undefinedLanguage_theFirstSewingStartAsksWithBox11_closeRe
     CMachineScreen screen(*host);
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "msgbox_initial_user_setup.png"));
     ASSERT_TRUE(screen.tap(437 + 19, 3 + 19));
-    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
     ASSERT_TRUE(changeMode(*host, 3, 1));
     ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "setup_standin.png"));
     ASSERT_TRUE(changeMode(*host, 0, 0));
-    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
 }
 
 TEST_F(MsgBoxProgram, terminationWhileABoxIsOpen_endsInOrder)
@@ -155,7 +155,7 @@ TEST_F(MsgBoxProgram, terminationWhileABoxIsOpen_endsInOrder)
     std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
     ASSERT_NE(host, nullptr);
     CMachineScreen screen(*host);
-    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
     ASSERT_TRUE(inject(*host, "CMsgUICMessageBoxShow", "<BoxType>3 </BoxType><Text>\"Hello\"</Text>"));
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "msgbox_hello.png"));
     // The fixture's SIGTERM finds the box open.

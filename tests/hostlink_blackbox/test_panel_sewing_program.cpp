@@ -339,7 +339,7 @@ TEST_F(PanelSewingProgram, footUp_thePedalShowsTheLowerFootPopup_thePanelsFootBu
     const std::size_t first = lineCount();
     ASSERT_NO_FATAL_FAILURE(load("Straight"));
     const std::optional<PegPicture> standIn =
-        pegReadPictureFile(std::string(VXK_PROGRAM_REF_DIR) + "/sewing_standin.png");
+        pegReadPictureFile(std::string(VXK_PROGRAM_REF_DIR) + "/sewing_window.png");
     ASSERT_TRUE(standIn.has_value());
     // Whether the machine screen shows the sewing area alone (true) or something over it.
     const auto showsTheSewingArea = [&](bool alone) {

@@ -73,7 +73,7 @@ TEST_F(PopupsProgram, hostScriptSwitchesTheWinderOn_thePopUpOpens_plusAddsFive_o
     ASSERT_NE(host, nullptr);
     ASSERT_TRUE(awaitChannels(*host, {1, 2, 85}));
     CMachineScreen screen(*host);
-    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
     ASSERT_TRUE(host->sendMessage(kParameterChannel, hostlink::encodeLongs({1, kSpeedId})));
     // The speed the tap changes may be told before the tap is answered.
     host->keepMessagesOf(kParameterChannel);
@@ -85,7 +85,7 @@ TEST_F(PopupsProgram, hostScriptSwitchesTheWinderOn_thePopUpOpens_plusAddsFive_o
     EXPECT_EQ(nextSpeed(*host), "605");
 
     ASSERT_EQ(runFile(*host, "winder_off.xml", winder(false)), "onCmdExecuterSuccessful");
-    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
 }
 
 TEST_F(PopupsProgram, helpKey_showsTheOverlay_aTapShowsThePage_closeReturnsToSewing_twiceWithoutAPage)
@@ -95,17 +95,17 @@ TEST_F(PopupsProgram, helpKey_showsTheOverlay_aTapShowsThePage_closeReturnsToSew
     ASSERT_NE(host, nullptr);
     ASSERT_TRUE(awaitChannels(*host, {6, 85}));
     CMachineScreen screen(*host);
-    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
     ASSERT_TRUE(pressHelpKey(*host));
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "contexthelp_overlay.png"));
     ASSERT_TRUE(screen.tap(240, 136));
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "contexthelp_page.png"));
     ASSERT_TRUE(screen.tap(456, 22));
-    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
     ASSERT_TRUE(pressHelpKey(*host));
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "contexthelp_overlay.png"));
     ASSERT_TRUE(pressHelpKey(*host));
-    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
 }
 
 TEST_F(PopupsProgram, helpPageOfFortyThousandOpenTags_isShownCut_andTheHelpStillCloses)
@@ -124,14 +124,14 @@ TEST_F(PopupsProgram, helpPageOfFortyThousandOpenTags_isShownCut_andTheHelpStill
     ASSERT_NE(host, nullptr);
     ASSERT_TRUE(awaitChannels(*host, {6, 85}));
     CMachineScreen screen(*host);
-    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
     ASSERT_TRUE(pressHelpKey(*host));
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "contexthelp_overlay.png"));
     ASSERT_TRUE(screen.tap(240, 136));
     // The page is read at once, so the window thread takes the close tap.
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "contexthelp_cut_page.png"));
     ASSERT_TRUE(screen.tap(456, 22));
-    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
     bool cut = false;
     for (const std::string& line : m_link.run().lines()) {
         cut = cut || line.find("UIF::CUIFHTMLPanel: page too large, the rest is not shown") != std::string::npos;
@@ -156,8 +156,8 @@ TEST_F(PopupsProgram, welcomeTextInTheData_theStartShowsItOnTheLogo_thenTheSewin
     CMachineScreen screen(*host);
     // The machine controller keeps the welcome screen up for a while.
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "welcome_debug_text.png"));
-    if (!screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png")) {
-        EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
+    if (!screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png")) {
+        EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
     }
 }
 
@@ -168,7 +168,7 @@ TEST_F(PopupsProgram, machineLocked_showsTheEcoScreen_aTapPressesTheWakeKey_unlo
     ASSERT_NE(host, nullptr);
     ASSERT_TRUE(awaitChannels(*host, {2, 6, 85}));
     CMachineScreen screen(*host);
-    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
     const auto locked = [&](bool on) {
         return inject(*host, "CMsgMACChangeSystemMode",
                       std::string("<RunMode>0 </RunMode><SubMode>") + (on ? "181" : "0") + " </SubMode>");
@@ -195,7 +195,7 @@ TEST_F(PopupsProgram, machineLocked_showsTheEcoScreen_aTapPressesTheWakeKey_unlo
     ASSERT_TRUE(screen.tap(240, 136));
     EXPECT_EQ(keyIs(true), "onCmdExecuterSuccessful");
     ASSERT_TRUE(locked(false));
-    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
     EXPECT_EQ(keyIs(false), "onCmdExecuterSuccessful");
 }
 

@@ -85,7 +85,7 @@ protected:
         m_host->keepMessagesOf(1);
         m_host->keepMessagesOf(5);
         // The panel and the machine's screen are up once the sewing area shows.
-        if (!CMachineScreen(*m_host).waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png")) {
+        if (!CMachineScreen(*m_host).waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png")) {
             ADD_FAILURE() << "the sewing area did not show";
             return false;
         }
@@ -218,7 +218,7 @@ TEST_F(SimPanelProgram, headlessStart_showsThePanelOfModel20_theMachineScreenAt3
     EXPECT_EQ(shot->width, kPanelWidth);
     EXPECT_GE(shot->height, kPanelHeight);
     CMachineScreen screen(*m_host);
-    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
     EXPECT_TRUE(waitForArea("sim_panel_model20.png", {0, 0, kPanelWidth, kPanelHeight}));
 }
 
@@ -234,7 +234,7 @@ TEST_F(SimPanelProgram, aPanelPictureWhoseChunkClaims2GB_isRefusedWithAnErrorLin
     EXPECT_TRUE(m_link.run().waitForLine("its data is shorter than it claims (1 x 1, 69 bytes)"));
     // The program goes on: the machine's screen answers a tap (the placeholder itself is the unit tests').
     EXPECT_TRUE(tap(10, 10));
-    EXPECT_TRUE(CMachineScreen(*m_host).waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
+    EXPECT_TRUE(CMachineScreen(*m_host).waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
 }
 
 TEST_F(SimPanelProgram, machineModel_22ShowsItsBackgroundAndThe5mmLabel_99ShowsUnknownMachine)

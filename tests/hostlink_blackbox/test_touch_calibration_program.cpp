@@ -61,7 +61,7 @@ TEST_F(TouchCalibrationProgram,
     std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
     ASSERT_NE(host, nullptr);
     CMachineScreen screen(*host);
-    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
     // The forwarded messages wait while the test reads the other channels.
     host->keepMessagesOf(1);
     host->keepMessagesOf(5);
@@ -81,7 +81,7 @@ TEST_F(TouchCalibrationProgram,
     ASSERT_TRUE(screen.tap(239, 231));
     EXPECT_TRUE(awaitNotice(*host, "4 273 1"));
     // The machine leaves the calibration for the mode it starts in (Sewing here), whose screen follows.
-    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
     const std::vector<std::string> forwarded = takeOn5(*host);
     EXPECT_EQ(count(forwarded, "CMsgPARSaveParameterSettings"), 1);
     std::vector<std::string> modes;

@@ -45,14 +45,22 @@ TEST_F(UiScreensProgram, headlessStart_showsSewing_setupAndBackShowSetupThenSewi
     std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
     ASSERT_NE(host, nullptr);
     CMachineScreen screen(*host);
-    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
+    // Entering sewing builds the whole sewing tree: no pool runs low, nothing
+    // fails (the data directory has no embroidery scripts: embroidery says so).
+    for (const std::string& line : m_link.run().lines()) {
+        EXPECT_EQ(line.find("Memory Pool low"), std::string::npos) << line;
+        if (line.find("EBY/Error") == std::string::npos) {
+            EXPECT_EQ(line.find("/Error/"), std::string::npos) << line;
+        }
+    }
     ASSERT_TRUE(changeMode(*host, 3, 1));
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "setup_standin.png"));
     ASSERT_TRUE(changeMode(*host, 0, 0));
-    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
     // A tap on a screen without buttons changes nothing.
     ASSERT_TRUE(screen.tap(240, 136));
-    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
     ASSERT_TRUE(changeMode(*host, 8, 0));
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "white.png"));
 }
@@ -62,7 +70,9 @@ TEST_F(UiScreensProgram, withoutTheBoldFontFile_oneFailureLine_andTheAreaNameInT
     ASSERT_TRUE(std::filesystem::remove(m_link.run().dataDirectory() / "ui_font_bold.bin"));
     std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
     ASSERT_NE(host, nullptr);
-    ASSERT_TRUE(CMachineScreen(*host).waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin_builtin16.png"));
+    ASSERT_TRUE(CMachineScreen(*host).waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
+    ASSERT_TRUE(changeMode(*host, 3, 1));
+    ASSERT_TRUE(CMachineScreen(*host).waitFor(VXK_PROGRAM_REF_DIR, "setup_standin_builtin16.png"));
     std::size_t failures = 0;
     for (const std::string& line : m_link.run().lines()) {
         failures += line.find("Failed to load fontfile:ui_font_bold.bin") != std::string::npos ? 1 : 0;
@@ -74,7 +84,7 @@ TEST_F(UiScreensProgram, fatalError_theUserInterfaceAsksForARestart)
 {
     std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
     ASSERT_NE(host, nullptr);
-    ASSERT_TRUE(CMachineScreen(*host).waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
+    ASSERT_TRUE(CMachineScreen(*host).waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
     ASSERT_TRUE(subscribe(*host, "CMsgEXMThrowException"));
     ASSERT_TRUE(inject(*host, "CMsgEXMThrowException", "<ID>4 </ID><Severity>2 </Severity><Info>\"broken\"</Info>"));
     bool announced = false;

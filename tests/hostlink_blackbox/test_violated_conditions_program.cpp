@@ -91,7 +91,7 @@ TEST_F(ViolatedConditionsProgram, aLoweredFootPending_opensWithOneSound_movesThe
     std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
     ASSERT_NE(host, nullptr);
     CMachineScreen screen(*host);
-    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
     ASSERT_TRUE(subscribe(*host, "CMsgAODStartPlayingWaveFile"));
     ASSERT_TRUE(subscribe(*host, "CMsgCCVConditionItemUserCancelled"));
     ASSERT_TRUE(announce(*host, "PresserFootLowered"));
@@ -119,7 +119,7 @@ TEST_F(ViolatedConditionsProgram, aLoweredFootPending_opensWithOneSound_movesThe
     const std::optional<std::string> cancelled = awaitOn5(*host, std::regex("CMsgCCVConditionItemUserCancelled"));
     ASSERT_TRUE(cancelled.has_value());
     EXPECT_TRUE(std::regex_search(*cancelled, std::regex("PresserFootLowered"))) << *cancelled;
-    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
 }
 
 TEST_F(ViolatedConditionsProgram, twoPendingItems_pageOneOfTwo_nextShowsTheSecond_withoutASecondSound)
@@ -127,7 +127,7 @@ TEST_F(ViolatedConditionsProgram, twoPendingItems_pageOneOfTwo_nextShowsTheSecon
     std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
     ASSERT_NE(host, nullptr);
     CMachineScreen screen(*host);
-    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
     ASSERT_TRUE(subscribe(*host, "CMsgAODStartPlayingWaveFile"));
     ASSERT_TRUE(announce(*host, "FeedDogRaised"));
     ASSERT_TRUE(awaitOn5(*host, std::regex("CMsgAODStartPlayingWaveFile")).has_value());
@@ -144,7 +144,7 @@ TEST_F(ViolatedConditionsProgram, anItemWithoutACard_showsAPageWithoutAPicture)
     std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
     ASSERT_NE(host, nullptr);
     CMachineScreen screen(*host);
-    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
     ASSERT_TRUE(announce(*host, "OpticalFilterSet"));
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "violated_no_picture.png"));
 }

@@ -22,10 +22,10 @@ struct SModeScreen {
     const char* picture;
 };
 
-// Each screen area's stand-in; the production test and a run mode without a
+// The sewing window (its wallpaper panel), each other screen area's stand-in; the production test and a run mode without a
 // screen area leave the screen white.
 constexpr SModeScreen kModeScreens[] = {
-    {0, 0, "sewing_standin.png"},
+    {0, 0, "sewing_window.png"},
     {6, 6, "stitchregulator_standin.png"},
     {1, 0, "embroidery_standin.png"},
     {3, 1, "setup_standin.png"},
@@ -48,11 +48,11 @@ TEST_F(UiAppScreens, eachRunMode_showsItsScreenAreasWindow_afterSewing)
 TEST_F(UiAppScreens, setupOverSewing_andBack_showsSewingAgain)
 {
     enter(0);
-    EXPECT_TRUE(expectScreen("sewing_standin.png"));
+    EXPECT_TRUE(expectScreen("sewing_window.png"));
     enter(3, 1);
     EXPECT_TRUE(expectScreen("setup_standin.png"));
     enter(0);
-    EXPECT_TRUE(expectScreen("sewing_standin.png"));
+    EXPECT_TRUE(expectScreen("sewing_window.png"));
     // One screen area's window at a time, over the welcome window that stays below.
     std::size_t children = 0;
     for (PegThing* child = m_root->getFirstChild(); child != nullptr; child = child->getNext()) {
@@ -112,7 +112,7 @@ TEST_F(UiAppScreens, contrast_isKeptByTheScreen_andAChangeRedrawsTheWholeScreen)
     contrast(new PARI::CVariant(std::int32_t{0}), new PARI::CVariant(std::int32_t{25}));
     settle();
     EXPECT_EQ(m_screen.getContrast(), 100);
-    EXPECT_TRUE(expectScreen("sewing_standin.png"));
+    EXPECT_TRUE(expectScreen("sewing_window.png"));
 }
 
 }  // namespace

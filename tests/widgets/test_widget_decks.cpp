@@ -2,7 +2,10 @@
 #include "WidgetFixture.h"
 
 #include "UIF/CUIFCardDeck.h"
+#include "UIF/CUIFLoadableBitmapProvider.h"
 #include "UIF/CUIFPanel.h"
+
+#include "support/screen/MemoryPictures.h"
 
 namespace widgettest {
 namespace {
@@ -102,6 +105,39 @@ TEST_F(WidgetDecks, emptyPanelAsCard_hidesTheDeckAndDropsTheCard)
     made->selector()->setValue(1.0f);
     EXPECT_EQ(shownIndex(made), 1);
     EXPECT_EQ(made->getRect(), PegRect(10, 10, 109, 59));
+}
+
+// A card whose look is empty but whose model carries a picture (a wallpaper)
+// draws that picture: the deck shows it.
+class CPictureModel : public UIF::CUIFDefaultPresentationModel {
+public:
+    explicit CPictureModel(UIF::IUIFBitmapProvider* picture) : m_picture(picture) { m_picture->retain(); }
+    ~CPictureModel() override { m_picture->release(); }
+    UIF::IUIFBitmapProvider* bitmapProvider() override { return m_picture; }
+
+private:
+    UIF::IUIFBitmapProvider* m_picture;
+};
+
+TEST_F(WidgetDecks, cardDrawingOnlyItsModelsPicture_isShown_andThePictureDrawn)
+{
+    testsupport::CMemoryPictures pictures;
+    UIF::IUIFBitmapStreamFactory* const previous = UIF::bitmapStreamFactory();
+    UIF::setBitmapStreamFactory(&pictures);
+    pictures.streams["WALLPAPER"] = testsupport::framedPicture(100, 50, 30, 160, 90);
+    {
+        auto* made = new CUIFCardDeck(10, 10, 100, 50);
+        auto* wallpaper = new CUIFPanel(0, 0, 100, 50, new CPictureModel(UIF::getBitmapProvider("WALLPAPER")));
+        wallpaper->addVisualAspect(makeAspect(0, CUIFColor(false), 0, nullptr, true));
+        made->addCard(wallpaper);
+        show(made);
+        EXPECT_EQ(made->currentCard() != nullptr ? made->currentCard()->widget() : nullptr, wallpaper);
+        EXPECT_TRUE(made->isVisible());
+        EXPECT_EQ(m_screen.getPixel(10 + 50, 10 + 25) & 0xFFFFFFu, pegRgb(30, 160, 90) & 0xFFFFFFu);
+        m_root->destroy(made);
+        pump();
+    }
+    UIF::setBitmapStreamFactory(previous);
 }
 
 TEST_F(WidgetDecks, autoAdvance_stepsEverySecond_andStartsFromTheFirstCardWhenShown)

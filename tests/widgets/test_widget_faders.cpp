@@ -204,7 +204,7 @@ TEST_F(FaderWidget, wrapperModelWithExitFader_switchesTheDeckAfterTheFade)
     EXPECT_EQ(deck->getFirstChild(), second);
 }
 
-TEST_F(FaderWidget, wrapperModel_secondChangeWhileFading_appliesTheFirstAndFadesAgain)
+TEST_F(FaderWidget, wrapperModel_secondChangeWhileFading_isAppliedAtOnce_theFirstNever)
 {
     auto* selector = new CUIFFader::CModel();
     selector->retain();
@@ -215,10 +215,13 @@ TEST_F(FaderWidget, wrapperModel_secondChangeWhileFading_appliesTheFirstAndFades
     selector->setValue(2.0f);
     pump();
     tick(2);
+    EXPECT_EQ(selector->value(), 0.0f);
     selector->setValue(3.0f);
-    EXPECT_EQ(selector->value(), 2.0f);
+    EXPECT_EQ(selector->value(), 3.0f);
+    // The fader runs once more and applies the same value again.
     pump();
     tick(10);
+    EXPECT_FALSE(exit->isRunning());
     EXPECT_EQ(selector->value(), 3.0f);
     // The same value again only notifies.
     selector->setValue(3.0f);

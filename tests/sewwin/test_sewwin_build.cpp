@@ -1,0 +1,169 @@
+// The sewing window's build: one tree however often it is asked for, close and build again, the window-level models and colours, and the window deck's tree against its transcribed rows.
+#include "SewWinFixture.h"
+
+#include "UIM43/CTreeBuilder.h"
+#include "UIM43/LookInspector.h"
+#include "UIM43/SewingLookNames.h"
+
+#include "UIF/CUIFCardDeck.h"
+#include "UIF/CUIFPanel.h"
+#include "UIF/CUIFValueModel.h"
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace sewwintest {
+namespace {
+
+std::vector<std::string> transcribed(const char* file)
+{
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line[0] != '#') {
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+using SewWinBuild = SewWinFixture;
+
+TEST_F(SewWinBuild, buildTwice_leavesOneTree_andTheSecondOnlyAsksForOneRedraw)
+{
+    m_window->build(m_presentation.get());
+    pump();
+    PegThing* const root = m_window->root();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(rootCount(), 1);
+
+    m_window->build(m_presentation.get());
+    const SCounts second = pump();
+    EXPECT_EQ(second.draws, 1);
+    EXPECT_EQ(second.destroys, 0);
+    EXPECT_EQ(m_window->root(), root);
+    EXPECT_EQ(rootCount(), 1);
+}
+
+TEST_F(SewWinBuild, closeThenBuild_makesACompleteNewTree_closeWithoutATreeDoesNothing)
+{
+    m_window->close();
+    EXPECT_EQ(pump().draws, 0);
+
+    m_window->build(m_presentation.get());
+    pump();
+    const std::vector<std::string> first = UIM43::describeTree(m_window->root());
+    m_window->close();
+    const SCounts closing = pump();
+    EXPECT_EQ(closing.draws, 1);
+    EXPECT_EQ(m_window->root(), nullptr);
+    EXPECT_EQ(m_window->windowDeck(), nullptr);
+    EXPECT_EQ(rootCount(), 0);
+
+    m_window->build(m_presentation.get());
+    pump();
+    EXPECT_EQ(rootCount(), 1);
+    EXPECT_EQ(UIM43::describeTree(m_window->root()), first);
+}
+
+TEST_F(SewWinBuild, theTree_matchesItsTranscribedRows)
+{
+    m_window->build(m_presentation.get());
+    pump();
+    EXPECT_EQ(UIM43::describeTree(m_window->root()), transcribed(VXK_SEWWIN_TREE_FILE));
+}
+
+TEST_F(SewWinBuild, windowModels_areMadeInOrder_theSecondDisabled)
+{
+    m_window->build(m_presentation.get());
+    struct SRow {
+        UIM43::CUIWinSewing::EWindowModel which;
+        bool enabled;
+    };
+    const SRow rows[] = {{UIM43::CUIWinSewing::kIDialogOpen, true},
+                         {UIM43::CUIWinSewing::kSharedDisabled, false},
+                         {UIM43::CUIWinSewing::kPersonalMemoryBrowse, true},
+                         {UIM43::CUIWinSewing::kIDialogPage, true},
+                         {UIM43::CUIWinSewing::kBalancePage, true}};
+    for (const SRow& row : rows) {
+        UIF::CUIFDefaultValueModel* const model = m_window->windowModel(row.which);
+        ASSERT_NE(model, nullptr) << row.which;
+        EXPECT_EQ(model->isEnabled(), row.enabled) << row.which;
+        EXPECT_TRUE(model->isVisible()) << row.which;
+        EXPECT_EQ(model->value(), 0.0f) << row.which;
+        EXPECT_EQ(model->minimum(), 0.0f) << row.which;
+        EXPECT_EQ(model->maximum(), 1.0f) << row.which;
+        EXPECT_EQ(model->defaultValue(), 0.0f) << row.which;
+    }
+    EXPECT_EQ(m_window->stitchColour().value(), UIF::CUIFColor(240, 240, 240, 0).value());
+    EXPECT_EQ(m_window->highlightColour().value(), UIF::CUIFColor(20, 20, 255, 50).value());
+    EXPECT_EQ(m_window->highlightColour().alpha(), 50);
+}
+
+// Which card shows for a selector value is the deck rule's table (steps
+// test); the wallpaper on screen is checked in the running program.
+TEST_F(SewWinBuild, windowDeck_isRangedOverTheLeaveState)
+{
+    m_window->build(m_presentation.get());
+    pump();
+    UIF::CUIFCardDeck* const deck = m_window->windowDeck();
+    ASSERT_NE(deck, nullptr);
+    ASSERT_EQ(deck->cardCount(), 2U);
+    EXPECT_EQ(deck->selector(), m_window->getLeaveStateModel());
+    EXPECT_EQ(deck->selector()->maximum(), deck->selector()->minimum() + 1.0f);
+    EXPECT_EQ(deck->pagingMode(), UIF::CUIFCardDeck::kModeIndex);
+}
+
+// The composites of the dialog cards, each in both of its forms, on a
+// panel of their own: the lister's lines against the transcribed rows.
+TEST_F(SewWinBuild, composites_matchTheirTranscribedRows)
+{
+    m_window->build(m_presentation.get());
+    pump();
+    UIM43::CTreeBuilder builder;
+    using Window = UIM43::CUIWinSewing;
+    auto* width = new UIF::CUIFPanel(0, 0, 244, 272);
+    width->add(m_window->machineRangeDeck({14, 43, 218, 221}), true);
+    m_window->titleRow(builder, width, true, false, {8, 0, 42, 43});
+    width->add(m_window->sliderScale(67, false, UIM43::styleBUTTONIDIALOGSLIDERSCALESTITCHWIDTH), true);
+    const Window::SValueEditor widthEditor{67,
+                                           false,
+                                           nullptr,
+                                           UIM43::styleBUTTONIDIALOGVALUEEDITDIALNORMALTOP,
+                                           {52, 9, 35, 29},
+                                           UIM43::styleFrame1States024_3,
+                                           nullptr,
+                                           "w4745",
+                                           UIM43::CTreeBuilder::kEncoder1};
+    m_window->valueEditor(builder, width, widthEditor);
+
+    auto* length = new UIF::CUIFPanel(0, 0, 244, 272);
+    length->add(new UIF::CUIFPanel(16, 43, 218, 221), true);
+    m_window->titleRow(builder, length, false, true, {8, 3, 41, 35});
+    length->add(m_window->sliderScale(68, true, nullptr), true);
+    const Window::SValueEditor lengthEditor{68,
+                                            true,
+                                            UIM43::styleBUTTONIDIALOGVALUEEDITTOGGLESMALLPRESSEDMINUS,
+                                            UIM43::styleBUTTONIDIALOGVALUEEDITDIALNORMALTOP,
+                                            {53, 8, 35, 29},
+                                            UIM43::styleFrame1States024_3,
+                                            nullptr,
+                                            "w4746",
+                                            UIM43::CTreeBuilder::kEncoder2};
+    m_window->valueEditor(builder, length, lengthEditor);
+    builder.makeSelectActions();
+
+    std::vector<std::string> lines = UIM43::describeTree(width);
+    const std::vector<std::string> second = UIM43::describeTree(length);
+    lines.insert(lines.end(), second.begin(), second.end());
+    EXPECT_EQ(lines, transcribed(VXK_SEWWIN_COMPOSITES_FILE));
+    m_presentation->add(width, false);
+    m_presentation->add(length, false);
+    m_presentation->destroy(width);
+    m_presentation->destroy(length);
+    pump();
+}
+
+}  // namespace
+}  // namespace sewwintest
