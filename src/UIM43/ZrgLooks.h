@@ -1,4 +1,4 @@
-// The looks of the stitch-regulator window: view pages, backgrounds, the full-screen help, breadcrumb segments and the close and back buttons.
+// The looks of the stitch-regulator window: view pages, backgrounds, the full-screen help, breadcrumb segments, the close and back buttons, the side bar and the main view's middle column.
 #pragma once
 
 #include "UIM43/LookRecords.h"
@@ -53,5 +53,67 @@ void styleZrgBackAlertButtonFramed(UIF::CUIFWidget* widget);
 void styleZrgBackAlertButtonHeld(UIF::CUIFWidget* widget);
 void styleZrgCloseButtonFramed(UIF::CUIFWidget* widget);
 void styleZrgCloseAlertButton(UIF::CUIFWidget* widget);
+// The side bar: frame, view buttons, tension icons, stitch-plate labels.
+void styleZrgSideBarBackground(UIF::CUIFWidget* widget);
+void styleZrgSideBarThreadTensionButton(UIF::CUIFWidget* widget);
+void styleZrgSideBarTensionIconDeck(UIF::CUIFWidget* widget);
+void styleZrgSideBarPresserFootButton(UIF::CUIFWidget* widget);
+void styleZrgSideBarPresserFootButtonGreyText(UIF::CUIFWidget* widget);
+void styleZrgSideBarPresserFootButtonText(UIF::CUIFWidget* widget);
+void styleZrgSideBarFootPressureButtonText(UIF::CUIFWidget* widget);
+void styleZrgSideBarFootPressureButton(UIF::CUIFWidget* widget);
+void styleZrgSideBarFeedDogButton(UIF::CUIFWidget* widget);
+void styleZrgSideBarBobbinButton(UIF::CUIFWidget* widget);
+void styleZrgSideBarBobbinLevelButton(UIF::CUIFWidget* widget);
+void styleZrgBobbinBlinkIconNormal(UIF::CUIFWidget* widget);
+void styleZrgBobbinBlinkIconAlternate(UIF::CUIFWidget* widget);
+void styleZrgSideBarAlertBanderole(UIF::CUIFWidget* widget);
+void styleZrgThreadTensionIcon10(UIF::CUIFWidget* widget);
+void styleZrgThreadTensionIcon09(UIF::CUIFWidget* widget);
+void styleZrgThreadTensionIcon08(UIF::CUIFWidget* widget);
+void styleZrgThreadTensionIcon07(UIF::CUIFWidget* widget);
+void styleZrgThreadTensionIcon06(UIF::CUIFWidget* widget);
+void styleZrgThreadTensionIcon05(UIF::CUIFWidget* widget);
+void styleZrgThreadTensionIcon04(UIF::CUIFWidget* widget);
+void styleZrgThreadTensionIcon03(UIF::CUIFWidget* widget);
+void styleZrgThreadTensionIcon02(UIF::CUIFWidget* widget);
+void styleZrgThreadTensionIcon01(UIF::CUIFWidget* widget);
+void styleZrgPlateLabel5p5mmGrey(UIF::CUIFWidget* widget);
+void styleZrgPlateLabel9mmGrey(UIF::CUIFWidget* widget);
+void styleZrgPlateLabel5p5mmYellow(UIF::CUIFWidget* widget);
+void styleZrgPlateLabel0mmYellow(UIF::CUIFWidget* widget);
+void styleZrgPlateLabelCutYellow(UIF::CUIFWidget* widget);
+void styleZrgPlateLabelPunchYellow(UIF::CUIFWidget* widget);
+// The main view's middle column.
+void styleZrgFootGraphPanel(UIF::CUIFWidget* widget);
+void styleZrgPresserFootPicture(UIF::CUIFWidget* widget);
+void styleZrgNeedlePositionButton(UIF::CUIFWidget* widget);
+void styleZrgNeedleStopButton(UIF::CUIFWidget* widget);
+void styleZrgStopAtEndIcon(UIF::CUIFWidget* widget);
+void styleZrgStitchWidthDisplay(UIF::CUIFWidget* widget);
+void styleZrgSecuringStatus(UIF::CUIFWidget* widget);
+void styleZrgRepeatStatusButton(UIF::CUIFWidget* widget);
+void styleZrgRecordStatusPanel(UIF::CUIFWidget* widget);
+void styleZrgLengthStatusPanel(UIF::CUIFWidget* widget);
+void styleZrgTaperingLengthPanel(UIF::CUIFWidget* widget);
+void styleZrgSegmentBackPanel(UIF::CUIFWidget* widget);
+void styleZrgSegmentEmptyPanel(UIF::CUIFWidget* widget);
+void styleZrgStitchHeightButton(UIF::CUIFWidget* widget);
+void styleZrgStitchHeightAlternateButton(UIF::CUIFWidget* widget);
+void styleZrgStitchHeightAlternateLowerButton(UIF::CUIFWidget* widget);
+void styleZrgLengthAuto123Button(UIF::CUIFWidget* widget);
+void styleZrgLengthSl2Button(UIF::CUIFWidget* widget);
+void styleZrgLengthAutoButton(UIF::CUIFWidget* widget);
+void styleZrgLengthAutoSlButton(UIF::CUIFWidget* widget);
+void styleZrgModeSwitchPressed(UIF::CUIFWidget* widget);
+void styleZrgModeSwitchNormal(UIF::CUIFWidget* widget);
+void styleZrgToggleBarBackground(UIF::CUIFWidget* widget);
+void styleZrgToggleBarTopButton(UIF::CUIFWidget* widget);
+void styleZrgToggleBarBottomButton(UIF::CUIFWidget* widget);
+void styleZrgToggleBarSoundButton(UIF::CUIFWidget* widget);
+void styleZrgRegulatorKeyNormal(UIF::CUIFWidget* widget);
+void styleZrgRegulatorKeyNormalChanged(UIF::CUIFWidget* widget);
+void styleZrgRegulatorKeyPressed(UIF::CUIFWidget* widget);
+void styleZrgRegulatorKeyPressedChanged(UIF::CUIFWidget* widget);
 
 }  // namespace UIM43

@@ -156,16 +156,10 @@ TEST_F(ZrgCutScreens, aCentredTextAfterALeftItemWithTheCutFlag_isCentredRightOfT
 TEST_F(ZrgCutScreens, aCentredItemShiftedByMoreThanHalfTheWidth_isNotVisible)
 {
     constexpr SLookClause kBeyond[] = {
-        {.state = 0,
-         .frame = 1,
-         .fill = rgb(255, 255, 255),
-         .foreground = bitmap("ZRGTESTPROBE20", at("C41/M0"))},
+        {.state = 0, .frame = 1, .fill = rgb(255, 255, 255), .foreground = bitmap("ZRGTESTPROBE20", at("C41/M0"))},
     };
     constexpr SLookClause kInside[] = {
-        {.state = 0,
-         .frame = 1,
-         .fill = rgb(255, 255, 255),
-         .foreground = bitmap("ZRGTESTPROBE20", at("C30/M0"))},
+        {.state = 0, .frame = 1, .fill = rgb(255, 255, 255), .foreground = bitmap("ZRGTESTPROBE20", at("C30/M0"))},
     };
     // A white page round both, so nothing drawn outside could hide.
     constexpr SLookClause kPage[] = {{.state = 0, .frame = 1, .fill = rgb(255, 255, 255)}};

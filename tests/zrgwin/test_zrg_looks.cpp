@@ -130,7 +130,9 @@ TEST_F(ZrgLooks, notationCases_deriveCopiesAndBlendFillsAsWritten)
          {"aspect 0 frame 1 fill none line none bg none fg none text1 none text2 none",
           "aspect 1 frame 2 fill none line 255,0,0,0 bg model C0/M0 mode 2 fg model C0/M0 mode 2 text1 none text2 "
           "none"}},
-        {"fill a51", {"shaded", kShadedFill}, {"aspect 0 frame 1 fill 0,0,0,51 line none bg none fg none text1 none text2 none"}},
+        {"fill a51",
+         {"shaded", kShadedFill},
+         {"aspect 0 frame 1 fill 0,0,0,51 line none bg none fg none text1 none text2 none"}},
     };
     for (const SCase& c : cases) {
         UIF::CUIFPanel panel(0, 0, 42, 40);
