@@ -22,17 +22,12 @@ struct SModeScreen {
     const char* picture;
 };
 
-// Each screen area's stand-in; the production test and a run mode without a
-// screen area leave the screen white.
+// Each screen area's stand-in; the stitch regulator's window (its wallpaper picture is not in these tests'
+// resources), the production test and a run mode without a screen area leave the screen white.
 constexpr SModeScreen kModeScreens[] = {
-    {0, 0, "sewing_standin.png"},
-    {6, 6, "stitchregulator_standin.png"},
-    {1, 0, "embroidery_standin.png"},
-    {3, 1, "setup_standin.png"},
-    {2, 1, "service_standin.png"},
-    {4, 0, "white.png"},
-    {8, 0, "white.png"},
-    {5, 0, "white.png"},
+    {0, 0, "sewing_standin.png"}, {6, 6, "white.png"},           {1, 0, "embroidery_standin.png"},
+    {3, 1, "setup_standin.png"},  {2, 1, "service_standin.png"}, {4, 0, "white.png"},
+    {8, 0, "white.png"},          {5, 0, "white.png"},
 };
 
 TEST_F(UiAppScreens, eachRunMode_showsItsScreenAreasWindow_afterSewing)
