@@ -1,5 +1,7 @@
 #include "UIM43/ZrgLooks.h"
 
+#include "UIM43/SewingLooks.h"
+
 #include <stdexcept>
 #include <string_view>
 
@@ -1137,6 +1139,31 @@ void styleZrgRegulatorKeyPressed(UIF::CUIFWidget* widget)
 void styleZrgRegulatorKeyPressedChanged(UIF::CUIFWidget* widget)
 {
     applyLook(widget, named("styleZrgRegulatorKeyPressedChanged"));
+}
+
+void styleModelPictureTop3(UIF::CUIFWidget* widget)
+{
+    sewStyle036(widget);
+}
+
+void styleModelTextLeftTwoStates(UIF::CUIFWidget* widget)
+{
+    sewStyle225(widget);
+}
+
+void styleFlatNormalSelectedAlert(UIF::CUIFWidget* widget)
+{
+    sewStyle308(widget);
+}
+
+void styleThinModelTextFont1(UIF::CUIFWidget* widget)
+{
+    sewStyle453(widget);
+}
+
+void styleAlertTextFont5(UIF::CUIFWidget* widget)
+{
+    stylePressedTextFont5(widget);
 }
 
 }  // namespace UIM43

@@ -116,4 +116,13 @@ void styleZrgRegulatorKeyNormalChanged(UIF::CUIFWidget* widget);
 void styleZrgRegulatorKeyPressed(UIF::CUIFWidget* widget);
 void styleZrgRegulatorKeyPressedChanged(UIF::CUIFWidget* widget);
 
+// Sewing-window looks this window gives its widgets under names that say
+// what they show: each applies the sewing record (the widget's look name is
+// the record's).
+void styleModelPictureTop3(UIF::CUIFWidget* widget);         // sewStyle036
+void styleModelTextLeftTwoStates(UIF::CUIFWidget* widget);   // sewStyle225
+void styleFlatNormalSelectedAlert(UIF::CUIFWidget* widget);  // sewStyle308
+void styleThinModelTextFont1(UIF::CUIFWidget* widget);       // sewStyle453
+void styleAlertTextFont5(UIF::CUIFWidget* widget);           // stylePressedTextFont5
+
 }  // namespace UIM43

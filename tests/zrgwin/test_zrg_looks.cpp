@@ -88,6 +88,29 @@ TEST_F(ZrgLooks, styleFunctions_applyTheirOwnRecord)
     }
 }
 
+TEST_F(ZrgLooks, sewingLooksUnderTheirSecondNames_applyTheSewingRecords)
+{
+    using Style = void (*)(UIF::CUIFWidget*);
+    struct SCase {
+        Style style;
+        const char* record;
+    };
+    const SCase cases[] = {
+        {styleModelPictureTop3, "sewStyle036"},         {styleModelTextLeftTwoStates, "sewStyle225"},
+        {styleFlatNormalSelectedAlert, "sewStyle308"},  {styleThinModelTextFont1, "sewStyle453"},
+        {styleAlertTextFont5, "stylePressedTextFont5"},
+    };
+    for (const SCase& c : cases) {
+        UIF::CUIFPanel panel(0, 0, 54, 50);
+        c.style(&panel);
+        EXPECT_STREQ(panel.lookName(), c.record);
+        Lines expected = describeLook(c.record);
+        ASSERT_GT(expected.size(), 1u) << c.record;
+        expected.erase(expected.begin());
+        EXPECT_EQ(describeAspects(&panel), expected) << c.record;
+    }
+}
+
 // The notation's cases: a derived copy whose background is replaced, a
 // state 5 that lands in the state-1 aspect, a fill with a transparency.
 TEST_F(ZrgLooks, notationCases_deriveCopiesAndBlendFillsAsWritten)
