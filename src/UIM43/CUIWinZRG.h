@@ -18,6 +18,7 @@ class CUIFValueModel;
 
 namespace UIM43 {
 
+class CTreeBuilder;
 class CUISubAppZRG;
 
 // Window thread only.
@@ -58,8 +59,10 @@ public:
 
 private:
     void makeWindowModels();
-    UIF::CUIFCardDeck* buildScreenDeck();
-    UIF::CUIFPanel* buildMainView();
+    UIF::CUIFCardDeck* buildScreenDeck(CTreeBuilder& builder);
+    UIF::CUIFPanel* buildMainView(CTreeBuilder& builder);
+    // The side bar every view carries (its entries open their views).
+    UIF::CUIFPanel* buildSideBar(CTreeBuilder& builder);
 
     UIF::CUIFDefaultValueModel* m_models[kWindowModelCount]{};
     UIF::CUIFDefaultValueModel* m_appStandIn{nullptr};
