@@ -19,12 +19,13 @@ namespace UIM43 {
 namespace {
 
 // The main view's regions: the right-hand deck of four pages, the middle
-// panel; the side bar comes last (UIM43/CUIWinZRGSideBar.cpp).
+// panel and the side bar that every view carries.
 constexpr std::int16_t kRightX = 232;
 constexpr std::int16_t kRightWidth = 248;
 constexpr std::int32_t kRightCards = 4;
 constexpr std::int16_t kMiddleX = 44;
 constexpr std::int16_t kMiddleWidth = 188;
+constexpr std::int16_t kSideBarWidth = 54;
 
 UIF::CUIFPanel* screenPanel()
 {
@@ -111,18 +112,15 @@ void CUIWinZRG::build(PegThing* parent)
     if (parent == nullptr || m_root.redrawIfBuilt()) {
         return;
     }
-    CTreeBuilder builder(mieMapAction());
     auto* root = CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, kWidth, kHeight), styleNormalFrameFlat, true);
     makeWindowModels();
-    CTreeBuilder::attach(root, buildScreenDeck(builder));
-    // The side bars' clicks, once every view exists.
-    builder.makeSelectActions();
+    CTreeBuilder::attach(root, buildScreenDeck());
     // Only the complete tree goes on the screen.
     m_root.hold(root);
     parent->add(root, true);
 }
 
-UIF::CUIFCardDeck* CUIWinZRG::buildScreenDeck(CTreeBuilder& builder)
+UIF::CUIFCardDeck* CUIWinZRG::buildScreenDeck()
 {
     // Card 0 the screen, card 1 an empty panel while the area is not shown.
     m_screenDeck =
@@ -140,14 +138,11 @@ UIF::CUIFCardDeck* CUIWinZRG::buildScreenDeck(CTreeBuilder& builder)
         new UIF::CUIFCardDeck(0, 0, kWidth, kHeight, new UIF::CUIFFader::CModel(new UIF::CUIFDefaultValueModel)),
         styleNormalFrameFlat, true);
     CTreeBuilder::rangeDeck(m_viewDeck, kViewCount);
-    CTreeBuilder::attach(m_viewDeck, buildMainView(builder));
+    CTreeBuilder::attach(m_viewDeck, buildMainView());
     // The other views (thread tension, presser-foot pressure, feed dog,
-    // needle and stitch plate, lower bobbin) hold only their side bar until
-    // their pages are built.
+    // needle and stitch plate, lower bobbin) are empty pages until built.
     for (std::int32_t view = 1; view < kViewCount; ++view) {
-        UIF::CUIFPanel* const page = fullPanel();
-        CTreeBuilder::attach(page, buildSideBar(builder));
-        CTreeBuilder::attach(m_viewDeck, page);
+        CTreeBuilder::attach(m_viewDeck, fullPanel());
     }
     CTreeBuilder::attach(viewPanel, m_viewDeck);
     CTreeBuilder::attach(m_tutorialDeck, viewPanel);
@@ -159,11 +154,11 @@ UIF::CUIFCardDeck* CUIWinZRG::buildScreenDeck(CTreeBuilder& builder)
     return m_screenDeck;
 }
 
-UIF::CUIFPanel* CUIWinZRG::buildMainView(CTreeBuilder& builder)
+UIF::CUIFPanel* CUIWinZRG::buildMainView()
 {
     auto* mainView = CTreeBuilder::shape(fullPanel(), styleNormalFrameFlat, true);
-    // The right-hand deck's four pages and the middle panel's contents come
-    // with their screens.
+    // The right-hand deck's four pages, the middle panel's contents and the
+    // side bar's entries come with their screens.
     auto* rightDeck =
         CTreeBuilder::shape(new UIF::CUIFCardDeck(kRightX, 0, kRightWidth, kHeight,
                                                   new UIF::CUIFFader::CModel(new UIF::CUIFDefaultValueModel)),
@@ -172,7 +167,8 @@ UIF::CUIFPanel* CUIWinZRG::buildMainView(CTreeBuilder& builder)
     CTreeBuilder::attach(mainView, rightDeck);
     CTreeBuilder::attach(mainView, CTreeBuilder::shape(new UIF::CUIFPanel(kMiddleX, 0, kMiddleWidth, kHeight),
                                                        styleNormalFrameFlat, true));
-    CTreeBuilder::attach(mainView, buildSideBar(builder));
+    CTreeBuilder::attach(
+        mainView, CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, kSideBarWidth, kHeight), styleNormalFrameFlat, true));
     return mainView;
 }
 

@@ -18,7 +18,6 @@ class CUIFValueModel;
 
 namespace UIM43 {
 
-class CTreeBuilder;
 class CUISubAppZRG;
 
 // Window thread only.
@@ -59,10 +58,8 @@ public:
 
 private:
     void makeWindowModels();
-    UIF::CUIFCardDeck* buildScreenDeck(CTreeBuilder& builder);
-    UIF::CUIFPanel* buildMainView(CTreeBuilder& builder);
-    // The side bar every view carries (its entries open their views).
-    UIF::CUIFPanel* buildSideBar(CTreeBuilder& builder);
+    UIF::CUIFCardDeck* buildScreenDeck();
+    UIF::CUIFPanel* buildMainView();
 
     UIF::CUIFDefaultValueModel* m_models[kWindowModelCount]{};
     UIF::CUIFDefaultValueModel* m_appStandIn{nullptr};

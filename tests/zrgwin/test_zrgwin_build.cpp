@@ -9,7 +9,6 @@
 
 #include "support/LookLines.h"
 
-#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -32,126 +31,13 @@ Lines transcribed(const char* file)
     return lines;
 }
 
-constexpr const char* kSideBarLine = "CUIFPanel (0,0,54,272) look styleNormalFrameFlat ";
-
-std::size_t indentOf(const std::string& line)
-{
-    return line.find_first_not_of(' ');
-}
-
-// The tree without what lies inside each side bar (the side bar's own line
-// and aspect stay).
-Lines withoutSideBarInsides(const Lines& tree)
-{
-    Lines kept;
-    std::size_t inside = std::string::npos;
-    for (const std::string& line : tree) {
-        const std::size_t indent = indentOf(line);
-        if (inside != std::string::npos) {
-            const bool ownAspect = indent == inside + 2 && line.compare(indent, 7, "aspect ") == 0;
-            if (indent > inside && !ownAspect) {
-                continue;
-            }
-            if (indent <= inside) {
-                inside = std::string::npos;
-            }
-        }
-        if (line.compare(indent, std::strlen(kSideBarLine), kSideBarLine) == 0) {
-            inside = indent;
-        }
-        kept.push_back(line);
-    }
-    return kept;
-}
-
-// Each side bar's widget lines (no aspect lines), indented from the side
-// bar. The grid (two levels in) and its entries (three levels in) are placed
-// by the grid panel from its margins and cell size and from which entries
-// show: their rectangles are written "(grid)".
-std::string gridPlaced(std::string line)
-{
-    const std::size_t open = line.find('(');
-    const std::size_t close = line.find(')', open);
-    return line.replace(open, close - open + 1, "(grid)");
-}
-
-std::vector<Lines> sideBars(const Lines& tree)
-{
-    std::vector<Lines> bars;
-    std::size_t inside = std::string::npos;
-    for (const std::string& line : tree) {
-        const std::size_t indent = indentOf(line);
-        if (inside != std::string::npos && indent <= inside) {
-            inside = std::string::npos;
-        }
-        if (inside == std::string::npos && line.compare(indent, std::strlen(kSideBarLine), kSideBarLine) == 0) {
-            inside = indent;
-            bars.emplace_back();
-        }
-        if (inside != std::string::npos && line.compare(indent, 7, "aspect ") != 0) {
-            const std::size_t depth = (indent - inside) / 2;
-            bars.back().push_back(depth == 2 || depth == 3 ? gridPlaced(line.substr(inside)) : line.substr(inside));
-        }
-    }
-    return bars;
-}
-
 using ZrgWinBuild = ZrgWinFixture;
 
 TEST_F(ZrgWinBuild, theTree_matchesItsTranscribedRows)
 {
     m_window->build(m_presentation.get());
     pump();
-    EXPECT_EQ(withoutSideBarInsides(testsupport::withoutVerdict(UIM43::describeTree(m_window->root()))),
-              transcribed(VXK_ZRGWIN_TREE_FILE));
-}
-
-TEST_F(ZrgWinBuild, everyViewsSideBar_matchesTheSideBarsTranscribedRows)
-{
-    m_window->build(m_presentation.get());
-    pump();
-    const std::vector<Lines> bars = sideBars(UIM43::describeTree(m_window->root()));
-    ASSERT_EQ(bars.size(), 6u);
-    for (const Lines& bar : bars) {
-        EXPECT_EQ(bar, transcribed(VXK_ZRGWIN_SIDEBAR_FILE));
-    }
-}
-
-// The side bar's entries open their views; the foot entry opens nothing.
-// Which copy is pressed does not matter.
-TEST_F(ZrgWinBuild, sideBarEntries_selectTheirViews)
-{
-    m_window->build(m_presentation.get());
-    pump();
-    UIF::CUIFCardDeck* const views = m_window->viewDeck();
-    auto entry = [&](std::size_t view, std::size_t index) {
-        // The view's side bar, its background, its grid, then the entry.
-        PegThing* page = views->card(view)->widget();
-        PegThing* bar = page->getFirstChild();
-        while (bar->getNext() != nullptr) {
-            bar = bar->getNext();
-        }
-        PegThing* item = bar->getFirstChild()->getFirstChild()->getFirstChild();
-        for (std::size_t i = 0; i < index; ++i) {
-            item = item->getNext();
-        }
-        return UIF::CUIFWidget::asWidget(item);
-    };
-    // Grid entries: tension, foot, pressure, pressure icon, needle, feed dog, bobbin deck.
-    struct SCase {
-        std::size_t fromView;
-        std::size_t entry;
-        float view;
-    };
-    const SCase cases[] = {{0, 0, 1.0f}, {3, 4, 4.0f}, {0, 5, 3.0f}, {5, 0, 1.0f}};
-    for (const SCase& c : cases) {
-        views->selector()->setValue(static_cast<float>(c.fromView));
-        entry(c.fromView, c.entry)->runClickActions();
-        EXPECT_EQ(views->selector()->value(), c.view) << c.fromView << " " << c.entry;
-    }
-    views->selector()->setValue(2.0f);
-    entry(2, 1)->runClickActions();
-    EXPECT_EQ(views->selector()->value(), 2.0f);
+    EXPECT_EQ(testsupport::withoutVerdict(UIM43::describeTree(m_window->root())), transcribed(VXK_ZRGWIN_TREE_FILE));
 }
 
 TEST_F(ZrgWinBuild, buildTwice_leavesOneTree_andTheSecondOnlyPostsOneRedrawToThePresentationManager)
