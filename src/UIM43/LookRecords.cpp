@@ -4,6 +4,7 @@
 
 #include "UIM43/MsgBoxLooks.h"
 #include "UIM43/SetupStyles.h"
+#include "UIM43/ZrgLooks.h"
 
 #include "UIF/CUIFLoadableBitmapProvider.h"
 #include "UIF/CUIFPlacement.h"
@@ -136,7 +137,7 @@ void applyLook(UIF::CUIFWidget* widget, const SLook& look)
 const SLook* findLook(std::string_view name)
 {
     for (const std::span<const SLook> table :
-         {sewingLooks(), embroideryLooks(), sharedLooks(), msgBoxLooks(), setupLooks()}) {
+         {sewingLooks(), embroideryLooks(), sharedLooks(), msgBoxLooks(), setupLooks(), zrgLooks()}) {
         for (const SLook& look : table) {
             if (name == look.name) {
                 return &look;

@@ -191,7 +191,8 @@ std::span<const SLook> sharedLooks();
 // The embroidery window's looks under the names that say what they show.
 std::span<const SLookAlias> embroideryLookNames();
 // The look of that name among all of them (the setup window's style
-// functions' too, `setupLooks`), or of that second name, or null.
+// functions' and the stitch-regulator window's too, `setupLooks`,
+// `zrgLooks`), or of that second name, or null.
 const SLook* findLook(std::string_view name);
 
 }  // namespace UIM43

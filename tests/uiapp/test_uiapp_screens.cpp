@@ -22,11 +22,12 @@ struct SModeScreen {
     const char* picture;
 };
 
-// The sewing window (its wallpaper panel), each other screen area's stand-in; the production test and a run mode without a
-// screen area leave the screen white.
+// The sewing window (its wallpaper panel), each other screen area's stand-in; the stitch regulator's window (its
+// wallpaper picture is not in these tests' resources), the production test and a run mode without a screen area leave
+// the screen white.
 constexpr SModeScreen kModeScreens[] = {
     {0, 0, "sewing_window.png"},
-    {6, 6, "stitchregulator_standin.png"},
+    {6, 6, "white.png"},
     {1, 0, "embroidery_standin.png"},
     {3, 1, "setup_standin.png"},
     {2, 1, "service_standin.png"},
