@@ -283,9 +283,9 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildWorkArea(CTreeBuilder& builder)
 {
     // The holders and decks first, outside in; then the cards, inside out.
     auto* area = CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, kWidth, kHeight), styleNormalFrameThin, true);
-    m_mainDeck = CTreeBuilder::shape(
-        new UIF::CUIFCardDeck(0, 0, kWidth, kHeight, orPlainModel(getModelTutorialIsActive())), styleNormalFrameFlat,
-        true);
+    m_mainDeck =
+        CTreeBuilder::shape(new UIF::CUIFCardDeck(0, 0, kWidth, kHeight, orPlainModel(getModelTutorialIsActive())),
+                            styleNormalFrameFlat, true);
     CTreeBuilder::rangeDeck(m_mainDeck, kMainCards);
     auto* normal = CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, kWidth, kHeight), styleNormalFrameFlat, true);
     m_modeDeck = CTreeBuilder::shape(new UIF::CUIFCardDeck(0, 0, kWidth, kHeight, new UIF::CUIFFader::CModel),
@@ -446,9 +446,8 @@ void CUIWinEmbroidery::buildFolderControls(UIF::CUIFPanel* card)
     CTreeBuilder::attach(card, space);
 
     // The fourth position: the more-folders crumb, two levels deep and below.
-    auto* fourth =
-        CTreeBuilder::shape(new UIF::CUIFCardDeck(135, 3, 56, 39, orPlainModel(parentFolder)), styleNormalFrameFlat,
-                            true);
+    auto* fourth = CTreeBuilder::shape(new UIF::CUIFCardDeck(135, 3, 56, 39, orPlainModel(parentFolder)),
+                                       styleNormalFrameFlat, true);
     CTreeBuilder::rangeDeck(fourth, 3, UIF::CUIFCardDeck::kModeUserValueOrLast);
     CTreeBuilder::attachCard(fourth, CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, 56, 39), styleNormalFrameFlat, false),
                              0);
@@ -469,9 +468,8 @@ void CUIWinEmbroidery::buildFolderControls(UIF::CUIFPanel* card)
         catalog != nullptr ? catalog->getModelDeviceState(kUserDesignsDevice) : nullptr;
     UIF::CUIFValueModel* const userDesignsOpen =
         userDesigns != nullptr ? new UIF::CUIFSelectedValueModel(userDesigns, false) : nullptr;
-    auto* reopen =
-        CTreeBuilder::shape(new UIF::CUIFCardDeck(49, 0, 51, 43, orPlainModel(userDesignsOpen)), styleNormalFrameFlat,
-                            true);
+    auto* reopen = CTreeBuilder::shape(new UIF::CUIFCardDeck(49, 0, 51, 43, orPlainModel(userDesignsOpen)),
+                                       styleNormalFrameFlat, true);
     CTreeBuilder::rangeDeck(reopen, 2);
     for (const char* device : {kCardDevice, kUserDesignsDevice}) {
         auto* holder = CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, 51, 43), styleNormalFrameFlat, true);
@@ -490,8 +488,8 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildMenuBar(EMenuBar which)
     const SMenuBar& bar = menuBarOf(which);
     // Stand-in until the combined design offers its stop-layer mode model.
     UIF::CUIFValueModel* const stopLayerMode = orPlainModel(nullptr);
-    auto* panel = CTreeBuilder::shape(new UIF::CUIFPanel(kMenuBarX, 0, kMenuBarWidth, kHeight), bar.look, true,
-                                      bar.help);
+    auto* panel =
+        CTreeBuilder::shape(new UIF::CUIFPanel(kMenuBarX, 0, kMenuBarWidth, kHeight), bar.look, true, bar.help);
     if (bar.buttons.empty()) {
         CTreeBuilder::attach(panel, stopLayerIndicator(bar, stopLayerMode));
         return panel;

@@ -34,7 +34,7 @@ public:
     static constexpr std::int32_t kViewCards = 31;
     // The view number each view card serves, in card order; the view deck
     // shows the card whose number the controller holds.
-    static constexpr std::array<std::int32_t, kViewCards> kViewNumbers{0,  8,  9,  10, 11, 14, 15, 1,  19, 2, 20,
+    static constexpr std::array<std::int32_t, kViewCards> kViewNumbers{0,  8,  9,  10, 11, 14, 15, 1,  19, 2,  20,
                                                                        21, 22, 16, 23, 7,  24, 5,  3,  28, 27, 26,
                                                                        25, 6,  13, 30, 31, 4,  12, 33, 34};
     // The view numbers the menu bar's buttons select directly.

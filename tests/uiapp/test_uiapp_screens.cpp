@@ -27,7 +27,7 @@ struct SModeScreen {
 constexpr SModeScreen kModeScreens[] = {
     {0, 0, "sewing_standin.png"},
     {6, 6, "stitchregulator_standin.png"},
-    {1, 0, "embroidery_standin.png"},
+    {1, 0, "embroidery_window.png"},
     {3, 1, "setup_standin.png"},
     {2, 1, "service_standin.png"},
     {4, 0, "white.png"},

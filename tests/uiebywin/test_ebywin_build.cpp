@@ -49,8 +49,8 @@ TEST_F(EbyWinBuild, topOfTheTree_matchesItsTranscribedRows_andTheViewCardsCarryT
     ASSERT_NE(views, nullptr);
     EXPECT_EQ(views->pagingMode(), UIF::CUIFCardDeck::kModeUserValue);
     EXPECT_EQ(views->selector(), static_cast<UIF::CUIFValueModel*>(m_area->controller()));
-    const std::vector<int> numbers{0,  8,  9,  10, 11, 14, 15, 1,  19, 2, 20, 21, 22, 16, 23, 7,
-                                   24, 5,  3,  28, 27, 26, 25, 6,  13, 30, 31, 4,  12, 33, 34};
+    const std::vector<int> numbers{0,  8, 9, 10, 11, 14, 15, 1, 19, 2,  20, 21, 22, 16, 23, 7,
+                                   24, 5, 3, 28, 27, 26, 25, 6, 13, 30, 31, 4,  12, 33, 34};
     std::vector<int> userValues;
     for (std::size_t card = 0; card < views->cardCount(); ++card) {
         userValues.push_back(static_cast<int>(cardOf(views, card)->userValue()));

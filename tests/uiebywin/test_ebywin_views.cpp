@@ -129,10 +129,10 @@ TEST_F(EbyWinViews, designSelection_liesAtItsPlacesOnTheScreen)
         const char* help;
     };
     const SCase cases[] = {
-        {kFirstCrumb, {3, 3, 56, 39}, nullptr},      {kSecondCrumb, {47, 3, 56, 39}, nullptr},
-        {kSources, {185, 4, 110, 37}, nullptr},      {kFreeSpace, {297, 7, 93, 31}, "w4950"},
-        {kSearch, {391, 3, 39, 39}, "w0119"},        {kMenuBar, {430, 0, 50, 272}, nullptr},
-        {kHome, {5, 0, 51, 43}, "w0266"},            {kTiles, {6, 42, 423, 223}, nullptr},
+        {kFirstCrumb, {3, 3, 56, 39}, nullptr}, {kSecondCrumb, {47, 3, 56, 39}, nullptr},
+        {kSources, {185, 4, 110, 37}, nullptr}, {kFreeSpace, {297, 7, 93, 31}, "w4950"},
+        {kSearch, {391, 3, 39, 39}, "w0119"},   {kMenuBar, {430, 0, 50, 272}, nullptr},
+        {kHome, {5, 0, 51, 43}, "w0266"},       {kTiles, {6, 42, 423, 223}, nullptr},
         {kReopen, {49, 0, 51, 43}, nullptr},
     };
     runOn(m_ui, [&] {
@@ -270,18 +270,27 @@ TEST_F(EbyWinViews, menuBarInstances_holdTheirButtonsInOrder_andTheIndicatorAtIt
         E which;
         const char* look;
         std::vector<std::pair<int, std::string>> buttons;  // top, help
-        SPlace indicator;  // within its holder: the third button, or the bar
+        SPlace indicator;                                  // within its holder: the third button, or the bar
         const char* indicatorLook;
     };
     const std::vector<SCase> cases{
-        {E::kA, "ebyStyle073", {{72, "w0134"}, {139, "w0402"}, {207, "w0182"}, {3, "w4971"}}, {8, 9, 30, 18},
+        {E::kA,
+         "ebyStyle073",
+         {{72, "w0134"}, {139, "w0402"}, {207, "w0182"}, {3, "w4971"}},
+         {8, 9, 30, 18},
          "ebyStyle209"},
         {E::kB, "ebyStyle076", {}, {10, 148, 30, 18}, "ebyStyle165"},
         {E::kC, "ebyStyle076", {}, {10, 148, 30, 18}, "ebyStyle209"},
-        {E::kD, "ebyStyle073", {{72, "w0134"}, {139, "w0402"}, {207, "w0182"}, {3, "w4971"}}, {24, 25, 37, 20},
+        {E::kD,
+         "ebyStyle073",
+         {{72, "w0134"}, {139, "w0402"}, {207, "w0182"}, {3, "w4971"}},
+         {24, 25, 37, 20},
          "ebyStyle209"},
         {E::kE, "ebyStyle089", {}, {10, 148, 30, 18}, "ebyStyle209"},
-        {E::kF, "ebyStyle095", {{3, "w4971"}, {72, "w0134"}, {139, "w0402"}, {207, "w4861"}}, {8, 9, 30, 18},
+        {E::kF,
+         "ebyStyle095",
+         {{3, "w4971"}, {72, "w0134"}, {139, "w0402"}, {207, "w4861"}},
+         {8, 9, 30, 18},
          "ebyStyle209"},
         {E::kG, "ebyStyle095", {{3, "w4971"}, {72, "w0134"}, {139, "w0402"}}, {8, 9, 30, 18}, "ebyStyle209"},
     };
