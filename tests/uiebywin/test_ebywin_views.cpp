@@ -1,6 +1,8 @@
 // View card 0, the design selection, on the screen over the scripted devices: where its parts lie, the breadcrumbs at the device root and in folders one and two levels deep, the source buttons, and the menu bar's instances.
 #include "EbyWinFixture.h"
 
+#include "support/screen/ScreenCompare.h"
+
 #include "UICEby/CUICEbyControl.h"
 #include "UICUtil/CUIStorageDeviceCatalog.h"
 
@@ -115,6 +117,15 @@ protected:
         return card;
     }
     static UIF::CUIFCardDeck* deckOf(UIF::CUIFWidget* widget) { return dynamic_cast<UIF::CUIFCardDeck*>(widget); }
+    ::testing::AssertionResult expectScreen(const std::string& name)
+    {
+        ::testing::AssertionResult result = ::testing::AssertionSuccess();
+        runOn(m_ui, [&] {
+            result = testsupport::compareScreen(VXK_EBYWIN_REF_DIR, name, m_screen.getDisplayBuffer(),
+                                                m_screen.getWidth(), m_screen.getHeight(), m_screen.getStride());
+        });
+        return result;
+    }
 };
 
 TEST_F(EbyWinViews, designSelection_liesAtItsPlacesOnTheScreen)
@@ -161,6 +172,9 @@ TEST_F(EbyWinViews, designSelection_liesAtItsPlacesOnTheScreen)
     });
     // The search is shown in a folder that holds designs.
     EXPECT_TRUE(showsItself(part[kSearch]));
+    // The picture (the kit's built-in fonts, no resource pictures): frames,
+    // the design tiles of the root and the free-space bar at 12.5 percent.
+    EXPECT_TRUE(expectScreen("view0_root.png"));
 }
 
 TEST_F(EbyWinViews, breadcrumbs_followTheFolder_atTheRootInACategoryAndTwoLevelsDeep)
@@ -191,6 +205,7 @@ TEST_F(EbyWinViews, breadcrumbs_followTheFolder_atTheRootInACategoryAndTwoLevels
     enter("Flowers");
     EXPECT_EQ(deckShows(part[kFourthCrumb]), cardOf(fourth, 2));
     EXPECT_EQ(deckShows(categories), cardOf(deckOf(categories), 0));
+    EXPECT_TRUE(expectScreen("view0_two_levels_deep.png"));
     runOn(m_ui, [&] {
         EXPECT_EQ(placeOf(part[kThirdCrumb]), (SPlace{91, 3, 56, 39}));
         EXPECT_EQ(placeOf(part[kFourthCrumb]), (SPlace{135, 3, 56, 39}));
