@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace hostlinkbb {
@@ -52,25 +54,50 @@ protected:
         text.replace(at + item.size() - std::string("0.0</Value>").size(), 3, "1.0");
         std::ofstream(network, std::ios::binary) << text;
     }
+    // Changes to `mode` and waits until it is the current one. Until the mode
+    // master announced its first mode the change is refused (no sub-mode to
+    // keep yet): it is tried again for a while.
     std::string changeMode(const std::string& mode)
     {
-        return runFile(*m_host, "mode.xml",
-                       "<Element v=\"CCmdMACChangeSystemMode\"><RunMode>" + mode +
-                           "</RunMode><SubMode></SubMode></Element><Element v=\"CCmdMACCheckSystemMode\"><TimeoutMs>"
-                           "10000</TimeoutMs><RunMode>" +
-                           mode + "</RunMode><SubMode></SubMode></Element>");
+        const std::string change =
+            "<Element v=\"CCmdMACChangeSystemMode\"><RunMode>" + mode + "</RunMode><SubMode></SubMode></Element>";
+        std::string result;
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            result = runFile(*m_host, "mode.xml", change);
+            if (result != "onCmdExecuterFailed" ||
+                !m_link.run().waitForLine("the current SubMode is not known yet!", std::chrono::milliseconds(0))) {
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        }
+        if (result != "onCmdExecuterSuccessful") {
+            return result;
+        }
+        return runFile(*m_host, "check.xml",
+                       "<Element v=\"CCmdMACCheckSystemMode\"><TimeoutMs>10000</TimeoutMs><RunMode>" + mode +
+                           "</RunMode><SubMode></SubMode></Element>");
     }
     // How many lines of the tree lister's answer, asked now, hold `text`.
+    // The window thread writes the answer after the command has ended: the
+    // lines are counted once the first one came and the rest had time.
     std::ptrdiff_t listedLinesWith(const std::string& text)
     {
         const std::size_t before = m_link.run().lines().size();
         EXPECT_EQ(runFile(*m_host, "list.xml", "<Element v=\"CCmdUICListTree\"></Element>"), "onCmdExecuterSuccessful");
-        const std::vector<std::string> lines = m_link.run().lines();
-        return std::count_if(lines.begin() + static_cast<std::ptrdiff_t>(std::min(before, lines.size())), lines.end(),
-                             [&](const std::string& line) {
-                                 return line.find("UICM2/Info/") != std::string::npos &&
-                                        line.find(text) != std::string::npos;
-                             });
+        auto count = [&] {
+            const std::vector<std::string> lines = m_link.run().lines();
+            return std::count_if(lines.begin() + static_cast<std::ptrdiff_t>(std::min(before, lines.size())),
+                                 lines.end(), [&](const std::string& line) {
+                                     return line.find("UICM2/Info/") != std::string::npos &&
+                                            line.find(text) != std::string::npos;
+                                 });
+        };
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (count() == 0 && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        return count();
     }
     std::vector<std::string> complaints()
     {
