@@ -2,6 +2,7 @@
 #include "EbyWinFixture.h"
 
 #include "UIM43/CTreeBuilder.h"
+#include "UIM43/EbyTreeSteps.h"
 #include "UIM43/LookInspector.h"
 #include "UIM43/MsgBoxLooks.h"
 
@@ -197,6 +198,53 @@ TEST_F(EbyWinBuild, aCardSelection_setsTheValueComputedWhenItWasMade_whateverThe
         mode->setMinimum(0.0f);
         mode->setValue(0.0f);
         delete button;
+    });
+}
+
+}  // namespace
+}  // namespace ebywintest
+
+namespace ebywintest {
+namespace {
+
+// The idioms later trees share: a click on release, and a click that selects
+// a fixed value of a model (none without a model).
+TEST_F(EbyWinBuild, clickOnRelease_runsTheClickWhenThePointerGoesUp_aPlainButtonWhenItGoesDown)
+{
+    runOn(m_ui, [&] {
+        auto* root = new UIF::CUIFPanel(0, 0, 480, 272);
+        auto* plain = new UIF::CUIFActionButton(10, 10, 40, 40);
+        auto* onRelease = new UIF::CUIFActionButton(100, 10, 40, 40);
+        auto* plainClicked = new UIF::CUIFDefaultValueModel;
+        auto* releaseClicked = new UIF::CUIFDefaultValueModel;
+        plainClicked->retain();
+        releaseClicked->retain();
+        UIM43::EbyTree::clickSelect(plain, plainClicked, 1.0f);
+        UIM43::EbyTree::clickSelect(onRelease, releaseClicked, 1.0f);
+        UIM43::EbyTree::clickSelect(onRelease, nullptr, 1.0f);
+        UIM43::EbyTree::clickOnRelease(onRelease);
+        root->add(plain, false);
+        root->add(onRelease, false);
+        m_presentation->add(root, true);
+
+        auto press = [&](std::int16_t x, std::uint16_t type) {
+            PegMessage message(type);
+            message.point = PegPoint{x, 20};
+            message.data = 1;
+            m_presentation->dispatch(message);
+        };
+        press(20, PegMsg::kPointerDown);
+        EXPECT_EQ(plainClicked->value(), 1.0f);
+        press(20, PegMsg::kPointerUp);
+        press(110, PegMsg::kPointerDown);
+        EXPECT_EQ(releaseClicked->value(), 0.0f);
+        press(110, PegMsg::kPointerUp);
+        EXPECT_EQ(releaseClicked->value(), 1.0f);
+
+        m_presentation->remove(root, false);
+        delete root;
+        plainClicked->release();
+        releaseClicked->release();
     });
 }
 
