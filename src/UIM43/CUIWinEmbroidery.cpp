@@ -189,9 +189,11 @@ const SMenuBar& menuBarOf(CUIWinEmbroidery::EMenuBar which)
     return a;
 }
 
-// The stop-layer indicator of the menu bar.
-UIF::CUIFPanel* stopLayerIndicator(const SMenuBar& bar, UIF::CUIFValueModel* stopLayerMode)
+// The stop-layer indicator of the menu bar, on a plain model until the
+// combined design offers its stop-layer mode model.
+UIF::CUIFPanel* stopLayerIndicator(const SMenuBar& bar)
 {
+    UIF::CUIFValueModel* const stopLayerMode = orPlainModel(nullptr);
     const SBox& box = bar.indicator;
     auto* indicator = new UIF::CUIFPanel(box.x, box.y, box.width, box.height, stopLayerMode);
     return CTreeBuilder::shape(indicator, bar.indicatorLook, false);
@@ -486,12 +488,10 @@ void CUIWinEmbroidery::buildFolderControls(UIF::CUIFPanel* card)
 UIF::CUIFPanel* CUIWinEmbroidery::buildMenuBar(EMenuBar which)
 {
     const SMenuBar& bar = menuBarOf(which);
-    // Stand-in until the combined design offers its stop-layer mode model.
-    UIF::CUIFValueModel* const stopLayerMode = orPlainModel(nullptr);
     auto* panel =
         CTreeBuilder::shape(new UIF::CUIFPanel(kMenuBarX, 0, kMenuBarWidth, kHeight), bar.look, true, bar.help);
     if (bar.buttons.empty()) {
-        CTreeBuilder::attach(panel, stopLayerIndicator(bar, stopLayerMode));
+        CTreeBuilder::attach(panel, stopLayerIndicator(bar));
         return panel;
     }
     UIF::CUIFValueModel* const viewNumber = getControl();
@@ -520,7 +520,7 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildMenuBar(EMenuBar which)
             }
         }
         if (third) {
-            CTreeBuilder::attach(button, stopLayerIndicator(bar, stopLayerMode));
+            CTreeBuilder::attach(button, stopLayerIndicator(bar));
         }
         CTreeBuilder::attach(panel, button);
     }
