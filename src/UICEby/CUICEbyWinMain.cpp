@@ -16,6 +16,7 @@
 #include "UICEby/CUIActionEbyOK.h"
 #include "UICEby/CUIActionEbyPositionDesign.h"
 #include "UICEby/CUIActionEbySaveDesign.h"
+#include "UICEby/CUIActionEbySelectDesignByNumber.h"
 #include "UICEby/CUIActionEbySkipStitches.h"
 #include "UICEby/CUIActionEbyStitchOut.h"
 #include "UICEby/CUIActionEbyUndoSkipStitches.h"
@@ -214,6 +215,23 @@ CUIActionEbyTransformDesign* CUICEbyWinMain::createActionTransformDesign(std::in
 UICUtil::CUIModelMaindriveRunning* CUICEbyWinMain::getModelMaindriveRunning() const
 {
     return UICUtil::CUIModelMaindriveRunning::getInstance();
+}
+
+CUIActionEbySelectDesignByNumber* CUICEbyWinMain::getActionSelectDesignByNumber() const
+{
+    return m_app != nullptr ? m_app->actionSelectDesignByNumber() : nullptr;
+}
+
+UIF::IUIFActionCB* CUICEbyWinMain::createActionSetMode(std::int32_t mode) const
+{
+    CUICEbyControl* const control = getControl();
+    return control != nullptr ? control->createActionSetMode(mode) : nullptr;
+}
+
+UIF::CUIFValueModel* CUICEbyWinMain::getModelTutorialIsActive() const
+{
+    CUICEbyControl* const control = getControl();
+    return control != nullptr ? control->getModelTutorialIsActive() : nullptr;
 }
 
 }  // namespace UICEby

@@ -7,7 +7,8 @@
 
 namespace UIF {
 class CUIFValueModel;
-}
+class IUIFActionCB;
+}  // namespace UIF
 
 namespace UICUtil {
 class CUIModelMaindriveRunning;
@@ -36,6 +37,7 @@ class CUIActionEbyEditDesign;
 class CUIActionEbyEscape;
 class CUIActionEbyNewDesign;
 class CUIActionEbyPositionDesign;
+class CUIActionEbySelectDesignByNumber;
 class CUIActionEbyStitchOut;
 class CUIActionEbyTransformDesign;
 
@@ -91,6 +93,14 @@ public:
     CUIActionEbyTransformDesign* createActionTransformDesign(std::int32_t kind) const;
     // The process-wide model, made on first use.
     UICUtil::CUIModelMaindriveRunning* getModelMaindriveRunning() const;
+
+    // The embroidery window's tree: the design search, a new action (count
+    // 0) that queues the controller's mode event with `mode`, and the
+    // tutorial flag as value model (null without a controller or before
+    // its build).
+    CUIActionEbySelectDesignByNumber* getActionSelectDesignByNumber() const;
+    UIF::IUIFActionCB* createActionSetMode(std::int32_t mode) const;
+    UIF::CUIFValueModel* getModelTutorialIsActive() const;
 
     CUICEbyApp* app() const { return m_app; }
 

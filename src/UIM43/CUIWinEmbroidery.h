@@ -1,26 +1,96 @@
-// The window of the embroidery screen area over its sub-application; until its generated builder comes, `createWindow` shows the area's stand-in.
+// The window of the embroidery screen area over its sub-application: one tree of every embroidery screen, built once on entry and kept until the window closes; card decks follow the sub-application's models.
 #pragma once
 
 #include "UIM43/CUISubAppWindow.h"
 
 #include "UICEby/CUICEbyWinMain.h"
 
+#include <array>
+#include <cstdint>
+
 class PegThing;
+
+namespace UIF {
+class CUIFCardDeck;
+class CUIFDefaultValueModel;
+class CUIFPanel;
+class CUIFPresentationModel;
+class CUIFValueModel;
+class CUIFWidget;
+}  // namespace UIF
 
 namespace UIM43 {
 
+class CTreeBuilder;
 class CUISubAppEmbroidery;
 
 class CUIWinEmbroidery : public CUISubAppWindow<UICEby::CUICEbyWinMain, CUISubAppEmbroidery> {
 public:
-    explicit CUIWinEmbroidery(CUISubAppEmbroidery* subApp);
+    static constexpr std::int16_t kWidth = 480;
+    static constexpr std::int16_t kHeight = 272;
+    // The sub mode whose screen is the advisor area.
+    static constexpr std::int32_t kAdvisorSubMode = 205;
+    static constexpr std::int32_t kModeCards = 8;
+    static constexpr std::int32_t kViewCards = 31;
+    // The view number each view card serves, in card order; the view deck
+    // shows the card whose number the controller holds.
+    static constexpr std::array<std::int32_t, kViewCards> kViewNumbers{0,  8,  9,  10, 11, 14, 15, 1,  19, 2,  20,
+                                                                       21, 22, 16, 23, 7,  24, 5,  3,  28, 27, 26,
+                                                                       25, 6,  13, 30, 31, 4,  12, 33, 34};
+    // The view numbers the menu bar's buttons select directly.
+    static constexpr std::int32_t kViewThreadColours = 30;
+    static constexpr std::int32_t kViewDesignActions = 31;
+    // The devices of the design selection's source buttons. The browser tells
+    // its device by the very pointer, so every widget takes these (arrays:
+    // one address in the whole program).
+    static constexpr char kUserDesignsDevice[] = "EmbroideryUserDesigns";
+    static constexpr char kCardDevice[] = "EBY_PC_CARD";
+    static constexpr char kUserDesignsFolder[] = "MyDesign";
+    static constexpr char kCategoryFolders[] = "Motifs,EbyAlphabets,SewingStitch,MyDesign";
 
-    // Builds the window on `parent`; when it is built already, only asks
-    // for the redraw.
+    // The menu bar's instances, one per view card that has it.
+    enum class EMenuBar : std::uint8_t { kA, kB, kC, kD, kE, kF, kG };
+
+    explicit CUIWinEmbroidery(CUISubAppEmbroidery* subApp);
+    ~CUIWinEmbroidery() override;
+
+    // Builds the whole tree on `parent` (none: nothing) and adds its root
+    // with drawing on; when it is built already, only asks for the redraw.
     void createWindow(PegThing* parent);
-    // The embroidery window closes by its own operation, which does what
-    // the shared close does.
+    // Takes the tree off the screen and destroys it (nothing without one);
+    // the window can be built again.
     void close() override;
+
+    // The decks of the tree (null when not built).
+    UIF::CUIFCardDeck* windowDeck() const { return m_windowDeck; }
+    UIF::CUIFCardDeck* areaDeck() const { return m_areaDeck; }
+    UIF::CUIFCardDeck* mainDeck() const { return m_mainDeck; }
+    UIF::CUIFCardDeck* modeDeck() const { return m_modeDeck; }
+    UIF::CUIFCardDeck* viewDeck() const { return m_viewDeck; }
+    // The disabled model made right after the root (null before the first
+    // build; kept over a close until the next build).
+    UIF::CUIFDefaultValueModel* disabledModel() const { return m_disabled; }
+
+    // The menu bar `which` as a complete panel, for the view card that has it.
+    UIF::CUIFPanel* buildMenuBar(EMenuBar which);
+
+private:
+    UIF::CUIFCardDeck* buildWindowDeck(CTreeBuilder& builder);
+    UIF::CUIFCardDeck* buildAreaDeck(CTreeBuilder& builder);
+    UIF::CUIFPanel* buildWorkArea(CTreeBuilder& builder);
+    UIF::CUIFPanel* buildViewCard(CTreeBuilder& builder, std::int32_t card);
+    UIF::CUIFPanel* buildDesignSelection();
+    void buildBreadcrumbs(UIF::CUIFPanel* card);
+    void buildDesignTiles(UIF::CUIFPanel* card);
+    void buildSourceButtons(UIF::CUIFPanel* card);
+    void buildFolderControls(UIF::CUIFPanel* card);
+
+    UIF::CUIFDefaultValueModel* m_disabled{nullptr};
+    UIF::CUIFCardDeck* m_windowDeck{nullptr};
+    UIF::CUIFCardDeck* m_areaDeck{nullptr};
+    UIF::CUIFCardDeck* m_mainDeck{nullptr};
+    UIF::CUIFCardDeck* m_modeDeck{nullptr};
+    UIF::CUIFCardDeck* m_viewDeck{nullptr};
 };
 
 }  // namespace UIM43

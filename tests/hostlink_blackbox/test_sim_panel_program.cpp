@@ -288,7 +288,7 @@ TEST_F(SimPanelProgram, embroideryKey_sendsPressAndRelease_andShowsTheEmbroidery
     }
     EXPECT_EQ(keys, (std::vector<std::string>{"pressed", "released"}));
     CMachineScreen screen(*m_host);
-    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_standin.png"));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_window.png"));
 
     // The shaft control's ready LED (4, green) is lit while the machine may start; LED 3 glows red over it.
     const SArea led{54, 539, 40, 25};

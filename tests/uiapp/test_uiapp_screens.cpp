@@ -22,13 +22,13 @@ struct SModeScreen {
     const char* picture;
 };
 
-// The sewing window (its wallpaper panel), each other screen area's stand-in; the stitch regulator's window (its
+// The sewing and embroidery windows (their wallpaper panels), each other screen area's stand-in; the stitch regulator's window (its
 // wallpaper picture is not in these tests' resources), the production test and a run mode without a screen area leave
 // the screen white.
 constexpr SModeScreen kModeScreens[] = {
     {0, 0, "sewing_window.png"},
     {6, 6, "white.png"},
-    {1, 0, "embroidery_standin.png"},
+    {1, 0, "embroidery_window.png"},
     {3, 1, "setup_standin.png"},
     {2, 1, "service_standin.png"},
     {4, 0, "white.png"},

@@ -1,0 +1,140 @@
+// The embroidery window in the running program, the embroidery module attached: entering embroidery builds the window's tree once (listed by the tree lister), shows it instead of the stand-in, and sewing and back shows it again, without an error or an assertion.
+#include "HostLinkProgramTest.h"
+#include "MachineScreen.h"
+
+#include "os/CSettingsStore.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace hostlinkbb {
+namespace {
+
+constexpr const char* kStartLine = "SYM/Info/Master> ********** Start ***********";
+// The view deck's line in the tree lister's answer.
+constexpr const char* kViewDeck =
+    "CUIFCardDeck (0,0,480,272) look styleNormalFrameFlat name - help - value 0 0x8000 id 0 "
+    "style 0x0000 deck mode 1 cards 31";
+constexpr const char* kAreaDeck = "deck mode 2 cards 2";
+
+class EmbroideryWindowProgram : public HostLinkProgramTest {
+protected:
+    void SetUp() override
+    {
+        os::CSettingsStore(m_link.run().settingsFile().string())
+            .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4 UICM2=4");
+    }
+    void TearDown() override
+    {
+        m_host.reset();
+        HostLinkProgramTest::TearDown();
+    }
+    // The module input follows the panel item, which starts attached.
+    void attachModule()
+    {
+        const std::filesystem::path network = m_link.run().dataDirectory() / "Emulator" / "SimulatedMachine1.xml";
+        std::ifstream in(network, std::ios::binary);
+        std::ostringstream read;
+        read << in.rdbuf();
+        std::string text = read.str();
+        const std::string item =
+            "<Value>EmbroideryModule</Value></Value></e><e><Key>InitialValue</Key><Value "
+            "v=\"Attribute\"><Type>Float</Type><Value>0.0</Value>";
+        const std::size_t at = text.find(item);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at + item.size() - std::string("0.0</Value>").size(), 3, "1.0");
+        std::ofstream(network, std::ios::binary) << text;
+    }
+    // Changes to `mode` and waits until it is the current one. Until the mode
+    // master announced its first mode the change is refused (no sub-mode to
+    // keep yet): it is tried again for a while.
+    std::string changeMode(const std::string& mode)
+    {
+        const std::string change =
+            "<Element v=\"CCmdMACChangeSystemMode\"><RunMode>" + mode + "</RunMode><SubMode></SubMode></Element>";
+        std::string result;
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            result = runFile(*m_host, "mode.xml", change);
+            if (result != "onCmdExecuterFailed" ||
+                !m_link.run().waitForLine("the current SubMode is not known yet!", std::chrono::milliseconds(0))) {
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        }
+        if (result != "onCmdExecuterSuccessful") {
+            return result;
+        }
+        return runFile(*m_host, "check.xml",
+                       "<Element v=\"CCmdMACCheckSystemMode\"><TimeoutMs>10000</TimeoutMs><RunMode>" + mode +
+                           "</RunMode><SubMode></SubMode></Element>");
+    }
+    // How many lines of the tree lister's answer, asked now, hold `text`.
+    // The window thread writes the answer after the command has ended: the
+    // lines are counted once the first one came and the rest had time.
+    std::ptrdiff_t listedLinesWith(const std::string& text)
+    {
+        const std::size_t before = m_link.run().lines().size();
+        EXPECT_EQ(runFile(*m_host, "list.xml", "<Element v=\"CCmdUICListTree\"></Element>"), "onCmdExecuterSuccessful");
+        auto count = [&] {
+            const std::vector<std::string> lines = m_link.run().lines();
+            return std::count_if(lines.begin() + static_cast<std::ptrdiff_t>(std::min(before, lines.size())),
+                                 lines.end(), [&](const std::string& line) {
+                                     return line.find("UICM2/Info/") != std::string::npos &&
+                                            line.find(text) != std::string::npos;
+                                 });
+        };
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (count() == 0 && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        return count();
+    }
+    std::vector<std::string> complaints()
+    {
+        std::vector<std::string> found;
+        const std::vector<std::string> lines = m_link.run().lines();
+        std::copy_if(lines.begin(), lines.end(), std::back_inserter(found), [](const std::string& line) {
+            return line.find("/FatalError/") != std::string::npos ||
+                   line.find("Assertion failed") != std::string::npos || line.find("Memory Pool") != std::string::npos;
+        });
+        return found;
+    }
+
+    std::unique_ptr<hostlink::CHostLinkClient> m_host;
+};
+
+TEST_F(EmbroideryWindowProgram, enteringEmbroidery_buildsTheWindowOnce_andShowsItAgainAfterSewing)
+{
+    ASSERT_NO_FATAL_FAILURE(attachModule());
+    ASSERT_TRUE(m_link.start());
+    ASSERT_TRUE(m_link.run().waitForLine(kStartLine));
+    m_host = m_link.connectHost();
+    ASSERT_NE(m_host, nullptr);
+    ASSERT_TRUE(awaitChannels(*m_host, {2, 85}));
+
+    ASSERT_EQ(changeMode("Embroidery"), "onCmdExecuterSuccessful");
+    CMachineScreen screen(*m_host);
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_window.png"));
+    EXPECT_EQ(listedLinesWith(kViewDeck), 1);
+    EXPECT_GE(listedLinesWith(kAreaDeck), 1);
+
+    ASSERT_EQ(changeMode("Sewing"), "onCmdExecuterSuccessful");
+    ASSERT_EQ(changeMode("Embroidery"), "onCmdExecuterSuccessful");
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_window.png"));
+    // Built once: the second entry only redraws it.
+    EXPECT_EQ(listedLinesWith(kViewDeck), 1);
+    EXPECT_EQ(complaints(), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace hostlinkbb

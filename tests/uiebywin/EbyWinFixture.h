@@ -1,0 +1,137 @@
+// A headless 480 x 272 kit and the embroidery screen area on a window thread "UI", its things built, activated, bound and initialised, over two scripted devices: the machine's designs (a folder tree) and the card.
+#pragma once
+
+#include "BrowserFixture.h"
+
+#include "UIM43/CUISubAppEmbroidery.h"
+#include "UIM43/CUIWinEmbroidery.h"
+
+#include "UICI/CUIThingContainer.h"
+#include "UIF/CUIFCardDeck.h"
+#include "UIF/CUIFWidget.h"
+
+#include "kit/L32Screen.h"
+#include "kit/PegMessageQueue.h"
+#include "kit/PegPresentationManager.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace ebywintest {
+
+using browsertest::CScriptedDevice;
+using UIM43::CUIWinEmbroidery;
+
+class EbyWinFixture : public browsertest::BrowserFixture {
+protected:
+    void SetUp() override
+    {
+        BrowserFixture::SetUp();
+        using devicetest::entry;
+        using devicetest::folder;
+        addDevice(CUIWinEmbroidery::kUserDesignsDevice,
+                  {folder("motifs", {folder("Flowers", {folder("Roses", {entry("Rose")}), entry("Tulip")})}),
+                   folder("Borders", {entry("Wave")}), entry("Star")});
+        addDevice(CUIWinEmbroidery::kCardDevice, {entry("Heart")});
+        PegThing::setScreen(&m_screen);
+        PegThing::setMessageQueue(&m_queue);
+        m_presentation = std::make_unique<PegPresentationManager>(m_screen.getRect());
+        PegThing::setPresentation(m_presentation.get());
+        runOn(m_ui, [this] {
+            m_area = std::make_unique<UIM43::CUISubAppEmbroidery>();
+            ASSERT_TRUE(m_area->isReady());
+            ASSERT_TRUE(m_area->container().activate());
+            ASSERT_TRUE(m_area->container().attachThread(m_ui));
+            m_area->container().initialize(nullptr);
+        });
+        settle();
+    }
+    void TearDown() override
+    {
+        runOn(m_ui, [this] {
+            if (m_area != nullptr) {
+                window()->close();
+            }
+        });
+        pump();
+        runOn(m_ui, [this] {
+            if (m_area != nullptr) {
+                m_area->terminate();
+                m_area.reset();
+            }
+        });
+        settle();
+        m_presentation.reset();
+        PegThing::setPresentation(nullptr);
+        PegThing::setMessageQueue(nullptr);
+        PegThing::setScreen(nullptr);
+        UIF::CUIFWidget::redrawDirtyRegion();
+        BrowserFixture::TearDown();
+        m_devices.clear();
+    }
+
+    CScriptedDevice& addDevice(const char* name, std::vector<devicetest::SPlannedNode> plan)
+    {
+        m_devices.push_back(std::make_unique<CScriptedDevice>(m_states, name, std::move(plan)));
+        m_manager->add(m_devices.back().get());
+        return *m_devices.back();
+    }
+
+    CUIWinEmbroidery* window() const { return m_area->window(); }
+
+    void onArea(const std::function<void(UIM43::CUISubAppEmbroidery&)>& work)
+    {
+        runOn(m_ui, [&] { work(*m_area); });
+        settle();
+    }
+    void build()
+    {
+        onArea([this](UIM43::CUISubAppEmbroidery&) { window()->createWindow(m_presentation.get()); });
+        pump();
+    }
+
+    // Dispatches what is queued on "UI" and answers how many draw requests
+    // (kit message 14) were among them.
+    int pump()
+    {
+        int draws = 0;
+        runOn(m_ui, [&] {
+            PegMessage message;
+            while (m_queue.pop(message)) {
+                draws += message.type == PegMsg::kDraw ? 1 : 0;
+                m_presentation->dispatch(message);
+            }
+            UIF::CUIFWidget::redrawDirtyRegion();
+        });
+        return draws;
+    }
+    // The presentation manager's children.
+    int rootCount() const
+    {
+        int count = 0;
+        for (PegThing* child = m_presentation->getFirstChild(); child != nullptr; child = child->getNext()) {
+            ++count;
+        }
+        return count;
+    }
+    // The widget of the card the deck shows, null when none.
+    static UIF::CUIFWidget* shown(const UIF::CUIFCardDeck* deck)
+    {
+        return deck->currentCard() != nullptr ? deck->currentCard()->widget() : nullptr;
+    }
+    static UIF::CUIFWidget* cardOf(const UIF::CUIFCardDeck* deck, std::size_t index)
+    {
+        return deck->card(index)->widget();
+    }
+
+    L32Screen m_screen{PegRect(0, 0, 479, 271)};
+    PegMessageQueue m_queue;
+    std::unique_ptr<PegPresentationManager> m_presentation;
+    std::unique_ptr<UIM43::CUISubAppEmbroidery> m_area;
+    std::vector<std::unique_ptr<CScriptedDevice>> m_devices;
+};
+
+}  // namespace ebywintest
