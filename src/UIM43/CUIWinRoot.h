@@ -30,6 +30,8 @@ public:
     bool redrawIfBuilt();
     // Builds the stand-in on `parent` (none: nothing): a screen-sized panel
     // filled with `fill` and `name` centred in black.
+    // Holds `root`, which a window's builder has put into the tree.
+    void hold(PegThing* root) { m_root = root; }
     void buildStandIn(PegThing* parent, const char* name, const UIF::CUIFColor& fill);
     // Removes the root from the tree and destroys it, asks for the redraw and
     // forgets the root; nothing when there is none.

@@ -110,6 +110,25 @@ std::vector<char*> pointersTo(std::vector<std::string>& texts)
 
 }  // namespace
 
+int timeScale()
+{
+    static const int scale = [] {
+        const char* text = std::getenv("VXK_TEST_TIME_SCALE");
+        if (text == nullptr) {
+            return 1;
+        }
+        char* end = nullptr;
+        const long value = std::strtol(text, &end, 10);
+        return (end != text && *end == '\0' && value > 1 && value <= 100) ? static_cast<int>(value) : 1;
+    }();
+    return scale;
+}
+
+std::chrono::milliseconds scaledLimit(std::chrono::milliseconds limit)
+{
+    return limit * timeScale();
+}
+
 CProgramRun::CProgramRun() : CProgramRun(SOptions{})
 {
 }
@@ -270,7 +289,7 @@ bool CProgramRun::waitForLine(const std::string& text, std::chrono::milliseconds
         return std::any_of(m_lines.begin(), m_lines.end(),
                            [&](const std::string& line) { return line.find(text) != std::string::npos; });
     };
-    m_changed.wait_for(lock, limit, [&] { return seen() || m_outputEnded; });
+    m_changed.wait_for(lock, scaledLimit(limit), [&] { return seen() || m_outputEnded; });
     return seen();
 }
 
@@ -298,7 +317,7 @@ std::optional<CExitStatus> CProgramRun::waitForExit(std::chrono::milliseconds li
     if (m_pid <= 0 || m_exit) {
         return m_exit;
     }
-    const auto deadline = std::chrono::steady_clock::now() + limit;
+    const auto deadline = std::chrono::steady_clock::now() + scaledLimit(limit);
     for (;;) {
         int status = 0;
         const pid_t result = waitpid(m_pid, &status, WNOHANG);

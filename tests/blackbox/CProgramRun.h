@@ -17,6 +17,13 @@
 
 namespace blackbox {
 
+// The number every limit of a black-box test is multiplied by: the whole
+// number in VXK_TEST_TIME_SCALE, at least 1 (1 when unset or not a number).
+// A sanitizer build runs the program several times slower, most of all
+// while other work loads the machine; tools/check/sanitize.sh sets it.
+int timeScale();
+std::chrono::milliseconds scaledLimit(std::chrono::milliseconds limit);
+
 // How the program ended.
 struct CExitStatus {
     bool exited{false};  // ended by returning or exit(): `exitCode` holds the code

@@ -14,7 +14,8 @@
 
 namespace hostlinkbb {
 
-constexpr int kReplyLimitMs = 5000;
+// Stretched like every limit of a black-box test (`blackbox::timeScale`).
+inline const int kReplyLimitMs = 5000 * blackbox::timeScale();
 // Nothing more comes once the machine was quiet this long after its last datagram.
 constexpr int kQuietMs = 500;
 

@@ -7,7 +7,8 @@
 # <build folder>/sanitizer-reports/ instead of into a pipe that nobody reads;
 # the script prints each report and fails when there is one or a test failed.
 # Environment: VXK_SANITIZE_JOBS (parallel tests, default nproc),
-# VXK_SANITIZE_TIMEOUT (seconds per test, default 900).
+# VXK_SANITIZE_TIMEOUT (seconds per test, default 900), VXK_TEST_TIME_SCALE (what
+# the black-box tests multiply their limits by; default 4, 8 under ThreadSanitizer).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 cd "$root"
@@ -54,8 +55,9 @@ for sanitize in "$@"; do
   export UBSAN_OPTIONS="$common:halt_on_error=1"
   export TSAN_OPTIONS="$common:halt_on_error=0:second_deadlock_stack=1"
 
+  if [ "$sanitize" = thread ]; then scale="${VXK_TEST_TIME_SCALE:-8}"; else scale="${VXK_TEST_TIME_SCALE:-4}"; fi
   status=0
-  ctest --test-dir "$build" --output-on-failure --timeout "$timeout" -j "$jobs" || status=$?
+  VXK_TEST_TIME_SCALE="$scale" ctest --test-dir "$build" --output-on-failure --timeout "$timeout" -j "$jobs" || status=$?
 
   shopt -s nullglob
   found=("$reports"/report.*)
