@@ -24,12 +24,12 @@ consteval SSetupLook thinAtRest(SSetupLook look)
     return look;
 }
 
-constexpr SSetupLook kPanelMainMenuSetupMatrix = plainBitmapStyle(
-    inForegroundSlot(bitmap("PANELMAINMENUSETUPMATRIX", kTransparentBlack)), kFrameThin);
+constexpr SSetupLook kPanelMainMenuSetupMatrix =
+    plainBitmapStyle(inForegroundSlot(bitmap("PANELMAINMENUSETUPMATRIX", kTransparentBlack)), kFrameThin);
 constexpr SSetupLook kPanelMainMenuSetupMatrixAlternate06 =
     plainBitmapStyle(bitmap("PANELMAINMENUSETUPMATRIXALTERNATE06", kTransparentBlack), kFrameThin);
-constexpr SSetupLook kPanelMainMenuSetupMatrixAlternate06_2 = plainBitmapStyle(
-    inForegroundSlot(bitmap("PANELMAINMENUSETUPMATRIXALTERNATE06", kTransparentBlack)), kFrameThin);
+constexpr SSetupLook kPanelMainMenuSetupMatrixAlternate06_2 =
+    plainBitmapStyle(inForegroundSlot(bitmap("PANELMAINMENUSETUPMATRIXALTERNATE06", kTransparentBlack)), kFrameThin);
 constexpr SSetupLook kIcon12_048_01 = menuButton("ICON_12_048_01NORMAL");
 constexpr SSetupLook kIcon12_002_01 = thinAtRest(menuButton("ICON_12_002_01NORMAL"));
 constexpr SSetupLook kIcon12_004_01 = menuButton("ICON_12_004_01NORMAL");

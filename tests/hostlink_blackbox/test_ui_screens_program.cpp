@@ -47,7 +47,7 @@ TEST_F(UiScreensProgram, headlessStart_showsSewing_setupAndBackShowSetupThenSewi
     CMachineScreen screen(*host);
     ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
     ASSERT_TRUE(changeMode(*host, 3, 1));
-    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "setup_standin.png"));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "setup_menu.png"));
     ASSERT_TRUE(changeMode(*host, 0, 0));
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
     // A tap on a screen without buttons changes nothing.

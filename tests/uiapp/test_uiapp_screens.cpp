@@ -22,13 +22,13 @@ struct SModeScreen {
     const char* picture;
 };
 
-// Each screen area's stand-in; the production test and a run mode without a
-// screen area leave the screen white.
+// Each screen area's window or stand-in (the setup window on its hourglass until a kit tick); the production
+// test and a run mode without a screen area leave the screen white.
 constexpr SModeScreen kModeScreens[] = {
     {0, 0, "sewing_standin.png"},
     {6, 6, "stitchregulator_standin.png"},
     {1, 0, "embroidery_standin.png"},
-    {3, 1, "setup_standin.png"},
+    {3, 1, "setup_window.png"},
     {2, 1, "service_standin.png"},
     {4, 0, "white.png"},
     {8, 0, "white.png"},
@@ -50,7 +50,7 @@ TEST_F(UiAppScreens, setupOverSewing_andBack_showsSewingAgain)
     enter(0);
     EXPECT_TRUE(expectScreen("sewing_standin.png"));
     enter(3, 1);
-    EXPECT_TRUE(expectScreen("setup_standin.png"));
+    EXPECT_TRUE(expectScreen("setup_window.png"));
     enter(0);
     EXPECT_TRUE(expectScreen("sewing_standin.png"));
     // One screen area's window at a time, over the welcome window that stays below.
