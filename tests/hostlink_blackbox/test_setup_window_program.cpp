@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <regex>
 #include <string>
@@ -27,50 +28,82 @@ protected:
             host, "CMsgMACChangeSystemMode",
             "<RunMode>" + std::to_string(runMode) + " </RunMode><SubMode>" + std::to_string(subMode) + " </SubMode>");
     }
-    // The mode requests forwarded on channel 5 until `count` came or none
-    // came for a reply's time, as "run,sub".
+    // The pair "run,sub" of a forwarded mode message, or "".
+    static std::string modePair(const std::string& message)
+    {
+        static const std::regex pair("<RunMode>\\s*(-?\\d+)\\s*</RunMode>\\s*<SubMode>\\s*(-?\\d+)");
+        std::smatch match;
+        return std::regex_search(message, match, pair) ? match[1].str() + "," + match[2].str() : "";
+    }
+    // The mode requests channel 5 forwards until `count` came or nothing
+    // came for a reply's time, each "run,sub".
     static std::vector<std::string> modeRequests(hostlink::CHostLinkClient& host, std::size_t count)
     {
         std::vector<std::string> requests;
-        const std::regex pair("<RunMode>\\s*(-?\\d+)\\s*</RunMode>\\s*<SubMode>\\s*(-?\\d+)");
         while (requests.size() < count) {
             const std::optional<std::string> received = host.receiveMessageOn(5, kReplyLimitMs);
             if (!received.has_value()) {
                 break;
             }
-            std::smatch match;
-            if (received->find("CMsgMACChangeSystemMode") != std::string::npos &&
-                std::regex_search(*received, match, pair)) {
-                requests.push_back(match[1].str() + "," + match[2].str());
+            if (received->find("CMsgMACChangeSystemMode") != std::string::npos) {
+                requests.push_back(modePair(*received));
             }
         }
         return requests;
     }
+    // Until channel 5 stays quiet for a reply's time: the mode change that
+    // showed the screen has ended (a request while one runs is refused).
+    static void quiet(hostlink::CHostLinkClient& host)
+    {
+        while (host.receiveMessageOn(5, kReplyLimitMs).has_value()) {
+        }
+    }
+    // The screen shows `name` and the change that showed it has ended.
+    static ::testing::AssertionResult settledOn(CMachineScreen& screen, hostlink::CHostLinkClient& host,
+                                                const char* name)
+    {
+        ::testing::AssertionResult shown = screen.waitFor(VXK_PROGRAM_REF_DIR, name);
+        quiet(host);
+        return shown;
+    }
 };
 
-TEST_F(SetupWindowProgram, theHomeButtonShowsTheHomeScreen_itsSetupButtonTheMenu_whichAsksForIdle_andEmbroideryLeaves)
+TEST_F(SetupWindowProgram, theMenuAsksForIdleItself_andItsHomeButtonShowsTheHomeScreenOnRelease)
 {
     std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({5, 6, 85});
     ASSERT_NE(host, nullptr);
     CMachineScreen screen(*host);
-    ASSERT_TRUE(changeMode(*host, 3, 1));
-    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "setup_menu.png"));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
     ASSERT_TRUE(subscribe(*host, "CMsgMACChangeSystemMode"));
+    // The host's request, then the menu's own as it shows.
+    ASSERT_TRUE(changeMode(*host, 3, 1));
+    EXPECT_EQ(modeRequests(*host, 2), (std::vector<std::string>{"3,1", "3,1"}));
+    ASSERT_TRUE(settledOn(screen, *host, "setup_menu.png"));
 
-    // The home button acts on release.
     ASSERT_TRUE(screen.tap(456, 22));
     EXPECT_EQ(modeRequests(*host, 1), std::vector<std::string>{"3,183"});
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "setup_home.png"));
+}
 
-    // The setup button of the bottom menu: Setup, then the menu's own Idle.
-    ASSERT_TRUE(screen.tap(20 + 47, 172 + 20 + 30));
-    EXPECT_EQ(modeRequests(*host, 2), (std::vector<std::string>{"3,0", "3,1"}));
-    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "setup_menu.png"));
-
-    // The embroidery mode button of the home screen with both components.
-    ASSERT_TRUE(screen.tap(456, 22));
+TEST_F(SetupWindowProgram, theHomeScreensEmbroideryButton_asksForEmbroidery_andItsSetupButtonForTheMenu)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({5, 6, 85});
+    ASSERT_NE(host, nullptr);
+    CMachineScreen screen(*host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
+    ASSERT_TRUE(subscribe(*host, "CMsgMACChangeSystemMode"));
+    ASSERT_TRUE(changeMode(*host, 3, 183));
     EXPECT_EQ(modeRequests(*host, 1), std::vector<std::string>{"3,183"});
-    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "setup_home.png"));
+    ASSERT_TRUE(settledOn(screen, *host, "setup_home.png"));
+    // The bottom menu's setup button: Setup, then the menu shows.
+    ASSERT_TRUE(screen.tap(20 + 47, 172 + 20 + 30));
+    EXPECT_EQ(modeRequests(*host, 1), std::vector<std::string>{"3,0"});
+    ASSERT_TRUE(settledOn(screen, *host, "setup_menu.png"));
+
+    ASSERT_TRUE(changeMode(*host, 3, 183));
+    EXPECT_EQ(modeRequests(*host, 1), std::vector<std::string>{"3,183"});
+    ASSERT_TRUE(settledOn(screen, *host, "setup_home.png"));
+    // Both components: the embroidery button at (238, 11), on release.
     ASSERT_TRUE(screen.tap(238 + 76, 11 + 76));
     EXPECT_EQ(modeRequests(*host, 1), std::vector<std::string>{"1,0"});
 }
@@ -80,6 +113,7 @@ TEST_F(SetupWindowProgram, theRestoreShowsItsBusyPicture_andASettingsSubModeLeav
     std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({5, 6, 85});
     ASSERT_NE(host, nullptr);
     CMachineScreen screen(*host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
     ASSERT_TRUE(changeMode(*host, 3, 22));
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "setup_restore_busy.png"));
     ASSERT_TRUE(changeMode(*host, 3, 162));
