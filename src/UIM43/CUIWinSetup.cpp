@@ -1,8 +1,11 @@
 #include "UIM43/CUIWinSetup.h"
 
+#include "UIM43/CSetupTreeBuild.h"
+#include "UIM43/CTreeBuilder.h"
 #include "UIM43/CUISubAppSetup.h"
 
 #include "OSSI/Assert.h"
+#include "UIF/CUIFPanel.h"
 
 namespace UIM43 {
 
@@ -13,7 +16,31 @@ CUIWinSetup::CUIWinSetup(CUISubAppSetup* subApp) : CUICStpWinSetup(subApp), m_su
 
 void CUIWinSetup::createWindow(PegThing* parent)
 {
-    m_root.buildStandIn(parent, "Setup", UIF::CUIFColor(226, 218, 244, 0));
+    if (m_root.redrawIfBuilt() || parent == nullptr) {
+        return;
+    }
+    CTreeBuilder builder(mieMapAction());
+    CSetupTreeBuild build(*this, builder);
+    UIF::CUIFPanel* const root = build.build();
+    m_windowDeck = build.windowDeck();
+    m_modeDeck = build.modeDeck();
+    m_pageDeck = build.pageDeck();
+    m_homeDeck = build.homeDeck();
+
+    m_root.hold(root);
+    if (auto* parentWidget = UIF::CUIFWidget::asWidget(parent)) {
+        root->centreOn(parentWidget);
+    }
+    parent->add(root, true);
+}
+
+void CUIWinSetup::close()
+{
+    m_root.close();
+    m_windowDeck = nullptr;
+    m_modeDeck = nullptr;
+    m_pageDeck = nullptr;
+    m_homeDeck = nullptr;
 }
 
 }  // namespace UIM43

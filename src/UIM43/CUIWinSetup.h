@@ -1,4 +1,4 @@
-// The window of the setup screen area over its sub-application; until its generated builder comes, `createWindow` shows the area's stand-in.
+// The window of the setup screen area over its sub-application: the setup pages, the busy card of a settings restore and the home screen, built in one pass.
 #pragma once
 
 #include "UIM43/CUIWinRoot.h"
@@ -7,26 +7,46 @@
 
 class PegThing;
 
+namespace UIF {
+class CUIFCardDeck;
+}
+
 namespace UIM43 {
 
 class CUISubAppSetup;
 
-// A null sub-application asserts ("CUIWinSetup" 127).
+// Window thread only. A null sub-application asserts ("CUIWinSetup" 127);
+// the window is made all the same and builds its tree without the area's
+// models and actions.
 class CUIWinSetup : public UICStp::CUICStpWinSetup {
 public:
     explicit CUIWinSetup(CUISubAppSetup* subApp);
 
-    // Builds the window on `parent`; when it is built already, only asks
-    // for the redraw.
+    // Builds the whole tree on `parent`; when it is built already, only asks
+    // for the redraw. Null parent: nothing.
     void createWindow(PegThing* parent);
-    void close() override { m_root.close(); }
+    // Destroys the tree and asks for the redraw; nothing when not built.
+    void close() override;
     bool isOpen() const { return m_root.exists(); }
     PegThing* root() const { return m_root.root(); }
     CUISubAppSetup* subApp() const { return m_subApp; }
 
+    // The decks of the built tree (null while not built): the window deck
+    // (hourglass, content), the mode deck (setup pages, busy card, home
+    // screen), the page deck (the setup menu and the six areas) and the
+    // home deck.
+    UIF::CUIFCardDeck* windowDeck() const { return m_windowDeck; }
+    UIF::CUIFCardDeck* modeDeck() const { return m_modeDeck; }
+    UIF::CUIFCardDeck* pageDeck() const { return m_pageDeck; }
+    UIF::CUIFCardDeck* homeDeck() const { return m_homeDeck; }
+
 private:
     CUIWinRoot m_root;
     CUISubAppSetup* m_subApp;
+    UIF::CUIFCardDeck* m_windowDeck{nullptr};
+    UIF::CUIFCardDeck* m_modeDeck{nullptr};
+    UIF::CUIFCardDeck* m_pageDeck{nullptr};
+    UIF::CUIFCardDeck* m_homeDeck{nullptr};
 };
 
 }  // namespace UIM43

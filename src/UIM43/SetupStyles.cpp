@@ -24,7 +24,9 @@ std::span<const SSetupStyleEntry> setupStyles()
     static const std::vector<SSetupStyleEntry> kAll = [] {
         std::vector<SSetupStyleEntry> all;
         for (const auto table :
-             {setupstyle::sharedStyles(), setupstyle::valueEditingStyles(), setupstyle::embroiderySettingsStyles()}) {
+             {setupstyle::sharedStyles(), setupstyle::valueEditingStyles(), setupstyle::embroiderySettingsStyles(),
+              setupstyle::titleBarStyles(), setupstyle::menuStyles(), setupstyle::menuAndSewingStyles(),
+              setupstyle::homeStyles()}) {
             all.insert(all.end(), table.begin(), table.end());
         }
         return all;

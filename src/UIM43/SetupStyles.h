@@ -80,12 +80,43 @@ void styleSetupButtonSetupValueEditToggleNormalMinus(UIF::CUIFWidget* widget);
 // Embroidery-settings pages
 void styleSetup4Mm(UIF::CUIFWidget* widget);
 
+// Title bar
+void styleSetupButtonPanelClose(UIF::CUIFWidget* widget);
+
+// Setup menu
+void styleSetupPanelMainMenuSetupMatrix(UIF::CUIFWidget* widget);
+void styleSetupPanelMainMenuSetupMatrixAlternate06(UIF::CUIFWidget* widget);
+void styleSetupPanelMainMenuSetupMatrixAlternate06_2(UIF::CUIFWidget* widget);
+void styleSetupIcon12_048_01(UIF::CUIFWidget* widget);
+void styleSetupIcon12_002_01(UIF::CUIFWidget* widget);
+void styleSetupIcon12_004_01(UIF::CUIFWidget* widget);
+void styleSetupIcon12_005_01(UIF::CUIFWidget* widget);
+void styleSetupIcon12_003_01(UIF::CUIFWidget* widget);
+void styleSetupIcon12_002_01_2(UIF::CUIFWidget* widget);
+void styleSetupIcon12_001_01(UIF::CUIFWidget* widget);
+
+// Home screen and tutorial
+void styleSetupPanelHomescreenMenu(UIF::CUIFWidget* widget);
+void styleSetupIconHomescreenIcon15_003_01(UIF::CUIFWidget* widget);
+void styleSetupIconHomescreenIcon15_002_01(UIF::CUIFWidget* widget);
+void styleSetupIconHomescreenIcon15_004_01(UIF::CUIFWidget* widget);
+void styleSetupB2841(UIF::CUIFWidget* widget);
+void styleSetupIconHourglass(UIF::CUIFWidget* widget);
+void styleSetupPanelMainMenuSetupTutorial(UIF::CUIFWidget* widget);
+void styleSetupButtonPagingTutorialPrev(UIF::CUIFWidget* widget);
+void styleSetupButtonPagingTutorialNext(UIF::CUIFWidget* widget);
+void styleSetupButtonPanelClose_2(UIF::CUIFWidget* widget);
+
 namespace setupstyle {
 
 // The member tables, one per group of pages.
 std::span<const SSetupStyleEntry> sharedStyles();
 std::span<const SSetupStyleEntry> valueEditingStyles();
 std::span<const SSetupStyleEntry> embroiderySettingsStyles();
+std::span<const SSetupStyleEntry> titleBarStyles();
+std::span<const SSetupStyleEntry> menuStyles();
+std::span<const SSetupStyleEntry> menuAndSewingStyles();
+std::span<const SSetupStyleEntry> homeStyles();
 
 // Gives `widget` the look `look` of the style `name` (the clauses in their
 // order, each through `visualAspect`) and remembers the name on the widget.

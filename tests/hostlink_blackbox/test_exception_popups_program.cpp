@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <optional>
+#include <regex>
 #include <string>
 
 namespace hostlinkbb {
@@ -109,13 +110,18 @@ TEST_F(ExceptionPopupsProgram, cleaningDueRepeated_asksForTheSetupCleaningPageOn
     ASSERT_TRUE(subscribe(*host, "CMsgMACChangeSystemMode"));
     const std::string cleaning = counter("VXK_STITCHES_OVER_THREAD_CUTTER_CLEANING", -1);
     int requests = 0;
-    const auto note = [&requests](const hostlink::SMessage& message) {
-        if (message.channel == 5 && message.payload.find("CMsgMACChangeSystemMode") != std::string::npos) {
+    // The cleaning page's sub mode; the setup menu that the setup window shows
+    // meanwhile asks for Setup::Idle on its own.
+    const std::regex cleaningPage("CMsgMACChangeSystemMode[\\s\\S]*<SubMode>\\s*166\\b");
+    const auto note = [&](const hostlink::SMessage& message) {
+        if (message.channel == 5 && std::regex_search(message.payload, cleaningPage)) {
             ++requests;
         }
     };
     ASSERT_EQ(runFile(*host, "cleaning.xml", cleaning + cleaning + cleaning, note), "onCmdExecuterSuccessful");
-    requests += countOn5(*host, "CMsgMACChangeSystemMode");
+    while (const std::optional<std::string> received = host->receiveMessageOn(5, kSettleMs)) {
+        requests += std::regex_search(*received, cleaningPage) ? 1 : 0;
+    }
     EXPECT_EQ(requests, 1);
 }
 

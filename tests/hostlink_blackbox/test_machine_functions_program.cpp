@@ -55,7 +55,7 @@ protected:
     }
 };
 
-TEST_F(MachineFunctionsProgram, theSetupKeyInTheSewingArea_showsTheSetup)
+TEST_F(MachineFunctionsProgram, theSetupKeyInTheSewingArea_showsTheSetupHomeScreen)
 {
     std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
     ASSERT_NE(host, nullptr);
@@ -63,7 +63,7 @@ TEST_F(MachineFunctionsProgram, theSetupKeyInTheSewingArea_showsTheSetup)
     ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
     ASSERT_TRUE(key(*host, 507, true));
     ASSERT_TRUE(key(*host, 507, false));
-    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "setup_standin.png"));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "setup_home.png"));
 }
 
 TEST_F(MachineFunctionsProgram, aHostChangingTheStitchBeep_hearsTheChosenBeepOnce)

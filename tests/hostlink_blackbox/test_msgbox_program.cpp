@@ -145,7 +145,7 @@ TEST_F(MsgBoxProgram, undefinedLanguage_theFirstSewingStartAsksWithBox11_closeRe
     ASSERT_TRUE(screen.tap(437 + 19, 3 + 19));
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
     ASSERT_TRUE(changeMode(*host, 3, 1));
-    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "setup_standin.png"));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "setup_menu.png"));
     ASSERT_TRUE(changeMode(*host, 0, 0));
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
 }

@@ -55,7 +55,7 @@ TEST_F(UiScreensProgram, headlessStart_showsSewing_setupAndBackShowSetupThenSewi
         }
     }
     ASSERT_TRUE(changeMode(*host, 3, 1));
-    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "setup_standin.png"));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "setup_menu.png"));
     ASSERT_TRUE(changeMode(*host, 0, 0));
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
     // A tap on a screen without buttons changes nothing.
@@ -71,8 +71,8 @@ TEST_F(UiScreensProgram, withoutTheBoldFontFile_oneFailureLine_andTheAreaNameInT
     std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
     ASSERT_NE(host, nullptr);
     ASSERT_TRUE(CMachineScreen(*host).waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
-    ASSERT_TRUE(changeMode(*host, 3, 1));
-    ASSERT_TRUE(CMachineScreen(*host).waitFor(VXK_PROGRAM_REF_DIR, "setup_standin_builtin16.png"));
+    ASSERT_TRUE(changeMode(*host, 2, 1));
+    ASSERT_TRUE(CMachineScreen(*host).waitFor(VXK_PROGRAM_REF_DIR, "service_standin_builtin16.png"));
     std::size_t failures = 0;
     for (const std::string& line : m_link.run().lines()) {
         failures += line.find("Failed to load fontfile:ui_font_bold.bin") != std::string::npos ? 1 : 0;

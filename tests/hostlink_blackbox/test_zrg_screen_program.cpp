@@ -34,13 +34,13 @@ TEST_F(ZrgScreenProgram, theAttachedFoot_showsTheRegulatorsScreen_andItsRemovalR
     std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({5, 6, 85});
     ASSERT_NE(host, nullptr);
     CMachineScreen screen(*host);
-    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
     ASSERT_TRUE(attach(*host, true));
     // The wallpaper of the screen panel with the main view's empty frames on
     // it, not the stand-in's name.
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_window.png"));
     ASSERT_TRUE(attach(*host, false));
-    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
 }
 
 }  // namespace

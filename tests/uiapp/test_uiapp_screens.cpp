@@ -22,14 +22,14 @@ struct SModeScreen {
     const char* picture;
 };
 
-// The sewing and embroidery windows (their wallpaper panels), each other screen area's stand-in; the stitch regulator's window (its
-// wallpaper picture is not in these tests' resources), the production test and a run mode without a screen area leave
-// the screen white.
+// Each screen area's window (the setup window on its hourglass until a kit tick) or stand-in; the stitch regulator's
+// window (its wallpaper picture is not in these tests' resources), the production test and a run mode without a
+// screen area leave the screen white.
 constexpr SModeScreen kModeScreens[] = {
     {0, 0, "sewing_window.png"},
     {6, 6, "white.png"},
     {1, 0, "embroidery_window.png"},
-    {3, 1, "setup_standin.png"},
+    {3, 1, "setup_window.png"},
     {2, 1, "service_standin.png"},
     {4, 0, "white.png"},
     {8, 0, "white.png"},
@@ -51,7 +51,7 @@ TEST_F(UiAppScreens, setupOverSewing_andBack_showsSewingAgain)
     enter(0);
     EXPECT_TRUE(expectScreen("sewing_window.png"));
     enter(3, 1);
-    EXPECT_TRUE(expectScreen("setup_standin.png"));
+    EXPECT_TRUE(expectScreen("setup_window.png"));
     enter(0);
     EXPECT_TRUE(expectScreen("sewing_window.png"));
     // One screen area's window at a time, over the welcome window that stays below.

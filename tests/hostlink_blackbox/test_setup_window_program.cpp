@@ -1,0 +1,124 @@
+// The setup window in the running program: the setup menu, its home button and the home screen's mode choice as a host sees them on the channel-85 picture and on channel 5.
+#include "HostLinkProgramTest.h"
+#include "MachineScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace hostlinkbb {
+namespace {
+
+class SetupWindowProgram : public HostLinkProgramTest {
+protected:
+    void TearDown() override
+    {
+        HostLinkProgramTest::TearDown();
+        for (const std::string& line : m_link.run().lines()) {
+            EXPECT_EQ(line.find("CUIBitmapStreamFactory bitmap not found: "), std::string::npos) << line;
+        }
+    }
+    static bool changeMode(hostlink::CHostLinkClient& host, int runMode, int subMode)
+    {
+        return inject(
+            host, "CMsgMACChangeSystemMode",
+            "<RunMode>" + std::to_string(runMode) + " </RunMode><SubMode>" + std::to_string(subMode) + " </SubMode>");
+    }
+    // The pair "run,sub" of a forwarded mode message, or "".
+    static std::string modePair(const std::string& message)
+    {
+        static const std::regex pair("<RunMode>\\s*(-?\\d+)\\s*</RunMode>\\s*<SubMode>\\s*(-?\\d+)");
+        std::smatch match;
+        return std::regex_search(message, match, pair) ? match[1].str() + "," + match[2].str() : "";
+    }
+    // The mode requests channel 5 forwards until `count` came or nothing
+    // came for a reply's time, each "run,sub".
+    static std::vector<std::string> modeRequests(hostlink::CHostLinkClient& host, std::size_t count)
+    {
+        std::vector<std::string> requests;
+        while (requests.size() < count) {
+            const std::optional<std::string> received = host.receiveMessageOn(5, kReplyLimitMs);
+            if (!received.has_value()) {
+                break;
+            }
+            if (received->find("CMsgMACChangeSystemMode") != std::string::npos) {
+                requests.push_back(modePair(*received));
+            }
+        }
+        return requests;
+    }
+    // Until channel 5 stays quiet for a reply's time: the mode change that
+    // showed the screen has ended (a request while one runs is refused).
+    static void quiet(hostlink::CHostLinkClient& host)
+    {
+        while (host.receiveMessageOn(5, kReplyLimitMs).has_value()) {
+        }
+    }
+    // The screen shows `name` and the change that showed it has ended.
+    static ::testing::AssertionResult settledOn(CMachineScreen& screen, hostlink::CHostLinkClient& host,
+                                                const char* name)
+    {
+        ::testing::AssertionResult shown = screen.waitFor(VXK_PROGRAM_REF_DIR, name);
+        quiet(host);
+        return shown;
+    }
+};
+
+TEST_F(SetupWindowProgram, theMenuAsksForIdleItself_andItsHomeButtonShowsTheHomeScreenOnRelease)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({5, 6, 85});
+    ASSERT_NE(host, nullptr);
+    CMachineScreen screen(*host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
+    ASSERT_TRUE(subscribe(*host, "CMsgMACChangeSystemMode"));
+    // The host's request, then the menu's own as it shows.
+    ASSERT_TRUE(changeMode(*host, 3, 1));
+    EXPECT_EQ(modeRequests(*host, 2), (std::vector<std::string>{"3,1", "3,1"}));
+    ASSERT_TRUE(settledOn(screen, *host, "setup_menu.png"));
+
+    ASSERT_TRUE(screen.tap(456, 22));
+    EXPECT_EQ(modeRequests(*host, 1), std::vector<std::string>{"3,183"});
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "setup_home.png"));
+}
+
+TEST_F(SetupWindowProgram, theHomeScreensEmbroideryButton_asksForEmbroidery_andItsSetupButtonForTheMenu)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({5, 6, 85});
+    ASSERT_NE(host, nullptr);
+    CMachineScreen screen(*host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
+    ASSERT_TRUE(subscribe(*host, "CMsgMACChangeSystemMode"));
+    ASSERT_TRUE(changeMode(*host, 3, 183));
+    EXPECT_EQ(modeRequests(*host, 1), std::vector<std::string>{"3,183"});
+    ASSERT_TRUE(settledOn(screen, *host, "setup_home.png"));
+    // The bottom menu's setup button: Setup, then the menu shows.
+    ASSERT_TRUE(screen.tap(20 + 47, 172 + 20 + 30));
+    EXPECT_EQ(modeRequests(*host, 1), std::vector<std::string>{"3,0"});
+    ASSERT_TRUE(settledOn(screen, *host, "setup_menu.png"));
+
+    ASSERT_TRUE(changeMode(*host, 3, 183));
+    EXPECT_EQ(modeRequests(*host, 1), std::vector<std::string>{"3,183"});
+    ASSERT_TRUE(settledOn(screen, *host, "setup_home.png"));
+    // Both components: the embroidery button at (238, 11), on release.
+    ASSERT_TRUE(screen.tap(238 + 76, 11 + 76));
+    EXPECT_EQ(modeRequests(*host, 1), std::vector<std::string>{"1,0"});
+}
+
+TEST_F(SetupWindowProgram, theRestoreShowsItsBusyPicture_andASettingsSubModeLeavesTheScreen)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({5, 6, 85});
+    ASSERT_NE(host, nullptr);
+    CMachineScreen screen(*host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
+    ASSERT_TRUE(changeMode(*host, 3, 22));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "setup_restore_busy.png"));
+    ASSERT_TRUE(changeMode(*host, 3, 162));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "setup_restore_busy.png"));
+}
+
+}  // namespace
+}  // namespace hostlinkbb
