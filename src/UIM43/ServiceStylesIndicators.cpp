@@ -8,29 +8,140 @@ namespace UIM43 {
 namespace servicestyle {
 namespace {
 
-constexpr SRow kStyleIndicatorSrc3C3Rows[] = {clause(0), frame(8), fill(255, 255, 0), back("SRC_3C3", at(kCentre, 0, kMiddle, 0, kNoCut), white()), clause(2), frame(8), fill(0, 255, 0), line(0, 0, 0), text2(at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5), back("SRC_3C3", at(kCentre, 0, kMiddle, 0, kNoCut), white())};
+constexpr SRow kStyleIndicatorSrc3C3Rows[] = {clause(0),
+                                              frame(8),
+                                              fill(255, 255, 0),
+                                              back("SRC_3C3", at(kCentre, 0, kMiddle, 0, kNoCut), white()),
+                                              clause(2),
+                                              frame(8),
+                                              fill(0, 255, 0),
+                                              line(0, 0, 0),
+                                              text2(at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5),
+                                              back("SRC_3C3", at(kCentre, 0, kMiddle, 0, kNoCut), white())};
 constexpr SMember kStyleIndicatorSrc3C3{0, nullptr, nullptr, nullptr, kStyleIndicatorSrc3C3Rows};
-constexpr SRow kStyleIndicatorSrc3C6Rows[] = {clause(0), frame(8), fill(255, 255, 0), back("SRC_3C6", at(kCentre, 0, kMiddle, 0, kNoCut), white()), clause(2), frame(8), fill(0, 255, 0), line(0, 0, 0), text2(at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5), back("SRC_3C6", at(kCentre, 0, kMiddle, 0, kNoCut), white())};
+constexpr SRow kStyleIndicatorSrc3C6Rows[] = {clause(0),
+                                              frame(8),
+                                              fill(255, 255, 0),
+                                              back("SRC_3C6", at(kCentre, 0, kMiddle, 0, kNoCut), white()),
+                                              clause(2),
+                                              frame(8),
+                                              fill(0, 255, 0),
+                                              line(0, 0, 0),
+                                              text2(at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5),
+                                              back("SRC_3C6", at(kCentre, 0, kMiddle, 0, kNoCut), white())};
 constexpr SMember kStyleIndicatorSrc3C6{0, nullptr, nullptr, nullptr, kStyleIndicatorSrc3C6Rows};
-constexpr SRow kStyleIndicatorSrc3C9Rows[] = {clause(0), frame(8), fill(255, 255, 0), back("SRC_3C9", at(kCentre, 0, kMiddle, 0, kNoCut), white()), clause(2), frame(8), fill(0, 255, 0), line(0, 0, 0), text2(at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5), back("SRC_3C9", at(kCentre, 0, kMiddle, 0, kNoCut), white())};
+constexpr SRow kStyleIndicatorSrc3C9Rows[] = {clause(0),
+                                              frame(8),
+                                              fill(255, 255, 0),
+                                              back("SRC_3C9", at(kCentre, 0, kMiddle, 0, kNoCut), white()),
+                                              clause(2),
+                                              frame(8),
+                                              fill(0, 255, 0),
+                                              line(0, 0, 0),
+                                              text2(at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5),
+                                              back("SRC_3C9", at(kCentre, 0, kMiddle, 0, kNoCut), white())};
 constexpr SMember kStyleIndicatorSrc3C9{0, nullptr, nullptr, nullptr, kStyleIndicatorSrc3C9Rows};
-constexpr SRow kStyleIndicatorSrc3C1Rows[] = {clause(0), frame(8), fill(255, 255, 0), back("SRC_3C1", at(kCentre, 0, kMiddle, 0, kNoCut), white()), clause(2), frame(8), fill(0, 255, 0), line(0, 0, 0), text2(at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5), back("SRC_3C1", at(kCentre, 0, kMiddle, 0, kNoCut), white())};
+constexpr SRow kStyleIndicatorSrc3C1Rows[] = {clause(0),
+                                              frame(8),
+                                              fill(255, 255, 0),
+                                              back("SRC_3C1", at(kCentre, 0, kMiddle, 0, kNoCut), white()),
+                                              clause(2),
+                                              frame(8),
+                                              fill(0, 255, 0),
+                                              line(0, 0, 0),
+                                              text2(at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5),
+                                              back("SRC_3C1", at(kCentre, 0, kMiddle, 0, kNoCut), white())};
 constexpr SMember kStyleIndicatorSrc3C1{0, nullptr, nullptr, nullptr, kStyleIndicatorSrc3C1Rows};
-constexpr SRow kStyleIndicatorSrc3C2Rows[] = {clause(0), frame(8), fill(255, 255, 0), back("SRC_3C2", at(kCentre, 0, kMiddle, 0, kNoCut), white()), clause(2), frame(8), fill(0, 255, 0), line(0, 0, 0), text2(at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5), back("SRC_3C2", at(kCentre, 0, kMiddle, 0, kNoCut), white())};
+constexpr SRow kStyleIndicatorSrc3C2Rows[] = {clause(0),
+                                              frame(8),
+                                              fill(255, 255, 0),
+                                              back("SRC_3C2", at(kCentre, 0, kMiddle, 0, kNoCut), white()),
+                                              clause(2),
+                                              frame(8),
+                                              fill(0, 255, 0),
+                                              line(0, 0, 0),
+                                              text2(at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5),
+                                              back("SRC_3C2", at(kCentre, 0, kMiddle, 0, kNoCut), white())};
 constexpr SMember kStyleIndicatorSrc3C2{0, nullptr, nullptr, nullptr, kStyleIndicatorSrc3C2Rows};
-constexpr SRow kStyleIndicatorSrc3C10Rows[] = {clause(0), frame(8), fill(255, 255, 0), back("SRC_3C10", at(kCentre, 0, kMiddle, 0, kNoCut), white()), clause(2), frame(8), fill(0, 255, 0), line(0, 0, 0), text2(at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5), back("SRC_3C10", at(kCentre, 0, kMiddle, 0, kNoCut), white())};
+constexpr SRow kStyleIndicatorSrc3C10Rows[] = {clause(0),
+                                               frame(8),
+                                               fill(255, 255, 0),
+                                               back("SRC_3C10", at(kCentre, 0, kMiddle, 0, kNoCut), white()),
+                                               clause(2),
+                                               frame(8),
+                                               fill(0, 255, 0),
+                                               line(0, 0, 0),
+                                               text2(at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5),
+                                               back("SRC_3C10", at(kCentre, 0, kMiddle, 0, kNoCut), white())};
 constexpr SMember kStyleIndicatorSrc3C10{0, nullptr, nullptr, nullptr, kStyleIndicatorSrc3C10Rows};
-constexpr SRow kStyleIndicatorPresserFootBigRows[] = {clause(0), frame(8), fill(255, 255, 0), back("PRESSERFOOT_BIG", at(kCentre, 0, kMiddle, 0, kNoCut), white()), clause(2), frame(8), fill(0, 255, 0), line(0, 0, 0), text2(at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5), back("PRESSERFOOT_BIG", at(kCentre, 0, kMiddle, 0, kNoCut), white())};
+constexpr SRow kStyleIndicatorPresserFootBigRows[] = {
+    clause(0),
+    frame(8),
+    fill(255, 255, 0),
+    back("PRESSERFOOT_BIG", at(kCentre, 0, kMiddle, 0, kNoCut), white()),
+    clause(2),
+    frame(8),
+    fill(0, 255, 0),
+    line(0, 0, 0),
+    text2(at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5),
+    back("PRESSERFOOT_BIG", at(kCentre, 0, kMiddle, 0, kNoCut), white())};
 constexpr SMember kStyleIndicatorPresserFootBig{0, nullptr, nullptr, nullptr, kStyleIndicatorPresserFootBigRows};
-constexpr SRow kStyleIndicatorIcon06067Rows[] = {clause(0), frame(8), fill(255, 255, 0), back("ICON_06_067_01NORMAL", at(kCentre, 0, kMiddle, 0, kNoCut), white()), clause(1), back("OFF", at(kLeft, 0, kTop, 0, kNoCut), white()), clause(2), frame(8), fill(0, 255, 0), line(0, 0, 0), text2(at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5), back("ICON_06_067_01NORMAL", at(kCentre, 0, kMiddle, 0, kNoCut), white())};
+constexpr SRow kStyleIndicatorIcon06067Rows[] = {
+    clause(0),
+    frame(8),
+    fill(255, 255, 0),
+    back("ICON_06_067_01NORMAL", at(kCentre, 0, kMiddle, 0, kNoCut), white()),
+    clause(1),
+    back("OFF", at(kLeft, 0, kTop, 0, kNoCut), white()),
+    clause(2),
+    frame(8),
+    fill(0, 255, 0),
+    line(0, 0, 0),
+    text2(at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5),
+    back("ICON_06_067_01NORMAL", at(kCentre, 0, kMiddle, 0, kNoCut), white())};
 constexpr SMember kStyleIndicatorIcon06067{0, nullptr, nullptr, nullptr, kStyleIndicatorIcon06067Rows};
-constexpr SRow kStyleIndicatorIcon06031Rows[] = {clause(0), frame(8), fill(255, 255, 0), back("ICON_06_031_01NORMAL", at(kCentre, 0, kMiddle, 0, kNoCut), white()), clause(1), back("OFF", at(kLeft, 0, kTop, 0, kNoCut), white()), clause(2), frame(8), fill(0, 255, 0), line(0, 0, 0), text2(at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5), back("ICON_06_031_01NORMAL", at(kCentre, 0, kMiddle, 0, kNoCut), white())};
+constexpr SRow kStyleIndicatorIcon06031Rows[] = {
+    clause(0),
+    frame(8),
+    fill(255, 255, 0),
+    back("ICON_06_031_01NORMAL", at(kCentre, 0, kMiddle, 0, kNoCut), white()),
+    clause(1),
+    back("OFF", at(kLeft, 0, kTop, 0, kNoCut), white()),
+    clause(2),
+    frame(8),
+    fill(0, 255, 0),
+    line(0, 0, 0),
+    text2(at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5),
+    back("ICON_06_031_01NORMAL", at(kCentre, 0, kMiddle, 0, kNoCut), white())};
 constexpr SMember kStyleIndicatorIcon06031{0, nullptr, nullptr, nullptr, kStyleIndicatorIcon06031Rows};
-constexpr SRow kStyleIndicatorLightRows[] = {clause(0), frame(8), fill(255, 255, 0), back("LIGHT", at(kCentre, 0, kMiddle, 0, kNoCut), white()), clause(1), back("OFF", at(kLeft, 0, kTop, 0, kNoCut), white()), clause(2), frame(8), fill(0, 255, 0), line(0, 0, 0), text2(at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5), back("LIGHT", at(kCentre, 0, kMiddle, 0, kNoCut), white())};
+constexpr SRow kStyleIndicatorLightRows[] = {clause(0),
+                                             frame(8),
+                                             fill(255, 255, 0),
+                                             back("LIGHT", at(kCentre, 0, kMiddle, 0, kNoCut), white()),
+                                             clause(1),
+                                             back("OFF", at(kLeft, 0, kTop, 0, kNoCut), white()),
+                                             clause(2),
+                                             frame(8),
+                                             fill(0, 255, 0),
+                                             line(0, 0, 0),
+                                             text2(at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5),
+                                             back("LIGHT", at(kCentre, 0, kMiddle, 0, kNoCut), white())};
 constexpr SMember kStyleIndicatorLight{0, nullptr, nullptr, nullptr, kStyleIndicatorLightRows};
-constexpr SRow kStyleIndicatorExtButtonPatternEndRows[] = {clause(0), frame(8), fill(228, 228, 228), line(0, 0, 0), back("EXT_BUTTON_PATTERN_END", at(kCentre, 0, kMiddle, 0, kNoCut), white()), clause(2), frame(8), fill(255, 255, 255), line(0, 0, 0), back("LIGHT", at(kCentre, 0, kMiddle, 0, kNoCut), white())};
-constexpr SMember kStyleIndicatorExtButtonPatternEnd{0, nullptr, nullptr, nullptr, kStyleIndicatorExtButtonPatternEndRows};
-constexpr SRow kStyleIndicatorModelTextRows[] = {clause(0), frame(8), text2(at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5)};
+constexpr SRow kStyleIndicatorExtButtonPatternEndRows[] = {
+    clause(0),
+    frame(8),
+    fill(228, 228, 228),
+    line(0, 0, 0),
+    back("EXT_BUTTON_PATTERN_END", at(kCentre, 0, kMiddle, 0, kNoCut), white()),
+    clause(2),
+    frame(8),
+    fill(255, 255, 255),
+    line(0, 0, 0),
+    back("LIGHT", at(kCentre, 0, kMiddle, 0, kNoCut), white())};
+constexpr SMember kStyleIndicatorExtButtonPatternEnd{0, nullptr, nullptr, nullptr,
+                                                     kStyleIndicatorExtButtonPatternEndRows};
+constexpr SRow kStyleIndicatorModelTextRows[] = {clause(0), frame(8),
+                                                 text2(at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5)};
 constexpr SMember kStyleIndicatorModelText{0, nullptr, nullptr, nullptr, kStyleIndicatorModelTextRows};
 constexpr SRow kStyleIndicatorCardFrameRows[] = {clause(0), frame(8)};
 constexpr SMember kStyleIndicatorCardFrame{0, nullptr, nullptr, nullptr, kStyleIndicatorCardFrameRows};
@@ -40,7 +151,8 @@ constexpr SRow kStyleSwatchGreenRows[] = {clause(0), frame(2), fill(0, 255, 0)};
 constexpr SMember kStyleSwatchGreen{0, nullptr, nullptr, nullptr, kStyleSwatchGreenRows};
 constexpr SRow kStyleSwatchBlueRows[] = {clause(0), frame(2), fill(0, 0, 255)};
 constexpr SMember kStyleSwatchBlue{0, nullptr, nullptr, nullptr, kStyleSwatchBlueRows};
-constexpr SRow kStyleSwatchMagneticEncoderRows[] = {clause(0), frame(2), fill(255, 255, 0), back("MAGNETIC_ENCODER", at(kCentre, 0, kMiddle, 0, kNoCut), white())};
+constexpr SRow kStyleSwatchMagneticEncoderRows[] = {
+    clause(0), frame(2), fill(255, 255, 0), back("MAGNETIC_ENCODER", at(kCentre, 0, kMiddle, 0, kNoCut), white())};
 constexpr SMember kStyleSwatchMagneticEncoder{0, nullptr, nullptr, nullptr, kStyleSwatchMagneticEncoderRows};
 constexpr SRow kStyleSwatchYellowBarRows[] = {clause(0), frame(2), fill(255, 255, 0), line(255, 255, 128)};
 constexpr SMember kStyleSwatchYellowBar{0, nullptr, nullptr, nullptr, kStyleSwatchYellowBarRows};
@@ -48,11 +160,13 @@ constexpr SRow kStyleSwatchYellowBlockRows[] = {clause(0), frame(8), fill(255, 2
 constexpr SMember kStyleSwatchYellowBlock{0, nullptr, nullptr, nullptr, kStyleSwatchYellowBlockRows};
 constexpr SRow kStyleSwatchPinkRows[] = {clause(0), frame(8), fill(252, 143, 243), line(0, 0, 0)};
 constexpr SMember kStyleSwatchPink{0, nullptr, nullptr, nullptr, kStyleSwatchPinkRows};
-constexpr SRow kStyleSwatchPinkLightRows[] = {clause(0), frame(8), fill(252, 143, 243), line(0, 0, 0), back("LIGHT", at(kCentre, 0, kMiddle, 0, kNoCut), white())};
+constexpr SRow kStyleSwatchPinkLightRows[] = {clause(0), frame(8), fill(252, 143, 243), line(0, 0, 0),
+                                              back("LIGHT", at(kCentre, 0, kMiddle, 0, kNoCut), white())};
 constexpr SMember kStyleSwatchPinkLight{0, nullptr, nullptr, nullptr, kStyleSwatchPinkLightRows};
 constexpr SRow kStyleSwatchCyanRows[] = {clause(0), frame(8), fill(41, 228, 250), line(0, 0, 0)};
 constexpr SMember kStyleSwatchCyan{0, nullptr, nullptr, nullptr, kStyleSwatchCyanRows};
-constexpr SRow kStyleSwatchCyanLightRows[] = {clause(0), frame(8), fill(41, 228, 250), line(0, 0, 0), back("LIGHT", at(kCentre, 0, kMiddle, 0, kNoCut), white())};
+constexpr SRow kStyleSwatchCyanLightRows[] = {clause(0), frame(8), fill(41, 228, 250), line(0, 0, 0),
+                                              back("LIGHT", at(kCentre, 0, kMiddle, 0, kNoCut), white())};
 constexpr SMember kStyleSwatchCyanLight{0, nullptr, nullptr, nullptr, kStyleSwatchCyanLightRows};
 constexpr SRow kStyleSwatchOrangeRows[] = {clause(0), frame(2), fill(255, 128, 0)};
 constexpr SMember kStyleSwatchOrange{0, nullptr, nullptr, nullptr, kStyleSwatchOrangeRows};

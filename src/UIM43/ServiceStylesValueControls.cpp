@@ -8,35 +8,87 @@ namespace UIM43 {
 namespace servicestyle {
 namespace {
 
-constexpr SRow kStyleValueMinusRows[] = {clause(0), frame(4), fill(192, 192, 192), fore("MINUS", at(kCentre, 0, kMiddle, 0, kNoCut), white()), clause(2), frame(6), fill(128, 255, 255), fore("MINUS", at(kCentre, 0, kMiddle, 0, kNoCut), white())};
+constexpr SRow kStyleValueMinusRows[] = {
+    clause(0), frame(4), fill(192, 192, 192), fore("MINUS", at(kCentre, 0, kMiddle, 0, kNoCut), white()),
+    clause(2), frame(6), fill(128, 255, 255), fore("MINUS", at(kCentre, 0, kMiddle, 0, kNoCut), white())};
 constexpr SMember kStyleValueMinus{0, nullptr, nullptr, nullptr, kStyleValueMinusRows};
-constexpr SRow kStyleValuePlusRows[] = {clause(0), frame(4), fill(192, 192, 192), fore("PLUS", at(kCentre, 0, kMiddle, 0, kNoCut), white()), clause(2), frame(6), fill(128, 255, 255), fore("PLUS", at(kCentre, 0, kMiddle, 0, kNoCut), white())};
+constexpr SRow kStyleValuePlusRows[] = {
+    clause(0), frame(4), fill(192, 192, 192), fore("PLUS", at(kCentre, 0, kMiddle, 0, kNoCut), white()),
+    clause(2), frame(6), fill(128, 255, 255), fore("PLUS", at(kCentre, 0, kMiddle, 0, kNoCut), white())};
 constexpr SMember kStyleValuePlus{0, nullptr, nullptr, nullptr, kStyleValuePlusRows};
-constexpr SRow kStyleValueEyeRows[] = {clause(0), frame(4), fill(192, 192, 192), fore("EYE_CLOSE", at(kCentre, 0, kMiddle, 0, kCut), transparent(255, 0, 0)), clause(2), frame(6), fill(128, 255, 255), fore("EYE_OPEN", at(kCentre, 0, kMiddle, 0, kCut), transparent(255, 0, 0))};
+constexpr SRow kStyleValueEyeRows[] = {
+    clause(0),           frame(4),
+    fill(192, 192, 192), fore("EYE_CLOSE", at(kCentre, 0, kMiddle, 0, kCut), transparent(255, 0, 0)),
+    clause(2),           frame(6),
+    fill(128, 255, 255), fore("EYE_OPEN", at(kCentre, 0, kMiddle, 0, kCut), transparent(255, 0, 0))};
 constexpr SMember kStyleValueEye{0, nullptr, nullptr, nullptr, kStyleValueEyeRows};
-constexpr SRow kStyleValueResetRows[] = {clause(0), frame(4), fill(192, 192, 192), back("RESET", at(kCentre, 0, kMiddle, 0, kNoCut), white()), clause(2), frame(4), fill(192, 192, 192), back("RESET", at(kCentre, 0, kMiddle, 0, kNoCut), white())};
+constexpr SRow kStyleValueResetRows[] = {
+    clause(0), frame(4), fill(192, 192, 192), back("RESET", at(kCentre, 0, kMiddle, 0, kNoCut), white()),
+    clause(2), frame(4), fill(192, 192, 192), back("RESET", at(kCentre, 0, kMiddle, 0, kNoCut), white())};
 constexpr SMember kStyleValueReset{0, nullptr, nullptr, nullptr, kStyleValueResetRows};
-constexpr SRow kStyleValueDefaultRows[] = {clause(0), frame(4), fill(192, 192, 192), text("Default", at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5), clause(2), frame(6), fill(128, 255, 255), text("Default", at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5)};
+constexpr SRow kStyleValueDefaultRows[] = {
+    clause(0), frame(4), fill(192, 192, 192), text("Default", at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5),
+    clause(2), frame(6), fill(128, 255, 255), text("Default", at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5)};
 constexpr SMember kStyleValueDefault{0, nullptr, nullptr, nullptr, kStyleValueDefaultRows};
-constexpr SRow kStyleValueDefaultPlainRows[] = {clause(0), frame(4), fill(192, 192, 192), text("Default", at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5), clause(2), frame(4), fill(192, 192, 192), text("Default", at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5)};
+constexpr SRow kStyleValueDefaultPlainRows[] = {
+    clause(0), frame(4), fill(192, 192, 192), text("Default", at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5),
+    clause(2), frame(4), fill(192, 192, 192), text("Default", at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5)};
 constexpr SMember kStyleValueDefaultPlain{0, nullptr, nullptr, nullptr, kStyleValueDefaultPlainRows};
-constexpr SRow kStylePagePreviousRows[] = {clause(0), frame(4), fill(192, 192, 192), fore("PREVIOUS_PAGE_ENABLED", at(kCentre, 0, kMiddle, 0, kNoCut), white()), clause(1), fore("PREVIOUS_PAGE_DISABLED", at(kCentre, 0, kMiddle, 0, kNoCut), white()), clause(2), frame(6), fill(128, 255, 255), fore("PREVIOUS_PAGE_ENABLED", at(kCentre, 0, kMiddle, 0, kNoCut), white()), clause(3), fore("PREVIOUS_PAGE_DISABLED", at(kCentre, 0, kMiddle, 0, kNoCut), white())};
+constexpr SRow kStylePagePreviousRows[] = {
+    clause(0),           frame(4),
+    fill(192, 192, 192), fore("PREVIOUS_PAGE_ENABLED", at(kCentre, 0, kMiddle, 0, kNoCut), white()),
+    clause(1),           fore("PREVIOUS_PAGE_DISABLED", at(kCentre, 0, kMiddle, 0, kNoCut), white()),
+    clause(2),           frame(6),
+    fill(128, 255, 255), fore("PREVIOUS_PAGE_ENABLED", at(kCentre, 0, kMiddle, 0, kNoCut), white()),
+    clause(3),           fore("PREVIOUS_PAGE_DISABLED", at(kCentre, 0, kMiddle, 0, kNoCut), white())};
 constexpr SMember kStylePagePrevious{0, nullptr, nullptr, nullptr, kStylePagePreviousRows};
-constexpr SRow kStylePageNextRows[] = {clause(0), frame(4), fill(192, 192, 192), fore("NEXT_PAGE_ENABLED", at(kCentre, 0, kMiddle, 0, kNoCut), white()), clause(1), fore("NEXT_PAGE_DISABLED", at(kCentre, 0, kMiddle, 0, kNoCut), white()), clause(2), frame(6), fill(128, 255, 255), fore("NEXT_PAGE_ENABLED", at(kCentre, 0, kMiddle, 0, kNoCut), white()), clause(3), fore("NEXT_PAGE_DISABLED", at(kCentre, 0, kMiddle, 0, kNoCut), white())};
+constexpr SRow kStylePageNextRows[] = {
+    clause(0),           frame(4),
+    fill(192, 192, 192), fore("NEXT_PAGE_ENABLED", at(kCentre, 0, kMiddle, 0, kNoCut), white()),
+    clause(1),           fore("NEXT_PAGE_DISABLED", at(kCentre, 0, kMiddle, 0, kNoCut), white()),
+    clause(2),           frame(6),
+    fill(128, 255, 255), fore("NEXT_PAGE_ENABLED", at(kCentre, 0, kMiddle, 0, kNoCut), white()),
+    clause(3),           fore("NEXT_PAGE_DISABLED", at(kCentre, 0, kMiddle, 0, kNoCut), white())};
 constexpr SMember kStylePageNext{0, nullptr, nullptr, nullptr, kStylePageNextRows};
-constexpr SRow kStyleGraphDisplayValueRows[] = {clause(0), frame(2), fill(128, 255, 255), line(0, 0, 0), text2(at(kCentre, 0, kMiddle, 0, kCut), 0, 0, 0, 8)};
+constexpr SRow kStyleGraphDisplayValueRows[] = {clause(0), frame(2), fill(128, 255, 255), line(0, 0, 0),
+                                                text2(at(kCentre, 0, kMiddle, 0, kCut), 0, 0, 0, 8)};
 constexpr SMember kStyleGraphDisplayValue{0, nullptr, nullptr, nullptr, kStyleGraphDisplayValueRows};
-constexpr SRow kStyleGraphBalanceValueRows[] = {clause(0), frame(2), fill(128, 255, 255), line(128, 128, 128), text2(at(kCentre, 0, kMiddle, 0, kCut), 0, 0, 0, 8)};
+constexpr SRow kStyleGraphBalanceValueRows[] = {clause(0), frame(2), fill(128, 255, 255), line(128, 128, 128),
+                                                text2(at(kCentre, 0, kMiddle, 0, kCut), 0, 0, 0, 8)};
 constexpr SMember kStyleGraphBalanceValue{0, nullptr, nullptr, nullptr, kStyleGraphBalanceValueRows};
-constexpr SRow kStyleValueGreyFieldRows[] = {clause(0), frame(2), fill(128, 128, 128), line(0, 0, 0), text2(at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5)};
+constexpr SRow kStyleValueGreyFieldRows[] = {clause(0), frame(2), fill(128, 128, 128), line(0, 0, 0),
+                                             text2(at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5)};
 constexpr SMember kStyleValueGreyField{0, nullptr, nullptr, nullptr, kStyleValueGreyFieldRows};
-constexpr SRow kStyleValueListItemRows[] = {clause(0), frame(4), fill(128, 128, 64), text2(at(kRight, 3, kTop, 1, kCut), 0, 0, 0, 8), clause(2), frame(6), fill(128, 255, 255), text2(at(kRight, 3, kTop, 1, kCut), 0, 0, 0, 8)};
+constexpr SRow kStyleValueListItemRows[] = {
+    clause(0), frame(4), fill(128, 128, 64),  text2(at(kRight, 3, kTop, 1, kCut), 0, 0, 0, 8),
+    clause(2), frame(6), fill(128, 255, 255), text2(at(kRight, 3, kTop, 1, kCut), 0, 0, 0, 8)};
 constexpr SMember kStyleValueListItem{0, nullptr, nullptr, nullptr, kStyleValueListItemRows};
-constexpr SRow kStyleValueLogRowRows[] = {clause(0), frame(2), fill(192, 192, 192), line(0, 0, 0), text2(at(kLeft, 3, kMiddle, 0, kCut), 0, 0, 0, 5), clause(2), frame(2), fill(255, 128, 0), line(0, 0, 0), text2(at(kLeft, 3, kMiddle, 0, kCut), 0, 0, 0, 5), clause(4), frame(2), fill(255, 0, 0), line(0, 0, 0), text2(at(kLeft, 3, kMiddle, 0, kCut), 0, 0, 0, 5)};
+constexpr SRow kStyleValueLogRowRows[] = {
+    clause(0), frame(2), fill(192, 192, 192), line(0, 0, 0), text2(at(kLeft, 3, kMiddle, 0, kCut), 0, 0, 0, 5),
+    clause(2), frame(2), fill(255, 128, 0),   line(0, 0, 0), text2(at(kLeft, 3, kMiddle, 0, kCut), 0, 0, 0, 5),
+    clause(4), frame(2), fill(255, 0, 0),     line(0, 0, 0), text2(at(kLeft, 3, kMiddle, 0, kCut), 0, 0, 0, 5)};
 constexpr SMember kStyleValueLogRow{0, nullptr, nullptr, nullptr, kStyleValueLogRowRows};
-constexpr SRow kStyleGraphDisplayBarRows[] = {clause(0), frame(2), fill(128, 255, 255), clause(2), frame(2), fill(0, 0, 0), clause(4), frame(2), fill(255, 128, 128), text2(at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5)};
+constexpr SRow kStyleGraphDisplayBarRows[] = {clause(0),
+                                              frame(2),
+                                              fill(128, 255, 255),
+                                              clause(2),
+                                              frame(2),
+                                              fill(0, 0, 0),
+                                              clause(4),
+                                              frame(2),
+                                              fill(255, 128, 128),
+                                              text2(at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5)};
 constexpr SMember kStyleGraphDisplayBar{0, nullptr, nullptr, nullptr, kStyleGraphDisplayBarRows};
-constexpr SRow kStyleGraphBalanceBarRows[] = {clause(0), frame(2), fill(128, 255, 255), clause(2), frame(2), fill(98, 98, 98), clause(4), frame(2), fill(255, 128, 128), text2(at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5)};
+constexpr SRow kStyleGraphBalanceBarRows[] = {clause(0),
+                                              frame(2),
+                                              fill(128, 255, 255),
+                                              clause(2),
+                                              frame(2),
+                                              fill(98, 98, 98),
+                                              clause(4),
+                                              frame(2),
+                                              fill(255, 128, 128),
+                                              text2(at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5)};
 constexpr SMember kStyleGraphBalanceBar{0, nullptr, nullptr, nullptr, kStyleGraphBalanceBarRows};
 
 }  // namespace

@@ -57,8 +57,8 @@ protected:
         m_models.push_back(made);
         return made;
     }
-    UIF::CUIFActionButton* button(UIM43::ServiceStyleFunction style, std::int16_t x, std::int16_t y,
-                                  std::int16_t width, std::int16_t height, UIF::CUIFPresentationModel* buttonModel)
+    UIF::CUIFActionButton* button(UIM43::ServiceStyleFunction style, std::int16_t x, std::int16_t y, std::int16_t width,
+                                  std::int16_t height, UIF::CUIFPresentationModel* buttonModel)
     {
         auto* made = new UIF::CUIFActionButton(x, y, width, height, buttonModel);
         style(made);
