@@ -7,6 +7,10 @@
 
 class PegThing;
 
+namespace UIF {
+class IUIFActionCB;
+}
+
 namespace UIM43 {
 
 class CUISubAppService;
@@ -23,6 +27,9 @@ public:
     bool isOpen() const { return m_root.exists(); }
     PegThing* root() const { return m_root.root(); }
     CUISubAppService* subApp() const { return m_subApp; }
+    // The owner's touch calibration as a click action; null when the owner
+    // has none. Adds no reference: the button that takes it retains it.
+    UIF::IUIFActionCB* calibrateTouchAction() const;
 
 private:
     CUIWinRoot m_root;

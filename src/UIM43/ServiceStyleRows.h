@@ -198,5 +198,13 @@ std::span<const SEntry> letterKeyStyles();
 std::span<const SEntry> textStyles();
 std::span<const SEntry> pictureStyles();
 std::span<const SEntry> fieldStyles();
+std::span<const SEntry> pageTitleStyles();
+std::span<const SEntry> menuTileStyles();
+std::span<const SEntry> statusLineStyles();
+std::span<const SEntry> valueRowStyles();
+std::span<const SEntry> indicatorStyles();
+std::span<const SEntry> skinStyles();
+std::span<const SEntry> valueControlStyles();
+std::span<const SEntry> commandStyles();
 
 }  // namespace UIM43::servicestyle

@@ -300,7 +300,10 @@ std::span<const servicestyle::SEntry> serviceStyles()
         for (const auto group :
              {servicestyle::titleStyles(), servicestyle::captionStyles(), servicestyle::tileStyles(),
               servicestyle::cyanKeyStyles(), servicestyle::letterKeyStyles(), servicestyle::textStyles(),
-              servicestyle::pictureStyles(), servicestyle::fieldStyles()}) {
+              servicestyle::pictureStyles(), servicestyle::fieldStyles(), servicestyle::pageTitleStyles(),
+              servicestyle::menuTileStyles(), servicestyle::statusLineStyles(), servicestyle::valueRowStyles(),
+              servicestyle::indicatorStyles(), servicestyle::skinStyles(), servicestyle::valueControlStyles(),
+              servicestyle::commandStyles()}) {
             all.insert(all.end(), group.begin(), group.end());
         }
         return all;
