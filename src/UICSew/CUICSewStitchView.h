@@ -80,6 +80,11 @@ public:
     std::int32_t horizontalCorrection{0};
     UIF::CUIFColor stitchColor{50, 50, 50, 0};
     UIF::CUIFColor highlightColor{0, 0, 255, 0};
+    // 0 nothing behind the stitches, 1 the view's area in the background
+    // colour at transparency 180, 2 in the second background colour when set.
+    std::int32_t backgroundMode{0};
+    UIF::CUIFColor backgroundColor{50, 50, 50, 0};
+    std::optional<UIF::CUIFColor> secondBackgroundColor;
     EHighlight highlight{EHighlight::kNone};
     std::int32_t highlightWidth{1};
     // 0 none, 1 soft edge on the stitch colour, 2 on the highlight colour.

@@ -6,6 +6,7 @@
 #include "UIM43/ZrgLooks.h"
 
 #include "UICSew/CUICSewControl.h"
+#include "UICSew/CUICSewStitchView.h"
 #include "UICUtil/CUIModelValue.h"
 
 #include "UIF/CUIFCardDeck.h"
@@ -112,12 +113,31 @@ void CUIWinZRG::build(PegThing* parent)
     if (parent == nullptr || m_root.redrawIfBuilt()) {
         return;
     }
-    auto* root = CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, kWidth, kHeight), styleNormalFrameFlat, true);
+    // Without the container bit, as every window's root: at the screen root
+    // it would keep this tree ahead of the pop-ups shown over it.
+    auto* root = CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, kWidth, kHeight), styleNormalFrameFlat, false);
     makeWindowModels();
+    configureSingleView();
     CTreeBuilder::attach(root, buildScreenDeck());
     // Only the complete tree goes on the screen.
     m_root.hold(root);
     parent->add(root, true);
+}
+
+void CUIWinZRG::configureSingleView()
+{
+    // The pattern in the main view's foot view: the controller's
+    // combination, centred across the view 35 pixels down, on a near-white
+    // area. The sewing window sets the same shared view when it builds.
+    UICSew::CUICSewStitchView* view = UICSew::CUICSewStitchView::getView("SingleView");
+    UICSew::CUICSewControl* const control = subApp() != nullptr ? subApp()->controller() : nullptr;
+    view->source = control != nullptr ? control->getCombinationView() : nullptr;
+    view->backgroundMode = 1;
+    view->backgroundColor = UIF::CUIFColor(250, 250, 250, 0);
+    view->placement = UICSew::CUICSewStitchView::EPlacement::kFollow;
+    view->topOffset = 35;
+    view->scalePixels = 30;
+    view->scaleUnits = 9000;
 }
 
 UIF::CUIFCardDeck* CUIWinZRG::buildScreenDeck()

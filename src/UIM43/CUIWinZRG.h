@@ -58,6 +58,7 @@ public:
 
 private:
     void makeWindowModels();
+    void configureSingleView();
     UIF::CUIFCardDeck* buildScreenDeck();
     UIF::CUIFPanel* buildMainView();
 

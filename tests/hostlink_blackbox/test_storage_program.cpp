@@ -88,7 +88,7 @@ std::size_t linesContaining(const std::vector<std::string>& lines, const std::st
 // second run's (`startAgain`, the fixture's own run).
 class StorageProgram : public HostLinkProgramTest {
 protected:
-    void SetUp() override { setTraceLevels(m_link, "SYM=4 FSACmd=4"); }
+    void SetUp() override { setTraceLevels(m_link, "SYM=4 FSACmd=4 CMsgSWCLoadNewCombination=4"); }
     void TearDown() override
     {
         m_host.reset();
@@ -324,6 +324,9 @@ TEST_F(StorageProgram, aHostsFiles_areKeptByteForByte_onEveryDevice_andAcrossARe
 TEST_F(StorageProgram, theMachinesOwnFiles_areRefusedToScriptsAndHosts_andStayUnchanged)
 {
     ASSERT_NO_FATAL_FAILURE(startAndAcknowledge());
+    // The sewing controller stores the first pattern's settings when it
+    // takes the start's load: the files are compared after.
+    ASSERT_TRUE(m_run->run().waitForLine("SWC: processed"));
     ASSERT_EQ(ask(storeRequest("MyCombination/C.BIN", "combination")), kStatusTrue);
     fs::create_symlink("../EEPROM", data() / "PC_CARD" / "ee");
     const std::vector<std::string> files{"EEPROM",

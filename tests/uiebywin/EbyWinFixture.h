@@ -7,6 +7,8 @@
 #include "UIM43/CUIWinEmbroidery.h"
 
 #include "UICI/CUIThingContainer.h"
+#include "UEPExp/CUepExpMGR.h"
+#include "UEPI/IUepMGR.h"
 #include "UIF/CUIFCardDeck.h"
 #include "UIF/CUIFWidget.h"
 
@@ -40,6 +42,11 @@ protected:
         PegThing::setMessageQueue(&m_queue);
         m_presentation = std::make_unique<PegPresentationManager>(m_screen.getRect());
         PegThing::setPresentation(m_presentation.get());
+        // The combined design binds a combined design of the design manager,
+        // which the start-up installs.
+        if (UEPI::IUepMGR::getInstance() == nullptr) {
+            UEPI::IUepMGR::setInstance(new UEPExp::CUepExpMGR);
+        }
         runOn(m_ui, [this] {
             m_area = std::make_unique<UIM43::CUISubAppEmbroidery>();
             ASSERT_TRUE(m_area->isReady());
@@ -69,6 +76,7 @@ protected:
         PegThing::setMessageQueue(nullptr);
         PegThing::setScreen(nullptr);
         UIF::CUIFWidget::redrawDirtyRegion();
+        UEPI::IUepMGR::destroyInstance();
         BrowserFixture::TearDown();
         m_devices.clear();
     }

@@ -4,6 +4,7 @@
 
 #include "UIM43/LookInspector.h"
 
+#include "UICSew/CUICSewStitchView.h"
 #include "UIF/CUIFCardDeck.h"
 #include "UIF/CUIFValueModel.h"
 
@@ -82,6 +83,22 @@ TEST_F(ZrgWinBuild, closeBeforeBuildDoesNothing_closeThenBuildMakesTheSameTreeAn
     EXPECT_EQ(UIM43::describeTree(m_window->root()), first);
     // The window-wide models are new with the tree.
     EXPECT_EQ(m_window->windowModel(CUIWinZRG::kIDialogPage)->value(), 0.0f);
+}
+
+// The foot view's pattern is drawn through the shared view "SingleView",
+// which the build sets for this window (the sewing window sets it otherwise).
+TEST_F(ZrgWinBuild, build_setsTheSharedSingleViewForTheFootView)
+{
+    UICSew::CUICSewStitchView* view = UICSew::CUICSewStitchView::getView("SingleView");
+    view->backgroundMode = 0;
+    view->placement = UICSew::CUICSewStitchView::EPlacement::kFit;
+    m_window->build(m_presentation.get());
+    EXPECT_EQ(view->backgroundMode, 1);
+    EXPECT_EQ(view->backgroundColor.value(), UIF::CUIFColor(250, 250, 250, 0).value());
+    EXPECT_EQ(view->placement, UICSew::CUICSewStitchView::EPlacement::kFollow);
+    EXPECT_EQ(view->topOffset, 35);
+    EXPECT_EQ(view->scalePixels, 30);
+    EXPECT_EQ(view->scaleUnits, 9000);
 }
 
 TEST_F(ZrgWinBuild, nothingToBuildOn_buildsNothing)
