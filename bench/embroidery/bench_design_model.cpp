@@ -19,6 +19,8 @@
 #include "UEPExp/CStopLayer.h"
 #include "OSSLinux/COSServiceMGR.h"
 
+#include "BenchDesigns.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
@@ -29,54 +31,14 @@ namespace {
 
 constexpr std::int32_t kPointsPerLayer = 10'000;
 
-void plentyOfMemory(std::size_t& budget, std::size_t& used)
-{
-    budget = 1'000'000'000;
-    used = 0;
-}
-
-class CBenchSystem {
-public:
-    CBenchSystem() : m_pool(2 * UEPExp::CStitchCoordPool::kLimit + 10'000)
-    {
-        m_pool.setMemoryQuery(&plentyOfMemory);
-        UEPExp::CStitchCoordPool::setInstance(&m_pool);
-    }
-
-private:
-    OSSLinux::COSServiceMGR m_services;
-    UEPExp::CStitchCoordPool m_pool;
-};
-
 void startSystem()
 {
-    static CBenchSystem system;
+    benchdesigns::startSystem(2 * UEPExp::CStitchCoordPool::kLimit + 10'000);
 }
 
-// Runs of stitches 5 units apart with a jump of 60 units every 50 points, in
-// layers of alternating threads.
 UEPExp::CDesign* buildDesign(std::int32_t points)
 {
-    auto* design = new UEPExp::CDesign(nullptr);
-    UEPExp::CStopLayer* layer = nullptr;
-    std::unique_ptr<UEPExp::CStopLayer::CAppender> appender;
-    float x = 0.0F;
-    for (std::int32_t i = 0; i < points; ++i) {
-        if (i % kPointsPerLayer == 0) {
-            layer = new UEPExp::CStopLayer();
-            layer->setRed(static_cast<std::uint8_t>((i / kPointsPerLayer) % 2));
-            design->appendStopLayer(layer);
-            appender = std::make_unique<UEPExp::CStopLayer::CAppender>(*layer);
-        }
-        const bool jump = i % 50 == 0;
-        x += jump ? 60.0F : 5.0F;
-        if (x > 2000.0F) {
-            x = 0.0F;
-        }
-        appender->append(
-            new UEPExp::CStitchCoord(x, static_cast<float>(i % 400), jump ? UEPExp::kKindJump : UEPExp::kKindStitch));
-    }
-    return design;
+    return benchdesigns::buildDesign(points, kPointsPerLayer);
 }
 
 void BM_AppendPoints(benchmark::State& state)

@@ -4,74 +4,10 @@
 #include "UIM43/CUISubAppSewing.h"
 #include "UIM43/CUIWinSewing.h"
 
-#include "UIF/CUIFWidget.h"
-
-#include "kit/L32Screen.h"
-#include "kit/PegMessageQueue.h"
-#include "kit/PegPresentationManager.h"
-
-#include <gtest/gtest.h>
-
-#include <memory>
+#include "support/screen/WindowTreeFixture.h"
 
 namespace sewwintest {
 
-class SewWinFixture : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        PegThing::setScreen(&m_screen);
-        PegThing::setMessageQueue(&m_queue);
-        m_presentation = std::make_unique<PegPresentationManager>(m_screen.getRect());
-        PegThing::setPresentation(m_presentation.get());
-        m_app = std::make_unique<UIM43::CUISubAppSewing>();
-        m_window = std::make_unique<UIM43::CUIWinSewing>(m_app.get());
-    }
-    void TearDown() override
-    {
-        m_window->close();
-        pump();
-        m_window.reset();
-        m_app.reset();
-        m_presentation.reset();
-        PegThing::setPresentation(nullptr);
-        PegThing::setMessageQueue(nullptr);
-        PegThing::setScreen(nullptr);
-        UIF::CUIFWidget::redrawDirtyRegion();
-    }
-    // Dispatches what is queued and answers how many draw requests (kit
-    // message 14) and destroys (kit message 3) were among them.
-    struct SCounts {
-        int draws{0};
-        int destroys{0};
-    };
-    SCounts pump()
-    {
-        SCounts counts;
-        PegMessage message;
-        while (m_queue.pop(message)) {
-            counts.draws += message.type == PegMsg::kDraw ? 1 : 0;
-            counts.destroys += message.type == PegMsg::kDestroy ? 1 : 0;
-            m_presentation->dispatch(message);
-        }
-        UIF::CUIFWidget::redrawDirtyRegion();
-        return counts;
-    }
-    // The presentation manager's children.
-    int rootCount() const
-    {
-        int count = 0;
-        for (PegThing* child = m_presentation->getFirstChild(); child != nullptr; child = child->getNext()) {
-            ++count;
-        }
-        return count;
-    }
-
-    L32Screen m_screen{PegRect(0, 0, 479, 271)};
-    PegMessageQueue m_queue;
-    std::unique_ptr<PegPresentationManager> m_presentation;
-    std::unique_ptr<UIM43::CUISubAppSewing> m_app;
-    std::unique_ptr<UIM43::CUIWinSewing> m_window;
-};
+using SewWinFixture = testsupport::CWindowTreeFixture<UIM43::CUISubAppSewing, UIM43::CUIWinSewing>;
 
 }  // namespace sewwintest

@@ -1,0 +1,79 @@
+// A headless 480 x 272 kit for one window's tree, with its screen area made but never entered (the window's own models stand in for the area's).
+#pragma once
+
+#include "UIF/CUIFWidget.h"
+
+#include "kit/L32Screen.h"
+#include "kit/PegMessageQueue.h"
+#include "kit/PegPresentationManager.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace testsupport {
+
+template <typename Area, typename Window> class CWindowTreeFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        PegThing::setScreen(&m_screen);
+        PegThing::setMessageQueue(&m_queue);
+        m_presentation = std::make_unique<PegPresentationManager>(m_screen.getRect());
+        PegThing::setPresentation(m_presentation.get());
+        m_app = std::make_unique<Area>();
+        m_window = std::make_unique<Window>(m_app.get());
+    }
+    void TearDown() override
+    {
+        m_window->close();
+        pump();
+        m_window.reset();
+        m_app.reset();
+        m_presentation.reset();
+        PegThing::setPresentation(nullptr);
+        PegThing::setMessageQueue(nullptr);
+        PegThing::setScreen(nullptr);
+        UIF::CUIFWidget::redrawDirtyRegion();
+    }
+    // Dispatches what is queued and answers how many draw requests (kit
+    // message 14, and to whom the last went) and destroys (kit message 3)
+    // were among them.
+    struct SCounts {
+        int draws{0};
+        PegThing* drawTarget{nullptr};
+        int destroys{0};
+    };
+    SCounts pump()
+    {
+        SCounts counts;
+        PegMessage message;
+        while (m_queue.pop(message)) {
+            if (message.type == PegMsg::kDraw) {
+                ++counts.draws;
+                counts.drawTarget = message.target;
+            }
+            counts.destroys += message.type == PegMsg::kDestroy ? 1 : 0;
+            m_presentation->dispatch(message);
+        }
+        UIF::CUIFWidget::redrawDirtyRegion();
+        return counts;
+    }
+    // The presentation manager's children.
+    int rootCount() const
+    {
+        int count = 0;
+        for (PegThing* child = m_presentation->getFirstChild(); child != nullptr; child = child->getNext()) {
+            ++count;
+        }
+        return count;
+    }
+
+    L32Screen m_screen{PegRect(0, 0, 479, 271)};
+    PegMessageQueue m_queue;
+    std::unique_ptr<PegPresentationManager> m_presentation;
+    std::unique_ptr<Area> m_app;
+    std::unique_ptr<Window> m_window;
+};
+
+}  // namespace testsupport
