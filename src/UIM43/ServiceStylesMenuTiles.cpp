@@ -326,14 +326,8 @@ constexpr SRow kStyleTile4HEmblemRows[] = {clause(0), frame(2), fill(255, 255, 0
                                            text("h", at(kLeft, 3, kTop, 0, kCut), 34, 106, 255, 8),
                                            back("4H", at(kRight, 7, kMiddle, 0, kNoCut), white())};
 constexpr SMember kStyleTile4HEmblem{0, nullptr, nullptr, nullptr, kStyleTile4HEmblemRows};
-constexpr SRow kStyleTileSrc3CEmblemRows[] = {clause(0), frame(2), fill(255, 255, 0),
-                                              text("b", at(kLeft, 7, kTop, 0, kCut), 34, 106, 255, 8),
-                                              back("SRC_3C", at(kCentre, 0, kMiddle, 0, kNoCut), white())};
-constexpr SMember kStyleTileSrc3CEmblem{0, nullptr, nullptr, nullptr, kStyleTileSrc3CEmblemRows};
-constexpr SRow kStyleTileStoreEmblemRows[] = {clause(0), frame(2), fill(255, 255, 0),
-                                              text("g", at(kLeft, 7, kTop, 0, kCut), 34, 106, 255, 8),
-                                              back("STORE", at(kCentre, 0, kMiddle, 0, kNoCut), white())};
-constexpr SMember kStyleTileStoreEmblem{0, nullptr, nullptr, nullptr, kStyleTileStoreEmblemRows};
+constexpr SMember kStyleTileSrc3CEmblem{2, "b", "SRC_3C", nullptr, {}};
+constexpr SMember kStyleTileStoreEmblem{2, "g", "STORE", nullptr, {}};
 constexpr SRow kStyleTileThreadTensionOffsetValueRows[] = {
     clause(0),
     frame(4),
