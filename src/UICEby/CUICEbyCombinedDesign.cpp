@@ -139,16 +139,6 @@ bool CUICEbyCombinedDesign::isReady()
     return true;
 }
 
-void CUICEbyCombinedDesign::deinitialize(UICI::CUIConfirmationToken* token)
-{
-    IUIThing::deinitialize(token);
-}
-
-void CUICEbyCombinedDesign::initialize(UICI::CUIConfirmationToken* token)
-{
-    IUIThing::initialize(token);
-}
-
 bool CUICEbyCombinedDesign::activate()
 {
     UEPI::IUepMGR* const manager = UEPI::IUepMGR::getInstance();

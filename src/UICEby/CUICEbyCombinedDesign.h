@@ -104,8 +104,6 @@ public:
 
     // The life cycle.
     bool isReady() override;
-    void deinitialize(UICI::CUIConfirmationToken* token) override;
-    void initialize(UICI::CUIConfirmationToken* token) override;
     bool activate() override;
     void terminate() override;
 
