@@ -178,7 +178,6 @@ EFound closeBox(const SBoxPath& p, int n, SBoxFollow& f)
     g.boxY[4] = p.y[n];
     g.boxX[3] = g.boxX[1] + g.boxX[4] - g.boxX[2];
     g.boxY[3] = g.boxY[1] + g.boxY[4] - g.boxY[2];
-    g.boxClosing = false;
     const float side1 = pointDistance(g.boxX[2], g.boxY[2], g.boxX[1], g.boxY[1]);
     const float side4 = pointDistance(g.boxX[2], g.boxY[2], g.boxX[4], g.boxY[4]);
     if (std::fabs(side1 - side4) > kSideDifference) {
@@ -370,7 +369,5 @@ void emitBox()
         emitPoint(kx[3], ky[3]);
         emitPoint(kx[2], ky[2]);
     }
-    if (!g.boxClosing) {
-        emitPoint(kx[4], ky[4]);
-    }
+    emitPoint(kx[4], ky[4]);
 }

@@ -160,12 +160,11 @@ struct RecalcRegeneration {
     float footX{0.0F};
     float footY{0.0F};
 
-    // Boxes: the corners K1 to K4 (index 1 to 4), the spacing and the closing flag.
+    // Boxes: the corners K1 to K4 (index 1 to 4), and the spacing.
     float boxX[5]{};
     float boxY[5]{};
     float boxSpacing{0.1F};
     bool boxSpacingMeasured{false};
-    bool boxClosing{false};
     // The last point emitted (scaled mm) and the one before it.
     float emittedX{kRecalcAbsent};
     float emittedY{kRecalcAbsent};

@@ -54,6 +54,23 @@ bool hasOnlyStoneLayers(UEPI::IDesign& design)
     return any;
 }
 
+// The item at `index` (from 0) of a walk; null past the end or without a walk.
+template <typename TIterator>
+auto nthItem(const UEPI::CIteratorAccess<TIterator>& items, std::int32_t index) -> decltype(items->next())
+{
+    if (items.isNull()) {
+        return nullptr;
+    }
+    std::int32_t position = 0;
+    for (auto* item = items->next(); item != nullptr; item = items->next()) {
+        if (position == index) {
+            return item;
+        }
+        ++position;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 std::int16_t CUICEbyCombinedDesign::s_previewWidth = kDefaultPreviewSize;
@@ -122,16 +139,6 @@ bool CUICEbyCombinedDesign::isReady()
     return true;
 }
 
-void CUICEbyCombinedDesign::deinitialize(UICI::CUIConfirmationToken* token)
-{
-    IUIThing::deinitialize(token);
-}
-
-void CUICEbyCombinedDesign::initialize(UICI::CUIConfirmationToken* token)
-{
-    IUIThing::initialize(token);
-}
-
 bool CUICEbyCombinedDesign::activate()
 {
     UEPI::IUepMGR* const manager = UEPI::IUepMGR::getInstance();
@@ -189,21 +196,7 @@ UEPI::IDesign* CUICEbyCombinedDesign::getDesign(std::int32_t index)
     if (index < 0) {
         return m_combined;
     }
-    if (m_combined == nullptr) {
-        return nullptr;
-    }
-    const UEPI::CIteratorAccess<UEPI::IDesignIterator*> designs = m_combined->getDesignIterator();
-    if (designs.isNull()) {
-        return nullptr;
-    }
-    std::int32_t position = 0;
-    for (UEPI::IDesign* design = designs->next(); design != nullptr; design = designs->next()) {
-        if (position == index) {
-            return design;
-        }
-        ++position;
-    }
-    return nullptr;
+    return m_combined == nullptr ? nullptr : nthItem(m_combined->getDesignIterator(), index);
 }
 
 std::int32_t CUICEbyCombinedDesign::getDesignCount()
@@ -244,18 +237,7 @@ UEPI::IStopLayer* CUICEbyCombinedDesign::getStopLayer(std::int32_t index)
     if (index < 0 || m_combined == nullptr) {
         return nullptr;
     }
-    const UEPI::CIteratorAccess<UEPI::IStopLayerIterator*> layers = m_combined->getStopLayerIterator();
-    if (layers.isNull()) {
-        return nullptr;
-    }
-    std::int32_t position = 0;
-    for (UEPI::IStopLayer* layer = layers->next(); layer != nullptr; layer = layers->next()) {
-        if (position == index) {
-            return layer;
-        }
-        ++position;
-    }
-    return nullptr;
+    return nthItem(m_combined->getStopLayerIterator(), index);
 }
 
 std::int32_t CUICEbyCombinedDesign::getStopLayerCount()
@@ -265,13 +247,19 @@ std::int32_t CUICEbyCombinedDesign::getStopLayerCount()
 
 std::int32_t CUICEbyCombinedDesign::getFirstStopLayerOfDesign(std::int32_t designIndex)
 {
+    if (designIndex <= 0 || m_combined == nullptr) {
+        return 0;
+    }
+    const UEPI::CIteratorAccess<UEPI::IDesignIterator*> designs = m_combined->getDesignIterator();
+    if (designs.isNull()) {
+        return 0;
+    }
     std::int32_t first = 0;
-    for (std::int32_t index = 0; index < designIndex; ++index) {
-        UEPI::IDesign* const design = getDesign(index);
-        if (design == nullptr) {
-            break;
-        }
+    std::int32_t position = 0;
+    for (UEPI::IDesign* design = designs->next(); design != nullptr && position < designIndex;
+         design = designs->next()) {
         first += countStopLayers(*design);
+        ++position;
     }
     return first;
 }

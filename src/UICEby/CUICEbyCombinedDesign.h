@@ -104,8 +104,6 @@ public:
 
     // The life cycle.
     bool isReady() override;
-    void deinitialize(UICI::CUIConfirmationToken* token) override;
-    void initialize(UICI::CUIConfirmationToken* token) override;
     bool activate() override;
     void terminate() override;
 
@@ -237,18 +235,10 @@ private:
     std::int32_t m_reference1Y{0};
     std::int32_t m_reference2X{0};
     std::int32_t m_reference2Y{0};
-    bool m_resequencePossible{false};
     std::int32_t m_fitsInHoop{kFitsUnknown};
-    bool m_lettering{false};
-    bool m_readOnly{false};
     bool m_hoopPosMode{false};
-    bool m_autoCentre{false};
     bool m_stopLayerMode{false};
-    std::int32_t m_lastHoopCentreX{0};
-    std::int32_t m_lastHoopCentreY{0};
     TCSI::CObservableLong m_sizeObservable;
-    bool m_placedOnce{false};
-    bool m_hoopChoiceRunning{false};
     std::int32_t m_cachedStitchCount{0};
     std::int32_t m_selectedDesign{kNoSelection};
     std::int32_t m_currentStitch{kNoStitch};

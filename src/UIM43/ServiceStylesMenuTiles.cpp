@@ -8,56 +8,11 @@ namespace UIM43 {
 namespace servicestyle {
 namespace {
 
-constexpr SRow kStyleTileAs5LRows[] = {clause(0),
-                                       frame(4),
-                                       fill(255, 255, 0),
-                                       text("a", at(kLeft, 7, kTop, 0, kCut), 34, 106, 255, 8),
-                                       back("AS5-L", at(kCentre, 0, kMiddle, 0, kNoCut), white()),
-                                       clause(2),
-                                       frame(6),
-                                       line(128, 128, 128),
-                                       text("a", at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5)};
-constexpr SMember kStyleTileAs5L{0, nullptr, nullptr, nullptr, kStyleTileAs5LRows};
-constexpr SRow kStyleTileAs6ARows[] = {clause(0),
-                                       frame(4),
-                                       fill(255, 255, 0),
-                                       text("b", at(kLeft, 7, kTop, 0, kCut), 34, 106, 255, 8),
-                                       back("AS6-A", at(kCentre, 0, kMiddle, 0, kNoCut), white()),
-                                       clause(2),
-                                       frame(6),
-                                       line(128, 128, 128),
-                                       text("b", at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5)};
-constexpr SMember kStyleTileAs6A{0, nullptr, nullptr, nullptr, kStyleTileAs6ARows};
-constexpr SRow kStyleTileAs6GRows[] = {clause(0),
-                                       frame(4),
-                                       fill(255, 255, 0),
-                                       text("g", at(kLeft, 7, kTop, 0, kCut), 34, 106, 255, 8),
-                                       back("AS6-G", at(kCentre, 0, kMiddle, 0, kNoCut), white()),
-                                       clause(2),
-                                       frame(6),
-                                       line(128, 128, 128),
-                                       text("g", at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5)};
-constexpr SMember kStyleTileAs6G{0, nullptr, nullptr, nullptr, kStyleTileAs6GRows};
-constexpr SRow kStyleTileAs6HRows[] = {clause(0),
-                                       frame(4),
-                                       fill(255, 255, 0),
-                                       text("h", at(kLeft, 7, kTop, 0, kCut), 34, 106, 255, 8),
-                                       back("AS6-H", at(kCentre, 0, kMiddle, 0, kNoCut), white()),
-                                       clause(2),
-                                       frame(6),
-                                       line(128, 128, 128),
-                                       text("h", at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5)};
-constexpr SMember kStyleTileAs6H{0, nullptr, nullptr, nullptr, kStyleTileAs6HRows};
-constexpr SRow kStyleTileAs6IRows[] = {clause(0),
-                                       frame(4),
-                                       fill(255, 255, 0),
-                                       text("i", at(kLeft, 7, kTop, 0, kCut), 34, 106, 255, 8),
-                                       back("AS6-I", at(kCentre, 0, kMiddle, 0, kNoCut), white()),
-                                       clause(2),
-                                       frame(6),
-                                       line(128, 128, 128),
-                                       text("i", at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5)};
-constexpr SMember kStyleTileAs6I{0, nullptr, nullptr, nullptr, kStyleTileAs6IRows};
+constexpr SMember kStyleTileAs5L{6, "a", "AS5-L", nullptr, {}};
+constexpr SMember kStyleTileAs6A{6, "b", "AS6-A", nullptr, {}};
+constexpr SMember kStyleTileAs6G{6, "g", "AS6-G", nullptr, {}};
+constexpr SMember kStyleTileAs6H{6, "h", "AS6-H", nullptr, {}};
+constexpr SMember kStyleTileAs6I{6, "i", "AS6-I", nullptr, {}};
 constexpr SRow kStyleTileSrcDetectHoopRows[] = {clause(0),
                                                 frame(4),
                                                 fill(255, 255, 0),
@@ -134,16 +89,7 @@ constexpr SRow kStyleTileAs2ARows[] = {clause(0),
                                        line(128, 128, 128),
                                        text("a", at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5)};
 constexpr SMember kStyleTileAs2A{0, nullptr, nullptr, nullptr, kStyleTileAs2ARows};
-constexpr SRow kStyleTileAs2BRows[] = {clause(0),
-                                       frame(4),
-                                       fill(255, 255, 0),
-                                       text("b", at(kLeft, 7, kTop, 0, kCut), 34, 106, 255, 8),
-                                       back("AS2-B", at(kCentre, 0, kMiddle, 0, kNoCut), white()),
-                                       clause(2),
-                                       frame(6),
-                                       line(128, 128, 128),
-                                       text("b", at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5)};
-constexpr SMember kStyleTileAs2B{0, nullptr, nullptr, nullptr, kStyleTileAs2BRows};
+constexpr SMember kStyleTileAs2B{6, "b", "AS2-B", nullptr, {}};
 constexpr SRow kStyleTileAs2CRows[] = {clause(0),
                                        frame(4),
                                        fill(255, 255, 0),
@@ -164,46 +110,10 @@ constexpr SRow kStyleTileAs2DRows[] = {clause(0),
                                        line(0, 255, 255),
                                        text("d", at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5)};
 constexpr SMember kStyleTileAs2D{0, nullptr, nullptr, nullptr, kStyleTileAs2DRows};
-constexpr SRow kStyleTileSrc3BRows[] = {clause(0),
-                                        frame(4),
-                                        fill(255, 255, 0),
-                                        text("a", at(kLeft, 7, kTop, 0, kCut), 34, 106, 255, 8),
-                                        back("SRC_3B", at(kCentre, 0, kMiddle, 0, kNoCut), white()),
-                                        clause(2),
-                                        frame(6),
-                                        line(128, 128, 128),
-                                        text("a", at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5)};
-constexpr SMember kStyleTileSrc3B{0, nullptr, nullptr, nullptr, kStyleTileSrc3BRows};
-constexpr SRow kStyleTileSrc3CRows[] = {clause(0),
-                                        frame(4),
-                                        fill(255, 255, 0),
-                                        text("b", at(kLeft, 7, kTop, 0, kCut), 34, 106, 255, 8),
-                                        back("SRC_3C", at(kCentre, 0, kMiddle, 0, kNoCut), white()),
-                                        clause(2),
-                                        frame(6),
-                                        line(128, 128, 128),
-                                        text("b", at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5)};
-constexpr SMember kStyleTileSrc3C{0, nullptr, nullptr, nullptr, kStyleTileSrc3CRows};
-constexpr SRow kStyleTileSrc3DRows[] = {clause(0),
-                                        frame(4),
-                                        fill(255, 255, 0),
-                                        text("c", at(kLeft, 7, kTop, 0, kCut), 34, 106, 255, 8),
-                                        back("SRC_3D", at(kCentre, 0, kMiddle, 0, kNoCut), white()),
-                                        clause(2),
-                                        frame(6),
-                                        line(128, 128, 128),
-                                        text("c", at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5)};
-constexpr SMember kStyleTileSrc3D{0, nullptr, nullptr, nullptr, kStyleTileSrc3DRows};
-constexpr SRow kStyleTileAs3DRows[] = {clause(0),
-                                       frame(4),
-                                       fill(255, 255, 0),
-                                       text("d", at(kLeft, 7, kTop, 0, kCut), 34, 106, 255, 8),
-                                       back("AS3-D", at(kCentre, 0, kMiddle, 0, kNoCut), white()),
-                                       clause(2),
-                                       frame(6),
-                                       line(128, 128, 128),
-                                       text("d", at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5)};
-constexpr SMember kStyleTileAs3D{0, nullptr, nullptr, nullptr, kStyleTileAs3DRows};
+constexpr SMember kStyleTileSrc3B{6, "a", "SRC_3B", nullptr, {}};
+constexpr SMember kStyleTileSrc3C{6, "b", "SRC_3C", nullptr, {}};
+constexpr SMember kStyleTileSrc3D{6, "c", "SRC_3D", nullptr, {}};
+constexpr SMember kStyleTileAs3D{6, "d", "AS3-D", nullptr, {}};
 constexpr SRow kStyleTileAudioOnRows[] = {clause(0),
                                           frame(4),
                                           fill(255, 255, 0),
@@ -214,16 +124,7 @@ constexpr SRow kStyleTileAudioOnRows[] = {clause(0),
                                           line(128, 128, 128),
                                           text("i", at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5)};
 constexpr SMember kStyleTileAudioOn{0, nullptr, nullptr, nullptr, kStyleTileAudioOnRows};
-constexpr SRow kStyleTileAs5JRows[] = {clause(0),
-                                       frame(4),
-                                       fill(255, 255, 0),
-                                       text("j", at(kLeft, 7, kTop, 0, kCut), 34, 106, 255, 8),
-                                       back("AS5-J", at(kCentre, 0, kMiddle, 0, kNoCut), white()),
-                                       clause(2),
-                                       frame(6),
-                                       line(128, 128, 128),
-                                       text("j", at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5)};
-constexpr SMember kStyleTileAs5J{0, nullptr, nullptr, nullptr, kStyleTileAs5JRows};
+constexpr SMember kStyleTileAs5J{6, "j", "AS5-J", nullptr, {}};
 constexpr SRow kStyleTileAs5ARows[] = {clause(0),
                                        frame(4),
                                        fill(255, 255, 0),
@@ -251,16 +152,7 @@ constexpr SRow kStyleTileAs5CRows[] = {clause(0),
                                        frame(6),
                                        text("c", at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5)};
 constexpr SMember kStyleTileAs5C{0, nullptr, nullptr, nullptr, kStyleTileAs5CRows};
-constexpr SRow kStyleTileAs4NRows[] = {clause(0),
-                                       frame(4),
-                                       fill(255, 255, 0),
-                                       text("d", at(kLeft, 7, kTop, 0, kCut), 34, 106, 255, 8),
-                                       back("AS4-N", at(kCentre, 0, kMiddle, 0, kNoCut), white()),
-                                       clause(2),
-                                       frame(6),
-                                       line(128, 128, 128),
-                                       text("d", at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5)};
-constexpr SMember kStyleTileAs4N{0, nullptr, nullptr, nullptr, kStyleTileAs4NRows};
+constexpr SMember kStyleTileAs4N{6, "d", "AS4-N", nullptr, {}};
 constexpr SRow kStyleTileAs5ERows[] = {clause(0),
                                        frame(4),
                                        fill(255, 255, 0),
@@ -326,28 +218,9 @@ constexpr SRow kStyleTile4HEmblemRows[] = {clause(0), frame(2), fill(255, 255, 0
                                            text("h", at(kLeft, 3, kTop, 0, kCut), 34, 106, 255, 8),
                                            back("4H", at(kRight, 7, kMiddle, 0, kNoCut), white())};
 constexpr SMember kStyleTile4HEmblem{0, nullptr, nullptr, nullptr, kStyleTile4HEmblemRows};
-constexpr SRow kStyleTileSrc3CEmblemRows[] = {clause(0), frame(2), fill(255, 255, 0),
-                                              text("b", at(kLeft, 7, kTop, 0, kCut), 34, 106, 255, 8),
-                                              back("SRC_3C", at(kCentre, 0, kMiddle, 0, kNoCut), white())};
-constexpr SMember kStyleTileSrc3CEmblem{0, nullptr, nullptr, nullptr, kStyleTileSrc3CEmblemRows};
-constexpr SRow kStyleTileStoreEmblemRows[] = {clause(0), frame(2), fill(255, 255, 0),
-                                              text("g", at(kLeft, 7, kTop, 0, kCut), 34, 106, 255, 8),
-                                              back("STORE", at(kCentre, 0, kMiddle, 0, kNoCut), white())};
-constexpr SMember kStyleTileStoreEmblem{0, nullptr, nullptr, nullptr, kStyleTileStoreEmblemRows};
-constexpr SRow kStyleTileThreadTensionOffsetValueRows[] = {
-    clause(0),
-    frame(4),
-    fill(255, 255, 0),
-    text("j", at(kLeft, 7, kTop, 0, kCut), 34, 106, 255, 8),
-    back("THREADTENSIONOFFSET", at(kCentre, 0, kMiddle, 0, kNoCut), white()),
-    clause(2),
-    frame(6),
-    fill(0, 255, 255),
-    fillAlpha(2),
-    text("j", at(kLeft, 7, kTop, 0, kCut), 34, 106, 255, 8),
-    back("THREADTENSIONOFFSET", at(kCentre, 0, kMiddle, 0, kNoCut), white())};
-constexpr SMember kStyleTileThreadTensionOffsetValue{0, nullptr, nullptr, nullptr,
-                                                     kStyleTileThreadTensionOffsetValueRows};
+constexpr SMember kStyleTileSrc3CEmblem{2, "b", "SRC_3C", nullptr, {}};
+constexpr SMember kStyleTileStoreEmblem{2, "g", "STORE", nullptr, {}};
+constexpr SMember kStyleTileThreadTensionOffsetValue{5, "j", "THREADTENSIONOFFSET", nullptr, {}};
 constexpr SRow kStyleTileMagneticEncoderRows[] = {clause(0),
                                                   frame(4),
                                                   fill(255, 255, 0),

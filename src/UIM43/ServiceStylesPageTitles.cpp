@@ -8,34 +8,14 @@ namespace UIM43 {
 namespace servicestyle {
 namespace {
 
-constexpr SRow kStyleTitle7EmbroideryRows[] = {clause(0), frame(2), fill(102, 153, 255),
-                                               text("7 Embroidery", at(kCentre, 0, kMiddle, 0, kCut), 0, 0, 0, 8)};
-constexpr SMember kStyleTitle7Embroidery{0, nullptr, nullptr, nullptr, kStyleTitle7EmbroideryRows};
-constexpr SRow kStyleTitle6jAdjustThreadTensionRows[] = {
-    clause(0), frame(2), fill(102, 153, 255),
-    text("6j Adjust Thread Tension", at(kCentre, 0, kMiddle, 0, kCut), 0, 0, 0, 8)};
-constexpr SMember kStyleTitle6jAdjustThreadTension{0, nullptr, nullptr, nullptr, kStyleTitle6jAdjustThreadTensionRows};
-constexpr SRow kStyleTitle7kHoopRecognitionRows[] = {
-    clause(0), frame(2), fill(102, 153, 255),
-    text("7k Hoop Recognition", at(kCentre, 0, kMiddle, 0, kCut), 0, 0, 0, 8)};
-constexpr SMember kStyleTitle7kHoopRecognition{0, nullptr, nullptr, nullptr, kStyleTitle7kHoopRecognitionRows};
-constexpr SRow kStyleTitle1fLubricateServiceRows[] = {
-    clause(0), frame(2), fill(102, 153, 255),
-    text("1f) Lubricate Service", at(kCentre, 0, kMiddle, 0, kCut), 0, 0, 0, 8)};
-constexpr SMember kStyleTitle1fLubricateService{0, nullptr, nullptr, nullptr, kStyleTitle1fLubricateServiceRows};
-constexpr SRow kStyleTitle1fServiceCheckRows[] = {
-    clause(0), frame(2), fill(102, 153, 255), text("1f) Service Check", at(kCentre, 0, kMiddle, 0, kCut), 0, 0, 0, 8)};
-constexpr SMember kStyleTitle1fServiceCheck{0, nullptr, nullptr, nullptr, kStyleTitle1fServiceCheckRows};
-constexpr SRow kStyleTitle1gSaveLoadSettingsRows[] = {
-    clause(0), frame(2), fill(102, 153, 255),
-    text("1g Save- Load Settings", at(kCentre, 0, kMiddle, 0, kCut), 0, 0, 0, 8)};
-constexpr SMember kStyleTitle1gSaveLoadSettings{0, nullptr, nullptr, nullptr, kStyleTitle1gSaveLoadSettingsRows};
-constexpr SRow kStyleTitle1bVersionsRows[] = {clause(0), frame(2), fill(102, 153, 255),
-                                              text("1b) Versions", at(kCentre, 0, kMiddle, 0, kCut), 0, 0, 0, 8)};
-constexpr SMember kStyleTitle1bVersions{0, nullptr, nullptr, nullptr, kStyleTitle1bVersionsRows};
-constexpr SRow kStyleTitle1bTechInfoRows[] = {clause(0), frame(2), fill(102, 153, 255),
-                                              text("1b) TechInfo", at(kCentre, 0, kMiddle, 0, kCut), 0, 0, 0, 8)};
-constexpr SMember kStyleTitle1bTechInfo{0, nullptr, nullptr, nullptr, kStyleTitle1bTechInfoRows};
+constexpr SMember kStyleTitle7Embroidery{1, "7 Embroidery", nullptr, nullptr, {}};
+constexpr SMember kStyleTitle6jAdjustThreadTension{1, "6j Adjust Thread Tension", nullptr, nullptr, {}};
+constexpr SMember kStyleTitle7kHoopRecognition{1, "7k Hoop Recognition", nullptr, nullptr, {}};
+constexpr SMember kStyleTitle1fLubricateService{1, "1f) Lubricate Service", nullptr, nullptr, {}};
+constexpr SMember kStyleTitle1fServiceCheck{1, "1f) Service Check", nullptr, nullptr, {}};
+constexpr SMember kStyleTitle1gSaveLoadSettings{1, "1g Save- Load Settings", nullptr, nullptr, {}};
+constexpr SMember kStyleTitle1bVersions{1, "1b) Versions", nullptr, nullptr, {}};
+constexpr SMember kStyleTitle1bTechInfo{1, "1b) TechInfo", nullptr, nullptr, {}};
 constexpr SRow kStyleCaptionARows[] = {clause(0), frame(2), fill(255, 255, 128),
                                        text("A", at(kCentre, 0, kMiddle, 0, kCut), 0, 0, 0, 8)};
 constexpr SMember kStyleCaptionA{0, nullptr, nullptr, nullptr, kStyleCaptionARows};

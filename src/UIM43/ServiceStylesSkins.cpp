@@ -17,9 +17,7 @@ constexpr SMember kStylePictureBalanceLight{0, nullptr, nullptr, nullptr, kStyle
 constexpr SRow kStylePictureFeedDogUpRows[] = {clause(0), frame(1),
                                                back("FEEDDOGUP", at(kCentre, 0, kBottom, 0, kNoCut), white())};
 constexpr SMember kStylePictureFeedDogUp{0, nullptr, nullptr, nullptr, kStylePictureFeedDogUpRows};
-constexpr SRow kStylePictureIcon1205501Rows[] = {
-    clause(0), frame(1), back("ICON_12_055_01NORMAL", at(kCentre, 0, kMiddle, 0, kNoCut), white())};
-constexpr SMember kStylePictureIcon1205501{0, nullptr, nullptr, nullptr, kStylePictureIcon1205501Rows};
+constexpr SMember kStylePictureIcon1205501{14, nullptr, "ICON_12_055_01NORMAL", nullptr, {}};
 constexpr SRow kStylePictureHoopMedorSelectionRows[] = {
     clause(0), frame(2), back("BUTTONPANELHOOPSELECTIONMEDORSELECTION", at(kCentre, 0, kMiddle, 0, kNoCut), opaque())};
 constexpr SMember kStylePictureHoopMedorSelection{0, nullptr, nullptr, nullptr, kStylePictureHoopMedorSelectionRows};
@@ -44,12 +42,8 @@ constexpr SRow kStylePictureHoopOvalSelectedRows[] = {
     clause(0), frame(1),
     back("BUTTONPANELHOOPSELECTIONOVALSELECTED", at(kCentre, 0, kMiddle, 0, kNoCut), transparent(0, 0, 0))};
 constexpr SMember kStylePictureHoopOvalSelected{0, nullptr, nullptr, nullptr, kStylePictureHoopOvalSelectedRows};
-constexpr SRow kStylePictureThreadBreakage1Rows[] = {
-    clause(0), frame(1), back("THREAD_BREAKAGE_1", at(kCentre, 0, kMiddle, 0, kNoCut), white())};
-constexpr SMember kStylePictureThreadBreakage1{0, nullptr, nullptr, nullptr, kStylePictureThreadBreakage1Rows};
-constexpr SRow kStylePictureThreadBreakage2Rows[] = {
-    clause(0), frame(1), back("THREAD_BREAKAGE_2", at(kCentre, 0, kMiddle, 0, kNoCut), white())};
-constexpr SMember kStylePictureThreadBreakage2{0, nullptr, nullptr, nullptr, kStylePictureThreadBreakage2Rows};
+constexpr SMember kStylePictureThreadBreakage1{14, nullptr, "THREAD_BREAKAGE_1", nullptr, {}};
+constexpr SMember kStylePictureThreadBreakage2{14, nullptr, "THREAD_BREAKAGE_2", nullptr, {}};
 constexpr SRow kStyleSkinSetupIcon01Rows[] = {
     clause(0),
     frame(1),

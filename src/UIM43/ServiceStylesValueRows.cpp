@@ -58,34 +58,13 @@ constexpr SRow kStyleRowLanguageRows[] = {clause(0), frame(7), line(128, 128, 12
                                           text("Language:", at(kLeft, 15, kMiddle, 0, kCut), 0, 0, 0, 5),
                                           text2(at(kLeft, 15, kMiddle, 0, kCut), 0, 0, 255, 5)};
 constexpr SMember kStyleRowLanguage{0, nullptr, nullptr, nullptr, kStyleRowLanguageRows};
-constexpr SRow kStyleRowTimeSewingRows[] = {clause(0), frame(7), line(128, 128, 128),
-                                            text("Time Sewing:", at(kLeft, 7, kMiddle, 0, kCut), 0, 0, 0, 5),
-                                            text2(at(kLeft, 15, kMiddle, 0, kCut), 0, 0, 0, 5)};
-constexpr SMember kStyleRowTimeSewing{0, nullptr, nullptr, nullptr, kStyleRowTimeSewingRows};
-constexpr SRow kStyleRowTimeZrgRows[] = {clause(0), frame(7), line(128, 128, 128),
-                                         text("Time ZRG:", at(kLeft, 7, kMiddle, 0, kCut), 0, 0, 0, 5),
-                                         text2(at(kLeft, 15, kMiddle, 0, kCut), 0, 0, 0, 5)};
-constexpr SMember kStyleRowTimeZrg{0, nullptr, nullptr, nullptr, kStyleRowTimeZrgRows};
-constexpr SRow kStyleRowTimeEmbroideryRows[] = {clause(0), frame(7), line(128, 128, 128),
-                                                text("Time Embroidery:", at(kLeft, 7, kMiddle, 0, kCut), 0, 0, 0, 5),
-                                                text2(at(kLeft, 15, kMiddle, 0, kCut), 0, 0, 0, 5)};
-constexpr SMember kStyleRowTimeEmbroidery{0, nullptr, nullptr, nullptr, kStyleRowTimeEmbroideryRows};
-constexpr SRow kStyleRowStitchesSewingRows[] = {clause(0), frame(7), line(128, 128, 128),
-                                                text("Stitches Sewing:", at(kLeft, 7, kMiddle, 0, kCut), 0, 0, 0, 5),
-                                                text2(at(kLeft, 15, kMiddle, 0, kCut), 0, 0, 0, 5)};
-constexpr SMember kStyleRowStitchesSewing{0, nullptr, nullptr, nullptr, kStyleRowStitchesSewingRows};
-constexpr SRow kStyleRowStitchesZrgRows[] = {clause(0), frame(7), line(128, 128, 128),
-                                             text("Stitches ZRG:", at(kLeft, 7, kMiddle, 0, kCut), 0, 0, 0, 5),
-                                             text2(at(kLeft, 15, kMiddle, 0, kCut), 0, 0, 0, 5)};
-constexpr SMember kStyleRowStitchesZrg{0, nullptr, nullptr, nullptr, kStyleRowStitchesZrgRows};
-constexpr SRow kStyleRowStitchesEmbroideryRows[] = {
-    clause(0), frame(7), line(128, 128, 128), text("Stitches Embroidery:", at(kLeft, 7, kMiddle, 0, kCut), 0, 0, 0, 5),
-    text2(at(kLeft, 15, kMiddle, 0, kCut), 0, 0, 0, 5)};
-constexpr SMember kStyleRowStitchesEmbroidery{0, nullptr, nullptr, nullptr, kStyleRowStitchesEmbroideryRows};
-constexpr SRow kStyleRowMaintainedByOnRows[] = {
-    clause(0), frame(7), line(128, 128, 128), text("Maintained by ... on:", at(kLeft, 7, kMiddle, 0, kCut), 0, 0, 0, 5),
-    text2(at(kLeft, 15, kMiddle, 0, kCut), 0, 0, 0, 5)};
-constexpr SMember kStyleRowMaintainedByOn{0, nullptr, nullptr, nullptr, kStyleRowMaintainedByOnRows};
+constexpr SMember kStyleRowTimeSewing{3, "Time Sewing:", nullptr, nullptr, {}};
+constexpr SMember kStyleRowTimeZrg{3, "Time ZRG:", nullptr, nullptr, {}};
+constexpr SMember kStyleRowTimeEmbroidery{3, "Time Embroidery:", nullptr, nullptr, {}};
+constexpr SMember kStyleRowStitchesSewing{3, "Stitches Sewing:", nullptr, nullptr, {}};
+constexpr SMember kStyleRowStitchesZrg{3, "Stitches ZRG:", nullptr, nullptr, {}};
+constexpr SMember kStyleRowStitchesEmbroidery{3, "Stitches Embroidery:", nullptr, nullptr, {}};
+constexpr SMember kStyleRowMaintainedByOn{3, "Maintained by ... on:", nullptr, nullptr, {}};
 constexpr SRow kStyleRow1Rows[] = {clause(0),
                                    frame(4),
                                    fill(255, 255, 0),
