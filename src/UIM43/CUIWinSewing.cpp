@@ -26,9 +26,6 @@
 #include "UIF/CUIFValueModel.h"
 #include "UIF/IUIFBitmapStreamFactory.h"
 
-#include "kit/PegMessageQueue.h"
-#include "kit/PegPresentationManager.h"
-
 #include <optional>
 
 namespace UIM43 {
@@ -95,15 +92,6 @@ UIF::CUIFPresentationModel* wallpaperModel()
 {
     UIF::IUIFBitmapStreamFactory* const factory = UIF::bitmapStreamFactory();
     return factory != nullptr ? factory->backgroundImageModel() : nullptr;
-}
-
-void postRedraw()
-{
-    PegMessageQueue* const queue = PegThing::messageQueue();
-    PegPresentationManager* const presentation = PegThing::presentation();
-    if (queue != nullptr && presentation != nullptr) {
-        queue->post(PegMessage(PegMsg::kDraw, presentation));
-    }
 }
 
 }  // namespace
@@ -382,8 +370,7 @@ void CUIWinSewing::build(PegThing* presentation)
     if (presentation == nullptr) {
         return;
     }
-    if (m_root.exists()) {
-        postRedraw();
+    if (m_root.redrawIfBuilt()) {
         return;
     }
     CTreeBuilder builder(mieMapAction());
