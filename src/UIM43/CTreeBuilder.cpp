@@ -5,8 +5,10 @@
 #include "UIF/CUIFActionSelectValue.h"
 #include "UIF/CUIFCardDeck.h"
 #include "UIF/CUIFFader.h"
+#include "UIF/CUIFPanel.h"
 #include "UIF/CUIFValueModel.h"
 #include "UIF/CUIFWidget.h"
+#include "UIF/IUIFBitmapStreamFactory.h"
 
 #include "kit/PegThing.h"
 
@@ -50,6 +52,14 @@ void CTreeBuilder::attachCard(UIF::CUIFCardDeck* deck, UIF::CUIFWidget* card, st
 {
     card->setUserValueFromInt(userValue);
     deck->addCard(card);
+}
+
+UIF::CUIFPanel* CTreeBuilder::wallpaperPanel(std::int16_t width, std::int16_t height)
+{
+    UIF::IUIFBitmapStreamFactory* const factory = UIF::bitmapStreamFactory();
+    UIF::CUIFPresentationModel* const wallpaper = factory != nullptr ? factory->backgroundImageModel() : nullptr;
+    return wallpaper != nullptr ? new UIF::CUIFPanel(0, 0, width, height, wallpaper)
+                                : new UIF::CUIFPanel(0, 0, width, height);
 }
 
 void CTreeBuilder::selectCard(UIF::CUIFWidget* widget, EWhen when, UIF::CUIFCardDeck* deck, std::int32_t card)

@@ -12,6 +12,7 @@ class IMIEMapAction;
 namespace UIF {
 class CUIFCardDeck;
 class CUIFFader;
+class CUIFPanel;
 class CUIFValueModel;
 class CUIFWidget;
 }  // namespace UIF
@@ -57,6 +58,10 @@ public:
     static void attach(UIF::CUIFWidget* parent, UIF::CUIFWidget* child);
     // Attaches a card with its user value for the decks that select by it.
     static void attachCard(UIF::CUIFCardDeck* deck, UIF::CUIFWidget* card, std::int32_t userValue);
+
+    // A new panel (0, 0, width, height) over the bitmap factory's
+    // background-image model; a plain panel without a factory or picture.
+    static UIF::CUIFPanel* wallpaperPanel(std::int16_t width, std::int16_t height);
 
     // Collects a select action for card `card` of `deck` on `widget`; made by
     // `makeSelectActions` with the deck's minimum of that moment.

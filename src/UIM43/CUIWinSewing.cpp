@@ -24,7 +24,6 @@
 #include "UIF/CUIFDerivedModels.h"
 #include "UIF/CUIFValueButton.h"
 #include "UIF/CUIFValueModel.h"
-#include "UIF/IUIFBitmapStreamFactory.h"
 
 #include <optional>
 
@@ -87,12 +86,6 @@ struct SViewRow {
     std::optional<CUIFColor> currentLine;
     std::int32_t currentLineInset;
 };
-
-UIF::CUIFPresentationModel* wallpaperModel()
-{
-    UIF::IUIFBitmapStreamFactory* const factory = UIF::bitmapStreamFactory();
-    return factory != nullptr ? factory->backgroundImageModel() : nullptr;
-}
 
 }  // namespace
 
@@ -447,9 +440,7 @@ UIF::CUIFCardDeck* CUIWinSewing::buildWindowDeck(CTreeBuilder& builder)
     m_windowDeck = CTreeBuilder::shape(new UIF::CUIFCardDeck(0, 0, kWidth, kHeight, getLeaveStateModel()),
                                        styleNormalFrameFlat, true);
     CTreeBuilder::rangeDeck(m_windowDeck, 2);
-    UIF::CUIFPresentationModel* const wallpaper = wallpaperModel();
-    auto* wallpaperPanel = wallpaper != nullptr ? new UIF::CUIFPanel(0, 0, kWidth, kHeight, wallpaper)
-                                                : new UIF::CUIFPanel(0, 0, kWidth, kHeight);
+    auto* wallpaperPanel = CTreeBuilder::wallpaperPanel(kWidth, kHeight);
     CTreeBuilder::shape(wallpaperPanel, styleNormalTextFont5, true);
     CTreeBuilder::attach(wallpaperPanel, buildAdvisorDeck(builder));
     CTreeBuilder::attach(m_windowDeck, wallpaperPanel);
