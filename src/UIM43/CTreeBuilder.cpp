@@ -27,6 +27,21 @@ void CTreeBuilder::prepare(UIF::CUIFWidget* widget, Look look, bool container, c
     }
 }
 
+void CTreeBuilder::addAction(UIF::CUIFWidget* widget, EWhen when, UIF::IUIFActionCB* action)
+{
+    switch (when) {
+    case EWhen::kClick:
+        widget->addClickAction(action);
+        break;
+    case EWhen::kShow:
+        widget->addShowAction(action);
+        break;
+    case EWhen::kHide:
+        widget->addHideAction(action);
+        break;
+    }
+}
+
 void CTreeBuilder::rangeDeck(UIF::CUIFCardDeck* deck, std::int32_t cards, std::int32_t pagingMode,
                              std::int32_t animationTicks)
 {
@@ -74,18 +89,8 @@ void CTreeBuilder::makeSelectActions()
         if (selector == nullptr) {
             continue;
         }
-        auto* action = new UIF::CUIFActionSelectValue(selector, selector->minimum() + static_cast<float>(select.card));
-        switch (select.when) {
-        case EWhen::kClick:
-            select.widget->addClickAction(action);
-            break;
-        case EWhen::kShow:
-            select.widget->addShowAction(action);
-            break;
-        case EWhen::kHide:
-            select.widget->addHideAction(action);
-            break;
-        }
+        addAction(select.widget, select.when,
+                  new UIF::CUIFActionSelectValue(selector, selector->minimum() + static_cast<float>(select.card)));
     }
     m_selects.clear();
 }
@@ -141,18 +146,7 @@ void CTreeBuilder::registerExitFader(UIF::CUIFWidget* widget, EWhen when, UIF::C
     if (selector == nullptr) {
         return;
     }
-    auto* action = new UIF::CUIFFader::CModel::CActionRegisterExitValueFader(selector, fader);
-    switch (when) {
-    case EWhen::kClick:
-        widget->addClickAction(action);
-        break;
-    case EWhen::kShow:
-        widget->addShowAction(action);
-        break;
-    case EWhen::kHide:
-        widget->addHideAction(action);
-        break;
-    }
+    addAction(widget, when, new UIF::CUIFFader::CModel::CActionRegisterExitValueFader(selector, fader));
 }
 
 }  // namespace UIM43

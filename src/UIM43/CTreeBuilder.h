@@ -15,6 +15,7 @@ class CUIFFader;
 class CUIFPanel;
 class CUIFValueModel;
 class CUIFWidget;
+class IUIFActionCB;
 }  // namespace UIF
 
 namespace UIM43 {
@@ -92,6 +93,8 @@ private:
     };
 
     static void prepare(UIF::CUIFWidget* widget, Look look, bool container, const char* help);
+    // Adds `action` to the widget's click, show or hide actions.
+    static void addAction(UIF::CUIFWidget* widget, EWhen when, UIF::IUIFActionCB* action);
 
     UICI::IMIEMapAction* m_encoders;
     std::vector<SSelect> m_selects;
