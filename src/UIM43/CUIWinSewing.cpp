@@ -379,10 +379,8 @@ void CUIWinSewing::build(PegThing* presentation)
         }
         model = new UIF::CUIFDefaultValueModel;
         model->retain();
-        if (&model == &m_models[kSharedDisabled]) {
-            model->setEnabled(false);
-        }
     }
+    m_models[kSharedDisabled]->setEnabled(false);
     m_stitchColour = CUIFColor(240, 240, 240, 0);
     m_highlightColour = CUIFColor(20, 20, 255, 50);
     UICSew::CUICSewControl* const control = subApp() != nullptr ? subApp()->controller() : nullptr;
