@@ -76,6 +76,16 @@ public:
     static UIF::CUIFFader* fader(UIF::CUIFWidget* widget, std::int32_t direction, std::int32_t dx, std::int32_t dy,
                                  std::int32_t durationMs);
 
+    // Exit slides of the screens a deck with a fader value model selector
+    // shows: the deck takes a new value once the registered fader has slid
+    // its screen out. `exitFader` makes a slide-out fader (direction 1) on
+    // `widget` that is not one of its show actions; `registerExitFader`
+    // registers `fader` (null: none) with the selector of `deck` when
+    // `widget` is shown or hidden (nothing for another selector).
+    static UIF::CUIFFader* exitFader(UIF::CUIFWidget* widget, std::int32_t dx, std::int32_t dy,
+                                     std::int32_t durationMs);
+    static void registerExitFader(UIF::CUIFWidget* widget, EWhen when, UIF::CUIFCardDeck* deck, UIF::CUIFFader* fader);
+
     // Encoder mappings while `widget` is shown: a push as its show action,
     // `popOnHide` as its hide action.
     void pushParameter(UIF::CUIFWidget* widget, std::int32_t encoder, UICI::CUIParamAdapter* adapter, float travel,
@@ -98,17 +108,6 @@ private:
 
     UICI::IMIEMapAction* m_encoders;
     std::vector<SSelect> m_selects;
-
-public:
-    // Exit slides of the screens a deck with a fader value model selector
-    // shows: the deck takes a new value once the registered fader has slid
-    // its screen out. `exitFader` makes a slide-out fader (direction 1) on
-    // `widget` that is not one of its show actions; `registerExitFader`
-    // registers `fader` (null: none) with the selector of `deck` when
-    // `widget` is shown or hidden (nothing for another selector).
-    static UIF::CUIFFader* exitFader(UIF::CUIFWidget* widget, std::int32_t dx, std::int32_t dy,
-                                     std::int32_t durationMs);
-    static void registerExitFader(UIF::CUIFWidget* widget, EWhen when, UIF::CUIFCardDeck* deck, UIF::CUIFFader* fader);
 };
 
 }  // namespace UIM43
