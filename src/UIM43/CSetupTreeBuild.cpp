@@ -16,21 +16,10 @@
 #include "UIF/CUIFFader.h"
 #include "UIF/CUIFHTMLPanel.h"
 #include "UIF/CUIFPanel.h"
-#include "UIF/IUIFBitmapStreamFactory.h"
 
 namespace UIM43 {
 
 using setuptree::styleOf;
-
-namespace {
-
-UIF::CUIFPresentationModel* wallpaperModel()
-{
-    UIF::IUIFBitmapStreamFactory* const factory = UIF::bitmapStreamFactory();
-    return factory != nullptr ? factory->backgroundImageModel() : nullptr;
-}
-
-}  // namespace
 
 UIF::CUIFPanel* CSetupTreeBuild::panel(std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height,
                                        Look look, bool container, const char* help)
@@ -68,9 +57,7 @@ UIF::CUIFPanel* CSetupTreeBuild::build()
     // The root goes without the container bit: among the screen root's
     // children the bit would keep the setup tree ahead of every pop-up
     // added after it.
-    UIF::CUIFPresentationModel* const wallpaper = wallpaperModel();
-    auto* root = wallpaper != nullptr ? new UIF::CUIFPanel(0, 0, kWidth, kHeight, wallpaper)
-                                      : new UIF::CUIFPanel(0, 0, kWidth, kHeight);
+    auto* root = CTreeBuilder::wallpaperPanel(kWidth, kHeight);
     CTreeBuilder::shape(root, styleOf("SWGBACKGROUND"), false);
     root->addHideAction(m_window.getActionParamApplyAndSave());
 

@@ -3,6 +3,8 @@
 
 #include "UIM43/CTreeBuilder.h"
 
+#include "UICStp/CUICStpWinSetup.h"
+
 #include <cstdint>
 
 namespace UIF {
@@ -32,7 +34,7 @@ public:
     static constexpr std::int32_t kTutorialCard = 6;
     // The run mode the home button and the setup menu ask for, and the sub
     // modes they name.
-    static constexpr std::int32_t kSetupRunMode = 3;
+    static constexpr std::int32_t kSetupRunMode = UICStp::CUICStpWinSetup::kSetupRunMode;
     static constexpr std::int32_t kSubModeIdle = 1;
     static constexpr std::int32_t kSubModeHome = 183;
 

@@ -5,8 +5,10 @@
 #include "UIF/CUIFActionSelectValue.h"
 #include "UIF/CUIFCardDeck.h"
 #include "UIF/CUIFFader.h"
+#include "UIF/CUIFPanel.h"
 #include "UIF/CUIFValueModel.h"
 #include "UIF/CUIFWidget.h"
+#include "UIF/IUIFBitmapStreamFactory.h"
 
 #include "kit/PegThing.h"
 
@@ -22,6 +24,21 @@ void CTreeBuilder::prepare(UIF::CUIFWidget* widget, Look look, bool container, c
     }
     if (help != nullptr) {
         widget->setHelpPage(help);
+    }
+}
+
+void CTreeBuilder::addAction(UIF::CUIFWidget* widget, EWhen when, UIF::IUIFActionCB* action)
+{
+    switch (when) {
+    case EWhen::kClick:
+        widget->addClickAction(action);
+        break;
+    case EWhen::kShow:
+        widget->addShowAction(action);
+        break;
+    case EWhen::kHide:
+        widget->addHideAction(action);
+        break;
     }
 }
 
@@ -52,6 +69,14 @@ void CTreeBuilder::attachCard(UIF::CUIFCardDeck* deck, UIF::CUIFWidget* card, st
     deck->addCard(card);
 }
 
+UIF::CUIFPanel* CTreeBuilder::wallpaperPanel(std::int16_t width, std::int16_t height)
+{
+    UIF::IUIFBitmapStreamFactory* const factory = UIF::bitmapStreamFactory();
+    UIF::CUIFPresentationModel* const wallpaper = factory != nullptr ? factory->backgroundImageModel() : nullptr;
+    return wallpaper != nullptr ? new UIF::CUIFPanel(0, 0, width, height, wallpaper)
+                                : new UIF::CUIFPanel(0, 0, width, height);
+}
+
 void CTreeBuilder::selectCard(UIF::CUIFWidget* widget, EWhen when, UIF::CUIFCardDeck* deck, std::int32_t card)
 {
     m_selects.push_back(SSelect{widget, when, deck, card});
@@ -64,18 +89,8 @@ void CTreeBuilder::makeSelectActions()
         if (selector == nullptr) {
             continue;
         }
-        auto* action = new UIF::CUIFActionSelectValue(selector, selector->minimum() + static_cast<float>(select.card));
-        switch (select.when) {
-        case EWhen::kClick:
-            select.widget->addClickAction(action);
-            break;
-        case EWhen::kShow:
-            select.widget->addShowAction(action);
-            break;
-        case EWhen::kHide:
-            select.widget->addHideAction(action);
-            break;
-        }
+        addAction(select.widget, select.when,
+                  new UIF::CUIFActionSelectValue(selector, selector->minimum() + static_cast<float>(select.card)));
     }
     m_selects.clear();
 }
@@ -131,18 +146,7 @@ void CTreeBuilder::registerExitFader(UIF::CUIFWidget* widget, EWhen when, UIF::C
     if (selector == nullptr) {
         return;
     }
-    auto* action = new UIF::CUIFFader::CModel::CActionRegisterExitValueFader(selector, fader);
-    switch (when) {
-    case EWhen::kClick:
-        widget->addClickAction(action);
-        break;
-    case EWhen::kShow:
-        widget->addShowAction(action);
-        break;
-    case EWhen::kHide:
-        widget->addHideAction(action);
-        break;
-    }
+    addAction(widget, when, new UIF::CUIFFader::CModel::CActionRegisterExitValueFader(selector, fader));
 }
 
 }  // namespace UIM43

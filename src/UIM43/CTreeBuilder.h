@@ -12,8 +12,10 @@ class IMIEMapAction;
 namespace UIF {
 class CUIFCardDeck;
 class CUIFFader;
+class CUIFPanel;
 class CUIFValueModel;
 class CUIFWidget;
+class IUIFActionCB;
 }  // namespace UIF
 
 namespace UIM43 {
@@ -58,6 +60,10 @@ public:
     // Attaches a card with its user value for the decks that select by it.
     static void attachCard(UIF::CUIFCardDeck* deck, UIF::CUIFWidget* card, std::int32_t userValue);
 
+    // A new panel (0, 0, width, height) over the bitmap factory's
+    // background-image model; a plain panel without a factory or picture.
+    static UIF::CUIFPanel* wallpaperPanel(std::int16_t width, std::int16_t height);
+
     // Collects a select action for card `card` of `deck` on `widget`; made by
     // `makeSelectActions` with the deck's minimum of that moment.
     void selectCard(UIF::CUIFWidget* widget, EWhen when, UIF::CUIFCardDeck* deck, std::int32_t card);
@@ -69,6 +75,16 @@ public:
     // (dx, dy), 1 slides out to it, in duration / 50 steps.
     static UIF::CUIFFader* fader(UIF::CUIFWidget* widget, std::int32_t direction, std::int32_t dx, std::int32_t dy,
                                  std::int32_t durationMs);
+
+    // Exit slides of the screens a deck with a fader value model selector
+    // shows: the deck takes a new value once the registered fader has slid
+    // its screen out. `exitFader` makes a slide-out fader (direction 1) on
+    // `widget` that is not one of its show actions; `registerExitFader`
+    // registers `fader` (null: none) with the selector of `deck` when
+    // `widget` is shown or hidden (nothing for another selector).
+    static UIF::CUIFFader* exitFader(UIF::CUIFWidget* widget, std::int32_t dx, std::int32_t dy,
+                                     std::int32_t durationMs);
+    static void registerExitFader(UIF::CUIFWidget* widget, EWhen when, UIF::CUIFCardDeck* deck, UIF::CUIFFader* fader);
 
     // Encoder mappings while `widget` is shown: a push as its show action,
     // `popOnHide` as its hide action.
@@ -87,20 +103,11 @@ private:
     };
 
     static void prepare(UIF::CUIFWidget* widget, Look look, bool container, const char* help);
+    // Adds `action` to the widget's click, show or hide actions.
+    static void addAction(UIF::CUIFWidget* widget, EWhen when, UIF::IUIFActionCB* action);
 
     UICI::IMIEMapAction* m_encoders;
     std::vector<SSelect> m_selects;
-
-public:
-    // Exit slides of the screens a deck with a fader value model selector
-    // shows: the deck takes a new value once the registered fader has slid
-    // its screen out. `exitFader` makes a slide-out fader (direction 1) on
-    // `widget` that is not one of its show actions; `registerExitFader`
-    // registers `fader` (null: none) with the selector of `deck` when
-    // `widget` is shown or hidden (nothing for another selector).
-    static UIF::CUIFFader* exitFader(UIF::CUIFWidget* widget, std::int32_t dx, std::int32_t dy,
-                                     std::int32_t durationMs);
-    static void registerExitFader(UIF::CUIFWidget* widget, EWhen when, UIF::CUIFCardDeck* deck, UIF::CUIFFader* fader);
 };
 
 }  // namespace UIM43

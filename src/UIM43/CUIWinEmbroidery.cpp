@@ -28,7 +28,6 @@
 #include "UIF/CUIFScrollablePanel.h"
 #include "UIF/CUIFValueButton.h"
 #include "UIF/CUIFValueModel.h"
-#include "UIF/IUIFBitmapStreamFactory.h"
 
 #include "PARI/CParameter.h"
 
@@ -56,12 +55,6 @@ constexpr std::int32_t kSlideIn = 0;
 // The home button's view number: the design actions.
 constexpr std::int32_t kHomeMode = CUIWinEmbroidery::kViewDesignActions;
 constexpr std::int32_t kNoEntryKind = -1;
-
-UIF::CUIFPresentationModel* wallpaperModel()
-{
-    UIF::IUIFBitmapStreamFactory* const factory = UIF::bitmapStreamFactory();
-    return factory != nullptr ? factory->backgroundImageModel() : nullptr;
-}
 
 // A full-screen panel standing for a card whose content is not built here.
 UIF::CUIFPanel* emptyCard(CTreeBuilder::Look look)
@@ -260,9 +253,7 @@ UIF::CUIFCardDeck* CUIWinEmbroidery::buildWindowDeck(CTreeBuilder& builder)
     m_windowDeck = CTreeBuilder::shape(new UIF::CUIFCardDeck(0, 0, kWidth, kHeight, orPlainModel(getModelValue())),
                                        styleNormalFrameFlat, true);
     CTreeBuilder::rangeDeck(m_windowDeck, 2);
-    UIF::CUIFPresentationModel* const wallpaper = wallpaperModel();
-    auto* screen = wallpaper != nullptr ? new UIF::CUIFPanel(0, 0, kWidth, kHeight, wallpaper)
-                                        : new UIF::CUIFPanel(0, 0, kWidth, kHeight);
+    auto* screen = CTreeBuilder::wallpaperPanel(kWidth, kHeight);
     CTreeBuilder::shape(screen, styleNormalTextFont5, true);
     CTreeBuilder::attach(screen, buildAreaDeck(builder));
     CTreeBuilder::attach(m_windowDeck, screen);

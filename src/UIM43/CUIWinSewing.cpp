@@ -24,10 +24,6 @@
 #include "UIF/CUIFDerivedModels.h"
 #include "UIF/CUIFValueButton.h"
 #include "UIF/CUIFValueModel.h"
-#include "UIF/IUIFBitmapStreamFactory.h"
-
-#include "kit/PegMessageQueue.h"
-#include "kit/PegPresentationManager.h"
 
 #include <optional>
 
@@ -90,21 +86,6 @@ struct SViewRow {
     std::optional<CUIFColor> currentLine;
     std::int32_t currentLineInset;
 };
-
-UIF::CUIFPresentationModel* wallpaperModel()
-{
-    UIF::IUIFBitmapStreamFactory* const factory = UIF::bitmapStreamFactory();
-    return factory != nullptr ? factory->backgroundImageModel() : nullptr;
-}
-
-void postRedraw()
-{
-    PegMessageQueue* const queue = PegThing::messageQueue();
-    PegPresentationManager* const presentation = PegThing::presentation();
-    if (queue != nullptr && presentation != nullptr) {
-        queue->post(PegMessage(PegMsg::kDraw, presentation));
-    }
-}
 
 }  // namespace
 
@@ -382,8 +363,7 @@ void CUIWinSewing::build(PegThing* presentation)
     if (presentation == nullptr) {
         return;
     }
-    if (m_root.exists()) {
-        postRedraw();
+    if (m_root.redrawIfBuilt()) {
         return;
     }
     CTreeBuilder builder(mieMapAction());
@@ -399,10 +379,8 @@ void CUIWinSewing::build(PegThing* presentation)
         }
         model = new UIF::CUIFDefaultValueModel;
         model->retain();
-        if (&model == &m_models[kSharedDisabled]) {
-            model->setEnabled(false);
-        }
     }
+    m_models[kSharedDisabled]->setEnabled(false);
     m_stitchColour = CUIFColor(240, 240, 240, 0);
     m_highlightColour = CUIFColor(20, 20, 255, 50);
     UICSew::CUICSewControl* const control = subApp() != nullptr ? subApp()->controller() : nullptr;
@@ -460,9 +438,7 @@ UIF::CUIFCardDeck* CUIWinSewing::buildWindowDeck(CTreeBuilder& builder)
     m_windowDeck = CTreeBuilder::shape(new UIF::CUIFCardDeck(0, 0, kWidth, kHeight, getLeaveStateModel()),
                                        styleNormalFrameFlat, true);
     CTreeBuilder::rangeDeck(m_windowDeck, 2);
-    UIF::CUIFPresentationModel* const wallpaper = wallpaperModel();
-    auto* wallpaperPanel = wallpaper != nullptr ? new UIF::CUIFPanel(0, 0, kWidth, kHeight, wallpaper)
-                                                : new UIF::CUIFPanel(0, 0, kWidth, kHeight);
+    auto* wallpaperPanel = CTreeBuilder::wallpaperPanel(kWidth, kHeight);
     CTreeBuilder::shape(wallpaperPanel, styleNormalTextFont5, true);
     CTreeBuilder::attach(wallpaperPanel, buildAdvisorDeck(builder));
     CTreeBuilder::attach(m_windowDeck, wallpaperPanel);

@@ -13,7 +13,6 @@
 #include "UIF/CUIFFader.h"
 #include "UIF/CUIFPanel.h"
 #include "UIF/CUIFValueModel.h"
-#include "UIF/IUIFBitmapStreamFactory.h"
 
 namespace UIM43 {
 
@@ -27,14 +26,6 @@ constexpr std::int32_t kRightCards = 4;
 constexpr std::int16_t kMiddleX = 44;
 constexpr std::int16_t kMiddleWidth = 188;
 constexpr std::int16_t kSideBarWidth = 54;
-
-UIF::CUIFPanel* screenPanel()
-{
-    UIF::IUIFBitmapStreamFactory* const factory = UIF::bitmapStreamFactory();
-    UIF::CUIFPresentationModel* const wallpaper = factory != nullptr ? factory->backgroundImageModel() : nullptr;
-    return wallpaper != nullptr ? new UIF::CUIFPanel(0, 0, CUIWinZRG::kWidth, CUIWinZRG::kHeight, wallpaper)
-                                : new UIF::CUIFPanel(0, 0, CUIWinZRG::kWidth, CUIWinZRG::kHeight);
-}
 
 UIF::CUIFPanel* fullPanel()
 {
@@ -146,7 +137,7 @@ UIF::CUIFCardDeck* CUIWinZRG::buildScreenDeck()
     m_screenDeck =
         CTreeBuilder::shape(new UIF::CUIFCardDeck(0, 0, kWidth, kHeight, appValueModel()), styleNormalFrameFlat, true);
     CTreeBuilder::rangeDeck(m_screenDeck, 2);
-    auto* screen = CTreeBuilder::shape(screenPanel(), styleZrgWindowBackground, true);
+    auto* screen = CTreeBuilder::shape(CTreeBuilder::wallpaperPanel(kWidth, kHeight), styleZrgWindowBackground, true);
 
     // The tutorial deck: the views, or the full-screen help while the
     // tutorial is active.
