@@ -288,28 +288,27 @@ UIF::CUIFWidget* CUIWinMsgBox::createWindow()
     styleNormalFrameFlat(deck);
     deck->setPagingMode(UIF::CUIFCardDeck::kModeUserValue);
     // Each card is chosen, or not, the moment it is added.
+    SKeyboardCard latin;
+    SKeyboardCard cyrillic;
     for (const std::int32_t type : kCardTypes) {
         const SCard* const card = messageCard(type);
         if (card != nullptr) {
             deck->addCard(createMessageCard(*card));
         } else if (type == kTypeTextEdit) {
-            deck->addCard(createKeyboardCard(type, keyboard::latinModes(), m_latin));
+            deck->addCard(createKeyboardCard(type, keyboard::latinModes(), latin));
         } else if (type == kTypeNumberEntry) {
             deck->addCard(createDigitPadCard());
         } else if (type == kTypeInitialSetup) {
             deck->addCard(createSetupCard());
         } else if (type == kTypeCyrillicEdit) {
-            deck->addCard(createKeyboardCard(type, keyboard::cyrillicModes(), m_cyrillic));
+            deck->addCard(createKeyboardCard(type, keyboard::cyrillicModes(), cyrillic));
         } else {
             deck->addCard(createCard(type));
         }
     }
     root->add(deck, true);
-    bindKeyboard(m_latin);
-    bindKeyboard(m_cyrillic);
-    // The widgets belong to the tree from here on.
-    m_latin = SKeyboardCard{};
-    m_cyrillic = SKeyboardCard{};
+    bindKeyboard(latin);
+    bindKeyboard(cyrillic);
     return root;
 }
 

@@ -103,9 +103,6 @@ private:
     UIF::CUIFWidget* createCard(std::int32_t type);
     void addButton(UIF::CUIFPanel* card, std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height,
                    const char* label, std::int32_t result);
-
-    SKeyboardCard m_latin;
-    SKeyboardCard m_cyrillic;
 };
 
 }  // namespace UIM43
