@@ -168,6 +168,20 @@ template <typename TWidget> TWidget* ordered(TWidget* widget)
     return widget;
 }
 
+// A button of the entry and setup cards that answers the box: at `place` on
+// `parent`, drawn by `style`, with the help page `help` (none: null), doing
+// `answer` on release.
+void addAnswerButton(UIF::CUIFPanel* parent, const SPlace& place, void (*style)(UIF::CUIFWidget*), const char* help,
+                     UIF::IUIFActionCB* answer)
+{
+    auto* button = new UIF::CUIFActionButton(place.x, place.y, place.width, place.height);
+    style(button);
+    button->setHelpPage(help);
+    button->addClickAction(answer);
+    button->clearPressedFeedback();
+    parent->add(button, true);
+}
+
 using ERelease = CUIWinMsgBox::ERelease;
 using ERowKind = CUIWinMsgBox::ERowKind;
 using SCardRow = CUIWinMsgBox::SCardRow;
@@ -342,21 +356,8 @@ UIF::CUIFWidget* CUIWinMsgBox::createKeyboardCard(std::int32_t type, std::span<c
     card->add(modeDeck, true);
     built.modes = modeDeck;
 
-    auto* confirm = new UIF::CUIFActionButton(kKeyboardConfirm.x, kKeyboardConfirm.y, kKeyboardConfirm.width,
-                                              kKeyboardConfirm.height);
-    styleKeyboardConfirm(confirm);
-    confirm->setHelpPage(kHelpConfirm);
-    confirm->addClickAction(createConfirmationAction(kConfirmed));
-    confirm->clearPressedFeedback();
-    card->add(confirm, true);
-
-    auto* cancel =
-        new UIF::CUIFActionButton(kKeyboardCancel.x, kKeyboardCancel.y, kKeyboardCancel.width, kKeyboardCancel.height);
-    styleKeyboardCancel(cancel);
-    cancel->setHelpPage(kHelpCancel);
-    cancel->addClickAction(createConfirmationAction(kNotConfirmed));
-    cancel->clearPressedFeedback();
-    card->add(cancel, true);
+    addAnswerButton(card, kKeyboardConfirm, styleKeyboardConfirm, kHelpConfirm, createConfirmationAction(kConfirmed));
+    addAnswerButton(card, kKeyboardCancel, styleKeyboardCancel, kHelpCancel, createConfirmationAction(kNotConfirmed));
 
     auto* backspace = new UIF::CUIFActionButton(kBackspace.x, kBackspace.y, kBackspace.width, kBackspace.height);
     styleKeyboardBackspace(backspace);
@@ -367,15 +368,8 @@ UIF::CUIFWidget* CUIWinMsgBox::createKeyboardCard(std::int32_t type, std::span<c
     backspace->setPressMode(1);
     card->add(backspace, true);
 
-    auto* close =
-        new UIF::CUIFActionButton(kKeyboardClose.x, kKeyboardClose.y, kKeyboardClose.width, kKeyboardClose.height);
-    styleCloseButton(close);
-    if (latin) {
-        close->setHelpPage(kHelpKeyboardClose);
-    }
-    close->addClickAction(createConfirmationAction(kNotConfirmed));
-    close->clearPressedFeedback();
-    card->add(close, true);
+    addAnswerButton(card, kKeyboardClose, styleCloseButton, latin ? kHelpKeyboardClose : nullptr,
+                    createConfirmationAction(kNotConfirmed));
 
     auto* input = ordered(new UIF::CUIFPanel(kInputPanel.x, kInputPanel.y, kInputPanel.width, kInputPanel.height));
     styleKeyboardInputPanel(input);
@@ -435,26 +429,11 @@ UIF::CUIFWidget* CUIWinMsgBox::createDigitPadCard()
     field->addClickAction(UICUtil::CUIModelText::createActionClear(textModel()));
     pad->add(field, true);
 
-    auto* confirm = new UIF::CUIFActionButton(kPadConfirm.x, kPadConfirm.y, kPadConfirm.width, kPadConfirm.height);
-    confirm->setHelpPage(kHelpConfirm);
-    styleDigitPadConfirm(confirm);
-    confirm->addClickAction(createConfirmationAction(kConfirmed));
-    confirm->clearPressedFeedback();
-    pad->add(confirm, true);
-
-    auto* cancel = new UIF::CUIFActionButton(kPadCancel.x, kPadCancel.y, kPadCancel.width, kPadCancel.height);
-    cancel->setHelpPage(kHelpCancel);
-    styleDigitPadCancel(cancel);
-    cancel->addClickAction(createConfirmationAction(kNotConfirmed));
-    cancel->clearPressedFeedback();
-    pad->add(cancel, true);
+    addAnswerButton(pad, kPadConfirm, styleDigitPadConfirm, kHelpConfirm, createConfirmationAction(kConfirmed));
+    addAnswerButton(pad, kPadCancel, styleDigitPadCancel, kHelpCancel, createConfirmationAction(kNotConfirmed));
 
     card->add(pad, true);
-    auto* close = new UIF::CUIFActionButton(kPadClose.x, kPadClose.y, kPadClose.width, kPadClose.height);
-    styleCloseButton(close);
-    close->addClickAction(createConfirmationAction(kNotConfirmed));
-    close->clearPressedFeedback();
-    card->add(close, true);
+    addAnswerButton(card, kPadClose, styleCloseButton, nullptr, createConfirmationAction(kNotConfirmed));
     return card;
 }
 
@@ -469,11 +448,7 @@ UIF::CUIFWidget* CUIWinMsgBox::createSetupCard()
     auto* step = ordered(new UIF::CUIFPanel(0, 0, kWidth, kHeight));
     styleNormalFrameFlat(step);
 
-    auto* close = new UIF::CUIFActionButton(kSetupClose.x, kSetupClose.y, kSetupClose.width, kSetupClose.height);
-    styleCloseButton(close);
-    close->addClickAction(createConfirmationAction(kNotConfirmed));
-    close->clearPressedFeedback();
-    step->add(close, true);
+    addAnswerButton(step, kSetupClose, styleCloseButton, nullptr, createConfirmationAction(kNotConfirmed));
 
     auto* first =
         new UIF::CUIFPanel(kFirstBreadcrumb.x, kFirstBreadcrumb.y, kFirstBreadcrumb.width, kFirstBreadcrumb.height);
