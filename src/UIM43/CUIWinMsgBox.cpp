@@ -38,7 +38,7 @@ struct SPlace {
 };
 constexpr SPlace kConfirm{336, 222, 82, 44};
 constexpr SPlace kClose{392, 3, 39, 39};
-// The stand-ins' text area.
+// The tutorial stand-in's page.
 constexpr SPlace kText{40, 48, 400, 160};
 constexpr const char* kTutorialPage = "m99.htm";
 
@@ -50,7 +50,7 @@ UIF::CUIFPlacement centred()
 }
 
 UIF::CUIFVisualAspect* look(std::uint32_t state, const CUIFColor& fill, std::uint32_t frameStyle, const char* label,
-                            bool modelText, std::int32_t font, const CUIFColor& ink)
+                            std::int32_t font, const CUIFColor& ink)
 {
     auto* aspect = new UIF::CUIFVisualAspect(state);
     aspect->fillColor() = fill;
@@ -59,9 +59,6 @@ UIF::CUIFVisualAspect* look(std::uint32_t state, const CUIFColor& fill, std::uin
     if (label != nullptr) {
         aspect->primaryText()->set(new UIF::CUIFSimpleTextProvider(label, false), centred(), ink,
                                    UIF::fontByIndex(font));
-    }
-    if (modelText) {
-        aspect->secondaryText()->set(nullptr, centred(), ink, UIF::fontByIndex(font));
     }
     return aspect;
 }
@@ -317,7 +314,8 @@ UIF::CUIFWidget* CUIWinMsgBox::createWindow()
         } else if (type == kTypeCyrillicEdit) {
             deck->addCard(createKeyboardCard(type, keyboard::cyrillicModes(), cyrillic));
         } else {
-            deck->addCard(createCard(type));
+            // 16, the tutorial.
+            deck->addCard(createTutorialCard(type));
         }
     }
     root->add(deck, true);
@@ -629,26 +627,19 @@ UIF::CUIFWidget* CUIWinMsgBox::createMessageCard(const SCard& card)
     return panel;
 }
 
-UIF::CUIFWidget* CUIWinMsgBox::createCard(std::int32_t type)
+UIF::CUIFWidget* CUIWinMsgBox::createTutorialCard(std::int32_t type)
 {
     auto* card = new UIF::CUIFPanel(0, 0, kWidth, kHeight);
     card->setUserValueFromInt(type);
-    card->addVisualAspect(look(0, CUIFColor(236, 240, 246, 0), kFrameNone, nullptr, false, kTextFont, {}));
+    card->addVisualAspect(look(0, CUIFColor(236, 240, 246, 0), kFrameNone, nullptr, kTextFont, {}));
     const CUIFColor ink(0, 0, 0, 0);
-    if (type == 16) {
-        auto* page = new UIF::CUIFPanel(kText.x, kText.y, kText.width, kText.height);
-        page->addVisualAspect(look(0, CUIFColor(255, 255, 255, 0), kFrameThin, nullptr, false, kTextFont, ink));
-        card->add(page, false);
-        // Every box holds every card: only the tutorial itself loads its page.
-        if (boxType() == type) {
-            page->showHtmlPage(kTutorialPage);
-        }
-    } else {
-        auto* textArea = new UIF::CUIFPanel(kText.x, kText.y, kText.width, kText.height, textPresentation());
-        textArea->addVisualAspect(look(0, CUIFColor(255, 255, 255, 0), kFrameThin, nullptr, true, kTextFont, ink));
-        card->add(textArea, false);
+    auto* page = new UIF::CUIFPanel(kText.x, kText.y, kText.width, kText.height);
+    page->addVisualAspect(look(0, CUIFColor(255, 255, 255, 0), kFrameThin, nullptr, kTextFont, ink));
+    card->add(page, false);
+    // Every box holds every card: only the tutorial itself loads its page.
+    if (boxType() == type) {
+        page->showHtmlPage(kTutorialPage);
     }
-    // 16, the tutorial.
     addButton(card, kConfirm.x, kConfirm.y, kConfirm.width, kConfirm.height, "OK", kNotConfirmed);
     addButton(card, kClose.x, kClose.y, kClose.width, kClose.height, "X", kNotConfirmed);
     return card;
@@ -659,7 +650,7 @@ void CUIWinMsgBox::addButton(UIF::CUIFPanel* card, std::int16_t x, std::int16_t 
 {
     auto* button = new UIF::CUIFActionButton(x, y, width, height);
     button->addVisualAspect(
-        look(0, CUIFColor(250, 250, 250, 0), kFrameRaised, label, false, kButtonFont, CUIFColor(0, 0, 0, 0)));
+        look(0, CUIFColor(250, 250, 250, 0), kFrameRaised, label, kButtonFont, CUIFColor(0, 0, 0, 0)));
     button->addClickAction(createConfirmationAction(result));
     card->add(button, false);
 }
