@@ -38,7 +38,7 @@ struct SPlace {
 };
 constexpr SPlace kConfirm{336, 222, 82, 44};
 constexpr SPlace kClose{392, 3, 39, 39};
-// The stand-ins' text area.
+// The tutorial stand-in's page.
 constexpr SPlace kText{40, 48, 400, 160};
 constexpr const char* kTutorialPage = "m99.htm";
 
@@ -50,7 +50,7 @@ UIF::CUIFPlacement centred()
 }
 
 UIF::CUIFVisualAspect* look(std::uint32_t state, const CUIFColor& fill, std::uint32_t frameStyle, const char* label,
-                            bool modelText, std::int32_t font, const CUIFColor& ink)
+                            std::int32_t font, const CUIFColor& ink)
 {
     auto* aspect = new UIF::CUIFVisualAspect(state);
     aspect->fillColor() = fill;
@@ -59,9 +59,6 @@ UIF::CUIFVisualAspect* look(std::uint32_t state, const CUIFColor& fill, std::uin
     if (label != nullptr) {
         aspect->primaryText()->set(new UIF::CUIFSimpleTextProvider(label, false), centred(), ink,
                                    UIF::fontByIndex(font));
-    }
-    if (modelText) {
-        aspect->secondaryText()->set(nullptr, centred(), ink, UIF::fontByIndex(font));
     }
     return aspect;
 }
@@ -166,6 +163,20 @@ template <typename TWidget> TWidget* ordered(TWidget* widget)
 {
     widget->addStatus(PegThing::kStatusOrdered);
     return widget;
+}
+
+// A button of the entry and setup cards that answers the box: at `place` on
+// `parent`, drawn by `style`, with the help page `help` (none: null), doing
+// `answer` on release.
+void addAnswerButton(UIF::CUIFPanel* parent, const SPlace& place, void (*style)(UIF::CUIFWidget*), const char* help,
+                     UIF::IUIFActionCB* answer)
+{
+    auto* button = new UIF::CUIFActionButton(place.x, place.y, place.width, place.height);
+    style(button);
+    button->setHelpPage(help);
+    button->addClickAction(answer);
+    button->clearPressedFeedback();
+    parent->add(button, true);
 }
 
 using ERelease = CUIWinMsgBox::ERelease;
@@ -288,28 +299,28 @@ UIF::CUIFWidget* CUIWinMsgBox::createWindow()
     styleNormalFrameFlat(deck);
     deck->setPagingMode(UIF::CUIFCardDeck::kModeUserValue);
     // Each card is chosen, or not, the moment it is added.
+    SKeyboardCard latin;
+    SKeyboardCard cyrillic;
     for (const std::int32_t type : kCardTypes) {
         const SCard* const card = messageCard(type);
         if (card != nullptr) {
             deck->addCard(createMessageCard(*card));
         } else if (type == kTypeTextEdit) {
-            deck->addCard(createKeyboardCard(type, keyboard::latinModes(), m_latin));
+            deck->addCard(createKeyboardCard(type, keyboard::latinModes(), latin));
         } else if (type == kTypeNumberEntry) {
             deck->addCard(createDigitPadCard());
         } else if (type == kTypeInitialSetup) {
             deck->addCard(createSetupCard());
         } else if (type == kTypeCyrillicEdit) {
-            deck->addCard(createKeyboardCard(type, keyboard::cyrillicModes(), m_cyrillic));
+            deck->addCard(createKeyboardCard(type, keyboard::cyrillicModes(), cyrillic));
         } else {
-            deck->addCard(createCard(type));
+            // 16, the tutorial.
+            deck->addCard(createTutorialCard(type));
         }
     }
     root->add(deck, true);
-    bindKeyboard(m_latin);
-    bindKeyboard(m_cyrillic);
-    // The widgets belong to the tree from here on.
-    m_latin = SKeyboardCard{};
-    m_cyrillic = SKeyboardCard{};
+    bindKeyboard(latin);
+    bindKeyboard(cyrillic);
     return root;
 }
 
@@ -343,21 +354,8 @@ UIF::CUIFWidget* CUIWinMsgBox::createKeyboardCard(std::int32_t type, std::span<c
     card->add(modeDeck, true);
     built.modes = modeDeck;
 
-    auto* confirm = new UIF::CUIFActionButton(kKeyboardConfirm.x, kKeyboardConfirm.y, kKeyboardConfirm.width,
-                                              kKeyboardConfirm.height);
-    styleKeyboardConfirm(confirm);
-    confirm->setHelpPage(kHelpConfirm);
-    confirm->addClickAction(createConfirmationAction(kConfirmed));
-    confirm->clearPressedFeedback();
-    card->add(confirm, true);
-
-    auto* cancel =
-        new UIF::CUIFActionButton(kKeyboardCancel.x, kKeyboardCancel.y, kKeyboardCancel.width, kKeyboardCancel.height);
-    styleKeyboardCancel(cancel);
-    cancel->setHelpPage(kHelpCancel);
-    cancel->addClickAction(createConfirmationAction(kNotConfirmed));
-    cancel->clearPressedFeedback();
-    card->add(cancel, true);
+    addAnswerButton(card, kKeyboardConfirm, styleKeyboardConfirm, kHelpConfirm, createConfirmationAction(kConfirmed));
+    addAnswerButton(card, kKeyboardCancel, styleKeyboardCancel, kHelpCancel, createConfirmationAction(kNotConfirmed));
 
     auto* backspace = new UIF::CUIFActionButton(kBackspace.x, kBackspace.y, kBackspace.width, kBackspace.height);
     styleKeyboardBackspace(backspace);
@@ -368,15 +366,8 @@ UIF::CUIFWidget* CUIWinMsgBox::createKeyboardCard(std::int32_t type, std::span<c
     backspace->setPressMode(1);
     card->add(backspace, true);
 
-    auto* close =
-        new UIF::CUIFActionButton(kKeyboardClose.x, kKeyboardClose.y, kKeyboardClose.width, kKeyboardClose.height);
-    styleCloseButton(close);
-    if (latin) {
-        close->setHelpPage(kHelpKeyboardClose);
-    }
-    close->addClickAction(createConfirmationAction(kNotConfirmed));
-    close->clearPressedFeedback();
-    card->add(close, true);
+    addAnswerButton(card, kKeyboardClose, styleCloseButton, latin ? kHelpKeyboardClose : nullptr,
+                    createConfirmationAction(kNotConfirmed));
 
     auto* input = ordered(new UIF::CUIFPanel(kInputPanel.x, kInputPanel.y, kInputPanel.width, kInputPanel.height));
     styleKeyboardInputPanel(input);
@@ -436,26 +427,11 @@ UIF::CUIFWidget* CUIWinMsgBox::createDigitPadCard()
     field->addClickAction(UICUtil::CUIModelText::createActionClear(textModel()));
     pad->add(field, true);
 
-    auto* confirm = new UIF::CUIFActionButton(kPadConfirm.x, kPadConfirm.y, kPadConfirm.width, kPadConfirm.height);
-    confirm->setHelpPage(kHelpConfirm);
-    styleDigitPadConfirm(confirm);
-    confirm->addClickAction(createConfirmationAction(kConfirmed));
-    confirm->clearPressedFeedback();
-    pad->add(confirm, true);
-
-    auto* cancel = new UIF::CUIFActionButton(kPadCancel.x, kPadCancel.y, kPadCancel.width, kPadCancel.height);
-    cancel->setHelpPage(kHelpCancel);
-    styleDigitPadCancel(cancel);
-    cancel->addClickAction(createConfirmationAction(kNotConfirmed));
-    cancel->clearPressedFeedback();
-    pad->add(cancel, true);
+    addAnswerButton(pad, kPadConfirm, styleDigitPadConfirm, kHelpConfirm, createConfirmationAction(kConfirmed));
+    addAnswerButton(pad, kPadCancel, styleDigitPadCancel, kHelpCancel, createConfirmationAction(kNotConfirmed));
 
     card->add(pad, true);
-    auto* close = new UIF::CUIFActionButton(kPadClose.x, kPadClose.y, kPadClose.width, kPadClose.height);
-    styleCloseButton(close);
-    close->addClickAction(createConfirmationAction(kNotConfirmed));
-    close->clearPressedFeedback();
-    card->add(close, true);
+    addAnswerButton(card, kPadClose, styleCloseButton, nullptr, createConfirmationAction(kNotConfirmed));
     return card;
 }
 
@@ -470,11 +446,7 @@ UIF::CUIFWidget* CUIWinMsgBox::createSetupCard()
     auto* step = ordered(new UIF::CUIFPanel(0, 0, kWidth, kHeight));
     styleNormalFrameFlat(step);
 
-    auto* close = new UIF::CUIFActionButton(kSetupClose.x, kSetupClose.y, kSetupClose.width, kSetupClose.height);
-    styleCloseButton(close);
-    close->addClickAction(createConfirmationAction(kNotConfirmed));
-    close->clearPressedFeedback();
-    step->add(close, true);
+    addAnswerButton(step, kSetupClose, styleCloseButton, nullptr, createConfirmationAction(kNotConfirmed));
 
     auto* first =
         new UIF::CUIFPanel(kFirstBreadcrumb.x, kFirstBreadcrumb.y, kFirstBreadcrumb.width, kFirstBreadcrumb.height);
@@ -655,26 +627,19 @@ UIF::CUIFWidget* CUIWinMsgBox::createMessageCard(const SCard& card)
     return panel;
 }
 
-UIF::CUIFWidget* CUIWinMsgBox::createCard(std::int32_t type)
+UIF::CUIFWidget* CUIWinMsgBox::createTutorialCard(std::int32_t type)
 {
     auto* card = new UIF::CUIFPanel(0, 0, kWidth, kHeight);
     card->setUserValueFromInt(type);
-    card->addVisualAspect(look(0, CUIFColor(236, 240, 246, 0), kFrameNone, nullptr, false, kTextFont, {}));
+    card->addVisualAspect(look(0, CUIFColor(236, 240, 246, 0), kFrameNone, nullptr, kTextFont, {}));
     const CUIFColor ink(0, 0, 0, 0);
-    if (type == 16) {
-        auto* page = new UIF::CUIFPanel(kText.x, kText.y, kText.width, kText.height);
-        page->addVisualAspect(look(0, CUIFColor(255, 255, 255, 0), kFrameThin, nullptr, false, kTextFont, ink));
-        card->add(page, false);
-        // Every box holds every card: only the tutorial itself loads its page.
-        if (boxType() == type) {
-            page->showHtmlPage(kTutorialPage);
-        }
-    } else {
-        auto* textArea = new UIF::CUIFPanel(kText.x, kText.y, kText.width, kText.height, textPresentation());
-        textArea->addVisualAspect(look(0, CUIFColor(255, 255, 255, 0), kFrameThin, nullptr, true, kTextFont, ink));
-        card->add(textArea, false);
+    auto* page = new UIF::CUIFPanel(kText.x, kText.y, kText.width, kText.height);
+    page->addVisualAspect(look(0, CUIFColor(255, 255, 255, 0), kFrameThin, nullptr, kTextFont, ink));
+    card->add(page, false);
+    // Every box holds every card: only the tutorial itself loads its page.
+    if (boxType() == type) {
+        page->showHtmlPage(kTutorialPage);
     }
-    // 16, the tutorial.
     addButton(card, kConfirm.x, kConfirm.y, kConfirm.width, kConfirm.height, "OK", kNotConfirmed);
     addButton(card, kClose.x, kClose.y, kClose.width, kClose.height, "X", kNotConfirmed);
     return card;
@@ -685,7 +650,7 @@ void CUIWinMsgBox::addButton(UIF::CUIFPanel* card, std::int16_t x, std::int16_t 
 {
     auto* button = new UIF::CUIFActionButton(x, y, width, height);
     button->addVisualAspect(
-        look(0, CUIFColor(250, 250, 250, 0), kFrameRaised, label, false, kButtonFont, CUIFColor(0, 0, 0, 0)));
+        look(0, CUIFColor(250, 250, 250, 0), kFrameRaised, label, kButtonFont, CUIFColor(0, 0, 0, 0)));
     button->addClickAction(createConfirmationAction(result));
     card->add(button, false);
 }

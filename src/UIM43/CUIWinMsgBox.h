@@ -100,12 +100,10 @@ private:
     UIF::CUIFWidget* createSetupCard();
     UIF::CUIFWidget* createKeyboardPage(const keyboard::SPage& page, bool latin, SPaging& paging);
     static void bindKeyboard(const SKeyboardCard& built);
-    UIF::CUIFWidget* createCard(std::int32_t type);
+    // The tutorial card (16), still a stand-in: its page and its two buttons.
+    UIF::CUIFWidget* createTutorialCard(std::int32_t type);
     void addButton(UIF::CUIFPanel* card, std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height,
                    const char* label, std::int32_t result);
-
-    SKeyboardCard m_latin;
-    SKeyboardCard m_cyrillic;
 };
 
 }  // namespace UIM43

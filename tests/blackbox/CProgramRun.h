@@ -18,7 +18,8 @@
 namespace blackbox {
 
 // The number every limit of a black-box test is multiplied by: the whole
-// number in VXK_TEST_TIME_SCALE, at least 1 (1 when unset or not a number).
+// number in VXK_TEST_TIME_SCALE, 2 to 100 (1 when unset, not a whole number
+// or outside that range).
 // A sanitizer build runs the program several times slower, most of all
 // while other work loads the machine; tools/check/sanitize.sh sets it.
 int timeScale();
