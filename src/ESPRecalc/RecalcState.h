@@ -117,6 +117,8 @@ struct RecalcRegeneration {
     float taper[kRecalcTaperSlots + 1]{1.0F, 1.0F, 1.0F, 1.0F, 1.0F, 1.0F, 1.0F};
     int taperRead{1};
     int taperFill{1};
+    // The last row whose ratio went into the taper table.
+    int taperRow{0};
     bool shorten[3]{};
     bool firstSection{false};
     bool lastSection{false};

@@ -216,6 +216,79 @@ void placeRungs(const float (&nx)[3], const float (&ny)[3], float spacing, bool 
     }
 }
 
+// The midpoint of a rung, for measuring the spacing between rungs.
+void rungMiddle(const RecalcPair& pair, float& x, float& y)
+{
+    x = (pair.ax + pair.bx) / 2.0F;
+    y = (pair.ay + pair.by) / 2.0F;
+}
+
+// Moves both points of rung `c` the fraction `f` of the way to rung `to`.
+void moveRung(RecalcPair& c, const RecalcPair& to, float f)
+{
+    c.ax += (to.ax - c.ax) * f;
+    c.ay += (to.ay - c.ay) * f;
+    c.bx += (to.bx - c.bx) * f;
+    c.by += (to.by - c.by) * f;
+}
+
+// The rungs' counterpart of `evenOutRunEnd`: the leftover `e` after the last
+// rung is shared out over up to four rungs before it, a quarter each, both
+// points of a rung moved by the same fraction; a positive leftover drops
+// one rung.
+void evenOutColumnEnd(float e, int lastSlot)
+{
+    RecalcRegeneration& g = recalcState().regen;
+    const float sign = (e >= 0.0F) ? 1.0F : -1.0F;
+    const float step = std::fabs(e) / 4.0F;
+    int order[kRecalcRingSlots];
+    int placed = 0;
+    int slot = lastSlot;
+    for (int visited = 0; visited < kRecalcRingSlots; ++visited) {
+        if (!g.rungs[slot].empty()) {
+            order[placed++] = slot;
+        }
+        slot = previousSlot(slot);
+    }
+    const auto spacing = [&g](int from, int to) {
+        float fx = 0.0F;
+        float fy = 0.0F;
+        float tx = 0.0F;
+        float ty = 0.0F;
+        rungMiddle(g.rungs[from], fx, fy);
+        rungMiddle(g.rungs[to], tx, ty);
+        return pointDistance(fx, fy, tx, ty);
+    };
+    int reached = -1;
+    for (int j = 1; j + 1 < placed; ++j) {
+        const int b = order[j - 1];
+        const int c = order[j];
+        const int a = order[j + 1];
+        const float target = sign * step + spacing(a, c);
+        const float d2 = spacing(c, b);
+        if (sign < 0.0F && std::fabs(d2 - target) <= step) {
+            break;
+        }
+        const float d3 = spacing(a, b);
+        if (std::fabs(d3 - target) <= step) {
+            break;
+        }
+        if (d2 <= target) {
+            if (d3 != d2) {
+                moveRung(g.rungs[c], g.rungs[a], (target - d2) / (d3 - d2));
+            }
+        } else if (d2 > 0.0F) {
+            RecalcPair moved = g.rungs[b];
+            moveRung(moved, g.rungs[c], target / d2);
+            g.rungs[c] = moved;
+        }
+        reached = c;
+    }
+    if (sign > 0.0F && reached >= 0) {
+        g.rungs[reached] = RecalcPair{};
+    }
+}
+
 // The last rung of a column whose rail 1 or rail 2 ran out first: that rail's
 // point is made up and only the other one is sewn.
 enum class EMadeUp { kNone, kRail1, kRail2 };
@@ -250,6 +323,202 @@ void emitRing(EMadeUp madeUp)
             emitRungPair(2, pair.ax, pair.ay, pair.bx, pair.by);
         }
     }
+}
+
+// Before a rung: the taper table takes the ratios of the rows the rails
+// have reached since the last rung. Ratios strictly between 0 and 1 are a
+// taper and go into entries 2 to 6; a row without one closes the taper with
+// an entry of 1.
+void fillTaperTable()
+{
+    const RecalcState& s = recalcState();
+    RecalcRegeneration& g = recalcState().regen;
+    if (g.fillRails) {
+        return;
+    }
+    const int row = std::min((g.railNext[1] - 1) / 2, kRecalcRunRows);
+    while (g.taperRow < row) {
+        ++g.taperRow;
+        const float ratio = s.ratio[2 * g.taperRow - 1];
+        if (ratio > 0.0F && ratio < 1.0F) {
+            if (g.taperFill < kRecalcTaperSlots) {
+                g.taper[++g.taperFill] = ratio;
+            }
+        } else if (g.taperFill > 1) {
+            if (g.taperFill < kRecalcTaperSlots) {
+                g.taper[g.taperFill + 1] = 1.0F;
+            }
+            g.taperFill = 1;
+        }
+    }
+}
+
+// The stitch of `rail` that ends in row `row`: its length and direction;
+// false when the row or the one before it holds no point of the rail.
+bool railStitch(int rail, int row, float& length, float& direction)
+{
+    float x0 = 0.0F;
+    float y0 = 0.0F;
+    float x1 = 0.0F;
+    float y1 = 0.0F;
+    const int number = 2 * (row - 1) + rail;
+    if (row < 2 || !runPoint(number - 2, x0, y0) || !runPoint(number, x1, y1)) {
+        return false;
+    }
+    length = pointDistance(x0, y0, x1, y1);
+    direction = directionAngle(x0, y0, x1, y1);
+    return true;
+}
+
+// The inner rail's points between the points that kept their corner mark
+// (and the section's first and last) are spaced evenly between them.
+void respaceInnerRail(int inner, int firstRow, int lastRow)
+{
+    RecalcState& s = recalcState();
+    const auto number = [inner](int row) { return 2 * (row - 1) + inner; };
+    int anchor = firstRow;
+    for (int row = firstRow + 1; row <= lastRow; ++row) {
+        if (!s.cornerKept[number(row)] && row < lastRow) {
+            continue;
+        }
+        const int from = number(anchor);
+        const int to = number(row);
+        for (int between = anchor + 1; between < row; ++between) {
+            const float f = static_cast<float>(between - anchor) / static_cast<float>(row - anchor);
+            s.pointX[number(between)] = s.pointX[from] + (s.pointX[to] - s.pointX[from]) * f;
+            s.pointY[number(between)] = s.pointY[from] + (s.pointY[to] - s.pointY[from]) * f;
+        }
+        anchor = row;
+    }
+}
+
+// The section search of a column with sharp corners mostly on one rail
+// (the inner rail of a curve), from point `start`: the rail with few sharp
+// corners guides; a taper starts where the inner rail's stitches get
+// shorter and is followed while they stay regular. Answers 0 when no
+// section is found, 3 for a section that ends where the taper ends, 2 for
+// one that ends with the column closing, 1 when the taper runs to the
+// column's end; `end` is the section's last point.
+int searchTaperSection(int start, int count, int& end)
+{
+    RecalcState& s = recalcState();
+    RecalcRegeneration& g = s.regen;
+    const RecalcTuning& t = s.tuning;
+    const float share1 = static_cast<float>(s.sharpCorners[1]) / static_cast<float>(count);
+    const float share2 = static_cast<float>(s.sharpCorners[2]) / static_cast<float>(count);
+    int guide = 0;
+    if (share1 <= t.cornerShareLow && share1 <= share2) {
+        guide = 1;
+    } else if (share2 <= t.cornerShareLow && share2 <= share1) {
+        guide = 2;
+    }
+    if (guide == 0) {
+        return 0;
+    }
+    const int inner = 3 - guide;
+    const int startRow = (start + 1) / 2;
+    const int lastRow = std::min(count / 2, kRecalcRunRows);
+    float length = 0.0F;
+    float direction = 0.0F;
+    float outer = 0.0F;
+    float outerDirection = 0.0F;
+    // The taper's first row: straight away when the guide rail has no sharp
+    // corner, else the first inner stitch shorter than the one before and after it.
+    int taperRow = startRow + 1;
+    if (s.sharpCorners[guide] > 0) {
+        taperRow = 0;
+        for (int row = startRow + 2; row < lastRow && taperRow == 0; ++row) {
+            float before = 0.0F;
+            float after = 0.0F;
+            float unused = 0.0F;
+            if (railStitch(inner, row - 1, before, unused) && railStitch(inner, row, length, unused) &&
+                railStitch(inner, row + 1, after, unused) && length < 0.95F * before && length < after) {
+                taperRow = row;
+            }
+        }
+        if (taperRow == 0) {
+            return 0;
+        }
+    }
+    if (!railStitch(inner, taperRow, length, direction)) {
+        return 0;
+    }
+    // Follow the taper; each row's ratio (inner to outer stitch) is kept for
+    // the taper table.
+    float ratios[kRecalcRunRows + 1]{};
+    const auto ratioOf = [&](int row, float innerLength) {
+        return (railStitch(guide, row, outer, outerDirection) && outer > 0.0F) ? innerLength / outer : 1.0F;
+    };
+    ratios[taperRow] = ratioOf(taperRow, length);
+    int reached = taperRow;
+    int unanchored = 0;
+    for (int k = 1; reached < lastRow; ++k) {
+        const int row = reached + 1;
+        float nextLength = 0.0F;
+        float nextDirection = 0.0F;
+        if (!railStitch(inner, row, nextLength, nextDirection)) {
+            break;
+        }
+        const float turn = positiveAngle(nextDirection - direction);
+        const float ratio = ratioOf(row, nextLength);
+        if (nextLength > (0.25F * static_cast<float>(k) + 1.0F) * length ||
+            std::min(turn, s.twoPi - turn) >= t.satinSplitTurn || ratio > 1.05F) {
+            break;
+        }
+        unanchored = s.cornerKept[2 * (row - 1) + inner] ? 0 : unanchored + 1;
+        if (unanchored > 5) {
+            return 0;
+        }
+        ratios[row] = ratio;
+        reached = row;
+        length = nextLength;
+        direction = nextDirection;
+    }
+    if (reached - startRow + 1 < 5) {
+        return 0;
+    }
+    end = 2 * reached;
+    int kind = 3;
+    if (reached >= lastRow) {
+        kind = 1;
+        end = count;
+    } else if (lastRow - reached < 5) {
+        kind = 2;
+    }
+    for (int row = taperRow; row <= reached; ++row) {
+        s.ratio[2 * row - 1] = ratios[row];
+        s.ratio[2 * row] = ratios[row];
+    }
+    respaceInnerRail(inner, startRow, reached);
+    g.shorten[inner] = true;
+    return kind;
+}
+
+// The end pair of a column whose rail `present` has one more point than the
+// other: the missing rail's point is made up across the column from the
+// present rail's new point at the column's last width. An end rung
+// narrower than 0.9 mm at an enlarging scale is widened on both sides, each
+// rail's point by its share of the travel since the last rung.
+void makeUpEndPoint(int present, const float (&px)[3], const float (&py)[3], float (&ux)[3], float (&uy)[3])
+{
+    const RecalcState& s = recalcState();
+    const RecalcRegeneration& g = s.regen;
+    const int missing = 3 - present;
+    ux[missing] = ux[present] + (px[missing] - px[present]);
+    uy[missing] = uy[present] + (py[missing] - py[present]);
+    const float averageScale = s.tuning.averageScale;
+    const float width = pointDistance(ux[present], uy[present], ux[missing], uy[missing]);
+    if (averageScale <= 1.0F || width <= 0.0F || width * averageScale >= 0.9F) {
+        return;
+    }
+    // Apart along the rung, in the design's units (the travel is measured at the new size).
+    const float nx = (ux[missing] - ux[present]) / width;
+    const float ny = (uy[missing] - uy[present]) / width;
+    const float apart = (averageScale - 1.0F) / 2.0F / averageScale;
+    ux[missing] += nx * apart * g.travelled[missing];
+    uy[missing] += ny * apart * g.travelled[missing];
+    ux[present] -= nx * apart * g.travelled[present];
+    uy[present] -= ny * apart * g.travelled[present];
 }
 
 }  // namespace
@@ -350,6 +619,42 @@ void buildSection(int first, int last)
     generateRungs(first, last, true, false);
 }
 
+// The rest of a column from `start`, cut at its tapers: each found section
+// is rebuilt with its inner rail shortened, until the search fails or the
+// column ends.
+void buildTaperSections(int start, int count)
+{
+    RecalcRegeneration& g = recalcState().regen;
+    bool closing = false;
+    while (start < count) {
+        int end = 0;
+        const int kind = searchTaperSection(start, count, end);
+        if (kind == 3 && end < count) {
+            buildSection(start, end);
+            g.shorten[1] = false;
+            g.shorten[2] = false;
+            g.firstSection = false;
+            start = end + 1;
+            continue;
+        }
+        closing = closing || kind == 2;
+        if (kind != 0 && closing && end < count) {
+            buildSection(start, end);
+            g.shorten[1] = false;
+            g.shorten[2] = false;
+            g.firstSection = false;
+            start = end + 1;
+        }
+        break;
+    }
+    if (start < count) {
+        g.lastSection = true;
+        buildSection(start, count);
+    }
+    g.shorten[1] = false;
+    g.shorten[2] = false;
+}
+
 }  // namespace
 
 void regenerateColumn(int count)
@@ -396,37 +701,43 @@ void regenerateSatin(int first, int count)
     }
     const float share1 = static_cast<float>(s.sharpCorners[1]) / static_cast<float>(count);
     const float share2 = static_cast<float>(s.sharpCorners[2]) / static_cast<float>(count);
+    g.taperRow = (first + 1) / 2 - 1;
     const bool noCorners = s.sharpCorners[1] == 0 && s.sharpCorners[2] == 0;
-    if (noCorners || (share1 > t.cornerShareHigh && share2 > t.cornerShareHigh) ||
-        !(share1 <= t.cornerShareLow && share2 <= t.cornerShareLow)) {
-        // One section. A column with a few sharp corners on one side only
-        // is rebuilt whole as well: its taper sections are not cut apart.
+    if (noCorners || (share1 > t.cornerShareHigh && share2 > t.cornerShareHigh)) {
         g.lastSection = true;
         buildSection(first, count);
         return;
     }
-    // Cut at the sharp corners.
     int start = first;
-    for (int j = first + 1; j < count; ++j) {
-        const int k = j + 1;
-        if (s.cornerKept[k] || j < start + 3 || s.cornerAngle[k] == kRecalcUndefinedAngle) {
-            continue;
+    if (share1 <= t.cornerShareLow && share2 <= t.cornerShareLow) {
+        // Cut at the sharp corners.
+        bool wide = false;
+        for (int j = first + 1; j < count && !wide; ++j) {
+            const int k = j + 1;
+            if (s.cornerKept[k] || j < start + 3 || s.cornerAngle[k] == kRecalcUndefinedAngle) {
+                continue;
+            }
+            const float angle = s.cornerAngle[k];
+            if (!(angle < t.zigzagCornerTurn || angle > s.twoPi - t.zigzagCornerTurn)) {
+                // A wide corner: the rest is cut at its tapers.
+                wide = true;
+                continue;
+            }
+            int end = j;
+            if ((end - start) % 2 == 0) {
+                --end;
+            }
+            buildSection(start, end);
+            g.firstSection = false;
+            start = end + 1;
         }
-        const float angle = s.cornerAngle[k];
-        if (!(angle < t.zigzagCornerTurn || angle > s.twoPi - t.zigzagCornerTurn)) {
-            // A wide corner: the rest goes as one section.
-            break;
+        if (!wide) {
+            g.lastSection = true;
+            buildSection(start, count);
+            return;
         }
-        int end = j;
-        if ((end - start) % 2 == 0) {
-            --end;
-        }
-        buildSection(start, end);
-        g.firstSection = false;
-        start = end + 1;
     }
-    g.lastSection = true;
-    buildSection(start, count);
+    buildTaperSections(start, count);
 }
 
 bool generateRungs(int first, int last, bool /*section*/, bool measureOnly)
@@ -494,11 +805,8 @@ bool generateRungs(int first, int last, bool /*section*/, bool measureOnly)
             break;
         }
         if (!have1 || !have2) {
-            // The missing point keeps the column's last width.
             const int present = have1 ? 1 : 2;
-            const int missing = 3 - present;
-            ux[missing] = ux[present] + (px[missing] - px[present]);
-            uy[missing] = uy[present] + (py[missing] - py[present]);
+            makeUpEndPoint(present, px, py, ux, uy);
             madeUp = have1 ? EMadeUp::kRail2 : EMadeUp::kRail1;
             g.columnEnd = true;
         }
@@ -534,8 +842,14 @@ bool generateRungs(int first, int last, bool /*section*/, bool measureOnly)
     if (measureOnly) {
         return true;
     }
-    if (std::max(g.travelled[1], g.travelled[2]) >= kLeftoverLimit) {
+    const float leftover = std::max(g.travelled[1], g.travelled[2]);
+    if (leftover >= kLeftoverLimit) {
         pushRung(g.railX[1], g.railY[1], g.railX[2], g.railY[2], false);
+    }
+    const float e = (leftover > g.spacing / 2.0F) ? leftover - g.spacing : leftover;
+    // Fill rows keep their spacing; only a satin column's last rungs are evened out.
+    if (!g.fillRails && g.spacing > kSmallestSpacing && std::fabs(e) >= kLeftoverLimit) {
+        evenOutColumnEnd(e, g.rungCursor);
     }
     emitRing(madeUp);
     return true;
@@ -544,6 +858,9 @@ bool generateRungs(int first, int last, bool /*section*/, bool measureOnly)
 void emitRungPair(int kind, float ax, float ay, float bx, float by)
 {
     RecalcRegeneration& g = recalcState().regen;
+    if (kind != 3) {
+        fillTaperTable();
+    }
     if (g.fillRails && !g.satinInFill) {
         emitFillRow(kind, ax, ay, bx, by);
         return;
@@ -557,17 +874,33 @@ void emitSatinPair(int kind, float ax, float ay, float bx, float by)
     RecalcRegeneration& g = s.regen;
     s.fillFollow = false;
     if (!g.previousPair.empty()) {
-        emitSatinPoint(g.previousPair.ax, g.previousPair.ay);
-        g.lastRail1X = g.previousPair.ax;
-        g.lastRail1Y = g.previousPair.ay;
-        emitSatinPoint(g.previousPair.bx, g.previousPair.by);
-        g.lastRail2X = g.previousPair.bx;
-        g.lastRail2Y = g.previousPair.by;
+        RecalcPair previous = g.previousPair;
+        // A shortened rail's point is drawn towards the middle of the other
+        // rail's stitch by what the taper takes off.
+        if (g.shorten[1]) {
+            ax += (1.0F - g.previousTaper) * ((previous.bx + bx) / 2.0F - ax);
+            ay += (1.0F - g.previousTaper) * ((previous.by + by) / 2.0F - ay);
+        }
+        emitSatinPoint(previous.ax, previous.ay);
+        g.lastRail1X = previous.ax;
+        g.lastRail1Y = previous.ay;
+        if (g.shorten[2]) {
+            previous.bx += (1.0F - g.olderTaper) * ((previous.ax + ax) / 2.0F - previous.bx);
+            previous.by += (1.0F - g.olderTaper) * ((previous.ay + ay) / 2.0F - previous.by);
+        }
+        emitSatinPoint(previous.bx, previous.by);
+        g.lastRail2X = previous.bx;
+        g.lastRail2Y = previous.by;
     } else {
         g.splitRestart = true;
         g.toggle = 1;
     }
     if (kind == 2) {
+        if (g.shorten[1]) {
+            const float taper = g.taper[g.taperRead];
+            ax += (1.0F - taper) * (bx - ax);
+            ay += (1.0F - taper) * (by - ay);
+        }
         emitSatinPoint(ax, ay);
         g.lastRail1X = ax;
         g.lastRail1Y = ay;
@@ -578,6 +911,12 @@ void emitSatinPair(int kind, float ax, float ay, float bx, float by)
         return;
     }
     g.previousPair = RecalcPair{ax, ay, bx, by};
+    g.olderTaper = g.previousTaper;
+    g.previousTaper = g.taper[g.taperRead];
+    ++g.taperRead;
+    if (g.taperRead > kRecalcTaperSlots || g.taper[g.taperRead] >= 1.0F) {
+        g.taperRead = 1;
+    }
     if (kind == 3) {
         emitSatinPoint(ax, ay);
         g.lastRail1X = ax;

@@ -303,6 +303,116 @@ TEST(StitchRegeneration, satinColumnsAreCutAtTheirSharpCorners)
     }
 }
 
+// The last rungs of a rebuilt column are evened out: no gap between two
+// rungs is much shorter or longer than the spacing (0.4 mm), whatever the
+// leftover after the last full spacing (at 1.45 and 1.75 half a spacing,
+// which would otherwise be one half-spaced rung).
+TEST(StitchRegeneration, theLastRungsOfAColumnAreEvenedOut)
+{
+    for (const float scale : {1.3F, 1.45F, 1.6F, 1.75F, 2.2F}) {
+        SCOPED_TRACE(scale);
+        const std::vector<SPlace> reached = places(recalculate(satin(21, 40, 2), scale, scale));
+        ASSERT_GT(reached.size(), 10U);
+        // The rungs' edge-0 points, along x; the column still ends where it did.
+        std::vector<double> edge;
+        for (const SPlace& place : reached) {
+            if (std::fabs(place.y) < 1.0) {
+                edge.push_back(place.x);
+            }
+        }
+        for (std::size_t i = 1; i < edge.size(); ++i) {
+            const double gap = edge[i] - edge[i - 1];
+            EXPECT_GE(gap, 2.5) << i << " of " << edge.size();
+            EXPECT_LE(gap, 5.5) << i << " of " << edge.size();
+        }
+        EXPECT_NEAR(edge.back(), 40.0 * scale, 1.0);
+    }
+}
+
+// A column whose rail 2 is the inner rail of a curve: its stitches are
+// shorter than rail 1's (ratio 0.75) and carry the sharp corners. The
+// column is cut where that taper ends, and in the tapered section rail 2's
+// points are drawn towards the middle of the column.
+struct STaperColumn {
+    int points;
+    // Rows from this one on have rail-2 stitches this long (mm); before it 0.3 mm.
+    int longFrom;
+    float longStitch;
+    std::vector<int> sharpRows;  // rail-2 rows with a sharp corner
+    int guideCorners;            // sharp corners counted on rail 1 (none marked)
+};
+
+RecalcState& loadTaperColumn(CListProvider& provider, const STaperColumn& column)
+{
+    resetRecalcState();
+    setupTuning();
+    setupParameters(2.0F, 2.0F, 1.0F, 0.0F);
+    RecalcState& state = recalcState();
+    state.provider = &provider;
+    state.satin = true;
+    float inner = 0.0F;
+    for (int number = 1; number <= column.points; ++number) {
+        const int row = (number + 1) / 2;
+        if (number % 2 == 1) {
+            state.pointX[number] = 0.4F * static_cast<float>(row - 1);
+            state.pointY[number] = 0.0F;
+        } else {
+            if (row > 1) {
+                inner += (row >= column.longFrom) ? column.longStitch : 0.3F;
+            }
+            state.pointX[number] = inner;
+            state.pointY[number] = 4.0F;
+        }
+    }
+    for (const int row : column.sharpRows) {
+        state.cornerKept[2 * row] = false;
+        ++state.sharpCorners[2];
+    }
+    state.sharpCorners[1] = column.guideCorners;
+    return state;
+}
+
+TEST(StitchRegeneration, aColumnWithSharpCornersOnItsInnerRailIsCutWhereItsTaperEnds)
+{
+    struct SCase {
+        const char* name;
+        STaperColumn column;
+        std::vector<int> sectionEnds;
+        bool shortened;
+    };
+    const std::vector<SCase> cases = {
+        {"a taper to row 12, then long inner stitches: cut after row 12", {41, 13, 0.6F, {7, 8, 9, 10, 11}, 0}, {24, 41},
+         true},
+        {"a taper to the column's end: one section, shortened", {41, 99, 0.0F, {7, 8, 9, 10, 11}, 0}, {41}, true},
+        {"a taper that ends three rows before the end: the column is closing", {41, 18, 0.6F, {7, 8, 9, 10, 11}, 0},
+         {34, 41}, true},
+        {"more than five rows in a row without a kept corner: no taper", {41, 13, 0.6F, {5, 6, 7, 8, 9, 10, 11}, 0},
+         {41}, false},
+        {"a taper of four rows is too short: no section", {41, 5, 0.6F, {7, 8, 9, 10, 11}, 0}, {41}, false},
+        {"corners on the guide rail and no shortening stitch: the search fails", {41, 13, 0.6F, {7, 8, 9, 10, 11}, 1},
+         {41}, false},
+    };
+    for (const SCase& entry : cases) {
+        SCOPED_TRACE(entry.name);
+        CListProvider provider({});
+        RecalcState& state = loadTaperColumn(provider, entry.column);
+        regenerateSatin(1, entry.column.points);
+        const RecalcRegeneration& regen = state.regen;
+        EXPECT_EQ(std::vector<int>(regen.sectionEnds, regen.sectionEnds + regen.sectionCount), entry.sectionEnds);
+        EXPECT_TRUE(state.moved);
+        // The emitted points: rail 1 stays on its edge (0), rail 2's are
+        // drawn in from 8 mm when the inner rail is shortened.
+        Stitches output = provider.output();
+        output.push_back({0, 0, {}});
+        bool drawnIn = false;
+        for (const SPlace& place : places(output)) {
+            EXPECT_TRUE(place.y < 1.0 || place.y > 40.0) << place.y;
+            drawnIn = drawnIn || (place.y > 40.0 && place.y < 75.0);
+        }
+        EXPECT_EQ(drawnIn, entry.shortened);
+    }
+}
+
 // A fill in the run buffer: rows of the given stitch counts, each `rowLength`
 // mm along x, back and forth, `spacing` mm apart; the first stitch of each
 // row climbs to it, so each row end is a single corner.
