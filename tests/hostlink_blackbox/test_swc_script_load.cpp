@@ -18,7 +18,6 @@ namespace {
 using testsupport::broadcast;
 using testsupport::checkClock;
 using testsupport::element;
-using testsupport::mssSet;
 using testsupport::setItem;
 using testsupport::variant;
 
@@ -145,16 +144,17 @@ TEST_F(SwcScriptLoad, whileTheMachineSewsTheLoadIsRefusedWithItsWarning)
               "onCmdExecuterSuccessful");
     ASSERT_EQ(runFile("load.xml", loadByName("Straight.usd")), "onCmdExecuterSuccessful");
     listen(1500);
-    ASSERT_EQ(
-        runFile("start.xml", setItem("FootControlSensor", "0.5") + checkClock(10000) + mssSet(0, 0) + mssSet(1, 50)),
-        "onCmdExecuterSuccessful");
+    // The pedal alone starts the seam once the safety clock runs.
+    ASSERT_EQ(runFile("start.xml", setItem("StartStopUnitSensor", "1.0") + setItem("FootControlSensor", "0.8") +
+                                       checkClock(10000)),
+              "onCmdExecuterSuccessful");
     ASSERT_TRUE(waitForSpeedAbove(100, 10000)) << ::testing::PrintToString(m_speeds);
     EXPECT_FALSE(hasLineWith(kRefused));
 
     // The script still succeeds: it ends once the request is sent.
     ASSERT_EQ(runFile("again.xml", loadByName("Straight.usd")), "onCmdExecuterSuccessful");
     EXPECT_TRUE(m_link.run().waitForLine(kRefused)) << ::testing::PrintToString(m_link.run().lines());
-    ASSERT_EQ(runFile("stop.xml", mssSet(0, 0)), "onCmdExecuterSuccessful");
+    ASSERT_EQ(runFile("stop.xml", setItem("FootControlSensor", "0")), "onCmdExecuterSuccessful");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
-// The pattern's speed limit holds the running machine back: with a pattern whose `SEW_MAX_SPEED` is 300, a start at
-// half speed (which asks the shaft for about 500 without the limit) asks for 300 at most, and the host never hears
-// of a shaft faster than that.
+// The pattern's speed limit holds the running machine back: with a pattern whose `SEW_MAX_SPEED` is 300, a fast pedal
+// start (which asks the shaft for far more without the limit) asks for 300 at most, and the host never hears of a
+// shaft faster than that. The pedal is the only start source: it starts sewing itself once the safety clock runs, so
+// a start/stop key pressed after it would stop the seam it began.
 #include "SwcSewingProgramTest.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,6 @@ namespace hostlinkbb::sewing {
 namespace {
 
 using testsupport::checkClock;
-using testsupport::mssSet;
 
 constexpr std::int32_t kMaxSpeed = 1;  // SEW_MAX_SPEED
 constexpr std::int32_t kLimit = 300;
@@ -38,17 +38,17 @@ std::vector<std::int32_t> requestedSpeeds(const std::vector<std::string>& lines)
 
 class SwcSpeedLimitProgram : public SwcSewingProgramTest {};
 
-TEST_F(SwcSpeedLimitProgram, aPatternsSpeedLimitRestrictsTheShaft_aHalfSpeedStartAsksForTheLimit)
+TEST_F(SwcSpeedLimitProgram, aPatternsSpeedLimitRestrictsTheShaft_aFastPedalStartAsksForTheLimit)
 {
     ASSERT_EQ(runFile("foot.xml", prepareFoot()), "onCmdExecuterSuccessful");
     ASSERT_TRUE(loadCombination(seamMessage(zigzag(), longProperty(kMaxSpeed, 0, kLimit, 1200))));
     const std::size_t start = lineCount();
-    ASSERT_EQ(
-        runFile("start.xml", setItem("FootControlSensor", "0.5") + checkClock(10000) + mssSet(0, 0) + mssSet(1, 50)),
-        "onCmdExecuterSuccessful");
+    ASSERT_EQ(runFile("start.xml", setItem("StartStopUnitSensor", "1.0") + setItem("FootControlSensor", "0.8") +
+                                       checkClock(10000)),
+              "onCmdExecuterSuccessful");
     ASSERT_TRUE(listenUntil([this] { return speedReached(50); })) << ::testing::PrintToString(m_speeds);
     listen(2000);
-    ASSERT_EQ(runFile("stop.xml", mssSet(0, 0)), "onCmdExecuterSuccessful");
+    ASSERT_EQ(runFile("stop.xml", setItem("FootControlSensor", "0")), "onCmdExecuterSuccessful");
 
     const std::vector<std::int32_t> requested = requestedSpeeds(linesSince(start));
     ASSERT_FALSE(requested.empty());
