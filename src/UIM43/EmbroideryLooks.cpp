@@ -3486,6 +3486,19 @@ constexpr SLookAlias kNames[] = {
     {"styleEbyTextFont5SelectedOnly", &numbered("ebyStyle156")},
     {"styleEbyWhiteTextFont1Thin", &numbered("ebyStyle165")},
     {"styleEbyModelPictureWithText", &numbered("ebyStyle106")},
+    // Slider parts, the colour wheel and its buttons, the colour-selector name field, thread-brand mapping.
+    {"styleEbySliderColorWheelTrack", &numbered("ebyStyle198")},
+    {"styleEbySliderScaleThreadTension", &numbered("ebyStyle274")},
+    {"styleEbySliderValueText", &numbered("ebyStyle258")},
+    {"styleEbySliderDefaultValue", &numbered("ebyStyle260")},
+    {"styleEbySliderHandle", &numbered("ebyStyle261")},
+    {"styleEbyColorWheel", &numbered("ebyStyle256")},
+    {"styleEbyColorWheelBackground", &numbered("ebyStyle195")},
+    {"styleEbyColorWheelPressedButton", &numbered("ebyStyle196")},
+    {"styleEbyColorWheelDegreeButton", &numbered("ebyStyle257")},
+    {"styleEbyColorSelectorName", &numbered("ebyStyle236")},
+    {"styleEbyBrandMappingButton", &numbered("ebyStyle194")},
+    {"styleEbyBrandMappingPlainSelected", &numbered("ebyStyle197")},
 };
 
 // The look of that second name; a name the map lacks does not compile.
@@ -6539,6 +6552,66 @@ void styleEbyWhiteTextFont1Thin(UIF::CUIFWidget* widget)
 void styleEbyModelPictureWithText(UIF::CUIFWidget* widget)
 {
     applyLook(widget, named("styleEbyModelPictureWithText"));
+}
+
+void styleEbySliderColorWheelTrack(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbySliderColorWheelTrack"));
+}
+
+void styleEbySliderScaleThreadTension(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbySliderScaleThreadTension"));
+}
+
+void styleEbySliderValueText(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbySliderValueText"));
+}
+
+void styleEbySliderDefaultValue(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbySliderDefaultValue"));
+}
+
+void styleEbySliderHandle(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbySliderHandle"));
+}
+
+void styleEbyColorWheel(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyColorWheel"));
+}
+
+void styleEbyColorWheelBackground(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyColorWheelBackground"));
+}
+
+void styleEbyColorWheelPressedButton(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyColorWheelPressedButton"));
+}
+
+void styleEbyColorWheelDegreeButton(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyColorWheelDegreeButton"));
+}
+
+void styleEbyColorSelectorName(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyColorSelectorName"));
+}
+
+void styleEbyBrandMappingButton(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyBrandMappingButton"));
+}
+
+void styleEbyBrandMappingPlainSelected(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyBrandMappingPlainSelected"));
 }
 
 }  // namespace UIM43

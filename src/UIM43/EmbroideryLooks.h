@@ -631,4 +631,18 @@ void styleEbyTextFont5SelectedOnly(UIF::CUIFWidget* widget);
 void styleEbyWhiteTextFont1Thin(UIF::CUIFWidget* widget);
 void styleEbyModelPictureWithText(UIF::CUIFWidget* widget);
 
+// Slider parts, the colour wheel and its buttons, the colour-selector name field, thread-brand mapping.
+void styleEbySliderColorWheelTrack(UIF::CUIFWidget* widget);
+void styleEbySliderScaleThreadTension(UIF::CUIFWidget* widget);
+void styleEbySliderValueText(UIF::CUIFWidget* widget);
+void styleEbySliderDefaultValue(UIF::CUIFWidget* widget);
+void styleEbySliderHandle(UIF::CUIFWidget* widget);
+void styleEbyColorWheel(UIF::CUIFWidget* widget);
+void styleEbyColorWheelBackground(UIF::CUIFWidget* widget);
+void styleEbyColorWheelPressedButton(UIF::CUIFWidget* widget);
+void styleEbyColorWheelDegreeButton(UIF::CUIFWidget* widget);
+void styleEbyColorSelectorName(UIF::CUIFWidget* widget);
+void styleEbyBrandMappingButton(UIF::CUIFWidget* widget);
+void styleEbyBrandMappingPlainSelected(UIF::CUIFWidget* widget);
+
 }  // namespace UIM43

@@ -84,6 +84,50 @@ TEST_F(EbyLookNames, namedLooks_applyTheirNumberedRecord_lineByLine)
           "\"AUTO\" C0/M0 cut ink 255,255,255,0 font 1 text2 none",
           "aspect 6 frame 1 fill none line none bg \"BUTTONSETUPPRESSED\" C0/M0 key 255,255,255 mode 0 fg none text1 "
           "\"AUTO\" C0/M0 cut ink 255,255,255,0 font 1 text2 none"}},
+        // The colour wheel: aspect 8 is no widget state; the wheel's model draws its handle from it.
+        {styleEbyColorWheel,
+         "styleEbyColorWheel",
+         "ebyStyle256",
+         {"aspect 0 frame 1 fill none line none bg \"COLORWHEELNORMAL\" C0/M0 key 255,255,255 mode 0 fg none text1 none "
+          "text2 model C0/M0 ink 0,0,0,0 font 5",
+          "aspect 8 frame 1 fill none line none bg none fg \"BUTTONIDIALOGSLIDERHANDLE\" C0/M0 key 255,255,255 mode 0 "
+          "text1 none text2 model C0/M0 ink 0,0,0,0 font 5"}},
+        // An ellipse in all three states; selected it is black kept at 51 of 255 under white text, no picture.
+        {styleEbyColorWheelDegreeButton,
+         "styleEbyColorWheelDegreeButton",
+         "ebyStyle257",
+         {"aspect 0 frame 8 fill none line none bg \"BUTTONPANELCOLORWHEELDEGREENORMAL\" C0/M0 key 255,255,255 mode 0 "
+          "fg none text1 none text2 model C0/M0 ink 0,0,0,0 font 5",
+          "aspect 2 frame 8 fill 0,0,0,51 line none bg none fg none text1 none text2 model C0/M0 ink 255,255,255,0 font 5",
+          "aspect 6 frame 8 fill none line none bg \"BUTTONPANELCOLORWHEELDEGREEPRESSED\" C0/M0 key 255,255,255 mode 0 "
+          "fg none text1 none text2 model C0/M0 ink 255,255,255,0 font 5"}},
+        // One picture normal and held; only the frame differs.
+        {styleEbyColorWheelPressedButton,
+         "styleEbyColorWheelPressedButton",
+         "ebyStyle196",
+         {"aspect 0 frame 1 fill none line none bg \"BUTTONPANELCOLORWHEELPRESSED\" C0/M0 key 255,255,255 mode 0 fg none "
+          "text1 none text2 none",
+          "aspect 6 frame 7 fill none line none bg \"BUTTONPANELCOLORWHEELPRESSED\" C0/M0 key 255,255,255 mode 0 fg none "
+          "text1 none text2 none"}},
+        {styleEbyColorWheelBackground,
+         "styleEbyColorWheelBackground",
+         "ebyStyle195",
+         {"aspect 0 frame 1 fill none line none bg \"COLORWHEELBACKGROUND\" C0/M0 key 255,255,255 mode 0 fg none text1 "
+          "none text2 none",
+          "aspect 2 frame 1 fill none line none bg \"COLORWHEELBACKGROUND\" C0/M0 key 255,255,255 mode 0 fg none text1 "
+          "none text2 none"}},
+        // Selected, the mapping button shows no picture at all.
+        {styleEbyBrandMappingPlainSelected,
+         "styleEbyBrandMappingPlainSelected",
+         "ebyStyle197",
+         {"aspect 0 frame 1 fill none line none bg \"BUTTONPANELBRANDMAPPINGNORMAL\" C0/M0 key 255,255,255 mode 0 fg "
+          "none text1 none text2 none",
+          "aspect 2 frame 1 fill none line none bg none fg none text1 none text2 none"}},
+        // The slider's value text: the model's text in white, font 3, at the left edge.
+        {styleEbySliderValueText,
+         "styleEbySliderValueText",
+         "ebyStyle258",
+         {"aspect 0 frame 1 fill none line none bg none fg none text1 none text2 model L0/M0 ink 255,255,255,0 font 3"}},
     };
     for (const SCase& c : cases) {
         UIF::CUIFPanel panel(0, 0, 40, 40);
@@ -98,6 +142,21 @@ TEST_F(EbyLookNames, namedLooks_applyTheirNumberedRecord_lineByLine)
         byNumber.insert(byNumber.end(), c.lines.begin(), c.lines.end());
         EXPECT_EQ(withoutVerdict(describeLook(c.numbered)), byNumber);
     }
+}
+
+TEST_F(EbyLookNames, sliderValueBar_isTheSharedWhiteFill_inAspectsZeroTwoAndFourOnly)
+{
+    // The value bar keeps the shared look under its own name: no second name, no copy.
+    for (const SLookAlias& alias : embroideryLookNames()) {
+        EXPECT_NE(alias.look, findLook("styleWhiteFillThreeStates")) << alias.name;
+    }
+    UIF::CUIFPanel panel(0, 0, 155, 4);
+    styleWhiteFillThreeStates(&panel);
+    const Lines lines{"aspect 0 frame 2 fill 255,255,255,0 line none bg none fg none text1 none text2 none",
+                      "aspect 2 frame 2 fill 255,255,255,0 line none bg none fg none text1 none text2 none",
+                      "aspect 4 frame 2 fill 255,255,255,0 line none bg none fg none text1 none text2 none"};
+    EXPECT_EQ(withoutVerdict(describeAspects(&panel)), lines);
+    EXPECT_STREQ(panel.lookName(), "styleWhiteFillThreeStates");
 }
 
 TEST_F(EbyLookNames, everySecondName_isUnique_andFindsANumberedEmbroideryLook)
@@ -119,7 +178,7 @@ TEST_F(EbyLookNames, everySecondName_isUnique_andFindsANumberedEmbroideryLook)
         EXPECT_TRUE(alias.look >= numbered.data() && alias.look < numbered.data() + numbered.size()) << name;
         EXPECT_EQ(findLook(name), alias.look) << name;
     }
-    EXPECT_EQ(seen.size(), 167u);
+    EXPECT_EQ(seen.size(), 179u);
     // A near miss is no name.
     EXPECT_EQ(describeLook("styleEbyShadeHalf2"), Lines{"Error: no look named styleEbyShadeHalf2"});
     EXPECT_EQ(findLook("styleebyshadehalf"), nullptr);
