@@ -12,6 +12,8 @@
 #include "UICI/CUIConfirmationToken.h"
 #include "UICI/IMIEMapAction.h"
 #include "UICI/IUIMainApp.h"
+#include "UICUtil/CMIEMapAction.h"
+#include "UICUtil/CUIManualIncrementEncoder.h"
 #include "UIF/CUIFCardDeck.h"
 #include "UIF/CUIFHTMLPanel.h"
 
@@ -336,6 +338,38 @@ TEST_F(MsgBoxTutorial, knobs_scrollTheIntroduction_thenTheTutorialPage_theIntrod
     ASSERT_EQ(knobs.scrolled.size(), 6u);
     EXPECT_EQ(knobs.scrolled[0], introduction);
     EXPECT_EQ(knobs.scrolled[1], introduction);
+}
+
+TEST_F(MsgBoxTutorial, oneRotationOfKnob1_scrollsThePageOnShowByHalfItsRange)
+{
+    UICUtil::CUIManualIncrementEncoder knob(1);
+    UICUtil::CUIManualIncrementEncoder::CMIEMapAction knobs;
+    knobs.addEncoder(&knob);
+    CKnobApp app(knobs);
+    auto halfTurnedRange = [&](UIF::CUIFValueModel* scroll) {
+        const float range = scroll->maximum() - scroll->minimum();
+        EXPECT_GT(range, 100.0f);
+        EXPECT_EQ(scroll->value(), scroll->minimum());
+        // The encoder's rotation is one tick until a turn says otherwise.
+        knob.applyIncrements(1);
+        EXPECT_NEAR(scroll->value() - scroll->minimum(), range / 2.0f, 1.0f);
+    };
+    then([&] {
+        EXPECT_EQ(knob.stackSize(), 1u);
+        halfTurnedRange(dynamic_cast<UIF::CUIFPanel*>(children(shownStep())[1]->getFirstChild())->scrollModel());
+        postTap(kNextX, kKeysY);
+    });
+    then([&] {
+        // The introduction's binding popped, the tutorial page's pushed.
+        EXPECT_EQ(knob.stackSize(), 1u);
+        ASSERT_NE(shownTutorialPage(), nullptr);
+        halfTurnedRange(shownTutorialPage()->scrollModel());
+        closeBox();
+    });
+    show();
+    pump();
+    EXPECT_EQ(knob.stackSize(), 0u);
+    knobs.removeEncoder(&knob);
 }
 
 }  // namespace
