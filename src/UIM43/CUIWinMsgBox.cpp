@@ -3,12 +3,20 @@
 #include "UIM43/MsgBoxLooks.h"
 
 #include "UICUtil/CUIActionSendMsg.h"
+#include "UICUtil/CUIModelIsSubSystemRegistered.h"
+#include "UIM43/EmbroideryLooks.h"
 #include "UIM43/SewingLooks.h"
+#include "UIM43/SharedLooks.h"
+
+#include "UICI/IMIEMapAction.h"
 
 #include "OSSI/Assert.h"
 
 #include "UIF/CUIFActionButton.h"
+#include "UIF/CUIFActionSelectValue.h"
 #include "UIF/CUIFCardDeck.h"
+#include "UIF/CUIFDerivedModels.h"
+#include "UIF/CUIFHTMLPanel.h"
 #include "UIF/CUIFFader.h"
 #include "UIF/CUIFList.h"
 #include "UIF/CUIFScrollablePanel.h"
@@ -23,45 +31,32 @@ namespace UIM43 {
 
 namespace {
 
-using UIF::CUIFColor;
-
 constexpr std::int16_t kWidth = 480;
 constexpr std::int16_t kHeight = 272;
-constexpr std::uint32_t kFrameNone = 1;
-constexpr std::uint32_t kFrameThin = 2;
-constexpr std::uint32_t kFrameRaised = 4;
-constexpr std::int32_t kButtonFont = 3;
 
-// The window's places of the ending buttons.
 struct SPlace {
     std::int16_t x, y, width, height;
 };
-constexpr SPlace kConfirm{336, 222, 82, 44};
-constexpr SPlace kClose{392, 3, 39, 39};
-// The tutorial stand-in's page.
-constexpr SPlace kText{40, 48, 400, 160};
-constexpr const char* kTutorialPage = "m99.htm";
-
-UIF::CUIFPlacement centred()
-{
-    UIF::CUIFPlacement placement;
-    placement.set(1, 0, 1, 0, false);
-    return placement;
-}
-
-UIF::CUIFVisualAspect* look(std::uint32_t state, const CUIFColor& fill, std::uint32_t frameStyle, const char* label,
-                            std::int32_t font, const CUIFColor& ink)
-{
-    auto* aspect = new UIF::CUIFVisualAspect(state);
-    aspect->fillColor() = fill;
-    aspect->frameColor() = CUIFColor(0, 0, 0, 0);
-    aspect->setFrameStyle(frameStyle);
-    if (label != nullptr) {
-        aspect->primaryText()->set(new UIF::CUIFSimpleTextProvider(label, false), centred(), ink,
-                                   UIF::fontByIndex(font));
-    }
-    return aspect;
-}
+// The tutorial card: the introduction's keys and page frame, the
+// breadcrumbs (each 44 pixels after the one before, the fifth in a holder of
+// its own, sliding in from 64 pixels to the left), the variant deck and the
+// pages.
+constexpr SPlace kTutorialClose{440, 3, 39, 39};
+constexpr SPlace kTutorialFrame{13, 48, 403, 210};
+constexpr SPlace kTutorialCancel{315, 222, 75, 40};
+constexpr SPlace kTutorialNext{395, 222, 75, 40};
+constexpr SPlace kTutorialVariants{10, 50, 410, 210};
+constexpr SPlace kTutorialBreadcrumb{3, 3, 56, 39};
+constexpr std::int16_t kTutorialBreadcrumbStep = 44;
+constexpr const char* kHelpTutorialNext = "w0315";
+constexpr const char* kIntroductionPage = "m99.htm";
+// The tutorial without and with the fabric feed in Y.
+constexpr const char* kTutorialPages[] = {"t298.htm", "t154.htm"};
+constexpr const char* kFeedInY = "FFY";
+// Both knobs scroll a shown page: two rotations sweep its range, no steps.
+constexpr std::int32_t kKnobs[] = {1, 2};
+constexpr float kKnobDegreesPerRange = 720.0f;
+constexpr float kKnobStep = 0.0f;
 
 // The text-entry cards' frame.
 constexpr SPlace kModeDeck{0, 48, 480, 172};
@@ -301,6 +296,7 @@ UIF::CUIFWidget* CUIWinMsgBox::createWindow()
     // Each card is chosen, or not, the moment it is added.
     SKeyboardCard latin;
     SKeyboardCard cyrillic;
+    STutorialCard tutorial;
     for (const std::int32_t type : kCardTypes) {
         const SCard* const card = messageCard(type);
         if (card != nullptr) {
@@ -315,12 +311,17 @@ UIF::CUIFWidget* CUIWinMsgBox::createWindow()
             deck->addCard(createKeyboardCard(type, keyboard::cyrillicModes(), cyrillic));
         } else {
             // 16, the tutorial.
-            deck->addCard(createTutorialCard(type));
+            deck->addCard(createTutorialCard(type, tutorial));
         }
     }
     root->add(deck, true);
     bindKeyboard(latin);
     bindKeyboard(cyrillic);
+    // Last of all, the tutorial's next key goes on to the tutorial.
+    if (tutorial.steps != nullptr) {
+        UIF::CUIFValueModel* const steps = tutorial.steps->selector();
+        tutorial.next->addClickAction(new UIF::CUIFActionSelectValue(steps, steps->minimum() + 1.0f));
+    }
     return root;
 }
 
@@ -513,11 +514,13 @@ UIF::CUIFWidget* CUIWinMsgBox::createKeyboardPage(const keyboard::SPage& page, b
         }
     }
     for (const keyboard::SKey* key : byOrder) {
-        if (key == nullptr || !latin) {
+        if (key == nullptr) {
             continue;
         }
-        UIF::CUIFWidget* const widget = createLatinKey(key->label, keyboard::keyX(key->column),
-                                                       keyboard::keyY(key->row), keyboard::assertionLine(page, *key));
+        const std::int16_t x = keyboard::keyX(key->column);
+        const std::int16_t y = keyboard::keyY(key->row);
+        UIF::CUIFWidget* const widget = latin ? createLatinKey(key->label, x, y, keyboard::assertionLine(page, *key))
+                                              : createCyrillicKey(key->label, x, y);
         if (widget != nullptr) {
             panel->add(widget, true);
         }
@@ -574,6 +577,16 @@ UIF::CUIFWidget* CUIWinMsgBox::createLatinKey(const char* label, std::int16_t x,
     return key;
 }
 
+UIF::CUIFWidget* CUIWinMsgBox::createCyrillicKey(const char* label, std::int16_t x, std::int16_t y)
+{
+    // Its own default model and no check: whatever the allowed characters,
+    // the key stays enabled and types its label.
+    auto* key = new UIF::CUIFActionButton(x, y, keyboard::kKeyWidth, keyboard::kKeyHeight);
+    styleKeyboardKeyTwoStates(key, label);
+    key->addClickAction(UICUtil::CUIModelText::createActionAddText(textModel(), label));
+    return key;
+}
+
 void CUIWinMsgBox::bindKeyboard(const SKeyboardCard& built)
 {
     if (built.modes == nullptr) {
@@ -627,32 +640,97 @@ UIF::CUIFWidget* CUIWinMsgBox::createMessageCard(const SCard& card)
     return panel;
 }
 
-UIF::CUIFWidget* CUIWinMsgBox::createTutorialCard(std::int32_t type)
+UIF::CUIFWidget* CUIWinMsgBox::createTutorialCard(std::int32_t type, STutorialCard& built)
 {
-    auto* card = new UIF::CUIFPanel(0, 0, kWidth, kHeight);
+    // Every box holds every card: only the tutorial itself loads its pages.
+    const bool shown = boxType() == type;
+    auto* card = ordered(new UIF::CUIFPanel(0, 0, kWidth, kHeight));
+    styleTutorialCard(card);
     card->setUserValueFromInt(type);
-    card->addVisualAspect(look(0, CUIFColor(236, 240, 246, 0), kFrameNone, nullptr, kTextFont, {}));
-    const CUIFColor ink(0, 0, 0, 0);
-    auto* page = new UIF::CUIFPanel(kText.x, kText.y, kText.width, kText.height);
-    page->addVisualAspect(look(0, CUIFColor(255, 255, 255, 0), kFrameThin, nullptr, kTextFont, ink));
-    card->add(page, false);
-    // Every box holds every card: only the tutorial itself loads its page.
-    if (boxType() == type) {
-        page->showHtmlPage(kTutorialPage);
+    auto* steps = ordered(new UIF::CUIFCardDeck(0, 0, kWidth, kHeight));
+    styleNormalFrameFlat(steps);
+    spanSelector(steps, 1);
+
+    auto* introduction = ordered(new UIF::CUIFPanel(0, 0, kWidth, kHeight));
+    styleTutorialIntroduction(introduction);
+    addAnswerButton(introduction, kTutorialClose, styleCloseButton, nullptr, createConfirmationAction(kNotConfirmed));
+    auto* frame =
+        ordered(new UIF::CUIFPanel(kTutorialFrame.x, kTutorialFrame.y, kTutorialFrame.width, kTutorialFrame.height));
+    styleNormalFrame7(frame);
+    frame->add(createTutorialPage(shown ? kIntroductionPage : nullptr), true);
+    introduction->add(frame, true);
+    addAnswerButton(introduction, kTutorialCancel, styleCancelBigPressedSelected, nullptr,
+                    createConfirmationAction(kNotConfirmed));
+    auto* next = new UIF::CUIFActionButton(kTutorialNext.x, kTutorialNext.y, kTutorialNext.width, kTutorialNext.height);
+    next->setHelpPage(kHelpTutorialNext);
+    styleConfirmBig(next);
+    next->clearPressedFeedback();
+    introduction->add(next, true);
+    steps->addCard(introduction);
+
+    auto* tutorial = ordered(new UIF::CUIFPanel(0, 0, kWidth, kHeight));
+    styleTutorialCard(tutorial);
+    addAnswerButton(tutorial, kTutorialClose, styleCloseButton, nullptr, createConfirmationAction(kNotConfirmed));
+    void (*const breadcrumbLooks[])(UIF::CUIFWidget*) = {
+        styleTutorialBreadcrumbSetup, styleTutorialBreadcrumbMachineSettings, styleTutorialBreadcrumbService,
+        styleTutorialBreadcrumbCleaning};
+    std::int16_t x = kTutorialBreadcrumb.x;
+    for (void (*const look)(UIF::CUIFWidget*) : breadcrumbLooks) {
+        auto* crumb =
+            new UIF::CUIFPanel(x, kTutorialBreadcrumb.y, kTutorialBreadcrumb.width, kTutorialBreadcrumb.height);
+        look(crumb);
+        tutorial->add(crumb, true);
+        x = static_cast<std::int16_t>(x + kTutorialBreadcrumbStep);
     }
-    addButton(card, kConfirm.x, kConfirm.y, kConfirm.width, kConfirm.height, "OK", kNotConfirmed);
-    addButton(card, kClose.x, kClose.y, kClose.width, kClose.height, "X", kNotConfirmed);
+    auto* holder =
+        ordered(new UIF::CUIFPanel(x, kTutorialBreadcrumb.y, kTutorialBreadcrumb.width, kTutorialBreadcrumb.height));
+    styleNormalFrameFlat(holder);
+    auto* last = new UIF::CUIFPanel(0, 0, kTutorialBreadcrumb.width, kTutorialBreadcrumb.height);
+    styleTutorialBreadcrumbThreadCutter(last);
+    last->addShowAction(new UIF::CUIFFader(last, 0, kSlideOffset, 0, kSlideCurve, kSlideMs, nullptr,
+                                           UIF::CUIFFader::kSnapshotAutomatic));
+    holder->add(last, true);
+    tutorial->add(holder, true);
+
+    auto* equipment = new UIF::CUIFPresentationToValueModel(new UICUtil::CUIModelIsSubSystemRegistered(kFeedInY));
+    auto* variants = ordered(new UIF::CUIFCardDeck(kTutorialVariants.x, kTutorialVariants.y, kTutorialVariants.width,
+                                                   kTutorialVariants.height, equipment));
+    applyCentredTextStyle(variants);
+    spanSelector(variants, 1);
+    for (const char* name : kTutorialPages) {
+        auto* holderOfPage = ordered(new UIF::CUIFPanel(0, 0, kTutorialFrame.width, kTutorialFrame.height));
+        styleNormalFrameFlat(holderOfPage);
+        holderOfPage->add(createTutorialPage(shown ? name : nullptr), true);
+        variants->addCard(holderOfPage);
+    }
+    tutorial->add(variants, true);
+    steps->addCard(tutorial);
+
+    card->add(steps, true);
+    built.steps = steps;
+    built.next = next;
     return card;
 }
 
-void CUIWinMsgBox::addButton(UIF::CUIFPanel* card, std::int16_t x, std::int16_t y, std::int16_t width,
-                             std::int16_t height, const char* label, std::int32_t result)
+UIF::CUIFHTMLPanel* CUIWinMsgBox::createTutorialPage(const char* name)
 {
-    auto* button = new UIF::CUIFActionButton(x, y, width, height);
-    button->addVisualAspect(
-        look(0, CUIFColor(250, 250, 250, 0), kFrameRaised, label, kButtonFont, CUIFColor(0, 0, 0, 0)));
-    button->addClickAction(createConfirmationAction(result));
-    card->add(button, false);
+    auto* page = new UIF::CUIFHTMLPanel(0, 0, kTutorialFrame.width, kTutorialFrame.height);
+    styleNormalFrameFlat(page);
+    if (name != nullptr) {
+        page->loadPage(name, true);
+    }
+    // While the page is shown both knobs scroll it; hidden, they get their
+    // earlier bindings back.
+    if (UICI::IMIEMapAction* const knobs = mieMapAction()) {
+        UIF::CUIFValueModel* const scroll = page->scrollModel();
+        for (const std::int32_t knob : kKnobs) {
+            page->addShowAction(knobs->createActionPushValueAction(knob, scroll, kKnobDegreesPerRange, kKnobStep));
+        }
+        for (const std::int32_t knob : kKnobs) {
+            page->addHideAction(knobs->createActionPopAction(knob));
+        }
+    }
+    return page;
 }
 
 }  // namespace UIM43

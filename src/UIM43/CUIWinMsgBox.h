@@ -12,6 +12,7 @@
 
 namespace UIF {
 class CUIFCardDeck;
+class CUIFHTMLPanel;
 class CUIFList;
 class CUIFWidget;
 class CUIFPanel;
@@ -25,7 +26,7 @@ namespace UIM43 {
 // below; the text-entry cards (5 Latin, 13 Cyrillic) from the keyboard
 // tables (UIM43/MsgBoxKeyboard.h); the numeric card (6) with its digit pad;
 // the initial setup card (11) with its grid of languages; the tutorial card
-// (16) is still a plain stand-in: a text area and its buttons.
+// (16) with its introduction and the tutorial page that fits the machine.
 class CUIWinMsgBox : public UICUtil::IUIWinMsgBox {
 public:
     static constexpr std::int32_t kTypeInitialSetup = 11;
@@ -79,6 +80,10 @@ public:
     // current aspect, primary text or text provider is reported (source
     // "UIM/UIM43/MSG/MsgBox", `line`, `line` + 2, `line` + 3) and gives no key.
     UIF::CUIFWidget* createLatinKey(const char* label, std::int16_t x, std::int16_t y, std::int32_t line);
+    // A character key of the Cyrillic keyboard at (x, y) of its page: the
+    // two-state face of `label` (static) and the action that types it; no
+    // key model and no check, so it is always enabled.
+    UIF::CUIFWidget* createCyrillicKey(const char* label, std::int16_t x, std::int16_t y);
     static constexpr const char* kKeyCheckSource = "UIM/UIM43/MSG/MsgBox";
 
 private:
@@ -100,10 +105,18 @@ private:
     UIF::CUIFWidget* createSetupCard();
     UIF::CUIFWidget* createKeyboardPage(const keyboard::SPage& page, bool latin, SPaging& paging);
     static void bindKeyboard(const SKeyboardCard& built);
-    // The tutorial card (16), still a stand-in: its page and its two buttons.
-    UIF::CUIFWidget* createTutorialCard(std::int32_t type);
-    void addButton(UIF::CUIFPanel* card, std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height,
-                   const char* label, std::int32_t result);
+    // The tutorial card (16): the step deck with the introduction and the
+    // tutorial, whose variant deck shows the page for the machine with or
+    // without the fabric feed in Y; `built` keeps what the end of the build
+    // binds (the next key selects the tutorial).
+    struct STutorialCard {
+        UIF::CUIFCardDeck* steps{nullptr};
+        UIF::CUIFWidget* next{nullptr};
+    };
+    UIF::CUIFWidget* createTutorialCard(std::int32_t type, STutorialCard& built);
+    // A page of the tutorial card: `name` loaded (none: left empty, as in a
+    // box of another type), both knobs scrolling it while it is shown.
+    UIF::CUIFHTMLPanel* createTutorialPage(const char* name);
 };
 
 }  // namespace UIM43

@@ -3486,6 +3486,290 @@ constexpr SLookAlias kNames[] = {
     {"styleEbyTextFont5SelectedOnly", &numbered("ebyStyle156")},
     {"styleEbyWhiteTextFont1Thin", &numbered("ebyStyle165")},
     {"styleEbyModelPictureWithText", &numbered("ebyStyle106")},
+    // Slider parts, the colour wheel and its buttons, the colour-selector name field, thread-brand mapping.
+    {"styleEbySliderColorWheelTrack", &numbered("ebyStyle198")},
+    {"styleEbySliderScaleThreadTension", &numbered("ebyStyle274")},
+    {"styleEbySliderValueText", &numbered("ebyStyle258")},
+    {"styleEbySliderDefaultValue", &numbered("ebyStyle260")},
+    {"styleEbySliderHandle", &numbered("ebyStyle261")},
+    {"styleEbyColorWheel", &numbered("ebyStyle256")},
+    {"styleEbyColorWheelBackground", &numbered("ebyStyle195")},
+    {"styleEbyColorWheelPressedButton", &numbered("ebyStyle196")},
+    {"styleEbyColorWheelDegreeButton", &numbered("ebyStyle257")},
+    {"styleEbyColorSelectorName", &numbered("ebyStyle236")},
+    {"styleEbyBrandMappingButton", &numbered("ebyStyle194")},
+    {"styleEbyBrandMappingPlainSelected", &numbered("ebyStyle197")},
+    // Home and main-menu panels, the status-bar column, embossed advisor tiles, stitch-out progress bars.
+    {"styleEbyHomeFolderBig", &numbered("ebyStyle168")},
+    {"styleEbyHomeStitchOutAlternate02", &numbered("ebyStyle169")},
+    {"styleEbyHomeEditSmall", &numbered("ebyStyle248")},
+    {"styleEbyHomeEditBigRaster", &numbered("ebyStyle249")},
+    {"styleEbyMainMenuEmbroideryEdit", &numbered("ebyStyle189")},
+    {"styleEbyIDialogSmallPanelRaster", &numbered("ebyStyle191")},
+    {"styleEbyStatusBarTextButton", &numbered("ebyStyle210")},
+    {"styleEbyStatusBarPresserFoot", &numbered("ebyStyle211")},
+    {"styleEbyStatusBarHoop", &numbered("ebyStyle212")},
+    {"styleEbyStatusBarPictureSlot", &numbered("ebyStyle213")},
+    {"styleEbyStatusBarAlert", &numbered("ebyStyle280")},
+    {"styleEbyWhiteTextFont1", &numbered("ebyStyle209")},
+    {"styleEbyExclamation", &numbered("ebyStyle172")},
+    {"styleEbyEmbossColorPen", &numbered("ebyStyle170")},
+    {"styleEbyEmbossAdvisorThread", &numbered("ebyStyle171")},
+    {"styleEbyEmbossAdvisorLowerThread", &numbered("ebyStyle175")},
+    {"styleEbyEmbossAdvisorStabilizer", &numbered("ebyStyle180")},
+    {"styleEbyEmbossAdvisorStabilizerUnderneath", &numbered("ebyStyle181")},
+    {"styleEbyEmbossAdvisorAdhesive", &numbered("ebyStyle186")},
+    {"styleEbyEmbossAdvisorStarch", &numbered("ebyStyle188")},
+    {"styleEbyEmbossGemline", &numbered("ebyStyle281")},
+    {"styleEbyMoreMiniCorner", &numbered("ebyStyle176")},
+    {"styleEbyProgressBarSmall", &numbered("ebyStyle173")},
+    {"styleEbyProgressBarBig", &numbered("ebyStyle177")},
+    {"styleEbyProgressBarBigFramed", &numbered("ebyStyle178")},
+    // Breadcrumbs of the navigation bar, stop-layer type icons and size labels.
+    {"styleEbyBreadcrumbSequenceControl", &numbered("ebyStyle174")},
+    {"styleEbyBreadcrumbChangeStitchType", &numbered("ebyStyle184")},
+    {"styleEbyBreadcrumbMore", &numbered("ebyStyle185")},
+    {"styleEbyBreadcrumbEndlessEmbroidery", &numbered("ebyStyle187")},
+    {"styleEbyBreadcrumbFirstColor", &numbered("ebyStyle193")},
+    {"styleEbyBreadcrumbFirstThreadTension", &numbered("ebyStyle272")},
+    {"styleEbyBreadcrumbNeedleReminder", &numbered("ebyStyle203")},
+    {"styleEbyBreadcrumbColorPen", &numbered("ebyStyle255")},
+    {"styleEbyBreadcrumbFolderEmbroidery", &numbered("ebyStyle204")},
+    {"styleEbyBreadcrumbFolderAlphabets", &numbered("ebyStyle205")},
+    {"styleEbyBreadcrumbFolderSewing", &numbered("ebyStyle206")},
+    {"styleEbyBreadcrumbFolderPersonal", &numbered("ebyStyle207")},
+    {"styleEbyBreadcrumbFolder", &numbered("ebyStyle208")},
+    {"styleEbyBreadcrumbFolderEmbroideryInset", &numbered("ebyStyle237")},
+    {"styleEbyBreadcrumbFolderAlphabetsInset", &numbered("ebyStyle238")},
+    {"styleEbyBreadcrumbFolderSewingInset", &numbered("ebyStyle239")},
+    {"styleEbyBreadcrumbFolderPersonalInset", &numbered("ebyStyle240")},
+    {"styleEbyBreadcrumbFolderInset", &numbered("ebyStyle241")},
+    {"styleEbyStopLayerIcon10_005_01", &numbered("ebyStyle287")},
+    {"styleEbyStopLayerIcon10_009_01", &numbered("ebyStyle288")},
+    {"styleEbyStopLayerIcon10_009_02", &numbered("ebyStyle289")},
+    {"styleEbyStopLayerIcon10_009_03", &numbered("ebyStyle290")},
+    {"styleEbyStopLayerIcon10_009_04", &numbered("ebyStyle291")},
+    {"styleEbyStopLayerIcon10_006_01", &numbered("ebyStyle292")},
+    {"styleEbyStopLayerSizeSS6", &numbered("ebyStyle293")},
+    {"styleEbyStopLayerSizeSS10", &numbered("ebyStyle294")},
+    {"styleEbyStopLayerSizeSS12", &numbered("ebyStyle295")},
+    {"styleEbyStopLayerSizeSS16", &numbered("ebyStyle296")},
+    {"styleEbyStopLayerIcon10_024_01", &numbered("ebyStyle297")},
+    {"styleEbyStopLayerIcon10_023_01", &numbered("ebyStyle298")},
+    {"styleEbyStopLayerCouching", &numbered("ebyStyle299")},
+    // I-dialog buttons: regular ones with and without icon, toggles, small buttons, SAA action buttons.
+    {"styleEbyRegularButtonIcon06_042_02", &numbered("ebyStyle232")},
+    {"styleEbyRegularButtonIcon10_011_01", &numbered("ebyStyle233")},
+    {"styleEbyRegularButtonIcon10_018_01", &numbered("ebyStyle234")},
+    {"styleEbyRegularButtonIcon10_020_01", &numbered("ebyStyle286")},
+    {"styleEbyRegularButtonIcon06_031_01", &numbered("ebyStyle271")},
+    {"styleEbyRegularButtonPlain", &numbered("ebyStyle285")},
+    {"styleEbyRegularToggleIcon06_054_05", &numbered("ebyStyle267")},
+    {"styleEbyRegularToggleIcon06_054_06", &numbered("ebyStyle268")},
+    {"styleEbyRegularToggleIcon06_054_07", &numbered("ebyStyle270")},
+    {"styleEbyRegularToggleIcon06_054_08", &numbered("ebyStyle269")},
+    {"styleEbySmallButtonIcon06_052_01", &numbered("ebyStyle218")},
+    {"styleEbySmallButtonIcon10_008_01", &numbered("ebyStyle219")},
+    {"styleEbyConfirmationBigIcon10_008_01", &numbered("ebyStyle216")},
+    {"styleEbySmallButtonTextIcon06_052_01", &numbered("ebyStyle235")},
+    {"styleEbySmallValueButtonIcon06_069_02", &numbered("ebyStyle201")},
+    {"styleEbySaaButtonNormal", &numbered("ebyStyle190")},
+    {"styleEbySaaButtonPressed", &numbered("ebyStyle192")},
+    {"styleEbySaaWindowUp", &numbered("ebyStyle250")},
+    {"styleEbySaaWindowDown", &numbered("ebyStyle251")},
+    {"styleEbySaaRedo", &numbered("ebyStyle308")},
+    // Value dials, minus and plus toggles and their placeholders, setup toggles, basic settings, the switch.
+    {"styleEbyValueDialIcon06_068_01", &numbered("ebyStyle199")},
+    {"styleEbyValueDialIcon06_069_01", &numbered("ebyStyle200")},
+    {"styleEbyValueDialBigTop", &numbered("ebyStyle303")},
+    {"styleEbyValueDialBigTopDisabled", &numbered("ebyStyle301")},
+    {"styleEbyValueToggleMinus", &numbered("ebyStyle304")},
+    {"styleEbyValueTogglePlus", &numbered("ebyStyle305")},
+    {"styleEbyValueToggleMinusDisabled", &numbered("ebyStyle300")},
+    {"styleEbyValueTogglePlusDisabled", &numbered("ebyStyle302")},
+    {"styleEbySetupTogglePlus", &numbered("ebyStyle242")},
+    {"styleEbySetupToggleMinus", &numbered("ebyStyle244")},
+    {"styleEbySetupBasicSettingsIcon06_048_01", &numbered("ebyStyle243")},
+    {"styleEbySetupBasicSettingsIcon06_049_01", &numbered("ebyStyle245")},
+    {"styleEbySwitch", &numbered("ebyStyle183")},
+    {"styleEbyIcon06_037_01Alternate", &numbered("ebyStyle182")},
+    // Number keyboard, paging buttons and their label, big previous and next buttons, scroll-up pictures.
+    {"styleEbyKeyDigit1", &numbered("ebyStyle221")},
+    {"styleEbyKeyDigit2", &numbered("ebyStyle222")},
+    {"styleEbyKeyDigit3", &numbered("ebyStyle223")},
+    {"styleEbyKeyDigit4", &numbered("ebyStyle224")},
+    {"styleEbyKeyDigit5", &numbered("ebyStyle225")},
+    {"styleEbyKeyDigit6", &numbered("ebyStyle226")},
+    {"styleEbyKeyDigit7", &numbered("ebyStyle227")},
+    {"styleEbyKeyDigit8", &numbered("ebyStyle228")},
+    {"styleEbyKeyDigit9", &numbered("ebyStyle229")},
+    {"styleEbyKeyDigit0", &numbered("ebyStyle230")},
+    {"styleEbyKeyDeleteSmall", &numbered("ebyStyle220")},
+    {"styleEbyNumberInputField", &numbered("ebyStyle231")},
+    {"styleEbyPagingNext", &numbered("ebyStyle252")},
+    {"styleEbyPagingPrev", &numbered("ebyStyle254")},
+    {"styleEbyPagingLabel", &numbered("ebyStyle253")},
+    {"styleEbyPagingBigNextFramed", &numbered("ebyStyle262")},
+    {"styleEbyPagingBigPrevFramed", &numbered("ebyStyle263")},
+    {"styleEbyPagingBigNext", &numbered("ebyStyle264")},
+    {"styleEbyPagingBigPrev", &numbered("ebyStyle266")},
+    {"styleEbyPagingCentreIcon10_025_01", &numbered("ebyStyle265")},
+    {"styleEbyScrollUpCentred", &numbered("ebyStyle246")},
+    {"styleEbyScrollUpTop", &numbered("ebyStyle247")},
+    // Hoop and needle selection, the recommended presser foot, pattern buttons, text panels, plain frames.
+    {"styleEbyHoopSelectionButton", &numbered("ebyStyle202")},
+    {"styleEbyMiddleHoopBigBusy", &numbered("ebyStyle214")},
+    {"styleEbyMiddleHoopBig", &numbered("ebyStyle215")},
+    {"styleEbyNeedleSelectionFramed", &numbered("ebyStyle276")},
+    {"styleEbyNeedleSelection", &numbered("ebyStyle277")},
+    {"styleEbyPresserFootRecommended", &numbered("ebyStyle278")},
+    {"styleEbyPatternButtonFolder", &numbered("ebyStyle279")},
+    {"styleEbyPatternButtonBoldSelected", &numbered("ebyStyle282")},
+    {"styleEbyPatternButtonDimmedSelected", &numbered("ebyStyle283")},
+    {"styleEbyPatternButtonLeftText", &numbered("ebyStyle306")},
+    {"styleEbyPatternTextPanel", &numbered("ebyStyle284")},
+    {"styleEbyWhiteTextBox", &numbered("ebyStyle217")},
+    {"styleEbyDebugPanel", &numbered("ebyStyle275")},
+    {"styleEbyTextFont5ThreeStatesFramed", &numbered("ebyStyle307")},
+    {"styleEbyThinFrameSelectedFlat", &numbered("ebyStyle179")},
+    {"styleEbyGreyFrameLine", &numbered("ebyStyle273")},
+    // I-dialog buttons with icon or arrow, small buttons with icon or text.
+    {"styleEbyRegularButtonIcon06_042_01", &numbered("ebyStyle392")},
+    {"styleEbyRegularButtonIcon06_040_01", &numbered("ebyStyle393")},
+    {"styleEbyRegularButtonIcon06_002_01", &numbered("ebyStyle394")},
+    {"styleEbyRegularButtonIcon06_003_01", &numbered("ebyStyle395")},
+    {"styleEbyRegularButtonIcon06_041_01", &numbered("ebyStyle396")},
+    {"styleEbyRegularButtonIcon06_038_01", &numbered("ebyStyle423")},
+    {"styleEbyRegularButtonIcon06_067_01", &numbered("ebyStyle424")},
+    {"styleEbyRegularButtonIcon06_020_01", &numbered("ebyStyle426")},
+    {"styleEbyRegularButtonIcon18_024_02", &numbered("ebyStyle425")},
+    {"styleEbyRegularButtonIcon18_024_02PressedIcon", &numbered("ebyStyle379")},
+    {"styleEbyRegularButtonIcon18_025_02", &numbered("ebyStyle380")},
+    {"styleEbyRegularButtonIcon18_015_02", &numbered("ebyStyle400")},
+    {"styleEbyRegularButtonTextIcon06_052_01", &numbered("ebyStyle397")},
+    {"styleEbyRegularButtonTextIcon06_010_01", &numbered("ebyStyle398")},
+    {"styleEbyRegularButtonTextIcon06_019_01", &numbered("ebyStyle399")},
+    {"styleEbyRegularButtonTextIcon06_037_01", &numbered("ebyStyle401")},
+    {"styleEbyRegularButtonArrowUp", &numbered("ebyStyle377")},
+    {"styleEbyRegularButtonArrowDown", &numbered("ebyStyle378")},
+    {"styleEbyRegularButtonIcon06_020_01Disabled", &numbered("ebyStyle414")},
+    {"styleEbySmallButtonIcon06_031_02", &numbered("ebyStyle374")},
+    {"styleEbySmallButtonTextPlus90Degrees", &numbered("ebyStyle376")},
+    {"styleEbySmallButtonTextAlternate", &numbered("ebyStyle365")},
+    // Value-edit dials and toggles, the labels and choices of the thread-tension offset page.
+    {"styleEbyValueDialBoth", &numbered("ebyStyle317")},
+    {"styleEbyValueDialBigTopPlain", &numbered("ebyStyle372")},
+    {"styleEbyValueDialBigBottom", &numbered("ebyStyle373")},
+    {"styleEbyValueDialBigBoth", &numbered("ebyStyle375")},
+    {"styleEbyValueDialBottomBigNormal", &numbered("ebyStyle415")},
+    {"styleEbyValueToggleSmallMinus", &numbered("ebyStyle318")},
+    {"styleEbyValueToggleSmallPlus", &numbered("ebyStyle319")},
+    {"styleEbyValueDialSetupOverride", &numbered("ebyStyle358")},
+    {"styleEbyValueDialIcon06_070_01", &numbered("ebyStyle385")},
+    {"styleEbyValueDialIcon06_070_01DisabledIcon", &numbered("ebyStyle384")},
+    {"styleEbyTextSetupOffset", &numbered("ebyStyle321")},
+    {"styleEbyTextServiceOffset", &numbered("ebyStyle322")},
+    {"styleEbyTextVxkTTension", &numbered("ebyStyle323")},
+    {"styleEbyThreadTypeNormal", &numbered("ebyStyle360")},
+    {"styleEbyThreadTypeMetallic", &numbered("ebyStyle361")},
+    {"styleEbyThreadTypeTwo", &numbered("ebyStyle362")},
+    {"styleEbyThreadTypeThree", &numbered("ebyStyle363")},
+    {"styleEbyThreadTypeFour", &numbered("ebyStyle364")},
+    {"styleEbyTextSpecialThreadType", &numbered("ebyStyle324")},
+    {"styleEbyTextDecIncAllOffsets", &numbered("ebyStyle320")},
+    {"styleEbyOffsetValueDisplay", &numbered("ebyStyle386")},
+    {"styleEbyTextLeftFont5TwoStates", &numbered("ebyStyle359")},
+    // Status-bar cells: thread-tension cards, text cards, feed dog, bobbin.
+    {"styleEbyStatusBarThreadTensionAlternate10", &numbered("ebyStyle329")},
+    {"styleEbyStatusBarThreadTensionAlternate09", &numbered("ebyStyle330")},
+    {"styleEbyStatusBarThreadTensionAlternate08", &numbered("ebyStyle331")},
+    {"styleEbyStatusBarThreadTensionAlternate07", &numbered("ebyStyle332")},
+    {"styleEbyStatusBarThreadTensionAlternate06", &numbered("ebyStyle333")},
+    {"styleEbyStatusBarThreadTensionAlternate05", &numbered("ebyStyle334")},
+    {"styleEbyStatusBarThreadTensionAlternate04", &numbered("ebyStyle335")},
+    {"styleEbyStatusBarThreadTensionAlternate03", &numbered("ebyStyle336")},
+    {"styleEbyStatusBarThreadTensionAlternate02", &numbered("ebyStyle337")},
+    {"styleEbyStatusBarThreadTensionAlternate", &numbered("ebyStyle338")},
+    {"styleEbyStatusBarTextZeroMmGrey", &numbered("ebyStyle388")},
+    {"styleEbyStatusBarTextZeroMmYellow", &numbered("ebyStyle419")},
+    {"styleEbyStatusBarTextFivePointFiveMmGrey", &numbered("ebyStyle418")},
+    {"styleEbyStatusBarTextFivePointFiveMmYellow", &numbered("ebyStyle422")},
+    {"styleEbyStatusBarTextNineMmGrey", &numbered("ebyStyle421")},
+    {"styleEbyStatusBarTextPunch", &numbered("ebyStyle389")},
+    {"styleEbyStatusBarTextCut", &numbered("ebyStyle420")},
+    {"styleEbyStatusBarFeedDog", &numbered("ebyStyle339")},
+    {"styleEbyStatusBarBobbinButton", &numbered("ebyStyle340")},
+    {"styleEbyStatusBarBobbinForeground", &numbered("ebyStyle390")},
+    {"styleEbyStatusBarBobbinPanel", &numbered("ebyStyle412")},
+    {"styleEbyStatusBarBobbinAlternate", &numbered("ebyStyle413")},
+    // Tool bar (undo, magnification, 3-D action window, information panels) and single page buttons.
+    {"styleEbySaaZoomIn", &numbered("ebyStyle343")},
+    {"styleEbySaaEmbroideryZoomIn", &numbered("ebyStyle347")},
+    {"styleEbySaaEmbroideryZoomOut", &numbered("ebyStyle391")},
+    {"styleEbySaaEmbroideryPan", &numbered("ebyStyle345")},
+    {"styleEbySaaEmbroideryMove", &numbered("ebyStyle346")},
+    {"styleEbySaaInfoTime", &numbered("ebyStyle310")},
+    {"styleEbySaaInfoTimeBackgroundLeft", &numbered("ebyStyle311")},
+    {"styleEbySaaInfoSize", &numbered("ebyStyle344")},
+    {"styleEbySaaUndo", &numbered("ebyStyle309")},
+    {"styleEbySaaActionWindow3D", &numbered("ebyStyle348")},
+    {"styleEbySaaActionWindow3DAddLayer", &numbered("ebyStyle349")},
+    {"styleEbyColorWheelButton", &numbered("ebyStyle312")},
+    {"styleEbyConnectButton", &numbered("ebyStyle416")},
+    {"styleEbyConnectButtonInverted", &numbered("ebyStyle417")},
+    {"styleEbyPatternEmbroideryButton", &numbered("ebyStyle341")},
+    {"styleEbyCloseButtonAlert", &numbered("ebyStyle429")},
+    {"styleEbyNeedleReminderButton", &numbered("ebyStyle387")},
+    {"styleEbyStitchPlateButton", &numbered("ebyStyle326")},
+    {"styleEbyStitchPlateButtonWhiteLine", &numbered("ebyStyle325")},
+    {"styleEbyPresserFootButton", &numbered("ebyStyle327")},
+    {"styleEbyPresserFootPicture", &numbered("ebyStyle328")},
+    {"styleEbyAdvisorButton", &numbered("ebyStyle435")},
+    // Following breadcrumbs with icon, embossed tiles, the first advisor breadcrumb, more and delete marks.
+    {"styleEbyBreadcrumbMoveMotif", &numbered("ebyStyle350")},
+    {"styleEbyBreadcrumbMultiDirectionalSewing", &numbered("ebyStyle351")},
+    {"styleEbyBreadcrumbRescaleMotifProportionally", &numbered("ebyStyle352")},
+    {"styleEbyBreadcrumbRearrange", &numbered("ebyStyle353")},
+    {"styleEbyBreadcrumbGroup", &numbered("ebyStyle354")},
+    {"styleEbyBreadcrumbLetterManipulation", &numbered("ebyStyle355")},
+    {"styleEbyEmbossBladeline", &numbered("ebyStyle366")},
+    {"styleEbyEmbossPunchwork", &numbered("ebyStyle411")},
+    {"styleEbyEmbossAdvisorNeedle", &numbered("ebyStyle409")},
+    {"styleEbyBreadcrumbFirstAdvisorPanel", &numbered("ebyStyle430")},
+    {"styleEbyBreadcrumbFirstAdvisor", &numbered("ebyStyle432")},
+    {"styleEbyBreadcrumbFollowPlain", &numbered("ebyStyle433")},
+    {"styleEbyMoreMiniButton", &numbered("ebyStyle410")},
+    {"styleEbyBanderoleDeleteIcon", &numbered("ebyStyle342")},
+    // Stop-layer type cards and size labels, stop-layer texts, thread-information icons, the colour selector.
+    {"styleEbyStopLayerIcon10_009_01Centred", &numbered("ebyStyle313")},
+    {"styleEbyStopLayerIcon10_009_02Centred", &numbered("ebyStyle314")},
+    {"styleEbyStopLayerIcon10_009_03Centred", &numbered("ebyStyle402")},
+    {"styleEbyStopLayerIcon10_009_04Centred", &numbered("ebyStyle403")},
+    {"styleEbyStopLayerIcon10_006_01Centred", &numbered("ebyStyle315")},
+    {"styleEbyStopLayerCouchingNoFrame", &numbered("ebyStyle408")},
+    {"styleEbyIcon06_045_01", &numbered("ebyStyle367")},
+    {"styleEbyIcon06_045_02", &numbered("ebyStyle368")},
+    {"styleEbyStopLayerSizeSS6High", &numbered("ebyStyle404")},
+    {"styleEbyStopLayerSizeSS10High", &numbered("ebyStyle405")},
+    {"styleEbyStopLayerSizeSS12High", &numbered("ebyStyle316")},
+    {"styleEbyStopLayerSizeSS12HighLeft", &numbered("ebyStyle406")},
+    {"styleEbyStopLayerSizeSS16High", &numbered("ebyStyle407")},
+    {"styleEbyTextLeftWhiteFont1", &numbered("ebyStyle369")},
+    {"styleEbyTextLeftBlackFont1", &numbered("ebyStyle370")},
+    {"styleEbyTextCentredBlackFont1", &numbered("ebyStyle371")},
+    {"styleEbyColorSelectorEntryNumbered", &numbered("ebyStyle356")},
+    {"styleEbyColorSelectorEntry", &numbered("ebyStyle357")},
+    {"styleEbyColorSelectorNameMedium", &numbered("ebyStyle381")},
+    {"styleEbyColorSelectorNameBig", &numbered("ebyStyle383")},
+    {"styleEbyColorSelectorColorSwitch", &numbered("ebyStyle382")},
+    // Full-screen page backgrounds.
+    {"styleEbyScreenSetupRaster", &numbered("ebyStyle427")},
+    {"styleEbyScreenSetupThinFrame", &numbered("ebyStyle428")},
+    {"styleEbyScreenSetupWhite", &numbered("ebyStyle436")},
+    {"styleEbyScreenSetupForegroundWhite", &numbered("ebyStyle434")},
+    {"styleEbyScreenTutorial", &numbered("ebyStyle439")},
+    {"styleEbyScreenColorAlternate", &numbered("ebyStyle437")},
+    {"styleEbyScreenHourglass", &numbered("ebyStyle438")},
 };
 
 // The look of that second name; a name the map lacks does not compile.
@@ -6539,6 +6823,1356 @@ void styleEbyWhiteTextFont1Thin(UIF::CUIFWidget* widget)
 void styleEbyModelPictureWithText(UIF::CUIFWidget* widget)
 {
     applyLook(widget, named("styleEbyModelPictureWithText"));
+}
+
+void styleEbySliderColorWheelTrack(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbySliderColorWheelTrack"));
+}
+
+void styleEbySliderScaleThreadTension(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbySliderScaleThreadTension"));
+}
+
+void styleEbySliderValueText(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbySliderValueText"));
+}
+
+void styleEbySliderDefaultValue(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbySliderDefaultValue"));
+}
+
+void styleEbySliderHandle(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbySliderHandle"));
+}
+
+void styleEbyColorWheel(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyColorWheel"));
+}
+
+void styleEbyColorWheelBackground(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyColorWheelBackground"));
+}
+
+void styleEbyColorWheelPressedButton(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyColorWheelPressedButton"));
+}
+
+void styleEbyColorWheelDegreeButton(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyColorWheelDegreeButton"));
+}
+
+void styleEbyColorSelectorName(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyColorSelectorName"));
+}
+
+void styleEbyBrandMappingButton(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyBrandMappingButton"));
+}
+
+void styleEbyBrandMappingPlainSelected(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyBrandMappingPlainSelected"));
+}
+
+void styleEbyHomeFolderBig(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyHomeFolderBig"));
+}
+
+void styleEbyHomeStitchOutAlternate02(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyHomeStitchOutAlternate02"));
+}
+
+void styleEbyHomeEditSmall(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyHomeEditSmall"));
+}
+
+void styleEbyHomeEditBigRaster(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyHomeEditBigRaster"));
+}
+
+void styleEbyMainMenuEmbroideryEdit(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyMainMenuEmbroideryEdit"));
+}
+
+void styleEbyIDialogSmallPanelRaster(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyIDialogSmallPanelRaster"));
+}
+
+void styleEbyStatusBarTextButton(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyStatusBarTextButton"));
+}
+
+void styleEbyStatusBarPresserFoot(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyStatusBarPresserFoot"));
+}
+
+void styleEbyStatusBarHoop(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyStatusBarHoop"));
+}
+
+void styleEbyStatusBarPictureSlot(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyStatusBarPictureSlot"));
+}
+
+void styleEbyStatusBarAlert(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyStatusBarAlert"));
+}
+
+void styleEbyWhiteTextFont1(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyWhiteTextFont1"));
+}
+
+void styleEbyExclamation(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyExclamation"));
+}
+
+void styleEbyEmbossColorPen(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyEmbossColorPen"));
+}
+
+void styleEbyEmbossAdvisorThread(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyEmbossAdvisorThread"));
+}
+
+void styleEbyEmbossAdvisorLowerThread(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyEmbossAdvisorLowerThread"));
+}
+
+void styleEbyEmbossAdvisorStabilizer(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyEmbossAdvisorStabilizer"));
+}
+
+void styleEbyEmbossAdvisorStabilizerUnderneath(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyEmbossAdvisorStabilizerUnderneath"));
+}
+
+void styleEbyEmbossAdvisorAdhesive(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyEmbossAdvisorAdhesive"));
+}
+
+void styleEbyEmbossAdvisorStarch(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyEmbossAdvisorStarch"));
+}
+
+void styleEbyEmbossGemline(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyEmbossGemline"));
+}
+
+void styleEbyMoreMiniCorner(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyMoreMiniCorner"));
+}
+
+void styleEbyProgressBarSmall(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyProgressBarSmall"));
+}
+
+void styleEbyProgressBarBig(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyProgressBarBig"));
+}
+
+void styleEbyProgressBarBigFramed(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyProgressBarBigFramed"));
+}
+
+void styleEbyBreadcrumbSequenceControl(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyBreadcrumbSequenceControl"));
+}
+
+void styleEbyBreadcrumbChangeStitchType(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyBreadcrumbChangeStitchType"));
+}
+
+void styleEbyBreadcrumbMore(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyBreadcrumbMore"));
+}
+
+void styleEbyBreadcrumbEndlessEmbroidery(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyBreadcrumbEndlessEmbroidery"));
+}
+
+void styleEbyBreadcrumbFirstColor(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyBreadcrumbFirstColor"));
+}
+
+void styleEbyBreadcrumbFirstThreadTension(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyBreadcrumbFirstThreadTension"));
+}
+
+void styleEbyBreadcrumbNeedleReminder(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyBreadcrumbNeedleReminder"));
+}
+
+void styleEbyBreadcrumbColorPen(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyBreadcrumbColorPen"));
+}
+
+void styleEbyBreadcrumbFolderEmbroidery(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyBreadcrumbFolderEmbroidery"));
+}
+
+void styleEbyBreadcrumbFolderAlphabets(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyBreadcrumbFolderAlphabets"));
+}
+
+void styleEbyBreadcrumbFolderSewing(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyBreadcrumbFolderSewing"));
+}
+
+void styleEbyBreadcrumbFolderPersonal(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyBreadcrumbFolderPersonal"));
+}
+
+void styleEbyBreadcrumbFolder(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyBreadcrumbFolder"));
+}
+
+void styleEbyBreadcrumbFolderEmbroideryInset(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyBreadcrumbFolderEmbroideryInset"));
+}
+
+void styleEbyBreadcrumbFolderAlphabetsInset(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyBreadcrumbFolderAlphabetsInset"));
+}
+
+void styleEbyBreadcrumbFolderSewingInset(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyBreadcrumbFolderSewingInset"));
+}
+
+void styleEbyBreadcrumbFolderPersonalInset(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyBreadcrumbFolderPersonalInset"));
+}
+
+void styleEbyBreadcrumbFolderInset(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyBreadcrumbFolderInset"));
+}
+
+void styleEbyStopLayerIcon10_005_01(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyStopLayerIcon10_005_01"));
+}
+
+void styleEbyStopLayerIcon10_009_01(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyStopLayerIcon10_009_01"));
+}
+
+void styleEbyStopLayerIcon10_009_02(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyStopLayerIcon10_009_02"));
+}
+
+void styleEbyStopLayerIcon10_009_03(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyStopLayerIcon10_009_03"));
+}
+
+void styleEbyStopLayerIcon10_009_04(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyStopLayerIcon10_009_04"));
+}
+
+void styleEbyStopLayerIcon10_006_01(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyStopLayerIcon10_006_01"));
+}
+
+void styleEbyStopLayerSizeSS6(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyStopLayerSizeSS6"));
+}
+
+void styleEbyStopLayerSizeSS10(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyStopLayerSizeSS10"));
+}
+
+void styleEbyStopLayerSizeSS12(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyStopLayerSizeSS12"));
+}
+
+void styleEbyStopLayerSizeSS16(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyStopLayerSizeSS16"));
+}
+
+void styleEbyStopLayerIcon10_024_01(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyStopLayerIcon10_024_01"));
+}
+
+void styleEbyStopLayerIcon10_023_01(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyStopLayerIcon10_023_01"));
+}
+
+void styleEbyStopLayerCouching(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyStopLayerCouching"));
+}
+
+void styleEbyRegularButtonIcon06_042_02(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyRegularButtonIcon06_042_02"));
+}
+
+void styleEbyRegularButtonIcon10_011_01(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyRegularButtonIcon10_011_01"));
+}
+
+void styleEbyRegularButtonIcon10_018_01(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyRegularButtonIcon10_018_01"));
+}
+
+void styleEbyRegularButtonIcon10_020_01(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyRegularButtonIcon10_020_01"));
+}
+
+void styleEbyRegularButtonIcon06_031_01(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyRegularButtonIcon06_031_01"));
+}
+
+void styleEbyRegularButtonPlain(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyRegularButtonPlain"));
+}
+
+void styleEbyRegularToggleIcon06_054_05(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyRegularToggleIcon06_054_05"));
+}
+
+void styleEbyRegularToggleIcon06_054_06(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyRegularToggleIcon06_054_06"));
+}
+
+void styleEbyRegularToggleIcon06_054_07(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyRegularToggleIcon06_054_07"));
+}
+
+void styleEbyRegularToggleIcon06_054_08(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyRegularToggleIcon06_054_08"));
+}
+
+void styleEbySmallButtonIcon06_052_01(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbySmallButtonIcon06_052_01"));
+}
+
+void styleEbySmallButtonIcon10_008_01(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbySmallButtonIcon10_008_01"));
+}
+
+void styleEbyConfirmationBigIcon10_008_01(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyConfirmationBigIcon10_008_01"));
+}
+
+void styleEbySmallButtonTextIcon06_052_01(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbySmallButtonTextIcon06_052_01"));
+}
+
+void styleEbySmallValueButtonIcon06_069_02(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbySmallValueButtonIcon06_069_02"));
+}
+
+void styleEbySaaButtonNormal(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbySaaButtonNormal"));
+}
+
+void styleEbySaaButtonPressed(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbySaaButtonPressed"));
+}
+
+void styleEbySaaWindowUp(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbySaaWindowUp"));
+}
+
+void styleEbySaaWindowDown(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbySaaWindowDown"));
+}
+
+void styleEbySaaRedo(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbySaaRedo"));
+}
+
+void styleEbyValueDialIcon06_068_01(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyValueDialIcon06_068_01"));
+}
+
+void styleEbyValueDialIcon06_069_01(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyValueDialIcon06_069_01"));
+}
+
+void styleEbyValueDialBigTop(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyValueDialBigTop"));
+}
+
+void styleEbyValueDialBigTopDisabled(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyValueDialBigTopDisabled"));
+}
+
+void styleEbyValueToggleMinus(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyValueToggleMinus"));
+}
+
+void styleEbyValueTogglePlus(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyValueTogglePlus"));
+}
+
+void styleEbyValueToggleMinusDisabled(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyValueToggleMinusDisabled"));
+}
+
+void styleEbyValueTogglePlusDisabled(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyValueTogglePlusDisabled"));
+}
+
+void styleEbySetupTogglePlus(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbySetupTogglePlus"));
+}
+
+void styleEbySetupToggleMinus(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbySetupToggleMinus"));
+}
+
+void styleEbySetupBasicSettingsIcon06_048_01(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbySetupBasicSettingsIcon06_048_01"));
+}
+
+void styleEbySetupBasicSettingsIcon06_049_01(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbySetupBasicSettingsIcon06_049_01"));
+}
+
+void styleEbySwitch(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbySwitch"));
+}
+
+void styleEbyIcon06_037_01Alternate(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyIcon06_037_01Alternate"));
+}
+
+void styleEbyKeyDigit1(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyKeyDigit1"));
+}
+
+void styleEbyKeyDigit2(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyKeyDigit2"));
+}
+
+void styleEbyKeyDigit3(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyKeyDigit3"));
+}
+
+void styleEbyKeyDigit4(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyKeyDigit4"));
+}
+
+void styleEbyKeyDigit5(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyKeyDigit5"));
+}
+
+void styleEbyKeyDigit6(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyKeyDigit6"));
+}
+
+void styleEbyKeyDigit7(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyKeyDigit7"));
+}
+
+void styleEbyKeyDigit8(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyKeyDigit8"));
+}
+
+void styleEbyKeyDigit9(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyKeyDigit9"));
+}
+
+void styleEbyKeyDigit0(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyKeyDigit0"));
+}
+
+void styleEbyKeyDeleteSmall(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyKeyDeleteSmall"));
+}
+
+void styleEbyNumberInputField(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyNumberInputField"));
+}
+
+void styleEbyPagingNext(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyPagingNext"));
+}
+
+void styleEbyPagingPrev(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyPagingPrev"));
+}
+
+void styleEbyPagingLabel(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyPagingLabel"));
+}
+
+void styleEbyPagingBigNextFramed(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyPagingBigNextFramed"));
+}
+
+void styleEbyPagingBigPrevFramed(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyPagingBigPrevFramed"));
+}
+
+void styleEbyPagingBigNext(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyPagingBigNext"));
+}
+
+void styleEbyPagingBigPrev(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyPagingBigPrev"));
+}
+
+void styleEbyPagingCentreIcon10_025_01(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyPagingCentreIcon10_025_01"));
+}
+
+void styleEbyScrollUpCentred(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyScrollUpCentred"));
+}
+
+void styleEbyScrollUpTop(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyScrollUpTop"));
+}
+
+void styleEbyHoopSelectionButton(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyHoopSelectionButton"));
+}
+
+void styleEbyMiddleHoopBigBusy(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyMiddleHoopBigBusy"));
+}
+
+void styleEbyMiddleHoopBig(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyMiddleHoopBig"));
+}
+
+void styleEbyNeedleSelectionFramed(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyNeedleSelectionFramed"));
+}
+
+void styleEbyNeedleSelection(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyNeedleSelection"));
+}
+
+void styleEbyPresserFootRecommended(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyPresserFootRecommended"));
+}
+
+void styleEbyPatternButtonFolder(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyPatternButtonFolder"));
+}
+
+void styleEbyPatternButtonBoldSelected(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyPatternButtonBoldSelected"));
+}
+
+void styleEbyPatternButtonDimmedSelected(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyPatternButtonDimmedSelected"));
+}
+
+void styleEbyPatternButtonLeftText(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyPatternButtonLeftText"));
+}
+
+void styleEbyPatternTextPanel(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyPatternTextPanel"));
+}
+
+void styleEbyWhiteTextBox(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyWhiteTextBox"));
+}
+
+void styleEbyDebugPanel(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyDebugPanel"));
+}
+
+void styleEbyTextFont5ThreeStatesFramed(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyTextFont5ThreeStatesFramed"));
+}
+
+void styleEbyThinFrameSelectedFlat(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyThinFrameSelectedFlat"));
+}
+
+void styleEbyGreyFrameLine(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyGreyFrameLine"));
+}
+
+void styleEbyRegularButtonIcon06_042_01(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyRegularButtonIcon06_042_01"));
+}
+
+void styleEbyRegularButtonIcon06_040_01(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyRegularButtonIcon06_040_01"));
+}
+
+void styleEbyRegularButtonIcon06_002_01(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyRegularButtonIcon06_002_01"));
+}
+
+void styleEbyRegularButtonIcon06_003_01(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyRegularButtonIcon06_003_01"));
+}
+
+void styleEbyRegularButtonIcon06_041_01(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyRegularButtonIcon06_041_01"));
+}
+
+void styleEbyRegularButtonIcon06_038_01(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyRegularButtonIcon06_038_01"));
+}
+
+void styleEbyRegularButtonIcon06_067_01(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyRegularButtonIcon06_067_01"));
+}
+
+void styleEbyRegularButtonIcon06_020_01(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyRegularButtonIcon06_020_01"));
+}
+
+void styleEbyRegularButtonIcon18_024_02(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyRegularButtonIcon18_024_02"));
+}
+
+void styleEbyRegularButtonIcon18_024_02PressedIcon(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyRegularButtonIcon18_024_02PressedIcon"));
+}
+
+void styleEbyRegularButtonIcon18_025_02(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyRegularButtonIcon18_025_02"));
+}
+
+void styleEbyRegularButtonIcon18_015_02(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyRegularButtonIcon18_015_02"));
+}
+
+void styleEbyRegularButtonTextIcon06_052_01(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyRegularButtonTextIcon06_052_01"));
+}
+
+void styleEbyRegularButtonTextIcon06_010_01(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyRegularButtonTextIcon06_010_01"));
+}
+
+void styleEbyRegularButtonTextIcon06_019_01(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyRegularButtonTextIcon06_019_01"));
+}
+
+void styleEbyRegularButtonTextIcon06_037_01(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyRegularButtonTextIcon06_037_01"));
+}
+
+void styleEbyRegularButtonArrowUp(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyRegularButtonArrowUp"));
+}
+
+void styleEbyRegularButtonArrowDown(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyRegularButtonArrowDown"));
+}
+
+void styleEbyRegularButtonIcon06_020_01Disabled(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyRegularButtonIcon06_020_01Disabled"));
+}
+
+void styleEbySmallButtonIcon06_031_02(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbySmallButtonIcon06_031_02"));
+}
+
+void styleEbySmallButtonTextPlus90Degrees(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbySmallButtonTextPlus90Degrees"));
+}
+
+void styleEbySmallButtonTextAlternate(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbySmallButtonTextAlternate"));
+}
+
+void styleEbyValueDialBoth(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyValueDialBoth"));
+}
+
+void styleEbyValueDialBigTopPlain(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyValueDialBigTopPlain"));
+}
+
+void styleEbyValueDialBigBottom(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyValueDialBigBottom"));
+}
+
+void styleEbyValueDialBigBoth(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyValueDialBigBoth"));
+}
+
+void styleEbyValueDialBottomBigNormal(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyValueDialBottomBigNormal"));
+}
+
+void styleEbyValueToggleSmallMinus(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyValueToggleSmallMinus"));
+}
+
+void styleEbyValueToggleSmallPlus(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyValueToggleSmallPlus"));
+}
+
+void styleEbyValueDialSetupOverride(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyValueDialSetupOverride"));
+}
+
+void styleEbyValueDialIcon06_070_01(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyValueDialIcon06_070_01"));
+}
+
+void styleEbyValueDialIcon06_070_01DisabledIcon(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyValueDialIcon06_070_01DisabledIcon"));
+}
+
+void styleEbyTextSetupOffset(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyTextSetupOffset"));
+}
+
+void styleEbyTextServiceOffset(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyTextServiceOffset"));
+}
+
+void styleEbyTextVxkTTension(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyTextVxkTTension"));
+}
+
+void styleEbyThreadTypeNormal(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyThreadTypeNormal"));
+}
+
+void styleEbyThreadTypeMetallic(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyThreadTypeMetallic"));
+}
+
+void styleEbyThreadTypeTwo(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyThreadTypeTwo"));
+}
+
+void styleEbyThreadTypeThree(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyThreadTypeThree"));
+}
+
+void styleEbyThreadTypeFour(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyThreadTypeFour"));
+}
+
+void styleEbyTextSpecialThreadType(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyTextSpecialThreadType"));
+}
+
+void styleEbyTextDecIncAllOffsets(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyTextDecIncAllOffsets"));
+}
+
+void styleEbyOffsetValueDisplay(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyOffsetValueDisplay"));
+}
+
+void styleEbyTextLeftFont5TwoStates(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyTextLeftFont5TwoStates"));
+}
+
+void styleEbyStatusBarThreadTensionAlternate10(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyStatusBarThreadTensionAlternate10"));
+}
+
+void styleEbyStatusBarThreadTensionAlternate09(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyStatusBarThreadTensionAlternate09"));
+}
+
+void styleEbyStatusBarThreadTensionAlternate08(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyStatusBarThreadTensionAlternate08"));
+}
+
+void styleEbyStatusBarThreadTensionAlternate07(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyStatusBarThreadTensionAlternate07"));
+}
+
+void styleEbyStatusBarThreadTensionAlternate06(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyStatusBarThreadTensionAlternate06"));
+}
+
+void styleEbyStatusBarThreadTensionAlternate05(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyStatusBarThreadTensionAlternate05"));
+}
+
+void styleEbyStatusBarThreadTensionAlternate04(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyStatusBarThreadTensionAlternate04"));
+}
+
+void styleEbyStatusBarThreadTensionAlternate03(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyStatusBarThreadTensionAlternate03"));
+}
+
+void styleEbyStatusBarThreadTensionAlternate02(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyStatusBarThreadTensionAlternate02"));
+}
+
+void styleEbyStatusBarThreadTensionAlternate(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyStatusBarThreadTensionAlternate"));
+}
+
+void styleEbyStatusBarTextZeroMmGrey(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyStatusBarTextZeroMmGrey"));
+}
+
+void styleEbyStatusBarTextZeroMmYellow(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyStatusBarTextZeroMmYellow"));
+}
+
+void styleEbyStatusBarTextFivePointFiveMmGrey(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyStatusBarTextFivePointFiveMmGrey"));
+}
+
+void styleEbyStatusBarTextFivePointFiveMmYellow(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyStatusBarTextFivePointFiveMmYellow"));
+}
+
+void styleEbyStatusBarTextNineMmGrey(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyStatusBarTextNineMmGrey"));
+}
+
+void styleEbyStatusBarTextPunch(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyStatusBarTextPunch"));
+}
+
+void styleEbyStatusBarTextCut(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyStatusBarTextCut"));
+}
+
+void styleEbyStatusBarFeedDog(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyStatusBarFeedDog"));
+}
+
+void styleEbyStatusBarBobbinButton(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyStatusBarBobbinButton"));
+}
+
+void styleEbyStatusBarBobbinForeground(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyStatusBarBobbinForeground"));
+}
+
+void styleEbyStatusBarBobbinPanel(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyStatusBarBobbinPanel"));
+}
+
+void styleEbyStatusBarBobbinAlternate(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyStatusBarBobbinAlternate"));
+}
+
+void styleEbySaaZoomIn(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbySaaZoomIn"));
+}
+
+void styleEbySaaEmbroideryZoomIn(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbySaaEmbroideryZoomIn"));
+}
+
+void styleEbySaaEmbroideryZoomOut(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbySaaEmbroideryZoomOut"));
+}
+
+void styleEbySaaEmbroideryPan(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbySaaEmbroideryPan"));
+}
+
+void styleEbySaaEmbroideryMove(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbySaaEmbroideryMove"));
+}
+
+void styleEbySaaInfoTime(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbySaaInfoTime"));
+}
+
+void styleEbySaaInfoTimeBackgroundLeft(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbySaaInfoTimeBackgroundLeft"));
+}
+
+void styleEbySaaInfoSize(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbySaaInfoSize"));
+}
+
+void styleEbySaaUndo(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbySaaUndo"));
+}
+
+void styleEbySaaActionWindow3D(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbySaaActionWindow3D"));
+}
+
+void styleEbySaaActionWindow3DAddLayer(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbySaaActionWindow3DAddLayer"));
+}
+
+void styleEbyColorWheelButton(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyColorWheelButton"));
+}
+
+void styleEbyConnectButton(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyConnectButton"));
+}
+
+void styleEbyConnectButtonInverted(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyConnectButtonInverted"));
+}
+
+void styleEbyPatternEmbroideryButton(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyPatternEmbroideryButton"));
+}
+
+void styleEbyCloseButtonAlert(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyCloseButtonAlert"));
+}
+
+void styleEbyNeedleReminderButton(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyNeedleReminderButton"));
+}
+
+void styleEbyStitchPlateButton(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyStitchPlateButton"));
+}
+
+void styleEbyStitchPlateButtonWhiteLine(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyStitchPlateButtonWhiteLine"));
+}
+
+void styleEbyPresserFootButton(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyPresserFootButton"));
+}
+
+void styleEbyPresserFootPicture(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyPresserFootPicture"));
+}
+
+void styleEbyAdvisorButton(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyAdvisorButton"));
+}
+
+void styleEbyBreadcrumbMoveMotif(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyBreadcrumbMoveMotif"));
+}
+
+void styleEbyBreadcrumbMultiDirectionalSewing(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyBreadcrumbMultiDirectionalSewing"));
+}
+
+void styleEbyBreadcrumbRescaleMotifProportionally(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyBreadcrumbRescaleMotifProportionally"));
+}
+
+void styleEbyBreadcrumbRearrange(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyBreadcrumbRearrange"));
+}
+
+void styleEbyBreadcrumbGroup(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyBreadcrumbGroup"));
+}
+
+void styleEbyBreadcrumbLetterManipulation(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyBreadcrumbLetterManipulation"));
+}
+
+void styleEbyEmbossBladeline(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyEmbossBladeline"));
+}
+
+void styleEbyEmbossPunchwork(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyEmbossPunchwork"));
+}
+
+void styleEbyEmbossAdvisorNeedle(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyEmbossAdvisorNeedle"));
+}
+
+void styleEbyBreadcrumbFirstAdvisorPanel(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyBreadcrumbFirstAdvisorPanel"));
+}
+
+void styleEbyBreadcrumbFirstAdvisor(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyBreadcrumbFirstAdvisor"));
+}
+
+void styleEbyBreadcrumbFollowPlain(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyBreadcrumbFollowPlain"));
+}
+
+void styleEbyMoreMiniButton(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyMoreMiniButton"));
+}
+
+void styleEbyBanderoleDeleteIcon(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyBanderoleDeleteIcon"));
+}
+
+void styleEbyStopLayerIcon10_009_01Centred(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyStopLayerIcon10_009_01Centred"));
+}
+
+void styleEbyStopLayerIcon10_009_02Centred(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyStopLayerIcon10_009_02Centred"));
+}
+
+void styleEbyStopLayerIcon10_009_03Centred(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyStopLayerIcon10_009_03Centred"));
+}
+
+void styleEbyStopLayerIcon10_009_04Centred(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyStopLayerIcon10_009_04Centred"));
+}
+
+void styleEbyStopLayerIcon10_006_01Centred(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyStopLayerIcon10_006_01Centred"));
+}
+
+void styleEbyStopLayerCouchingNoFrame(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyStopLayerCouchingNoFrame"));
+}
+
+void styleEbyIcon06_045_01(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyIcon06_045_01"));
+}
+
+void styleEbyIcon06_045_02(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyIcon06_045_02"));
+}
+
+void styleEbyStopLayerSizeSS6High(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyStopLayerSizeSS6High"));
+}
+
+void styleEbyStopLayerSizeSS10High(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyStopLayerSizeSS10High"));
+}
+
+void styleEbyStopLayerSizeSS12High(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyStopLayerSizeSS12High"));
+}
+
+void styleEbyStopLayerSizeSS12HighLeft(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyStopLayerSizeSS12HighLeft"));
+}
+
+void styleEbyStopLayerSizeSS16High(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyStopLayerSizeSS16High"));
+}
+
+void styleEbyTextLeftWhiteFont1(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyTextLeftWhiteFont1"));
+}
+
+void styleEbyTextLeftBlackFont1(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyTextLeftBlackFont1"));
+}
+
+void styleEbyTextCentredBlackFont1(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyTextCentredBlackFont1"));
+}
+
+void styleEbyColorSelectorEntryNumbered(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyColorSelectorEntryNumbered"));
+}
+
+void styleEbyColorSelectorEntry(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyColorSelectorEntry"));
+}
+
+void styleEbyColorSelectorNameMedium(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyColorSelectorNameMedium"));
+}
+
+void styleEbyColorSelectorNameBig(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyColorSelectorNameBig"));
+}
+
+void styleEbyColorSelectorColorSwitch(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyColorSelectorColorSwitch"));
+}
+
+void styleEbyScreenSetupRaster(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyScreenSetupRaster"));
+}
+
+void styleEbyScreenSetupThinFrame(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyScreenSetupThinFrame"));
+}
+
+void styleEbyScreenSetupWhite(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyScreenSetupWhite"));
+}
+
+void styleEbyScreenSetupForegroundWhite(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyScreenSetupForegroundWhite"));
+}
+
+void styleEbyScreenTutorial(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyScreenTutorial"));
+}
+
+void styleEbyScreenColorAlternate(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyScreenColorAlternate"));
+}
+
+void styleEbyScreenHourglass(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleEbyScreenHourglass"));
 }
 
 }  // namespace UIM43

@@ -631,4 +631,302 @@ void styleEbyTextFont5SelectedOnly(UIF::CUIFWidget* widget);
 void styleEbyWhiteTextFont1Thin(UIF::CUIFWidget* widget);
 void styleEbyModelPictureWithText(UIF::CUIFWidget* widget);
 
+// Slider parts, the colour wheel and its buttons, the colour-selector name field, thread-brand mapping.
+void styleEbySliderColorWheelTrack(UIF::CUIFWidget* widget);
+void styleEbySliderScaleThreadTension(UIF::CUIFWidget* widget);
+void styleEbySliderValueText(UIF::CUIFWidget* widget);
+void styleEbySliderDefaultValue(UIF::CUIFWidget* widget);
+void styleEbySliderHandle(UIF::CUIFWidget* widget);
+void styleEbyColorWheel(UIF::CUIFWidget* widget);
+void styleEbyColorWheelBackground(UIF::CUIFWidget* widget);
+void styleEbyColorWheelPressedButton(UIF::CUIFWidget* widget);
+void styleEbyColorWheelDegreeButton(UIF::CUIFWidget* widget);
+void styleEbyColorSelectorName(UIF::CUIFWidget* widget);
+void styleEbyBrandMappingButton(UIF::CUIFWidget* widget);
+void styleEbyBrandMappingPlainSelected(UIF::CUIFWidget* widget);
+
+// Home and main-menu panels, the status-bar column, embossed advisor tiles, stitch-out progress bars.
+void styleEbyHomeFolderBig(UIF::CUIFWidget* widget);
+void styleEbyHomeStitchOutAlternate02(UIF::CUIFWidget* widget);
+void styleEbyHomeEditSmall(UIF::CUIFWidget* widget);
+void styleEbyHomeEditBigRaster(UIF::CUIFWidget* widget);
+void styleEbyMainMenuEmbroideryEdit(UIF::CUIFWidget* widget);
+void styleEbyIDialogSmallPanelRaster(UIF::CUIFWidget* widget);
+void styleEbyStatusBarTextButton(UIF::CUIFWidget* widget);
+void styleEbyStatusBarPresserFoot(UIF::CUIFWidget* widget);
+void styleEbyStatusBarHoop(UIF::CUIFWidget* widget);
+void styleEbyStatusBarPictureSlot(UIF::CUIFWidget* widget);
+void styleEbyStatusBarAlert(UIF::CUIFWidget* widget);
+void styleEbyWhiteTextFont1(UIF::CUIFWidget* widget);
+void styleEbyExclamation(UIF::CUIFWidget* widget);
+void styleEbyEmbossColorPen(UIF::CUIFWidget* widget);
+void styleEbyEmbossAdvisorThread(UIF::CUIFWidget* widget);
+void styleEbyEmbossAdvisorLowerThread(UIF::CUIFWidget* widget);
+void styleEbyEmbossAdvisorStabilizer(UIF::CUIFWidget* widget);
+void styleEbyEmbossAdvisorStabilizerUnderneath(UIF::CUIFWidget* widget);
+void styleEbyEmbossAdvisorAdhesive(UIF::CUIFWidget* widget);
+void styleEbyEmbossAdvisorStarch(UIF::CUIFWidget* widget);
+void styleEbyEmbossGemline(UIF::CUIFWidget* widget);
+void styleEbyMoreMiniCorner(UIF::CUIFWidget* widget);
+void styleEbyProgressBarSmall(UIF::CUIFWidget* widget);
+void styleEbyProgressBarBig(UIF::CUIFWidget* widget);
+void styleEbyProgressBarBigFramed(UIF::CUIFWidget* widget);
+
+// Breadcrumbs of the navigation bar, stop-layer type icons and size labels.
+void styleEbyBreadcrumbSequenceControl(UIF::CUIFWidget* widget);
+void styleEbyBreadcrumbChangeStitchType(UIF::CUIFWidget* widget);
+void styleEbyBreadcrumbMore(UIF::CUIFWidget* widget);
+void styleEbyBreadcrumbEndlessEmbroidery(UIF::CUIFWidget* widget);
+void styleEbyBreadcrumbFirstColor(UIF::CUIFWidget* widget);
+void styleEbyBreadcrumbFirstThreadTension(UIF::CUIFWidget* widget);
+void styleEbyBreadcrumbNeedleReminder(UIF::CUIFWidget* widget);
+void styleEbyBreadcrumbColorPen(UIF::CUIFWidget* widget);
+void styleEbyBreadcrumbFolderEmbroidery(UIF::CUIFWidget* widget);
+void styleEbyBreadcrumbFolderAlphabets(UIF::CUIFWidget* widget);
+void styleEbyBreadcrumbFolderSewing(UIF::CUIFWidget* widget);
+void styleEbyBreadcrumbFolderPersonal(UIF::CUIFWidget* widget);
+void styleEbyBreadcrumbFolder(UIF::CUIFWidget* widget);
+void styleEbyBreadcrumbFolderEmbroideryInset(UIF::CUIFWidget* widget);
+void styleEbyBreadcrumbFolderAlphabetsInset(UIF::CUIFWidget* widget);
+void styleEbyBreadcrumbFolderSewingInset(UIF::CUIFWidget* widget);
+void styleEbyBreadcrumbFolderPersonalInset(UIF::CUIFWidget* widget);
+void styleEbyBreadcrumbFolderInset(UIF::CUIFWidget* widget);
+void styleEbyStopLayerIcon10_005_01(UIF::CUIFWidget* widget);
+void styleEbyStopLayerIcon10_009_01(UIF::CUIFWidget* widget);
+void styleEbyStopLayerIcon10_009_02(UIF::CUIFWidget* widget);
+void styleEbyStopLayerIcon10_009_03(UIF::CUIFWidget* widget);
+void styleEbyStopLayerIcon10_009_04(UIF::CUIFWidget* widget);
+void styleEbyStopLayerIcon10_006_01(UIF::CUIFWidget* widget);
+void styleEbyStopLayerSizeSS6(UIF::CUIFWidget* widget);
+void styleEbyStopLayerSizeSS10(UIF::CUIFWidget* widget);
+void styleEbyStopLayerSizeSS12(UIF::CUIFWidget* widget);
+void styleEbyStopLayerSizeSS16(UIF::CUIFWidget* widget);
+void styleEbyStopLayerIcon10_024_01(UIF::CUIFWidget* widget);
+void styleEbyStopLayerIcon10_023_01(UIF::CUIFWidget* widget);
+void styleEbyStopLayerCouching(UIF::CUIFWidget* widget);
+
+// I-dialog buttons: regular ones with and without icon, toggles, small buttons, SAA action buttons.
+void styleEbyRegularButtonIcon06_042_02(UIF::CUIFWidget* widget);
+void styleEbyRegularButtonIcon10_011_01(UIF::CUIFWidget* widget);
+void styleEbyRegularButtonIcon10_018_01(UIF::CUIFWidget* widget);
+void styleEbyRegularButtonIcon10_020_01(UIF::CUIFWidget* widget);
+void styleEbyRegularButtonIcon06_031_01(UIF::CUIFWidget* widget);
+void styleEbyRegularButtonPlain(UIF::CUIFWidget* widget);
+void styleEbyRegularToggleIcon06_054_05(UIF::CUIFWidget* widget);
+void styleEbyRegularToggleIcon06_054_06(UIF::CUIFWidget* widget);
+void styleEbyRegularToggleIcon06_054_07(UIF::CUIFWidget* widget);
+void styleEbyRegularToggleIcon06_054_08(UIF::CUIFWidget* widget);
+void styleEbySmallButtonIcon06_052_01(UIF::CUIFWidget* widget);
+void styleEbySmallButtonIcon10_008_01(UIF::CUIFWidget* widget);
+void styleEbyConfirmationBigIcon10_008_01(UIF::CUIFWidget* widget);
+void styleEbySmallButtonTextIcon06_052_01(UIF::CUIFWidget* widget);
+void styleEbySmallValueButtonIcon06_069_02(UIF::CUIFWidget* widget);
+void styleEbySaaButtonNormal(UIF::CUIFWidget* widget);
+void styleEbySaaButtonPressed(UIF::CUIFWidget* widget);
+void styleEbySaaWindowUp(UIF::CUIFWidget* widget);
+void styleEbySaaWindowDown(UIF::CUIFWidget* widget);
+void styleEbySaaRedo(UIF::CUIFWidget* widget);
+
+// Value dials, minus and plus toggles and their placeholders, setup toggles, basic settings, the switch.
+void styleEbyValueDialIcon06_068_01(UIF::CUIFWidget* widget);
+void styleEbyValueDialIcon06_069_01(UIF::CUIFWidget* widget);
+void styleEbyValueDialBigTop(UIF::CUIFWidget* widget);
+void styleEbyValueDialBigTopDisabled(UIF::CUIFWidget* widget);
+void styleEbyValueToggleMinus(UIF::CUIFWidget* widget);
+void styleEbyValueTogglePlus(UIF::CUIFWidget* widget);
+void styleEbyValueToggleMinusDisabled(UIF::CUIFWidget* widget);
+void styleEbyValueTogglePlusDisabled(UIF::CUIFWidget* widget);
+void styleEbySetupTogglePlus(UIF::CUIFWidget* widget);
+void styleEbySetupToggleMinus(UIF::CUIFWidget* widget);
+void styleEbySetupBasicSettingsIcon06_048_01(UIF::CUIFWidget* widget);
+void styleEbySetupBasicSettingsIcon06_049_01(UIF::CUIFWidget* widget);
+void styleEbySwitch(UIF::CUIFWidget* widget);
+void styleEbyIcon06_037_01Alternate(UIF::CUIFWidget* widget);
+
+// Number keyboard, paging buttons and their label, big previous and next buttons, scroll-up pictures.
+void styleEbyKeyDigit1(UIF::CUIFWidget* widget);
+void styleEbyKeyDigit2(UIF::CUIFWidget* widget);
+void styleEbyKeyDigit3(UIF::CUIFWidget* widget);
+void styleEbyKeyDigit4(UIF::CUIFWidget* widget);
+void styleEbyKeyDigit5(UIF::CUIFWidget* widget);
+void styleEbyKeyDigit6(UIF::CUIFWidget* widget);
+void styleEbyKeyDigit7(UIF::CUIFWidget* widget);
+void styleEbyKeyDigit8(UIF::CUIFWidget* widget);
+void styleEbyKeyDigit9(UIF::CUIFWidget* widget);
+void styleEbyKeyDigit0(UIF::CUIFWidget* widget);
+void styleEbyKeyDeleteSmall(UIF::CUIFWidget* widget);
+void styleEbyNumberInputField(UIF::CUIFWidget* widget);
+void styleEbyPagingNext(UIF::CUIFWidget* widget);
+void styleEbyPagingPrev(UIF::CUIFWidget* widget);
+void styleEbyPagingLabel(UIF::CUIFWidget* widget);
+void styleEbyPagingBigNextFramed(UIF::CUIFWidget* widget);
+void styleEbyPagingBigPrevFramed(UIF::CUIFWidget* widget);
+void styleEbyPagingBigNext(UIF::CUIFWidget* widget);
+void styleEbyPagingBigPrev(UIF::CUIFWidget* widget);
+void styleEbyPagingCentreIcon10_025_01(UIF::CUIFWidget* widget);
+void styleEbyScrollUpCentred(UIF::CUIFWidget* widget);
+void styleEbyScrollUpTop(UIF::CUIFWidget* widget);
+
+// Hoop and needle selection, the recommended presser foot, pattern buttons, text panels, plain frames.
+void styleEbyHoopSelectionButton(UIF::CUIFWidget* widget);
+void styleEbyMiddleHoopBigBusy(UIF::CUIFWidget* widget);
+void styleEbyMiddleHoopBig(UIF::CUIFWidget* widget);
+void styleEbyNeedleSelectionFramed(UIF::CUIFWidget* widget);
+void styleEbyNeedleSelection(UIF::CUIFWidget* widget);
+void styleEbyPresserFootRecommended(UIF::CUIFWidget* widget);
+void styleEbyPatternButtonFolder(UIF::CUIFWidget* widget);
+void styleEbyPatternButtonBoldSelected(UIF::CUIFWidget* widget);
+void styleEbyPatternButtonDimmedSelected(UIF::CUIFWidget* widget);
+void styleEbyPatternButtonLeftText(UIF::CUIFWidget* widget);
+void styleEbyPatternTextPanel(UIF::CUIFWidget* widget);
+void styleEbyWhiteTextBox(UIF::CUIFWidget* widget);
+void styleEbyDebugPanel(UIF::CUIFWidget* widget);
+void styleEbyTextFont5ThreeStatesFramed(UIF::CUIFWidget* widget);
+void styleEbyThinFrameSelectedFlat(UIF::CUIFWidget* widget);
+void styleEbyGreyFrameLine(UIF::CUIFWidget* widget);
+
+// I-dialog buttons with icon or arrow, small buttons with icon or text.
+void styleEbyRegularButtonIcon06_042_01(UIF::CUIFWidget* widget);
+void styleEbyRegularButtonIcon06_040_01(UIF::CUIFWidget* widget);
+void styleEbyRegularButtonIcon06_002_01(UIF::CUIFWidget* widget);
+void styleEbyRegularButtonIcon06_003_01(UIF::CUIFWidget* widget);
+void styleEbyRegularButtonIcon06_041_01(UIF::CUIFWidget* widget);
+void styleEbyRegularButtonIcon06_038_01(UIF::CUIFWidget* widget);
+void styleEbyRegularButtonIcon06_067_01(UIF::CUIFWidget* widget);
+void styleEbyRegularButtonIcon06_020_01(UIF::CUIFWidget* widget);
+void styleEbyRegularButtonIcon18_024_02(UIF::CUIFWidget* widget);
+void styleEbyRegularButtonIcon18_024_02PressedIcon(UIF::CUIFWidget* widget);
+void styleEbyRegularButtonIcon18_025_02(UIF::CUIFWidget* widget);
+void styleEbyRegularButtonIcon18_015_02(UIF::CUIFWidget* widget);
+void styleEbyRegularButtonTextIcon06_052_01(UIF::CUIFWidget* widget);
+void styleEbyRegularButtonTextIcon06_010_01(UIF::CUIFWidget* widget);
+void styleEbyRegularButtonTextIcon06_019_01(UIF::CUIFWidget* widget);
+void styleEbyRegularButtonTextIcon06_037_01(UIF::CUIFWidget* widget);
+void styleEbyRegularButtonArrowUp(UIF::CUIFWidget* widget);
+void styleEbyRegularButtonArrowDown(UIF::CUIFWidget* widget);
+void styleEbyRegularButtonIcon06_020_01Disabled(UIF::CUIFWidget* widget);
+void styleEbySmallButtonIcon06_031_02(UIF::CUIFWidget* widget);
+void styleEbySmallButtonTextPlus90Degrees(UIF::CUIFWidget* widget);
+void styleEbySmallButtonTextAlternate(UIF::CUIFWidget* widget);
+
+// Value-edit dials and toggles, the labels and choices of the thread-tension offset page.
+void styleEbyValueDialBoth(UIF::CUIFWidget* widget);
+void styleEbyValueDialBigTopPlain(UIF::CUIFWidget* widget);
+void styleEbyValueDialBigBottom(UIF::CUIFWidget* widget);
+void styleEbyValueDialBigBoth(UIF::CUIFWidget* widget);
+void styleEbyValueDialBottomBigNormal(UIF::CUIFWidget* widget);
+void styleEbyValueToggleSmallMinus(UIF::CUIFWidget* widget);
+void styleEbyValueToggleSmallPlus(UIF::CUIFWidget* widget);
+void styleEbyValueDialSetupOverride(UIF::CUIFWidget* widget);
+void styleEbyValueDialIcon06_070_01(UIF::CUIFWidget* widget);
+void styleEbyValueDialIcon06_070_01DisabledIcon(UIF::CUIFWidget* widget);
+void styleEbyTextSetupOffset(UIF::CUIFWidget* widget);
+void styleEbyTextServiceOffset(UIF::CUIFWidget* widget);
+void styleEbyTextVxkTTension(UIF::CUIFWidget* widget);
+void styleEbyThreadTypeNormal(UIF::CUIFWidget* widget);
+void styleEbyThreadTypeMetallic(UIF::CUIFWidget* widget);
+void styleEbyThreadTypeTwo(UIF::CUIFWidget* widget);
+void styleEbyThreadTypeThree(UIF::CUIFWidget* widget);
+void styleEbyThreadTypeFour(UIF::CUIFWidget* widget);
+void styleEbyTextSpecialThreadType(UIF::CUIFWidget* widget);
+void styleEbyTextDecIncAllOffsets(UIF::CUIFWidget* widget);
+void styleEbyOffsetValueDisplay(UIF::CUIFWidget* widget);
+void styleEbyTextLeftFont5TwoStates(UIF::CUIFWidget* widget);
+
+// Status-bar cells: thread-tension cards, text cards, feed dog, bobbin.
+void styleEbyStatusBarThreadTensionAlternate10(UIF::CUIFWidget* widget);
+void styleEbyStatusBarThreadTensionAlternate09(UIF::CUIFWidget* widget);
+void styleEbyStatusBarThreadTensionAlternate08(UIF::CUIFWidget* widget);
+void styleEbyStatusBarThreadTensionAlternate07(UIF::CUIFWidget* widget);
+void styleEbyStatusBarThreadTensionAlternate06(UIF::CUIFWidget* widget);
+void styleEbyStatusBarThreadTensionAlternate05(UIF::CUIFWidget* widget);
+void styleEbyStatusBarThreadTensionAlternate04(UIF::CUIFWidget* widget);
+void styleEbyStatusBarThreadTensionAlternate03(UIF::CUIFWidget* widget);
+void styleEbyStatusBarThreadTensionAlternate02(UIF::CUIFWidget* widget);
+void styleEbyStatusBarThreadTensionAlternate(UIF::CUIFWidget* widget);
+void styleEbyStatusBarTextZeroMmGrey(UIF::CUIFWidget* widget);
+void styleEbyStatusBarTextZeroMmYellow(UIF::CUIFWidget* widget);
+void styleEbyStatusBarTextFivePointFiveMmGrey(UIF::CUIFWidget* widget);
+void styleEbyStatusBarTextFivePointFiveMmYellow(UIF::CUIFWidget* widget);
+void styleEbyStatusBarTextNineMmGrey(UIF::CUIFWidget* widget);
+void styleEbyStatusBarTextPunch(UIF::CUIFWidget* widget);
+void styleEbyStatusBarTextCut(UIF::CUIFWidget* widget);
+void styleEbyStatusBarFeedDog(UIF::CUIFWidget* widget);
+void styleEbyStatusBarBobbinButton(UIF::CUIFWidget* widget);
+void styleEbyStatusBarBobbinForeground(UIF::CUIFWidget* widget);
+void styleEbyStatusBarBobbinPanel(UIF::CUIFWidget* widget);
+void styleEbyStatusBarBobbinAlternate(UIF::CUIFWidget* widget);
+
+// Tool bar (undo, magnification, 3-D action window, information panels) and single page buttons.
+void styleEbySaaZoomIn(UIF::CUIFWidget* widget);
+void styleEbySaaEmbroideryZoomIn(UIF::CUIFWidget* widget);
+void styleEbySaaEmbroideryZoomOut(UIF::CUIFWidget* widget);
+void styleEbySaaEmbroideryPan(UIF::CUIFWidget* widget);
+void styleEbySaaEmbroideryMove(UIF::CUIFWidget* widget);
+void styleEbySaaInfoTime(UIF::CUIFWidget* widget);
+void styleEbySaaInfoTimeBackgroundLeft(UIF::CUIFWidget* widget);
+void styleEbySaaInfoSize(UIF::CUIFWidget* widget);
+void styleEbySaaUndo(UIF::CUIFWidget* widget);
+void styleEbySaaActionWindow3D(UIF::CUIFWidget* widget);
+void styleEbySaaActionWindow3DAddLayer(UIF::CUIFWidget* widget);
+void styleEbyColorWheelButton(UIF::CUIFWidget* widget);
+void styleEbyConnectButton(UIF::CUIFWidget* widget);
+void styleEbyConnectButtonInverted(UIF::CUIFWidget* widget);
+void styleEbyPatternEmbroideryButton(UIF::CUIFWidget* widget);
+void styleEbyCloseButtonAlert(UIF::CUIFWidget* widget);
+void styleEbyNeedleReminderButton(UIF::CUIFWidget* widget);
+void styleEbyStitchPlateButton(UIF::CUIFWidget* widget);
+void styleEbyStitchPlateButtonWhiteLine(UIF::CUIFWidget* widget);
+void styleEbyPresserFootButton(UIF::CUIFWidget* widget);
+void styleEbyPresserFootPicture(UIF::CUIFWidget* widget);
+void styleEbyAdvisorButton(UIF::CUIFWidget* widget);
+
+// Following breadcrumbs with icon, embossed tiles, the first advisor breadcrumb, more and delete marks.
+void styleEbyBreadcrumbMoveMotif(UIF::CUIFWidget* widget);
+void styleEbyBreadcrumbMultiDirectionalSewing(UIF::CUIFWidget* widget);
+void styleEbyBreadcrumbRescaleMotifProportionally(UIF::CUIFWidget* widget);
+void styleEbyBreadcrumbRearrange(UIF::CUIFWidget* widget);
+void styleEbyBreadcrumbGroup(UIF::CUIFWidget* widget);
+void styleEbyBreadcrumbLetterManipulation(UIF::CUIFWidget* widget);
+void styleEbyEmbossBladeline(UIF::CUIFWidget* widget);
+void styleEbyEmbossPunchwork(UIF::CUIFWidget* widget);
+void styleEbyEmbossAdvisorNeedle(UIF::CUIFWidget* widget);
+void styleEbyBreadcrumbFirstAdvisorPanel(UIF::CUIFWidget* widget);
+void styleEbyBreadcrumbFirstAdvisor(UIF::CUIFWidget* widget);
+void styleEbyBreadcrumbFollowPlain(UIF::CUIFWidget* widget);
+void styleEbyMoreMiniButton(UIF::CUIFWidget* widget);
+void styleEbyBanderoleDeleteIcon(UIF::CUIFWidget* widget);
+
+// Stop-layer type cards and size labels, stop-layer texts, thread-information icons, the colour selector.
+void styleEbyStopLayerIcon10_009_01Centred(UIF::CUIFWidget* widget);
+void styleEbyStopLayerIcon10_009_02Centred(UIF::CUIFWidget* widget);
+void styleEbyStopLayerIcon10_009_03Centred(UIF::CUIFWidget* widget);
+void styleEbyStopLayerIcon10_009_04Centred(UIF::CUIFWidget* widget);
+void styleEbyStopLayerIcon10_006_01Centred(UIF::CUIFWidget* widget);
+void styleEbyStopLayerCouchingNoFrame(UIF::CUIFWidget* widget);
+void styleEbyIcon06_045_01(UIF::CUIFWidget* widget);
+void styleEbyIcon06_045_02(UIF::CUIFWidget* widget);
+void styleEbyStopLayerSizeSS6High(UIF::CUIFWidget* widget);
+void styleEbyStopLayerSizeSS10High(UIF::CUIFWidget* widget);
+void styleEbyStopLayerSizeSS12High(UIF::CUIFWidget* widget);
+void styleEbyStopLayerSizeSS12HighLeft(UIF::CUIFWidget* widget);
+void styleEbyStopLayerSizeSS16High(UIF::CUIFWidget* widget);
+void styleEbyTextLeftWhiteFont1(UIF::CUIFWidget* widget);
+void styleEbyTextLeftBlackFont1(UIF::CUIFWidget* widget);
+void styleEbyTextCentredBlackFont1(UIF::CUIFWidget* widget);
+void styleEbyColorSelectorEntryNumbered(UIF::CUIFWidget* widget);
+void styleEbyColorSelectorEntry(UIF::CUIFWidget* widget);
+void styleEbyColorSelectorNameMedium(UIF::CUIFWidget* widget);
+void styleEbyColorSelectorNameBig(UIF::CUIFWidget* widget);
+void styleEbyColorSelectorColorSwitch(UIF::CUIFWidget* widget);
+
+// Full-screen page backgrounds.
+void styleEbyScreenSetupRaster(UIF::CUIFWidget* widget);
+void styleEbyScreenSetupThinFrame(UIF::CUIFWidget* widget);
+void styleEbyScreenSetupWhite(UIF::CUIFWidget* widget);
+void styleEbyScreenSetupForegroundWhite(UIF::CUIFWidget* widget);
+void styleEbyScreenTutorial(UIF::CUIFWidget* widget);
+void styleEbyScreenColorAlternate(UIF::CUIFWidget* widget);
+void styleEbyScreenHourglass(UIF::CUIFWidget* widget);
+
 }  // namespace UIM43

@@ -87,17 +87,68 @@ constexpr SMode kLatinModes[] = {
     {kSignPages, kSpecial},
 };
 
-// The Cyrillic pages without their keys: the bottom row and the indicator.
-constexpr SPage kCyrillicTwoPages[] = {
-    {{}, "1 / 2", EBottom::kIndicatorLast, 0},
-    {{}, "2 / 2", EBottom::kIndicatorLast, 0},
+// The Cyrillic keys, row by row as the pages show and create them: label,
+// column, row, creation order. A letter's label is its "&#digits;"
+// reference, a digit's or sign's the character itself.
+// Cyrillic capitals, page 1 (no key for U+0429).
+constexpr SKey kCyrillicCapitals1[] = {
+    {"&#1040;", 0, 0, 0},  {"&#1041;", 1, 0, 1},  {"&#1042;", 2, 0, 2},  {"&#1043;", 3, 0, 3},  {"&#1044;", 4, 0, 4},
+    {"&#1045;", 5, 0, 5},  {"&#1025;", 6, 0, 6},  {"&#1046;", 7, 0, 7},  {"&#1047;", 8, 0, 8},  {"&#1048;", 0, 1, 9},
+    {"&#1049;", 1, 1, 10}, {"&#1050;", 2, 1, 11}, {"&#1051;", 3, 1, 12}, {"&#1052;", 4, 1, 13}, {"&#1053;", 5, 1, 14},
+    {"&#1054;", 6, 1, 15}, {"&#1055;", 7, 1, 16}, {"&#1056;", 8, 1, 17}, {"&#1057;", 0, 2, 18}, {"&#1058;", 1, 2, 19},
+    {"&#1059;", 2, 2, 20}, {"&#1060;", 3, 2, 21}, {"&#1061;", 4, 2, 22}, {"&#1062;", 5, 2, 23}, {"&#1063;", 6, 2, 24},
+    {"&#1064;", 7, 2, 25},
 };
-constexpr SPage kCyrillicOnePage[] = {{{}, "1 / 1", EBottom::kIndicatorLast, 0}};
+// Cyrillic capitals, page 2.
+constexpr SKey kCyrillicCapitals2[] = {
+    {"&#1066;", 0, 0, 0},  {"&#1067;", 1, 0, 1},  {"&#1068;", 2, 0, 2},  {"&#1069;", 3, 0, 3},  {"&#1070;", 4, 0, 4},
+    {"&#1071;", 5, 0, 5},  {"&#1030;", 0, 1, 6},  {"&#1026;", 1, 1, 7},  {"&#1032;", 2, 1, 8},  {"&#1033;", 3, 1, 9},
+    {"&#1034;", 4, 1, 10}, {"&#1035;", 5, 1, 11}, {"&#1039;", 6, 1, 12}, {"&#1028;", 7, 1, 13}, {"&#1031;", 0, 2, 14},
+    {"&#1038;", 1, 2, 15}, {"&#1027;", 2, 2, 16}, {"&#1029;", 3, 2, 17}, {"&#1036;", 4, 2, 18},
+};
+// Cyrillic small letters, page 1 (no key for U+0449).
+constexpr SKey kCyrillicSmall1[] = {
+    {"&#1072;", 0, 0, 0},  {"&#1073;", 1, 0, 1},  {"&#1074;", 2, 0, 2},  {"&#1075;", 3, 0, 3},  {"&#1076;", 4, 0, 4},
+    {"&#1077;", 5, 0, 5},  {"&#1105;", 6, 0, 6},  {"&#1078;", 7, 0, 7},  {"&#1079;", 8, 0, 8},  {"&#1080;", 0, 1, 9},
+    {"&#1081;", 1, 1, 10}, {"&#1082;", 2, 1, 11}, {"&#1083;", 3, 1, 12}, {"&#1084;", 4, 1, 13}, {"&#1085;", 5, 1, 14},
+    {"&#1086;", 6, 1, 15}, {"&#1087;", 7, 1, 16}, {"&#1088;", 8, 1, 17}, {"&#1089;", 0, 2, 18}, {"&#1090;", 1, 2, 19},
+    {"&#1091;", 2, 2, 20}, {"&#1092;", 3, 2, 21}, {"&#1093;", 4, 2, 22}, {"&#1094;", 5, 2, 23}, {"&#1095;", 6, 2, 24},
+    {"&#1096;", 7, 2, 25},
+};
+// Cyrillic small letters, page 2.
+constexpr SKey kCyrillicSmall2[] = {
+    {"&#1098;", 0, 0, 0},  {"&#1099;", 1, 0, 1},  {"&#1100;", 2, 0, 2},  {"&#1101;", 3, 0, 3},  {"&#1102;", 4, 0, 4},
+    {"&#1103;", 5, 0, 5},  {"&#1110;", 0, 1, 6},  {"&#1106;", 1, 1, 7},  {"&#1112;", 2, 1, 8},  {"&#1113;", 3, 1, 9},
+    {"&#1114;", 4, 1, 10}, {"&#1115;", 5, 1, 11}, {"&#1119;", 6, 1, 12}, {"&#1108;", 7, 1, 13}, {"&#1111;", 0, 2, 14},
+    {"&#1118;", 1, 2, 15}, {"&#1107;", 2, 2, 16}, {"&#1109;", 3, 2, 17}, {"&#1116;", 4, 2, 18},
+};
+// Digits and signs of the Cyrillic card.
+constexpr SKey kCyrillicDigits[] = {
+    {"1", 0, 0, 0},  {"2", 1, 0, 1},  {"3", 2, 0, 2},  {"4", 3, 0, 3},  {"5", 4, 0, 4},  {"6", 5, 0, 5},
+    {"7", 6, 0, 6},  {"8", 7, 0, 7},  {"9", 8, 0, 8},  {"0", 0, 1, 9},  {"$", 1, 1, 10}, {"%", 2, 1, 11},
+    {"*", 3, 1, 12}, {".", 4, 1, 13}, {",", 5, 1, 14}, {"/", 6, 1, 15},
+};
+// Signs of the Cyrillic card, row 1 only.
+constexpr SKey kCyrillicSigns[] = {
+    {"@", 0, 0, 0}, {"&", 1, 0, 1}, {"#", 2, 0, 2}, {"?", 3, 0, 3}, {"!", 4, 0, 4}, {"(", 5, 0, 5}, {")", 6, 0, 6},
+};
+
+// No key of these pages is checked, so their pages have no check lines.
+constexpr SPage kCyrillicCapitalPages[] = {
+    {kCyrillicCapitals1, "1 / 2", EBottom::kIndicatorLast, 0},
+    {kCyrillicCapitals2, "2 / 2", EBottom::kIndicatorLast, 0},
+};
+constexpr SPage kCyrillicSmallPages[] = {
+    {kCyrillicSmall1, "1 / 2", EBottom::kIndicatorLast, 0},
+    {kCyrillicSmall2, "2 / 2", EBottom::kIndicatorLast, 0},
+};
+constexpr SPage kCyrillicDigitPages[] = {{kCyrillicDigits, "1 / 1", EBottom::kIndicatorLast, 0}};
+constexpr SPage kCyrillicSignPages[] = {{kCyrillicSigns, "1 / 1", EBottom::kIndicatorLast, 0}};
 constexpr SMode kCyrillicModes[] = {
-    {kCyrillicTwoPages, kUpperCyrillic},
-    {kCyrillicTwoPages, kLowerCyrillic},
-    {kCyrillicOnePage, kNumbers},
-    {kCyrillicOnePage, kSpecial},
+    {kCyrillicCapitalPages, kUpperCyrillic},
+    {kCyrillicSmallPages, kLowerCyrillic},
+    {kCyrillicDigitPages, kNumbers},
+    {kCyrillicSignPages, kSpecial},
 };
 
 }  // namespace

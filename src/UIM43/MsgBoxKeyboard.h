@@ -46,7 +46,8 @@ struct SMode {
 // The four modes in the mode deck's order: capitals, small letters, digits,
 // signs.
 std::span<const SMode> latinModes();
-// The Cyrillic card's modes: its pages carry the bottom row only so far.
+// The Cyrillic card's modes in the same order; its keys are never checked
+// and always enabled.
 std::span<const SMode> cyrillicModes();
 
 // Geometry of a page (relative to the page panel).

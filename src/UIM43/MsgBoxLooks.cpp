@@ -174,6 +174,61 @@ constexpr SLookClause kStyleSetupStepBreadcrumb[] = {
      .background = bitmap("BUTTONPANELBREADCRUMBFOLLOW", kCentred),
      .foreground = bitmap("ICONBREADCRUMBLANGUAGESELECTIONNORMAL", at("L11/M0"))},
 };
+// The tutorial card: its plate, the introduction's plate and the breadcrumbs
+// of the setup menu's path to the tutorial (the last one without a selected
+// look).
+constexpr SLookClause kStyleTutorialCard[] = {
+    {.state = 0, .frame = 1, .background = bitmap("PANELMAINMENUSETUPTUTORIAL", kCentred)},
+};
+constexpr SLookClause kStyleTutorialIntroduction[] = {
+    {.state = 0, .frame = 1, .background = bitmap("PANELPOPUPKEYBOARD", kCentred)},
+};
+constexpr SLookClause kStyleTutorialBreadcrumbSetup[] = {
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELBREADCRUMBFIRST", at("L0/M0")),
+     .foreground = bitmap("ICONBREADCRUMBSETUPNORMAL", at("L8/M0"))},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELBREADCRUMBFIRST", at("L0/M0")),
+     .foreground = bitmap("ICONBREADCRUMBSETUPNORMAL", at("L8/M0"))},
+};
+constexpr SLookClause kStyleTutorialBreadcrumbMachineSettings[] = {
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELBREADCRUMBFOLLOW", kCentred),
+     .foreground = bitmap("ICONBREADCRUMBMACHINESETTINGSNORMAL", at("L8/M0"))},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELBREADCRUMBFOLLOW", kCentred),
+     .foreground = bitmap("ICONBREADCRUMBMACHINESETTINGSNORMAL", at("L8/M0"))},
+};
+constexpr SLookClause kStyleTutorialBreadcrumbService[] = {
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELBREADCRUMBFOLLOW", kCentred),
+     .foreground = bitmap("ICONBREADCRUMBSERVICENORMAL", at("L8/M0"))},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELBREADCRUMBFOLLOW", kCentred),
+     .foreground = bitmap("ICONBREADCRUMBSERVICENORMAL", at("L8/M0"))},
+};
+constexpr SLookClause kStyleTutorialBreadcrumbCleaning[] = {
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELBREADCRUMBFOLLOW", kCentred),
+     .foreground = bitmap("ICONBREADCRUMBCLEANINGNORMAL", at("L8/M0"))},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELBREADCRUMBFOLLOW", kCentred),
+     .foreground = bitmap("ICONBREADCRUMBCLEANINGNORMAL", at("L8/M0"))},
+};
+constexpr SLookClause kStyleTutorialBreadcrumbThreadCutter[] = {
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELBREADCRUMBFOLLOW", kCentred),
+     .foreground = bitmap("ICONBREADCRUMBTHREADCUTTERNORMAL", at("L8/M0"))},
+};
 constexpr SLookClause kStyleWhiteScreenCard[] = {
     {.state = 0, .frame = 1, .fill = kWhite},
 };
@@ -215,6 +270,13 @@ constexpr SLook kLooks[] = {
     {"styleSetupCheckMark", kStyleSetupCheckMark},
     {"styleSetupFirstBreadcrumb", kStyleSetupFirstBreadcrumb},
     {"styleSetupStepBreadcrumb", kStyleSetupStepBreadcrumb},
+    {"styleTutorialBreadcrumbCleaning", kStyleTutorialBreadcrumbCleaning},
+    {"styleTutorialBreadcrumbMachineSettings", kStyleTutorialBreadcrumbMachineSettings},
+    {"styleTutorialBreadcrumbService", kStyleTutorialBreadcrumbService},
+    {"styleTutorialBreadcrumbSetup", kStyleTutorialBreadcrumbSetup},
+    {"styleTutorialBreadcrumbThreadCutter", kStyleTutorialBreadcrumbThreadCutter},
+    {"styleTutorialCard", kStyleTutorialCard},
+    {"styleTutorialIntroduction", kStyleTutorialIntroduction},
     {"styleWhiteScreenCard", kStyleWhiteScreenCard},
 };
 
@@ -410,6 +472,41 @@ void styleSetupFirstBreadcrumb(UIF::CUIFWidget* widget)
 void styleSetupStepBreadcrumb(UIF::CUIFWidget* widget)
 {
     applyLook(widget, named("styleSetupStepBreadcrumb"));
+}
+
+void styleTutorialCard(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleTutorialCard"));
+}
+
+void styleTutorialIntroduction(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleTutorialIntroduction"));
+}
+
+void styleTutorialBreadcrumbSetup(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleTutorialBreadcrumbSetup"));
+}
+
+void styleTutorialBreadcrumbMachineSettings(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleTutorialBreadcrumbMachineSettings"));
+}
+
+void styleTutorialBreadcrumbService(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleTutorialBreadcrumbService"));
+}
+
+void styleTutorialBreadcrumbCleaning(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleTutorialBreadcrumbCleaning"));
+}
+
+void styleTutorialBreadcrumbThreadCutter(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleTutorialBreadcrumbThreadCutter"));
 }
 
 void styleSetupCheckMark(UIF::CUIFWidget* widget)

@@ -78,6 +78,17 @@ void styleSetupFirstBreadcrumb(UIF::CUIFWidget* widget);
 void styleSetupStepBreadcrumb(UIF::CUIFWidget* widget);
 void styleSetupCheckMark(UIF::CUIFWidget* widget);
 
+// The tutorial card: its plate and the introduction's (each centred), the
+// breadcrumbs setup, machine settings, service and cleaning (normal and
+// selected alike) and thread cutter (normal only).
+void styleTutorialCard(UIF::CUIFWidget* widget);
+void styleTutorialIntroduction(UIF::CUIFWidget* widget);
+void styleTutorialBreadcrumbSetup(UIF::CUIFWidget* widget);
+void styleTutorialBreadcrumbMachineSettings(UIF::CUIFWidget* widget);
+void styleTutorialBreadcrumbService(UIF::CUIFWidget* widget);
+void styleTutorialBreadcrumbCleaning(UIF::CUIFWidget* widget);
+void styleTutorialBreadcrumbThreadCutter(UIF::CUIFWidget* widget);
+
 // The text-entry cards: the card plate, the input field and its line (the
 // model's text white, 6 pixels from the left; the Cyrillic line writes its
 // touched text in font 5), the confirm, cancel and backspace keys of the

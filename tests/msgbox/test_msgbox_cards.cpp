@@ -126,7 +126,7 @@ protected:
 TEST_F(MsgBoxCards, eachBuiltCard_listsExactlyItsTranscribedRows_andTheFrameItsOwn)
 {
     const std::map<std::string, Lines> blocks = transcribedBlocks();
-    ASSERT_EQ(blocks.size(), 12u);
+    ASSERT_EQ(blocks.size(), 13u);
     const Lines& frame = blocks.at("frame");
     for (const std::int32_t type : {0, 2, 7, 9, 1, 6, 10, 11, 12}) {
         SCOPED_TRACE("box type " + std::to_string(type));

@@ -91,9 +91,9 @@ struct STranscribedPage {
     }
 };
 
-std::vector<STranscribedPage> transcribedPages()
+std::vector<STranscribedPage> transcribedPages(const char* file = VXK_MSGBOX_KEYBOARD_FILE)
 {
-    std::ifstream in(VXK_MSGBOX_KEYBOARD_FILE);
+    std::ifstream in(file);
     std::vector<STranscribedPage> pages;
     std::string line;
     while (std::getline(in, line)) {
@@ -148,10 +148,10 @@ std::string compactLine(UIF::CUIFWidget* widget)
     return out + " text1 " + label;
 }
 
-std::string expectedKeyLine(int x, int y, const std::string& label)
+std::string expectedKeyLine(int x, int y, const std::string& label, const std::string& look = "styleKeyboardKey")
 {
-    return "CUIFActionButton (" + std::to_string(x) + "," + std::to_string(y) +
-           ",50,40) look styleKeyboardKey hold 0 text1 " + quotedLikeTheLister(label);
+    return "CUIFActionButton (" + std::to_string(x) + "," + std::to_string(y) + ",50,40) look " + look +
+           " hold 0 text1 " + quotedLikeTheLister(label);
 }
 
 std::string expectedBottomLine(const std::string& item, const std::string& indicator)
@@ -216,7 +216,7 @@ protected:
         return widgets;
     }
     // The page a mode shows now, and its child at `index`.
-    UIF::CUIFWidget* shownPage(int mode) const { return pageDeck(mode)->currentCard()->widget(); }
+    UIF::CUIFWidget* shownPage(int mode, float type = 5) const { return pageDeck(mode, type)->currentCard()->widget(); }
     static const char* labelOf(UIF::CUIFWidget* key)
     {
         return key->findVisualAspect(0)->findPrimaryText()->textProvider()->text();
@@ -649,6 +649,140 @@ TEST_F(MsgBoxKeyboard, theCyrillicCard_endsLikeTheLatinOne_andItsModeKeysSwitchI
     EXPECT_EQ(show(13), IUIWinMsgBox::kConfirmed);
     thenTap(kKbCloseX, kKbCloseY);
     EXPECT_EQ(show(13), IUIWinMsgBox::kNotConfirmed);
+}
+
+TEST_F(MsgBoxKeyboard, eachCyrillicPage_holdsItsTranscribedKeysRowByRow_thenItsBottomRow)
+{
+    const std::vector<STranscribedPage> pages = transcribedPages(VXK_MSGBOX_CYRILLIC_FILE);
+    ASSERT_EQ(pages.size(), 6u);
+    then([&] {
+        std::size_t keys = 0;
+        for (const STranscribedPage& one : pages) {
+            SCOPED_TRACE("mode " + std::to_string(one.mode) + " page " + std::to_string(one.page));
+            Lines expected;
+            for (const std::string& label : one.order) {
+                const auto [column, row] = one.placeOf(label);
+                expected.push_back(expectedKeyLine(15 + 50 * column, 5 + 42 * row, label, "styleKeyboardKeyTwoStates"));
+            }
+            keys += one.order.size();
+            for (const std::string& item : one.bottom) {
+                expected.push_back(expectedBottomLine(item, one.indicator));
+            }
+            Lines listed;
+            for (UIF::CUIFWidget* child : children(page(one.mode, one.page, 13))) {
+                listed.push_back(compactLine(child));
+            }
+            EXPECT_EQ(listed, expected);
+        }
+        EXPECT_EQ(keys, 26u + 19u + 26u + 19u + 16u + 7u);
+        for (int mode = 0; mode < kModes; ++mode) {
+            EXPECT_EQ(pageDeck(mode, 13)->cardCount(), mode < 2 ? 2u : 1u);
+        }
+        closeBox();
+    });
+    show(13);
+}
+
+TEST_F(MsgBoxKeyboard, everyCyrillicKey_typesItsLabel_atTheTouchOfItsCentre)
+{
+    const std::vector<STranscribedPage> pages = transcribedPages(VXK_MSGBOX_CYRILLIC_FILE);
+    ASSERT_EQ(pages.size(), 6u);
+    std::string typed;
+    for (const STranscribedPage& one : pages) {
+        thenTap(modeKeyX(one.mode), kModeKeyY);
+        if (one.page == 1) {
+            thenTap(kNextX, kPagingY);
+        }
+        for (std::size_t row = 0; row < one.rows.size(); ++row) {
+            for (std::size_t column = 0; column < one.rows[row].size(); ++column) {
+                const std::string before = typed;
+                const std::string label = one.rows[row][column];
+                typed += label;
+                then([this, before, label, column, row] {
+                    EXPECT_EQ(text(), before) << "before " << label;
+                    postTap(pageKeyX(static_cast<int>(column)), pageKeyY(static_cast<int>(row)));
+                });
+                // Keep the text under the model's limit: empty it after each page's row.
+                if (column + 1 == one.rows[row].size()) {
+                    then([this] { postTap(kInputLineX, kInputLineY); });
+                    then([this] { EXPECT_EQ(text(), ""); });
+                    typed.clear();
+                }
+            }
+        }
+    }
+    then([this] { closeBox(); });
+    show(13);
+}
+
+TEST_F(MsgBoxKeyboard,
+       cyrillicKeys_typeSevenOrOneCharacters_stayEnabledWhateverIsAllowed_andBackspaceTakesAReferenceWhole)
+{
+    // "&#1040;" for A, then the space and a digit, one character each.
+    thenTap(pageKeyX(0), pageKeyY(0));
+    then([this] {
+        EXPECT_EQ(text(), "&#1040;");
+        EXPECT_EQ(text().size(), 7u);
+        postTap(200, kPagingY);
+    });
+    thenTap(modeKeyX(2), kModeKeyY);
+    thenTap(pageKeyX(0), pageKeyY(1));  // "0"
+    then([this] {
+        EXPECT_EQ(text(), "&#1040; 0");
+        std::size_t keys = 0;
+        for (int mode = 0; mode < kModes; ++mode) {
+            for (std::size_t number = 0; number < pageDeck(mode, 13)->cardCount(); ++number) {
+                for (UIF::CUIFWidget* child : children(page(mode, static_cast<int>(number), 13))) {
+                    if (std::string(child->lookName()) == "styleKeyboardKeyTwoStates") {
+                        ++keys;
+                        EXPECT_TRUE(child->model()->isEnabled()) << labelOf(child);
+                    }
+                }
+            }
+        }
+        EXPECT_EQ(keys, 113u);
+        postTap(kBackspaceX, kBackspaceY);
+    });
+    thenTap(kBackspaceX, kBackspaceY);
+    then([this] {
+        EXPECT_EQ(text(), "&#1040;");
+        postTap(kBackspaceX, kBackspaceY);
+    });
+    then([this] {
+        EXPECT_EQ(text(), "");
+        closeBox();
+    });
+    show(13, {}, "ABC");
+}
+
+TEST_F(MsgBoxKeyboard, screen_box13OpensOnCyrillicCapitalsPageOne_theDigitPageShowsOneOfOneWithBothPagingKeysDisabled)
+{
+    then([this] {
+        idle();
+        // The capital A at (15, 53, 50, 40): its plate's corners, the gap below it.
+        EXPECT_STREQ(labelOf(children(shownPage(0, 13))[0]), "&#1040;");
+        EXPECT_EQ(pixel(15, 53), colour(kKeyNormal));
+        EXPECT_EQ(pixel(64, 92), colour(kKeyNormal));
+        EXPECT_EQ(pixel(15, 93), colour(kKeyboardPlate));
+        EXPECT_EQ(pixel(315, 179), colour(kPagingDisabled));
+        EXPECT_EQ(pixel(415, 179), colour(kPagingNormal));
+        EXPECT_TRUE(expectScreen("box13_capitals1.png"));
+        postTap(modeKeyX(2), kModeKeyY);
+    });
+    then([this] {
+        idle();
+        const std::vector<UIF::CUIFWidget*> digits = children(shownPage(2, 13));
+        ASSERT_EQ(digits.size(), 16u + 4u);
+        EXPECT_FALSE(digits[16 + 1]->model()->isEnabled());  // previous
+        EXPECT_FALSE(digits[16 + 2]->model()->isEnabled());  // next
+        EXPECT_EQ(pixel(315, 179), colour(kPagingDisabled));
+        EXPECT_EQ(pixel(415, 179), colour(kPagingDisabled));
+        // Row 3 holds no key.
+        EXPECT_EQ(pixel(15, 48 + 89), colour(kKeyboardPlate));
+        EXPECT_TRUE(expectScreen("box13_digits.png"));
+        closeBox();
+    });
+    show(13);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "UICUtil/CUIBitmapStreamFactory.h"
 #include "UIF/CUIFLoadableBitmapProvider.h"
 #include "UIF/CUIFPanel.h"
+#include "UIF/CUIFVisualAspect.h"
 
 #include "CMDI/CommandCreators.h"
 #include "UICI/CommandCreators.h"
@@ -172,6 +173,7 @@ namespace {
 // over the built archive, on a window thread of the test.
 class LooksShippedPictures : public testsupport::MessageThreadsFixture {
 protected:
+    LooksShippedPictures() : MessageThreadsFixture(m_trace) {}
     void SetUp() override
     {
         MessageThreadsFixture::SetUp();
@@ -193,6 +195,7 @@ protected:
         MessageThreadsFixture::TearDown();
     }
 
+    paramstest::CLockedTraceRecorder m_trace;
     testsupport::CTempFolder m_folder;
     OMThread* m_thread{nullptr};
     std::unique_ptr<PLA::CZIPFileHandler> m_zip;
@@ -240,6 +243,55 @@ TEST_F(LooksShippedPictures, everySecondNameOfAnEmbroideryLook_resolves_andNames
             EXPECT_EQ(line.find("Error"), std::string::npos) << alias.name << ": " << line;
         }
     }
+}
+
+TEST_F(LooksShippedPictures, galleryOfEveryEmbroideryLook_decodesEveryPicture_withoutANotFoundLine)
+{
+    // The pictures of every aspect of every embroidery look, decoded as drawing them does.
+    auto notFound = [&] {
+        Lines out;
+        for (const paramstest::SRecordedLine& line : m_trace.getLines()) {
+            if (line.text.find("bitmap not found") != std::string::npos) {
+                out.push_back(line.text);
+            }
+        }
+        return out;
+    };
+    std::size_t decoded = 0;
+    m_trace.clearLines();
+    runOn(m_thread, [&] {
+        // Pictures decoded by earlier tests are decoded again, from these archives.
+        m_factory->reload("");
+        for (const UIM43::SLook& look : UIM43::embroideryLooks()) {
+            UIF::CUIFPanel panel(0, 0, 480, 272);
+            UIM43::applyLook(&panel, look);
+            for (std::int32_t state = 0; state <= 8; ++state) {
+                const UIF::CUIFVisualAspect* aspect = panel.findVisualAspect(state);
+                if (aspect == nullptr) {
+                    continue;
+                }
+                for (UIF::CUIFBitmapDescriptor* descriptor :
+                     {aspect->findBackgroundBitmap(), aspect->findForegroundBitmap()}) {
+                    if (descriptor != nullptr && descriptor->provider() != nullptr &&
+                        descriptor->provider()->bitmap() != nullptr) {
+                        ++decoded;
+                    }
+                }
+            }
+        }
+    });
+    settle();
+    EXPECT_EQ(notFound(), Lines{});
+    EXPECT_GT(decoded, 500u);
+    // A name the archives lack is reported on the same lines.
+    runOn(m_thread, [&] {
+        UIF::CUIFLoadableBitmapProvider* missing = UIF::getBitmapProvider("NO_SUCH_EMBROIDERY_PICTURE");
+        missing->retain();
+        missing->bitmap();
+        missing->release();
+    });
+    settle();
+    EXPECT_EQ(notFound().size(), 1u);
 }
 
 TEST_F(LooksShippedPictures, everyServiceStyle_namesOnlyPicturesTheArchivesHold)

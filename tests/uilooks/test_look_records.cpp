@@ -299,7 +299,7 @@ TEST_F(LooksRecords, everyLookOfEveryWindow_matchesItsTranscribedLines)
 {
     const auto looks = transcribedLooks();
     // Sewing, embroidery, shared looks, and the embroidery looks' second names.
-    ASSERT_EQ(looks.size(), 459u + 439u + 2u + 167u);
+    ASSERT_EQ(looks.size(), 459u + 439u + 2u + 437u);
     // Each look once: with the count, every record of the tables is compared.
     std::set<std::string> names;
     for (const auto& look : looks) {

@@ -226,6 +226,64 @@ TEST_F(LooksScreens, embroideryHalfShade_keepsAboutHalfTheColour_andASecondNameD
     EXPECT_TRUE(red);
 }
 
+// A degree on the colour wheel: its number as the value, chosen or not.
+class CDegreeModel : public UIF::CUIFDefaultPresentationModel {
+public:
+    explicit CDegreeModel(float degrees) : m_number(new CNumberModel::CNumber(degrees)) { m_number->retain(); }
+    ~CDegreeModel() override { m_number->release(); }
+    UIF::IUIFNumericValueProvider* numericValueProvider() override { return m_number; }
+
+private:
+    CNumberModel::CNumber* m_number;
+};
+
+TEST_F(LooksScreens, chosenDegreeButton_isAnEllipseDarkenedOverItsCellWithWhiteText_underEitherName)
+{
+    page();
+    auto* field = new UIF::CUIFPanel(0, 0, 480, 120);
+    field->visualAspect(0)->fillColor().setRgb(200, 100, 40);
+    field->visualAspect(0)->setFrameStyle(1);
+    show(field);
+    auto* named = new CDegreeModel(45.0f);
+    auto* numbered = new CDegreeModel(45.0f);
+    auto* byName = new UIF::CUIFPanel(20, 20, 70, 70, named);
+    UIM43::styleEbyColorWheelDegreeButton(byName);
+    show(byName);
+    auto* byNumber = new UIF::CUIFPanel(120, 20, 70, 70, numbered);
+    UIM43::ebyStyle257(byNumber);
+    show(byNumber);
+    named->setSelected(true);
+    numbered->setSelected(true);
+    pump();
+    EXPECT_TRUE(expectScreen("eby_degree_button_chosen.png"));
+
+    auto near = [](std::uint32_t colour, int red, int green, int blue) {
+        auto channel = [&](int shift, int want) {
+            return std::abs(static_cast<int>((colour >> shift) & 0xFF) - want) <= 2;
+        };
+        return channel(16, red) && channel(8, green) && channel(0, blue);
+    };
+    // Inside the ellipse 51 of 255 of the field is kept; the cell's corners lie outside it and keep the field.
+    EXPECT_TRUE(near(pixel(30, 55), 40, 20, 8)) << std::hex << pixel(30, 55);
+    EXPECT_TRUE(near(pixel(55, 25), 40, 20, 8)) << std::hex << pixel(55, 25);
+    EXPECT_EQ(pixel(21, 21), pegRgb(200, 100, 40));
+    EXPECT_EQ(pixel(88, 88), pegRgb(200, 100, 40));
+    // The value is written in white inside the ellipse.
+    int white = 0;
+    for (int y = 20; y < 90; ++y) {
+        for (int x = 20; x < 90; ++x) {
+            white += pixel(x, y) == pegRgb(255, 255, 255) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(white, 0);
+    // Pixel for pixel the same under the numbered name.
+    for (int y = 0; y < 70; ++y) {
+        for (int x = 0; x < 70; ++x) {
+            ASSERT_EQ(pixel(20 + x, 20 + y), pixel(120 + x, 20 + y)) << x << "," << y;
+        }
+    }
+}
+
 // A pattern plate's model: the pattern's picture by name and its number as the text, with the flags a plate has.
 class CPatternModel : public UIF::CUIFDefaultPresentationModel {
 public:
