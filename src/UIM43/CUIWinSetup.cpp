@@ -1,6 +1,7 @@
 #include "UIM43/CUIWinSetup.h"
 
 #include "UIM43/CSetupTreeBuild.h"
+#include "UIM43/CUIActionCalibrateTouch.h"
 #include "UIM43/CTreeBuilder.h"
 #include "UIM43/CUISubAppSetup.h"
 
@@ -12,6 +13,16 @@ namespace UIM43 {
 CUIWinSetup::CUIWinSetup(CUISubAppSetup* subApp) : CUICStpWinSetup(subApp), m_subApp(subApp)
 {
     VXK_CHECK(subApp != nullptr, "CUIWinSetup", 127);
+}
+
+UIF::IUIFActionCB* CUIWinSetup::getCalibrateTouchAction() const
+{
+    return m_subApp != nullptr ? m_subApp->touchCalibration() : nullptr;
+}
+
+UICUtil::CUIModelText* CUIWinSetup::getTextModel() const
+{
+    return m_subApp != nullptr ? m_subApp->calculatorText() : nullptr;
 }
 
 void CUIWinSetup::createWindow(PegThing* parent)

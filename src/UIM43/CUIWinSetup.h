@@ -9,6 +9,11 @@ class PegThing;
 
 namespace UIF {
 class CUIFCardDeck;
+class IUIFActionCB;
+}  // namespace UIF
+
+namespace UICUtil {
+class CUIModelText;
 }
 
 namespace UIM43 {
@@ -30,6 +35,12 @@ public:
     bool isOpen() const { return m_root.exists(); }
     PegThing* root() const { return m_root.root(); }
     CUISubAppSetup* subApp() const { return m_subApp; }
+
+    // The owner's objects for the builder: its touch calibration as a click
+    // action (null when it holds none) and the calculator's text model. Both
+    // null without an owner; neither retains nor releases.
+    UIF::IUIFActionCB* getCalibrateTouchAction() const;
+    UICUtil::CUIModelText* getTextModel() const;
 
     // The decks of the built tree (null while not built): the window deck
     // (hourglass, content), the mode deck (setup pages, busy card, home

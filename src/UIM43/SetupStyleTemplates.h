@@ -19,6 +19,8 @@ inline constexpr std::size_t kMaxStates = 6;
 // otherwise, and the one a row may ask for instead.
 inline constexpr std::int32_t kFrameFlat = 1;
 inline constexpr std::int32_t kFrameThin = 2;
+// Frame lines drawn three-dimensionally.
+inline constexpr std::int32_t kFrameLines = 7;
 
 // The slot a bitmap of a template with one bitmap per state goes to: the
 // background unless the row says the foreground slot.
@@ -267,6 +269,21 @@ consteval SSetupLook labelValueTextStyle(const char* text, SLookPlace valuePlace
     clause.primary = fixedText(text, place(0, 0, 1, 0, 1), kWhite, 3);
     clause.secondary = modelText(valuePlace, kWhite, 3);
     return detail::look("labelValueTextStyle", {clause});
+}
+
+// A row's [frame n] on one state its template creates (not a derived one).
+consteval SSetupLook withFrame(SSetupLook look, std::int32_t state, std::int32_t frame)
+{
+    for (std::size_t i = 0; i < look.count; ++i) {
+        if (look.clauses[i].state == state) {
+            if (look.clauses[i].frame == -1) {
+                throw std::invalid_argument("a derived state keeps its copy's frame style");
+            }
+            look.clauses[i].frame = frame;
+            return look;
+        }
+    }
+    throw std::invalid_argument("the template makes no such state");
 }
 
 // A style told state by state.

@@ -24,9 +24,12 @@ std::span<const SSetupStyleEntry> setupStyles()
     static const std::vector<SSetupStyleEntry> kAll = [] {
         std::vector<SSetupStyleEntry> all;
         for (const auto table :
-             {setupstyle::sharedStyles(), setupstyle::valueEditingStyles(), setupstyle::embroiderySettingsStyles(),
-              setupstyle::titleBarStyles(), setupstyle::menuStyles(), setupstyle::menuAndSewingStyles(),
-              setupstyle::homeStyles()}) {
+             {setupstyle::sharedStyles(), setupstyle::calculatorStyles(), setupstyle::titleBarStyles(),
+              setupstyle::menuStyles(), setupstyle::valueEditingStyles(), setupstyle::sewingSettingsStyles(),
+              setupstyle::embroiderySettingsStyles(), setupstyle::soundStyles(), setupstyle::homeStyles(),
+              setupstyle::menuAndSewingStyles(), setupstyle::embroideryPageStyles(),
+              setupstyle::machineSettingsStyles(), setupstyle::informationStyles(),
+              setupstyle::serviceAndResetStyles()}) {
             all.insert(all.end(), table.begin(), table.end());
         }
         return all;

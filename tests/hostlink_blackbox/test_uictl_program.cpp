@@ -111,6 +111,35 @@ TEST_F(UictlProgram, inspectLookScript_writesASetupStyleWithTheShippedPicturesIt
         "\"ICONBREADCRUMBSETUPNORMAL\" L8/M0 key 255,255,255 mode 0 held text1 none text2 none"));
 }
 
+TEST_F(UictlProgram, inspectLookScript_writesThePageStylesOfTheSetupWindow)
+{
+    os::CSettingsStore(m_link.run().settingsFile().string())
+        .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "UICM2=4");
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
+    ASSERT_NE(host, nullptr);
+    struct SLook {
+        const char* name;
+        const char* line;
+    };
+    // The calculator's display: its picture held, the model's text right-aligned 10 pixels in; the failed
+    // calibration's card: its fill with alpha 76 inside drawn frame lines.
+    const SLook looks[] = {
+        {"styleSetupInputFieldTextCalculator",
+         "aspect 0 frame 1 fill none line none bg \"INPUTFIELDTEXTCALCULATOR\" C0/M0 key 255,255,255 mode 0 held fg "
+         "none text1 none text2 model R10/M0 ink 255,255,255,0 font 3"},
+        {"styleSetupFailed",
+         "aspect 0 frame 7 fill 215,0,0,76 line none bg none fg none text1 \"Failed!\" C0/M0 cut ink "
+         "255,255,255,0 font 8 text2 none"},
+    };
+    for (const SLook& look : looks) {
+        const std::string result =
+            runScript(*host, script(element("CCmdUICInspectLook", std::string("<Name>") + look.name + "</Name>"), 1));
+        EXPECT_NE(result.find("onCmdExecuterSuccessful"), std::string::npos) << result;
+        EXPECT_TRUE(m_link.run().waitForLine(std::string("look ") + look.name)) << look.name;
+        EXPECT_TRUE(m_link.run().waitForLine(look.line)) << look.name;
+    }
+}
+
 TEST_F(UictlProgram, messageBoxScript_endsOnTheHostsResultForItsBox)
 {
     std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();

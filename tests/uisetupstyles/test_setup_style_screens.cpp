@@ -3,7 +3,6 @@
 // reference pictures in ref/.
 #include "SetupStylesFixture.h"
 
-#include "UIM43/SetupStyleTemplates.h"
 #include "UIM43/SetupStyles.h"
 
 #include "UIF/CUIFActionButton.h"
@@ -12,17 +11,6 @@
 
 namespace setupstyletest {
 namespace {
-
-using namespace UIM43::setupstyle;
-using UIM43::bitmap;
-using UIM43::fixedText;
-
-// Rows of the later page tables, built by their templates.
-constexpr SSetupLook kSetup4 =
-    textButtonStyle(fixedText("4", place(1, 0, 1, 0, 0), kNoColour, 5), bitmap("BUTTONSETUP4DISABLED"),
-                    fixedText("4", place(1, 0, 1, 0, 0), kWhite, 5), bitmap("BUTTONIDIALOGREGULARPRESSED"));
-constexpr SSetupLook kPanelMainMenuSetupMatrix =
-    plainBitmapStyle(inForegroundSlot(bitmap("PANELMAINMENUSETUPMATRIX", kTransparentBlack)), kFrameThin);
 
 constexpr PegColor kPage = 0xFFFFFF;
 constexpr PegColor kModeSelection = 0x0000C8;
@@ -67,11 +55,11 @@ protected:
         m_menu = show(new UIF::CUIFActionButton(200, 20, 60, 50));
         UIM43::styleSetupIconHomescreenIcon15_007_01_2(m_menu);
         m_unlettered = show(new UIF::CUIFPanel(300, 20, 44, 44));
-        apply(m_unlettered, "styleSetup4", kSetup4);
+        UIM43::styleSetup4(m_unlettered);
         m_lettered = show(new UIF::CUIFPanel(360, 20, 44, 44));
         UIM43::styleSetup4Mm(m_lettered);
         m_matrix = show(new UIF::CUIFPanel(20, 120, 60, 40));
-        apply(m_matrix, "styleSetupPanelMainMenuSetupMatrix", kPanelMainMenuSetupMatrix);
+        UIM43::styleSetupPanelMainMenuSetupMatrix(m_matrix);
         m_first = show(new UIF::CUIFPanel(100, 120, 56, 39));
         UIM43::styleSetupIconBreadcrumbSetup_3(m_first);
         m_root->invalidate();

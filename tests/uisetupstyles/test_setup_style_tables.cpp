@@ -12,8 +12,10 @@
 #include "UIF/CUIFValueButton.h"
 
 #include <fstream>
+#include <string>
 #include <set>
 #include <utility>
+#include <vector>
 
 namespace setupstyletest {
 namespace {
@@ -23,48 +25,12 @@ using UIM43::bitmap;
 using UIM43::fixedText;
 using UIM43::modelText;
 
-// Members of the later page tables, built here by their templates to cover
-// the templates no style of the shared table uses.
-constexpr SSetupLook kIcon12_043_01 = valueEditIconStyle(
-    bitmap("BUTTONIDIALOGVALUEEDITDIALNORMALNOICON"), bitmap("ICON_12_043_01NORMAL", place(1, 0, 1, 0, 1)),
-    bitmap("BUTTONIDIALOGVALUEEDITDIALDISABLEDNOICON", kTransparentBlack), bitmap("ICON_12_043_01DISABLED"),
-    bitmap("BUTTONIDIALOGVALUEEDITDIALPRESSEDNOICON"), bitmap("ICON_12_043_01PRESSED"));
-constexpr SSetupLook kButtonPanelPagingPrev =
-    pagingStyle(bitmap("BUTTONPANELPAGINGPREVNORMAL"), bitmap("BUTTONPANELPAGINGPREVDISABLED"),
-                inForegroundSlot(bitmap("BUTTONPANELPAGINGPREVPRESSED")));
-constexpr SSetupLook kSetup1 =
-    labelTextStyle(fixedText("1.", place(0, 12, 0, 9, 0), kWhite, 3), bitmap("ICON_12_018_01NORMAL"));
-constexpr SSetupLook kSlash = labelValueTextStyle("/", place(0, 6, 1, 0, 1));
-constexpr SSetupLook kPanelMainMenuSetupMatrix =
-    plainBitmapStyle(inForegroundSlot(bitmap("PANELMAINMENUSETUPMATRIX", kTransparentBlack)), kFrameThin);
-constexpr SSetupLook kSetup4 =
-    textButtonStyle(fixedText("4", place(1, 0, 1, 0, 0), kNoColour, 5), bitmap("BUTTONSETUP4DISABLED"),
-                    fixedText("4", place(1, 0, 1, 0, 0), kWhite, 5), bitmap("BUTTONIDIALOGREGULARPRESSED"));
-
-struct SLocal {
-    const char* name;
-    const SSetupLook* look;
-};
-constexpr SLocal kLocals[] = {{"styleSetupIcon12_043_01", &kIcon12_043_01},
-                              {"styleSetupButtonPanelPagingPrev", &kButtonPanelPagingPrev},
-                              {"styleSetup1", &kSetup1},
-                              {"styleSetupSlash", &kSlash},
-                              {"styleSetupPanelMainMenuSetupMatrix", &kPanelMainMenuSetupMatrix},
-                              {"styleSetup4", &kSetup4}};
-
-// Gives `widget` the style of `name`: a registered style function, or one of
-// the members built above.
+// Gives `widget` the registered style of `name`.
 bool styleByName(UIF::CUIFWidget* widget, const std::string& name)
 {
     if (UIM43::SetupStyleFunction function = UIM43::findSetupStyle(name)) {
         function(widget);
         return true;
-    }
-    for (const SLocal& local : kLocals) {
-        if (name == local.name) {
-            apply(widget, local.name, *local.look);
-            return true;
-        }
     }
     return false;
 }
@@ -142,10 +108,10 @@ const SStyleCase kStyleCases[] = {
       "aspect 2 frame 1 fill none line none bg \"BUTTONIDIALOGVALUEEDITDIALPRESSEDNOICON\" C0/M0 key 255,255,255 "
       "mode 0 fg \"ICON_12_043_01PRESSED\" C0/M0 key 255,255,255 mode 0 text1 none text2 none"}},
     {"styleSetupButtonPanelPagingPrev",
-     {"aspect 0 frame 1 fill none line none bg \"BUTTONPANELPAGINGPREVNORMAL\" C0/M0 key 255,255,255 mode 0 fg none "
+     {"aspect 0 frame 1 fill none line none bg none fg \"BUTTONPANELPAGINGPREVNORMAL\" C0/M0 key 255,255,255 mode 0 "
       "text1 none text2 none",
-      "aspect 1 frame 1 fill none line none bg \"BUTTONPANELPAGINGPREVDISABLED\" C0/M0 key 255,255,255 mode 0 fg "
-      "model C0/M0 mode 2 text1 none text2 none",
+      "aspect 1 frame 1 fill none line none bg model C0/M0 mode 2 fg \"BUTTONPANELPAGINGPREVDISABLED\" C0/M0 key "
+      "255,255,255 mode 0 text1 none text2 none",
       "aspect 6 frame 1 fill none line none bg none fg \"BUTTONPANELPAGINGPREVPRESSED\" C0/M0 key 255,255,255 "
       "mode 0 text1 none text2 none"}},
     {"styleSetup1",
@@ -167,6 +133,343 @@ const SStyleCase kStyleCases[] = {
       "\"ICON_HOMESCREEN_ICON_15_007_01-NORMAL\" C0/M0 key 0,0,0 mode 0 text1 none text2 none"}},
 };
 
+// The rows with deviations and the rows told in full of the calculator, title
+// bar, menu, value-control, settings, sound and home tables, written from the
+// rows as `kStyleCases`.
+const SStyleCase kPageStyleCases[] = {
+    // Calculator: the display's model text right-aligned 10 pixels in.
+    {"styleSetupInputFieldTextCalculator",
+     {"aspect 0 frame 1 fill none line none bg \"INPUTFIELDTEXTCALCULATOR\" C0/M0 key 255,255,255 mode 0 fg none "
+      "text1 none text2 model R10/M0 ink 255,255,255,0 font 3",
+      "aspect 2 frame 1 fill none line none bg \"INPUTFIELDTEXTCALCULATOR\" C0/M0 key 255,255,255 mode 0 fg none "
+      "text1 none text2 model R10/M0 ink 255,255,255,0 font 3"}},
+    {"styleSetupButtonPanelCalculatorEqual",
+     {"aspect 0 frame 1 fill none line none bg \"BUTTONPANELCALCULATOREQUALNORMAL\" C0/M0 key 255,255,255 mode 0 fg "
+      "none text1 none text2 none",
+      "aspect 2 frame 1 fill none line none bg \"BUTTONPANELCALCULATOREQUALPRESSED\" C0/M0 key 255,255,255 mode 0 fg "
+      "none text1 none text2 none"}},
+    // Title bar: the close button; the breadcrumb buttons whose icon moves.
+    {"styleSetupButtonPanelClose",
+     {"aspect 0 frame 1 fill none line none bg \"BUTTONPANELCLOSENORMAL\" C0/M0 key 255,255,255 mode 0 fg none text1 "
+      "none text2 none",
+      "aspect 2 frame 1 fill none line none bg none fg none text1 none text2 none",
+      "aspect 4 frame 1 fill none line none bg \"BACK\" C0/T0 cut key 255,255,255 mode 0 fg \"I_SMALL_ALERT\" C0/M0 "
+      "key 255,255,255 mode 0 text1 none text2 none",
+      "aspect 6 frame 1 fill none line none bg \"BUTTONPANELCLOSEPRESSED\" C0/M0 key 255,255,255 mode 0 fg none text1 "
+      "none text2 none"}},
+    {"styleSetupIconBreadcrumbSetup",
+     {"aspect 0 frame 1 fill none line none bg \"BUTTONPANELBREADCRUMBFIRST\" L0/M0 key 255,255,255 mode 0 fg "
+      "\"ICONBREADCRUMBSETUPNORMAL\" L8/M0 key 255,255,255 mode 0 text1 none text2 none",
+      "aspect 2 frame 1 fill none line none bg \"BUTTONPANELBREADCRUMBFIRST\" L0/M0 key 255,255,255 mode 0 fg "
+      "\"ICONBREADCRUMBSETUPNORMAL\" L4/M0 key 255,255,255 mode 0 text1 none text2 none"}},
+    {"styleSetupIconBreadcrumbSewingSettings",
+     {"aspect 0 frame 1 fill none line none bg \"BUTTONPANELBREADCRUMBFOLLOW\" C0/M0 key 255,255,255 mode 0 fg "
+      "\"ICONBREADCRUMBSEWINGSETTINGSNORMAL\" L11/M0 key 255,255,255 mode 0 text1 none text2 none",
+      "aspect 2 frame 1 fill none line none bg \"BUTTONPANELBREADCRUMBFOLLOW\" C0/M0 key 255,255,255 mode 0 fg "
+      "\"ICONBREADCRUMBSEWINGSETTINGSNORMAL\" L4/M0 key 255,255,255 mode 0 text1 none text2 none"}},
+    {"styleSetupIconBreadcrumbHoop_2",
+     {"aspect 0 frame 1 fill none line none bg \"BUTTONPANELBREADCRUMBFOLLOW\" C0/M0 key 255,255,255 mode 0 fg "
+      "\"ICONBREADCRUMBHOOPNORMAL\" L11/M0 key 255,255,255 mode 0 text1 none text2 none",
+      "aspect 2 frame 1 fill none line none bg \"BUTTONPANELBREADCRUMBFOLLOW\" C0/M0 key 255,255,255 mode 0 fg "
+      "\"ICONBREADCRUMBHOOPNORMAL\" L8/M0 key 255,255,255 mode 0 text1 none text2 none"}},
+    {"styleSetupIconBreadcrumbThreadAway",
+     {"aspect 0 frame 1 fill none line none bg \"BUTTONPANELBREADCRUMBFOLLOW\" C0/M0 key 255,255,255 mode 0 fg "
+      "\"ICONBREADCRUMBTHREAD-AWAY\" L8/M0 key 255,255,255 mode 0 text1 none text2 none"}},
+    // Menus: a matrix in the foreground slot under the breadcrumb bar, a
+    // matrix over the common background, thin frames, other plates.
+    {"styleSetupPanelMainMenuSetupMatrixAlternate12",
+     {"aspect 0 frame 2 fill none line none bg none fg \"PANELMAINMENUSETUPMATRIXALTERNATE12\" C0/T42 key 0,0,0 mode 0 "
+      "text1 none text2 none"}},
+    {"styleSetupPanelMainMenuSetupMatrixAlternate02",
+     {"aspect 0 frame 2 fill none line none bg \"PANELMAINMENUSETUPNORMAL\" C0/M0 key 255,255,255 mode 0 fg "
+      "\"PANELMAINMENUSETUPMATRIXALTERNATE02\" C0/T42 key 0,0,0 mode 0 text1 none text2 none"}},
+    {"styleSetupIcon12_002_01",
+     {"aspect 0 frame 2 fill none line none bg \"BUTTONPANELMORESMALLNORMAL\" R1/B1 key 255,255,255 mode 0 fg "
+      "\"ICON_12_002_01NORMAL\" C0/M0 key 255,255,255 mode 0 text1 none text2 none",
+      "aspect 2 frame 1 fill none line none bg none fg none text1 none text2 none",
+      "aspect 6 frame 1 fill none line none bg \"BUTTONPANELMORESMALLPRESSED\" R1/B1 key 255,255,255 mode 0 fg "
+      "\"ICON_12_002_01NORMAL\" C0/M0 key 255,255,255 mode 0 text1 none text2 none"}},
+    {"styleSetupIcon06_031_03",
+     {"aspect 0 frame 1 fill none line none bg \"BUTTONPANELMORESMALLNORMAL\" R0/B0 key 255,255,255 mode 0 fg "
+      "\"ICON_06_031_03\" C0/M0 key 255,255,255 mode 0 text1 none text2 none",
+      "aspect 2 frame 1 fill none line none bg none fg none text1 none text2 none",
+      "aspect 6 frame 1 fill none line none bg \"BUTTONPANELMOREPRESSED\" R5/B5 key 255,255,255 mode 0 fg "
+      "\"ICON_06_031_03\" C0/M0 key 255,255,255 mode 0 text1 none text2 none"}},
+    {"styleSetupQuickReverse",
+     {"aspect 0 frame 1 fill none line none bg \"BUTTONPANELMORESMALLNORMAL\" R0/B1 key 255,255,255 mode 0 fg "
+      "\"QUICKREVERSENORMAL\" C0/M0 key 0,0,0 mode 0 text1 none text2 none",
+      "aspect 2 frame 1 fill none line none bg none fg none text1 none text2 none",
+      "aspect 6 frame 1 fill none line none bg \"BUTTONPANELMORESMALLPRESSED\" R0/B1 key 255,255,255 mode 0 fg "
+      "\"QUICKREVERSENORMAL\" C0/M0 key 0,0,0 mode 0 text1 none text2 none"}},
+    // Value controls: the dial's normal plate set anew in state 1 and its
+    // black-keyed disabled plate in 3; a thin selected frame; the option
+    // row's value; a cut icon.
+    {"styleSetupButtonSetupValueEditDialNormalBoth",
+     {"aspect 0 frame 1 fill none line none bg \"BUTTONSETUPVALUEEDITDIALNORMALBOTH\" C0/M0 key 255,255,255 mode 0 fg "
+      "none text1 none text2 none",
+      "aspect 1 frame 1 fill none line none bg \"BUTTONSETUPVALUEEDITDIALNORMALBOTH\" C0/M0 key 255,255,255 mode 0 fg "
+      "model C0/M0 mode 2 text1 none text2 none",
+      "aspect 2 frame 1 fill none line none bg \"BUTTONSETUPVALUEEDITDIALSELECTEDBOTH\" C0/M0 key 255,255,255 mode 0 "
+      "fg none text1 none text2 none",
+      "aspect 3 frame 1 fill none line none bg \"BUTTONSETUPVALUEEDITDIALDISABLEDBOTH\" C0/M0 key 0,0,0 mode 0 fg "
+      "model C0/M0 mode 2 text1 none text2 none",
+      "aspect 6 frame 1 fill none line none bg \"BUTTONSETUPVALUEEDITDIALPRESSEDBOTH\" C0/M0 key 255,255,255 mode 0 "
+      "fg none text1 none text2 none"}},
+    {"styleSetupIcon12_015_01_2",
+     {"aspect 0 frame 1 fill none line none bg \"BUTTONSETUPNORMAL\" C0/M0 key 255,255,255 mode 0 fg "
+      "\"ICON_12_015_01NORMAL\" C0/M0 key 255,255,255 mode 0 text1 none text2 none",
+      "aspect 2 frame 2 fill none line none bg \"BUTTONSETUPPRESSED\" C0/M0 key 255,255,255 mode 0 fg "
+      "\"ICON_12_015_01PRESSED\" C0/M0 key 255,255,255 mode 0 text1 none text2 none"}},
+    {"styleSetupButtonSetup_2",
+     {"aspect 0 frame 1 fill none line none bg \"BUTTONSETUPNORMAL\" C0/M0 key 255,255,255 mode 0 fg none text1 none "
+      "text2 model C0/M0 ink 0,0,0,0 font 5",
+      "aspect 1 frame 1 fill none line none bg \"BUTTONSETUPNORMAL\" C0/M0 key 255,255,255 mode 0 fg model C0/M0 "
+      "mode 2 text1 none text2 model C0/M0 ink 0,0,0,0 font 5",
+      "aspect 2 frame 1 fill none line none bg \"BUTTONSETUPSELECTED\" C0/T0 key 255,255,255 mode 0 fg none text1 "
+      "none text2 model C0/M0 ink 0,0,0,0 font 5",
+      "aspect 6 frame 1 fill none line none bg \"BUTTONSETUPPRESSED\" C0/M0 key 255,255,255 mode 0 fg none text1 none "
+      "text2 model C0/M0 cut ink 0,0,0,0 font 8"}},
+    {"styleSetupIcon06_053_01",
+     {"aspect 0 frame 1 fill none line none bg \"BUTTONSETUPNORMAL\" C0/M0 key 255,255,255 mode 0 fg "
+      "\"ICON_06_053_01NORMAL\" C0/M0 cut key 255,255,255 mode 0 text1 none text2 none",
+      "aspect 2 frame 1 fill none line none bg \"BUTTONSETUPPRESSED\" C0/M0 key 255,255,255 mode 0 fg "
+      "\"ICON_06_053_01PRESSED\" C0/M0 cut key 255,255,255 mode 0 text1 none text2 none"}},
+    // Settings pictures: a black-keyed machine function, an offset picture.
+    {"styleSetupPresserFoot",
+     {"aspect 0 frame 1 fill none line none bg \"PRESSERFOOTNORMAL\" C0/M0 key 0,0,0 mode 0 fg none text1 none text2 "
+      "none"}},
+    {"styleSetupIcon12_045_01_2",
+     {"aspect 0 frame 1 fill none line none bg \"ICON_12_045_01NORMAL\" L33/T9 key 255,255,255 mode 0 fg none text1 "
+      "none text2 none"}},
+    {"styleSetup10Mm",
+     {"aspect 0 frame 2 fill none line none bg none fg none text1 \"10 mm\" C0/M0 ink 0,0,0,0 font 5 text2 none",
+      "aspect 2 frame 1 fill none line none bg none fg none text1 \"10 mm\" C0/M0 ink 255,255,255,0 font 5 text2 "
+      "none"}},
+    // Sound and customization: the level-3 icon with the model's text, the
+    // reversed sound button, the wallpaper item.
+    {"styleSetupIcon12_054_01",
+     {"aspect 0 frame 1 fill none line none bg \"ICON_12_054_01NORMAL\" C0/M0 key 255,255,255 mode 0 fg none text1 "
+      "none text2 model C0/M0 ink 0,0,0,0 font 5"}},
+    {"styleSetupIcon12_051_01Pressed",
+     {"aspect 0 frame 1 fill none line none bg \"BUTTONSETUPPRESSED\" C0/M0 key 255,255,255 mode 0 fg "
+      "\"ICON_12_051_01PRESSED\" C0/M0 key 255,255,255 mode 0 text1 none text2 none",
+      "aspect 2 frame 1 fill none line none bg \"BUTTONSETUPNORMAL\" C0/M0 key 255,255,255 mode 0 fg "
+      "\"ICON_12_051_01NORMAL\" C0/M0 key 255,255,255 mode 0 text1 none text2 none"}},
+    {"styleSetupButtonPanelWallpaperSelectionSelected",
+     {"aspect 0 frame 1 fill none line none bg none fg model C0/M0 mode 0 text1 none text2 none",
+      "aspect 2 frame 1 fill none line none bg \"BUTTONPANELWALLPAPERSELECTIONSELECTED\" C0/M0 key 255,255,255 mode 0 "
+      "fg model C0/M0 mode 0 text1 none text2 none"}},
+    // Home, tutorial, service and reset screens.
+    {"styleSetupButtonPanelMore",
+     {"aspect 0 frame 1 fill none line none bg \"BUTTONPANELMORENORMAL\" R0/B0 key 255,255,255 mode 0 fg none text1 "
+      "none text2 none",
+      "aspect 2 frame 1 fill none line none bg none fg none text1 none text2 none",
+      "aspect 6 frame 1 fill none line none bg \"BUTTONPANELMOREPRESSED\" R0/B0 key 255,255,255 mode 0 fg none text1 "
+      "none text2 none"}},
+    {"styleSetupButtonPanelMore_2",
+     {"aspect 0 frame 1 fill none line none bg \"BUTTONPANELMORENORMAL\" R0/B0 key 255,255,255 mode 0 fg none text1 "
+      "none text2 model C0/M0 ink 0,0,0,0 font 5",
+      "aspect 2 frame 1 fill none line none bg none fg none text1 none text2 model C0/M0 ink 0,0,0,0 font 5",
+      "aspect 6 frame 1 fill none line none bg \"BUTTONPANELMOREPRESSED\" R0/B0 key 255,255,255 mode 0 fg none text1 "
+      "none text2 model C0/M0 ink 0,0,0,0 font 5"}},
+    {"styleSetupPanelHomescreenMenu",
+     {"aspect 0 frame 2 fill none line none bg \"PANEL_HOMESCREEN_MENU-NORMAL\" C0/M0 key 0,0,0 mode 0 fg none text1 "
+      "none text2 none"}},
+    {"styleSetupIconHomescreenIcon15_002_01",
+     {"aspect 0 frame 1 fill none line none bg \"BUTTON_PANEL_HOME_MENU-NORMAL\" R0/B0 key 255,255,255 mode 0 fg "
+      "\"ICON_HOMESCREEN_ICON_15_002_01-NORMAL\" C0/M0 key 0,0,0 mode 0 text1 none text2 none",
+      "aspect 2 frame 1 fill none line none bg \"BUTTON_PANEL_HOME_MENU-NORMAL\" C0/M0 key 255,255,255 mode 0 fg "
+      "\"ICON_HOMESCREEN_ICON_15_002_01-NORMAL\" C0/M0 key 0,0,0 mode 0 text1 none text2 none",
+      "aspect 4 frame 1 fill none line none bg none fg none text1 none text2 none"}},
+    {"styleSetupPanelMainMenuSetupTutorial_2",
+     {"aspect 0 frame 1 fill none line 255,255,255,0 bg \"PANELMAINMENUSETUPTUTORIAL\" C0/M0 key 255,255,255 mode 0 "
+      "fg none text1 none text2 none"}},
+    {"styleSetupIcon12_056_01_2",
+     {"aspect 0 frame 1 fill none line none bg \"BUTTONPANELUPDATENORMAL\" C0/M0 key 255,255,255 mode 0 fg "
+      "\"ICON_12_056_01NORMAL\" C0/M0 key 255,255,255 mode 0 text1 none text2 none",
+      "aspect 1 frame 1 fill none line none bg \"BUTTONPANELUPDATENORMAL\" C0/M0 key 255,255,255 mode 2 fg "
+      "\"ICON_12_056_01NORMAL\" C0/M0 key 255,255,255 mode 0 text1 none text2 none",
+      "aspect 2 frame 1 fill none line none bg \"BUTTONPANELUPDATEPRESSED\" C0/M0 key 255,255,255 mode 0 fg "
+      "\"ICON_12_056_01PRESSED\" C0/M0 key 255,255,255 mode 0 text1 none text2 none",
+      "aspect 3 frame 1 fill none line none bg \"BUTTONPANELUPDATEPRESSED\" C0/M0 key 255,255,255 mode 2 fg "
+      "\"ICON_12_056_01PRESSED\" C0/M0 key 255,255,255 mode 0 text1 none text2 none"}},
+    {"styleSetupProgressBarDiskSpaceBackground",
+     {"aspect 0 frame 2 fill none line none bg \"PROGRESSBARDISKSPACEBACKGROUND\" L0/M0 key 255,255,255 mode 0 fg "
+      "none text1 none text2 none"}},  // Setup menu and sewing settings: drawn frame lines beside a flat twin,
+    // a white frame colour, a switch panel with nothing selected.
+    {"styleSetupIcon12_008_01",
+     {"aspect 0 frame 7 fill none line none bg \"BUTTONPANELMORESMALLNORMAL\" R0/B0 key 255,255,255 mode 0 fg "
+      "\"ICON_12_008_01NORMAL\" C0/M0 key 255,255,255 mode 0 text1 none text2 none",
+      "aspect 2 frame 1 fill none line none bg none fg none text1 none text2 none",
+      "aspect 6 frame 1 fill none line none bg \"BUTTONPANELMORESMALLPRESSED\" R3/B2 key 255,255,255 mode 0 fg "
+      "\"ICON_12_008_01NORMAL\" C0/M0 key 255,255,255 mode 0 text1 none text2 none"}},
+    {"styleSetupIcon12_008_01_2",
+     {"aspect 0 frame 1 fill none line none bg \"BUTTONPANELMORESMALLNORMAL\" R0/B0 key 255,255,255 mode 0 fg "
+      "\"ICON_12_008_01NORMAL\" C0/M0 key 255,255,255 mode 0 text1 none text2 none",
+      "aspect 2 frame 1 fill none line none bg none fg none text1 none text2 none",
+      "aspect 6 frame 1 fill none line none bg \"BUTTONPANELMORESMALLPRESSED\" R3/B2 key 255,255,255 mode 0 fg "
+      "\"ICON_12_008_01NORMAL\" C0/M0 key 255,255,255 mode 0 text1 none text2 none"}},
+    {"styleSetupIcon12_001_01",
+     {"aspect 0 frame 1 fill none line 255,255,255,0 bg \"BUTTONPANELMORESMALLNORMAL\" R1/B1 key 255,255,255 mode 0 "
+      "fg \"ICON_12_001_01NORMAL\" C0/M0 key 255,255,255 mode 0 text1 none text2 none",
+      "aspect 2 frame 1 fill none line none bg none fg none text1 none text2 none",
+      "aspect 6 frame 1 fill none line none bg \"BUTTONPANELMORESMALLPRESSED\" R1/B1 key 255,255,255 mode 0 fg "
+      "\"ICON_12_001_01NORMAL\" C0/M0 key 255,255,255 mode 0 text1 none text2 none"}},
+    {"styleSetupIcon12_007_01_3",
+     {"aspect 0 frame 1 fill none line none bg \"ICON_12_007_01NORMAL\" C0/M0 key 255,255,255 mode 0 fg none text1 "
+      "none text2 none",
+      "aspect 2 frame 1 fill none line none bg none fg none text1 none text2 none"}},
+    // Embroidery sub-pages: the switch that is the other way round, the unit
+    // and value of the value button, the toggle halves' disabled icons.
+    {"styleSetupButtonPanelSwitchSlider",
+     {"aspect 0 frame 1 fill none line none bg \"BUTTONPANELSWITCHBACKGROUND\" C0/M0 key 255,255,255 mode 0 fg "
+      "\"BUTTONPANELSWITCHSLIDER\" R0/M0 key 255,255,255 mode 0 text1 none text2 none",
+      "aspect 2 frame 1 fill none line none bg \"BUTTONPANELSWITCHBACKGROUND\" C0/M0 key 255,255,255 mode 0 fg "
+      "\"BUTTONPANELSWITCHSLIDER\" L0/M0 key 255,255,255 mode 0 text1 none text2 none"}},
+    {"styleSetupIconToggleBarMm_2",
+     {"aspect 0 frame 1 fill none line none bg \"ICONTOGGLEBARMMNORMAL\" L12/M0 key 0,0,0 mode 0 fg none text1 none "
+      "text2 model R35/M0 ink 0,0,0,0 font 5",
+      "aspect 2 frame 1 fill none line none bg \"ICONTOGGLEBARMMNORMAL\" L12/M0 key 0,0,0 mode 0 fg none text1 none "
+      "text2 model R35/M0 ink 0,0,0,0 font 5"}},
+    {"styleSetupIconToggleBarMm",
+     {"aspect 0 frame 1 fill none line none bg \"BUTTONPANELTOGGLEBARLEFTNORMAL\" C0/M0 key 255,255,255 mode 0 fg "
+      "\"ICONTOGGLEBARMMNORMAL\" C0/M0 key 0,0,0 mode 0 text1 none text2 none",
+      "aspect 1 frame 1 fill none line none bg \"ICONTOGGLEBARMMDISABLED\" C0/M0 key 0,0,0 mode 0 fg "
+      "\"ICONTOGGLEBARMMNORMAL\" C0/M0 key 0,0,0 mode 2 text1 none text2 none",
+      "aspect 2 frame 1 fill none line none bg \"BUTTONPANELTOGGLEBARLEFTPRESSED\" C0/M0 key 255,255,255 mode 0 fg "
+      "\"ICONTOGGLEBARMMPRESSED\" C0/M0 key 255,255,255 mode 0 text1 none text2 none"}},
+    {"styleSetupIconToggleBarInch",
+     {"aspect 0 frame 1 fill none line none bg \"BUTTONPANELTOGGLEBARRIGHTNORMAL\" C0/M0 key 255,255,255 mode 0 fg "
+      "\"ICONTOGGLEBARINCHNORMAL\" C0/M0 key 255,255,255 mode 0 text1 none text2 none",
+      "aspect 1 frame 1 fill none line none bg \"ICONTOGGLEBARINCHDISABLED\" C0/M0 key 0,0,0 mode 0 fg "
+      "\"ICONTOGGLEBARINCHNORMAL\" C0/M0 key 255,255,255 mode 2 text1 none text2 none",
+      "aspect 2 frame 1 fill none line none bg \"BUTTONPANELTOGGLEBARRIGHTPRESSED\" C0/M0 key 255,255,255 mode 0 fg "
+      "\"ICONTOGGLEBARINCHPRESSED\" C0/M0 key 255,255,255 mode 0 text1 none text2 none"}},
+    {"styleSetupPanelMainMenuSetupMatrixAlternate02_3",
+     {"aspect 0 frame 1 fill none line none bg \"PANELMAINMENUSETUPNORMAL\" C0/M0 key 255,255,255 mode 0 fg "
+      "\"PANELMAINMENUSETUPMATRIXALTERNATE02\" C0/T42 key 0,0,0 mode 0 text1 none text2 none",
+      "aspect 2 frame 1 fill none line none bg none fg none text1 none text2 none"}},
+    {"styleSetupButtonIDialogRegular",
+     {"aspect 0 frame 1 fill none line none bg \"BUTTONIDIALOGREGULARNORMAL\" C0/M0 key 255,255,255 mode 0 fg none "
+      "text1 none text2 none",
+      "aspect 1 frame 1 fill none line none bg \"BUTTONIDIALOGREGULARNORMAL\" C0/M0 cut key 255,255,255 mode 0 fg "
+      "model C0/M0 mode 2 text1 none text2 none",
+      "aspect 2 frame 1 fill none line none bg \"BUTTONIDIALOGREGULARSELECTED\" C0/M0 key 255,255,255 mode 0 fg none "
+      "text1 none text2 none",
+      "aspect 3 frame 1 fill none line none bg \"BUTTONIDIALOGREGULARSELECTED\" C0/M0 cut key 255,255,255 mode 0 fg "
+      "model C0/M0 mode 2 text1 none text2 none",
+      "aspect 6 frame 1 fill none line none bg \"BUTTONIDIALOGSMALLPRESSED\" C0/M0 key 255,255,255 mode 0 fg none "
+      "text1 none text2 none"}},
+    {"styleSetupButtonPanelHoopSelectionMedorSelection",
+     {"aspect 0 frame 2 fill none line none bg \"BUTTONPANELHOOPSELECTIONMEDORSELECTION\" C0/M0 key none mode 0 fg "
+      "none text1 none text2 none"}},
+    {"styleSetupIcon10_004_01",
+     {"aspect 0 frame 2 fill none line none bg \"BUTTONSETUPNORMAL\" C0/M0 key 255,255,255 mode 0 fg "
+      "\"ICON_10_004_01NORMAL\" C0/M0 key 0,0,0 mode 0 text1 none text2 none",
+      "aspect 2 frame 1 fill none line none bg \"BUTTONSETUPPRESSED\" C0/M0 key 255,255,255 mode 0 fg "
+      "\"ICON_10_004_01NORMAL\" C0/M0 key 0,0,0 mode 0 text1 none text2 none"}},
+    // Machine settings, sound, language and light pages.
+    {"styleSetupIcon12_021_01",
+     {"aspect 0 frame 1 fill none line none bg \"BUTTONPANELMORESMALLNORMAL\" R1/B1 key 255,255,255 mode 0 fg "
+      "\"ICON_12_021_01NORMAL\" C0/M0 key 255,255,255 mode 0 text1 none text2 none",
+      "aspect 2 frame 1 fill none line none bg none fg none text1 none text2 none",
+      "aspect 6 frame 1 fill none line none bg \"BUTTONPANELMORESMALLPRESSED\" R2/B1 key 255,255,255 mode 0 fg "
+      "\"ICON_12_021_01NORMAL\" C0/M0 key 255,255,255 mode 0 text1 none text2 none"}},
+    {"styleSetupIcon15_005_01",
+     {"aspect 0 frame 1 fill none line none bg \"BUTTONPANELMORESMALLNORMAL\" R0/B0 key 255,255,255 mode 0 fg "
+      "\"ICON_15_005_01NORMAL\" C0/M0 key 255,255,255 mode 0 text1 none text2 none",
+      "aspect 6 frame 1 fill none line none bg \"BUTTONPANELMORESMALLPRESSED\" R0/B0 key 255,255,255 mode 0 fg "
+      "\"ICON_15_005_01NORMAL\" C0/M0 key 255,255,255 mode 0 text1 none text2 none"}},
+    {"styleSetupButtonSetupValueEditDialNormalTop",
+     {"aspect 0 frame 1 fill none line none bg \"BUTTONSETUPVALUEEDITDIALNORMALTOP\" C0/M0 key 255,255,255 mode 0 fg "
+      "none text1 none text2 none",
+      "aspect 1 frame 1 fill none line none bg \"BUTTONSETUPVALUEEDITDIALNORMALTOP\" C0/M0 key 255,255,255 mode 0 fg "
+      "model C0/M0 mode 2 text1 none text2 none",
+      "aspect 2 frame 1 fill none line none bg \"BUTTONSETUPVALUEEDITDIALSELECTEDTOP\" C0/M0 key 255,255,255 mode 0 "
+      "fg none text1 none text2 none",
+      "aspect 3 frame 1 fill none line none bg \"BUTTONSETUPVALUEEDITDIALDISABLEDTOP\" C0/M0 key 0,0,0 mode 0 fg "
+      "model C0/M0 mode 2 text1 none text2 none",
+      "aspect 6 frame 1 fill none line none bg \"BUTTONSETUPVALUEEDITDIALPRESSEDTOP\" C0/M0 key 255,255,255 mode 0 "
+      "fg none text1 none text2 none"}},
+    {"styleSetupButtonSetupValueEditDialNormalBottom",
+     {"aspect 0 frame 1 fill none line none bg \"BUTTONSETUPVALUEEDITDIALNORMALBOTTOM\" C0/M0 key 255,255,255 mode 0 "
+      "fg none text1 none text2 none",
+      "aspect 1 frame 1 fill none line none bg \"BUTTONSETUPVALUEEDITDIALNORMALBOTTOM\" C0/M0 key 255,255,255 mode 0 "
+      "fg model C0/M0 mode 2 text1 none text2 none",
+      "aspect 2 frame 1 fill none line none bg \"BUTTONSETUPVALUEEDITDIALSELECTEDBOTTOM\" C0/M0 key 255,255,255 mode "
+      "0 fg none text1 none text2 none",
+      "aspect 3 frame 1 fill none line none bg \"BUTTONSETUPVALUEEDITDIALDISABLEDBOTTOM\" C0/M0 key 255,255,255 mode "
+      "0 fg model C0/M0 mode 2 text1 none text2 none",
+      "aspect 6 frame 1 fill none line none bg \"BUTTONSETUPVALUEEDITDIALPRESSEDBOTTOM\" C0/M0 key 255,255,255 mode "
+      "0 fg none text1 none text2 none"}},
+    {"styleSetupButtonSetupValueEditToggleNormalPlus_2",
+     {"aspect 0 frame 1 fill none line none bg \"BUTTONSETUPVALUEEDITTOGGLENORMALPLUS\" C0/M0 key 255,255,255 mode 0 "
+      "fg none text1 none text2 none",
+      "aspect 1 frame 1 fill none line none bg \"BUTTONSETUPVALUEEDITTOGGLEDISABLEDPLUS\" C0/M0 key 0,0,0 mode 0 fg "
+      "model C0/M0 mode 2 text1 none text2 none",
+      "aspect 2 frame 1 fill none line none bg \"BUTTONSETUPVALUEEDITTOGGLENORMALPLUS\" C0/M0 key 255,255,255 mode 0 "
+      "fg none text1 none text2 none",
+      "aspect 6 frame 1 fill none line none bg \"BUTTONSETUPVALUEEDITTOGGLEPRESSEDPLUS\" C0/M0 key 255,255,255 mode 0 "
+      "fg none text1 none text2 none"}},
+    {"styleSetupIconBanderoleRightConfirm_3",
+     {"aspect 0 frame 1 fill none line none bg \"ICONBANDEROLERIGHTCONFIRM\" R0/T0 key 255,255,255 mode 0 fg none "
+      "text1 none text2 none"}},
+    {"styleSetupIconBanderoleRightConfirm_4",
+     {"aspect 0 frame 1 fill none line none bg \"ICONBANDEROLERIGHTCONFIRM\" L0/T0 key 255,255,255 mode 0 fg none "
+      "text1 none text2 none"}},
+    {"styleSetupPanelMainMenuSetupMatrixAlternate13",
+     {"aspect 0 frame 2 fill none line none bg none fg \"PANELMAINMENUSETUPMATRIXALTERNATE13\" C0/T0 key none mode 0 "
+      "text1 none text2 none"}},
+    // Information pages: the log row, a label without cut, the paging button.
+    {"styleSetupValueText_4",
+     {"aspect 0 frame 1 fill none line none bg none fg none text1 none text2 model L3/M0 cut ink 255,255,255,0 font 1",
+      "aspect 2 frame 1 fill none line none bg none fg none text1 none text2 model L3/M0 cut ink 255,255,255,0 font 1",
+      "aspect 4 frame 2 fill 255,0,0,0 line 0,0,0,0 bg none fg none text1 none text2 model L3/M0 cut ink 0,0,0,0 "
+      "font 5"}},
+    {"styleSetupTotalNumberOfCutCyclesSinceCleaning",
+     {"aspect 0 frame 2 fill none line none bg none fg none text1 \"Total Number of cut cycles since cleaning\" L0/M0 "
+      "ink 255,255,255,0 font 3 text2 none"}},
+    {"styleSetupIcon12_035_01Pressed",
+     {"aspect 0 frame 1 fill none line none bg \"BUTTONIDIALOGVALUEEDITDIALNORMALNOICON\" C0/M0 key 255,255,255 mode 0 "
+      "fg \"ICON_12_035_01PRESSED\" C0/M0 key 255,255,255 mode 0 text1 none text2 none",
+      "aspect 2 frame 1 fill none line none bg \"BUTTONIDIALOGVALUEEDITDIALPRESSEDNOICON\" C0/M0 key 255,255,255 mode "
+      "0 fg \"ICON_12_035_01NORMAL\" C0/M0 key 255,255,255 mode 0 text1 none text2 none"}},
+    // Service, update, buttonhole calibration and reset.
+    {"styleSetupOk",
+     {"aspect 0 frame 7 fill 0,174,0,76 line none bg none fg none text1 \"ok\" C0/M0 cut ink 255,255,255,0 font 8 "
+      "text2 none"}},
+    {"styleSetupFailed",
+     {"aspect 0 frame 7 fill 215,0,0,76 line none bg none fg none text1 \"Failed!\" C0/M0 cut ink 255,255,255,0 font 8 "
+      "text2 none"}},
+    {"styleSetupFailed_2",
+     {"aspect 0 frame 1 fill none line none bg none fg none text1 \"Failed!\" R7/M0 ink 255,255,255,0 font 5 text2 "
+      "none",
+      "aspect 2 frame 1 fill none line none bg none fg none text1 \"Failed!\" R7/M0 ink 0,0,0,0 font 5 text2 none"}},
+    {"styleSetupFailed_3",
+     {"aspect 0 frame 1 fill none line none bg none fg none text1 \"Failed!\" R0/M0 ink 255,255,255,0 font 5 text2 "
+      "none",
+      "aspect 2 frame 1 fill none line none bg none fg none text1 \"Failed!\" C0/M0 ink 0,0,0,0 font 5 text2 none"}},
+    {"styleSetupPercent",
+     {"aspect 0 frame 1 fill none line none bg none fg none text1 \"%\" R50/M0 cut ink 0,0,0,0 font 1 text2 model "
+      "R5/M0 ink 0,0,0,0 font 1",
+      "aspect 2 frame 1 fill none line none bg none fg \"PROGRESSBARDISKSPACE\" L0/M0 key 255,255,255 mode 0 text1 "
+      "\"%\" C0/M0 ink 0,0,0,0 font 5 text2 model L10/M0 ink 255,255,255,0 font 3"}},
+    {"styleSetupIconBanderoleRightConfirm",
+     {"aspect 0 frame 1 fill none line none bg \"ICONBANDEROLERIGHTCONFIRM\" L-5/T3 key 255,255,255 mode 0 fg none "
+      "text1 none text2 none"}},
+    {"styleSetupAEquals",
+     {"aspect 0 frame 1 fill none line none bg none fg none text1 \"A = \" L0/M0 cut ink 255,255,255,0 font 3 text2 "
+      "model L3/M0 ink 255,255,255,0 font 3"}},
+    {"styleSetupIcon12_043_01_2",
+     {"aspect 0 frame 1 fill none line none bg \"BUTTONIDIALOGVALUEEDITDIALNORMALNOICON\" C0/M0 key 255,255,255 mode 0 "
+      "fg \"ICON_12_043_01NORMAL\" C0/M0 key 255,255,255 mode 0 text1 none text2 none",
+      "aspect 1 frame 1 fill none line none bg \"BUTTONIDIALOGVALUEEDITDIALDISABLEDNOICON\" C0/M0 key 0,0,0 mode 0 fg "
+      "\"ICON_12_043_01DISABLED\" C0/M0 key 255,255,255 mode 0 text1 none text2 none",
+      "aspect 2 frame 1 fill none line none bg \"BUTTONIDIALOGVALUEEDITDIALPRESSEDNOICON\" C0/M0 key 255,255,255 mode "
+      "0 "
+      "fg \"ICON_12_043_01PRESSED\" C0/M0 key 255,255,255 mode 0 text1 none text2 none"}},
+};
+
 class SetupStyleTables : public SetupStylesFixture {};
 
 TEST_F(SetupStyleTables, oneMemberOfEveryTemplate_andTheStylesToldInFull_leaveTheAspectsOfTheirRows)
@@ -183,17 +486,24 @@ TEST_F(SetupStyleTables, oneMemberOfEveryTemplate_andTheStylesToldInFull_leaveTh
                 forms.insert(entry.look->form);
             }
         }
-        for (const SLocal& local : kLocals) {
-            if (c.name == std::string(local.name)) {
-                forms.insert(local.look->form);
-            }
-        }
     }
     EXPECT_EQ(forms,
               (std::set<std::string>{"plainBitmapStyle", "iconBitmapStyle", "twoStateBitmapStyle", "twoStateIconStyle",
                                      "textButtonStyle", "touchIconStyle", "threeStateBitmapStyle", "valueEditStyle",
                                      "valueEditIconStyle", "pagingStyle", "labelTextStyle", "valueTextStyle",
                                      "labelValueTextStyle", "-"}));
+}
+
+TEST_F(SetupStyleTables, pageStyles_withDeviationsOrToldInFull_leaveTheAspectsOfTheirRows)
+{
+    for (const SStyleCase& c : kPageStyleCases) {
+        UIM43::SetupStyleFunction function = UIM43::findSetupStyle(c.name);
+        ASSERT_NE(function, nullptr) << c.name;
+        UIF::CUIFValueButton button(0, 0, 60, 40);
+        function(&button);
+        EXPECT_EQ(aspects(&button), c.lines) << c.name;
+        EXPECT_STREQ(button.lookName(), c.name);
+    }
 }
 
 TEST_F(SetupStyleTables, styleRunTwiceOnOneWidget_addsNoAspect_andLeavesTheSameLines)
@@ -292,6 +602,286 @@ TEST_F(SetupStyleTables, register_holdsEveryStyleOnce_eachFoundByName_andEachFun
     EXPECT_EQ(UIM43::findSetupStyle("styleSetupNoSuchStyle"), nullptr);
     EXPECT_EQ(UIM43::findSetupStyle(""), nullptr);
     EXPECT_EQ(UIM43::describeLook("styleSetupNoSuchStyle"), Lines{"Error: no look named styleSetupNoSuchStyle"});
+}
+
+// The style names of the page tables (calculator to reset pages; the shared table aside), table by table, as
+// their rows name them.
+const std::vector<std::vector<std::string>> kPageStyleNames = {
+    {"styleSetupButtonPanelCalculatorBackspace", "styleSetupInputFieldTextCalculator",
+     "styleSetupButtonPanelCalculatorClear", "styleSetupButtonPanelCalculatorDivide",
+     "styleSetupButtonPanelCalculatorMultiplicate", "styleSetupButtonPanelCalculatorSubstract",
+     "styleSetupButtonPanelCalculatorAdd", "styleSetupButtonPanelCalculatorEqual", "styleSetupButtonPanelCalculator1",
+     "styleSetupButtonPanelCalculator2", "styleSetupButtonPanelCalculator3", "styleSetupButtonPanelCalculator4",
+     "styleSetupButtonPanelCalculator5", "styleSetupButtonPanelCalculator6", "styleSetupButtonPanelCalculator7",
+     "styleSetupButtonPanelCalculator8", "styleSetupButtonPanelCalculator9", "styleSetupButtonPanelCalculatorPoint",
+     "styleSetupButtonPanelCalculator0"},
+    {"styleSetupButtonPanelClose",
+     "styleSetupIconBreadcrumbSetup_2",
+     "styleSetupIconBreadcrumbSetup",
+     "styleSetupIconBreadcrumbSewingSettings_2",
+     "styleSetupIconBreadcrumbSewingSettings",
+     "styleSetupIconBreadcrumbProgrammableButtons",
+     "styleSetupIconBreadcrumbHoop",
+     "styleSetupIconBreadcrumbHoop_2",
+     "styleSetupIconBreadcrumbMachineSettings",
+     "styleSetupIconBreadcrumbService",
+     "styleSetupIconBreadcrumbSewingSettings_3",
+     "styleSetupIconBreadcrumbProgrammableButtons_2",
+     "styleSetupIconBreadcrumbAdjustableHoverPosition",
+     "styleSetupIconBreadcrumbThreadCutter",
+     "styleSetupIconBreadcrumbQuickRepeat",
+     "styleSetupIconBreadcrumbPatternEnd",
+     "styleSetupIconBreadcrumbNeedleStop",
+     "styleSetupIconBreadcrumbBackKick",
+     "styleSetupIconBreadcrumbAutomaticSecuring",
+     "styleSetupIconBreadcrumbHoop_3",
+     "styleSetupIconBreadcrumbFabricThickness",
+     "styleSetupIconBreadcrumbLeadingJump",
+     "styleSetupIconBreadcrumbThreadAway",
+     "styleSetupIconBreadcrumbInchMm",
+     "styleSetupIconBreadcrumbMonitoring",
+     "styleSetupIconBreadcrumbMachineSettings_2",
+     "styleSetupIconBreadcrumbLanguageSelection",
+     "styleSetupIconBreadcrumbThreadTension",
+     "styleSetupIconBreadcrumbSewingLight",
+     "styleSetupIconBreadcrumbSpeed"},
+    {"styleSetupPanelMainMenuSetupMatrix",
+     "styleSetupPanelMainMenuSetupMatrixAlternate11",
+     "styleSetupPanelMainMenuSetupMatrixAlternate06",
+     "styleSetupPanelMainMenuSetupMatrixAlternate06_2",
+     "styleSetupPanelMainMenuSetupMatrixAlternate14",
+     "styleSetupPanelMainMenuSetupMatrixAlternate12",
+     "styleSetupPanelMainMenuSetupMatrixAlternate17B",
+     "styleSetupPanelMainMenuSetupMatrixAlternate17A",
+     "styleSetupPanelMainMenuSetupMatrixAlternate02",
+     "styleSetupPanelMainMenuSetupMatrixAlternate18",
+     "styleSetupPanelMainMenuSetupMatrixAlternate07",
+     "styleSetupPanelMainMenuSetupMatrixAlternate09",
+     "styleSetupPanelMainMenuSetupMatrixAlternate16",
+     "styleSetupIcon12_048_01",
+     "styleSetupIcon12_002_01",
+     "styleSetupIcon12_004_01",
+     "styleSetupIcon12_005_01",
+     "styleSetupIcon12_003_01",
+     "styleSetupIcon12_006_01",
+     "styleSetupIcon12_030_01",
+     "styleSetupIcon12_031_01",
+     "styleSetupIcon06_031_03",
+     "styleSetupIcon12_007_01",
+     "styleSetupIcon12_013_01",
+     "styleSetupQuickReverse",
+     "styleSetupNeedleStop_2",
+     "styleSetupPresserFoot_2",
+     "styleSetupPatternEnd_2",
+     "styleSetupThreadCutter_2"},
+    {"styleSetupButtonIDialogSliderSetup01",
+     "styleSetupButtonIDialogSliderDefaultValue",
+     "styleSetupButtonIDialogSliderHandle",
+     "styleSetupButtonSetupValueEditDialNormalBoth",
+     "styleSetupButtonSetupValueEditToggleNormalMinus",
+     "styleSetupButtonSetupValueEditToggleNormalPlus",
+     "styleSetupIcon12_015_01",
+     "styleSetupIcon12_015_01_2",
+     "styleSetupIcon12_015_01Pressed",
+     "styleSetupIcon12_017_01",
+     "styleSetupIcon12_016_01",
+     "styleSetupButtonSetup_2",
+     "styleSetupIcon12_016_01Disabled",
+     "styleSetupIcon12_017_01Disabled",
+     "styleSetupButtonSetupValueEditToggleDisabledMinus",
+     "styleSetupButtonSetupDisabled",
+     "styleSetupButtonSetupValueEditToggleDisabledPlus",
+     "styleSetupIcon06_053_01",
+     "styleSetupIcon12_050_01",
+     "styleSetupIcon06_053_01Disabled",
+     "styleSetupIcon12_050_01Disabled"},
+    {"styleSetupIcon12_006_01_2", "styleSetupIcon12_009_01", "styleSetupPresserFoot", "styleSetupAnimation500",
+     "styleSetupThreadCutter", "styleSetupQuickReverse_2", "styleSetupIcon06_022_01", "styleSetupIcon06_015_01",
+     "styleSetupPatternEnd", "styleSetupNeedleStop", "styleSetupB2763", "styleSetupB2764", "styleSetupB2765",
+     "styleSetupButtonPanelFootPosition", "styleSetupIcon12_060_01", "styleSetupIconToggleBarNeedlePosition",
+     "styleSetupIconToggleBarCustom", "styleSetupSecuring"},
+    {"styleSetupIcon12_030_01_2", "styleSetup4Mm", "styleSetup7_5Mm", "styleSetupButtonSetup", "styleSetup10Mm",
+     "styleSetupIcon06_031_03_2", "styleSetupIcon06_031_04", "styleSetupIcon12_078_01", "styleSetupIcon12_045_01",
+     "styleSetupIcon12_045_01_2", "styleSetupIcon12_046_01", "styleSetupIcon12_047_01"},
+    {"styleSetupIcon12_053_01", "styleSetupIcon12_054_01", "styleSetupButtonSetup1", "styleSetupButtonSetup2",
+     "styleSetupButtonSetup3", "styleSetupButtonSetup4", "styleSetupIcon12_051_01", "styleSetupIcon12_051_01Pressed",
+     "styleSetupButtonSetup1Disabled", "styleSetupButtonSetup2Disabled", "styleSetupButtonSetup3Disabled",
+     "styleSetup4", "styleSetupButtonSetup4Disabled", "styleSetupIcon12_051_01Disabled",
+     "styleSetupButtonPanelWallpaperSelectionSelected"},
+    {"styleSetupButtonPanelMore",
+     "styleSetupButtonPanelMore_2",
+     "styleSetupPanelHomescreenMenu",
+     "styleSetupIconHomescreenIcon15_003_01",
+     "styleSetupIconHomescreenIcon15_002_01",
+     "styleSetupIconHomescreenIcon15_004_01",
+     "styleSetupB2841",
+     "styleSetupIconHourglass",
+     "styleSetupPanelMainMenuSetupTutorial",
+     "styleSetupPanelMainMenuSetupTutorial_2",
+     "styleSetupButtonPagingTutorialPrev",
+     "styleSetupButtonPagingTutorialNext",
+     "styleSetupButtonPanelClose_2",
+     "styleSetup1",
+     "styleSetup2",
+     "styleSetup3",
+     "styleSetupIcon12_056_01",
+     "styleSetupIcon12_057_01",
+     "styleSetupIcon12_058_01",
+     "styleSetupIcon12_056_01_2",
+     "styleSetupIcon12_057_01_2",
+     "styleSetupIcon12_057_01Disabled",
+     "styleSetupIcon12_056_01Disabled",
+     "styleSetupIcon12_058_01Disabled",
+     "styleSetupPanelPopupAnimation",
+     "styleSetupButtonPanelCancelationBig",
+     "styleSetupProgressBarDiskSpaceBackground",
+     "styleSetupPanelPopupAlternate",
+     "styleSetupIcon07_014_01Alternate",
+     "styleSetupIcon12_042_01Pressed",
+     "styleSetupIcon12_043_01Pressed",
+     "styleSetupIcon12_044_01Pressed",
+     "styleSetupIcon12_024_01Pressed",
+     "styleSetupIcon12_025_01Pressed",
+     "styleSetupIcon12_026_01Pressed"},
+    {"styleSetupIcon12_002_01_2", "styleSetupIcon12_001_01", "styleSetupIcon12_006_01_3", "styleSetupIcon12_009_01_2",
+     "styleSetupIcon12_007_01_3", "styleSetupIcon12_008_01_2", "styleSetupIcon12_008_01", "styleSetupIcon12_060_01_2",
+     "styleSetupPanelMainMenuSetupMatrixAlternate11_2", "styleSetupSecuring_2", "styleSetupSetupExterneButtonsCorvel1",
+     "styleSetupPanelMainMenuSetupMatrixAlternate20", "styleSetupPanelMainMenuSetupMatrixAlternate19",
+     "styleSetupIcon12_015_01Disabled"},
+    {"styleSetupIcon06_031_04_2",
+     "styleSetupIcon12_078_01_2",
+     "styleSetupIcon12_012_01",
+     "styleSetupIcon12_013_01_2",
+     "styleSetupIcon12_012_01_2",
+     "styleSetupIcon12_013_01_3",
+     "styleSetupIcon12_014_02",
+     "styleSetupButtonIDialogValueEditToggleSmallNormalMinus",
+     "styleSetupButtonIDialogRegular",
+     "styleSetupIconToggleBarMm_2",
+     "styleSetupButtonIDialogValueEditToggleSmallNormalPlus",
+     "styleSetupPanelMainMenuSetupMatrixAlternate02_3",
+     "styleSetupIcon12_007_03",
+     "styleSetupIcon12_007_02",
+     "styleSetupButtonPanelSwitchSlider",
+     "styleSetupIcon12_007_01_2",
+     "styleSetupIcon12_080_01",
+     "styleSetupIconToggleBarMm",
+     "styleSetupIconToggleBarInch",
+     "styleSetupIcon12_055_01",
+     "styleSetupIcon06_054_01",
+     "styleSetupIcon06_054_02",
+     "styleSetupIcon06_054_03",
+     "styleSetupIcon06_054_04",
+     "styleSetupIcon06_054_05",
+     "styleSetupIcon06_054_06",
+     "styleSetupIcon06_054_07",
+     "styleSetupIcon06_054_08",
+     "styleSetupButtonPanelHoopSelectionMedorSelection",
+     "styleSetupButtonPanelHoopSelectionLargonSelected",
+     "styleSetupButtonPanelHoopSelectionMediumSelected",
+     "styleSetupButtonPanelHoopSelectionGrandorSelected",
+     "styleSetupButtonPanelHoopSelectionKolosSelected",
+     "styleSetupButtonPanelHoopSelectionSmallSelected",
+     "styleSetupButtonPanelHoopSelectionOvalSelected",
+     "styleSetupIcon10_004_01"},
+    {"styleSetupIcon12_021_01",
+     "styleSetupIcon12_028_01",
+     "styleSetupIcon12_029_01",
+     "styleSetupIcon12_023_01",
+     "styleSetupIcon12_020_01",
+     "styleSetupIcon12_011_01",
+     "styleSetupIcon15_005_01",
+     "styleSetupPanelMainMenuSetupMatrixAlternate13_2",
+     "styleSetupPanelMainMenuSetupMatrixAlternate15",
+     "styleSetupIcon12_004_02",
+     "styleSetupIconBreadcrumbFolderEmbroidery",
+     "styleSetupIcon12_052_01",
+     "styleSetupPanelMainMenuSetupMatrixAlternate",
+     "styleSetupIconBanderoleRightConfirm_3",
+     "styleSetupPanelMainMenuSetupMatrixAlternate05",
+     "styleSetupIconBanderoleRightConfirm_4",
+     "styleSetupPanelMainMenuSetupMatrixAlternate13",
+     "styleSetupIcon12_033_01",
+     "styleSetupButtonSetupValueEditDialNormalTop",
+     "styleSetupButtonSetupValueEditToggleNormalPlus_2",
+     "styleSetupPanelMainMenuSetupMatrixAlternate02_2",
+     "styleSetupIcon12_028_01_2",
+     "styleSetupButtonPanelSwitchSlider_3",
+     "styleSetupButtonSetupValueEditDialDisabledBottom",
+     "styleSetupButtonSetupValueEditDialNormalBottom"},
+    {"styleSetupIcon12_027_01",
+     "styleSetupIcon12_034_01",
+     "styleSetupIcon12_035_01",
+     "styleSetupSoftwareVersion_2",
+     "styleSetupDataVersion_2",
+     "styleSetupBootloaderVersion_2",
+     "styleSetupRam",
+     "styleSetupFlash",
+     "styleSetupSlash",
+     "styleSetupZrgApplicationVersion",
+     "styleSetupEmbApplicationVersion",
+     "styleSetupTotalNumberOfCutCyclesSinceCleaning",
+     "styleSetupTotalNumberOfStitches",
+     "styleSetupTotalNumberOfStitchesSinceLastMaintenance",
+     "styleSetupSerialNumber",
+     "styleSetupValueText_2",
+     "styleSetupValueText_3",
+     "styleSetupIcon12_036_01",
+     "styleSetupIcon12_037_01",
+     "styleSetupIcon12_038_01",
+     "styleSetupValueText",
+     "styleSetupValueText_4",
+     "styleSetupButtonPanelPagingPrev",
+     "styleSetupButtonPanelPagingNext",
+     "styleSetupIcon12_035_01Pressed"},
+    {"styleSetupPanelMainMenuSetupMatrixAlternate07_2",
+     "styleSetupIcon12_022_01",
+     "styleSetupIcon12_018_01",
+     "styleSetupIcon12_018_01_2",
+     "styleSetupIcon12_039_01",
+     "styleSetupIcon12_040_01",
+     "styleSetupIcon12_041_01",
+     "styleSetupSoftwareVersion",
+     "styleSetupDataVersion",
+     "styleSetupBootloaderVersion",
+     "styleSetupIcon07_017_01",
+     "styleSetupIconBanderoleRightConfirm",
+     "styleSetupIconBanderoleRightAlert",
+     "styleSetupFailed_2",
+     "styleSetupIcon07_017_01_2",
+     "styleSetupIconBanderoleRightConfirm_2",
+     "styleSetupIconBanderoleRightAlert_2",
+     "styleSetupFailed_3",
+     "styleSetupAEquals",
+     "styleSetupBEquals",
+     "styleSetupIcon07_017_01_3",
+     "styleSetupOk",
+     "styleSetupFailed",
+     "styleSetupPercent",
+     "styleSetupPanelMainMenuSetupMatrixAlternate14_2",
+     "styleSetupIcon12_042_01",
+     "styleSetupIcon12_043_01",
+     "styleSetupIcon12_043_01_2",
+     "styleSetupIcon12_044_01",
+     "styleSetupIcon12_044_01_2",
+     "styleSetupIcon12_024_01",
+     "styleSetupIcon12_025_01",
+     "styleSetupIcon12_025_01_2",
+     "styleSetupIcon12_026_01"},
+};
+
+TEST_F(SetupStyleTables, register_holdsEveryStyleNameOfThePageTables_eachTableOnce)
+{
+    std::set<std::string> seen;
+    for (const auto& table : kPageStyleNames) {
+        for (const std::string& name : table) {
+            EXPECT_NE(UIM43::findSetupStyle(name), nullptr) << name;
+            EXPECT_TRUE(seen.insert(name).second) << name;
+        }
+    }
+    EXPECT_EQ(seen.size(), 313u);
+    // With the shared table's 32: every style function of the window.
+    EXPECT_EQ(UIM43::setupStyles().size(), 345u);
 }
 
 // The transcribed styles (setup_looks.txt): "look <name>" and its aspect

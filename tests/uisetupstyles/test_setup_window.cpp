@@ -39,6 +39,8 @@ TEST_F(SetupWindow, withoutOwner_reportsLine127Once_andIsMadeWithoutOwnerOrRoot)
     EXPECT_EQ(window.subApp(), nullptr);
     EXPECT_EQ(window.root(), nullptr);
     EXPECT_FALSE(window.isOpen());
+    EXPECT_EQ(window.getCalibrateTouchAction(), nullptr);
+    EXPECT_EQ(window.getTextModel(), nullptr);
 }
 
 TEST_F(SetupWindow, close_onAWindowNeverBuilt_afterABuild_andASecondTime_leavesNothingAndDoesNothingMore)

@@ -1,0 +1,124 @@
+// The setup window's built tree against the style functions its widgets name: for each widget, found by its class and
+// rectangle, the aspects the builder left equal those its style gives a fresh widget of the same class.
+#include "SetupStylesFixture.h"
+
+#include "UIM43/CUIWinSetup.h"
+#include "UIM43/LookInspector.h"
+#include "UIM43/SetupStyles.h"
+
+#include "UIF/CUIFActionButton.h"
+#include "UIF/CUIFPanel.h"
+
+#include <memory>
+#include <string>
+
+namespace setupstyletest {
+namespace {
+
+struct SStyledWidget {
+    const char* page;
+    const char* widgetClass;
+    int x;
+    int y;
+    int width;
+    int height;
+    const char* style;
+    // How many widgets of that class and rectangle the tree styles so.
+    std::size_t count;
+};
+
+// Written from the member tables' "Used by" cells for the pages the tree
+// builds.
+const SStyledWidget kStyledWidgets[] = {
+    // Setup menu: the close button, the button areas of the three layouts
+    // and their buttons.
+    {"setup menu", "CUIFActionButton", 0, 0, 39, 39, "styleSetupButtonPanelClose", 1},
+    {"setup menu", "CUIFPanel", 0, 0, 468, 224, "styleSetupPanelMainMenuSetupMatrixAlternate06", 1},
+    {"setup menu", "CUIFPanel", 0, 0, 468, 224, "styleSetupPanelMainMenuSetupMatrixAlternate06_2", 1},
+    {"setup menu", "CUIFPanel", 0, 0, 468, 224, "styleSetupPanelMainMenuSetupMatrix", 1},
+    {"setup menu", "CUIFActionButton", 11, 8, 145, 102, "styleSetupIcon12_048_01", 2},
+    {"setup menu", "CUIFActionButton", 161, 8, 145, 102, "styleSetupIcon12_002_01", 1},
+    {"setup menu", "CUIFActionButton", 11, 114, 145, 102, "styleSetupIcon12_004_01", 2},
+    {"setup menu", "CUIFActionButton", 161, 114, 145, 102, "styleSetupIcon12_004_01", 1},
+    {"setup menu", "CUIFActionButton", 161, 114, 145, 102, "styleSetupIcon12_005_01", 2},
+    {"setup menu", "CUIFActionButton", 311, 114, 145, 102, "styleSetupIcon12_005_01", 1},
+    {"setup menu", "CUIFActionButton", 311, 8, 145, 102, "styleSetupIcon12_003_01", 2},
+    {"setup menu", "CUIFActionButton", 11, 114, 145, 102, "styleSetupIcon12_003_01", 1},
+    // Home screen: the embroidery mode buttons, the menu bar and its
+    // buttons, the tutorial deck's busy card and the tutorial card.
+    {"home screen", "CUIFActionButton", 160, 11, 153, 153, "styleSetupB2841", 1},
+    {"home screen", "CUIFActionButton", 238, 11, 153, 153, "styleSetupB2841", 1},
+    {"home screen", "CUIFPanel", 0, 172, 480, 100, "styleSetupPanelHomescreenMenu", 1},
+    {"home screen", "CUIFActionButton", 20, 20, 95, 60, "styleSetupIconHomescreenIcon15_003_01", 1},
+    {"home screen", "CUIFActionButton", 350, 20, 95, 60, "styleSetupIconHomescreenIcon15_002_01", 1},
+    {"home screen", "CUIFActionButton", 130, 20, 95, 60, "styleSetupIconHomescreenIcon15_004_01", 1},
+    {"home screen", "CUIFPanel", 0, 0, 480, 272, "styleSetupIconHourglass", 1},
+    {"home screen", "CUIFPanel", 0, 0, 480, 272, "styleSetupPanelMainMenuSetupTutorial", 1},
+    {"home screen", "CUIFActionButton", 428, 216, 44, 44, "styleSetupButtonPagingTutorialPrev", 1},
+    {"home screen", "CUIFActionButton", 428, 168, 44, 44, "styleSetupButtonPagingTutorialNext", 1},
+    {"home screen", "CUIFActionButton", 434, 3, 43, 43, "styleSetupButtonPanelClose_2", 1},
+};
+
+// A fresh widget of `widgetClass` given the style `style`: its aspect lines.
+Lines freshAspects(const std::string& widgetClass, const SStyledWidget& row)
+{
+    std::unique_ptr<UIF::CUIFWidget> widget;
+    const auto x = static_cast<std::int16_t>(row.x);
+    const auto y = static_cast<std::int16_t>(row.y);
+    const auto width = static_cast<std::int16_t>(row.width);
+    const auto height = static_cast<std::int16_t>(row.height);
+    if (widgetClass == "CUIFActionButton") {
+        widget = std::make_unique<UIF::CUIFActionButton>(x, y, width, height);
+    } else {
+        widget = std::make_unique<UIF::CUIFPanel>(x, y, width, height);
+    }
+    UIM43::SetupStyleFunction function = UIM43::findSetupStyle(row.style);
+    if (function == nullptr) {
+        return {"no style " + std::string(row.style)};
+    }
+    function(widget.get());
+    return withoutVerdict(UIM43::describeAspects(widget.get()));
+}
+
+class SetupWindowLooks : public SetupStylesFixture {};
+
+TEST_F(SetupWindowLooks, everyWidgetTheTablesName_carriesTheAspectsOfItsStyle)
+{
+    UIM43::CUIWinSetup window(nullptr);
+    m_assertions.clear();
+    window.createWindow(m_root.get());
+    pump();
+    ASSERT_TRUE(window.isOpen());
+    const Lines tree = withoutVerdict(UIM43::describeTree(window.root()));
+    ASSERT_FALSE(tree.empty());
+
+    for (const SStyledWidget& row : kStyledWidgets) {
+        const std::string head = std::string(row.widgetClass) + " (" + std::to_string(row.x) + "," +
+                                 std::to_string(row.y) + "," + std::to_string(row.width) + "," +
+                                 std::to_string(row.height) + ") look " + row.style + " ";
+        const Lines expected = freshAspects(row.widgetClass, row);
+        std::size_t found = 0;
+        for (std::size_t index = 0; index < tree.size(); ++index) {
+            const std::string& line = tree[index];
+            const std::size_t indent = line.find_first_not_of(' ');
+            if (line.compare(indent, head.size(), head) != 0) {
+                continue;
+            }
+            ++found;
+            // The widget's aspect lines follow it, two blanks deeper.
+            Lines aspects;
+            const std::string aspectIndent(indent + 2, ' ');
+            for (std::size_t next = index + 1; next < tree.size() && tree[next].rfind(aspectIndent + "aspect ", 0) == 0;
+                 ++next) {
+                aspects.push_back(tree[next].substr(aspectIndent.size()));
+            }
+            EXPECT_EQ(aspects, expected) << row.page << ": " << head;
+        }
+        EXPECT_EQ(found, row.count) << row.page << ": " << head;
+    }
+    window.close();
+    pump();
+}
+
+}  // namespace
+}  // namespace setupstyletest
