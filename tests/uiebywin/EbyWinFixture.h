@@ -5,6 +5,10 @@
 
 #include "UIM43/CUISubAppEmbroidery.h"
 #include "UIM43/CUIWinEmbroidery.h"
+#include "UIM43/CUIModelLowerBobbinFillLevel.h"
+
+#include "UICUtil/CUIModelFoot.h"
+#include "UICUtil/CUIModelMaindriveRunning.h"
 
 #include "UICI/CUIThingContainer.h"
 #include "UEPExp/CUepExpMGR.h"
@@ -69,6 +73,10 @@ protected:
                 m_area->terminate();
                 m_area.reset();
             }
+            // The process-wide models the side panels made on this thread.
+            UIM43::CUIModelLowerBobbinFillLevel::destroyInstance();
+            UICUtil::CUIModelMaindriveRunning::destroyInstance();
+            UICUtil::CUIModelFoot::destroyInstance();
         });
         settle();
         m_presentation.reset();
