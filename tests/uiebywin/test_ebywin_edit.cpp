@@ -14,6 +14,7 @@
 #include "UICUtil/CUIVFMActionDelegator.h"
 #include "UIF/CUIFActionButton.h"
 #include "UIF/CUIFPanel.h"
+#include "UIF/CUIFValueButton.h"
 #include "UIF/CUIFValueModel.h"
 
 #include "PARI/CMsgPARParameterChanged.h"
@@ -129,7 +130,7 @@ std::vector<UIF::CUIFWidget*> childrenOf(const PegThing* parent)
 {
     std::vector<UIF::CUIFWidget*> children;
     for (PegThing* child = parent->getFirstChild(); child != nullptr; child = child->getNext()) {
-        children.insert(children.begin(), UIF::CUIFWidget::asWidget(child));
+        children.push_back(UIF::CUIFWidget::asWidget(child));
     }
     return children;
 }
@@ -276,7 +277,8 @@ TEST_F(EbyWinEdit, showingTheView_resetsTheZoomAndStopLayerMode_hidingPopsExactl
 
     setView(0.0f);
     runOn(m_ui, [&] { notes.note("reset key depth " + std::to_string(keys->stackDepth(17))); });
-    EXPECT_EQ(notes.take(), (Lines{"pop knob 1", "pop knob 2", "reset key depth 0"}));
+    // The fader model tells of the repeated 0 too.
+    EXPECT_EQ(notes.take(), (Lines{"pop knob 1", "pop knob 2", "fader 0", "reset key depth 0"}));
     runOn(m_ui, [&] { watched.clear(); });
 }
 
@@ -292,12 +294,13 @@ TEST_F(EbyWinEdit, zoom_entersAtLevel1_stepsToLevel5AndNoFurther_andInstanceBHas
     tap(92, 244);
     tick(11);
     UIF::CUIFCardDeck* zoomOut = nullptr;
-    UIF::CUIFWidget* zoomIn = nullptr;
+    UIF::CUIFValueButton* zoomIn = nullptr;
     runOn(m_ui, [&] {
         ASSERT_EQ(shownIndex(canvasA), 1);
         UIF::CUIFWidget* const zoomGroup = childrenOf(canvasA->card(1)->widget()).at(4);
         EXPECT_EQ(placeOf(zoomGroup), (SPlace{6, 222, 117, 44}));
-        zoomIn = childrenOf(zoomGroup).at(0);
+        zoomIn = dynamic_cast<UIF::CUIFValueButton*>(childrenOf(zoomGroup).at(0));
+        ASSERT_NE(zoomIn, nullptr);
         zoomOut = dynamic_cast<UIF::CUIFCardDeck*>(childrenOf(zoomGroup).at(1));
     });
     ASSERT_NE(zoomOut, nullptr);
@@ -321,7 +324,7 @@ TEST_F(EbyWinEdit, zoom_entersAtLevel1_stepsToLevel5AndNoFurther_andInstanceBHas
         EXPECT_EQ(valueOf(win->zoomLevelModel()), step.level);
         runOn(m_ui, [&] {
             EXPECT_EQ(shownIndex(zoomOut), step.zoomOutCard);
-            EXPECT_EQ(zoomIn->model()->isEnabled(), step.zoomInEnabled);
+            EXPECT_EQ(zoomIn->isEnabled(), step.zoomInEnabled);
         });
     }
     // Down to 1 and out: back on the normal canvas once the side panel slid in.

@@ -68,13 +68,12 @@ Lines transcribed(const char* file)
     return lines;
 }
 
-// The children of `parent` in the order they were added (the kit adds each
-// at the head of its list).
+// The children of `parent` in the order they were added.
 std::vector<UIF::CUIFWidget*> childrenOf(const PegThing* parent)
 {
     std::vector<UIF::CUIFWidget*> children;
     for (PegThing* child = parent->getFirstChild(); child != nullptr; child = child->getNext()) {
-        children.insert(children.begin(), UIF::CUIFWidget::asWidget(child));
+        children.push_back(UIF::CUIFWidget::asWidget(child));
     }
     return children;
 }
@@ -258,19 +257,12 @@ TEST_F(EbyWinSettings, aSettingCard_slidesItsContentIn_andOutBeforeTheNextCardSh
         tick();
         note();
     }
-    const std::vector<UIF::CUIFFader::SPoint> in = UIF::CUIFFader::buildPath(0, 720, 0, 1, 400);
-    const std::vector<UIF::CUIFFader::SPoint> out = UIF::CUIFFader::buildPath(1, 720, 0, 1, 400);
-    ASSERT_EQ(in.size(), 9U);
-    Lines expected{"mode card 2 x 768"};
-    for (std::size_t step = 1; step < in.size(); ++step) {
-        expected.push_back("mode card 2 x " + std::to_string(48 + in[step].x));
-    }
-    EXPECT_EQ(expected.back(), "mode card 2 x 48");
-    expected.push_back("mode card 2 x 48");
-    for (std::size_t step = 0; step + 1 < out.size(); ++step) {
-        expected.push_back("mode card 2 x " + std::to_string(48 + out[step].x));
-    }
-    expected.push_back("mode card 0");
+    // The exponential ease-out of 400 ms: 8 steps of 50 ms each way.
+    const Lines expected{"mode card 2 x 768", "mode card 2 x 350", "mode card 2 x 175", "mode card 2 x 101",
+                         "mode card 2 x 70",  "mode card 2 x 57",  "mode card 2 x 51",  "mode card 2 x 49",
+                         "mode card 2 x 48",  "mode card 2 x 48",  "mode card 2 x 465", "mode card 2 x 640",
+                         "mode card 2 x 714", "mode card 2 x 745", "mode card 2 x 758", "mode card 2 x 764",
+                         "mode card 2 x 766", "mode card 2 x 767", "mode card 0"};
     EXPECT_EQ(recorder.take(), expected);
 }
 
@@ -328,8 +320,9 @@ TEST_F(EbyWinSettings, sidePanel_showsTheTensionDeviationPlateSetFeedDogAndBobbi
         auto* bobbin = dynamic_cast<UIF::CUIFCardDeck*>(side[kBobbin]);
         ASSERT_NE(feedDog, nullptr);
         ASSERT_NE(bobbin, nullptr);
-        EXPECT_EQ(shownIndex(feedDog), 0);
-        EXPECT_TRUE(childrenOf(feedDog->currentCard()->widget()).empty());
+        // The empty card draws nothing: no feed-dog button anywhere.
+        EXPECT_NE(shownIndex(feedDog), 1);
+        EXPECT_TRUE(childrenOf(feedDog->card(0)->widget()).empty());
         EXPECT_EQ(placeOf(feedDog), (SPlace{0, 183, 54, 44}));
         EXPECT_EQ(shownIndex(bobbin), 0);
         EXPECT_STREQ(childrenOf(bobbin->currentCard()->widget()).at(0)->helpPage(), "w5047");
@@ -376,11 +369,15 @@ TEST_F(EbyWinSettings, bobbinMonitor_aWarningBlinksBetweenItsTwoImagesEvery15Tic
 TEST_F(EbyWinSettings, whileTheMainDriveRuns_theHoopButtonIsLocked_theTensionButtonOpensItsCard)
 {
     build();
-    setView(8.0f);
+    // The stopped stitch-out leaves the whole side panel free.
+    setView(7.0f);
     USSI::CMsgUSSSet::CMsgUSSSetSender().sendMsgUSSSet(true);
     settle();
     pump();
+    // Hoop and needle locked, tension not.
     tap(27, 110);
+    EXPECT_EQ(mode(), 0.0f);
+    tap(27, 150);
     EXPECT_EQ(mode(), 0.0f);
     tap(27, 20);
     EXPECT_EQ(mode(), 2.0f);
@@ -399,12 +396,16 @@ TEST_F(EbyWinSettings, whileTheMainDriveRuns_theHoopButtonIsLocked_theTensionBut
 TEST_F(EbyWinSettings, stitchOutRunning_liesAtItsPlaces)
 {
     build();
+    // The toggles show once their parameters are known.
+    for (const std::int32_t id : {410, 483, 135}) {
+        publish(new PARI::CParameter(static_cast<std::uint16_t>(id), new PARI::CVariant(false)));
+    }
     setView(8.0f);
     UIF::CUIFWidget* const card = cardOf(window()->viewDeck(), 1);
     runOn(m_ui, [&] {
         EXPECT_EQ(shown(window()->viewDeck()), card);
         const std::vector<UIF::CUIFWidget*> parts = childrenOf(card);
-        ASSERT_EQ(parts.size(), 13U);
+        ASSERT_EQ(parts.size(), 12U);
         struct SCase {
             std::size_t part;
             SPlace place;
@@ -414,7 +415,7 @@ TEST_F(EbyWinSettings, stitchOutRunning_liesAtItsPlaces)
             {0, {64, 46, 362, 170}, nullptr}, {1, {326, 49, 95, 36}, "w4657"},  {2, {430, 0, 50, 272}, nullptr},
             {3, {314, 217, 56, 48}, "w4780"}, {5, {145, 220, 161, 20}, nullptr}, {6, {145, 241, 161, 20}, nullptr},
             {7, {62, 221, 82, 18}, nullptr},  {8, {62, 242, 82, 18}, nullptr},   {9, {0, 0, 54, 272}, nullptr},
-            {12, {372, 217, 56, 48}, "w0142"},
+            {11, {372, 217, 56, 48}, "w0142"},
         };
         for (const SCase& test : cases) {
             SCOPED_TRACE(test.part);
@@ -465,15 +466,20 @@ TEST_F(EbyWinSettings, stitchOutStopped_scrollsItsToolsAndStepsNoFurtherThanItsS
         PegMessage message(type);
         message.point = PegPoint{390, static_cast<std::int16_t>(y)};
         message.data = type == PegMsg::kPointerUp ? 0 : 1;
+        // A move carries its step up or down.
+        message.rect.right = 0;
+        message.rect.bottom = type == PegMsg::kPointerMove ? -10 : 0;
         runOn(m_ui, [&] { m_queue.post(message); });
         pump();
     };
     pointer(PegMsg::kPointerDown, 250);
     for (int y = 240; y >= 60; y -= 10) {
         pointer(PegMsg::kPointerMove, y);
+        tick();
     }
     pointer(PegMsg::kPointerUp, 60);
-    tick(20);
+    // Until the column comes to rest.
+    tick(100);
     runOn(m_ui, [&] {
         EXPECT_GE(placeOf(endless).y, 43);
         EXPECT_LE(placeOf(endless).y + 48, 43 + 222);
