@@ -131,8 +131,7 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildEditView(CTreeBuilder& builder)
     // STAND-IN: the combined design offers no selected-design-changed model
     // yet; both i-dialog buttons share a plain one.
     UIF::CUIFDefaultValueModel* const changed = EbyStandIn::plainModel();
-    auto* open =
-        CTreeBuilder::shape(new UIF::CUIFActionButton(284, 14, 47, 47, changed), ebyStyle190, false, "w4860");
+    auto* open = CTreeBuilder::shape(new UIF::CUIFActionButton(284, 14, 47, 47, changed), ebyStyle190, false, "w4860");
     builder.selectCard(open, CTreeBuilder::EWhen::kClick, m_editDeck, 1);
     CTreeBuilder::attach(edit, open);
     CTreeBuilder::attach(edit, buildDesignStack(346, 52));
@@ -143,8 +142,7 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildEditView(CTreeBuilder& builder)
     // The i-dialog's tool panel is built with its own pages; its place.
     CTreeBuilder::attach(iDialog, panel(331, 0, 149, kHeight, styleNormalFrameFlat, true));
     CTreeBuilder::attach(iDialog, buildStackScrollButtons(268, 49));
-    auto* close =
-        CTreeBuilder::shape(new UIF::CUIFActionButton(206, 14, 47, 47, changed), ebyStyle192, false, "w4860");
+    auto* close = CTreeBuilder::shape(new UIF::CUIFActionButton(206, 14, 47, 47, changed), ebyStyle192, false, "w4860");
     builder.selectCard(close, CTreeBuilder::EWhen::kClick, m_editDeck, 0);
     CTreeBuilder::attach(iDialog, close);
     CTreeBuilder::attach(iDialog, buildDesignStack(256, 51));
@@ -166,7 +164,8 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildEditView(CTreeBuilder& builder)
         addShowAndHide(view, moveY != nullptr ? knobs->createActionPushAction(kKnob2, moveY, kKnobTravel) : nullptr,
                        nullptr);
     }
-    for (UIF::CUIFValueModel* const model : {m_zoomLevel, m_zoomFader, static_cast<UIF::CUIFValueModel*>(m_zoomState)}) {
+    for (UIF::CUIFValueModel* const model :
+         {m_zoomLevel, m_zoomFader, static_cast<UIF::CUIFValueModel*>(m_zoomState)}) {
         view->addShowAction(new UIF::CUIFActionSelectValue(model, 0.0f));
     }
     if (keys != nullptr) {
@@ -179,7 +178,8 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildEditView(CTreeBuilder& builder)
         view->addHideAction(knobs->createActionPopAction(kKnob1));
         view->addHideAction(knobs->createActionPopAction(kKnob2));
     }
-    for (UIF::CUIFValueModel* const model : {m_zoomLevel, m_zoomFader, static_cast<UIF::CUIFValueModel*>(m_zoomState)}) {
+    for (UIF::CUIFValueModel* const model :
+         {m_zoomLevel, m_zoomFader, static_cast<UIF::CUIFValueModel*>(m_zoomState)}) {
         view->addHideAction(new UIF::CUIFActionSelectValue(model, 0.0f));
     }
     if (keys != nullptr) {
@@ -228,8 +228,8 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildNormalCanvas(CTreeBuilder& builder, bool 
     CTreeBuilder::attach(card, iDialog ? redo : undo);
 
     auto* zoom = panel(60, 222, 64, 44, styleNormalFrameFlat, true);
-    auto* enter = CTreeBuilder::shape(new UIF::CUIFActionButton(0, 0, 64, 44), ebyStyle343, false,
-                                      iDialog ? "w4856" : "w5625");
+    auto* enter =
+        CTreeBuilder::shape(new UIF::CUIFActionButton(0, 0, 64, 44), ebyStyle343, false, iDialog ? "w4856" : "w5625");
     enter->setPressMode(kAutoRepeat);
     clickSelect(enter, m_zoomFader, 1.0f);
     CTreeBuilder::attach(zoom, enter);
@@ -237,8 +237,8 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildNormalCanvas(CTreeBuilder& builder, bool 
 
     const std::int16_t labelX = iDialog ? 152 : 242;
     // STAND-IN: the combined design offers no stitching-time model yet.
-    CTreeBuilder::attach(card, modelPanel(labelX, 222, 100, 20, EbyStandIn::plainModel(),
-                                          iDialog ? ebyStyle098 : ebyStyle310));
+    CTreeBuilder::attach(
+        card, modelPanel(labelX, 222, 100, 20, EbyStandIn::plainModel(), iDialog ? ebyStyle098 : ebyStyle310));
     CTreeBuilder::attach(card, buildDesignSize(labelX));
     return card;
 }
@@ -319,9 +319,9 @@ UIF::CUIFCardDeck* CUIWinEmbroidery::buildDesignSize(std::int16_t x)
 {
     // Millimetres, or inches while the scale unit is above 0.
     auto* deck = CTreeBuilder::shape(
-        new UIF::CUIFCardDeck(x, 244, 100, 20,
-                              new UIF::CUIFValueModelComparison(parameterAdapter(kScaleUnit), kGreaterThan, 0.0f,
-                                                                kCompareValue)),
+        new UIF::CUIFCardDeck(
+            x, 244, 100, 20,
+            new UIF::CUIFValueModelComparison(parameterAdapter(kScaleUnit), kGreaterThan, 0.0f, kCompareValue)),
         applyCentredTextStyle, true);
     CTreeBuilder::rangeDeck(deck, 2);
     // STAND-IN: the combined design offers no design-extent models yet.

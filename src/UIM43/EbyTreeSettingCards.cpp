@@ -168,10 +168,10 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildSidePanelFrame(CTreeBuilder& builder, std
     CTreeBuilder::attach(side, hoopButton);
 
     // Needle and stitch plate: the plate icons by the largest stitch width.
-    auto* needleButton = new UIF::CUIFActionButton(
-        0, 133, kSideWidth, 50,
-        new UICUtil::CUIBitmapStreamFactory::CModelParamToBitmap(kNeedleName, "IconStatusBarIconsNeedleSmallAlternate_",
-                                                                 "needle_"));
+    auto* needleButton =
+        new UIF::CUIFActionButton(0, 133, kSideWidth, 50,
+                                  new UICUtil::CUIBitmapStreamFactory::CModelParamToBitmap(
+                                      kNeedleName, "IconStatusBarIconsNeedleSmallAlternate_", "needle_"));
     CTreeBuilder::shape(needleButton, ebyStyle213, true, "w5297");
     lock(needleButton);
     shows(needleButton, kNeedleCard);

@@ -82,8 +82,8 @@ struct SStopLayerType {
 };
 
 constexpr SStopLayerType kStopLayerTypes[] = {
-    {0, ebyStyle287}, {1, ebyStyle288}, {2, ebyStyle289},  {3, ebyStyle290},  {4, ebyStyle291},
-    {5, ebyStyle292}, {6, ebyStyle293}, {7, ebyStyle294},  {8, ebyStyle295},  {9, ebyStyle296},
+    {0, ebyStyle287},  {1, ebyStyle288},  {2, ebyStyle289},  {3, ebyStyle290}, {4, ebyStyle291},
+    {5, ebyStyle292},  {6, ebyStyle293},  {7, ebyStyle294},  {8, ebyStyle295}, {9, ebyStyle296},
     {20, ebyStyle297}, {21, ebyStyle298}, {22, ebyStyle299},
 };
 
@@ -93,20 +93,20 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildStitchOutRunning(CTreeBuilder& builder)
 {
     UICEby::CUICEbyControl* const control = getControl();
     auto* card = panel(0, 0, kWidth, kHeight, ebyStyle039, true);
-    CTreeBuilder::attach(card, modelPanel(64, 46, 362, 170, getDrawer(), styleNormalTextFont5, false,
-                                          kDesignViewOptions));
+    CTreeBuilder::attach(card,
+                         modelPanel(64, 46, 362, 170, getDrawer(), styleNormalTextFont5, false, kDesignViewOptions));
     CTreeBuilder::attach(card, toggle(326, 49, 95, 36, parameterAdapter(kEnduranceTest), ebyStyle075, "w4657"));
     CTreeBuilder::attach(card, buildMenuBar(EMenuBar::kB));
     CTreeBuilder::attach(card, toggle(314, 217, 56, 48, parameterAdapter(kDraftMode), ebyStyle077, "w4780"));
     CTreeBuilder::attach(card, panel(57, 3, 56, 39, ebyStyle078));
     CTreeBuilder::attach(card, progress(220, control != nullptr ? control->getModelTotalRemainingStitches() : nullptr));
     CTreeBuilder::attach(card, progress(241, control != nullptr ? control->getModelLayerRemainingStitches() : nullptr));
-    CTreeBuilder::attach(card, modelPanel(62, 221, 82, 18,
-                                          control != nullptr ? control->getModelTotalRemainingStitchingTime() : nullptr,
-                                          ebyStyle080));
-    CTreeBuilder::attach(card, modelPanel(62, 242, 82, 18,
-                                          control != nullptr ? control->getModelLayerRemainingStitchingTime() : nullptr,
-                                          ebyStyle081));
+    CTreeBuilder::attach(
+        card, modelPanel(62, 221, 82, 18, control != nullptr ? control->getModelTotalRemainingStitchingTime() : nullptr,
+                         ebyStyle080));
+    CTreeBuilder::attach(
+        card, modelPanel(62, 242, 82, 18, control != nullptr ? control->getModelLayerRemainingStitchingTime() : nullptr,
+                         ebyStyle081));
     CTreeBuilder::attach(card, buildSidePanelFrame(builder, 0));
     CTreeBuilder::attach(card, panel(1, 46, 48, 179, ebyStyle082));
     auto* monochrome = toggle(372, 217, 56, 48, parameterAdapter(kMonochrome), ebyStyle083, "w0142");
@@ -123,21 +123,21 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildStitchOutStopped(CTreeBuilder& builder)
 
     auto* card = panel(0, 0, kWidth, kHeight, ebyStyle039, true);
     CTreeBuilder::attach(card, panel(57, 3, 56, 39, ebyStyle078));
-    CTreeBuilder::attach(card, modelPanel(61, 45, 296, 172, getDrawer(), styleNormalTextFont5, false,
-                                          kDesignViewOptions));
-    CTreeBuilder::attach(card, modelPanel(63, 174, 100, 20,
-                                          control != nullptr ? control->getModelTotalRemainingStitchingTime() : nullptr,
-                                          ebyStyle098));
-    CTreeBuilder::attach(card, modelPanel(63, 196, 100, 20,
-                                          control != nullptr ? control->getModelLayerRemainingStitchingTime() : nullptr,
-                                          ebyStyle099));
+    CTreeBuilder::attach(card,
+                         modelPanel(61, 45, 296, 172, getDrawer(), styleNormalTextFont5, false, kDesignViewOptions));
+    CTreeBuilder::attach(
+        card, modelPanel(63, 174, 100, 20,
+                         control != nullptr ? control->getModelTotalRemainingStitchingTime() : nullptr, ebyStyle098));
+    CTreeBuilder::attach(
+        card, modelPanel(63, 196, 100, 20,
+                         control != nullptr ? control->getModelLayerRemainingStitchingTime() : nullptr, ebyStyle099));
     CTreeBuilder::attach(card, buildStitchOutTools());
     CTreeBuilder::attach(card, buildStopLayerRow());
 
     // Step through the stop layers, repeating while held, no wrap-around.
     for (const bool down : {true, false}) {
-        auto* step = toggle(down ? 63 : 308, 220, 51, 42, selector, down ? ebyStyle100 : ebyStyle101,
-                            down ? "w5016" : "w5015");
+        auto* step =
+            toggle(down ? 63 : 308, 220, 51, 42, selector, down ? ebyStyle100 : ebyStyle101, down ? "w5016" : "w5015");
         step->setPressMode(kAutoRepeat);
         step->setWrapAround(false);
         if (down) {
@@ -163,8 +163,8 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildStitchOutTools()
     auto* bastingButton =
         CTreeBuilder::shape(new UIF::CUIFValueButton(0, 0, 56, 48, orPlainModel(basting)), ebyStyle285, true);
     bastingButton->setPressMode(kLongPress);
-    auto* kinds = CTreeBuilder::shape(new UIF::CUIFCardDeck(0, 0, 56, 48, orPlainModel(basting)),
-                                      styleNormalFrameFlat, true);
+    auto* kinds =
+        CTreeBuilder::shape(new UIF::CUIFCardDeck(0, 0, 56, 48, orPlainModel(basting)), styleNormalFrameFlat, true);
     CTreeBuilder::rangeDeck(kinds, 3);
     CTreeBuilder::attach(kinds, CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, 56, 48), ebyStyle367, false, "w4597"));
     CTreeBuilder::attach(kinds, CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, 56, 48), ebyStyle367, false, "w4597"));
@@ -178,8 +178,8 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildStitchOutTools()
     CTreeBuilder::attach(column, moveHoop);
 
     UIF::CUIFPresentationModel* const skip = control != nullptr ? control->getModelSkipStitches() : nullptr;
-    auto* skipButton = skip != nullptr ? new UIF::CUIFActionButton(3, 104, 56, 48, skip)
-                                       : new UIF::CUIFActionButton(3, 104, 56, 48);
+    auto* skipButton =
+        skip != nullptr ? new UIF::CUIFActionButton(3, 104, 56, 48, skip) : new UIF::CUIFActionButton(3, 104, 56, 48);
     CTreeBuilder::shape(skipButton, ebyStyle233, false, "w0133");
     click(skipButton, getActionEbySkipStitches());
     CTreeBuilder::attach(column, skipButton);
@@ -212,8 +212,8 @@ UIF::CUIFList* CUIWinEmbroidery::buildStopLayerRow()
 {
     UICEby::CUICEbyCombinedDesign* const design = getCombinedDesign();
     UIF::CUIFValueModel* const selector = design != nullptr ? design->getModelStopLayerSelector() : nullptr;
-    auto* list = CTreeBuilder::shape(new UIF::CUIFList(62, 219, 298, 44, orPlainModel(selector)), styleNormalFrameThin,
-                                     true);
+    auto* list =
+        CTreeBuilder::shape(new UIF::CUIFList(62, 219, 298, 44, orPlainModel(selector)), styleNormalFrameThin, true);
     list->setOptionFlags(kKeepChildModels, true);
     list->setTemplateMode(false);
     list->setPageSize(1);
@@ -222,16 +222,16 @@ UIF::CUIFList* CUIWinEmbroidery::buildStopLayerRow()
     auto* names = panel(50, 4, 198, 37, ebyStyle236, true);
     // STAND-IN: the stop-layer selector offers no bright-colour, thread-brand,
     // thread-code or stop-layer-type models yet.
-    auto* bright = CTreeBuilder::shape(new UIF::CUIFCardDeck(0, 0, 198, 36, EbyStandIn::plainModel()),
-                                       styleNormalFrameFlat, true);
+    auto* bright =
+        CTreeBuilder::shape(new UIF::CUIFCardDeck(0, 0, 198, 36, EbyStandIn::plainModel()), styleNormalFrameFlat, true);
     CTreeBuilder::rangeDeck(bright, 2);
     for (const bool brightColour : {false, true}) {
         const Look text = brightColour ? ebyStyle370 : ebyStyle369;
         auto* face = panel(0, 0, 198, 36, styleNormalFrameFlat, true);
         CTreeBuilder::attach(face, modelPanel(54, 3, 147, 16, EbyStandIn::plainModel(), text));
         CTreeBuilder::attach(face, modelPanel(54, 18, 35, 16, EbyStandIn::plainModel(), text));
-        CTreeBuilder::attach(face, modelPanel(32, 0, 20, 36, orPlainModel(selector),
-                                              brightColour ? ebyStyle371 : ebyStyle209));
+        CTreeBuilder::attach(
+            face, modelPanel(32, 0, 20, 36, orPlainModel(selector), brightColour ? ebyStyle371 : ebyStyle209));
         CTreeBuilder::attach(bright, face);
     }
     CTreeBuilder::attach(names, bright);

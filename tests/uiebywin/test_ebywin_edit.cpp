@@ -57,9 +57,8 @@ public:
     }
     UICI::IUIAction* createActionPushAction(std::int32_t encoder, UICI::IUIAction* action, float factor) override
     {
-        return new CNoteAction(m_notes,
-                               "push knob " + std::to_string(encoder) + " " + std::to_string(static_cast<int>(factor)),
-                               action);
+        return new CNoteAction(
+            m_notes, "push knob " + std::to_string(encoder) + " " + std::to_string(static_cast<int>(factor)), action);
     }
     UICI::IUIAction* createActionPushNULLAction(std::int32_t encoder) override
     {
@@ -270,8 +269,8 @@ TEST_F(EbyWinEdit, showingTheView_resetsTheZoomAndStopLayerMode_hidingPopsExactl
         notes.note("reset key depth " + std::to_string(keys->stackDepth(17)));
     });
     // The fader model passes the value to the zoom state, which it reports.
-    EXPECT_EQ(notes.take(), (Lines{"stop-layer mode 0", "push knob 1 100", "push knob 2 100", "zoom level 0",
-                                   "fader 0", "shown 1", "reset key depth 1"}));
+    EXPECT_EQ(notes.take(), (Lines{"stop-layer mode 0", "push knob 1 100", "push knob 2 100", "zoom level 0", "fader 0",
+                                   "shown 1", "reset key depth 1"}));
     EXPECT_EQ(valueOf(win->zoomStateModel()), 0.0f);
     runOn(m_ui, [&] { EXPECT_EQ(shownIndex(canvasDeckOf(win, false)), 0); });
 
@@ -352,8 +351,9 @@ TEST_F(EbyWinEdit, designSize_showsMillimetresAtScaleUnit0_inchesAbove)
     ASSERT_NE(size, nullptr);
     const std::pair<float, int> cases[] = {{0.0f, 0}, {1.0f, 1}, {0.0f, 0}};
     for (const auto& [unit, card] : cases) {
-        auto* parameter = new PARI::CParameter(833, new PARI::CVariant(std::int32_t{0}),
-                                               new PARI::CVariant(std::int32_t{0}), new PARI::CVariant(std::int32_t{1}));
+        auto* parameter =
+            new PARI::CParameter(833, new PARI::CVariant(std::int32_t{0}), new PARI::CVariant(std::int32_t{0}),
+                                 new PARI::CVariant(std::int32_t{1}));
         parameter->setValue(new PARI::CVariant(static_cast<std::int32_t>(unit)));
         PARI::CMsgPARParameterChanged::CMsgPARParameterChangedSender().sendMsgPARParameterChanged(
             PARI::CParameterRef(parameter));
@@ -432,8 +432,8 @@ TEST_F(EbyWinEdit, aStackEntryReleasedBesideItsColumn_deletesTheSelectedDesign_i
             bool deletes;
         };
         const SCase cases[] = {
-            {345, 60, true}, {420, 60, true}, {346, 60, false}, {419, 60, false},
-            {346, 0, false}, {419, 270, false}, {-5, 60, true}, {1000, 10, true},
+            {345, 60, true}, {420, 60, true},   {346, 60, false}, {419, 60, false},
+            {346, 0, false}, {419, 270, false}, {-5, 60, true},   {1000, 10, true},
         };
         for (const SCase& test : cases) {
             const int before = runs;

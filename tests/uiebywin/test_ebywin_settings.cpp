@@ -217,7 +217,7 @@ TEST_F(EbyWinSettings, settingCard2_matchesItsTranscribedRows)
             ASSERT_EQ(parts.size(), 3U) << card;
             EXPECT_EQ(placeOf(parts[1]), (SPlace{48, 0, 432, 272})) << card;
         }
-        const SPlace markers[] = {{1, 90, 48, 42}, {1, 3, 48, 40},   {1, 134, 48, 47},
+        const SPlace markers[] = {{1, 90, 48, 42},  {1, 3, 48, 40},   {1, 134, 48, 47},
                                   {1, 184, 48, 42}, {1, 228, 48, 42}, {1, 46, 48, 42}};
         for (std::size_t card = 1; card <= 6; ++card) {
             window()->modeDeck()->selector()->setValue(0.0f);
@@ -412,9 +412,9 @@ TEST_F(EbyWinSettings, stitchOutRunning_liesAtItsPlaces)
             const char* help;
         };
         const SCase cases[] = {
-            {0, {64, 46, 362, 170}, nullptr}, {1, {326, 49, 95, 36}, "w4657"},  {2, {430, 0, 50, 272}, nullptr},
-            {3, {314, 217, 56, 48}, "w4780"}, {5, {145, 220, 161, 20}, nullptr}, {6, {145, 241, 161, 20}, nullptr},
-            {7, {62, 221, 82, 18}, nullptr},  {8, {62, 242, 82, 18}, nullptr},   {9, {0, 0, 54, 272}, nullptr},
+            {0, {64, 46, 362, 170}, nullptr},  {1, {326, 49, 95, 36}, "w4657"},   {2, {430, 0, 50, 272}, nullptr},
+            {3, {314, 217, 56, 48}, "w4780"},  {5, {145, 220, 161, 20}, nullptr}, {6, {145, 241, 161, 20}, nullptr},
+            {7, {62, 221, 82, 18}, nullptr},   {8, {62, 242, 82, 18}, nullptr},   {9, {0, 0, 54, 272}, nullptr},
             {11, {372, 217, 56, 48}, "w0142"},
         };
         for (const SCase& test : cases) {
@@ -496,11 +496,10 @@ TEST_F(EbyWinSettings, theSkipKey_sendsTheSkipEventToTheController)
     tap(390, 170);
     settle();
     const Lines lines = recorder.take();
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                            [](const std::string& line) {
-                                return line.find("evUICEbySkipStitches") != std::string::npos;
-                            }),
-              1)
+    EXPECT_EQ(
+        std::count_if(lines.begin(), lines.end(),
+                      [](const std::string& line) { return line.find("evUICEbySkipStitches") != std::string::npos; }),
+        1)
         << ::testing::PrintToString(lines);
 }
 
