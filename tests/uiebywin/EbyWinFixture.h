@@ -10,6 +10,7 @@
 #include "UICUtil/CUIModelFoot.h"
 #include "UICUtil/CUIModelMaindriveRunning.h"
 
+#include "PARI/CCurrentValueTable.h"
 #include "UICI/CUIThingContainer.h"
 #include "UEPExp/CUepExpMGR.h"
 #include "UEPI/IUepMGR.h"
@@ -85,6 +86,8 @@ protected:
         PegThing::setScreen(nullptr);
         UIF::CUIFWidget::redrawDirtyRegion();
         UEPI::IUepMGR::destroyInstance();
+        // Parameters a test published go with it.
+        PARI::CCurrentValueTable::getInstance().releaseAll();
         BrowserFixture::TearDown();
         m_devices.clear();
     }

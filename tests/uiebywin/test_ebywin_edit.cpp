@@ -278,7 +278,12 @@ TEST_F(EbyWinEdit, showingTheView_resetsTheZoomAndStopLayerMode_hidingPopsExactl
     runOn(m_ui, [&] { notes.note("reset key depth " + std::to_string(keys->stackDepth(17))); });
     // The fader model tells of the repeated 0 too.
     EXPECT_EQ(notes.take(), (Lines{"pop knob 1", "pop knob 2", "fader 0", "reset key depth 0"}));
-    runOn(m_ui, [&] { watched.clear(); });
+    runOn(m_ui, [&] {
+        watched.clear();
+        // The recording knobs go with this test: so does the tree.
+        win->close();
+    });
+    pump();
 }
 
 TEST_F(EbyWinEdit, zoom_entersAtLevel1_stepsToLevel5AndNoFurther_andInstanceBHasNoTimeOrSize)

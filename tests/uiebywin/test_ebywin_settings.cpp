@@ -369,6 +369,9 @@ TEST_F(EbyWinSettings, bobbinMonitor_aWarningBlinksBetweenItsTwoImagesEvery15Tic
 TEST_F(EbyWinSettings, whileTheMainDriveRuns_theHoopButtonIsLocked_theTensionButtonOpensItsCard)
 {
     build();
+    // The tension button reacts once its parameters are known.
+    publishRange(16, 0.0f, -1.0f, 1.0f, 0.0f);
+    publishRange(131, 3.0f, 0.0f, 9.0f, 3.0f);
     // The stopped stitch-out leaves the whole side panel free.
     setView(7.0f);
     USSI::CMsgUSSSet::CMsgUSSSetSender().sendMsgUSSSet(true);
