@@ -297,6 +297,9 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildWorkArea(CTreeBuilder& builder)
                                      styleNormalFrameFlat, true);
     CTreeBuilder::rangeDeck(m_viewDeck, kViewCards, UIF::CUIFCardDeck::kModeUserValue);
 
+    // The zoom state of the edit view's canvases, which other view cards'
+    // side panels share: made before any view card.
+    makeEditModels();
     for (std::int32_t card = 0; card < kViewCards; ++card) {
         CTreeBuilder::attachCard(m_viewDeck, buildViewCard(builder, card), kViewNumbers[card]);
     }

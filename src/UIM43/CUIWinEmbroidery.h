@@ -125,7 +125,8 @@ private:
     UIF::CUIFPanel* buildEditMenuColumn();
     UIF::CUIFPanel* buildStackScrollButtons(std::int16_t x, std::int16_t buttonWidth);
     UIF::CUIFPanel* buildDesignStack(std::int16_t x, std::int16_t y);
-    // The models of the edit view the two canvas decks share.
+    // The models of the edit view the two canvas decks share (the zoom-state
+    // fader model also serves the side panels of other view cards).
     void makeEditModels();
 
     UIF::CUIFDefaultValueModel* m_disabled{nullptr};

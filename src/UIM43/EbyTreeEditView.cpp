@@ -118,7 +118,6 @@ void CUIWinEmbroidery::makeEditModels()
 
 UIF::CUIFPanel* CUIWinEmbroidery::buildEditView(CTreeBuilder& builder)
 {
-    makeEditModels();
     auto* view = panel(0, 0, kWidth, kHeight, styleNormalFrameFlat, true);
     m_editDeck = CTreeBuilder::shape(new UIF::CUIFCardDeck(0, 0, kWidth, kHeight, new UIF::CUIFFader::CModel),
                                      styleNormalFrameFlat, true);
