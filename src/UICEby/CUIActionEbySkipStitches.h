@@ -1,4 +1,4 @@
-// The embroidery screen's action of skipping stitches; until the controller takes it, running it does nothing.
+// The embroidery screen's action of skipping stitches: queues the controller's skip event with the number it is run with as the step (0 from a button).
 #pragma once
 
 #include "UICEby/CUIActionEbyControl.h"

@@ -93,8 +93,11 @@ void CUICEbyCombinedDesign::CArtisticViewRedrawTimer::onTimer(const MSGI::CMsgTi
     }
 }
 
-CUICEbyCombinedDesign::CUICEbyCombinedDesign() : m_sizeObservable(kSizeObservableName, TCSI::Channel::UICEby, 0)
+CUICEbyCombinedDesign::CUICEbyCombinedDesign()
+    : m_sizeObservable(kSizeObservableName, TCSI::Channel::UICEby, 0),
+      m_stopLayerSelector(new UIF::CUIFDefaultValueModel)
 {
+    m_stopLayerSelector->retain();
     m_undoRedo = new CUndoRedoControl;
     m_undoRedo->retain();
 }
@@ -105,6 +108,7 @@ CUICEbyCombinedDesign::~CUICEbyCombinedDesign()
     m_redrawTimer = nullptr;
     UIF::replaceHeld(m_hoop, static_cast<CUICEbyModelHoop*>(nullptr));
     m_undoRedo->release();
+    m_stopLayerSelector->release();
     releaseShares();
     if (m_combined != nullptr) {
         m_combined->release();
@@ -666,7 +670,7 @@ bool CUICEbyCombinedDesign::getHoopCentre(SPosition& centre) const
 
 void CUICEbyCombinedDesign::refreshStopLayerModels()
 {
-    m_stopLayerSelector.notifyObservers();
+    m_stopLayerSelector->notifyObservers();
 }
 
 std::int32_t CUICEbyCombinedDesign::getFirstStitchOfStopLayer(std::int32_t layerIndex)

@@ -209,8 +209,9 @@ public:
     virtual void setNotificationThread(OMThread* thread) { m_notificationThread = thread; }
     OMThread* getNotificationThread() const { return m_notificationThread; }
 
-    // The stop layer chosen for stitching; its highest value is the last stop layer.
-    UIF::CUIFValueModel* getModelStopLayerSelector() { return &m_stopLayerSelector; }
+    // The stop layer chosen for stitching; its highest value is the last stop
+    // layer. Counted: widgets that show it hold it, possibly past the design.
+    UIF::CUIFValueModel* getModelStopLayerSelector() { return m_stopLayerSelector; }
 
 private:
     // The stop-layer models after a change of the selected stop layer.
@@ -244,7 +245,7 @@ private:
     std::int32_t m_currentStitch{kNoStitch};
     std::int32_t m_selectedStopLayer{kNoSelection};
     CArtisticViewRedrawTimer* m_redrawTimer{nullptr};
-    UIF::CUIFDefaultValueModel m_stopLayerSelector;
+    UIF::CUIFDefaultValueModel* m_stopLayerSelector;
     CUICEbyModelHoop* m_hoop{nullptr};
     CUndoRedoControl* m_undoRedo{nullptr};
     std::vector<IUIEbyDesignCB*> m_observers;

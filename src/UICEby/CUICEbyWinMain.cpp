@@ -8,6 +8,7 @@
 #include "UICEby/CUIActionEbyCheckDesignOutline.h"
 #include "UICEby/CUIActionEbyDeleteDesign.h"
 #include "UICEby/CUIActionEbyEditDesign.h"
+#include "UICEby/CUIActionEbyEndlessFillHoop.h"
 #include "UICEby/CUIActionEbyEscape.h"
 #include "UICEby/CUIActionEbyGoToUserStitch.h"
 #include "UICEby/CUIActionEbyInitStitchData.h"
@@ -100,6 +101,11 @@ UICI::IUIAction* CUICEbyWinMain::getActionEbyGoToUserStitch() const
 UICI::IUIAction* CUICEbyWinMain::getActionEbyInitStitchData() const
 {
     return m_app != nullptr ? m_app->actionInitStitchData() : nullptr;
+}
+
+UICI::IUIAction* CUICEbyWinMain::getActionEbyEndlessFillHoop() const
+{
+    return m_app != nullptr ? m_app->actionEndlessFillHoop() : nullptr;
 }
 
 UICI::IUIAction* CUICEbyWinMain::getActionEbyMoveHoop() const

@@ -65,6 +65,7 @@ public:
     CUIActionEbyCheckDesignOutline* getActionEbyCheckDesignOutline() const;
     UICI::IUIAction* getActionEbyDeleteDesign() const;
     CUIActionEbyEditDesign* getActionEbyEditDesign() const;
+    UICI::IUIAction* getActionEbyEndlessFillHoop() const;
     CUIActionEbyEscape* getActionEbyEscape() const;
     UICI::IUIAction* getActionEbyGoToUserStitch() const;
     UICI::IUIAction* getActionEbyInitStitchData() const;

@@ -213,6 +213,13 @@ void CUIWinEmbroidery::close()
     m_mainDeck = nullptr;
     m_modeDeck = nullptr;
     m_viewDeck = nullptr;
+    m_editDeck = nullptr;
+    m_zoomState = nullptr;
+    m_zoomFader = nullptr;
+    m_zoomLevel = nullptr;
+    m_panning = nullptr;
+    m_designStack = nullptr;
+    m_stopLayerMode = nullptr;
 }
 
 void CUIWinEmbroidery::createWindow(PegThing* parent)
@@ -290,13 +297,17 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildWorkArea(CTreeBuilder& builder)
                                      styleNormalFrameFlat, true);
     CTreeBuilder::rangeDeck(m_viewDeck, kViewCards, UIF::CUIFCardDeck::kModeUserValue);
 
+    // The zoom state of the edit view's canvases, which other view cards'
+    // side panels share: made before any view card.
+    makeEditModels();
     for (std::int32_t card = 0; card < kViewCards; ++card) {
         CTreeBuilder::attachCard(m_viewDeck, buildViewCard(builder, card), kViewNumbers[card]);
     }
     CTreeBuilder::attach(views, m_viewDeck);
     CTreeBuilder::attach(m_modeDeck, views);
     for (std::int32_t card = 1; card < kModeCards; ++card) {
-        UIF::CUIFPanel* const modeCard = emptyCard(styleNormalFrameFlat);
+        UIF::CUIFPanel* const modeCard =
+            card < kThreadNumberModeCard ? buildSettingCard(builder, card) : emptyCard(styleNormalFrameFlat);
         if (card == kThreadNumberModeCard) {
             modeCard->setUserValueFromInt(kThreadNumberModeValue);
         }
@@ -309,12 +320,22 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildWorkArea(CTreeBuilder& builder)
     return area;
 }
 
-UIF::CUIFPanel* CUIWinEmbroidery::buildViewCard(CTreeBuilder& /*builder*/, std::int32_t card)
+UIF::CUIFPanel* CUIWinEmbroidery::buildViewCard(CTreeBuilder& builder, std::int32_t card)
 {
-    if (card == 0) {
+    switch (kViewNumbers[static_cast<std::size_t>(card)]) {
+    case 0:
         return buildDesignSelection();
+    case kViewStitchOutRunning:
+        return buildStitchOutRunning(builder);
+    case kViewStitchOutStopped:
+        return buildStitchOutStopped(builder);
+    case kViewEdit:
+        return buildEditView(builder);
+    case kViewBlank:
+        return emptyCard(ebyStyle018);
+    default:
+        return emptyCard(styleNormalFrameFlat);
     }
-    return emptyCard(styleNormalFrameFlat);
 }
 
 UIF::CUIFPanel* CUIWinEmbroidery::buildDesignSelection()

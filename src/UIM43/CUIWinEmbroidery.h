@@ -13,6 +13,7 @@ class PegThing;
 namespace UIF {
 class CUIFCardDeck;
 class CUIFDefaultValueModel;
+class CUIFList;
 class CUIFPanel;
 class CUIFPresentationModel;
 class CUIFValueModel;
@@ -40,6 +41,16 @@ public:
     // The view numbers the menu bar's buttons select directly.
     static constexpr std::int32_t kViewThreadColours = 30;
     static constexpr std::int32_t kViewDesignActions = 31;
+    // The view numbers of the stitch-out screens, the design edit view and
+    // the blank full-screen card.
+    static constexpr std::int32_t kViewStitchOutRunning = 8;
+    static constexpr std::int32_t kViewStitchOutStopped = 7;
+    static constexpr std::int32_t kViewEdit = 6;
+    static constexpr std::int32_t kViewBlank = 13;
+    // The setting cards 1 to 6 of the mode deck.
+    static constexpr std::int32_t kSettingCards = 6;
+    // The drawer's view options of the design views on the stitch-out screens.
+    static constexpr std::uint16_t kDesignViewOptions = 0x1E00;
     // The devices of the design selection's source buttons. The browser tells
     // its device by the very pointer, so every widget takes these (arrays:
     // one address in the whole program).
@@ -74,6 +85,22 @@ public:
     // The menu bar `which` as a complete panel, for the view card that has it.
     UIF::CUIFPanel* buildMenuBar(EMenuBar which);
 
+    // The side panel frame (x, 0, 54, 272) of the setting cards with the side
+    // panel and its buttons; each button shows its setting card of the mode
+    // deck once the builder makes its select actions.
+    UIF::CUIFPanel* buildSidePanelFrame(CTreeBuilder& builder, std::int16_t x);
+
+    // The design edit view's decks and models (null when not built): the
+    // edit deck (edit card, i-dialog card), the zoom state, its fader model
+    // (selector of both canvas decks), the zoom level of the canvas and the
+    // design stack.
+    UIF::CUIFCardDeck* editDeck() const { return m_editDeck; }
+    UIF::CUIFDefaultValueModel* zoomStateModel() const { return m_zoomState; }
+    UIF::CUIFValueModel* zoomFaderModel() const { return m_zoomFader; }
+    UIF::CUIFValueModel* zoomLevelModel() const { return m_zoomLevel; }
+    UIF::CUIFValueModel* designStackModel() const { return m_designStack; }
+    UIF::CUIFValueModel* stopLayerModeModel() const { return m_stopLayerMode; }
+
 private:
     UIF::CUIFCardDeck* buildWindowDeck(CTreeBuilder& builder);
     UIF::CUIFCardDeck* buildAreaDeck(CTreeBuilder& builder);
@@ -85,12 +112,36 @@ private:
     void buildSourceButtons(UIF::CUIFPanel* card);
     void buildFolderControls(UIF::CUIFPanel* card);
 
+    UIF::CUIFPanel* buildSettingCard(CTreeBuilder& builder, std::int32_t card);
+    UIF::CUIFPanel* buildStitchOutRunning(CTreeBuilder& builder);
+    UIF::CUIFPanel* buildStitchOutStopped(CTreeBuilder& builder);
+    UIF::CUIFPanel* buildStitchOutTools();
+    UIF::CUIFList* buildStopLayerRow();
+    UIF::CUIFPanel* buildEditView(CTreeBuilder& builder);
+    UIF::CUIFCardDeck* buildCanvasDeck(CTreeBuilder& builder, bool iDialog);
+    UIF::CUIFPanel* buildNormalCanvas(CTreeBuilder& builder, bool iDialog, std::int16_t width);
+    UIF::CUIFPanel* buildZoomedCanvas(CTreeBuilder& builder, bool iDialog, std::int16_t width);
+    UIF::CUIFCardDeck* buildDesignSize(std::int16_t x);
+    UIF::CUIFPanel* buildEditMenuColumn();
+    UIF::CUIFPanel* buildStackScrollButtons(std::int16_t x, std::int16_t buttonWidth);
+    UIF::CUIFPanel* buildDesignStack(std::int16_t x, std::int16_t y);
+    // The models of the edit view the two canvas decks share (the zoom-state
+    // fader model also serves the side panels of other view cards).
+    void makeEditModels();
+
     UIF::CUIFDefaultValueModel* m_disabled{nullptr};
     UIF::CUIFCardDeck* m_windowDeck{nullptr};
     UIF::CUIFCardDeck* m_areaDeck{nullptr};
     UIF::CUIFCardDeck* m_mainDeck{nullptr};
     UIF::CUIFCardDeck* m_modeDeck{nullptr};
     UIF::CUIFCardDeck* m_viewDeck{nullptr};
+    UIF::CUIFCardDeck* m_editDeck{nullptr};
+    UIF::CUIFDefaultValueModel* m_zoomState{nullptr};
+    UIF::CUIFValueModel* m_zoomFader{nullptr};
+    UIF::CUIFValueModel* m_zoomLevel{nullptr};
+    UIF::CUIFValueModel* m_panning{nullptr};
+    UIF::CUIFValueModel* m_designStack{nullptr};
+    UIF::CUIFValueModel* m_stopLayerMode{nullptr};
 };
 
 }  // namespace UIM43

@@ -5,7 +5,12 @@
 
 #include "UIM43/CUISubAppEmbroidery.h"
 #include "UIM43/CUIWinEmbroidery.h"
+#include "UIM43/CUIModelLowerBobbinFillLevel.h"
 
+#include "UICUtil/CUIModelFoot.h"
+#include "UICUtil/CUIModelMaindriveRunning.h"
+
+#include "PARI/CCurrentValueTable.h"
 #include "UICI/CUIThingContainer.h"
 #include "UEPExp/CUepExpMGR.h"
 #include "UEPI/IUepMGR.h"
@@ -69,6 +74,10 @@ protected:
                 m_area->terminate();
                 m_area.reset();
             }
+            // The process-wide models the side panels made on this thread.
+            UIM43::CUIModelLowerBobbinFillLevel::destroyInstance();
+            UICUtil::CUIModelMaindriveRunning::destroyInstance();
+            UICUtil::CUIModelFoot::destroyInstance();
         });
         settle();
         m_presentation.reset();
@@ -77,6 +86,8 @@ protected:
         PegThing::setScreen(nullptr);
         UIF::CUIFWidget::redrawDirtyRegion();
         UEPI::IUepMGR::destroyInstance();
+        // Parameters a test published go with it.
+        PARI::CCurrentValueTable::getInstance().releaseAll();
         BrowserFixture::TearDown();
         m_devices.clear();
     }

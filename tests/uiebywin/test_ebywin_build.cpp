@@ -162,8 +162,13 @@ TEST_F(EbyWinBuild, eachDeck_showsTheCardOfItsSelector)
         EXPECT_EQ(mode->maximum(), 7.0f);
         EXPECT_EQ(shown(modes), cardOf(modes, 0));
         const std::pair<float, int> modeCases[] = {{3.0f, 3}, {7.0f, 7}, {9.0f, 7}, {0.0f, 0}};
+        auto* faders = dynamic_cast<UIF::CUIFFader::CModel*>(mode);
         for (const auto& [value, card] : modeCases) {
             mode->setValue(value);
+            // A setting card's content slides out first; here at once.
+            if (faders != nullptr && faders->exitFader() != nullptr && faders->exitFader()->isRunning()) {
+                faders->exitFader()->finishNow();
+            }
             EXPECT_EQ(shown(modes), cardOf(modes, static_cast<std::size_t>(card))) << value;
         }
         EXPECT_EQ(cardOf(modes, 7)->userValue(), 30.0f);

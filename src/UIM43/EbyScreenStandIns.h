@@ -1,0 +1,79 @@
+// STAND-INS: the models and actions of the embroidery screens that the embroidery window binds but the combined design, the drawer and the design stack do not offer yet. Every one lives here, so that the window's trees bind the real objects by changing only this file once those exist.
+#pragma once
+
+#include "UIF/CUIFValueModel.h"
+#include "UIF/IUIFActionCB.h"
+#include "UICI/IUIAction.h"
+
+#include <cstdint>
+
+namespace UIM43::EbyStandIn {
+
+// A plain value model (value 0) with the limits `minimum` and `maximum`;
+// the widget that takes it holds it.
+UIF::CUIFDefaultValueModel* plainModel(float minimum = 0.0f, float maximum = 1.0f);
+
+// A value model whose limits stay those it was made with (the range idiom
+// of the decks leaves it alone), as the drawer's zoom level keeps 0 to 5.
+class CFixedRangeModel : public UIF::CUIFDefaultValueModel {
+public:
+    CFixedRangeModel(float minimum, float maximum);
+    void setMaximum(float /*value*/) override {}
+    void setMinimum(float /*value*/) override {}
+};
+
+// An action that does nothing when run (the combined design's undo, redo
+// and reset of transformations).
+class CActionNothing : public UICI::IUIAction {
+public:
+    void run(float /*context*/) override {}
+};
+
+// The design stack's step: adds 1 (direction 0) or subtracts 1 (direction
+// 1) to the stack model's value, only within its limits.
+class CActionSelectDesign : public UIF::IUIFActionCB {
+public:
+    CActionSelectDesign(UIF::CUIFValueModel* stack, std::int32_t direction);
+    ~CActionSelectDesign() override;
+    CActionSelectDesign(const CActionSelectDesign&) = delete;
+    CActionSelectDesign& operator=(const CActionSelectDesign&) = delete;
+    void execute(UIF::CUIFWidget* widget) override;
+
+private:
+    UIF::CUIFValueModel* m_stack;
+    std::int32_t m_direction;
+};
+
+// Enabled while the design stack's step in `direction` is possible: 0 while
+// the value is below the upper limit minus 1, 1 while it is above the lower
+// limit. Follows the stack model.
+class CModelCanSelectDesign : public UIF::CUIFPresentationModel, public UIF::CUIFModelCB {
+public:
+    CModelCanSelectDesign(UIF::CUIFValueModel* stack, std::int32_t direction);
+    ~CModelCanSelectDesign() override;
+    CModelCanSelectDesign(const CModelCanSelectDesign&) = delete;
+    CModelCanSelectDesign& operator=(const CModelCanSelectDesign&) = delete;
+    bool isEnabled() override;
+    void modelChanged() override { notifyObservers(); }
+
+private:
+    UIF::CUIFValueModel* m_stack;
+    std::int32_t m_direction;
+};
+
+// Run on a pointer release with its position: runs `remove` (may be null:
+// nothing) when the release's x (screen, signed 16 bits) lies left of the
+// widget's first column or right of its last one; the y is not looked at.
+class CActionGestureDelete : public UIF::IUIFActionPosCB {
+public:
+    explicit CActionGestureDelete(UIF::IUIFActionCB* remove);
+    ~CActionGestureDelete() override;
+    CActionGestureDelete(const CActionGestureDelete&) = delete;
+    CActionGestureDelete& operator=(const CActionGestureDelete&) = delete;
+    void run(UIF::CUIFWidget* widget, std::uint16_t x, std::uint16_t y) override;
+
+private:
+    UIF::IUIFActionCB* m_remove{nullptr};
+};
+
+}  // namespace UIM43::EbyStandIn
