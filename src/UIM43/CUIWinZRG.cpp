@@ -6,10 +6,16 @@
 #include "UIM43/ZrgLooks.h"
 
 #include "UICSew/CUICSewControl.h"
+#include "UICSew/CUICSewControlParts.h"
 #include "UICSew/CUICSewStitchView.h"
+#include "UICI/CUIParamAdapter.h"
+#include "UICI/CUIParameters.h"
+#include "UICUtil/CUIActionInvokeSYMModeFactory.h"
+#include "UICUtil/CUIModelSYMSubMode.h"
 #include "UICUtil/CUIModelValue.h"
 
 #include "UIF/CUIFCardDeck.h"
+#include "UIF/CUIFDerivedModels.h"
 #include "UIF/CUIFFader.h"
 #include "UIF/CUIFPanel.h"
 #include "UIF/CUIFValueModel.h"
@@ -23,16 +29,15 @@ namespace {
 constexpr std::int16_t kRightX = 232;
 constexpr std::int16_t kRightWidth = 248;
 constexpr std::int32_t kRightCards = 4;
-constexpr std::int16_t kMiddleX = 44;
-constexpr std::int16_t kMiddleWidth = 188;
-constexpr std::int16_t kSideBarWidth = 54;
+constexpr std::int32_t kDarningLengthId = 395;
+constexpr std::int32_t kScaleYId = 216;
 
 UIF::CUIFPanel* fullPanel()
 {
     return new UIF::CUIFPanel(0, 0, CUIWinZRG::kWidth, CUIWinZRG::kHeight);
 }
 
-void releaseModel(UIF::CUIFDefaultValueModel*& model)
+template <typename Model> void releaseModel(Model*& model)
 {
     if (model != nullptr) {
         model->release();
@@ -53,6 +58,11 @@ CUIWinZRG::~CUIWinZRG()
     }
     releaseModel(m_appStandIn);
     releaseModel(m_tutorialStandIn);
+    releaseModel(m_subModeStandIn);
+    releaseModel(m_selectionTypeStandIn);
+    releaseModel(m_snapshotStandIn);
+    releaseModel(m_plateAlertStandIn);
+    releaseModel(m_darningModel);
 }
 
 void CUIWinZRG::close()
@@ -61,6 +71,81 @@ void CUIWinZRG::close()
     m_screenDeck = nullptr;
     m_tutorialDeck = nullptr;
     m_viewDeck = nullptr;
+    m_rightDeck = nullptr;
+    m_middlePanel = nullptr;
+    m_sideBar = nullptr;
+}
+
+template <typename Model> Model* CUIWinZRG::standIn(Model*& held)
+{
+    if (held == nullptr) {
+        held = new Model;
+        held->retain();
+    }
+    return held;
+}
+
+UICI::CUIParamAdapter* CUIWinZRG::getParamAdapter(std::int32_t id)
+{
+    if (m_parameters == nullptr) {
+        m_parameters = std::make_unique<UICI::CUIParameters>();
+    }
+    return m_parameters->adapter(id);
+}
+
+UIF::CUIFValueModel* CUIWinZRG::modelSubMode()
+{
+    if (subApp() != nullptr && subApp()->subModeModel() != nullptr) {
+        return subApp()->subModeModel();
+    }
+    return standIn(m_subModeStandIn);
+}
+
+UICUtil::CUIActionInvokeSYMModeFactory* CUIWinZRG::symModeActionFactory()
+{
+    return subApp() != nullptr ? subApp()->modeActionFactory() : nullptr;
+}
+
+UIF::CUIFPresentationModel* CUIWinZRG::modelPatternSelectionType()
+{
+    UICSew::CUICSewControl* const control = subApp() != nullptr ? subApp()->controller() : nullptr;
+    if (control != nullptr && control->getModelPatternSelectionType() != nullptr) {
+        return control->getModelPatternSelectionType();
+    }
+    return standIn(m_selectionTypeStandIn);
+}
+
+UIF::CUIFPresentationModel* CUIWinZRG::modelStitchLength()
+{
+    // The length factor the length page edits, until the sewing screens
+    // give the pattern's stitch-length model.
+    return getParamAdapter(kScaleYId);
+}
+
+UIF::CUIFPresentationModel* CUIWinZRG::stitchSnapshotCombination()
+{
+    UICSew::CUICSewControl* const control = subApp() != nullptr ? subApp()->controller() : nullptr;
+    if (control != nullptr && control->getCombinationView() != nullptr) {
+        return control->getCombinationView();
+    }
+    return standIn(m_snapshotStandIn);
+}
+
+UIF::CUIFValueModel* CUIWinZRG::modelIsDarningStitch()
+{
+    // 1 while the pattern has a darning length.
+    if (m_darningModel == nullptr) {
+        m_darningModel = new UIF::CUIFValueVisibleModel(getParamAdapter(kDarningLengthId));
+        m_darningModel->retain();
+    }
+    return m_darningModel;
+}
+
+UIF::CUIFPresentationModel* CUIWinZRG::modelStitchPlateAlerted()
+{
+    // Never alerted until the sewing screens compare the width with the
+    // mounted plate.
+    return standIn(m_plateAlertStandIn);
 }
 
 UIF::CUIFValueModel* CUIWinZRG::appValueModel()
@@ -106,10 +191,13 @@ void CUIWinZRG::build(PegThing* parent)
     }
     // Without the container bit, as every window's root: at the screen root
     // it would keep this tree ahead of the pop-ups shown over it.
+    CTreeBuilder builder(mieMapAction());
     auto* root = CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, kWidth, kHeight), styleNormalFrameFlat, false);
     makeWindowModels();
     configureSingleView();
-    CTreeBuilder::attach(root, buildScreenDeck());
+    CTreeBuilder::attach(root, buildScreenDeck(builder));
+    // The select-card actions once every deck has its range.
+    builder.makeSelectActions();
     // Only the complete tree goes on the screen.
     m_root.hold(root);
     parent->add(root, true);
@@ -131,7 +219,7 @@ void CUIWinZRG::configureSingleView()
     view->scaleUnits = 9000;
 }
 
-UIF::CUIFCardDeck* CUIWinZRG::buildScreenDeck()
+UIF::CUIFCardDeck* CUIWinZRG::buildScreenDeck(CTreeBuilder& builder)
 {
     // Card 0 the screen, card 1 an empty panel while the area is not shown.
     m_screenDeck =
@@ -149,7 +237,7 @@ UIF::CUIFCardDeck* CUIWinZRG::buildScreenDeck()
         new UIF::CUIFCardDeck(0, 0, kWidth, kHeight, new UIF::CUIFFader::CModel(new UIF::CUIFDefaultValueModel)),
         styleNormalFrameFlat, true);
     CTreeBuilder::rangeDeck(m_viewDeck, kViewCount);
-    CTreeBuilder::attach(m_viewDeck, buildMainView());
+    CTreeBuilder::attach(m_viewDeck, buildMainView(builder));
     // The other views (thread tension, presser-foot pressure, feed dog,
     // needle and stitch plate, lower bobbin) are empty pages until built.
     for (std::int32_t view = 1; view < kViewCount; ++view) {
@@ -165,21 +253,20 @@ UIF::CUIFCardDeck* CUIWinZRG::buildScreenDeck()
     return m_screenDeck;
 }
 
-UIF::CUIFPanel* CUIWinZRG::buildMainView()
+UIF::CUIFPanel* CUIWinZRG::buildMainView(CTreeBuilder& builder)
 {
     auto* mainView = CTreeBuilder::shape(fullPanel(), styleNormalFrameFlat, true);
-    // The right-hand deck's four pages, the middle panel's contents and the
-    // side bar's entries come with their screens.
-    auto* rightDeck =
+    // The right-hand deck's four pages come with their screens.
+    m_rightDeck =
         CTreeBuilder::shape(new UIF::CUIFCardDeck(kRightX, 0, kRightWidth, kHeight,
                                                   new UIF::CUIFFader::CModel(new UIF::CUIFDefaultValueModel)),
                             styleNormalFrameFlat, true);
-    CTreeBuilder::rangeDeck(rightDeck, kRightCards);
-    CTreeBuilder::attach(mainView, rightDeck);
-    CTreeBuilder::attach(mainView, CTreeBuilder::shape(new UIF::CUIFPanel(kMiddleX, 0, kMiddleWidth, kHeight),
-                                                       styleNormalFrameFlat, true));
-    CTreeBuilder::attach(
-        mainView, CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, kSideBarWidth, kHeight), styleNormalFrameFlat, true));
+    CTreeBuilder::rangeDeck(m_rightDeck, kRightCards);
+    CTreeBuilder::attach(mainView, m_rightDeck);
+    m_middlePanel = buildMiddlePanel(builder, m_rightDeck);
+    CTreeBuilder::attach(mainView, m_middlePanel);
+    m_sideBar = buildSideBar(builder, m_viewDeck);
+    CTreeBuilder::attach(mainView, m_sideBar);
     return mainView;
 }
 
