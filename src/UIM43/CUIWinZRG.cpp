@@ -257,10 +257,9 @@ UIF::CUIFPanel* CUIWinZRG::buildMainView(CTreeBuilder& builder)
 {
     auto* mainView = CTreeBuilder::shape(fullPanel(), styleNormalFrameFlat, true);
     // The right-hand deck's four pages come with their screens.
-    m_rightDeck =
-        CTreeBuilder::shape(new UIF::CUIFCardDeck(kRightX, 0, kRightWidth, kHeight,
-                                                  new UIF::CUIFFader::CModel(new UIF::CUIFDefaultValueModel)),
-                            styleNormalFrameFlat, true);
+    m_rightDeck = CTreeBuilder::shape(new UIF::CUIFCardDeck(kRightX, 0, kRightWidth, kHeight,
+                                                            new UIF::CUIFFader::CModel(new UIF::CUIFDefaultValueModel)),
+                                      styleNormalFrameFlat, true);
     CTreeBuilder::rangeDeck(m_rightDeck, kRightCards);
     CTreeBuilder::attach(mainView, m_rightDeck);
     m_middlePanel = buildMiddlePanel(builder, m_rightDeck);

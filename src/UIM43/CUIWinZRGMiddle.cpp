@@ -98,8 +98,8 @@ UIF::CUIFCardDeck* oneCardDeck(UIF::CUIFWidget* content)
 
 UIF::CUIFPanel* CUIWinZRG::buildMiddlePanel(CTreeBuilder& builder, UIF::CUIFCardDeck* right)
 {
-    auto* panel = CTreeBuilder::shape(new UIF::CUIFPanel(kPanelX, 0, kPanelWidth, kPanelHeight), styleNormalFrameFlat,
-                                      true);
+    auto* panel =
+        CTreeBuilder::shape(new UIF::CUIFPanel(kPanelX, 0, kPanelWidth, kPanelHeight), styleNormalFrameFlat, true);
     // While shown, the encoders edit the width and the length factor.
     builder.pushParameter(panel, CTreeBuilder::kEncoder1, getParamAdapter(kScaleXId), kWidthTravel, 0.0f);
     builder.popOnHide(panel, CTreeBuilder::kEncoder1);
@@ -134,9 +134,8 @@ void CUIWinZRG::buildPatternInfo(CTreeBuilder& builder, UIF::CUIFPanel* main, UI
     for (const auto& [subMode, id] : std::array<std::pair<std::int32_t, std::int32_t>, 2>{
              {{kSubModeFreeHand, kFreehandNeedleStopUpId}, {kSubModeZrg, kNeedleStopUpId}}}) {
         auto* stopCard = CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, 54, 46), styleNormalFrameThin, true);
-        CTreeBuilder::attach(stopCard,
-                             CTreeBuilder::shape(new UIF::CUIFValueButton(0, 0, 54, 46, getParamAdapter(id)),
-                                                 styleZrgNeedleStopButton, false, "w4885"));
+        CTreeBuilder::attach(stopCard, CTreeBuilder::shape(new UIF::CUIFValueButton(0, 0, 54, 46, getParamAdapter(id)),
+                                                           styleZrgNeedleStopButton, false, "w4885"));
         CTreeBuilder::attachCard(stops, stopCard, subMode);
     }
     CTreeBuilder::attach(main, stops);
@@ -147,22 +146,22 @@ void CUIWinZRG::buildPatternInfo(CTreeBuilder& builder, UIF::CUIFPanel* main, UI
 
     // The overall width to one decimal in the states of the width factor.
     auto* width = CTreeBuilder::shape(
-        new UIF::CUIFActionButton(72, 18, 56, 16,
-                                  new UIF::CUIFNumericTextPresentationModel(
-                                      new UIF::CUIFValueStateModel(getParamAdapter(kOverallWidthId),
-                                                                   getParamAdapter(kScaleXId)),
-                                      "%.1f", 0.1f)),
+        new UIF::CUIFActionButton(
+            72, 18, 56, 16,
+            new UIF::CUIFNumericTextPresentationModel(
+                new UIF::CUIFValueStateModel(getParamAdapter(kOverallWidthId), getParamAdapter(kScaleXId)), "%.1f",
+                0.1f)),
         styleZrgStitchWidthDisplay, false, "w4795");
     builder.selectCard(width, EWhen::kClick, right, kWidthPage);
     CTreeBuilder::attach(main, width);
 
-    CTreeBuilder::attach(main, CTreeBuilder::shape(new UIF::CUIFPanel(5, 223, 55, 37, getParamAdapter(kSecuringActiveId)),
-                                                   styleZrgSecuringStatus, false));
+    CTreeBuilder::attach(main,
+                         CTreeBuilder::shape(new UIF::CUIFPanel(5, 223, 55, 37, getParamAdapter(kSecuringActiveId)),
+                                             styleZrgSecuringStatus, false));
     CTreeBuilder::attach(main, buildLengthDeck(builder, right));
 
-    auto* repeat =
-        CTreeBuilder::shape(new UIF::CUIFActionButton(5, 144, 56, 37, getParamAdapter(kRepeatRemainderId)),
-                            styleZrgRepeatStatusButton, false, "w0200");
+    auto* repeat = CTreeBuilder::shape(new UIF::CUIFActionButton(5, 144, 56, 37, getParamAdapter(kRepeatRemainderId)),
+                                       styleZrgRepeatStatusButton, false, "w0200");
     builder.selectCard(repeat, EWhen::kClick, right, kIDialogPage);
     CTreeBuilder::attach(main, repeat);
 
@@ -181,23 +180,20 @@ UIF::CUIFCardDeck* CUIWinZRG::buildFootDeck(CTreeBuilder& builder)
     // Back to its only card whenever it is shown.
     builder.selectCard(deck, EWhen::kShow, deck, 0);
     auto* footCard = card(kPanelWidth, 235, styleNormalFrameFlat);
-    auto* view =
-        CTreeBuilder::shape(new UIF::CUIFPanel(59, 3, 82, 217, stitchSnapshotCombination()), styleZrgFootGraphPanel,
-                            true);
+    auto* view = CTreeBuilder::shape(new UIF::CUIFPanel(59, 3, 82, 217, stitchSnapshotCombination()),
+                                     styleZrgFootGraphPanel, true);
     view->setName("SingleView");
     // The track keeps the needle key's centre on the offset; the key shows
     // five times the offset and a click returns it to its default.
     UICI::CUIParamAdapter* const offset = getParamAdapter(kOffsetXId);
-    auto* track =
-        CTreeBuilder::shape(new UIF::CUIFBarGraph(10, 5, 60, 58, offset), styleZrgPresserFootPicture, false);
+    auto* track = CTreeBuilder::shape(new UIF::CUIFBarGraph(10, 5, 60, 58, offset), styleZrgPresserFootPicture, false);
     track->setMarker(static_cast<std::int16_t>(kNeedleKeyId));
     track->setOwnDrawing(true);
     CTreeBuilder::attach(view, track);
     auto* key = CTreeBuilder::shape(
         new UIF::CUIFActionButton(20, 1, 40, 27, new UIF::CUIFMultipliedValueModel(offset, 5.0f), kNeedleKeyId),
         styleZrgNeedlePositionButton, false);
-    key->addClickAction(
-        new UIF::CUIFActionSelectValueFromModel(offset, new UIF::CUIFValueDefaultModel(offset, 0.0f)));
+    key->addClickAction(new UIF::CUIFActionSelectValueFromModel(offset, new UIF::CUIFValueDefaultModel(offset, 0.0f)));
     CTreeBuilder::attach(view, key);
     CTreeBuilder::attach(footCard, view);
     CTreeBuilder::attach(deck, footCard);
@@ -220,16 +216,17 @@ UIF::CUIFCardDeck* CUIWinZRG::buildLengthDeck(CTreeBuilder& builder, UIF::CUIFCa
     auto* overall = card(54, 90, styleNormalFrameFlat);
     CTreeBuilder::attach(overall,
                          lengthField(0,
-                                     new UIF::CUIFValueStateModel(getParamAdapter(kOverallLengthId),
-                                                                  new UIF::CUIFMultipleSelectedPresentationModel(
-                                                                      modelStitchLength(), nullptr)),
+                                     new UIF::CUIFValueStateModel(
+                                         getParamAdapter(kOverallLengthId),
+                                         new UIF::CUIFMultipleSelectedPresentationModel(modelStitchLength(), nullptr)),
                                      styleZrgStitchHeightButton, "w4954"));
     CTreeBuilder::attach(deck, overall);
     auto* top = card(54, 90, styleNormalFrameFlat);
     CTreeBuilder::attach(top, lengthField(0, modelStitchLength(), styleZrgStitchHeightAlternateButton, "w4794"));
     CTreeBuilder::attach(deck, top);
     auto* below = card(54, 90, styleNormalFrameFlat);
-    CTreeBuilder::attach(below, lengthField(45, modelStitchLength(), styleZrgStitchHeightAlternateLowerButton, "w4794"));
+    CTreeBuilder::attach(below,
+                         lengthField(45, modelStitchLength(), styleZrgStitchHeightAlternateLowerButton, "w4794"));
     CTreeBuilder::attach(below, buildLengthControlDeck(builder, right));
     CTreeBuilder::attach(deck, below);
     return deck;
@@ -248,9 +245,9 @@ UIF::CUIFCardDeck* CUIWinZRG::buildLengthControlDeck(CTreeBuilder& builder, UIF:
     // a plain button without a model of the screen's).
     const auto addCard = [&](std::int32_t mode, CTreeBuilder::Look cardLook, UIF::CUIFPresentationModel* cardModel,
                              UIF::CUIFPresentationModel* model, CTreeBuilder::Look look, const char* help) {
-        auto* made = CTreeBuilder::shape(cardModel != nullptr ? new UIF::CUIFPanel(0, 0, 54, 45, cardModel)
-                                                              : new UIF::CUIFPanel(0, 0, 54, 45),
-                                         cardLook, true);
+        auto* made = CTreeBuilder::shape(
+            cardModel != nullptr ? new UIF::CUIFPanel(0, 0, 54, 45, cardModel) : new UIF::CUIFPanel(0, 0, 54, 45),
+            cardLook, true);
         auto* button = CTreeBuilder::shape(
             model != nullptr ? new UIF::CUIFActionButton(0, 0, 54, 45, model) : new UIF::CUIFActionButton(0, 0, 54, 45),
             look, false, help);
@@ -268,8 +265,9 @@ UIF::CUIFCardDeck* CUIWinZRG::buildLengthControlDeck(CTreeBuilder& builder, UIF:
     for (const auto& [id, look] : std::array<std::pair<std::int32_t, CTreeBuilder::Look>, 2>{
              {{kCuttingSpaceLengthId, styleZrgLengthAutoButton}, {kDarningLengthId, styleZrgLengthAutoSlButton}}}) {
         auto* lengthCard = card(54, 45, styleNormalFrameFlat);
-        CTreeBuilder::attach(lengthCard, CTreeBuilder::shape(new UIF::CUIFActionButton(0, 0, 54, 45, getParamAdapter(id)),
-                                                             look, false, "w4933"));
+        CTreeBuilder::attach(
+            lengthCard,
+            CTreeBuilder::shape(new UIF::CUIFActionButton(0, 0, 54, 45, getParamAdapter(id)), look, false, "w4933"));
         CTreeBuilder::attach(darning, lengthCard);
     }
     CTreeBuilder::attach(darningCard, darning);
@@ -297,7 +295,8 @@ UIF::CUIFCardDeck* CUIWinZRG::buildSegmentDeck()
     CTreeBuilder::rangeDeck(blink, 2);
     blink->setAutoAdvance(kSegmentBlinkTicks);
     CTreeBuilder::attach(blink, CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, 55, 37), styleZrgSegmentBackPanel, false));
-    CTreeBuilder::attach(blink, CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, 55, 37), styleZrgSegmentEmptyPanel, false));
+    CTreeBuilder::attach(blink,
+                         CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, 55, 37), styleZrgSegmentEmptyPanel, false));
     CTreeBuilder::attach(blinking, blink);
     CTreeBuilder::attachCard(deck, blinking, 0);
     CTreeBuilder::attachCard(deck, CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, 55, 37), styleNormalFrameFlat, false),
@@ -313,7 +312,8 @@ UIF::CUIFCardDeck* CUIWinZRG::buildModeSwitch()
         CTreeBuilder::shape(new UIF::CUIFCardDeck(75, 221, 49, 45, modelSubMode()), styleNormalFrameFlat, true);
     CTreeBuilder::rangeDeck(deck, 2, UIF::CUIFCardDeck::kModeUserValue);
     UICUtil::CUIActionInvokeSYMModeFactory* const modes = symModeActionFactory();
-    for (const auto& [shownIn, requested, look] : std::array<std::tuple<std::int32_t, std::int32_t, CTreeBuilder::Look>, 2>{
+    for (const auto& [shownIn, requested, look] :
+         std::array<std::tuple<std::int32_t, std::int32_t, CTreeBuilder::Look>, 2>{
              {{kSubModeZrg, kSubModeFreeHand, styleZrgModeSwitchPressed},
               {kSubModeFreeHand, kSubModeZrg, styleZrgModeSwitchNormal}}}) {
         auto* switchCard = card(49, 45, styleNormalFrameFlat);
@@ -360,9 +360,9 @@ UIF::CUIFCardDeck* CUIWinZRG::buildIDialogKey(CTreeBuilder& builder, UIF::CUIFCa
     const auto key = [&](CTreeBuilder::Look unchanged, CTreeBuilder::Look changed) {
         auto* made = CTreeBuilder::shape(new UIF::CUIFActionButton(0, 0, 47, 47), styleNormalSelectedFlat, true);
         auto* faces = CTreeBuilder::shape(
-            new UIF::CUIFCardDeck(0, 0, 47, 47,
-                                  new UIF::CUIFSelectedValueModel(CUISewModelAttributesChangedModernStyle::getInstance(),
-                                                                  false)),
+            new UIF::CUIFCardDeck(
+                0, 0, 47, 47,
+                new UIF::CUIFSelectedValueModel(CUISewModelAttributesChangedModernStyle::getInstance(), false)),
             styleNormalFrameFlat, true);
         CTreeBuilder::rangeDeck(faces, 2);
         CTreeBuilder::attach(faces, CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, 47, 47), unchanged, false));

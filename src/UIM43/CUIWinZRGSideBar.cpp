@@ -59,10 +59,9 @@ constexpr std::int32_t kBobbinBlinkTicks = 15;
 
 // Card 0 icon 10 down to card 9, the unnumbered icon.
 constexpr std::array<CTreeBuilder::Look, 10> kTensionIcons = {
-    styleZrgThreadTensionIcon10, styleZrgThreadTensionIcon09, styleZrgThreadTensionIcon08,
-    styleZrgThreadTensionIcon07, styleZrgThreadTensionIcon06, styleZrgThreadTensionIcon05,
-    styleZrgThreadTensionIcon04, styleZrgThreadTensionIcon03, styleZrgThreadTensionIcon02,
-    styleZrgThreadTensionIcon01};
+    styleZrgThreadTensionIcon10, styleZrgThreadTensionIcon09, styleZrgThreadTensionIcon08, styleZrgThreadTensionIcon07,
+    styleZrgThreadTensionIcon06, styleZrgThreadTensionIcon05, styleZrgThreadTensionIcon04, styleZrgThreadTensionIcon03,
+    styleZrgThreadTensionIcon02, styleZrgThreadTensionIcon01};
 
 constexpr std::array<CTreeBuilder::Look, 3> kThreePlateLabels = {
     styleZrgPlateLabel5p5mmGrey, styleZrgPlateLabel0mmYellow, styleZrgPlateLabelCutYellow};
@@ -80,8 +79,7 @@ UIF::CUIFValueModel* plateModel()
 UIF::CUIFPanel* framedEntry(std::int16_t y, UIF::CUIFWidget* inner)
 {
     auto* entry = CTreeBuilder::shape(new UIF::CUIFPanel(0, y, kBarWidth, kEntryHeight), applyCentredTextStyle, true);
-    auto* frame =
-        CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, kBarWidth, kEntryHeight), styleNormalFrameThin, true);
+    auto* frame = CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, kBarWidth, kEntryHeight), styleNormalFrameThin, true);
     CTreeBuilder::attach(frame, inner);
     CTreeBuilder::attach(entry, frame);
     return entry;
@@ -94,8 +92,7 @@ UIF::CUIFPanel* CUIWinZRG::buildSideBar(CTreeBuilder& builder, UIF::CUIFCardDeck
     auto* bar = CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, kBarWidth, kBarHeight), styleNormalFrameFlat, true);
     auto* background =
         CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, kBarWidth, kBarHeight), styleZrgSideBarBackground, true);
-    auto* grid =
-        CTreeBuilder::shape(new UIF::CUIFGridPanel(0, 0, kBarWidth, kBarHeight), styleNormalFrameThin, true);
+    auto* grid = CTreeBuilder::shape(new UIF::CUIFGridPanel(0, 0, kBarWidth, kBarHeight), styleNormalFrameThin, true);
     grid->setColumns(1);
     grid->setMargins(3, 0, 3, 3);
     grid->setCellSize(50, 0);
@@ -116,7 +113,8 @@ UIF::CUIFPanel* CUIWinZRG::buildSideBar(CTreeBuilder& builder, UIF::CUIFCardDeck
     CTreeBuilder::rangeDeck(icons, static_cast<std::int32_t>(kTensionIcons.size()),
                             UIF::CUIFCardDeck::kModeProportional);
     for (const CTreeBuilder::Look look : kTensionIcons) {
-        CTreeBuilder::attach(icons, CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, kIconWidth, kEntryHeight), look, false));
+        CTreeBuilder::attach(icons,
+                             CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, kIconWidth, kEntryHeight), look, false));
     }
     CTreeBuilder::attach(tensionEntry, icons);
     CTreeBuilder::attach(grid, tensionEntry);
@@ -128,10 +126,10 @@ UIF::CUIFPanel* CUIWinZRG::buildSideBar(CTreeBuilder& builder, UIF::CUIFCardDeck
         CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, kBarWidth, kEntryHeight), applyCentredTextStyle, true);
     auto* footFrame =
         CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, kBarWidth, kEntryHeight), styleNormalFrameThin, true);
-    CTreeBuilder::attach(
-        footFrame, CTreeBuilder::shape(new UIF::CUIFActionButton(0, 0, kBarWidth, kEntryHeight,
-                                                                 UICUtil::CUIModelFoot::getInstance()->getModelRealFoot()),
-                                       styleZrgSideBarPresserFootButtonText, false, "w0236"));
+    CTreeBuilder::attach(footFrame, CTreeBuilder::shape(new UIF::CUIFActionButton(
+                                                            0, 0, kBarWidth, kEntryHeight,
+                                                            UICUtil::CUIModelFoot::getInstance()->getModelRealFoot()),
+                                                        styleZrgSideBarPresserFootButtonText, false, "w0236"));
     CTreeBuilder::attach(footPanel, footFrame);
     CTreeBuilder::attach(footEntry, footPanel);
     CTreeBuilder::attach(grid, footEntry);
@@ -177,9 +175,9 @@ UIF::CUIFWidget* CUIWinZRG::sideBarNeedleEntry(CTreeBuilder& builder, UIF::CUIFC
     // Five labels from five plates on, else three; the label of the current
     // plate's index.
     auto* plates = CTreeBuilder::shape(
-        new UIF::CUIFCardDeck(0, 0, kBarWidth, 50,
-                              new UIF::CUIFValueModelComparison(plateModel(), kCompareGreater, kFivePlatesAbove,
-                                                                kCompareMaximum)),
+        new UIF::CUIFCardDeck(
+            0, 0, kBarWidth, 50,
+            new UIF::CUIFValueModelComparison(plateModel(), kCompareGreater, kFivePlatesAbove, kCompareMaximum)),
         applyCentredTextStyle, true);
     CTreeBuilder::rangeDeck(plates, 2);
     const auto labelCard = [](const auto& looks) {
@@ -229,8 +227,7 @@ UIF::CUIFWidget* CUIWinZRG::sideBarBobbinDeck(CTreeBuilder& builder, UIF::CUIFCa
     auto* full = CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, kIconWidth, kEntryHeight), styleNormalFrameFlat, true);
     CTreeBuilder::attach(full, key(styleZrgSideBarBobbinLevelButton));
     CTreeBuilder::attachCard(levels, full, 0);
-    auto* warning =
-        CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, kIconWidth, kEntryHeight), styleNormalFrameFlat, true);
+    auto* warning = CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, kIconWidth, kEntryHeight), styleNormalFrameFlat, true);
     auto* blink =
         CTreeBuilder::shape(new UIF::CUIFCardDeck(0, 0, kIconWidth, kEntryHeight), styleNormalFrameFlat, true);
     CTreeBuilder::rangeDeck(blink, 2);

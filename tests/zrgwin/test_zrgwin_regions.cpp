@@ -69,10 +69,7 @@ public:
         }
         sendMsgPARParameterChanged(answer);
     }
-    void onMsgPARSaveParameterSettings(const PARI::CMsgPARSaveParameterSettings& /*message*/) override
-    {
-        note("save");
-    }
+    void onMsgPARSaveParameterSettings(const PARI::CMsgPARSaveParameterSettings& /*message*/) override { note("save"); }
     void onMsgMACChangeSystemMode(const MACI::CMsgMACChangeSystemMode& message) override
     {
         note("mode " + std::to_string(message.getRunMode()) + "," + std::to_string(message.getSubMode()));
@@ -186,9 +183,12 @@ protected:
     {
         std::vector<UIF::CUIFWidget*> found;
         runOn(m_thread, [&] {
-            collect(window()->root(), [&](UIF::CUIFWidget* widget) {
-                return dynamic_cast<UIF::CUIFCardDeck*>(widget) != nullptr && match(widget);
-            }, found);
+            collect(
+                window()->root(),
+                [&](UIF::CUIFWidget* widget) {
+                    return dynamic_cast<UIF::CUIFCardDeck*>(widget) != nullptr && match(widget);
+                },
+                found);
         });
         std::vector<UIF::CUIFCardDeck*> made;
         for (UIF::CUIFWidget* widget : found) {
@@ -289,8 +289,7 @@ TEST_F(ZrgRegions, eachDeck_showsTheCardOfItsParameter)
         {"tension half way up", [] { return floatParameter(14, 5.0f, 7.0f, 1.0f, 9.0f); }, tension, 7},
         {"tension at its minimum", [] { return floatParameter(14, 5.0f, 1.0f, 1.0f, 9.0f); }, tension, 0},
         {"bobbin full", [] { return floatParameter(337, 100.0f, 60.0f, 0.0f, 100.0f); }, fillLevel, 0},
-        {"bobbin at grade 2: blinking", [] { return floatParameter(337, 100.0f, 10.0f, 0.0f, 100.0f); }, fillLevel,
-         1},
+        {"bobbin at grade 2: blinking", [] { return floatParameter(337, 100.0f, 10.0f, 0.0f, 100.0f); }, fillLevel, 1},
         {"bobbin at grade 3: blinking", [] { return floatParameter(337, 100.0f, 5.0f, 0.0f, 100.0f); }, fillLevel, 1},
     };
     for (const SRow& row : rows) {
@@ -320,8 +319,8 @@ TEST_F(ZrgRegions, plateDecks_chooseTheLabelSet_byTheNumberOfPlates_andTheLabel_
         {{"9", "5.5", "0", "Punch", "Cut"}, "Jeans", 1, -1, -1},
     };
     for (const SRow& row : rows) {
-        publish(parameter(211, new CVariant(PARI::CVariant::StringVector(row.plates.begin(), row.plates.end())),
-                          nullptr));
+        publish(
+            parameter(211, new CVariant(PARI::CVariant::StringVector(row.plates.begin(), row.plates.end())), nullptr));
         publish(parameter(525, new CVariant(row.current), nullptr));
         UIF::CUIFCardDeck* const three = deckOfCards("styleZrgPlateLabel5p5mmGrey");
         UIF::CUIFCardDeck* const five = deckOfCards("styleZrgPlateLabel9mmGrey");
@@ -425,6 +424,21 @@ TEST_F(ZrgRegions, iDialogKey_opensThePageOnItsFirstSubPage_andClosesToTheHomePa
     EXPECT_EQ(shownOn(deckOn(open)), 1);
     tap(44 + 139 + 23, 47 + 23);
     EXPECT_EQ(right->value(), right->minimum());
+}
+
+TEST_F(ZrgRegions, theScreen_showsTheSideBarAtTheLeftEdge_theMiddlePanelBesideIt_andTheOpenedKeysFace)
+{
+    publish(floatParameter(14, 5.0f, 5.0f, 1.0f, 9.0f));
+    publish(boolParameter(55, true));
+    publish(longParameter(555, 0));
+    publish(floatParameter(327, 10.0f, 12.34f, 0.0f, 100.0f));
+    publish(floatParameter(553, 5.0f, 5.05f, 0.0f, 9.0f));
+    publish(boolParameter(102, true));
+    publish(longParameter(20, 1));
+    EXPECT_TRUE(expectScreen("zrg_main_view.png"));
+    runOn(m_thread, [&] { window()->windowModel(UIM43::CUIWinZRG::kIDialogPage)->setValue(2.0f); });
+    tap(44 + 139 + 23, 47 + 23);
+    EXPECT_TRUE(expectScreen("zrg_idialog_key_open.png"));
 }
 
 }  // namespace
