@@ -568,6 +568,87 @@ constexpr SLookClause kZrgRegulatorKeyPressedChanged[] = {
     {.state = 0, .frame = 1, .background = bitmap("BUTTONIDIALOGSAAPRESSEDCHANGED", at("C0/M0"))},
 };
 
+// Selection lists: the pattern list's items, the needle, plate and size
+// choices (black is see-through on their panels) and the plate markers.
+constexpr SLookClause kZrgPatternListItem[] = {
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONPATTERNREGULARDIMMED", at("C0/M0")),
+     .foreground = modelBitmap(at("C0/T13")),
+     .secondary = modelText(at("R3/T2"), rgb(0, 0, 0), 1)},
+    {.state = 1, .background = bitmap("BUTTONPATTERNREGULARDISABLED", at("C0/M0"))},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONPATTERNREGULARSEL", at("C0/M0")),
+     .foreground = modelBitmap(at("C0/T13")),
+     .secondary = modelText(at("R3/T2"), rgb(0, 0, 0), 1)},
+    {.state = 3, .background = bitmap("BUTTONPATTERNREGULARSEL", at("C0/M0"))},
+    {.state = 6,
+     .frame = 1,
+     .background = bitmap("BUTTONPATTERNREGULARPRESSED", at("C0/M0")),
+     .foreground = modelBitmap(at("C0/T13")),
+     .secondary = modelText(at("R3/T2"), rgb(0, 0, 0), 1)},
+};
+constexpr SLookClause kZrgNeedleChoiceButton[] = {
+    {.state = 0,
+     .frame = 2,
+     .background = bitmap("BUTTONPANELNEEDLESELECTIONDIMMED", at("C0/M0"), key(0, 0, 0)),
+     .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 5)},
+    {.state = 1, .background = bitmap("BUTTONPANELNEEDLESELECTIONDISABLED", at("C0/M0"), key(0, 0, 0))},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELNEEDLESELECTIONSELECTED", at("C0/M0"), key(0, 0, 0)),
+     .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 5)},
+    {.state = 6,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELNEEDLESELECTIONPRESSED", at("C0/M0"), key(0, 0, 0)),
+     .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 5)},
+};
+constexpr SLookClause kZrgStitchPlateChoiceButton[] = {
+    {.state = 0,
+     .frame = 2,
+     .background = bitmap("BUTTONPANELNEEDLESELECTIONSTITCHPLATEDIMMED", at("C0/M0"), key(0, 0, 0)),
+     .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 5)},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELNEEDLESELECTIONSTITCHPLATESELECTED", at("C0/M0"), key(0, 0, 0)),
+     .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 5)},
+};
+constexpr SLookClause kZrgNeedleSizeButton[] = {
+    {.state = 0,
+     .frame = 2,
+     .background = bitmap("BUTTONIDIALOGSMALLNORMAL", at("C0/M0")),
+     .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 5)},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLALTERNATE", at("C0/M0"), key(0, 0, 0)),
+     .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 5)},
+};
+constexpr SLookClause kZrgNeedleReminderButton[] = {
+    {.state = 0,
+     .frame = 2,
+     .background = bitmap("BUTTONPANELNEEDLEREMINDERNORMAL", at("C0/M0"), key(0, 0, 0)),
+     .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 5)},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELNEEDLEREMINDERSELECTED", at("C0/M0"), key(0, 0, 0)),
+     .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 5)},
+};
+constexpr SLookClause kZrgNeedlePageSwitchButton[] = {
+    {.state = 0,
+     .frame = 2,
+     .background = bitmap("BUTTONPANELNEEDLESELECTIONNEEDLEREMINDERNORMAL", at("C0/M0"), key(0, 0, 0))},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELNEEDLESELECTIONNEEDLEREMINDERNORMAL", at("C0/M0"), key(0, 0, 0))},
+};
+constexpr SLookClause kZrgPlateMarker[] = {
+    {.state = 0, .frame = 2, .background = bitmap("ICONBANDEROLERIGHT", at("C0/M0"), key(0, 0, 0))},
+};
+constexpr SLookClause kZrgPlateMarkerConfirmed[] = {
+    {.state = 0, .frame = 2, .background = bitmap("ICONBANDEROLERIGHTCONFIRMBIG", at("C0/M0"), key(0, 0, 0))},
+};
+
 constexpr SLook kLooks[] = {
     {"styleZrgViewPageFootPressure", kViewPageFootPressure},
     {"styleZrgViewPageFootPressureAlternate", kViewPageFootPressureAlternate},
@@ -661,6 +742,14 @@ constexpr SLook kLooks[] = {
     {"styleZrgRegulatorKeyNormalChanged", kZrgRegulatorKeyNormalChanged},
     {"styleZrgRegulatorKeyPressed", kZrgRegulatorKeyPressed},
     {"styleZrgRegulatorKeyPressedChanged", kZrgRegulatorKeyPressedChanged},
+    {"styleZrgPatternListItem", kZrgPatternListItem},
+    {"styleZrgNeedleChoiceButton", kZrgNeedleChoiceButton},
+    {"styleZrgStitchPlateChoiceButton", kZrgStitchPlateChoiceButton},
+    {"styleZrgNeedleSizeButton", kZrgNeedleSizeButton},
+    {"styleZrgNeedleReminderButton", kZrgNeedleReminderButton},
+    {"styleZrgNeedlePageSwitchButton", kZrgNeedlePageSwitchButton},
+    {"styleZrgPlateMarker", kZrgPlateMarker},
+    {"styleZrgPlateMarkerConfirmed", kZrgPlateMarkerConfirmed},
 };
 
 // The look of that name; a name the table lacks does not compile.
@@ -1139,6 +1228,46 @@ void styleZrgRegulatorKeyPressed(UIF::CUIFWidget* widget)
 void styleZrgRegulatorKeyPressedChanged(UIF::CUIFWidget* widget)
 {
     applyLook(widget, named("styleZrgRegulatorKeyPressedChanged"));
+}
+
+void styleZrgPatternListItem(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgPatternListItem"));
+}
+
+void styleZrgNeedleChoiceButton(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgNeedleChoiceButton"));
+}
+
+void styleZrgStitchPlateChoiceButton(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgStitchPlateChoiceButton"));
+}
+
+void styleZrgNeedleSizeButton(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgNeedleSizeButton"));
+}
+
+void styleZrgNeedleReminderButton(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgNeedleReminderButton"));
+}
+
+void styleZrgNeedlePageSwitchButton(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgNeedlePageSwitchButton"));
+}
+
+void styleZrgPlateMarker(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgPlateMarker"));
+}
+
+void styleZrgPlateMarkerConfirmed(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgPlateMarkerConfirmed"));
 }
 
 void styleModelPictureTop3(UIF::CUIFWidget* widget)

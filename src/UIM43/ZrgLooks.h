@@ -115,6 +115,15 @@ void styleZrgRegulatorKeyNormal(UIF::CUIFWidget* widget);
 void styleZrgRegulatorKeyNormalChanged(UIF::CUIFWidget* widget);
 void styleZrgRegulatorKeyPressed(UIF::CUIFWidget* widget);
 void styleZrgRegulatorKeyPressedChanged(UIF::CUIFWidget* widget);
+// Selection lists: pattern list items, needle, plate and size choices, plate markers.
+void styleZrgPatternListItem(UIF::CUIFWidget* widget);
+void styleZrgNeedleChoiceButton(UIF::CUIFWidget* widget);
+void styleZrgStitchPlateChoiceButton(UIF::CUIFWidget* widget);
+void styleZrgNeedleSizeButton(UIF::CUIFWidget* widget);
+void styleZrgNeedleReminderButton(UIF::CUIFWidget* widget);
+void styleZrgNeedlePageSwitchButton(UIF::CUIFWidget* widget);
+void styleZrgPlateMarker(UIF::CUIFWidget* widget);
+void styleZrgPlateMarkerConfirmed(UIF::CUIFWidget* widget);
 
 // Sewing-window looks this window gives its widgets under names that say
 // what they show: each applies the sewing record (the widget's look name is
