@@ -13,6 +13,7 @@
 #include "UICUtil/CUIActionInvokeSYMModeFactory.h"
 #include "UICUtil/CUIModelSYMSubMode.h"
 #include "UICUtil/CUIModelValue.h"
+#include "UICUtil/CUIStorageDeviceCatalog.h"
 
 #include "UIF/CUIFCardDeck.h"
 #include "UIF/CUIFDerivedModels.h"
@@ -29,6 +30,9 @@ namespace {
 constexpr std::int16_t kRightX = 232;
 constexpr std::int16_t kRightWidth = 248;
 constexpr std::int32_t kRightCards = 4;
+// The right-hand deck's pages slide in from and out to the right.
+constexpr std::int32_t kSlide = 350;
+constexpr std::int32_t kSlideMs = 500;
 constexpr std::int32_t kDarningLengthId = 395;
 constexpr std::int32_t kScaleYId = 216;
 
@@ -36,6 +40,22 @@ UIF::CUIFPanel* fullPanel()
 {
     return new UIF::CUIFPanel(0, 0, CUIWinZRG::kWidth, CUIWinZRG::kHeight);
 }
+
+// Keeps any value; its range is its own, so a deck does not limit it.
+class CFreeValueModel : public UIF::CUIFValueModel {
+public:
+    float value() override { return m_value; }
+    void setValue(float value) override
+    {
+        m_value = value;
+        notifyObservers();
+    }
+    float minimum() override { return 0.0f; }
+    float maximum() override { return 1000.0f; }
+
+private:
+    float m_value{0.0f};
+};
 
 template <typename Model> void releaseModel(Model*& model)
 {
@@ -60,6 +80,8 @@ CUIWinZRG::~CUIWinZRG()
     releaseModel(m_tutorialStandIn);
     releaseModel(m_subModeStandIn);
     releaseModel(m_selectionTypeStandIn);
+    releaseModel(m_categoryStandIn);
+    releaseModel(m_catalogStandIn);
     releaseModel(m_snapshotStandIn);
     releaseModel(m_plateAlertStandIn);
     releaseModel(m_darningModel);
@@ -80,6 +102,15 @@ template <typename Model> Model* CUIWinZRG::standIn(Model*& held)
 {
     if (held == nullptr) {
         held = new Model;
+        held->retain();
+    }
+    return held;
+}
+
+UIF::CUIFValueModel* CUIWinZRG::freeStandIn(UIF::CUIFValueModel*& held)
+{
+    if (held == nullptr) {
+        held = new CFreeValueModel;
         held->retain();
     }
     return held;
@@ -106,13 +137,31 @@ UICUtil::CUIActionInvokeSYMModeFactory* CUIWinZRG::symModeActionFactory()
     return subApp() != nullptr ? subApp()->modeActionFactory() : nullptr;
 }
 
-UIF::CUIFPresentationModel* CUIWinZRG::modelPatternSelectionType()
+UIF::CUIFValueModel* CUIWinZRG::modelPatternSelectionType()
 {
     UICSew::CUICSewControl* const control = subApp() != nullptr ? subApp()->controller() : nullptr;
     if (control != nullptr && control->getModelPatternSelectionType() != nullptr) {
         return control->getModelPatternSelectionType();
     }
-    return standIn(m_selectionTypeStandIn);
+    return freeStandIn(m_selectionTypeStandIn);
+}
+
+UIF::CUIFValueModel* CUIWinZRG::modelStitchCategory()
+{
+    UICSew::CUICSewControl* const control = subApp() != nullptr ? subApp()->controller() : nullptr;
+    if (control != nullptr && control->getModelStitchCategory() != nullptr) {
+        return control->getModelStitchCategory();
+    }
+    return freeStandIn(m_categoryStandIn);
+}
+
+UIF::CUIFValueModel* CUIWinZRG::patternCatalog()
+{
+    UICSew::CUICSewControl* const control = subApp() != nullptr ? subApp()->controller() : nullptr;
+    if (control != nullptr && control->getMainCatalog() != nullptr) {
+        return control->getMainCatalog();
+    }
+    return freeStandIn(m_catalogStandIn);
 }
 
 UIF::CUIFPresentationModel* CUIWinZRG::modelStitchLength()
@@ -261,6 +310,10 @@ UIF::CUIFPanel* CUIWinZRG::buildMainView(CTreeBuilder& builder)
                                                             new UIF::CUIFFader::CModel(new UIF::CUIFDefaultValueModel)),
                                       styleNormalFrameFlat, true);
     CTreeBuilder::rangeDeck(m_rightDeck, kRightCards);
+    // It slides out to the right before the view deck shows another view.
+    CTreeBuilder::registerExitFader(m_rightDeck, CTreeBuilder::EWhen::kShow, m_viewDeck,
+                                    CTreeBuilder::exitFader(m_rightDeck, kSlide, 0, kSlideMs));
+    CTreeBuilder::attach(m_rightDeck, buildHomePage(m_rightDeck));
     CTreeBuilder::attach(mainView, m_rightDeck);
     m_middlePanel = buildMiddlePanel(builder, m_rightDeck);
     CTreeBuilder::attach(mainView, m_middlePanel);

@@ -81,8 +81,13 @@ public:
     // Makes the mode-change actions; null without the area's factory (the
     // keys then request nothing).
     UICUtil::CUIActionInvokeSYMModeFactory* symModeActionFactory();
-    // Enables the mode-switch keys and the side bar's needle entry.
-    UIF::CUIFPresentationModel* modelPatternSelectionType();
+    // The kind of pattern selection: enables the mode-switch keys and the
+    // side bar's needle entry, and chooses whether the home page lists.
+    UIF::CUIFValueModel* modelPatternSelectionType();
+    // The selected stitch category.
+    UIF::CUIFValueModel* modelStitchCategory();
+    // The pattern list's selection: the controller's pattern catalog.
+    UIF::CUIFValueModel* patternCatalog();
     // The stitch length as text with the length fields' states.
     UIF::CUIFPresentationModel* modelStitchLength();
     // The foot view's model: the controller's combination snapshot.
@@ -106,6 +111,8 @@ private:
     UIF::CUIFPanel* buildSideBar(CTreeBuilder& builder, UIF::CUIFCardDeck* views);
     UIF::CUIFWidget* sideBarNeedleEntry(CTreeBuilder& builder, UIF::CUIFCardDeck* views);
     UIF::CUIFWidget* sideBarBobbinDeck(CTreeBuilder& builder, UIF::CUIFCardDeck* views);
+    // Card 0 of the right-hand deck: the home page.
+    UIF::CUIFPanel* buildHomePage(UIF::CUIFCardDeck* right);
     // The main view's middle panel with its regulator controls.
     UIF::CUIFPanel* buildMiddlePanel(CTreeBuilder& builder, UIF::CUIFCardDeck* right);
     void buildPatternInfo(CTreeBuilder& builder, UIF::CUIFPanel* card, UIF::CUIFCardDeck* right);
@@ -118,6 +125,8 @@ private:
     UIF::CUIFCardDeck* buildIDialogKey(CTreeBuilder& builder, UIF::CUIFCardDeck* right);
     // A window-owned stand-in, made once and kept to the window's end.
     template <typename Model> Model* standIn(Model*& held);
+    // One that keeps any value and its own range (a deck does not limit it).
+    static UIF::CUIFValueModel* freeStandIn(UIF::CUIFValueModel*& held);
 
     UIF::CUIFDefaultValueModel* m_models[kWindowModelCount]{};
     UIF::CUIFDefaultValueModel* m_appStandIn{nullptr};
@@ -130,7 +139,9 @@ private:
     UIF::CUIFPanel* m_sideBar{nullptr};
     std::unique_ptr<UICI::CUIParameters> m_parameters;
     UICUtil::CUIModelSYMSubMode* m_subModeStandIn{nullptr};
-    UIF::CUIFDefaultValueModel* m_selectionTypeStandIn{nullptr};
+    UIF::CUIFValueModel* m_selectionTypeStandIn{nullptr};
+    UIF::CUIFValueModel* m_categoryStandIn{nullptr};
+    UIF::CUIFValueModel* m_catalogStandIn{nullptr};
     UIF::CUIFDefaultPresentationModel* m_snapshotStandIn{nullptr};
     UIF::CUIFDefaultPresentationModel* m_plateAlertStandIn{nullptr};
     UIF::CUIFValueModel* m_darningModel{nullptr};

@@ -441,5 +441,49 @@ TEST_F(ZrgRegions, theScreen_showsTheSideBarAtTheLeftEdge_theMiddlePanelBesideIt
     EXPECT_TRUE(expectScreen("zrg_idialog_key_open.png"));
 }
 
+using ZrgHomePage = ZrgWinFixture;
+
+TEST_F(ZrgHomePage, theRightDeckSpansFourCards_andTheHomePageListsOnlyForItsCategoryAndSelectionKind)
+{
+    m_window->build(m_presentation.get());
+    pump();
+    UIF::CUIFValueModel* const right = m_window->rightDeck()->selector();
+    EXPECT_FLOAT_EQ(right->maximum(), right->minimum() + 3.0f);
+    const auto deckOn = [this](UIF::CUIFValueModel* selector) {
+        std::vector<UIF::CUIFWidget*> found;
+        collect(
+            m_window->root(),
+            [selector](UIF::CUIFWidget* widget) {
+                return dynamic_cast<UIF::CUIFCardDeck*>(widget) != nullptr && widget->model() == selector;
+            },
+            found);
+        return found.size() == 1 ? static_cast<UIF::CUIFCardDeck*>(found.front()) : nullptr;
+    };
+    UIF::CUIFValueModel* const category = m_window->modelStitchCategory();
+    UIF::CUIFValueModel* const kind = m_window->modelPatternSelectionType();
+    UIF::CUIFCardDeck* const categories = deckOn(category);
+    UIF::CUIFCardDeck* const kinds = deckOn(kind);
+    ASSERT_NE(categories, nullptr);
+    ASSERT_NE(kinds, nullptr);
+    struct SRow {
+        float category;
+        float kind;
+        int categoryCard;  // 0 nothing, 1 the listing card
+        int kindCard;      // 0 the list, -1 none (the listing card empty)
+    };
+    const std::vector<SRow> rows = {
+        {6.0f, 1.0f, 0, 0},
+        {3.0f, 1.0f, 1, 0},
+        {3.0f, 0.0f, 1, -1},
+        {0.0f, 2.0f, 1, -1},
+    };
+    for (const SRow& row : rows) {
+        category->setValue(row.category);
+        kind->setValue(row.kind);
+        EXPECT_EQ(shown(categories), row.categoryCard) << row.category << " " << row.kind;
+        EXPECT_EQ(shown(kinds), row.kindCard) << row.category << " " << row.kind;
+    }
+}
+
 }  // namespace
 }  // namespace zrgwintest
