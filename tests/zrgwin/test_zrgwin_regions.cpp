@@ -172,9 +172,10 @@ protected:
     }
 
     UIM43::CUIWinZRG* window() const { return m_area->window(); }
+    // Published by the machine's thread, which serves its change requests.
     void publish(PARI::CParameter* made)
     {
-        m_machine->publish(made);
+        runOn(m_machineThread, [&] { m_machine->publish(made); });
         settle();
         pump();
     }
