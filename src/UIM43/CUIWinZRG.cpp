@@ -35,6 +35,7 @@ constexpr std::int32_t kSlide = 350;
 constexpr std::int32_t kSlideMs = 500;
 constexpr std::int32_t kDarningLengthId = 395;
 constexpr std::int32_t kScaleYId = 216;
+constexpr std::int32_t kPatternNumberId = 582;
 
 UIF::CUIFPanel* fullPanel()
 {
@@ -85,6 +86,7 @@ CUIWinZRG::~CUIWinZRG()
     releaseModel(m_snapshotStandIn);
     releaseModel(m_plateAlertStandIn);
     releaseModel(m_darningModel);
+    releaseModel(m_hasNumberModel);
 }
 
 void CUIWinZRG::close()
@@ -188,6 +190,16 @@ UIF::CUIFValueModel* CUIWinZRG::modelIsDarningStitch()
         m_darningModel->retain();
     }
     return m_darningModel;
+}
+
+UIF::CUIFValueModel* CUIWinZRG::modelHasPatternNumber()
+{
+    // 1 while the pattern number applies.
+    if (m_hasNumberModel == nullptr) {
+        m_hasNumberModel = new UIF::CUIFValueVisibleModel(getParamAdapter(kPatternNumberId));
+        m_hasNumberModel->retain();
+    }
+    return m_hasNumberModel;
 }
 
 UIF::CUIFPresentationModel* CUIWinZRG::modelStitchPlateAlerted()
@@ -314,6 +326,7 @@ UIF::CUIFPanel* CUIWinZRG::buildMainView(CTreeBuilder& builder)
     CTreeBuilder::registerExitFader(m_rightDeck, CTreeBuilder::EWhen::kShow, m_viewDeck,
                                     CTreeBuilder::exitFader(m_rightDeck, kSlide, 0, kSlideMs));
     CTreeBuilder::attach(m_rightDeck, buildHomePage(m_rightDeck));
+    CTreeBuilder::attach(m_rightDeck, buildIDialogPage(builder, m_rightDeck));
     CTreeBuilder::attach(mainView, m_rightDeck);
     m_middlePanel = buildMiddlePanel(builder, m_rightDeck);
     CTreeBuilder::attach(mainView, m_middlePanel);

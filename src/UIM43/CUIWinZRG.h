@@ -94,6 +94,8 @@ public:
     UIF::CUIFPresentationModel* stitchSnapshotCombination();
     // Whether the pattern is a darning stitch (1) or not (0).
     UIF::CUIFValueModel* modelIsDarningStitch();
+    // 1 while the pattern has a number.
+    UIF::CUIFValueModel* modelHasPatternNumber();
     // Alert while the stitch width does not suit the mounted plate.
     UIF::CUIFPresentationModel* modelStitchPlateAlerted();
 
@@ -111,8 +113,9 @@ private:
     UIF::CUIFPanel* buildSideBar(CTreeBuilder& builder, UIF::CUIFCardDeck* views);
     UIF::CUIFWidget* sideBarNeedleEntry(CTreeBuilder& builder, UIF::CUIFCardDeck* views);
     UIF::CUIFWidget* sideBarBobbinDeck(CTreeBuilder& builder, UIF::CUIFCardDeck* views);
-    // Card 0 of the right-hand deck: the home page.
+    // Card 0 of the right-hand deck: the home page; card 1: the i-dialog page.
     UIF::CUIFPanel* buildHomePage(UIF::CUIFCardDeck* right);
+    UIF::CUIFPanel* buildIDialogPage(CTreeBuilder& builder, UIF::CUIFCardDeck* right);
     // The main view's middle panel with its regulator controls.
     UIF::CUIFPanel* buildMiddlePanel(CTreeBuilder& builder, UIF::CUIFCardDeck* right);
     void buildPatternInfo(CTreeBuilder& builder, UIF::CUIFPanel* card, UIF::CUIFCardDeck* right);
@@ -145,6 +148,7 @@ private:
     UIF::CUIFDefaultPresentationModel* m_snapshotStandIn{nullptr};
     UIF::CUIFDefaultPresentationModel* m_plateAlertStandIn{nullptr};
     UIF::CUIFValueModel* m_darningModel{nullptr};
+    UIF::CUIFValueModel* m_hasNumberModel{nullptr};
 };
 
 }  // namespace UIM43
