@@ -159,9 +159,9 @@ UIF::CUIFPanel* CUIWinZRG::buildIDialogPage(CTreeBuilder& builder, UIF::CUIFCard
                                          styleNormalFrameFlat, true);
         CTreeBuilder::rangeDeck(deck, 2);
         auto* single = CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, 52, 48), styleNormalFrameFlat, true);
-        auto* button = CTreeBuilder::shape(model != nullptr ? new UIF::CUIFActionButton(0, 0, 52, 48, model)
-                                                            : new UIF::CUIFActionButton(0, 0, 52, 48),
-                                           look, false, help);
+        auto* button = CTreeBuilder::shape(
+            model != nullptr ? new UIF::CUIFActionButton(0, 0, 52, 48, model) : new UIF::CUIFActionButton(0, 0, 52, 48),
+            look, false, help);
         if (action != nullptr) {
             button->addClickAction(action);
         }
@@ -169,9 +169,9 @@ UIF::CUIFPanel* CUIWinZRG::buildIDialogPage(CTreeBuilder& builder, UIF::CUIFCard
         CTreeBuilder::attach(single, button);
         CTreeBuilder::attach(deck, single);
         auto* combination = CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, 52, 48), styleNormalFrameFlat, true);
-        CTreeBuilder::attach(combination,
-                             CTreeBuilder::shape(new UIF::CUIFActionButton(0, 0, 52, 48, windowModel(kDisabled)),
-                                                 plain, false, help));
+        CTreeBuilder::attach(
+            combination,
+            CTreeBuilder::shape(new UIF::CUIFActionButton(0, 0, 52, 48, windowModel(kDisabled)), plain, false, help));
         CTreeBuilder::attach(deck, combination);
         return deck;
     };
@@ -189,10 +189,10 @@ UIF::CUIFPanel* CUIWinZRG::buildIDialogPage(CTreeBuilder& builder, UIF::CUIFCard
     close->setStyle(0);
     builder.selectCard(close, CTreeBuilder::EWhen::kClick, right, 0);
     CTreeBuilder::attach(proper, close);
-    CTreeBuilder::attach(proper,
-                         CTreeBuilder::shape(new UIF::CUIFPanel(49, 3, 56, 39,
-                                                                CUISewModelAttributesChangedModernStyle::getInstance()),
-                                             styleZrgBreadcrumbIdialog, false));
+    CTreeBuilder::attach(
+        proper,
+        CTreeBuilder::shape(new UIF::CUIFPanel(49, 3, 56, 39, CUISewModelAttributesChangedModernStyle::getInstance()),
+                            styleZrgBreadcrumbIdialog, false));
     auto* home = CTreeBuilder::shape(new UIF::CUIFActionButton(8, 6, 44, 33), styleNormalSelectedFlat, false);
     builder.selectCard(home, CTreeBuilder::EWhen::kClick, right, 0);
     CTreeBuilder::attach(proper, home);

@@ -163,6 +163,7 @@ protected:
         m_machine = makeOn<CMachine>(m_machineThread);
         m_area = m_app->stitchRegulator();
         enter(6, 6);
+        ticks(kSlideTicks);
     }
     void TearDown() override
     {
@@ -171,7 +172,20 @@ protected:
         UiAppFixture::TearDown();
     }
 
+    // Long enough for a page to slide out and the next to slide in.
+    static constexpr int kSlideTicks = 24;
+
     UIM43::CUIWinZRG* window() const { return m_area->window(); }
+    // Kit timer ticks (50 ms each) as the window thread's loop turns them.
+    void ticks(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            m_queue.timerTick();
+            pump();
+        }
+        settle();
+        pump();
+    }
     // Published by the machine's thread, which serves its change requests.
     void publish(PARI::CParameter* made)
     {
@@ -248,7 +262,7 @@ protected:
             pump();
         }
         settle();
-        pump();
+        ticks(kSlideTicks);
     }
     Lines machine()
     {
@@ -339,7 +353,12 @@ TEST_F(ZrgRegions, plateDecks_chooseTheLabelSet_byTheNumberOfPlates_andTheLabel_
 
 TEST_F(ZrgRegions, combinationMode_pointsPastTheModeDecksCard_andTheIDialogKeyStaysShown)
 {
-    UIF::CUIFCardDeck* const modes = deckOn(adapter(81));
+    // The middle panel's mode deck is the one of one card on the parameter.
+    const std::vector<UIF::CUIFCardDeck*> onMode = decks([this](UIF::CUIFWidget* widget) {
+        return widget->model() == adapter(81) && static_cast<UIF::CUIFCardDeck*>(widget)->cardCount() == 1;
+    });
+    ASSERT_EQ(onMode.size(), 1u);
+    UIF::CUIFCardDeck* const modes = onMode.front();
     UIF::CUIFCardDeck* const key = deckOn(window()->windowModel(UIM43::CUIWinZRG::kIDialogOpen));
     ASSERT_NE(modes, nullptr);
     ASSERT_NE(key, nullptr);
@@ -368,6 +387,7 @@ TEST_F(ZrgRegions, modeSwitch_requestsTheOtherSubMode_andChangesOnlyWithTheRepor
     // Only the request: the switch still shows the regulated sub mode.
     EXPECT_EQ(shownOn(modeSwitch()), 0);
     enter(6, 5);
+    ticks(kSlideTicks);
     EXPECT_EQ(shownOn(modeSwitch()), 1);
     tap(44 + 75 + 24, 221 + 22);
     EXPECT_EQ(machine(), (Lines{"mode 6,6"}));
@@ -407,6 +427,7 @@ TEST_F(ZrgRegions, theKeys_stepTheirParameterWithWrapAround_andTheBeepKeyAsksFor
     }
     // In sub mode 5 the key edits the free-hand needle stop.
     enter(6, 5);
+    ticks(kSlideTicks);
     tap(kNeedleStop[0], kNeedleStop[1]);
     EXPECT_EQ(machine(), (Lines{"771=1"}));
 }
@@ -425,6 +446,41 @@ TEST_F(ZrgRegions, iDialogKey_opensThePageOnItsFirstSubPage_andClosesToTheHomePa
     EXPECT_EQ(shownOn(deckOn(open)), 1);
     tap(44 + 139 + 23, 47 + 23);
     EXPECT_EQ(right->value(), right->minimum());
+    // Hidden, the page says it is closed.
+    EXPECT_EQ(open->value(), 0.0f);
+    EXPECT_EQ(shownOn(deckOn(open)), 0);
+}
+
+TEST_F(ZrgRegions, iDialogPage_showsTheNumberCrumb_disablesItsTilesInCombinationMode_andClosesHome)
+{
+    UIF::CUIFCardDeck* const crumb = deckOn(window()->modelHasPatternNumber());
+    EXPECT_EQ(shownOn(crumb), 0);
+    publish(longParameter(582, 12));
+    EXPECT_EQ(shownOn(crumb), 1);
+
+    const std::vector<UIF::CUIFCardDeck*> tiles = decks([this](UIF::CUIFWidget* widget) {
+        return widget->model() == adapter(81) && static_cast<UIF::CUIFCardDeck*>(widget)->cardCount() == 2;
+    });
+    ASSERT_EQ(tiles.size(), 2u);
+    for (UIF::CUIFCardDeck* tile : tiles) {
+        EXPECT_EQ(shownOn(tile), 0);
+    }
+    publish(boolParameter(81, true));
+    for (UIF::CUIFCardDeck* tile : tiles) {
+        EXPECT_EQ(shownOn(tile), 1);
+    }
+
+    // The close button and the home crumb both return the home page.
+    UIF::CUIFValueModel* const right = window()->rightDeck()->selector();
+    constexpr int kOpenKey[] = {44 + 139 + 23, 47 + 23};
+    constexpr int kClose[] = {232 + 202 + 19, 3 + 19};
+    constexpr int kHomeCrumb[] = {232 + 8 + 22, 6 + 16};
+    for (const int* away : {kClose, kHomeCrumb}) {
+        tap(kOpenKey[0], kOpenKey[1]);
+        ASSERT_EQ(right->value(), right->minimum() + 1.0f);
+        tap(away[0], away[1]);
+        EXPECT_EQ(right->value(), right->minimum()) << away[0];
+    }
 }
 
 TEST_F(ZrgRegions, theScreen_showsTheSideBarAtTheLeftEdge_theMiddlePanelBesideIt_andTheOpenedKeysFace)
