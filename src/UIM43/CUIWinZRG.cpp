@@ -34,6 +34,7 @@ constexpr std::int32_t kRightCards = 4;
 constexpr std::int32_t kSlide = 350;
 constexpr std::int32_t kSlideMs = 500;
 constexpr std::int32_t kDarningLengthId = 395;
+constexpr std::int32_t kScaleXId = 215;
 constexpr std::int32_t kScaleYId = 216;
 constexpr std::int32_t kPatternNumberId = 582;
 
@@ -87,6 +88,8 @@ CUIWinZRG::~CUIWinZRG()
     releaseModel(m_plateAlertStandIn);
     releaseModel(m_darningModel);
     releaseModel(m_hasNumberModel);
+    releaseModel(m_allSelectedStandIn);
+    releaseModel(m_attributesStandIn);
 }
 
 void CUIWinZRG::close()
@@ -166,11 +169,29 @@ UIF::CUIFValueModel* CUIWinZRG::patternCatalog()
     return freeStandIn(m_catalogStandIn);
 }
 
-UIF::CUIFPresentationModel* CUIWinZRG::modelStitchLength()
+UIF::CUIFValueModel* CUIWinZRG::modelStitchWidth()
+{
+    // The width factor, until the sewing screens give the pattern's
+    // stitch-width model.
+    return getParamAdapter(kScaleXId);
+}
+
+UIF::CUIFValueModel* CUIWinZRG::modelStitchLength()
 {
     // The length factor the length page edits, until the sewing screens
     // give the pattern's stitch-length model.
     return getParamAdapter(kScaleYId);
+}
+
+UIF::CUIFValueModel* CUIWinZRG::modelAllPatternsSelected()
+{
+    return freeStandIn(m_allSelectedStandIn);
+}
+
+UIF::CUIFPresentationModel* CUIWinZRG::modelAttributesChanged()
+{
+    // Never alert until the sewing screens compare the attributes.
+    return standIn(m_attributesStandIn);
 }
 
 UIF::CUIFPresentationModel* CUIWinZRG::stitchSnapshotCombination()
@@ -327,6 +348,8 @@ UIF::CUIFPanel* CUIWinZRG::buildMainView(CTreeBuilder& builder)
                                     CTreeBuilder::exitFader(m_rightDeck, kSlide, 0, kSlideMs));
     CTreeBuilder::attach(m_rightDeck, buildHomePage(m_rightDeck));
     CTreeBuilder::attach(m_rightDeck, buildIDialogPage(builder, m_rightDeck));
+    CTreeBuilder::attach(m_rightDeck, buildWidthPage(builder, m_rightDeck));
+    CTreeBuilder::attach(m_rightDeck, buildLengthPage(builder, m_rightDeck));
     CTreeBuilder::attach(mainView, m_rightDeck);
     m_middlePanel = buildMiddlePanel(builder, m_rightDeck);
     CTreeBuilder::attach(mainView, m_middlePanel);

@@ -88,8 +88,13 @@ public:
     UIF::CUIFValueModel* modelStitchCategory();
     // The pattern list's selection: the controller's pattern catalog.
     UIF::CUIFValueModel* patternCatalog();
-    // The stitch length as text with the length fields' states.
-    UIF::CUIFPresentationModel* modelStitchLength();
+    // The stitch width and length as values and texts with the fields' states.
+    UIF::CUIFValueModel* modelStitchWidth();
+    UIF::CUIFValueModel* modelStitchLength();
+    // 1 while every pattern of the combination is selected.
+    UIF::CUIFValueModel* modelAllPatternsSelected();
+    // Alert while the pattern's attributes differ from their defaults.
+    UIF::CUIFPresentationModel* modelAttributesChanged();
     // The foot view's model: the controller's combination snapshot.
     UIF::CUIFPresentationModel* stitchSnapshotCombination();
     // Whether the pattern is a darning stitch (1) or not (0).
@@ -116,6 +121,11 @@ private:
     // Card 0 of the right-hand deck: the home page; card 1: the i-dialog page.
     UIF::CUIFPanel* buildHomePage(UIF::CUIFCardDeck* right);
     UIF::CUIFPanel* buildIDialogPage(CTreeBuilder& builder, UIF::CUIFCardDeck* right);
+    // Cards 2 and 3: the width and the length page.
+    UIF::CUIFPanel* buildWidthPage(CTreeBuilder& builder, UIF::CUIFCardDeck* right);
+    UIF::CUIFPanel* buildLengthPage(CTreeBuilder& builder, UIF::CUIFCardDeck* right);
+    // The first crumb: the pattern's picture, or its number while it has one.
+    UIF::CUIFCardDeck* patternCrumb();
     // The main view's middle panel with its regulator controls.
     UIF::CUIFPanel* buildMiddlePanel(CTreeBuilder& builder, UIF::CUIFCardDeck* right);
     void buildPatternInfo(CTreeBuilder& builder, UIF::CUIFPanel* card, UIF::CUIFCardDeck* right);
@@ -149,6 +159,8 @@ private:
     UIF::CUIFDefaultPresentationModel* m_plateAlertStandIn{nullptr};
     UIF::CUIFValueModel* m_darningModel{nullptr};
     UIF::CUIFValueModel* m_hasNumberModel{nullptr};
+    UIF::CUIFValueModel* m_allSelectedStandIn{nullptr};
+    UIF::CUIFDefaultPresentationModel* m_attributesStandIn{nullptr};
 };
 
 }  // namespace UIM43

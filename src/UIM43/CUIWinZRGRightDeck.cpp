@@ -108,6 +108,19 @@ UIF::CUIFPanel* CUIWinZRG::buildHomePage(UIF::CUIFCardDeck* right)
     return home;
 }
 
+UIF::CUIFCardDeck* CUIWinZRG::patternCrumb()
+{
+    auto* crumb =
+        CTreeBuilder::shape(new UIF::CUIFCardDeck(5, 3, 56, 39, modelHasPatternNumber()), styleNormalFrameFlat, true);
+    CTreeBuilder::rangeDeck(crumb, 2);
+    CTreeBuilder::attach(crumb, CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, 56, 39, stitchSnapshotCombination(),
+                                                                       std::uint16_t{0}, kPatternPictureStyle),
+                                                    styleZrgBreadcrumbFirstPlain, false));
+    CTreeBuilder::attach(crumb, CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, 56, 39, getParamAdapter(kPatternNumberId)),
+                                                    styleZrgBreadcrumbFirstNumber, false));
+    return crumb;
+}
+
 UIF::CUIFPanel* CUIWinZRG::buildIDialogPage(CTreeBuilder& builder, UIF::CUIFCardDeck* right)
 {
     UIF::CUIFValueModel* const open = windowModel(kIDialogOpen);
@@ -130,14 +143,7 @@ UIF::CUIFPanel* CUIWinZRG::buildIDialogPage(CTreeBuilder& builder, UIF::CUIFCard
         CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, kIDialogWidth, kPageHeight), styleZrgIdialogPanel, true);
 
     // The first crumb: the pattern's picture, or its number while it has one.
-    auto* crumb =
-        CTreeBuilder::shape(new UIF::CUIFCardDeck(5, 3, 56, 39, modelHasPatternNumber()), styleNormalFrameFlat, true);
-    CTreeBuilder::rangeDeck(crumb, 2);
-    CTreeBuilder::attach(crumb, CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, 56, 39, stitchSnapshotCombination(),
-                                                                       std::uint16_t{0}, kPatternPictureStyle),
-                                                    styleZrgBreadcrumbFirstPlain, false));
-    CTreeBuilder::attach(crumb, CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, 56, 39, getParamAdapter(kPatternNumberId)),
-                                                    styleZrgBreadcrumbFirstNumber, false));
+    auto* crumb = patternCrumb();
     CTreeBuilder::attach(proper, crumb);
 
     // The body slides in from the left: the tiles' scroll area over the
