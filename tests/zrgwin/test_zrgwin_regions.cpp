@@ -19,6 +19,7 @@
 #include "UIF/CUIFCardDeck.h"
 #include "UIF/CUIFValueModel.h"
 
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -65,7 +66,7 @@ public:
             changed->setValue(new CVariant(*value));
             answer = PARI::CParameterRef(changed);
             m_published[request->getId()] = answer;
-            m_lines.push_back(std::to_string(request->getId()) + "=" + std::to_string(value->getLong()));
+            m_lines.push_back(std::to_string(request->getId()) + "=" + text(*value));
         }
         sendMsgPARParameterChanged(answer);
     }
@@ -83,6 +84,16 @@ public:
     }
 
 private:
+    // Floats to two places, other values as whole numbers.
+    static std::string text(const CVariant& value)
+    {
+        if (value.isFloat()) {
+            char printed[32];
+            std::snprintf(printed, sizeof printed, "%.2f", static_cast<double>(value.getFloat()));
+            return printed;
+        }
+        return std::to_string(value.getLong());
+    }
     void note(const std::string& line)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -496,6 +507,112 @@ TEST_F(ZrgRegions, theScreen_showsTheSideBarAtTheLeftEdge_theMiddlePanelBesideIt
     runOn(m_thread, [&] { window()->windowModel(UIM43::CUIWinZRG::kIDialogPage)->setValue(2.0f); });
     tap(44 + 139 + 23, 47 + 23);
     EXPECT_TRUE(expectScreen("zrg_idialog_key_open.png"));
+}
+
+// The value pages: the right-hand deck's cards 2 (width) and 3 (length).
+class ZrgValuePages : public ZrgRegions {
+protected:
+    static constexpr int kWidthField[2] = {44 + 72 + 28, 18 + 8};
+    static constexpr int kLengthField[2] = {44 + 5 + 27, 51 + 22};
+    // A press held over `ticks` kit ticks, then released.
+    void hold(int x, int y, int count)
+    {
+        PegMessage down(PegMsg::kPointerDown);
+        down.point = PegPoint{static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)};
+        down.data = 1;
+        m_queue.post(down);
+        pump();
+        settle();
+        for (int i = 0; i < count; ++i) {
+            m_queue.timerTick();
+            pump();
+            settle();
+        }
+        PegMessage up(PegMsg::kPointerUp);
+        up.point = down.point;
+        m_queue.post(up);
+        pump();
+        settle();
+    }
+    // The widget of `look` in front of `parent`'s model `model`.
+    UIF::CUIFWidget* withLookOn(const char* look, UIF::CUIFValueModel* model)
+    {
+        std::vector<UIF::CUIFWidget*> found;
+        runOn(m_thread, [&] {
+            collect(
+                window()->root(),
+                [&](UIF::CUIFWidget* widget) { return hasLook(widget, look) && widget->model() == model; }, found);
+        });
+        return found.size() == 1 ? found.front() : nullptr;
+    }
+};
+
+TEST_F(ZrgValuePages, widthPlusKey_atTheUpperLimit_leavesTheValue_andIsDisabled)
+{
+    publish(floatParameter(215, 1.0f, 2.0f, 0.5f, 2.0f));
+    tap(kWidthField[0], kWidthField[1]);
+    ASSERT_EQ(window()->rightDeck()->selector()->value(), window()->rightDeck()->selector()->minimum() + 2.0f);
+    UIF::CUIFWidget* const plus = withLookOn("styleZrgStepPlusButton", adapter(215));
+    ASSERT_NE(plus, nullptr);
+    int state = -1;
+    runOn(m_thread, [&] { state = plus->stateNumber(); });
+    EXPECT_EQ(state, 1);
+    tap(232 + 3 + 14 + 164 + 26, 43 + 6 + 24);
+    EXPECT_EQ(machine(), Lines{});
+    // One step below the limit the key steps once more and stops there.
+    publish(floatParameter(215, 1.0f, 1.99f, 0.5f, 2.0f));
+    tap(232 + 3 + 14 + 164 + 26, 43 + 6 + 24);
+    EXPECT_EQ(machine(), (Lines{"215=2.00"}));
+}
+
+TEST_F(ZrgValuePages, combinationLengthPlusKey_heldFromHalf_acceleratesItsRepetitions)
+{
+    publish(floatParameter(4, 0.5f, 0.5f, 0.1f, 2.0f));
+    runOn(m_thread, [&] { window()->modelAllPatternsSelected()->setValue(1.0f); });
+    tap(kLengthField[0], kLengthField[1]);
+    ASSERT_EQ(window()->rightDeck()->selector()->value(), window()->rightDeck()->selector()->minimum() + 3.0f);
+    // The press, then a repetition after 9 ticks and every 7 ticks after.
+    hold(232 + 3 + 16 + 162 + 26, 43 + 56 + 24, 9 + 7 * 6);
+    EXPECT_EQ(machine(), (Lines{"4=0.51", "4=0.52", "4=0.53", "4=0.55", "4=0.58", "4=0.62", "4=0.68", "4=0.76"}));
+}
+
+TEST_F(ZrgValuePages, combinationLengthLabel_showsSixTimesTheFactor_toAMultipleOf005)
+{
+    UIF::CUIFWidget* label = nullptr;
+    runOn(m_thread, [&] {
+        std::vector<UIF::CUIFWidget*> found;
+        collect(
+            window()->root(),
+            [&](UIF::CUIFWidget* widget) {
+                auto* dial = UIF::CUIFWidget::asWidget(widget->getParent());
+                return hasLook(widget, "styleTextFont5ThreeStates") && dial != nullptr &&
+                       dial->model() == window()->getParamAdapter(4);
+            },
+            found);
+        label = found.size() == 1 ? found.front() : nullptr;
+    });
+    ASSERT_NE(label, nullptr);
+    for (const auto& [factor, shownText] :
+         std::vector<std::pair<float, std::string>>{{0.5f, "3.00"}, {0.509f, "3.05"}}) {
+        publish(floatParameter(4, 0.5f, factor, 0.1f, 2.0f));
+        std::string text;
+        runOn(m_thread, [&] { text = label->model()->textProvider()->text(); });
+        EXPECT_EQ(text, shownText) << factor;
+    }
+}
+
+TEST_F(ZrgValuePages, widthPage_keepsTheHandleOnTheValue_andATapOnTheBarSetsIt)
+{
+    publish(floatParameter(215, 1.0f, 1.0f, 0.5f, 2.0f));
+    tap(kWidthField[0], kWidthField[1]);
+    EXPECT_TRUE(expectScreen("zrg_width_page.png"));
+    // The touch bar spans x 15 to 195 of the scale: three quarters along.
+    tap(232 + 3 + 14 + 4 + 15 + 135, 43 + 58 + 30 + 33);
+    const Lines requests = machine();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests.front().rfind("215=", 0), 0u) << requests.front();
+    pump();
+    EXPECT_TRUE(expectScreen("zrg_width_page_tapped.png"));
 }
 
 using ZrgHomePage = ZrgWinFixture;
