@@ -601,6 +601,28 @@ TEST_F(ZrgValuePages, combinationLengthLabel_showsSixTimesTheFactor_toAMultipleO
     }
 }
 
+TEST_F(ZrgValuePages, theValuePages_closeAndBackButtons_returnTheHomePage)
+{
+    UIF::CUIFValueModel* const right = window()->rightDeck()->selector();
+    struct SRow {
+        const int* field;
+        float page;
+        int away[2];
+    };
+    const SRow rows[] = {
+        {kWidthField, 2.0f, {232 + 3 + 202 + 19, 3 + 19}},   // width page: close
+        {kWidthField, 2.0f, {232 + 3 + 8 + 21, 0 + 21}},     // width page: back
+        {kLengthField, 3.0f, {232 + 3 + 202 + 19, 3 + 19}},  // length page: close
+        {kLengthField, 3.0f, {232 + 3 + 8 + 20, 3 + 17}},    // length page: back
+    };
+    for (const SRow& row : rows) {
+        tap(row.field[0], row.field[1]);
+        ASSERT_EQ(right->value(), right->minimum() + row.page);
+        tap(row.away[0], row.away[1]);
+        EXPECT_EQ(right->value(), right->minimum()) << row.page << " " << row.away[0];
+    }
+}
+
 TEST_F(ZrgValuePages, widthPage_keepsTheHandleOnTheValue_andATapOnTheBarSetsIt)
 {
     publish(floatParameter(215, 1.0f, 1.0f, 0.5f, 2.0f));
