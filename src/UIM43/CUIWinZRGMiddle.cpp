@@ -58,10 +58,10 @@ constexpr std::int32_t kSecuringActiveId = 577;
 constexpr std::int32_t kFreehandNeedleStopUpId = 771;
 
 // The right-hand deck's pages.
-constexpr std::int32_t kHomePage = 0;
-constexpr std::int32_t kIDialogPage = 1;
-constexpr std::int32_t kWidthPage = 2;
-constexpr std::int32_t kLengthPage = 3;
+constexpr std::int32_t kHomeCard = 0;
+constexpr std::int32_t kIDialogCard = 1;
+constexpr std::int32_t kWidthCard = 2;
+constexpr std::int32_t kLengthCard = 3;
 
 // The regulator's run mode and its two sub modes.
 constexpr std::int32_t kRunModeZrg = 6;
@@ -152,7 +152,7 @@ void CUIWinZRG::buildPatternInfo(CTreeBuilder& builder, UIF::CUIFPanel* main, UI
                 new UIF::CUIFValueStateModel(getParamAdapter(kOverallWidthId), getParamAdapter(kScaleXId)), "%.1f",
                 0.1f)),
         styleZrgStitchWidthDisplay, false, "w4795");
-    builder.selectCard(width, EWhen::kClick, right, kWidthPage);
+    builder.selectCard(width, EWhen::kClick, right, kWidthCard);
     CTreeBuilder::attach(main, width);
 
     CTreeBuilder::attach(main,
@@ -162,7 +162,7 @@ void CUIWinZRG::buildPatternInfo(CTreeBuilder& builder, UIF::CUIFPanel* main, UI
 
     auto* repeat = CTreeBuilder::shape(new UIF::CUIFActionButton(5, 144, 56, 37, getParamAdapter(kRepeatRemainderId)),
                                        styleZrgRepeatStatusButton, false, "w0200");
-    builder.selectCard(repeat, EWhen::kClick, right, kIDialogPage);
+    builder.selectCard(repeat, EWhen::kClick, right, kIDialogCard);
     CTreeBuilder::attach(main, repeat);
 
     CTreeBuilder::attach(main, buildModeSwitch());
@@ -210,7 +210,7 @@ UIF::CUIFCardDeck* CUIWinZRG::buildLengthDeck(CTreeBuilder& builder, UIF::CUIFCa
     const auto lengthField = [&](std::int16_t y, UIF::CUIFPresentationModel* model, CTreeBuilder::Look look,
                                  const char* help) {
         auto* field = CTreeBuilder::shape(new UIF::CUIFActionButton(0, y, 54, 45, model), look, false, help);
-        builder.selectCard(field, EWhen::kClick, right, kLengthPage);
+        builder.selectCard(field, EWhen::kClick, right, kLengthCard);
         return field;
     };
     auto* overall = card(54, 90, styleNormalFrameFlat);
@@ -251,7 +251,7 @@ UIF::CUIFCardDeck* CUIWinZRG::buildLengthControlDeck(CTreeBuilder& builder, UIF:
         auto* button = CTreeBuilder::shape(
             model != nullptr ? new UIF::CUIFActionButton(0, 0, 54, 45, model) : new UIF::CUIFActionButton(0, 0, 54, 45),
             look, false, help);
-        builder.selectCard(button, EWhen::kClick, right, kIDialogPage);
+        builder.selectCard(button, EWhen::kClick, right, kIDialogCard);
         CTreeBuilder::attach(made, button);
         CTreeBuilder::attachCard(deck, made, mode);
     };
@@ -374,13 +374,13 @@ UIF::CUIFCardDeck* CUIWinZRG::buildIDialogKey(CTreeBuilder& builder, UIF::CUIFCa
     auto* closed = card(47, 47, styleNormalFrameFlat);
     auto* open = key(styleZrgRegulatorKeyNormal, styleZrgRegulatorKeyNormalChanged);
     open->addClickAction(new UIF::CUIFActionSelectValue(windowModel(kIDialogOpen), 1.0f));
-    open->addClickAction(new UIF::CUIFActionSelectValue(windowModel(kIDialogPage), 0.0f));
-    builder.selectCard(open, EWhen::kClick, right, kIDialogPage);
+    open->addClickAction(new UIF::CUIFActionSelectValue(windowModel(CUIWinZRG::kIDialogPage), 0.0f));
+    builder.selectCard(open, EWhen::kClick, right, kIDialogCard);
     CTreeBuilder::attach(closed, open);
     CTreeBuilder::attach(deck, closed);
     auto* opened = card(47, 47, styleNormalFrameFlat);
     auto* close = key(styleZrgRegulatorKeyPressed, styleZrgRegulatorKeyPressedChanged);
-    builder.selectCard(close, EWhen::kClick, right, kHomePage);
+    builder.selectCard(close, EWhen::kClick, right, kHomeCard);
     CTreeBuilder::attach(opened, close);
     CTreeBuilder::attach(deck, opened);
     return deck;

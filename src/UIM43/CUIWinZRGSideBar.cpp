@@ -182,11 +182,15 @@ UIF::CUIFWidget* CUIWinZRG::sideBarNeedleEntry(CTreeBuilder& builder, UIF::CUIFC
     CTreeBuilder::rangeDeck(plates, 2);
     const auto labelCard = [](const auto& looks) {
         auto* card = CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, kBarWidth, 50), styleNormalFrameThin, true);
+        // Each label's user value is its position: a plate index past the
+        // last label (four plates on the three-label card) shows none.
         auto* labels =
             CTreeBuilder::shape(new UIF::CUIFCardDeck(0, 0, kBarWidth, 50, plateModel()), styleNormalFrameFlat, true);
-        CTreeBuilder::rangeDeck(labels, static_cast<std::int32_t>(looks.size()));
+        CTreeBuilder::rangeDeck(labels, static_cast<std::int32_t>(looks.size()), UIF::CUIFCardDeck::kModeUserValue);
+        std::int32_t position = 0;
         for (const CTreeBuilder::Look look : looks) {
-            CTreeBuilder::attach(labels, CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, kBarWidth, 50), look, false));
+            CTreeBuilder::attachCard(labels, CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, kBarWidth, 50), look, false),
+                                     position++);
         }
         CTreeBuilder::attach(card, labels);
         return card;
