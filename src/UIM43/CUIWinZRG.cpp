@@ -6,10 +6,17 @@
 #include "UIM43/ZrgLooks.h"
 
 #include "UICSew/CUICSewControl.h"
+#include "UICSew/CUICSewControlParts.h"
 #include "UICSew/CUICSewStitchView.h"
+#include "UICI/CUIParamAdapter.h"
+#include "UICI/CUIParameters.h"
+#include "UICUtil/CUIActionInvokeSYMModeFactory.h"
+#include "UICUtil/CUIModelSYMSubMode.h"
 #include "UICUtil/CUIModelValue.h"
+#include "UICUtil/CUIStorageDeviceCatalog.h"
 
 #include "UIF/CUIFCardDeck.h"
+#include "UIF/CUIFDerivedModels.h"
 #include "UIF/CUIFFader.h"
 #include "UIF/CUIFPanel.h"
 #include "UIF/CUIFValueModel.h"
@@ -23,16 +30,36 @@ namespace {
 constexpr std::int16_t kRightX = 232;
 constexpr std::int16_t kRightWidth = 248;
 constexpr std::int32_t kRightCards = 4;
-constexpr std::int16_t kMiddleX = 44;
-constexpr std::int16_t kMiddleWidth = 188;
-constexpr std::int16_t kSideBarWidth = 54;
+// The right-hand deck's pages slide in from and out to the right.
+constexpr std::int32_t kSlide = 350;
+constexpr std::int32_t kSlideMs = 500;
+constexpr std::int32_t kDarningLengthId = 395;
+constexpr std::int32_t kScaleXId = 215;
+constexpr std::int32_t kScaleYId = 216;
+constexpr std::int32_t kPatternNumberId = 582;
 
 UIF::CUIFPanel* fullPanel()
 {
     return new UIF::CUIFPanel(0, 0, CUIWinZRG::kWidth, CUIWinZRG::kHeight);
 }
 
-void releaseModel(UIF::CUIFDefaultValueModel*& model)
+// Keeps any value; its range is its own, so a deck does not limit it.
+class CFreeValueModel : public UIF::CUIFValueModel {
+public:
+    float value() override { return m_value; }
+    void setValue(float value) override
+    {
+        m_value = value;
+        notifyObservers();
+    }
+    float minimum() override { return 0.0f; }
+    float maximum() override { return 1000.0f; }
+
+private:
+    float m_value{0.0f};
+};
+
+template <typename Model> void releaseModel(Model*& model)
 {
     if (model != nullptr) {
         model->release();
@@ -53,6 +80,16 @@ CUIWinZRG::~CUIWinZRG()
     }
     releaseModel(m_appStandIn);
     releaseModel(m_tutorialStandIn);
+    releaseModel(m_subModeStandIn);
+    releaseModel(m_selectionTypeStandIn);
+    releaseModel(m_categoryStandIn);
+    releaseModel(m_catalogStandIn);
+    releaseModel(m_snapshotStandIn);
+    releaseModel(m_plateAlertStandIn);
+    releaseModel(m_darningModel);
+    releaseModel(m_hasNumberModel);
+    releaseModel(m_allSelectedStandIn);
+    releaseModel(m_attributesStandIn);
 }
 
 void CUIWinZRG::close()
@@ -61,6 +98,136 @@ void CUIWinZRG::close()
     m_screenDeck = nullptr;
     m_tutorialDeck = nullptr;
     m_viewDeck = nullptr;
+    m_rightDeck = nullptr;
+    m_middlePanel = nullptr;
+    m_sideBar = nullptr;
+}
+
+template <typename Model> Model* CUIWinZRG::standIn(Model*& held)
+{
+    if (held == nullptr) {
+        held = new Model;
+        held->retain();
+    }
+    return held;
+}
+
+UIF::CUIFValueModel* CUIWinZRG::freeStandIn(UIF::CUIFValueModel*& held)
+{
+    if (held == nullptr) {
+        held = new CFreeValueModel;
+        held->retain();
+    }
+    return held;
+}
+
+UICI::CUIParamAdapter* CUIWinZRG::getParamAdapter(std::int32_t id)
+{
+    if (m_parameters == nullptr) {
+        m_parameters = std::make_unique<UICI::CUIParameters>();
+    }
+    return m_parameters->adapter(id);
+}
+
+UIF::CUIFValueModel* CUIWinZRG::modelSubMode()
+{
+    if (subApp() != nullptr && subApp()->subModeModel() != nullptr) {
+        return subApp()->subModeModel();
+    }
+    return standIn(m_subModeStandIn);
+}
+
+UICUtil::CUIActionInvokeSYMModeFactory* CUIWinZRG::symModeActionFactory()
+{
+    return subApp() != nullptr ? subApp()->modeActionFactory() : nullptr;
+}
+
+UIF::CUIFValueModel* CUIWinZRG::modelPatternSelectionType()
+{
+    UICSew::CUICSewControl* const control = subApp() != nullptr ? subApp()->controller() : nullptr;
+    if (control != nullptr && control->getModelPatternSelectionType() != nullptr) {
+        return control->getModelPatternSelectionType();
+    }
+    return freeStandIn(m_selectionTypeStandIn);
+}
+
+UIF::CUIFValueModel* CUIWinZRG::modelStitchCategory()
+{
+    UICSew::CUICSewControl* const control = subApp() != nullptr ? subApp()->controller() : nullptr;
+    if (control != nullptr && control->getModelStitchCategory() != nullptr) {
+        return control->getModelStitchCategory();
+    }
+    return freeStandIn(m_categoryStandIn);
+}
+
+UIF::CUIFValueModel* CUIWinZRG::patternCatalog()
+{
+    UICSew::CUICSewControl* const control = subApp() != nullptr ? subApp()->controller() : nullptr;
+    if (control != nullptr && control->getMainCatalog() != nullptr) {
+        return control->getMainCatalog();
+    }
+    return freeStandIn(m_catalogStandIn);
+}
+
+UIF::CUIFValueModel* CUIWinZRG::modelStitchWidth()
+{
+    // The width factor, until the sewing screens give the pattern's
+    // stitch-width model.
+    return getParamAdapter(kScaleXId);
+}
+
+UIF::CUIFValueModel* CUIWinZRG::modelStitchLength()
+{
+    // The length factor the length page edits, until the sewing screens
+    // give the pattern's stitch-length model.
+    return getParamAdapter(kScaleYId);
+}
+
+UIF::CUIFValueModel* CUIWinZRG::modelAllPatternsSelected()
+{
+    return freeStandIn(m_allSelectedStandIn);
+}
+
+UIF::CUIFPresentationModel* CUIWinZRG::modelAttributesChanged()
+{
+    // Never alert until the sewing screens compare the attributes.
+    return standIn(m_attributesStandIn);
+}
+
+UIF::CUIFPresentationModel* CUIWinZRG::stitchSnapshotCombination()
+{
+    UICSew::CUICSewControl* const control = subApp() != nullptr ? subApp()->controller() : nullptr;
+    if (control != nullptr && control->getCombinationView() != nullptr) {
+        return control->getCombinationView();
+    }
+    return standIn(m_snapshotStandIn);
+}
+
+UIF::CUIFValueModel* CUIWinZRG::modelIsDarningStitch()
+{
+    // 1 while the pattern has a darning length.
+    if (m_darningModel == nullptr) {
+        m_darningModel = new UIF::CUIFValueVisibleModel(getParamAdapter(kDarningLengthId));
+        m_darningModel->retain();
+    }
+    return m_darningModel;
+}
+
+UIF::CUIFValueModel* CUIWinZRG::modelHasPatternNumber()
+{
+    // 1 while the pattern number applies.
+    if (m_hasNumberModel == nullptr) {
+        m_hasNumberModel = new UIF::CUIFValueVisibleModel(getParamAdapter(kPatternNumberId));
+        m_hasNumberModel->retain();
+    }
+    return m_hasNumberModel;
+}
+
+UIF::CUIFPresentationModel* CUIWinZRG::modelStitchPlateAlerted()
+{
+    // Never alerted until the sewing screens compare the width with the
+    // mounted plate.
+    return standIn(m_plateAlertStandIn);
 }
 
 UIF::CUIFValueModel* CUIWinZRG::appValueModel()
@@ -106,10 +273,13 @@ void CUIWinZRG::build(PegThing* parent)
     }
     // Without the container bit, as every window's root: at the screen root
     // it would keep this tree ahead of the pop-ups shown over it.
+    CTreeBuilder builder(mieMapAction());
     auto* root = CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, kWidth, kHeight), styleNormalFrameFlat, false);
     makeWindowModels();
     configureSingleView();
-    CTreeBuilder::attach(root, buildScreenDeck());
+    CTreeBuilder::attach(root, buildScreenDeck(builder));
+    // The select-card actions once every deck has its range.
+    builder.makeSelectActions();
     // Only the complete tree goes on the screen.
     m_root.hold(root);
     parent->add(root, true);
@@ -131,7 +301,7 @@ void CUIWinZRG::configureSingleView()
     view->scaleUnits = 9000;
 }
 
-UIF::CUIFCardDeck* CUIWinZRG::buildScreenDeck()
+UIF::CUIFCardDeck* CUIWinZRG::buildScreenDeck(CTreeBuilder& builder)
 {
     // Card 0 the screen, card 1 an empty panel while the area is not shown.
     m_screenDeck =
@@ -149,7 +319,7 @@ UIF::CUIFCardDeck* CUIWinZRG::buildScreenDeck()
         new UIF::CUIFCardDeck(0, 0, kWidth, kHeight, new UIF::CUIFFader::CModel(new UIF::CUIFDefaultValueModel)),
         styleNormalFrameFlat, true);
     CTreeBuilder::rangeDeck(m_viewDeck, kViewCount);
-    CTreeBuilder::attach(m_viewDeck, buildMainView());
+    CTreeBuilder::attach(m_viewDeck, buildMainView(builder));
     // The other views (thread tension, presser-foot pressure, feed dog,
     // needle and stitch plate, lower bobbin) are empty pages until built.
     for (std::int32_t view = 1; view < kViewCount; ++view) {
@@ -165,21 +335,26 @@ UIF::CUIFCardDeck* CUIWinZRG::buildScreenDeck()
     return m_screenDeck;
 }
 
-UIF::CUIFPanel* CUIWinZRG::buildMainView()
+UIF::CUIFPanel* CUIWinZRG::buildMainView(CTreeBuilder& builder)
 {
     auto* mainView = CTreeBuilder::shape(fullPanel(), styleNormalFrameFlat, true);
-    // The right-hand deck's four pages, the middle panel's contents and the
-    // side bar's entries come with their screens.
-    auto* rightDeck =
-        CTreeBuilder::shape(new UIF::CUIFCardDeck(kRightX, 0, kRightWidth, kHeight,
-                                                  new UIF::CUIFFader::CModel(new UIF::CUIFDefaultValueModel)),
-                            styleNormalFrameFlat, true);
-    CTreeBuilder::rangeDeck(rightDeck, kRightCards);
-    CTreeBuilder::attach(mainView, rightDeck);
-    CTreeBuilder::attach(mainView, CTreeBuilder::shape(new UIF::CUIFPanel(kMiddleX, 0, kMiddleWidth, kHeight),
-                                                       styleNormalFrameFlat, true));
-    CTreeBuilder::attach(
-        mainView, CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, kSideBarWidth, kHeight), styleNormalFrameFlat, true));
+    // The right-hand deck's four pages come with their screens.
+    m_rightDeck = CTreeBuilder::shape(new UIF::CUIFCardDeck(kRightX, 0, kRightWidth, kHeight,
+                                                            new UIF::CUIFFader::CModel(new UIF::CUIFDefaultValueModel)),
+                                      styleNormalFrameFlat, true);
+    CTreeBuilder::rangeDeck(m_rightDeck, kRightCards);
+    // It slides out to the right before the view deck shows another view.
+    CTreeBuilder::registerExitFader(m_rightDeck, CTreeBuilder::EWhen::kShow, m_viewDeck,
+                                    CTreeBuilder::exitFader(m_rightDeck, kSlide, 0, kSlideMs));
+    CTreeBuilder::attach(m_rightDeck, buildHomePage(m_rightDeck));
+    CTreeBuilder::attach(m_rightDeck, buildIDialogPage(builder, m_rightDeck));
+    CTreeBuilder::attach(m_rightDeck, buildWidthPage(builder, m_rightDeck));
+    CTreeBuilder::attach(m_rightDeck, buildLengthPage(builder, m_rightDeck));
+    CTreeBuilder::attach(mainView, m_rightDeck);
+    m_middlePanel = buildMiddlePanel(builder, m_rightDeck);
+    CTreeBuilder::attach(mainView, m_middlePanel);
+    m_sideBar = buildSideBar(builder, m_viewDeck);
+    CTreeBuilder::attach(mainView, m_sideBar);
     return mainView;
 }
 

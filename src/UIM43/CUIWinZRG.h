@@ -6,18 +6,33 @@
 #include "UICSew/CUICSewWin.h"
 
 #include <cstdint>
+#include <memory>
 
 class PegThing;
 
+namespace UICI {
+class CUIParamAdapter;
+class CUIParameters;
+}  // namespace UICI
+
+namespace UICUtil {
+class CUIActionInvokeSYMModeFactory;
+class CUIModelSYMSubMode;
+}  // namespace UICUtil
+
 namespace UIF {
 class CUIFCardDeck;
+class CUIFDefaultPresentationModel;
 class CUIFDefaultValueModel;
 class CUIFPanel;
+class CUIFPresentationModel;
 class CUIFValueModel;
+class CUIFWidget;
 }  // namespace UIF
 
 namespace UIM43 {
 
+class CTreeBuilder;
 class CUISubAppZRG;
 
 // Window thread only.
@@ -56,11 +71,75 @@ public:
     // own while there is no controller.
     UIF::CUIFValueModel* tutorialModel();
 
+    // The window's adapter of parameter `id`, made on first use.
+    UICI::CUIParamAdapter* getParamAdapter(std::int32_t id);
+    // What the regions read of the sewing screens' application. Each is the
+    // sub-application's or its controller's; while there is none (a window
+    // over an area never entered), a model of the window's own stands in.
+    // The machine's current sub mode.
+    UIF::CUIFValueModel* modelSubMode();
+    // Makes the mode-change actions; null without the area's factory (the
+    // keys then request nothing).
+    UICUtil::CUIActionInvokeSYMModeFactory* symModeActionFactory();
+    // The kind of pattern selection: enables the mode-switch keys and the
+    // side bar's needle entry, and chooses whether the home page lists.
+    UIF::CUIFValueModel* modelPatternSelectionType();
+    // The selected stitch category.
+    UIF::CUIFValueModel* modelStitchCategory();
+    // The pattern list's selection: the controller's pattern catalog.
+    UIF::CUIFValueModel* patternCatalog();
+    // The stitch width and length as values and texts with the fields' states.
+    UIF::CUIFValueModel* modelStitchWidth();
+    UIF::CUIFValueModel* modelStitchLength();
+    // 1 while every pattern of the combination is selected.
+    UIF::CUIFValueModel* modelAllPatternsSelected();
+    // Alert while the pattern's attributes differ from their defaults.
+    UIF::CUIFPresentationModel* modelAttributesChanged();
+    // The foot view's model: the controller's combination snapshot.
+    UIF::CUIFPresentationModel* stitchSnapshotCombination();
+    // Whether the pattern is a darning stitch (1) or not (0).
+    UIF::CUIFValueModel* modelIsDarningStitch();
+    // 1 while the pattern has a number.
+    UIF::CUIFValueModel* modelHasPatternNumber();
+    // Alert while the stitch width does not suit the mounted plate.
+    UIF::CUIFPresentationModel* modelStitchPlateAlerted();
+
+    // The main view's regions (null when not built).
+    UIF::CUIFCardDeck* rightDeck() const { return m_rightDeck; }
+    UIF::CUIFPanel* middlePanel() const { return m_middlePanel; }
+    UIF::CUIFPanel* sideBar() const { return m_sideBar; }
+
 private:
     void makeWindowModels();
     void configureSingleView();
-    UIF::CUIFCardDeck* buildScreenDeck();
-    UIF::CUIFPanel* buildMainView();
+    UIF::CUIFCardDeck* buildScreenDeck(CTreeBuilder& builder);
+    UIF::CUIFPanel* buildMainView(CTreeBuilder& builder);
+    // One copy of the side bar of every view; its entries open `views`.
+    UIF::CUIFPanel* buildSideBar(CTreeBuilder& builder, UIF::CUIFCardDeck* views);
+    UIF::CUIFWidget* sideBarNeedleEntry(CTreeBuilder& builder, UIF::CUIFCardDeck* views);
+    UIF::CUIFWidget* sideBarBobbinDeck(CTreeBuilder& builder, UIF::CUIFCardDeck* views);
+    // Card 0 of the right-hand deck: the home page; card 1: the i-dialog page.
+    UIF::CUIFPanel* buildHomePage(UIF::CUIFCardDeck* right);
+    UIF::CUIFPanel* buildIDialogPage(CTreeBuilder& builder, UIF::CUIFCardDeck* right);
+    // Cards 2 and 3: the width and the length page.
+    UIF::CUIFPanel* buildWidthPage(CTreeBuilder& builder, UIF::CUIFCardDeck* right);
+    UIF::CUIFPanel* buildLengthPage(CTreeBuilder& builder, UIF::CUIFCardDeck* right);
+    // The first crumb: the pattern's picture, or its number while it has one.
+    UIF::CUIFCardDeck* patternCrumb();
+    // The main view's middle panel with its regulator controls.
+    UIF::CUIFPanel* buildMiddlePanel(CTreeBuilder& builder, UIF::CUIFCardDeck* right);
+    void buildPatternInfo(CTreeBuilder& builder, UIF::CUIFPanel* card, UIF::CUIFCardDeck* right);
+    UIF::CUIFCardDeck* buildFootDeck(CTreeBuilder& builder);
+    UIF::CUIFCardDeck* buildLengthDeck(CTreeBuilder& builder, UIF::CUIFCardDeck* right);
+    UIF::CUIFCardDeck* buildLengthControlDeck(CTreeBuilder& builder, UIF::CUIFCardDeck* right);
+    UIF::CUIFCardDeck* buildSegmentDeck();
+    UIF::CUIFCardDeck* buildModeSwitch();
+    UIF::CUIFPanel* buildToggleBar();
+    UIF::CUIFCardDeck* buildIDialogKey(CTreeBuilder& builder, UIF::CUIFCardDeck* right);
+    // A window-owned stand-in, made once and kept to the window's end.
+    template <typename Model> Model* standIn(Model*& held);
+    // One that keeps any value and its own range (a deck does not limit it).
+    static UIF::CUIFValueModel* freeStandIn(UIF::CUIFValueModel*& held);
 
     UIF::CUIFDefaultValueModel* m_models[kWindowModelCount]{};
     UIF::CUIFDefaultValueModel* m_appStandIn{nullptr};
@@ -68,6 +147,20 @@ private:
     UIF::CUIFCardDeck* m_screenDeck{nullptr};
     UIF::CUIFCardDeck* m_tutorialDeck{nullptr};
     UIF::CUIFCardDeck* m_viewDeck{nullptr};
+    UIF::CUIFCardDeck* m_rightDeck{nullptr};
+    UIF::CUIFPanel* m_middlePanel{nullptr};
+    UIF::CUIFPanel* m_sideBar{nullptr};
+    std::unique_ptr<UICI::CUIParameters> m_parameters;
+    UICUtil::CUIModelSYMSubMode* m_subModeStandIn{nullptr};
+    UIF::CUIFValueModel* m_selectionTypeStandIn{nullptr};
+    UIF::CUIFValueModel* m_categoryStandIn{nullptr};
+    UIF::CUIFValueModel* m_catalogStandIn{nullptr};
+    UIF::CUIFDefaultPresentationModel* m_snapshotStandIn{nullptr};
+    UIF::CUIFDefaultPresentationModel* m_plateAlertStandIn{nullptr};
+    UIF::CUIFValueModel* m_darningModel{nullptr};
+    UIF::CUIFValueModel* m_hasNumberModel{nullptr};
+    UIF::CUIFValueModel* m_allSelectedStandIn{nullptr};
+    UIF::CUIFDefaultPresentationModel* m_attributesStandIn{nullptr};
 };
 
 }  // namespace UIM43

@@ -1,5 +1,6 @@
 #include "UIM43/ZrgLooks.h"
 
+#include "UIM43/SewingLookNames.h"
 #include "UIM43/SewingLooks.h"
 
 #include <stdexcept>
@@ -568,6 +569,772 @@ constexpr SLookClause kZrgRegulatorKeyPressedChanged[] = {
     {.state = 0, .frame = 1, .background = bitmap("BUTTONIDIALOGSAAPRESSEDCHANGED", at("C0/M0"))},
 };
 
+// Selection lists: the pattern list's items, the needle, plate and size
+// choices (black is see-through on their panels) and the plate markers.
+constexpr SLookClause kZrgPatternListItem[] = {
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONPATTERNREGULARDIMMED", at("C0/M0")),
+     .foreground = modelBitmap(at("C0/T13")),
+     .secondary = modelText(at("R3/T2"), rgb(0, 0, 0), 1)},
+    {.state = 1, .background = bitmap("BUTTONPATTERNREGULARDISABLED", at("C0/M0"))},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONPATTERNREGULARSEL", at("C0/M0")),
+     .foreground = modelBitmap(at("C0/T13")),
+     .secondary = modelText(at("R3/T2"), rgb(0, 0, 0), 1)},
+    {.state = 3, .background = bitmap("BUTTONPATTERNREGULARSEL", at("C0/M0"))},
+    {.state = 6,
+     .frame = 1,
+     .background = bitmap("BUTTONPATTERNREGULARPRESSED", at("C0/M0")),
+     .foreground = modelBitmap(at("C0/T13")),
+     .secondary = modelText(at("R3/T2"), rgb(0, 0, 0), 1)},
+};
+constexpr SLookClause kZrgNeedleChoiceButton[] = {
+    {.state = 0,
+     .frame = 2,
+     .background = bitmap("BUTTONPANELNEEDLESELECTIONDIMMED", at("C0/M0"), key(0, 0, 0)),
+     .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 5)},
+    {.state = 1, .background = bitmap("BUTTONPANELNEEDLESELECTIONDISABLED", at("C0/M0"), key(0, 0, 0))},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELNEEDLESELECTIONSELECTED", at("C0/M0"), key(0, 0, 0)),
+     .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 5)},
+    {.state = 6,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELNEEDLESELECTIONPRESSED", at("C0/M0"), key(0, 0, 0)),
+     .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 5)},
+};
+constexpr SLookClause kZrgStitchPlateChoiceButton[] = {
+    {.state = 0,
+     .frame = 2,
+     .background = bitmap("BUTTONPANELNEEDLESELECTIONSTITCHPLATEDIMMED", at("C0/M0"), key(0, 0, 0)),
+     .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 5)},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELNEEDLESELECTIONSTITCHPLATESELECTED", at("C0/M0"), key(0, 0, 0)),
+     .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 5)},
+};
+constexpr SLookClause kZrgNeedleSizeButton[] = {
+    {.state = 0,
+     .frame = 2,
+     .background = bitmap("BUTTONIDIALOGSMALLNORMAL", at("C0/M0")),
+     .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 5)},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLALTERNATE", at("C0/M0"), key(0, 0, 0)),
+     .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 5)},
+};
+constexpr SLookClause kZrgNeedleReminderButton[] = {
+    {.state = 0,
+     .frame = 2,
+     .background = bitmap("BUTTONPANELNEEDLEREMINDERNORMAL", at("C0/M0"), key(0, 0, 0)),
+     .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 5)},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELNEEDLEREMINDERSELECTED", at("C0/M0"), key(0, 0, 0)),
+     .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 5)},
+};
+constexpr SLookClause kZrgNeedlePageSwitchButton[] = {
+    {.state = 0,
+     .frame = 2,
+     .background = bitmap("BUTTONPANELNEEDLESELECTIONNEEDLEREMINDERNORMAL", at("C0/M0"), key(0, 0, 0))},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELNEEDLESELECTIONNEEDLEREMINDERNORMAL", at("C0/M0"), key(0, 0, 0))},
+};
+constexpr SLookClause kZrgPlateMarker[] = {
+    {.state = 0, .frame = 2, .background = bitmap("ICONBANDEROLERIGHT", at("C0/M0"), key(0, 0, 0))},
+};
+constexpr SLookClause kZrgPlateMarkerConfirmed[] = {
+    {.state = 0, .frame = 2, .background = bitmap("ICONBANDEROLERIGHTCONFIRMBIG", at("C0/M0"), key(0, 0, 0))},
+};
+
+// Value editors: i-dialog panels, dials, step keys, slider scales and marks,
+// regular buttons, the thread-tension labels and thread-type choices.
+constexpr SLookClause kZrgIdialogPanel[] = {
+    {.state = 0, .frame = 1, .background = bitmap("PANELIDIALOGNORMAL", at("R0/M0"), kNoKey)},
+};
+constexpr SLookClause kZrgIdialogFadeOutBottom[] = {
+    {.state = 0, .frame = 1, .background = bitmap("PANELIDIALOGNORMALFADEOUTBOTTOM", at("C0/M0"))},
+};
+constexpr SLookClause kZrgValueDialBoth[] = {
+    {.state = 0, .frame = 1, .background = bitmap("BUTTONIDIALOGVALUEEDITDIALNORMALBOTH", at("C0/M0"))},
+    {.state = 1, .background = bitmap("BUTTONIDIALOGVALUEEDITDIALNORMALBOTH", at("C0/M0 cut"))},
+    {.state = 2, .frame = 1, .background = bitmap("BUTTONIDIALOGVALUEEDITDIALSELECTEDBOTH", at("C0/M0"))},
+    {.state = 3, .background = bitmap("BUTTONIDIALOGVALUEEDITDIALDISABLEDBOTH", at("C0/M0 cut"))},
+    {.state = 6, .frame = 1, .background = bitmap("BUTTONIDIALOGVALUEEDITDIALPRESSEDBOTH", at("C0/M0"))},
+};
+constexpr SLookClause kZrgValueDialTop[] = {
+    {.state = 0, .frame = 1, .background = bitmap("BUTTONIDIALOGVALUEEDITDIALNORMALTOP", at("C0/M0"))},
+    {.state = 1, .background = bitmap("BUTTONIDIALOGVALUEEDITDIALNORMALTOP", at("C0/M0 cut"))},
+    {.state = 2, .frame = 1, .background = bitmap("BUTTONIDIALOGVALUEEDITDIALSELECTEDTOP", at("C0/M0"))},
+    {.state = 3, .background = bitmap("BUTTONIDIALOGVALUEEDITDIALALTERNATETOP", at("C0/M0 cut"))},
+    {.state = 4, .frame = 1, .background = bitmap("BUTTONIDIALOGVALUEEDITDIALDISABLEDTOP", at("C0/M0"))},
+    {.state = 6, .frame = 1, .background = bitmap("BUTTONIDIALOGVALUEEDITDIALPRESSEDTOP", at("C0/M0"))},
+};
+constexpr SLookClause kZrgValueDialBottom[] = {
+    {.state = 0, .frame = 1, .background = bitmap("BUTTONIDIALOGVALUEEDITDIALPRESSEDBOTTOM", at("C0/M0"))},
+    {.state = 1, .background = bitmap("BUTTONIDIALOGVALUEEDITDIALNORMALBOTTOM", at("C0/M0 cut"))},
+    {.state = 2, .frame = 1, .background = bitmap("BUTTONIDIALOGVALUEEDITDIALSELECTEDBOTTOM", at("C0/M0"))},
+    {.state = 4, .frame = 1, .background = bitmap("BUTTONIDIALOGVALUEEDITDIALDISABLEDBOTTOM", at("C0/M0"))},
+    {.state = 6, .frame = 1, .background = bitmap("BUTTONIDIALOGVALUEEDITDIALPRESSEDBOTTOM", at("C0/M0"))},
+};
+constexpr SLookClause kZrgValueDialSetupOverride[] = {
+    {.state = 0, .frame = 1, .background = bitmap("BUTTONIDIALOGVALUEEDITDIALNORMALNOICON", at("C0/M0"))},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGVALUEEDITDIALSELECTEDNOICON", at("C0/M0")),
+     .foreground = bitmap("BUTTONIDIALOGVALUEEDITDIALSETUPOVERRIDENORMAL", at("L0/M0"))},
+};
+constexpr SLookClause kZrgStepMinusButtonFootPressure[] = {
+    {.state = 0, .frame = 1, .background = bitmap("BUTTONIDIALOGVALUEEDITTOGGLESMALLNORMALMINUS", at("C0/M0"))},
+    {.state = 1, .background = bitmap("BUTTONIDIALOGVALUEEDITTOGGLESMALLDISABLEDMINUS", at("C0/M0"))},
+    {.state = 2, .frame = 1, .background = bitmap("BUTTONIDIALOGVALUEEDITTOGGLESMALLNORMALMINUS", at("C0/M0"))},
+    {.state = 3, .background = bitmap("BUTTONIDIALOGVALUEEDITTOGGLESMALLDISABLEDMINUS", at("C0/M0"))},
+    {.state = 6, .frame = 1, .background = bitmap("BUTTONIDIALOGVALUEEDITTOGGLESMALLPRESSEDMINUS", at("C0/M0"))},
+};
+constexpr SLookClause kZrgStepMinusButton[] = {
+    {.state = 0, .frame = 1, .background = bitmap("BUTTONIDIALOGVALUEEDITTOGGLESMALLNORMALMINUS", at("C0/M0"))},
+    {.state = 1, .background = bitmap("BUTTONIDIALOGVALUEEDITTOGGLESMALLDISABLEDMINUS", at("C0/M0 cut"))},
+    {.state = 2, .frame = 1, .background = bitmap("BUTTONIDIALOGVALUEEDITTOGGLESMALLNORMALMINUS", at("C0/M0"))},
+    {.state = 3, .background = bitmap("BUTTONIDIALOGVALUEEDITTOGGLESMALLDISABLEDMINUS", at("C0/M0 cut"))},
+    {.state = 6, .frame = 1, .background = bitmap("BUTTONIDIALOGVALUEEDITTOGGLESMALLPRESSEDMINUS", at("C0/M0"))},
+};
+constexpr SLookClause kZrgStepPlusButton[] = {
+    {.state = 0, .frame = 1, .background = bitmap("BUTTONIDIALOGVALUEEDITTOGGLESMALLNORMALPLUS", at("C0/M0"))},
+    {.state = 1, .background = bitmap("BUTTONIDIALOGVALUEEDITTOGGLESMALLDISABLEDPLUS", at("C0/M0 cut"))},
+    {.state = 2, .frame = 1, .background = bitmap("BUTTONIDIALOGVALUEEDITTOGGLESMALLNORMALPLUS", at("C0/M0"))},
+    {.state = 3, .background = bitmap("BUTTONIDIALOGVALUEEDITTOGGLESMALLDISABLEDPLUS", at("C0/M0 cut"))},
+    {.state = 6, .frame = 1, .background = bitmap("BUTTONIDIALOGVALUEEDITTOGGLESMALLPRESSEDPLUS", at("C0/M0"))},
+};
+constexpr SLookClause kZrgSliderScaleThreadTension[] = {
+    {.state = 0, .frame = 1, .background = bitmap("BUTTONIDIALOGSLIDERSCALETHREADTENSION", at("C0/M0"))},
+};
+constexpr SLookClause kZrgSliderScaleNoValue[] = {
+    {.state = 0, .frame = 1, .background = bitmap("BUTTONIDIALOGSLIDERSCALEWIDTHNOVALUE", at("C0/M0"))},
+};
+constexpr SLookClause kZrgSliderScaleFootPressure[] = {
+    {.state = 0, .frame = 1, .background = bitmap("BUTTONIDIALOGSLIDERSCALEFOOTPRESSURE", at("C0/M0"))},
+};
+constexpr SLookClause kZrgSliderScaleStitchWidthAlternate[] = {
+    {.state = 0, .frame = 1, .background = bitmap("BUTTONIDIALOGSLIDERSCALESTITCHWIDTH02", at("C0/M0"))},
+};
+constexpr SLookClause kZrgSliderScaleStitchWidth[] = {
+    {.state = 0, .frame = 1, .background = bitmap("BUTTONIDIALOGSLIDERSCALESTITCHWIDTH", at("C0/M0"))},
+};
+constexpr SLookClause kZrgSliderScaleStitchHeight[] = {
+    {.state = 0, .frame = 1, .background = bitmap("BUTTONIDIALOGSLIDERSCALESTITCHHEIGHT", at("C0/M0"))},
+};
+constexpr SLookClause kZrgSliderDefaultMark[] = {
+    {.state = 0, .frame = 1, .background = bitmap("BUTTONIDIALOGSLIDERDEFAULTVALUE", at("C0/M0"))},
+};
+constexpr SLookClause kZrgSliderHandle[] = {
+    {.state = 0, .frame = 1, .background = bitmap("BUTTONIDIALOGSLIDERHANDLE", at("C0/M0"))},
+};
+constexpr SLookClause kZrgTensionBarWhite[] = {
+    {.state = 0, .frame = 2, .fill = rgb(255, 255, 255)},
+    {.state = 2, .frame = 2, .fill = rgb(255, 255, 255)},
+};
+constexpr SLookClause kZrgRegularButtonWidthIcon[] = {
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARNORMAL", at("C0/M0")),
+     .foreground = bitmap("ICON_06_056_01NORMAL", at("C0/M0"))},
+    {.state = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARDISABLED", at("C0/M0 cut")),
+     .foreground = bitmap("ICON_06_056_01DISABLED", at("C0/M0"))},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARSEL", at("C0/M0")),
+     .foreground = bitmap("ICON_06_056_01NORMAL", at("C0/M0"))},
+    {.state = 3,
+     .background = bitmap("BUTTONIDIALOGREGULARDISABLED", at("C0/M0 cut")),
+     .foreground = bitmap("ICON_06_056_01DISABLED", at("C0/M0"))},
+    {.state = 6,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARPRESSED", at("C0/M0")),
+     .foreground = bitmap("ICON_06_056_01NORMAL", at("C0/M0"))},
+};
+constexpr SLookClause kZrgRegularButtonLengthIcon[] = {
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARNORMAL", at("C0/M0")),
+     .foreground = bitmap("ICON_06_055_01NORMAL", at("C0/M0"))},
+    {.state = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARDISABLED", at("C0/M0 cut")),
+     .foreground = bitmap("ICON_06_055_01DISABLED", at("C0/M0"))},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARSEL", at("C0/M0")),
+     .foreground = bitmap("ICON_06_055_01NORMAL", at("C0/M0"))},
+    {.state = 3,
+     .background = bitmap("BUTTONIDIALOGREGULARDISABLED", at("C0/M0 cut")),
+     .foreground = bitmap("ICON_06_055_01DISABLED", at("C0/M0"))},
+    {.state = 6,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARPRESSED", at("C0/M0")),
+     .foreground = bitmap("ICON_06_055_01NORMAL", at("C0/M0"))},
+};
+constexpr SLookClause kZrgTensionParameterLabel[] = {
+    {.state = 0,
+     .frame = 7,
+     .line = rgb(128, 128, 128),
+     .primary = fixedText("VXKTTension:", at("L1/M0 cut"), rgb(0, 0, 0), 5),
+     .secondary = modelText(at("L6/M0 cut"), rgb(0, 0, 0), 5)},
+};
+constexpr SLookClause kZrgSetupOffsetLabel[] = {
+    {.state = 0,
+     .frame = 7,
+     .line = rgb(128, 128, 128),
+     .primary = fixedText("Setup Offset:", at("L1/M0 cut"), rgb(0, 0, 0), 5),
+     .secondary = modelText(at("L6/M0 cut"), rgb(0, 0, 0), 5)},
+};
+constexpr SLookClause kZrgServiceOffsetLabel[] = {
+    {.state = 0,
+     .frame = 7,
+     .line = rgb(128, 128, 128),
+     .primary = fixedText("Service Offset:", at("L1/M0 cut"), rgb(0, 0, 0), 5),
+     .secondary = modelText(at("L6/M0 cut"), rgb(0, 0, 0), 5)},
+};
+constexpr SLookClause kZrgSpecialThreadTypeFrame[] = {
+    {.state = 0,
+     .frame = 7,
+     .line = rgb(0, 0, 0),
+     .primary = fixedText("Special Thread Type", at("C0/T2 cut"), rgb(0, 0, 0), 5)},
+};
+constexpr SLookClause kZrgThreadTypeNormal[] = {
+    {.state = 0, .frame = 4, .primary = fixedText("Normal", at("C0/M0"), rgb(0, 0, 0), 5)},
+    {.state = 2, .frame = 6, .fill = rgb(160, 240, 245), .primary = fixedText("Normal", at("C0/M0"), rgb(0, 0, 0), 5)},
+};
+constexpr SLookClause kZrgThreadTypeMetallic[] = {
+    {.state = 0, .frame = 4, .primary = fixedText("Metallic", at("C0/M0"), rgb(0, 0, 0), 5)},
+    {.state = 2,
+     .frame = 6,
+     .fill = rgb(160, 240, 245),
+     .primary = fixedText("Metallic", at("C0/M0"), rgb(0, 0, 0), 5)},
+};
+constexpr SLookClause kZrgThreadTypeType2[] = {
+    {.state = 0, .frame = 4, .primary = fixedText("Type 2", at("C0/M0"), rgb(0, 0, 0), 5)},
+    {.state = 2, .frame = 6, .fill = rgb(160, 240, 245), .primary = fixedText("Type 2", at("C0/M0"), rgb(0, 0, 0), 5)},
+};
+constexpr SLookClause kZrgThreadTypeType3[] = {
+    {.state = 0, .frame = 4, .primary = fixedText("Type 3", at("C0/M0"), rgb(0, 0, 0), 5)},
+    {.state = 2, .frame = 6, .fill = rgb(160, 240, 245), .primary = fixedText("Type 3", at("C0/M0"), rgb(0, 0, 0), 5)},
+};
+constexpr SLookClause kZrgThreadTypeType4[] = {
+    {.state = 0, .frame = 4, .primary = fixedText("Type 4", at("C0/M0"), rgb(0, 0, 0), 5)},
+    {.state = 2, .frame = 6, .fill = rgb(160, 240, 245), .primary = fixedText("Type 4", at("C0/M0"), rgb(0, 0, 0), 5)},
+};
+
+// Pattern buttons, icon cards, toggle-bar segments, marks and value labels.
+constexpr SLookClause kZrgSmallButtonIcon003[] = {
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLNORMAL", at("C0/M0")),
+     .foreground = bitmap("ICON_06_003_01NORMAL", at("C0/M0"))},
+    {.state = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLDISABLED", at("C0/M0")),
+     .foreground = bitmap("ICON_06_003_01DISABLED", at("C0/M0"))},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLSELECTED", at("C0/M0")),
+     .foreground = bitmap("ICON_06_003_01NORMAL", at("C0/M0"))},
+    {.state = 6,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLPRESSED", at("C0/M0"), key(0, 0, 0)),
+     .foreground = bitmap("ICON_06_003_01PRESSED", at("C0/M0"))},
+};
+constexpr SLookClause kZrgSmallButtonIcon007[] = {
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLNORMAL", at("C0/M0")),
+     .foreground = bitmap("ICON_06_007_01NORMAL", at("C0/M0"))},
+    {.state = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLDISABLED", at("C0/M0")),
+     .foreground = bitmap("ICON_06_007_01DISABLED", at("C0/M0"))},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLSELECTED", at("C0/M0")),
+     .foreground = bitmap("ICON_06_007_01NORMAL", at("C0/M0"))},
+    {.state = 6,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLPRESSED", at("C0/M0"), key(0, 0, 0)),
+     .foreground = bitmap("ICON_06_007_01PRESSED", at("C0/M0"))},
+};
+constexpr SLookClause kZrgSmallButtonIcon018First[] = {
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLNORMAL", at("C0/M0")),
+     .foreground = bitmap("ICON_06_018_01NORMAL", at("C0/M0"))},
+    {.state = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLDISABLED", at("C0/M0")),
+     .foreground = bitmap("ICON_06_018_01DISABLED", at("C0/M0"))},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLSELECTED", at("C0/M0")),
+     .foreground = bitmap("ICON_06_018_01NORMAL", at("C0/M0"))},
+    {.state = 6,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLPRESSED", at("C0/M0"), key(0, 0, 0)),
+     .foreground = bitmap("ICON_06_018_01PRESSED", at("C0/M0"))},
+};
+constexpr SLookClause kZrgSmallButtonIcon018Second[] = {
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLNORMAL", at("C0/M0")),
+     .foreground = bitmap("ICON_06_018_02NORMAL", at("C0/M0"))},
+    {.state = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLDISABLED", at("C0/M0")),
+     .foreground = bitmap("ICON_06_018_02DISABLED", at("C0/M0"))},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLSELECTED", at("C0/M0")),
+     .foreground = bitmap("ICON_06_018_02NORMAL", at("C0/M0"))},
+    {.state = 6,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLPRESSED", at("C0/M0"), key(0, 0, 0)),
+     .foreground = bitmap("ICON_06_018_02PRESSED", at("C0/M0"))},
+};
+constexpr SLookClause kZrgSmallButtonIcon009[] = {
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLNORMAL", at("C0/M0")),
+     .foreground = bitmap("ICON_06_009_01NORMAL", at("C0/M0"))},
+    {.state = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLDISABLED", at("C0/M0")),
+     .foreground = bitmap("ICON_06_009_01DISABLED", at("C0/M0"))},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLSELECTED", at("C0/M0")),
+     .foreground = bitmap("ICON_06_009_01NORMAL", at("C0/M0"))},
+    {.state = 6,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLPRESSED", at("C0/M0"), key(0, 0, 0)),
+     .foreground = bitmap("ICON_06_009_01PRESSED", at("C0/M0"))},
+};
+constexpr SLookClause kZrgSmallButtonIcon011[] = {
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLNORMAL", at("C0/M0")),
+     .foreground = bitmap("ICON_06_011_01NORMAL", at("C0/M0"))},
+    {.state = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLDISABLED", at("C0/M0")),
+     .foreground = bitmap("ICON_06_011_01DISABLED", at("C0/M0"))},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLSELECTED", at("C0/M0")),
+     .foreground = bitmap("ICON_06_011_01NORMAL", at("C0/M0"))},
+    {.state = 6,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLPRESSED", at("C0/M0"), key(0, 0, 0)),
+     .foreground = bitmap("ICON_06_011_01PRESSED", at("C0/M0"))},
+};
+constexpr SLookClause kZrgSmallButtonIcon058[] = {
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLNORMAL", at("C0/M0")),
+     .foreground = bitmap("ICON_06_058_01NORMAL", at("C0/M0"))},
+    {.state = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLDISABLED", at("C0/M0")),
+     .foreground = bitmap("ICON_06_058_01DISABLED", at("C0/M0"))},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLSELECTED", at("C0/M0")),
+     .foreground = bitmap("ICON_06_058_01NORMAL", at("C0/M0"))},
+    {.state = 6,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLPRESSED", at("C0/M0"), key(0, 0, 0)),
+     .foreground = bitmap("ICON_06_058_01PRESSED", at("C0/M0"))},
+};
+constexpr SLookClause kZrgSmallButtonIcon002[] = {
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLNORMAL", at("C0/M0")),
+     .foreground = bitmap("ICON_06_002_01NORMAL", at("C0/M0"))},
+    {.state = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLDISABLED", at("C0/M0")),
+     .foreground = bitmap("ICON_06_002_01DISABLED", at("C0/M0"))},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLSELECTED", at("C0/M0")),
+     .foreground = bitmap("ICON_06_002_01NORMAL", at("C0/M0"))},
+    {.state = 6,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLPRESSED", at("C0/M0"), key(0, 0, 0)),
+     .foreground = bitmap("ICON_06_002_01PRESSED", at("C0/M0"))},
+};
+constexpr SLookClause kZrgSmallButtonIcon018FirstPlain[] = {
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLNORMAL", at("C0/M0")),
+     .foreground = bitmap("ICON_06_018_01NORMAL", at("C0/M0"))},
+    {.state = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLDISABLED", at("C0/M0")),
+     .foreground = bitmap("ICON_06_018_01DISABLED", at("C0/M0"))},
+};
+constexpr SLookClause kZrgSmallButtonIcon018SecondPlain[] = {
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLNORMAL", at("C0/M0")),
+     .foreground = bitmap("ICON_06_018_02NORMAL", at("C0/M0"))},
+    {.state = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLDISABLED", at("C0/M0")),
+     .foreground = bitmap("ICON_06_018_02DISABLED", at("C0/M0"))},
+};
+constexpr SLookClause kZrgSmallButtonIcon058Plain[] = {
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLNORMAL", at("C0/M0")),
+     .foreground = bitmap("ICON_06_058_01NORMAL", at("C0/M0"))},
+    {.state = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLDISABLED", at("C0/M0")),
+     .foreground = bitmap("ICON_06_058_01DISABLED", at("C0/M0"))},
+};
+constexpr SLookClause kZrgSmallButtonIcon006Plain[] = {
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLNORMAL", at("C0/M0")),
+     .foreground = bitmap("ICON_06_006_01NORMAL", at("C0/M0"))},
+    {.state = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLDISABLED", at("C0/M0")),
+     .foreground = bitmap("ICON_06_006_01DISABLED", at("C0/M0"))},
+};
+constexpr SLookClause kZrgSmallButtonMirrorIcon[] = {
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLNORMAL", at("C0/M0")),
+     .foreground = bitmap("ICON_06_001_01DISABLED", at("C100/M0"))},
+    {.state = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLDISABLED", at("C0/M0")),
+     .foreground = bitmap("ICON_06_001_01DISABLED", at("C0/M0"))},
+    {.state = 2, .frame = 1, .background = bitmap("BUTTONIDIALOGSMALLSELECTED", at("C0/M0"))},
+    {.state = 6, .frame = 1, .background = bitmap("BUTTONIDIALOGSMALLPRESSED", at("C0/M0"), key(0, 0, 0))},
+};
+constexpr SLookClause kZrgSmallButtonIcon004Text[] = {
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLNORMAL", at("C0/M0")),
+     .foreground = bitmap("ICON_06_004_01NORMAL", at("C0/M0")),
+     .secondary = modelText(at("R0/M0 cut"), rgb(0, 0, 0), 5)},
+    {.state = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLDISABLED", at("C0/M0")),
+     .foreground = bitmap("ICON_06_004_01DISABLED", at("C0/M0"))},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLSELECTED", at("C0/M0")),
+     .foreground = bitmap("ICON_06_004_01NORMAL", at("C0/M0")),
+     .secondary = modelText(at("R0/M0 cut"), rgb(0, 0, 0), 5)},
+    {.state = 6,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLPRESSED", at("C0/M0"), key(0, 0, 0)),
+     .foreground = bitmap("ICON_06_004_01PRESSED", at("C0/M0")),
+     .secondary = modelText(at("R0/M0 cut"), rgb(0, 0, 0), 5)},
+};
+constexpr SLookClause kZrgSmallButtonIcon014[] = {
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLNORMAL", at("C0/M0")),
+     .foreground = bitmap("ICON_06_014_01NORMAL", at("C0/M0"))},
+    {.state = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLDISABLED", at("C0/M0")),
+     .foreground = bitmap("ICON_06_014_01DISABLED", at("C0/M0"))},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLSELECTED", at("C0/M0")),
+     .foreground = bitmap("ICON_06_014_01NORMAL", at("C0/M0")),
+     .secondary = modelText(at("R6/M0"), rgb(0, 0, 0), 5)},
+    {.state = 6,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLPRESSED", at("C0/M0"), key(0, 0, 0)),
+     .foreground = bitmap("ICON_06_014_01PRESSED", at("C0/M0"))},
+};
+constexpr SLookClause kZrgSmallButtonIcon010[] = {
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLNORMAL", at("C0/M0")),
+     .foreground = bitmap("ICON_06_010_01NORMAL", at("C0/M0"))},
+    {.state = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLDISABLED", at("C0/M0")),
+     .foreground = bitmap("ICON_06_010_01DISABLED", at("C0/M0"))},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLNORMAL", at("C0/M0")),
+     .foreground = bitmap("ICON_06_010_01NORMAL", at("C0/M0"))},
+    {.state = 3,
+     .background = bitmap("BUTTONIDIALOGSMALLDISABLED", at("C0/M0")),
+     .foreground = bitmap("ICON_06_010_01DISABLED", at("C0/M0"))},
+    {.state = 6,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLPRESSED", at("C0/M0"), key(0, 0, 0)),
+     .foreground = bitmap("ICON_06_010_01PRESSED", at("C0/M0"))},
+};
+constexpr SLookClause kZrgSmallButtonIcon044Text[] = {
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLNORMAL", at("C0/M0")),
+     .foreground = bitmap("ICON_06_044_02NORMAL", at("C0/B-2")),
+     .secondary = modelText(at("C0/T3 cut"), rgb(0, 0, 0), 1)},
+    {.state = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLDISABLED", at("C0/M0")),
+     .foreground = bitmap("ICON_06_044_02DISABLED", at("C0/M0"))},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLSELECTED", at("C0/M0")),
+     .foreground = bitmap("ICON_06_044_02NORMAL", at("C0/B-2")),
+     .secondary = modelText(at("C0/T3 cut"), rgb(0, 0, 0), 1)},
+    {.state = 6,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLPRESSED", at("C0/M0"), key(0, 0, 0)),
+     .foreground = bitmap("ICON_06_044_02NORMAL", at("C0/B-2")),
+     .secondary = modelText(at("C0/T3 cut"), rgb(0, 0, 0), 1)},
+};
+constexpr SLookClause kZrgSmallButtonIcon011NoPressedIcon[] = {
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLNORMAL", at("C0/M0")),
+     .foreground = bitmap("ICON_06_011_01NORMAL", at("C0/M0"))},
+    {.state = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLDISABLED", at("C0/M0")),
+     .foreground = bitmap("ICON_06_011_01DISABLED", at("C0/M0"))},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLSELECTED", at("C0/M0")),
+     .foreground = bitmap("ICON_06_011_01NORMAL", at("C0/M0"))},
+    {.state = 6,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLPRESSED", at("C0/M0"), key(0, 0, 0)),
+     .foreground = bitmap("ICON_06_011_01NORMAL", at("C0/M0"))},
+};
+constexpr SLookClause kZrgSmallButtonIcon006[] = {
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLNORMAL", at("C0/M0")),
+     .foreground = bitmap("ICON_06_006_01NORMAL", at("C0/M0"))},
+    {.state = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLDISABLED", at("C0/M0")),
+     .foreground = bitmap("ICON_06_006_01DISABLED", at("C0/M0"))},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLSELECTED", at("C0/M0")),
+     .foreground = bitmap("ICON_06_006_01NORMAL", at("C0/M0"))},
+    {.state = 3,
+     .background = bitmap("BUTTONIDIALOGSMALLDISABLED", at("C0/M0 cut")),
+     .foreground = bitmap("ICON_06_012_01DISABLED", at("C0/M0"))},
+    {.state = 6,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLPRESSED", at("C0/M0"), key(0, 0, 0)),
+     .foreground = bitmap("ICON_06_006_01PRESSED", at("C0/M0"))},
+};
+constexpr SLookClause kZrgSmallButtonIcon015Disabled[] = {
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLDISABLED", at("C0/M0")),
+     .foreground = bitmap("ICON_12_015_01DISABLED", at("C0/M0"))},
+};
+constexpr SLookClause kZrgSmallButtonIcon015[] = {
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLNORMAL", at("C0/M0")),
+     .foreground = bitmap("ICON_12_015_01NORMAL", at("C0/M0"))},
+    {.state = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLDISABLED", at("C0/M0")),
+     .foreground = bitmap("ICON_12_015_01DISABLED", at("C0/M0"))},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLSELECTED", at("C0/M0")),
+     .foreground = bitmap("ICON_12_015_01NORMAL", at("C0/M0"))},
+    {.state = 6,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLPRESSED", at("C0/M0"), key(0, 0, 0)),
+     .foreground = bitmap("ICON_12_015_01NORMAL", at("C0/M0")),
+     .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 5)},
+};
+constexpr SLookClause kZrgSmallButtonIcon006Cross[] = {
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLNORMAL", at("C0/M0")),
+     .foreground = bitmap("ICON_06_006_01NORMAL", at("C0/M0")),
+     .primary = fixedText("x", at("R12/M0 cut"), rgb(0, 0, 0), 3)},
+    {.state = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLDISABLED", at("C0/M0")),
+     .foreground = bitmap("ICON_06_012_01DISABLED", at("C0/M0"))},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLSELECTED", at("C0/M0")),
+     .foreground = bitmap("ICON_06_006_01NORMAL", at("C0/M0")),
+     .primary = fixedText("x", at("R0/M0 cut"), kNoInk, 5)},
+    {.state = 3,
+     .background = bitmap("BUTTONIDIALOGSMALLDISABLED", at("C0/M0 cut")),
+     .foreground = bitmap("ICON_06_012_01DISABLED", at("C0/M0"))},
+    {.state = 6,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLPRESSED", at("C0/M0"), key(0, 0, 0)),
+     .foreground = bitmap("ICON_06_006_01PRESSED", at("C0/M0")),
+     .primary = fixedText("x", at("R4/M0 cut"), kNoInk, 5)},
+};
+constexpr SLookClause kZrgIconCard001First[] = {
+    {.state = 0, .frame = 1, .background = bitmap("ICON_06_001_01NORMAL", at("C0/M0"))},
+};
+constexpr SLookClause kZrgIconCard001Second[] = {
+    {.state = 0, .frame = 1, .background = bitmap("ICON_06_001_02NORMAL", at("C0/M0"))},
+};
+constexpr SLookClause kZrgIconCard050First[] = {
+    {.state = 0, .frame = 1, .background = bitmap("ICON_06_050_01NORMAL", at("C0/M0"))},
+};
+constexpr SLookClause kZrgIconCard050Second[] = {
+    {.state = 0, .frame = 1, .background = bitmap("ICON_06_050_02NORMAL", at("C0/M0"))},
+};
+constexpr SLookClause kZrgIconCard050Third[] = {
+    {.state = 0, .frame = 1, .background = bitmap("ICON_06_050_03NORMAL", at("C0/M0"))},
+};
+constexpr SLookClause kZrgToggleBarTop[] = {
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGTOGGLEBARTOPNORMAL", at("C0/M0")),
+     .foreground = bitmap("ICON_06_012_01NORMAL", at("C0/M0"))},
+    {.state = 1,
+     .background = bitmap("BUTTONIDIALOGTOGGLEBARTOPNORMAL", at("C0/M0")),
+     .foreground = bitmap("ICON_06_012_01DISABLED", at("C0/M0"))},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGTOGGLEBARTOPPRESSED", at("C0/M0")),
+     .foreground = bitmap("ICON_06_012_01NORMAL", at("C0/M0"))},
+    {.state = 6,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGTOGGLEBARTOPPRESSED", at("C0/M0")),
+     .foreground = bitmap("ICON_06_012_01NORMAL", at("C0/M0"))},
+};
+constexpr SLookClause kZrgToggleBarMiddleIcon005[] = {
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGTOGGLEBARMIDDLENORMAL", at("C0/M0")),
+     .foreground = bitmap("ICON_06_005_01NORMAL", at("L3/M0"))},
+    {.state = 1,
+     .background = bitmap("BUTTONIDIALOGTOGGLEBARMIDDLENORMAL", at("C0/M0")),
+     .foreground = bitmap("ICON_06_005_01DISABLED", at("C0/M0"))},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGTOGGLEBARMIDDLEPRESSED", at("C0/M0")),
+     .foreground = bitmap("ICON_06_005_01NORMAL", at("L3/M0"))},
+    {.state = 6,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGTOGGLEBARMIDDLEPRESSED", at("C0/M0")),
+     .foreground = bitmap("ICON_06_005_01NORMAL", at("L3/M0"))},
+};
+constexpr SLookClause kZrgToggleBarMiddleIcon043[] = {
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGTOGGLEBARMIDDLENORMAL", at("C0/M0")),
+     .foreground = bitmap("ICON_06_043_02NORMAL", at("C0/B-3"))},
+    {.state = 1,
+     .background = bitmap("BUTTONIDIALOGTOGGLEBARMIDDLENORMAL", at("C0/M0")),
+     .foreground = bitmap("ICON_06_043_02DISABLED", at("C0/M0"))},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGTOGGLEBARMIDDLEPRESSED", at("C0/M0")),
+     .foreground = bitmap("ICON_06_043_02NORMAL", at("C0/B-3"))},
+    {.state = 6,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGTOGGLEBARMIDDLEPRESSED", at("C0/M0")),
+     .foreground = bitmap("ICON_06_043_02NORMAL", at("C0/B-3"))},
+};
+constexpr SLookClause kZrgToggleBarBottom[] = {
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGTOGGLEBARBOTTOMNORMAL", at("C0/M0")),
+     .foreground = bitmap("ICON_06_016_01NORMAL", at("C0/M0"))},
+    {.state = 1,
+     .background = bitmap("BUTTONIDIALOGTOGGLEBARBOTTOMNORMAL", at("C0/M0")),
+     .foreground = bitmap("ICON_06_016_01DISABLED", at("C0/M0"))},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGTOGGLEBARBOTTOMPRESSED", at("C0/M0")),
+     .foreground = bitmap("ICON_06_016_01NORMAL", at("C0/M0"))},
+    {.state = 6,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGTOGGLEBARBOTTOMPRESSED", at("C0/M0")),
+     .foreground = bitmap("ICON_06_016_01NORMAL", at("C0/M0"))},
+};
+constexpr SLookClause kZrgToggleBarMiddleIcon051[] = {
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGTOGGLEBARMIDDLENORMAL", at("C0/M0")),
+     .foreground = bitmap("ICON_06_051_02NORMAL", at("C0/B1"))},
+    {.state = 1,
+     .background = bitmap("BUTTONIDIALOGTOGGLEBARMIDDLEDISABLED", at("C0/M0 cut")),
+     .foreground = bitmap("ICON_06_051_02DISABLED", at("C0/M0"))},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGTOGGLEBARMIDDLEPRESSED", at("C0/M0")),
+     .foreground = bitmap("ICON_06_051_02NORMAL", at("C0/B1"))},
+    {.state = 6,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGTOGGLEBARMIDDLEPRESSED", at("C0/M0")),
+     .foreground = bitmap("ICON_06_051_02NORMAL", at("C0/B1"))},
+};
+constexpr SLookClause kZrgToggleBarMiddleIcon013[] = {
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGTOGGLEBARMIDDLENORMAL", at("C0/M0")),
+     .foreground = bitmap("ICON_06_013_01NORMAL", at("C0/M0"))},
+    {.state = 1,
+     .background = bitmap("BUTTONIDIALOGTOGGLEBARMIDDLENORMAL", at("C0/M0")),
+     .foreground = bitmap("ICON_06_013_01DISABLED", at("C0/M0"))},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGTOGGLEBARMIDDLEPRESSED", at("C0/M0")),
+     .foreground = bitmap("ICON_06_013_01NORMAL", at("C0/M0"))},
+    {.state = 4,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGTOGGLEBARMIDDLEPRESSED", at("C0/M0")),
+     .foreground = bitmap("ICON_06_013_02NORMAL", at("C0/M0"))},
+    {.state = 6,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGTOGGLEBARMIDDLEPRESSED", at("C0/M0")),
+     .foreground = bitmap("ICON_06_013_01NORMAL", at("C0/M0"))},
+};
+constexpr SLookClause kZrgToggleBarTopDisabled[] = {
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGTOGGLEBARTOPDISABLED", at("C0/M0")),
+     .foreground = bitmap("ICON_06_012_01DISABLED", at("C0/M0"))},
+};
+constexpr SLookClause kZrgToggleBarMiddleDisabledIcon043[] = {
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGTOGGLEBARMIDDLEDISABLED", at("C0/M0")),
+     .foreground = bitmap("ICON_06_043_02DISABLED", at("C0/M0"))},
+};
+constexpr SLookClause kZrgToggleBarMiddleDisabledIcon013[] = {
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGTOGGLEBARMIDDLEDISABLED", at("C0/M0")),
+     .foreground = bitmap("ICON_06_013_01DISABLED", at("C0/M0"))},
+};
+constexpr SLookClause kZrgToggleBarBottomDisabled[] = {
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGTOGGLEBARBOTTOMDISABLED", at("C0/M0")),
+     .foreground = bitmap("ICON_06_016_01DISABLED", at("C0/M0"))},
+};
+constexpr SLookClause kZrgCrossMark[] = {
+    {.state = 0, .frame = 1, .primary = fixedText("x", at("C1/M-1"), rgb(0, 0, 0), 3)},
+};
+constexpr SLookClause kZrgSmallValueMark[] = {
+    {.state = 0, .frame = 1, .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 3)},
+};
+constexpr SLookClause kZrgSmallValueMarkSelected[] = {
+    {.state = 0, .frame = 1},
+    {.state = 2, .frame = 1, .secondary = modelText(at("C0/M0 cut"), rgb(0, 0, 0), 3)},
+};
+constexpr SLookClause kZrgToggleBarValueLabel[] = {
+    {.state = 0, .frame = 1, .secondary = modelText(at("C0/M0 cut"), rgb(0, 0, 0), 1)},
+};
+constexpr SLookClause kZrgToggleBarValueLabelMedium[] = {
+    {.state = 0, .frame = 1, .secondary = modelText(at("C0/M0 cut"), rgb(0, 0, 0), 3)},
+};
+
 constexpr SLook kLooks[] = {
     {"styleZrgViewPageFootPressure", kViewPageFootPressure},
     {"styleZrgViewPageFootPressureAlternate", kViewPageFootPressureAlternate},
@@ -661,6 +1428,85 @@ constexpr SLook kLooks[] = {
     {"styleZrgRegulatorKeyNormalChanged", kZrgRegulatorKeyNormalChanged},
     {"styleZrgRegulatorKeyPressed", kZrgRegulatorKeyPressed},
     {"styleZrgRegulatorKeyPressedChanged", kZrgRegulatorKeyPressedChanged},
+    {"styleZrgPatternListItem", kZrgPatternListItem},
+    {"styleZrgNeedleChoiceButton", kZrgNeedleChoiceButton},
+    {"styleZrgStitchPlateChoiceButton", kZrgStitchPlateChoiceButton},
+    {"styleZrgNeedleSizeButton", kZrgNeedleSizeButton},
+    {"styleZrgNeedleReminderButton", kZrgNeedleReminderButton},
+    {"styleZrgNeedlePageSwitchButton", kZrgNeedlePageSwitchButton},
+    {"styleZrgPlateMarker", kZrgPlateMarker},
+    {"styleZrgPlateMarkerConfirmed", kZrgPlateMarkerConfirmed},
+    {"styleZrgIdialogPanel", kZrgIdialogPanel},
+    {"styleZrgIdialogFadeOutBottom", kZrgIdialogFadeOutBottom},
+    {"styleZrgValueDialBoth", kZrgValueDialBoth},
+    {"styleZrgValueDialTop", kZrgValueDialTop},
+    {"styleZrgValueDialBottom", kZrgValueDialBottom},
+    {"styleZrgValueDialSetupOverride", kZrgValueDialSetupOverride},
+    {"styleZrgStepMinusButtonFootPressure", kZrgStepMinusButtonFootPressure},
+    {"styleZrgStepMinusButton", kZrgStepMinusButton},
+    {"styleZrgStepPlusButton", kZrgStepPlusButton},
+    {"styleZrgSliderScaleThreadTension", kZrgSliderScaleThreadTension},
+    {"styleZrgSliderScaleNoValue", kZrgSliderScaleNoValue},
+    {"styleZrgSliderScaleFootPressure", kZrgSliderScaleFootPressure},
+    {"styleZrgSliderScaleStitchWidthAlternate", kZrgSliderScaleStitchWidthAlternate},
+    {"styleZrgSliderScaleStitchWidth", kZrgSliderScaleStitchWidth},
+    {"styleZrgSliderScaleStitchHeight", kZrgSliderScaleStitchHeight},
+    {"styleZrgSliderDefaultMark", kZrgSliderDefaultMark},
+    {"styleZrgSliderHandle", kZrgSliderHandle},
+    {"styleZrgTensionBarWhite", kZrgTensionBarWhite},
+    {"styleZrgRegularButtonWidthIcon", kZrgRegularButtonWidthIcon},
+    {"styleZrgRegularButtonLengthIcon", kZrgRegularButtonLengthIcon},
+    {"styleZrgTensionParameterLabel", kZrgTensionParameterLabel},
+    {"styleZrgSetupOffsetLabel", kZrgSetupOffsetLabel},
+    {"styleZrgServiceOffsetLabel", kZrgServiceOffsetLabel},
+    {"styleZrgSpecialThreadTypeFrame", kZrgSpecialThreadTypeFrame},
+    {"styleZrgThreadTypeNormal", kZrgThreadTypeNormal},
+    {"styleZrgThreadTypeMetallic", kZrgThreadTypeMetallic},
+    {"styleZrgThreadTypeType2", kZrgThreadTypeType2},
+    {"styleZrgThreadTypeType3", kZrgThreadTypeType3},
+    {"styleZrgThreadTypeType4", kZrgThreadTypeType4},
+    {"styleZrgSmallButtonIcon003", kZrgSmallButtonIcon003},
+    {"styleZrgSmallButtonIcon007", kZrgSmallButtonIcon007},
+    {"styleZrgSmallButtonIcon018First", kZrgSmallButtonIcon018First},
+    {"styleZrgSmallButtonIcon018Second", kZrgSmallButtonIcon018Second},
+    {"styleZrgSmallButtonIcon009", kZrgSmallButtonIcon009},
+    {"styleZrgSmallButtonIcon011", kZrgSmallButtonIcon011},
+    {"styleZrgSmallButtonIcon058", kZrgSmallButtonIcon058},
+    {"styleZrgSmallButtonIcon002", kZrgSmallButtonIcon002},
+    {"styleZrgSmallButtonIcon018FirstPlain", kZrgSmallButtonIcon018FirstPlain},
+    {"styleZrgSmallButtonIcon018SecondPlain", kZrgSmallButtonIcon018SecondPlain},
+    {"styleZrgSmallButtonIcon058Plain", kZrgSmallButtonIcon058Plain},
+    {"styleZrgSmallButtonIcon006Plain", kZrgSmallButtonIcon006Plain},
+    {"styleZrgSmallButtonMirrorIcon", kZrgSmallButtonMirrorIcon},
+    {"styleZrgSmallButtonIcon004Text", kZrgSmallButtonIcon004Text},
+    {"styleZrgSmallButtonIcon014", kZrgSmallButtonIcon014},
+    {"styleZrgSmallButtonIcon010", kZrgSmallButtonIcon010},
+    {"styleZrgSmallButtonIcon044Text", kZrgSmallButtonIcon044Text},
+    {"styleZrgSmallButtonIcon011NoPressedIcon", kZrgSmallButtonIcon011NoPressedIcon},
+    {"styleZrgSmallButtonIcon006", kZrgSmallButtonIcon006},
+    {"styleZrgSmallButtonIcon015Disabled", kZrgSmallButtonIcon015Disabled},
+    {"styleZrgSmallButtonIcon015", kZrgSmallButtonIcon015},
+    {"styleZrgSmallButtonIcon006Cross", kZrgSmallButtonIcon006Cross},
+    {"styleZrgIconCard001First", kZrgIconCard001First},
+    {"styleZrgIconCard001Second", kZrgIconCard001Second},
+    {"styleZrgIconCard050First", kZrgIconCard050First},
+    {"styleZrgIconCard050Second", kZrgIconCard050Second},
+    {"styleZrgIconCard050Third", kZrgIconCard050Third},
+    {"styleZrgToggleBarTop", kZrgToggleBarTop},
+    {"styleZrgToggleBarMiddleIcon005", kZrgToggleBarMiddleIcon005},
+    {"styleZrgToggleBarMiddleIcon043", kZrgToggleBarMiddleIcon043},
+    {"styleZrgToggleBarBottom", kZrgToggleBarBottom},
+    {"styleZrgToggleBarMiddleIcon051", kZrgToggleBarMiddleIcon051},
+    {"styleZrgToggleBarMiddleIcon013", kZrgToggleBarMiddleIcon013},
+    {"styleZrgToggleBarTopDisabled", kZrgToggleBarTopDisabled},
+    {"styleZrgToggleBarMiddleDisabledIcon043", kZrgToggleBarMiddleDisabledIcon043},
+    {"styleZrgToggleBarMiddleDisabledIcon013", kZrgToggleBarMiddleDisabledIcon013},
+    {"styleZrgToggleBarBottomDisabled", kZrgToggleBarBottomDisabled},
+    {"styleZrgCrossMark", kZrgCrossMark},
+    {"styleZrgSmallValueMark", kZrgSmallValueMark},
+    {"styleZrgSmallValueMarkSelected", kZrgSmallValueMarkSelected},
+    {"styleZrgToggleBarValueLabel", kZrgToggleBarValueLabel},
+    {"styleZrgToggleBarValueLabelMedium", kZrgToggleBarValueLabelMedium},
 };
 
 // The look of that name; a name the table lacks does not compile.
@@ -1139,6 +1985,406 @@ void styleZrgRegulatorKeyPressed(UIF::CUIFWidget* widget)
 void styleZrgRegulatorKeyPressedChanged(UIF::CUIFWidget* widget)
 {
     applyLook(widget, named("styleZrgRegulatorKeyPressedChanged"));
+}
+
+void styleZrgPatternListItem(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgPatternListItem"));
+}
+
+void styleZrgNeedleChoiceButton(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgNeedleChoiceButton"));
+}
+
+void styleZrgStitchPlateChoiceButton(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgStitchPlateChoiceButton"));
+}
+
+void styleZrgNeedleSizeButton(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgNeedleSizeButton"));
+}
+
+void styleZrgNeedleReminderButton(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgNeedleReminderButton"));
+}
+
+void styleZrgNeedlePageSwitchButton(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgNeedlePageSwitchButton"));
+}
+
+void styleZrgPlateMarker(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgPlateMarker"));
+}
+
+void styleZrgPlateMarkerConfirmed(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgPlateMarkerConfirmed"));
+}
+
+void styleZrgIdialogPanel(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgIdialogPanel"));
+}
+
+void styleZrgIdialogFadeOutBottom(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgIdialogFadeOutBottom"));
+}
+
+void styleZrgValueDialBoth(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgValueDialBoth"));
+}
+
+void styleZrgValueDialTop(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgValueDialTop"));
+}
+
+void styleZrgValueDialBottom(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgValueDialBottom"));
+}
+
+void styleZrgValueDialSetupOverride(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgValueDialSetupOverride"));
+}
+
+void styleZrgStepMinusButtonFootPressure(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgStepMinusButtonFootPressure"));
+}
+
+void styleZrgStepMinusButton(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgStepMinusButton"));
+}
+
+void styleZrgStepPlusButton(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgStepPlusButton"));
+}
+
+void styleZrgSliderScaleThreadTension(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgSliderScaleThreadTension"));
+}
+
+void styleZrgSliderScaleNoValue(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgSliderScaleNoValue"));
+}
+
+void styleZrgSliderScaleFootPressure(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgSliderScaleFootPressure"));
+}
+
+void styleZrgSliderScaleStitchWidthAlternate(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgSliderScaleStitchWidthAlternate"));
+}
+
+void styleZrgSliderScaleStitchWidth(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgSliderScaleStitchWidth"));
+}
+
+void styleZrgSliderScaleStitchHeight(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgSliderScaleStitchHeight"));
+}
+
+void styleZrgSliderDefaultMark(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgSliderDefaultMark"));
+}
+
+void styleZrgSliderHandle(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgSliderHandle"));
+}
+
+void styleZrgTensionBarWhite(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgTensionBarWhite"));
+}
+
+void styleZrgRegularButtonWidthIcon(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgRegularButtonWidthIcon"));
+}
+
+void styleZrgRegularButtonLengthIcon(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgRegularButtonLengthIcon"));
+}
+
+void styleZrgTensionParameterLabel(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgTensionParameterLabel"));
+}
+
+void styleZrgSetupOffsetLabel(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgSetupOffsetLabel"));
+}
+
+void styleZrgServiceOffsetLabel(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgServiceOffsetLabel"));
+}
+
+void styleZrgSpecialThreadTypeFrame(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgSpecialThreadTypeFrame"));
+}
+
+void styleZrgThreadTypeNormal(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgThreadTypeNormal"));
+}
+
+void styleZrgThreadTypeMetallic(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgThreadTypeMetallic"));
+}
+
+void styleZrgThreadTypeType2(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgThreadTypeType2"));
+}
+
+void styleZrgThreadTypeType3(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgThreadTypeType3"));
+}
+
+void styleZrgThreadTypeType4(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgThreadTypeType4"));
+}
+
+void styleZrgSmallButtonIcon003(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgSmallButtonIcon003"));
+}
+
+void styleZrgSmallButtonIcon007(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgSmallButtonIcon007"));
+}
+
+void styleZrgSmallButtonIcon018First(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgSmallButtonIcon018First"));
+}
+
+void styleZrgSmallButtonIcon018Second(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgSmallButtonIcon018Second"));
+}
+
+void styleZrgSmallButtonIcon009(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgSmallButtonIcon009"));
+}
+
+void styleZrgSmallButtonIcon011(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgSmallButtonIcon011"));
+}
+
+void styleZrgSmallButtonIcon058(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgSmallButtonIcon058"));
+}
+
+void styleZrgSmallButtonIcon002(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgSmallButtonIcon002"));
+}
+
+void styleZrgSmallButtonIcon018FirstPlain(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgSmallButtonIcon018FirstPlain"));
+}
+
+void styleZrgSmallButtonIcon018SecondPlain(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgSmallButtonIcon018SecondPlain"));
+}
+
+void styleZrgSmallButtonIcon058Plain(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgSmallButtonIcon058Plain"));
+}
+
+void styleZrgSmallButtonIcon006Plain(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgSmallButtonIcon006Plain"));
+}
+
+void styleZrgSmallButtonMirrorIcon(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgSmallButtonMirrorIcon"));
+}
+
+void styleZrgSmallButtonIcon004Text(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgSmallButtonIcon004Text"));
+}
+
+void styleZrgSmallButtonIcon014(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgSmallButtonIcon014"));
+}
+
+void styleZrgSmallButtonIcon010(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgSmallButtonIcon010"));
+}
+
+void styleZrgSmallButtonIcon044Text(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgSmallButtonIcon044Text"));
+}
+
+void styleZrgSmallButtonIcon011NoPressedIcon(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgSmallButtonIcon011NoPressedIcon"));
+}
+
+void styleZrgSmallButtonIcon006(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgSmallButtonIcon006"));
+}
+
+void styleZrgSmallButtonIcon015Disabled(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgSmallButtonIcon015Disabled"));
+}
+
+void styleZrgSmallButtonIcon015(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgSmallButtonIcon015"));
+}
+
+void styleZrgSmallButtonIcon006Cross(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgSmallButtonIcon006Cross"));
+}
+
+void styleZrgIconCard001First(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgIconCard001First"));
+}
+
+void styleZrgIconCard001Second(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgIconCard001Second"));
+}
+
+void styleZrgIconCard050First(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgIconCard050First"));
+}
+
+void styleZrgIconCard050Second(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgIconCard050Second"));
+}
+
+void styleZrgIconCard050Third(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgIconCard050Third"));
+}
+
+void styleZrgToggleBarTop(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgToggleBarTop"));
+}
+
+void styleZrgToggleBarMiddleIcon005(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgToggleBarMiddleIcon005"));
+}
+
+void styleZrgToggleBarMiddleIcon043(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgToggleBarMiddleIcon043"));
+}
+
+void styleZrgToggleBarBottom(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgToggleBarBottom"));
+}
+
+void styleZrgToggleBarMiddleIcon051(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgToggleBarMiddleIcon051"));
+}
+
+void styleZrgToggleBarMiddleIcon013(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgToggleBarMiddleIcon013"));
+}
+
+void styleZrgToggleBarTopDisabled(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgToggleBarTopDisabled"));
+}
+
+void styleZrgToggleBarMiddleDisabledIcon043(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgToggleBarMiddleDisabledIcon043"));
+}
+
+void styleZrgToggleBarMiddleDisabledIcon013(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgToggleBarMiddleDisabledIcon013"));
+}
+
+void styleZrgToggleBarBottomDisabled(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgToggleBarBottomDisabled"));
+}
+
+void styleZrgCrossMark(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgCrossMark"));
+}
+
+void styleZrgSmallValueMark(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgSmallValueMark"));
+}
+
+void styleZrgSmallValueMarkSelected(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgSmallValueMarkSelected"));
+}
+
+void styleZrgToggleBarValueLabel(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgToggleBarValueLabel"));
+}
+
+void styleZrgToggleBarValueLabelMedium(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleZrgToggleBarValueLabelMedium"));
+}
+
+void styleZrgDebugPanel(UIF::CUIFWidget* widget)
+{
+    styleTextDebug(widget);
 }
 
 void styleModelPictureTop3(UIF::CUIFWidget* widget)

@@ -115,6 +115,89 @@ void styleZrgRegulatorKeyNormal(UIF::CUIFWidget* widget);
 void styleZrgRegulatorKeyNormalChanged(UIF::CUIFWidget* widget);
 void styleZrgRegulatorKeyPressed(UIF::CUIFWidget* widget);
 void styleZrgRegulatorKeyPressedChanged(UIF::CUIFWidget* widget);
+// Selection lists: pattern list items, needle, plate and size choices, plate markers.
+void styleZrgPatternListItem(UIF::CUIFWidget* widget);
+void styleZrgNeedleChoiceButton(UIF::CUIFWidget* widget);
+void styleZrgStitchPlateChoiceButton(UIF::CUIFWidget* widget);
+void styleZrgNeedleSizeButton(UIF::CUIFWidget* widget);
+void styleZrgNeedleReminderButton(UIF::CUIFWidget* widget);
+void styleZrgNeedlePageSwitchButton(UIF::CUIFWidget* widget);
+void styleZrgPlateMarker(UIF::CUIFWidget* widget);
+void styleZrgPlateMarkerConfirmed(UIF::CUIFWidget* widget);
+// Value editors and pattern buttons: i-dialog panels, dials, step keys,
+// sliders, regular buttons, tension labels, thread types, small buttons,
+// icon cards, toggle-bar segments, marks and labels.
+void styleZrgIdialogPanel(UIF::CUIFWidget* widget);
+void styleZrgIdialogFadeOutBottom(UIF::CUIFWidget* widget);
+void styleZrgValueDialBoth(UIF::CUIFWidget* widget);
+void styleZrgValueDialTop(UIF::CUIFWidget* widget);
+void styleZrgValueDialBottom(UIF::CUIFWidget* widget);
+void styleZrgValueDialSetupOverride(UIF::CUIFWidget* widget);
+void styleZrgStepMinusButtonFootPressure(UIF::CUIFWidget* widget);
+void styleZrgStepMinusButton(UIF::CUIFWidget* widget);
+void styleZrgStepPlusButton(UIF::CUIFWidget* widget);
+void styleZrgSliderScaleThreadTension(UIF::CUIFWidget* widget);
+void styleZrgSliderScaleNoValue(UIF::CUIFWidget* widget);
+void styleZrgSliderScaleFootPressure(UIF::CUIFWidget* widget);
+void styleZrgSliderScaleStitchWidthAlternate(UIF::CUIFWidget* widget);
+void styleZrgSliderScaleStitchWidth(UIF::CUIFWidget* widget);
+void styleZrgSliderScaleStitchHeight(UIF::CUIFWidget* widget);
+void styleZrgSliderDefaultMark(UIF::CUIFWidget* widget);
+void styleZrgSliderHandle(UIF::CUIFWidget* widget);
+void styleZrgTensionBarWhite(UIF::CUIFWidget* widget);
+void styleZrgRegularButtonWidthIcon(UIF::CUIFWidget* widget);
+void styleZrgRegularButtonLengthIcon(UIF::CUIFWidget* widget);
+void styleZrgTensionParameterLabel(UIF::CUIFWidget* widget);
+void styleZrgSetupOffsetLabel(UIF::CUIFWidget* widget);
+void styleZrgServiceOffsetLabel(UIF::CUIFWidget* widget);
+void styleZrgSpecialThreadTypeFrame(UIF::CUIFWidget* widget);
+void styleZrgThreadTypeNormal(UIF::CUIFWidget* widget);
+void styleZrgThreadTypeMetallic(UIF::CUIFWidget* widget);
+void styleZrgThreadTypeType2(UIF::CUIFWidget* widget);
+void styleZrgThreadTypeType3(UIF::CUIFWidget* widget);
+void styleZrgThreadTypeType4(UIF::CUIFWidget* widget);
+void styleZrgSmallButtonIcon003(UIF::CUIFWidget* widget);
+void styleZrgSmallButtonIcon007(UIF::CUIFWidget* widget);
+void styleZrgSmallButtonIcon018First(UIF::CUIFWidget* widget);
+void styleZrgSmallButtonIcon018Second(UIF::CUIFWidget* widget);
+void styleZrgSmallButtonIcon009(UIF::CUIFWidget* widget);
+void styleZrgSmallButtonIcon011(UIF::CUIFWidget* widget);
+void styleZrgSmallButtonIcon058(UIF::CUIFWidget* widget);
+void styleZrgSmallButtonIcon002(UIF::CUIFWidget* widget);
+void styleZrgSmallButtonIcon018FirstPlain(UIF::CUIFWidget* widget);
+void styleZrgSmallButtonIcon018SecondPlain(UIF::CUIFWidget* widget);
+void styleZrgSmallButtonIcon058Plain(UIF::CUIFWidget* widget);
+void styleZrgSmallButtonIcon006Plain(UIF::CUIFWidget* widget);
+void styleZrgSmallButtonMirrorIcon(UIF::CUIFWidget* widget);
+void styleZrgSmallButtonIcon004Text(UIF::CUIFWidget* widget);
+void styleZrgSmallButtonIcon014(UIF::CUIFWidget* widget);
+void styleZrgSmallButtonIcon010(UIF::CUIFWidget* widget);
+void styleZrgSmallButtonIcon044Text(UIF::CUIFWidget* widget);
+void styleZrgSmallButtonIcon011NoPressedIcon(UIF::CUIFWidget* widget);
+void styleZrgSmallButtonIcon006(UIF::CUIFWidget* widget);
+void styleZrgSmallButtonIcon015Disabled(UIF::CUIFWidget* widget);
+void styleZrgSmallButtonIcon015(UIF::CUIFWidget* widget);
+void styleZrgSmallButtonIcon006Cross(UIF::CUIFWidget* widget);
+void styleZrgIconCard001First(UIF::CUIFWidget* widget);
+void styleZrgIconCard001Second(UIF::CUIFWidget* widget);
+void styleZrgIconCard050First(UIF::CUIFWidget* widget);
+void styleZrgIconCard050Second(UIF::CUIFWidget* widget);
+void styleZrgIconCard050Third(UIF::CUIFWidget* widget);
+void styleZrgToggleBarTop(UIF::CUIFWidget* widget);
+void styleZrgToggleBarMiddleIcon005(UIF::CUIFWidget* widget);
+void styleZrgToggleBarMiddleIcon043(UIF::CUIFWidget* widget);
+void styleZrgToggleBarBottom(UIF::CUIFWidget* widget);
+void styleZrgToggleBarMiddleIcon051(UIF::CUIFWidget* widget);
+void styleZrgToggleBarMiddleIcon013(UIF::CUIFWidget* widget);
+void styleZrgToggleBarTopDisabled(UIF::CUIFWidget* widget);
+void styleZrgToggleBarMiddleDisabledIcon043(UIF::CUIFWidget* widget);
+void styleZrgToggleBarMiddleDisabledIcon013(UIF::CUIFWidget* widget);
+void styleZrgToggleBarBottomDisabled(UIF::CUIFWidget* widget);
+void styleZrgCrossMark(UIF::CUIFWidget* widget);
+void styleZrgSmallValueMark(UIF::CUIFWidget* widget);
+void styleZrgSmallValueMarkSelected(UIF::CUIFWidget* widget);
+void styleZrgToggleBarValueLabel(UIF::CUIFWidget* widget);
+void styleZrgToggleBarValueLabelMedium(UIF::CUIFWidget* widget);
 
 // Sewing-window looks this window gives its widgets under names that say
 // what they show: each applies the sewing record (the widget's look name is
@@ -124,5 +207,6 @@ void styleModelTextLeftTwoStates(UIF::CUIFWidget* widget);   // sewStyle225
 void styleFlatNormalSelectedAlert(UIF::CUIFWidget* widget);  // sewStyle308
 void styleThinModelTextFont1(UIF::CUIFWidget* widget);       // sewStyle453
 void styleAlertTextFont5(UIF::CUIFWidget* widget);           // stylePressedTextFont5
+void styleZrgDebugPanel(UIF::CUIFWidget* widget);            // sewStyle138
 
 }  // namespace UIM43

@@ -36,8 +36,9 @@ TEST_F(ZrgScreenProgram, theAttachedFoot_showsTheRegulatorsScreen_andItsRemovalR
     CMachineScreen screen(*host);
     ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
     ASSERT_TRUE(attach(*host, true));
-    // The wallpaper of the screen panel with the main view's empty frames on
-    // it, not the stand-in's name.
+    // The screen panel's wallpaper with the side bar and the right-hand
+    // deck's home page; the middle panel waits for single-pattern sewing,
+    // which nothing announces here.
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_window.png"));
     ASSERT_TRUE(attach(*host, false));
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));

@@ -8,9 +8,12 @@
 #include "SYMI/IManagerCB.h"
 #include "UICI/CUIConfirmationToken.h"
 #include "UIM43/CUIMainApp.h"
+#include "UIM43/CUIModelLowerBobbinFillLevel.h"
+#include "UIM43/CUISewModelAttributesChangedModernStyle.h"
 
 #include "PARI/CCurrentValueTable.h"
 #include "UICI/CUIParamAdapter.h"
+#include "UICUtil/CUIModelFoot.h"
 #include "UIF/CUIFClickable.h"
 #include "UIF/CUIFList.h"
 #include "UIF/CUIFWidget.h"
@@ -57,6 +60,15 @@ protected:
     }
     void TearDown() override
     {
+        // The shared models the screens bind to listen on this test's window
+        // thread: they go with it, and the next test makes its own.
+        if (m_thread != nullptr) {
+            runOn(m_thread, [] {
+                UICUtil::CUIModelFoot::destroyInstance();
+                UIM43::CUIModelLowerBobbinFillLevel::destroyInstance();
+                UIM43::CUISewModelAttributesChangedModernStyle::destroyInstance();
+            });
+        }
         if (m_app != nullptr) {
             m_app->deinitialize(token());
             settle();

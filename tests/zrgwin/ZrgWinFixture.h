@@ -1,13 +1,34 @@
 // A headless 480 x 272 kit for the stitch-regulator window's tree, with a stitch-regulator screen area that was never built (the window's own models stand in for the area's).
 #pragma once
 
+#include "UIM43/CUIModelLowerBobbinFillLevel.h"
+#include "UIM43/CUISewModelAttributesChangedModernStyle.h"
 #include "UIM43/CUISubAppZRG.h"
 #include "UIM43/CUIWinZRG.h"
+
+#include "UICUtil/CUIModelFoot.h"
 
 #include "support/screen/WindowTreeFixture.h"
 
 namespace zrgwintest {
 
-using ZrgWinFixture = testsupport::CWindowTreeFixture<UIM43::CUISubAppZRG, UIM43::CUIWinZRG>;
+// The shared models the side bar and the i-dialog key bind to are made by
+// the first tree that asks; each test lets its own go, so the next test's
+// are made (and listen) afresh.
+inline void releaseSharedModels()
+{
+    UICUtil::CUIModelFoot::destroyInstance();
+    UIM43::CUIModelLowerBobbinFillLevel::destroyInstance();
+    UIM43::CUISewModelAttributesChangedModernStyle::destroyInstance();
+}
+
+class ZrgWinFixture : public testsupport::CWindowTreeFixture<UIM43::CUISubAppZRG, UIM43::CUIWinZRG> {
+protected:
+    void TearDown() override
+    {
+        CWindowTreeFixture::TearDown();
+        releaseSharedModels();
+    }
+};
 
 }  // namespace zrgwintest

@@ -98,7 +98,7 @@ TEST_F(ZrgLooks, sewingLooksUnderTheirSecondNames_applyTheSewingRecords)
     const SCase cases[] = {
         {styleModelPictureTop3, "sewStyle036"},         {styleModelTextLeftTwoStates, "sewStyle225"},
         {styleFlatNormalSelectedAlert, "sewStyle308"},  {styleThinModelTextFont1, "sewStyle453"},
-        {styleAlertTextFont5, "stylePressedTextFont5"},
+        {styleAlertTextFont5, "stylePressedTextFont5"}, {styleZrgDebugPanel, "sewStyle138"},
     };
     for (const SCase& c : cases) {
         UIF::CUIFPanel panel(0, 0, 54, 50);
