@@ -38,7 +38,7 @@ TEST_F(ServiceWindow, close_onAWindowNeverBuilt_andASecondTime_doesNothing)
     EXPECT_FALSE(window.isOpen());
     EXPECT_EQ(shown(), before);
 
-    window.createWindow(m_root.get());
+    window.build(m_root.get());
     pump();
     ASSERT_TRUE(window.isOpen());
     EXPECT_EQ(shown(), before + 1);
