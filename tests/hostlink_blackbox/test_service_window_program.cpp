@@ -1,0 +1,97 @@
+// The service window in the running program: the start menu as a host sees it on the channel-85 picture, the
+// parameter and mode requests it sends as it shows, the check-out script it runs, and the pages of sub modes.
+#include "HostLinkProgramTest.h"
+#include "MachineScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace hostlinkbb {
+namespace {
+
+constexpr std::int32_t kUpperThreadMonitorId = 90;
+
+class ServiceWindowProgram : public HostLinkProgramTest {
+protected:
+    void TearDown() override
+    {
+        HostLinkProgramTest::TearDown();
+        for (const std::string& line : m_link.run().lines()) {
+            EXPECT_EQ(line.find("CUIBitmapStreamFactory bitmap not found: "), std::string::npos) << line;
+        }
+    }
+    // Runs a host script that asks for (run mode, sub mode) by their names.
+    std::string changeMode(hostlink::CHostLinkClient& host, const std::string& runMode, const std::string& subMode)
+    {
+        return runFile(host, "mode.xml",
+                       testsupport::element("CCmdMACChangeSystemMode",
+                                            "<RunMode>" + runMode + "</RunMode><SubMode>" + subMode + "</SubMode>"));
+    }
+    // Waits until a message on `channel` holds `text` (channel 1: one of its
+    // texts is `text`); the messages before it are dropped.
+    static bool heard(hostlink::CHostLinkClient& host, std::uint8_t channel, const std::string& text, int limitMs)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
+        while (std::chrono::steady_clock::now() < end) {
+            const std::optional<std::string> message = host.receiveMessageOn(channel, 100);
+            if (!message.has_value()) {
+                continue;
+            }
+            if (channel != 1) {
+                if (message->find(text) != std::string::npos) {
+                    return true;
+                }
+                continue;
+            }
+            for (const std::string& one : hostlink::decodeTexts(*message).value_or(std::vector<std::string>{})) {
+                if (one == text) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+};
+
+TEST_F(ServiceWindowProgram, serviceIdle_showsTheStartMenu_switchesTheMonitorOn_andCheckOutRunsOnTheMenu)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({1, 2, 5, 6, 85}, {1});
+    ASSERT_NE(host, nullptr);
+    CMachineScreen screen(*host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
+    ASSERT_TRUE(host->sendMessage(1, hostlink::encodeLongs({1, kUpperThreadMonitorId})));
+    ASSERT_TRUE(subscribe(*host, "CMsgCMDOutput"));
+
+    ASSERT_EQ(changeMode(*host, "Service", "Idle"), "onCmdExecuterSuccessful");
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_start_menu.png"));
+    EXPECT_TRUE(heard(*host, 1, "4 " + std::to_string(kUpperThreadMonitorId) + " 1", 5000));
+
+    // "11 Check-Out": the script's line, and the start menu stays.
+    ASSERT_TRUE(screen.tap(168 + 72, 209 + 26));
+    EXPECT_TRUE(heard(*host, 5, "Check-out: all checks passed", 5000));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_start_menu.png"));
+}
+
+TEST_F(ServiceWindowProgram, aPageSubModeFromSewing_staysOnItsPage_andIdleBringsTheStartMenuBack)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({2, 5, 6, 85});
+    ASSERT_NE(host, nullptr);
+    CMachineScreen screen(*host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
+    // A sub mode whose page is still empty: the grey root alone.
+    ASSERT_EQ(changeMode(*host, "Service", "InterfaceEmbroidery"), "onCmdExecuterSuccessful");
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_empty_page.png"));
+    // Nothing asked for the idle sub mode behind the host's back: the page
+    // stays.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_empty_page.png"));
+    ASSERT_EQ(changeMode(*host, "Service", "Idle"), "onCmdExecuterSuccessful");
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_start_menu.png"));
+}
+
+}  // namespace
+}  // namespace hostlinkbb
