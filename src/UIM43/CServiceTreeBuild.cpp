@@ -9,6 +9,7 @@
 #include "UICUtil/CUIModelSYMSubMode.h"
 
 #include "OSSI/Assert.h"
+#include "UIF/CUIFActionButton.h"
 #include "UIF/CUIFCardDeck.h"
 #include "UIF/CUIFDerivedModels.h"
 #include "UIF/CUIFPanel.h"
@@ -62,8 +63,20 @@ UIF::CUIFPanel* CServiceTreeBuild::build()
     CTreeBuilder::attach(m_mainDeck, buildPagePanel());
     CTreeBuilder::attach(root, m_mainDeck);
 
-    m_builder.makeSelectActions();
+    wire();
     return root;
+}
+
+void CServiceTreeBuild::wire()
+{
+    m_builder.makeSelectActions();
+    for (const SPageBinding& binding : m_pageBindings) {
+        if (binding.previous) {
+            binding.deck->setPreviousWidget(binding.button);
+        } else {
+            binding.deck->setNextWidget(binding.button);
+        }
+    }
 }
 
 UIF::CUIFCardDeck* CServiceTreeBuild::buildMenuDeck()
@@ -71,8 +84,12 @@ UIF::CUIFCardDeck* CServiceTreeBuild::buildMenuDeck()
     m_menuDeck = CTreeBuilder::shape(new UIF::CUIFCardDeck(0, 0, kWidth, kHeight), styleNormalFrameFlat, true);
     CTreeBuilder::rangeDeck(m_menuDeck, kMenuCards);
     CTreeBuilder::attach(m_menuDeck, buildStartMenu());
+    CTreeBuilder::attach(m_menuDeck, buildEmbroideryMenu());
+    CTreeBuilder::attach(m_menuDeck, buildDisplayMenu());
+    CTreeBuilder::attach(m_menuDeck, buildSignalsMenu());
+    CTreeBuilder::attach(m_menuDeck, buildAdjustmentsMenu());
     // The menus of the later areas, each an empty card until its area comes.
-    for (std::int32_t card = kEmbroideryMenu; card < kMenuCards; ++card) {
+    for (std::int32_t card = kServiceInfoMenu; card < kMenuCards; ++card) {
         CTreeBuilder::attach(m_menuDeck, emptyCard());
     }
     return m_menuDeck;
@@ -97,6 +114,86 @@ UIF::CUIFPanel* CServiceTreeBuild::emptyCard()
     return CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, kWidth, kHeight), styleNormalFrameFlat, true);
 }
 
+UIF::CUIFPanel* CServiceTreeBuild::flatPanel(std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height,
+                                             bool container)
+{
+    return CTreeBuilder::shape(new UIF::CUIFPanel(x, y, width, height), styleNormalFrameFlat, container);
+}
+
+UIF::CUIFPanel* CServiceTreeBuild::panel(std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height,
+                                         const char* look, bool container)
+{
+    return styled(new UIF::CUIFPanel(x, y, width, height), look, container);
+}
+
+UIF::CUIFCardDeck* CServiceTreeBuild::ownDeck(std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height,
+                                              const char* look, std::int32_t cards)
+{
+    auto* deck = new UIF::CUIFCardDeck(x, y, width, height);
+    if (look != nullptr) {
+        styled(deck, look, true);
+    } else {
+        CTreeBuilder::shape(deck, styleNormalFrameFlat, true);
+    }
+    CTreeBuilder::rangeDeck(deck, cards);
+    return deck;
+}
+
+UIF::CUIFActionButton* CServiceTreeBuild::button(UIF::CUIFWidget* parent, std::int16_t x, std::int16_t y,
+                                                 std::int16_t width, std::int16_t height, const char* look,
+                                                 UIF::CUIFPresentationModel* model)
+{
+    auto* made = model != nullptr ? new UIF::CUIFActionButton(x, y, width, height, model)
+                                  : new UIF::CUIFActionButton(x, y, width, height);
+    styled(made, look);
+    if (parent != nullptr) {
+        CTreeBuilder::attach(parent, made);
+    }
+    return made;
+}
+
+UIF::CUIFActionButton* CServiceTreeBuild::iconTile(UIF::CUIFWidget* parent, std::int16_t x, std::int16_t y,
+                                                   const char* look, std::int32_t subMode,
+                                                   UIF::CUIFPresentationModel* model)
+{
+    UIF::CUIFActionButton* const tile = button(nullptr, x, y, kTileWidth, kTileHeight, look, model);
+    if (subMode >= 0) {
+        tile->addClickAction(requestSubMode(subMode));
+    }
+    CTreeBuilder::attach(parent, tile);
+    return tile;
+}
+
+UIF::CUIFActionButton* CServiceTreeBuild::framedTile(UIF::CUIFWidget* parent, std::int16_t x, std::int16_t y,
+                                                     const char* look, std::int32_t subMode)
+{
+    UIF::CUIFPanel* const holder = panel(x, y, kTileWidth, kTileHeight, "styleFramedPanel", true);
+    UIF::CUIFActionButton* const tile = iconTile(holder, 0, 0, look, subMode);
+    CTreeBuilder::attach(parent, holder);
+    return tile;
+}
+
+void CServiceTreeBuild::escButton(UIF::CUIFWidget* parent, std::int16_t x, std::int16_t y, const char* look,
+                                  UIF::CUIFCardDeck* deck, std::int32_t card)
+{
+    UIF::CUIFActionButton* const esc = button(nullptr, x, y, kKeyWidth, kKeyHeight, look);
+    m_builder.selectCard(esc, CTreeBuilder::EWhen::kClick, deck, card);
+    CTreeBuilder::attach(parent, esc);
+}
+
+UIF::CUIFActionButton* CServiceTreeBuild::pageButton(UIF::CUIFWidget* parent, std::int16_t x, std::int16_t y,
+                                                     UIF::CUIFCardDeck* deck, bool previous, bool bind)
+{
+    UIF::CUIFActionButton* const made =
+        button(nullptr, x, y, kKeyWidth, kKeyHeight, previous ? "stylePagePrevious" : "stylePageNext");
+    made->setPressMode(UIF::CUIFClickable::kModeRepeat);
+    if (bind) {
+        m_pageBindings.push_back({deck, made, previous});
+    }
+    CTreeBuilder::attach(parent, made);
+    return made;
+}
+
 UIF::CUIFCardDeck* CServiceTreeBuild::optionalEntry(std::int16_t x, std::int16_t y, std::int16_t width,
                                                     std::int16_t height, const char* component, const char* deckLook,
                                                     const MakeEntry& makeEntry)
@@ -110,7 +207,7 @@ UIF::CUIFCardDeck* CServiceTreeBuild::optionalEntry(std::int16_t x, std::int16_t
     }
     CTreeBuilder::rangeDeck(deck, 2);
     CTreeBuilder::attach(deck, styled(new UIF::CUIFPanel(0, 0, width, height), "styleBlankYellowCard"));
-    auto* card = styled(new UIF::CUIFPanel(0, 0, width, height), "styleOptionalEntryCard", true);
+    auto* card = styled(new UIF::CUIFPanel(0, 0, width, height), "styleFramedPanel", true);
     makeEntry(card);
     CTreeBuilder::attach(deck, card);
     return deck;

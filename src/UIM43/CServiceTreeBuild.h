@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace UIF {
 class CUIFActionButton;
@@ -35,6 +36,11 @@ public:
     static constexpr std::int32_t kServiceRunMode = 2;
     static constexpr std::int32_t kSubModeIdle = 1;
     static constexpr std::int32_t kUpperThreadMonitorId = 90;
+    // Icon tiles of the menus, and the ESC, OK and page buttons.
+    static constexpr std::int16_t kTileWidth = 83;
+    static constexpr std::int16_t kTileHeight = 58;
+    static constexpr std::int16_t kKeyWidth = 60;
+    static constexpr std::int16_t kKeyHeight = 41;
     // The cards of the menu deck.
     enum EMenu : std::int32_t {
         kStartMenu = 0,
@@ -91,14 +97,63 @@ private:
                                      const char* component, const char* deckLook, const MakeEntry& makeEntry);
     UIF::IUIFActionCB* requestSubMode(std::int32_t subMode) const;
 
+    // A panel of frame style 1 (the shared flat look).
+    static UIF::CUIFPanel* flatPanel(std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height,
+                                     bool container);
+    // A panel of the service look `look`.
+    static UIF::CUIFPanel* panel(std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height,
+                                 const char* look, bool container = false);
+    // A deck with its own value model and `cards` cards.
+    static UIF::CUIFCardDeck* ownDeck(std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height,
+                                      const char* look, std::int32_t cards);
+    // An action button of the service look `look`, attached to `parent`
+    // unless that is null.
+    static UIF::CUIFActionButton* button(UIF::CUIFWidget* parent, std::int16_t x, std::int16_t y, std::int16_t width,
+                                         std::int16_t height, const char* look,
+                                         UIF::CUIFPresentationModel* model = nullptr);
+    // An icon tile (83 x 58) requesting the service page of `subMode`
+    // (none: -1), attached to `parent`.
+    UIF::CUIFActionButton* iconTile(UIF::CUIFWidget* parent, std::int16_t x, std::int16_t y, const char* look,
+                                    std::int32_t subMode, UIF::CUIFPresentationModel* model = nullptr);
+    // An icon tile on a frame-style-2 panel at (x, y) of `parent`.
+    UIF::CUIFActionButton* framedTile(UIF::CUIFWidget* parent, std::int16_t x, std::int16_t y, const char* look,
+                                      std::int32_t subMode);
+    // An ESC button (60 x 41) selecting card `card` of `deck`.
+    void escButton(UIF::CUIFWidget* parent, std::int16_t x, std::int16_t y, const char* look, UIF::CUIFCardDeck* deck,
+                   std::int32_t card);
+    // A previous or next button (60 x 41, repeating while held) of `deck`;
+    // with `bind`, bound in the navigation step in the order of the calls.
+    UIF::CUIFActionButton* pageButton(UIF::CUIFWidget* parent, std::int16_t x, std::int16_t y,
+                                      UIF::CUIFCardDeck* deck, bool previous, bool bind = true);
+    // The navigation step: select actions, then the page buttons.
+    void wire();
+
     // Start menu (CServiceTreeStartMenu.cpp)
     UIF::CUIFPanel* buildStartMenu();
     // A menu tile of the start menu opening `menu` (none: -1).
     UIF::CUIFActionButton* menuTile(UIF::CUIFWidget* parent, std::int16_t x, std::int16_t y, const char* look,
                                     std::int32_t menu, UIF::CUIFPresentationModel* model = nullptr);
 
+    // Menus of the menu deck's cards 1 to 4 (CServiceTreeMenus.cpp)
+    UIF::CUIFPanel* buildEmbroideryMenu();
+    UIF::CUIFPanel* buildEmbroideryTiles(UIF::CUIFCardDeck* screens);
+    UIF::CUIFPanel* buildOperationTimes(UIF::CUIFCardDeck* screens);
+    UIF::CUIFPanel* buildDisplayMenu();
+    UIF::CUIFPanel* buildSignalsMenu();
+    UIF::CUIFPanel* buildSignalsTiles();
+    UIF::CUIFPanel* buildAdjustmentsMenu();
+    UIF::CUIFPanel* buildAdjustmentsFirstPage(UIF::CUIFCardDeck* pages);
+    UIF::CUIFPanel* buildAdjustmentsSecondPage(UIF::CUIFCardDeck* pages);
+
+    struct SPageBinding {
+        UIF::CUIFCardDeck* deck;
+        UIF::CUIFWidget* button;
+        bool previous;
+    };
+
     CUIWinService& m_window;
     CTreeBuilder& m_builder;
+    std::vector<SPageBinding> m_pageBindings;
     UIF::CUIFCardDeck* m_mainDeck{nullptr};
     UIF::CUIFCardDeck* m_menuDeck{nullptr};
     UIF::CUIFCardDeck* m_pageDeck{nullptr};

@@ -17,8 +17,8 @@ namespace UIM43 {
 
 namespace {
 
-constexpr std::int16_t kTileWidth = 144;
-constexpr std::int16_t kTileHeight = 53;
+constexpr std::int16_t kMenuTileWidth = 144;
+constexpr std::int16_t kMenuTileHeight = 53;
 constexpr std::int16_t kColumns[] = {18, 168, 318};
 constexpr std::int16_t kRows[] = {42, 97, 154, 209};
 constexpr std::int32_t kNoMenu = -1;
@@ -30,8 +30,8 @@ UIF::CUIFActionButton* CServiceTreeBuild::menuTile(UIF::CUIFWidget* parent, std:
                                                    const char* look, std::int32_t menu,
                                                    UIF::CUIFPresentationModel* model)
 {
-    auto* tile = model != nullptr ? new UIF::CUIFActionButton(x, y, kTileWidth, kTileHeight, model)
-                                  : new UIF::CUIFActionButton(x, y, kTileWidth, kTileHeight);
+    auto* tile = model != nullptr ? new UIF::CUIFActionButton(x, y, kMenuTileWidth, kMenuTileHeight, model)
+                                  : new UIF::CUIFActionButton(x, y, kMenuTileWidth, kMenuTileHeight);
     styled(tile, look);
     if (menu != kNoMenu) {
         m_builder.selectCard(tile, CTreeBuilder::EWhen::kClick, m_menuDeck, menu);
@@ -54,12 +54,12 @@ UIF::CUIFPanel* CServiceTreeBuild::buildStartMenu()
     menuTile(card, kColumns[1], kRows[1], "styleMenuKey5Motors", kMotorsMenu);
     menuTile(card, kColumns[2], kRows[1], "styleMenuKey6Adjustments", kAdjustmentsMenu);
 
-    CTreeBuilder::attach(card, optionalEntry(kColumns[0], kRows[2], kTileWidth, kTileHeight, "EBY",
+    CTreeBuilder::attach(card, optionalEntry(kColumns[0], kRows[2], kMenuTileWidth, kMenuTileHeight, "EBY",
                                              "styleOptionalEntryDeck", [this](UIF::CUIFPanel* holder) {
                                                  menuTile(holder, 0, 0, "styleMenuKey7Embroidery", kEmbroideryMenu);
                                              }));
     // The "8" tile only shows whether the wireless foot control is there.
-    CTreeBuilder::attach(card, optionalEntry(kColumns[1], kRows[2], kTileWidth, kTileHeight, "WFC",
+    CTreeBuilder::attach(card, optionalEntry(kColumns[1], kRows[2], kMenuTileWidth, kMenuTileHeight, "WFC",
                                              "styleOptionalEntryDeck", [this](UIF::CUIFPanel* holder) {
                                                  menuTile(holder, 0, 0, "styleMenuKey8WirelessFootControl", kNoMenu,
                                                           new UICUtil::CUIModelIsSubSystemRegistered("WFC"));

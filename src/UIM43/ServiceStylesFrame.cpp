@@ -1,5 +1,5 @@
 // The service window's style functions of the builder's own frame widgets that no other group names: the card decks
-// that show an optional entry and the card that holds the entry.
+// that show an optional entry, and the framed panel that holds an entry or a tile.
 #include "UIM43/ServiceStyles.h"
 
 #include "UIM43/ServiceStyleRows.h"
@@ -12,8 +12,8 @@ namespace {
 constexpr SRow kStyleOptionalEntryDeckRows[] = {clause(0), frame(2),
                                                 text2(at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5)};
 constexpr SMember kStyleOptionalEntryDeck{0, nullptr, nullptr, nullptr, kStyleOptionalEntryDeckRows};
-constexpr SRow kStyleOptionalEntryCardRows[] = {clause(0), frame(2)};
-constexpr SMember kStyleOptionalEntryCard{0, nullptr, nullptr, nullptr, kStyleOptionalEntryCardRows};
+constexpr SRow kStyleFramedPanelRows[] = {clause(0), frame(2)};
+constexpr SMember kStyleFramedPanel{0, nullptr, nullptr, nullptr, kStyleFramedPanelRows};
 
 }  // namespace
 }  // namespace servicestyle
@@ -23,9 +23,9 @@ void styleOptionalEntryDeck(UIF::CUIFWidget* widget)
     servicestyle::apply(widget, servicestyle::kStyleOptionalEntryDeck);
 }
 
-void styleOptionalEntryCard(UIF::CUIFWidget* widget)
+void styleFramedPanel(UIF::CUIFWidget* widget)
 {
-    servicestyle::apply(widget, servicestyle::kStyleOptionalEntryCard);
+    servicestyle::apply(widget, servicestyle::kStyleFramedPanel);
 }
 
 namespace servicestyle {
@@ -33,7 +33,7 @@ std::span<const SEntry> frameStyles()
 {
     static constexpr SEntry kEntries[] = {
         {"styleOptionalEntryDeck", &styleOptionalEntryDeck},
-        {"styleOptionalEntryCard", &styleOptionalEntryCard},
+        {"styleFramedPanel", &styleFramedPanel},
     };
     return kEntries;
 }
