@@ -103,7 +103,7 @@ UIF::CUIFPanel* CServiceTreeBuild::buildPagePanel()
     // The sub mode picks the page by its user value.
     CTreeBuilder::rangeDeck(m_pageDeck, kPageCards, 1);
     for (const std::int32_t subMode : pageSubModes()) {
-        CTreeBuilder::attachCard(m_pageDeck, emptyCard(), subMode);
+        CTreeBuilder::attachCard(m_pageDeck, buildPage(subMode), subMode);
     }
     CTreeBuilder::attach(panel, m_pageDeck);
     return panel;

@@ -446,6 +446,8 @@ void styleScriptStartStopKey(UIF::CUIFWidget* widget);
 // tile
 void styleOptionalEntryDeck(UIF::CUIFWidget* widget);
 void styleFramedPanel(UIF::CUIFWidget* widget);
+// The test pages' status bar with the script runner's text
+void styleStatusBarScriptText(UIF::CUIFWidget* widget);
 
 // Page titles and captions of the menus and pages
 void styleTitle7Embroidery(UIF::CUIFWidget* widget);
