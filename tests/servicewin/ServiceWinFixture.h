@@ -10,6 +10,8 @@
 #include "PARI/CMsgPARChangeParameter.h"
 #include "PARI/CParameter.h"
 #include "PARI/CVariant.h"
+#include "SRCI/CMsgSRCTestCommand.h"
+#include "SRCI/CMsgSRCTestUserConfirmed.h"
 #include "SYMI/ISystemMGR.h"
 #include "UIF/CUIFCardDeck.h"
 #include "UIM43/CUISubAppService.h"
@@ -44,10 +46,13 @@ private:
     std::set<std::string> m_names;
 };
 
-// Records the mode requests ("Mode 2,1") and the writes of the parameters it
-// serves ("90=1").
+// Records the mode requests ("Mode 2,1"), the writes of the parameters it
+// serves ("90=1"), the test commands ("Command 0") and the operator's answers
+// ("Confirmed 1").
 class CRequests : public MACI::CMsgMACChangeSystemMode::CMsgMACChangeSystemModeReceiver,
-                  public PARI::CMsgPARChangeParameter::CMsgPARChangeParameterReceiver {
+                  public PARI::CMsgPARChangeParameter::CMsgPARChangeParameterReceiver,
+                  public SRCI::CMsgSRCTestCommand::CMsgSRCTestCommandReceiver,
+                  public SRCI::CMsgSRCTestUserConfirmed::CMsgSRCTestUserConfirmedReceiver {
 public:
     explicit CRequests(const std::vector<std::int32_t>& served)
     {
@@ -68,6 +73,14 @@ public:
             text = value->isString() ? "'" + value->getString() + "'" : std::to_string(value->getLong());
         }
         log.add(std::to_string(parameter->getId()) + "=" + text);
+    }
+    void onMsgSRCTestCommand(const SRCI::CMsgSRCTestCommand& message) override
+    {
+        log.add("Command " + std::to_string(message.getCommand()));
+    }
+    void onMsgSRCTestUserConfirmed(const SRCI::CMsgSRCTestUserConfirmed& message) override
+    {
+        log.add("Confirmed " + std::to_string(message.getConfirmation()));
     }
 
     testsupport::CLineLog log;
