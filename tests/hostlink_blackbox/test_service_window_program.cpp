@@ -83,7 +83,7 @@ TEST_F(ServiceWindowProgram, aPageSubModeFromSewing_staysOnItsPage_andIdleBrings
     CMachineScreen screen(*host);
     ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
     // A sub mode whose page is still empty: the grey root alone.
-    ASSERT_EQ(changeMode(*host, "Service", "InterfaceEmbroidery"), "onCmdExecuterSuccessful");
+    ASSERT_EQ(changeMode(*host, "Service", "TestBastingSolenoid"), "onCmdExecuterSuccessful");
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_empty_page.png"));
     // Nothing asked for the idle sub mode behind the host's back: the page
     // stays.
@@ -91,6 +91,44 @@ TEST_F(ServiceWindowProgram, aPageSubModeFromSewing_staysOnItsPage_andIdleBrings
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_empty_page.png"));
     ASSERT_EQ(changeMode(*host, "Service", "Idle"), "onCmdExecuterSuccessful");
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_start_menu.png"));
+}
+
+TEST_F(ServiceWindowProgram, interfacePage7a_runsItsTestScript_andOkBringsTheStartMenuBack)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({2, 5, 6, 85});
+    ASSERT_NE(host, nullptr);
+    CMachineScreen screen(*host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
+    ASSERT_TRUE(subscribe(*host, "CMsgSRCTestCommand"));
+    ASSERT_TRUE(subscribe(*host, "CMsgSRCTestResponse"));
+    ASSERT_TRUE(subscribe(*host, "CMsgSRCTestUserConfirmed"));
+    ASSERT_EQ(changeMode(*host, "Service", "InterfaceEmbroidery"), "onCmdExecuterSuccessful");
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_page_7a_idle.png"));
+
+    // The test button starts the page's script: running, then passed.
+    ASSERT_TRUE(screen.tap(198 + 41, 48 + 29));
+    EXPECT_TRUE(heard(*host, 5, "CMsgSRCTestCommand", 5000));
+    EXPECT_TRUE(heard(*host, 5, "<Response>1", 5000));
+    EXPECT_TRUE(heard(*host, 5, "<Response>3", 5000));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_page_7a_passed.png"));
+
+    // OK answers, and the service menu comes back.
+    ASSERT_TRUE(screen.tap(335 + 30, 228 + 20));
+    EXPECT_TRUE(heard(*host, 5, "CMsgSRCTestUserConfirmed", 5000));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_start_menu.png"));
+}
+
+TEST_F(ServiceWindowProgram, interfacePage4j_aFailingScript_showsTheFailure_andOnlyEsc)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({2, 5, 6, 85});
+    ASSERT_NE(host, nullptr);
+    CMachineScreen screen(*host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
+    ASSERT_TRUE(subscribe(*host, "CMsgSRCTestResponse"));
+    ASSERT_EQ(changeMode(*host, "Service", "InterfaceUSBHost"), "onCmdExecuterSuccessful");
+    ASSERT_TRUE(screen.tap(198 + 41, 48 + 29));
+    EXPECT_TRUE(heard(*host, 5, "<Response>4", 5000));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_page_4j_failed.png"));
 }
 
 }  // namespace
