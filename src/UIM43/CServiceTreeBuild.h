@@ -71,8 +71,7 @@ public:
 
     // Gives `widget` the service style `name` and keeps the name for the
     // tree's listing; answers the widget.
-    template <typename Widget>
-    static Widget* styled(Widget* widget, const char* name, bool container = false)
+    template <typename Widget> static Widget* styled(Widget* widget, const char* name, bool container = false)
     {
         prepare(widget, name, container);
         return widget;
@@ -123,8 +122,8 @@ private:
                    std::int32_t card);
     // A previous or next button (60 x 41, repeating while held) of `deck`;
     // with `bind`, bound in the navigation step in the order of the calls.
-    UIF::CUIFActionButton* pageButton(UIF::CUIFWidget* parent, std::int16_t x, std::int16_t y,
-                                      UIF::CUIFCardDeck* deck, bool previous, bool bind = true);
+    UIF::CUIFActionButton* pageButton(UIF::CUIFWidget* parent, std::int16_t x, std::int16_t y, UIF::CUIFCardDeck* deck,
+                                      bool previous, bool bind = true);
     // The navigation step: select actions, then the page buttons.
     void wire();
 
@@ -171,7 +170,6 @@ public:
     void autoStart(UIF::CUIFWidget* page);
 
 private:
-
     struct SPageBinding {
         UIF::CUIFCardDeck* deck;
         UIF::CUIFWidget* button;

@@ -208,11 +208,11 @@ UIF::CUIFPanel* CServiceTreeBuild::buildSignalsTiles()
                                                           new UICUtil::CUIModelIsSubSystemRegistered("NBC"));
                                              }));
     framedTile(page, 108, 126, "styleKey4lOpticalFootSensor", kSensorButtonHoleFoot);
-    CTreeBuilder::attach(page, optionalEntry(198, 126, kTileWidth, kTileHeight, "ASL", "styleValueGreyField",
-                                             [this](UIF::CUIFPanel* holder) {
-                                                 iconTile(holder, 0, 0, "styleKey4mPresserFootInterface",
-                                                          kInterfacePresserFoot);
-                                             }));
+    CTreeBuilder::attach(
+        page,
+        optionalEntry(198, 126, kTileWidth, kTileHeight, "ASL", "styleValueGreyField", [this](UIF::CUIFPanel* holder) {
+            iconTile(holder, 0, 0, "styleKey4mPresserFootInterface", kInterfacePresserFoot);
+        }));
     return page;
 }
 
@@ -231,13 +231,12 @@ UIF::CUIFPanel* CServiceTreeBuild::buildAdjustmentsFirstPage(UIF::CUIFCardDeck* 
 {
     UIF::CUIFPanel* const page = panel(0, 0, kWidth, 237, "styleRedWhenPressed", true);
     page->addShowAction(requestSubMode(kSubModeIdle));
-    CTreeBuilder::attach(page, optionalEntry(18, 2, kTileWidth, kTileHeight, "SWC", "styleOptionalEntryDeck",
-                                             [this](UIF::CUIFPanel* holder) {
-                                                 UIF::CUIFActionButton* const sewing =
-                                                     iconTile(holder, 0, 0, "styleTileAs5A", kNoPage);
-                                                 m_builder.selectCard(sewing, CTreeBuilder::EWhen::kClick,
-                                                                      m_menuDeck, kTestSewingMenu);
-                                             }));
+    CTreeBuilder::attach(
+        page,
+        optionalEntry(18, 2, kTileWidth, kTileHeight, "SWC", "styleOptionalEntryDeck", [this](UIF::CUIFPanel* holder) {
+            UIF::CUIFActionButton* const sewing = iconTile(holder, 0, 0, "styleTileAs5A", kNoPage);
+            m_builder.selectCard(sewing, CTreeBuilder::EWhen::kClick, m_menuDeck, kTestSewingMenu);
+        }));
     CTreeBuilder::attach(page, optionalEntry(108, 2, kTileWidth, kTileHeight, "FFY", "styleOptionalEntryDeck",
                                              [this](UIF::CUIFPanel* holder) {
                                                  iconTile(holder, 0, 0, "styleTileAs5B", kAdjustmentBalance);
@@ -281,8 +280,7 @@ UIF::CUIFPanel* CServiceTreeBuild::buildAdjustmentsSecondPage(UIF::CUIFCardDeck*
     iconTile(page, 198, 2, "styleKey6sCalibrateThreadTension", kCalibrateThreadTension);
     // "t" asks for the service access code first; a wrong or no code
     // requests nothing.
-    UIF::CUIFActionButton* const offset =
-        iconTile(page, 287, 2, "styleKey6tThreadTensionOffset", kNoPage);
+    UIF::CUIFActionButton* const offset = iconTile(page, 287, 2, "styleKey6tThreadTensionOffset", kNoPage);
     offset->addClickAction(
         new UICUtil::CUIActionCheckPassword(kServiceAccessCode, requestSubMode(kAdjustThreadTension3), nullptr));
     iconTile(page, 376, 2, "styleKey6uHookNoise", kAdjustHookNoise);

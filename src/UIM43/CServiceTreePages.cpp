@@ -112,8 +112,8 @@ void CServiceTreeBuild::picturePanel(UIF::CUIFWidget* page, const char* look)
 
 void CServiceTreeBuild::statusBar(UIF::CUIFWidget* page)
 {
-    CTreeBuilder::attach(page, styled(new UIF::CUIFPanel(0, 226, 327, 46, m_window.getModelScriptRunner()),
-                                      "styleStatusBarScriptText"));
+    CTreeBuilder::attach(
+        page, styled(new UIF::CUIFPanel(0, 226, 327, 46, m_window.getModelScriptRunner()), "styleStatusBarScriptText"));
 }
 
 UIF::CUIFCardDeck* CServiceTreeBuild::resultDeck(std::int16_t x, std::int16_t width, const char* look,
@@ -128,8 +128,8 @@ UIF::CUIFCardDeck* CServiceTreeBuild::resultDeck(std::int16_t x, std::int16_t wi
 void CServiceTreeBuild::indicator(UIF::CUIFWidget* page, std::int16_t x, std::int16_t y, std::int16_t width,
                                   std::int16_t height, const char* look, std::int32_t parameterId)
 {
-    CTreeBuilder::attach(page, styled(new UIF::CUIFPanel(x, y, width, height, m_window.parameterAdapter(parameterId)),
-                                      look));
+    CTreeBuilder::attach(page,
+                         styled(new UIF::CUIFPanel(x, y, width, height, m_window.parameterAdapter(parameterId)), look));
 }
 
 void CServiceTreeBuild::autoStart(UIF::CUIFWidget* page)

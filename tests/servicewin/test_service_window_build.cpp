@@ -75,13 +75,17 @@ TEST_F(ServiceWindowFrame, serviceIdle_buildsTheFrame_onTheStartMenu_whichAsksFo
 
     const Lines frame = treeLines(window().root(), false);
     ASSERT_GE(frame.size(), 3u);
-    EXPECT_EQ(frame[0], "CUIFPanel (0,0,480,272) look styleGreyBackground name - help - value 0 0x8000 id 0 style 0x0000");
-    EXPECT_EQ(frame[1], "  CUIFCardDeck (0,0,480,272) look styleNormalFrameFlat name - help - value 0 0x8000 id 0 style "
-                        "0x0000 deck mode 0 cards 2");
-    EXPECT_EQ(frame[2], "    CUIFCardDeck (0,0,480,272) look styleNormalFrameFlat name - help - value 0 0x8000 id 0 "
-                        "style 0x0000 deck mode 0 cards 13");
-    const std::string pageDeck = "      CUIFCardDeck (0,0,480,272) look styleNormalFrameFlat name - help - value 0 "
-                                 "0x8000 id 0 style 0x0000 deck mode 1 cards 80";
+    EXPECT_EQ(frame[0],
+              "CUIFPanel (0,0,480,272) look styleGreyBackground name - help - value 0 0x8000 id 0 style 0x0000");
+    EXPECT_EQ(frame[1],
+              "  CUIFCardDeck (0,0,480,272) look styleNormalFrameFlat name - help - value 0 0x8000 id 0 style "
+              "0x0000 deck mode 0 cards 2");
+    EXPECT_EQ(frame[2],
+              "    CUIFCardDeck (0,0,480,272) look styleNormalFrameFlat name - help - value 0 0x8000 id 0 "
+              "style 0x0000 deck mode 0 cards 13");
+    const std::string pageDeck =
+        "      CUIFCardDeck (0,0,480,272) look styleNormalFrameFlat name - help - value 0 "
+        "0x8000 id 0 style 0x0000 deck mode 1 cards 80";
     EXPECT_NE(std::find(frame.begin(), frame.end(), pageDeck), frame.end());
     EXPECT_EQ(shown(window().mainDeck()), 0);
     EXPECT_EQ(shown(window().menuDeck()), 0);
@@ -216,8 +220,8 @@ constexpr STile kTiles[] = {
     {"(168,209,144,53)", "\"11 Check-Out\"", "none", -1},
 };
 // Where each tile is tapped on the screen, in the table's order.
-constexpr int kTapAt[][2] = {{90, 68},  {240, 68},  {390, 68},  {90, 123},  {240, 123}, {390, 123},
-                             {90, 180}, {240, 180}, {390, 180}, {90, 235},  {240, 235}};
+constexpr int kTapAt[][2] = {{90, 68},  {240, 68},  {390, 68},  {90, 123}, {240, 123}, {390, 123},
+                             {90, 180}, {240, 180}, {390, 180}, {90, 235}, {240, 235}};
 
 TEST_F(ServiceWindowFrame, startMenuTiles_showTheirLabelsAndPictures_andOpenTheirMenus)
 {
@@ -229,11 +233,10 @@ TEST_F(ServiceWindowFrame, startMenuTiles_showTheirLabelsAndPictures_andOpenThei
         const STile& tile = kTiles[k];
         SCOPED_TRACE(tile.rect);
         // The tiles in the table's order, each followed by its normal aspect.
-        const auto found = std::find_if(lines.begin() + static_cast<std::ptrdiff_t>(from), lines.end(),
-                                        [&](const std::string& line) {
-                                            return line.find("CUIFActionButton " + std::string(tile.rect)) !=
-                                                   std::string::npos;
-                                        });
+        const auto found =
+            std::find_if(lines.begin() + static_cast<std::ptrdiff_t>(from), lines.end(), [&](const std::string& line) {
+                return line.find("CUIFActionButton " + std::string(tile.rect)) != std::string::npos;
+            });
         ASSERT_NE(found, lines.end());
         ASSERT_NE(found + 1, lines.end());
         const std::string& aspect = *(found + 1);
@@ -259,7 +262,8 @@ TEST_F(ServiceWindowFrame, withoutTheOptionalComponents_theirPlacesShowPlacehold
     requests();
     const Lines lines = treeLines(window().root(), false);
     const std::size_t decks = std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
-        return line.find("CUIFCardDeck") != std::string::npos && line.find("styleOptionalEntryDeck") != std::string::npos;
+        return line.find("CUIFCardDeck") != std::string::npos &&
+               line.find("styleOptionalEntryDeck") != std::string::npos;
     });
     EXPECT_EQ(decks, 2u);
     for (const auto& at : {std::pair{90, 180}, std::pair{240, 180}}) {
@@ -308,8 +312,8 @@ TEST_F(ServiceWindowFrame, windowStates_followTheRunModes_inTheirOrder)
 {
     const auto state = [&] { return std::string(window().isOpen() ? "built" : "not built"); };
     Lines seen;
-    for (const auto& [runMode, subMode] : {std::pair{2, 1}, std::pair{2, 55}, std::pair{4, 0}, std::pair{0, 0},
-                                           std::pair{2, 0}}) {
+    for (const auto& [runMode, subMode] :
+         {std::pair{2, 1}, std::pair{2, 55}, std::pair{4, 0}, std::pair{0, 0}, std::pair{2, 0}}) {
         enter(runMode, subMode);
         seen.push_back(std::to_string(runMode) + "," + std::to_string(subMode) + " " + state());
     }

@@ -48,12 +48,9 @@ constexpr STileRow kEmbroideryTiles[] = {
 };
 
 constexpr STileRow kDisplayTiles[] = {
-    {"(108,37,83,58)", "b", "AS2-B", 149, 66, "Mode 2,28"},
-    {"(198,37,83,58)", "c", "AS2-C", 239, 66, "Mode 2,30"},
-    {"(288,37,83,58)", "d", "AS2-D", 329, 66, "Mode 2,29"},
-    {"(378,37,83,58)", "e", "none", 419, 66, "Mode 2,34"},
-    {"(18,104,83,58)", "f", "SRC_3C", 59, 133, "Mode 2,33"},
-    {"(0,0,83,58)", "none", "none", 149, 133, ""},
+    {"(108,37,83,58)", "b", "AS2-B", 149, 66, "Mode 2,28"},   {"(198,37,83,58)", "c", "AS2-C", 239, 66, "Mode 2,30"},
+    {"(288,37,83,58)", "d", "AS2-D", 329, 66, "Mode 2,29"},   {"(378,37,83,58)", "e", "none", 419, 66, "Mode 2,34"},
+    {"(18,104,83,58)", "f", "SRC_3C", 59, 133, "Mode 2,33"},  {"(0,0,83,58)", "none", "none", 149, 133, ""},
     {"(198,104,83,58)", "h", "LIGHT", 239, 133, "Mode 2,31"},
 };
 
@@ -160,7 +157,8 @@ protected:
             ASSERT_NE(found + 1, lines.end());
             const std::string& aspect = *(found + 1);
             EXPECT_NE(aspect.find("aspect 0 frame 4"), std::string::npos) << aspect;
-            const std::string letter = std::string(row.letter) == "none" ? "text1 none" : "text1 \"" + std::string(row.letter) + "\"";
+            const std::string letter =
+                std::string(row.letter) == "none" ? "text1 none" : "text1 \"" + std::string(row.letter) + "\"";
             EXPECT_NE(aspect.find(letter), std::string::npos) << aspect;
             if (std::string(row.bitmap) == "none") {
                 EXPECT_EQ(aspect.find("bg \""), std::string::npos) << aspect;

@@ -27,7 +27,7 @@ struct SModeScreen {
 // production test and a run mode without a screen area leave the screen white.
 constexpr SModeScreen kModeScreens[] = {
     {0, 0, "sewing_window.png"}, {6, 6, "white.png"},           {1, 0, "embroidery_window.png"},
-    {3, 1, "setup_window.png"},  {2, 1, "service_start_menu.png"}, {4, 0, "white.png"},
+    {3, 1, "setup_window.png"},  {2, 1, "service_program.png"}, {4, 0, "white.png"},
     {8, 0, "white.png"},         {5, 0, "white.png"},
 };
 
