@@ -14,6 +14,7 @@
 #include "SRCI/CMsgSRCTestUserConfirmed.h"
 #include "SYMI/ISystemMGR.h"
 #include "UIF/CUIFCardDeck.h"
+#include "UIF/CUIFValueModel.h"
 #include "UIM43/CUISubAppService.h"
 #include "UIM43/CUIWinService.h"
 #include "UIM43/LookInspector.h"
@@ -144,6 +145,14 @@ protected:
                 }
             }
         });
+        return index;
+    }
+    // The card `deck`'s selector names (an empty card of a later area draws
+    // nothing, so the deck shows none).
+    int selected(UIF::CUIFCardDeck* deck)
+    {
+        int index = -1;
+        runOn(m_thread, [&] { index = static_cast<int>(deck->selector()->value() - deck->selector()->minimum()); });
         return index;
     }
     // The tree under `root` as the lister writes it, with or without the

@@ -130,17 +130,17 @@ struct SChange {
 TEST_F(ServiceWindowFrame, subModeChanges_showTheMenusOrThePageOfTheSubMode_andOnlyTheMenusAskForIdle)
 {
     const SChange kChanges[] = {
-        // A page straight from sewing: the start menu never shows, so
-        // nothing asks for idle.
+        // A page straight from another area's screen (the setup): the start
+        // menu never shows, so nothing asks for idle.
         {2, 55, true, 1, 19, {}},
         {2, 57, true, 1, 30, {}},
         // A sub mode without a page: the empty page panel.
-        {2, 6, true, 1, -1, {}},
+        {2, 7, true, 1, -1, {}},
         {2, 1, true, 0, -1, {"Mode 2,1", "90=1"}},
         {2, 53, true, 1, 20, {}},
         {2, 0, true, 0, -1, {"Mode 2,1", "90=1"}},
     };
-    enter(0);
+    enter(3, 1);
     requests();
     for (const SChange& change : kChanges) {
         SCOPED_TRACE(std::to_string(change.runMode) + "," + std::to_string(change.subMode));
@@ -160,7 +160,7 @@ TEST_F(ServiceWindowFrame, productionTest_closesTheTree_andServiceAgainBuildsAFr
 {
     enter(2, 1);
     tap(18 + 72, 42 + 26);
-    EXPECT_EQ(shown(window().menuDeck()), 5);
+    EXPECT_EQ(selected(window().menuDeck()), 5);
     // Leaving for the production test posts the redraw and forgets the tree.
     runOn(m_thread, [&] { window().close(); });
     EXPECT_EQ(queued(), 1u);
@@ -251,7 +251,7 @@ TEST_F(ServiceWindowFrame, startMenuTiles_showTheirLabelsAndPictures_andOpenThei
 
         tap(kTapAt[k][0], kTapAt[k][1]);
         EXPECT_EQ(shown(window().mainDeck()), 0);
-        EXPECT_EQ(shown(window().menuDeck()), tile.menu < 0 ? 0 : tile.menu);
+        EXPECT_EQ(selected(window().menuDeck()), tile.menu < 0 ? 0 : tile.menu);
         backToStartMenu();
     }
 }
@@ -260,7 +260,7 @@ TEST_F(ServiceWindowFrame, withoutTheOptionalComponents_theirPlacesShowPlacehold
 {
     enter(2, 1);
     requests();
-    const Lines lines = treeLines(window().root(), false);
+    const Lines lines = treeLines(window().menuDeck()->card(0)->widget(), false);
     const std::size_t decks = std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
         return line.find("CUIFCardDeck") != std::string::npos &&
                line.find("styleOptionalEntryDeck") != std::string::npos;
@@ -305,7 +305,7 @@ TEST_F(ServiceWindowFrame, serviceScripts_showsOnlyWithTheDebugKeyword_andOpensT
     ASSERT_NE(key, lines.end());
     EXPECT_NE((key + 1)->find("text1 \"Service Scripts\""), std::string::npos) << *(key + 1);
     tap(390, 235);
-    EXPECT_EQ(shown(window().menuDeck()), 6);
+    EXPECT_EQ(selected(window().menuDeck()), 6);
 }
 
 TEST_F(ServiceWindowFrame, windowStates_followTheRunModes_inTheirOrder)

@@ -22,6 +22,8 @@ struct STileRow {
     int x;
     int y;
     const char* sends;
+    // The menu card the tap opens instead (-1: the menu stays).
+    int opens{-1};
 };
 
 // Where the start menu's tiles are tapped to open the menus.
@@ -72,6 +74,7 @@ constexpr STileRow kSignalsTiles[] = {
 };
 
 constexpr STileRow kAdjustmentsFirstTiles[] = {
+    {"(0,0,83,58)", "a", "AS5-A", 59, 66, "", 12},
     {"(0,0,83,58)", "b", "AS5-B", 149, 66, "Mode 2,108"},
     {"(0,0,83,58)", "c", "AS5-C", 239, 66, "Mode 2,109"},
     {"(0,0,83,58)", "d", "AS4-N", 329, 66, "Mode 2,100"},
@@ -171,7 +174,12 @@ protected:
             tap(row.x, row.y);
             const Lines expected = std::string(row.sends).empty() ? Lines{} : Lines{row.sends};
             EXPECT_EQ(requests(), expected);
-            EXPECT_EQ(shown(window().menuDeck()), menu);
+            EXPECT_EQ(selected(window().menuDeck()), row.opens < 0 ? menu : row.opens);
+            if (row.opens >= 0) {
+                runOn(m_thread, [&] { window().menuDeck()->selector()->setValue(static_cast<float>(menu)); });
+                pump();
+                requests();
+            }
         }
     }
     void publishNumber(std::int32_t id, std::int32_t value)
@@ -239,15 +247,12 @@ TEST_F(ServiceWindowMenus, signals_everyTileAsTheTableGivesIt_andItsRequest)
 
 TEST_F(ServiceWindowMenus, adjustments_everyTileOfBothPagesAsTheTablesGiveThem_andTheirRequests)
 {
+    // The encoder tile is enabled by its parameter's value.
+    publishNumber(740, 1234);
     open(kOpenAdjustments, 4);
     checkTiles(4, kAdjustmentsFirstTiles);
     tap(252 + 30, 35 + 193 + 20);
     checkTiles(4, kAdjustmentsSecondTiles);
-    // "a" opens the test-sewing menu without a request.
-    tap(161 + 30, 35 + 193 + 20);
-    tap(59, 66);
-    EXPECT_EQ(requests(), Lines{});
-    EXPECT_EQ(shown(window().menuDeck()), 12);
 }
 
 TEST_F(ServiceWindowMenus, embroidery_b_showsTheOperationTime_itsEscTheMenu_andTheMenuRemembersTheScreen)

@@ -3,6 +3,7 @@
 // the 4m indicator following its parameter.
 #include "ServiceWinFixture.h"
 
+#include "MACI/CMsgMACSystemModeChanged.h"
 #include "PARI/CMsgPARParameterChanged.h"
 #include "SRCI/CMsgSRCTestResponse.h"
 
@@ -160,9 +161,19 @@ TEST_F(ServiceTestPages, theTestButton_startsAnIdleTest_andStopsARunningOne)
     EXPECT_EQ(requests(), Lines{"Command 2"});
 }
 
-TEST_F(ServiceTestPages, okAndEscAfterAPassedTest_sendTheirAnswers)
+TEST_F(ServiceTestPages, okAndEscAfterAPassedTest_sendTheirAnswers_onlyWhileTheMachineIsInService)
 {
     enter(2, 53);
+    // Outside Service and ProductionTest the answers send nothing.
+    MACI::CMsgMACSystemModeChanged::CMsgMACSystemModeChangedSender().sendMsgMACSystemModeChanged(0, 0);
+    settle();
+    respond(3);
+    requests();
+    tap(335 + 30, 228 + 20);
+    tap(410 + 30, 228 + 20);
+    EXPECT_EQ(requests(), Lines{});
+    MACI::CMsgMACSystemModeChanged::CMsgMACSystemModeChangedSender().sendMsgMACSystemModeChanged(2, 53);
+    settle();
     respond(3);
     requests();
     tap(335 + 30, 228 + 20);
@@ -171,6 +182,7 @@ TEST_F(ServiceTestPages, okAndEscAfterAPassedTest_sendTheirAnswers)
     requests();
     tap(410 + 30, 228 + 20);
     EXPECT_EQ(requests(), Lines{"Confirmed 1"});
+    MACI::CMsgMACSystemModeChanged::resetCurrentSystemMode();
 }
 
 TEST_F(ServiceTestPages, presserFootIndicator_followsParameter248)
