@@ -164,6 +164,10 @@ TEST_F(ServiceWindowFrame, productionTest_closesTheTree_andServiceAgainBuildsAFr
     // Leaving for the production test posts the redraw and forgets the tree.
     runOn(m_thread, [&] { window().close(); });
     EXPECT_EQ(queued(), 1u);
+    // A second close finds nothing to take down.
+    runOn(m_thread, [&] { window().close(); });
+    EXPECT_EQ(queued(), 0u);
+    EXPECT_FALSE(window().isOpen());
     enter(4, 0);
     EXPECT_FALSE(window().isOpen());
     EXPECT_EQ(m_app->service()->modelSubMode()->value(), 2.0f);
