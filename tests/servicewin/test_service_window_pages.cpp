@@ -6,6 +6,9 @@
 #include "MACI/CMsgMACSystemModeChanged.h"
 #include "PARI/CMsgPARParameterChanged.h"
 #include "SRCI/CMsgSRCTestResponse.h"
+#include "UIF/CUIFPanel.h"
+#include "UIM43/CServiceTreeBuild.h"
+#include "UIM43/CTreeBuilder.h"
 
 #include <fstream>
 #include <map>
@@ -145,6 +148,33 @@ TEST_F(ServiceTestPages, answerButtonsAndTestButton_followTheTestResponse)
         SCOPED_TRACE(one.response);
         respond(one.response);
         EXPECT_EQ(faces(shownPage), one.faces);
+    }
+}
+
+TEST_F(ServiceTestPages, aResultDeck_showsTheCardOfTheResponse_theLastBeyondIt_noneBelow)
+{
+    enter(2, 55);
+    PegThing* const shownPage = page(55);
+    ASSERT_NE(shownPage, nullptr);
+    UIF::CUIFCardDeck* deck = nullptr;
+    runOn(m_thread, [&] {
+        UIM43::CTreeBuilder builder;
+        UIM43::CServiceTreeBuild build(window(), builder);
+        deck = build.resultDeck(0, 327, "styleNormalTextFont5", 5);
+        for (int card = 0; card < 5; ++card) {
+            UIM43::CTreeBuilder::attach(
+                deck, UIM43::CServiceTreeBuild::styled(new UIF::CUIFPanel(0, 0, 327, 46), "styleStatusTestDone"));
+        }
+        UIM43::CTreeBuilder::attach(UIF::CUIFWidget::asWidget(shownPage), deck);
+    });
+    const struct {
+        std::uint32_t response;
+        int card;
+    } kResponses[] = {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {7, 4}, {0xFFFFFFFFu, -1}};
+    for (const auto& one : kResponses) {
+        SCOPED_TRACE(one.response);
+        respond(one.response);
+        EXPECT_EQ(shown(deck), one.card);
     }
 }
 
