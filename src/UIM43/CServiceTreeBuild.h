@@ -69,6 +69,23 @@ public:
     UIF::CUIFCardDeck* menuDeck() const { return m_menuDeck; }
     UIF::CUIFCardDeck* pageDeck() const { return m_pageDeck; }
 
+    // The standard elements of the test pages, each made and attached to
+    // `page` (the result deck is answered unattached: its cards come first).
+    static void titleBar(UIF::CUIFWidget* page, const char* look);
+    void answerOkButton(UIF::CUIFWidget* page);
+    void answerEscButton(UIF::CUIFWidget* page);
+    void okButton(UIF::CUIFWidget* page);
+    void pageEscButton(UIF::CUIFWidget* page);
+    void testButton(UIF::CUIFWidget* page, const char* look);
+    static void picturePanel(UIF::CUIFWidget* page, const char* look);
+    void statusBar(UIF::CUIFWidget* page);
+    UIF::CUIFCardDeck* resultDeck(std::int16_t x, std::int16_t width, const char* look, std::int32_t cards);
+    // An on/off indicator over the boolean parameter `parameterId`.
+    void indicator(UIF::CUIFWidget* page, std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height,
+                   const char* look, std::int32_t parameterId);
+    // The show action that starts the page's test each time it shows.
+    void autoStart(UIF::CUIFWidget* page);
+
     // Gives `widget` the service style `name` and keeps the name for the
     // tree's listing; answers the widget.
     template <typename Widget> static Widget* styled(Widget* widget, const char* name, bool container = false)
@@ -144,32 +161,13 @@ private:
     UIF::CUIFPanel* buildAdjustmentsFirstPage(UIF::CUIFCardDeck* pages);
     UIF::CUIFPanel* buildAdjustmentsSecondPage(UIF::CUIFCardDeck* pages);
 
-    // Test pages and their standard elements (CServiceTreePages.cpp)
+    // Test pages (CServiceTreePages.cpp)
     // The page serving `subMode`: its own page, or an empty card until the
     // page's area comes.
     UIF::CUIFPanel* buildPage(std::int32_t subMode);
     UIF::CUIFPanel* buildInterfacePage(const char* title, const char* testButton);
     UIF::CUIFPanel* buildPresserFootInterfacePage();
 
-public:
-    // The standard elements of the test pages, each made and attached to
-    // `page` (the result deck is answered unattached: its cards come first).
-    static void titleBar(UIF::CUIFWidget* page, const char* look);
-    void answerOkButton(UIF::CUIFWidget* page);
-    void answerEscButton(UIF::CUIFWidget* page);
-    void okButton(UIF::CUIFWidget* page);
-    void pageEscButton(UIF::CUIFWidget* page);
-    void testButton(UIF::CUIFWidget* page, const char* look);
-    static void picturePanel(UIF::CUIFWidget* page, const char* look);
-    void statusBar(UIF::CUIFWidget* page);
-    UIF::CUIFCardDeck* resultDeck(std::int16_t x, std::int16_t width, const char* look, std::int32_t cards);
-    // An on/off indicator over the boolean parameter `parameterId`.
-    void indicator(UIF::CUIFWidget* page, std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height,
-                   const char* look, std::int32_t parameterId);
-    // The show action that starts the page's test each time it shows.
-    void autoStart(UIF::CUIFWidget* page);
-
-private:
     struct SPageBinding {
         UIF::CUIFCardDeck* deck;
         UIF::CUIFWidget* button;
