@@ -5,6 +5,7 @@
 #include "UIM43/CUIWinService.h"
 
 #include "SYMI/RunModes.h"
+#include "UICUtil/CUIModelSYMSubMode.h"
 #include "UICI/CUIConfirmationToken.h"
 #include "UICI/CUIThingContainer.h"
 
@@ -58,7 +59,13 @@ void CUISubAppService::onRunModeChanged(std::int32_t runMode, std::int32_t subMo
     if (ours && m_window != nullptr && m_productionTestWindow != nullptr) {
         if (runMode == SYMI::kRunModeService) {
             m_productionTestWindow->close();
-            m_window->createWindow(screenRootWidget());
+            // The decks of a new tree start on the new sub mode: the start
+            // menu, shown on the sub mode of the change before, would ask for
+            // the idle sub mode at once and so undo a change to a page.
+            if (UICUtil::CUIModelSYMSubMode* const model = modelSubMode()) {
+                model->setSubMode(shownSubMode(runMode, subMode));
+            }
+            m_window->build(screenRootWidget());
         } else {
             // The production test shows no window of this area.
             m_window->close();

@@ -1,9 +1,12 @@
 #include "UIM43/CUIWinService.h"
 
+#include "UIM43/CServiceTreeBuild.h"
+#include "UIM43/CTreeBuilder.h"
 #include "UIM43/CUIActionCalibrateTouch.h"
 #include "UIM43/CUISubAppService.h"
 
 #include "OSSI/Assert.h"
+#include "UIF/CUIFPanel.h"
 
 namespace UIM43 {
 
@@ -21,9 +24,31 @@ UIF::IUIFActionCB* CUIWinService::calibrateTouchAction() const
     return action;
 }
 
-void CUIWinService::createWindow(PegThing* parent)
+void CUIWinService::build(PegThing* parent)
 {
-    m_root.buildStandIn(parent, "Service", UIF::CUIFColor(244, 238, 196, 0));
+    if (m_root.exists() || parent == nullptr) {
+        return;
+    }
+    CTreeBuilder builder;
+    CServiceTreeBuild build(*this, builder);
+    UIF::CUIFPanel* const root = build.build();
+    m_mainDeck = build.mainDeck();
+    m_menuDeck = build.menuDeck();
+    m_pageDeck = build.pageDeck();
+
+    m_root.hold(root);
+    if (auto* parentWidget = UIF::CUIFWidget::asWidget(parent)) {
+        root->centreOn(parentWidget);
+    }
+    parent->add(root, true);
+}
+
+void CUIWinService::close()
+{
+    m_root.close();
+    m_mainDeck = nullptr;
+    m_menuDeck = nullptr;
+    m_pageDeck = nullptr;
 }
 
 }  // namespace UIM43

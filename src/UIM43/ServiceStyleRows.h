@@ -206,5 +206,6 @@ std::span<const SEntry> indicatorStyles();
 std::span<const SEntry> skinStyles();
 std::span<const SEntry> valueControlStyles();
 std::span<const SEntry> commandStyles();
+std::span<const SEntry> frameStyles();
 
 }  // namespace UIM43::servicestyle

@@ -442,6 +442,13 @@ void styleYellowKeySunkenSelected(UIF::CUIFWidget* widget);
 void styleScriptFileName(UIF::CUIFWidget* widget);
 void styleScriptStartStopKey(UIF::CUIFWidget* widget);
 
+// The builder's own frame widgets: the deck of an optional entry, and the plain framed panel that holds an entry or a
+// tile
+void styleOptionalEntryDeck(UIF::CUIFWidget* widget);
+void styleFramedPanel(UIF::CUIFWidget* widget);
+// The test pages' status bar with the script runner's text
+void styleStatusBarScriptText(UIF::CUIFWidget* widget);
+
 // Page titles and captions of the menus and pages
 void styleTitle7Embroidery(UIF::CUIFWidget* widget);
 void styleTitle6jAdjustThreadTension(UIF::CUIFWidget* widget);

@@ -303,7 +303,7 @@ std::span<const servicestyle::SEntry> serviceStyles()
               servicestyle::pictureStyles(), servicestyle::fieldStyles(), servicestyle::pageTitleStyles(),
               servicestyle::menuTileStyles(), servicestyle::statusLineStyles(), servicestyle::valueRowStyles(),
               servicestyle::indicatorStyles(), servicestyle::skinStyles(), servicestyle::valueControlStyles(),
-              servicestyle::commandStyles()}) {
+              servicestyle::commandStyles(), servicestyle::frameStyles()}) {
             all.insert(all.end(), group.begin(), group.end());
         }
         return all;

@@ -106,14 +106,16 @@ protected:
         return true;
     }
 
-    // Leaves sewing for the service mode, keeping the sub-mode, from
-    // "leavesewing.xml"; how it ended (see `runFile`). Until the mode master
-    // announced its first mode there is no sub-mode to keep and the change
-    // fails: right after the start it is tried again for a while.
+    // Leaves sewing for the service mode's idle sub mode, from
+    // "leavesewing.xml"; how it ended (see `runFile`). Idle is where the
+    // service screen settles: its start menu asks for it as it shows, so any
+    // other sub mode would be followed by a second change while the test
+    // runs. Right after the start the mode master may refuse the change: it
+    // is tried again for a while.
     std::string leaveSewing(hostlink::CHostLinkClient& host)
     {
         const std::string change =
-            testsupport::element("CCmdMACChangeSystemMode", "<RunMode>Service</RunMode><SubMode></SubMode>");
+            testsupport::element("CCmdMACChangeSystemMode", "<RunMode>Service</RunMode><SubMode>Idle</SubMode>");
         std::string result;
         for (int attempt = 0; attempt < 20; ++attempt) {
             result = runFile(host, "leavesewing.xml", change);

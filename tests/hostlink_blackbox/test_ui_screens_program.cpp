@@ -65,14 +65,14 @@ TEST_F(UiScreensProgram, headlessStart_showsSewing_setupAndBackShowSetupThenSewi
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "white.png"));
 }
 
-TEST_F(UiScreensProgram, withoutTheBoldFontFile_oneFailureLine_andTheAreaNameInTheBuiltInFont)
+TEST_F(UiScreensProgram, withoutTheBoldFontFile_oneFailureLine_andTheServiceMenuInTheBuiltInFont)
 {
     ASSERT_TRUE(std::filesystem::remove(m_link.run().dataDirectory() / "ui_font_bold.bin"));
     std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
     ASSERT_NE(host, nullptr);
     ASSERT_TRUE(CMachineScreen(*host).waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
     ASSERT_TRUE(changeMode(*host, 2, 1));
-    ASSERT_TRUE(CMachineScreen(*host).waitFor(VXK_PROGRAM_REF_DIR, "service_standin_builtin16.png"));
+    ASSERT_TRUE(CMachineScreen(*host).waitFor(VXK_PROGRAM_REF_DIR, "service_start_menu_builtin16.png"));
     std::size_t failures = 0;
     for (const std::string& line : m_link.run().lines()) {
         failures += line.find("Failed to load fontfile:ui_font_bold.bin") != std::string::npos ? 1 : 0;

@@ -22,12 +22,13 @@ struct SModeScreen {
     const char* picture;
 };
 
-// Each screen area's window (the setup window on its hourglass until a kit tick) or stand-in; the stitch regulator's
-// window shows its side bar and pages with these tests' missing-picture marks (its wallpaper picture is not in their
-// resources); the production test and a run mode without a screen area leave the screen white.
+// Each screen area's window (the setup window on its hourglass until a kit tick, the service window on its start
+// menu) or stand-in; the stitch regulator's window shows its side bar and pages with these tests' missing-picture
+// marks (its wallpaper picture is not in their resources); the production test and a run mode without a screen area
+// leave the screen white.
 constexpr SModeScreen kModeScreens[] = {
     {0, 0, "sewing_window.png"}, {6, 6, "zrg_window.png"},      {1, 0, "embroidery_window.png"},
-    {3, 1, "setup_window.png"},  {2, 1, "service_standin.png"}, {4, 0, "white.png"},
+    {3, 1, "setup_window.png"},  {2, 1, "service_program.png"}, {4, 0, "white.png"},
     {8, 0, "white.png"},         {5, 0, "white.png"},
 };
 

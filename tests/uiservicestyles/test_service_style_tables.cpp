@@ -213,9 +213,10 @@ TEST_F(ServiceStyleTables, register_holdsEveryFunctionOnce_andFindsEachByItsName
         EXPECT_NE(entry.function, nullptr) << entry.name;
     }
     // Title bars 91, captions 52, tiles and pictures 37, cyan keys 32, letter
-    // keys 47, texts 57, picture styles 55, fields 26; and the 187 of the
-    // menus and pages.
-    EXPECT_EQ(names.size(), 397u + 187u);
+    // keys 47, texts 57, picture styles 55, fields 26; the 187 of the
+    // menus and pages; and the builder's three of the optional entries, the
+    // framed holders and the status bar.
+    EXPECT_EQ(names.size(), 397u + 187u + 3u);
     EXPECT_EQ(UIM43::findServiceStyle("styleNoSuchStyle"), nullptr);
     EXPECT_EQ(UIM43::findServiceStyle("styletitleserviceprogram"), nullptr);
     EXPECT_EQ(UIM43::findServiceStyle(""), nullptr);

@@ -1,5 +1,5 @@
 // The service window without its sub-application: made all the same after the reported precondition; its close on a
-// window never built, after a build, and once more.
+// window never built, and once more.
 #include "ServiceStylesFixture.h"
 
 #include "UIM43/CUIWinService.h"
@@ -28,29 +28,21 @@ TEST_F(ServiceWindow, withoutOwner_reportsLine127Once_andIsMadeWithoutOwnerOrRoo
     EXPECT_FALSE(window.isOpen());
 }
 
+// Building the tree needs the framework's message threads (its models listen
+// to parameters): its build and close are tested with the application
+// (tests/servicewin).
 TEST_F(ServiceWindow, close_onAWindowNeverBuilt_andASecondTime_doesNothing)
 {
     UIM43::CUIWinService window(nullptr);
     m_assertions.clear();
     const std::size_t before = shown();
-    window.close();
-    pump();
-    EXPECT_FALSE(window.isOpen());
-    EXPECT_EQ(shown(), before);
-
-    window.createWindow(m_root.get());
-    pump();
-    ASSERT_TRUE(window.isOpen());
-    EXPECT_EQ(shown(), before + 1);
-    window.close();
-    pump();
-    EXPECT_FALSE(window.isOpen());
-    EXPECT_EQ(window.root(), nullptr);
-    EXPECT_EQ(shown(), before);
-    window.close();
-    pump();
-    EXPECT_FALSE(window.isOpen());
-    EXPECT_EQ(shown(), before);
+    for (int round = 0; round < 2; ++round) {
+        window.close();
+        pump();
+        EXPECT_FALSE(window.isOpen());
+        EXPECT_EQ(window.root(), nullptr);
+        EXPECT_EQ(shown(), before);
+    }
     EXPECT_TRUE(m_assertions.getAssertions().empty());
 }
 

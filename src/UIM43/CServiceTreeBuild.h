@@ -1,0 +1,185 @@
+// One build of the service window's widget tree: the root, the main deck over the sub mode, the deck of the thirteen
+// menu screens, the page deck of the eighty pages, and the links between them made once the tree is complete.
+#pragma once
+
+#include "UIM43/CTreeBuilder.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace UIF {
+class CUIFActionButton;
+class CUIFCardDeck;
+class CUIFPanel;
+class CUIFPresentationModel;
+class CUIFValueModel;
+class CUIFWidget;
+}  // namespace UIF
+
+namespace UIM43 {
+
+class CUIWinService;
+
+// Window thread; made for one `CUIWinService::build` and dropped after it. The
+// widgets it makes belong to the tree under the root it answers.
+class CServiceTreeBuild {
+public:
+    static constexpr std::int16_t kWidth = 480;
+    static constexpr std::int16_t kHeight = 272;
+    static constexpr std::int32_t kMainCards = 2;
+    static constexpr std::int32_t kMenuCards = 13;
+    static constexpr std::int32_t kPageCards = 80;
+    // The run mode of every page request, the sub mode of the menus and the
+    // parameter the start menu switches on when it shows.
+    static constexpr std::int32_t kServiceRunMode = 2;
+    static constexpr std::int32_t kSubModeIdle = 1;
+    static constexpr std::int32_t kUpperThreadMonitorId = 90;
+    // Icon tiles of the menus, and the ESC, OK and page buttons.
+    static constexpr std::int16_t kTileWidth = 83;
+    static constexpr std::int16_t kTileHeight = 58;
+    static constexpr std::int16_t kKeyWidth = 60;
+    static constexpr std::int16_t kKeyHeight = 41;
+    // The cards of the menu deck.
+    enum EMenu : std::int32_t {
+        kStartMenu = 0,
+        kEmbroideryMenu = 1,
+        kDisplayMenu = 2,
+        kSignalsMenu = 3,
+        kAdjustmentsMenu = 4,
+        kServiceInfoMenu = 5,
+        kServiceScriptsList = 6,
+        kStandardScriptsList = 7,
+        kSensorsMenu = 8,
+        kSensorsGMenu = 9,
+        kNotYetImplemented = 10,
+        kMotorsMenu = 11,
+        kTestSewingMenu = 12,
+    };
+    // The sub mode each card of the page deck serves, in card order.
+    static const std::array<std::int32_t, kPageCards>& pageSubModes();
+
+    CServiceTreeBuild(CUIWinService& window, CTreeBuilder& builder) : m_window(window), m_builder(builder) {}
+
+    // The tree's root panel with its links made; not yet placed on the screen.
+    UIF::CUIFPanel* build();
+
+    UIF::CUIFCardDeck* mainDeck() const { return m_mainDeck; }
+    UIF::CUIFCardDeck* menuDeck() const { return m_menuDeck; }
+    UIF::CUIFCardDeck* pageDeck() const { return m_pageDeck; }
+
+    // The standard elements of the test pages, each made and attached to
+    // `page` (the result deck is answered unattached: its cards come first).
+    static void titleBar(UIF::CUIFWidget* page, const char* look);
+    void answerOkButton(UIF::CUIFWidget* page);
+    void answerEscButton(UIF::CUIFWidget* page);
+    void okButton(UIF::CUIFWidget* page);
+    void pageEscButton(UIF::CUIFWidget* page);
+    void testButton(UIF::CUIFWidget* page, const char* look);
+    static void picturePanel(UIF::CUIFWidget* page, const char* look);
+    void statusBar(UIF::CUIFWidget* page);
+    UIF::CUIFCardDeck* resultDeck(std::int16_t x, std::int16_t width, const char* look, std::int32_t cards);
+    // An on/off indicator over the boolean parameter `parameterId`.
+    void indicator(UIF::CUIFWidget* page, std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height,
+                   const char* look, std::int32_t parameterId);
+    // The show action that starts the page's test each time it shows.
+    void autoStart(UIF::CUIFWidget* page);
+
+    // Gives `widget` the service style `name` and keeps the name for the
+    // tree's listing; answers the widget.
+    template <typename Widget> static Widget* styled(Widget* widget, const char* name, bool container = false)
+    {
+        prepare(widget, name, container);
+        return widget;
+    }
+
+private:
+    // Makes the entry of an optional component inside the card that holds it.
+    using MakeEntry = std::function<void(UIF::CUIFPanel* card)>;
+
+    static void prepare(UIF::CUIFWidget* widget, const char* name, bool container);
+
+    // Frame (CServiceTreeBuild.cpp)
+    UIF::CUIFCardDeck* buildMenuDeck();
+    UIF::CUIFPanel* buildPagePanel();
+    // A screen of a later area: an empty card that keeps the cards after it
+    // in place.
+    static UIF::CUIFPanel* emptyCard();
+    // The two-card deck of an entry that only machines with `component`
+    // have: card 0 the yellow placeholder, card 1 a frame holding the entry
+    // at (0, 0). `deckLook` null: the deck takes no look of its own.
+    UIF::CUIFCardDeck* optionalEntry(std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height,
+                                     const char* component, const char* deckLook, const MakeEntry& makeEntry);
+    UIF::IUIFActionCB* requestSubMode(std::int32_t subMode) const;
+
+    // A panel of frame style 1 (the shared flat look).
+    static UIF::CUIFPanel* flatPanel(std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height,
+                                     bool container);
+    // A panel of the service look `look`.
+    static UIF::CUIFPanel* panel(std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height,
+                                 const char* look, bool container = false);
+    // A deck with its own value model and `cards` cards.
+    static UIF::CUIFCardDeck* ownDeck(std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height,
+                                      const char* look, std::int32_t cards);
+    // An action button of the service look `look`, attached to `parent`
+    // unless that is null.
+    static UIF::CUIFActionButton* button(UIF::CUIFWidget* parent, std::int16_t x, std::int16_t y, std::int16_t width,
+                                         std::int16_t height, const char* look,
+                                         UIF::CUIFPresentationModel* model = nullptr);
+    // An icon tile (83 x 58) requesting the service page of `subMode`
+    // (none: -1), attached to `parent`.
+    UIF::CUIFActionButton* iconTile(UIF::CUIFWidget* parent, std::int16_t x, std::int16_t y, const char* look,
+                                    std::int32_t subMode, UIF::CUIFPresentationModel* model = nullptr);
+    // An icon tile on a frame-style-2 panel at (x, y) of `parent`.
+    UIF::CUIFActionButton* framedTile(UIF::CUIFWidget* parent, std::int16_t x, std::int16_t y, const char* look,
+                                      std::int32_t subMode);
+    // An ESC button (60 x 41) selecting card `card` of `deck`.
+    void escButton(UIF::CUIFWidget* parent, std::int16_t x, std::int16_t y, const char* look, UIF::CUIFCardDeck* deck,
+                   std::int32_t card);
+    // A previous or next button (60 x 41, repeating while held) of `deck`;
+    // with `bind`, bound in the navigation step in the order of the calls.
+    UIF::CUIFActionButton* pageButton(UIF::CUIFWidget* parent, std::int16_t x, std::int16_t y, UIF::CUIFCardDeck* deck,
+                                      bool previous, bool bind = true);
+    // The navigation step: select actions, then the page buttons.
+    void wire();
+
+    // Start menu (CServiceTreeStartMenu.cpp)
+    UIF::CUIFPanel* buildStartMenu();
+    // A menu tile of the start menu opening `menu` (none: -1).
+    UIF::CUIFActionButton* menuTile(UIF::CUIFWidget* parent, std::int16_t x, std::int16_t y, const char* look,
+                                    std::int32_t menu, UIF::CUIFPresentationModel* model = nullptr);
+
+    // Menus of the menu deck's cards 1 to 4 (CServiceTreeMenus.cpp)
+    UIF::CUIFPanel* buildEmbroideryMenu();
+    UIF::CUIFPanel* buildEmbroideryTiles(UIF::CUIFCardDeck* screens);
+    UIF::CUIFPanel* buildOperationTimes(UIF::CUIFCardDeck* screens);
+    UIF::CUIFPanel* buildDisplayMenu();
+    UIF::CUIFPanel* buildSignalsMenu();
+    UIF::CUIFPanel* buildSignalsTiles();
+    UIF::CUIFPanel* buildAdjustmentsMenu();
+    UIF::CUIFPanel* buildAdjustmentsFirstPage(UIF::CUIFCardDeck* pages);
+    UIF::CUIFPanel* buildAdjustmentsSecondPage(UIF::CUIFCardDeck* pages);
+
+    // Test pages (CServiceTreePages.cpp)
+    // The page serving `subMode`: its own page, or an empty card until the
+    // page's area comes.
+    UIF::CUIFPanel* buildPage(std::int32_t subMode);
+    UIF::CUIFPanel* buildInterfacePage(const char* title, const char* testButton);
+    UIF::CUIFPanel* buildPresserFootInterfacePage();
+
+    struct SPageBinding {
+        UIF::CUIFCardDeck* deck;
+        UIF::CUIFWidget* button;
+        bool previous;
+    };
+
+    CUIWinService& m_window;
+    CTreeBuilder& m_builder;
+    std::vector<SPageBinding> m_pageBindings;
+    UIF::CUIFCardDeck* m_mainDeck{nullptr};
+    UIF::CUIFCardDeck* m_menuDeck{nullptr};
+    UIF::CUIFCardDeck* m_pageDeck{nullptr};
+};
+
+}  // namespace UIM43

@@ -1,0 +1,187 @@
+// The service window in the running program: the start menu as a host sees it on the channel-85 picture, the
+// parameter and mode requests it sends as it shows, the check-out script it runs, and the pages of sub modes.
+#include "HostLinkProgramTest.h"
+#include "MachineScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace hostlinkbb {
+namespace {
+
+class ServiceWindowProgram : public HostLinkProgramTest {
+protected:
+    void TearDown() override
+    {
+        HostLinkProgramTest::TearDown();
+        for (const std::string& line : m_link.run().lines()) {
+            EXPECT_EQ(line.find("CUIBitmapStreamFactory bitmap not found: "), std::string::npos) << line;
+        }
+    }
+    // Runs a host script that asks for (run mode, sub mode) by their names.
+    // Channel-1 texts that came while a script ran are kept for `heard`.
+    std::string changeMode(hostlink::CHostLinkClient& host, const std::string& runMode, const std::string& subMode)
+    {
+        return runFile(host, "mode.xml",
+                       testsupport::element("CCmdMACChangeSystemMode",
+                                            "<RunMode>" + runMode + "</RunMode><SubMode>" + subMode + "</SubMode>"),
+                       [this](const hostlink::SMessage& message) {
+                           if (message.channel == 5) {
+                               m_events.push_back(message.payload);
+                           }
+                           if (message.channel == 1) {
+                               for (const std::string& text :
+                                    hostlink::decodeTexts(message.payload).value_or(std::vector<std::string>{})) {
+                                   m_parameterTexts.push_back(text);
+                               }
+                           }
+                       });
+    }
+    // Waits until a message on `channel` holds `text` (channel 1: one of its
+    // texts is `text`); the messages before it are dropped.
+    bool heard(hostlink::CHostLinkClient& host, std::uint8_t channel, const std::string& text, int limitMs)
+    {
+        std::vector<std::string> seen;
+        if (channel == 1 &&
+            std::find(m_parameterTexts.begin(), m_parameterTexts.end(), text) != m_parameterTexts.end()) {
+            return true;
+        }
+        if (channel == 5) {
+            const auto kept = std::find_if(m_events.begin(), m_events.end(), [&](const std::string& event) {
+                return event.find(text) != std::string::npos;
+            });
+            if (kept != m_events.end()) {
+                m_events.erase(m_events.begin(), kept + 1);
+                return true;
+            }
+            m_events.clear();
+        }
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
+        while (std::chrono::steady_clock::now() < end) {
+            const std::optional<std::string> message = host.receiveMessageOn(channel, 100);
+            if (!message.has_value()) {
+                continue;
+            }
+            if (channel != 1) {
+                if (message->find(text) != std::string::npos) {
+                    return true;
+                }
+                seen.push_back(*message);
+                continue;
+            }
+            for (const std::string& one : hostlink::decodeTexts(*message).value_or(std::vector<std::string>{})) {
+                if (one == text) {
+                    return true;
+                }
+                seen.push_back(one);
+            }
+        }
+        for (const std::string& one : seen) {
+            std::fprintf(stderr, "heard on %d: %s\n", channel, one.c_str());
+        }
+        return false;
+    }
+    // Enters the start menu from the sewing screen (a service sub mode
+    // above idle keeps the sewing screen), then `subMode`.
+    ::testing::AssertionResult enterPage(hostlink::CHostLinkClient& host, CMachineScreen& screen,
+                                         const std::string& subMode)
+    {
+        if (changeMode(host, "Service", "Idle") != "onCmdExecuterSuccessful") {
+            return ::testing::AssertionFailure() << "no idle";
+        }
+        ::testing::AssertionResult menu = screen.waitFor(VXK_PROGRAM_REF_DIR, "service_start_menu.png");
+        if (!menu) {
+            return menu;
+        }
+        if (changeMode(host, "Service", subMode) != "onCmdExecuterSuccessful") {
+            return ::testing::AssertionFailure() << "no " << subMode;
+        }
+        return ::testing::AssertionSuccess();
+    }
+
+    std::vector<std::string> m_parameterTexts;
+    std::vector<std::string> m_events;
+};
+
+TEST_F(ServiceWindowProgram, serviceIdle_showsTheStartMenu_andCheckOutRunsOnTheMenu)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({2, 5, 6, 85});
+    ASSERT_NE(host, nullptr);
+    CMachineScreen screen(*host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
+    ASSERT_TRUE(subscribe(*host, "CMsgCMDOutput"));
+
+    ASSERT_EQ(changeMode(*host, "Service", "Idle"), "onCmdExecuterSuccessful");
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_start_menu.png"));
+
+    // "11 Check-Out": the script's line, and the start menu stays.
+    ASSERT_TRUE(screen.tap(168 + 72, 209 + 26));
+    EXPECT_TRUE(heard(*host, 5, "Check-out: all checks passed", 5000));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_start_menu.png"));
+}
+
+TEST_F(ServiceWindowProgram, aPageSubModeFromSetup_staysOnItsPage_andIdleBringsTheStartMenuBack)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({2, 5, 6, 85});
+    ASSERT_NE(host, nullptr);
+    CMachineScreen screen(*host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
+    ASSERT_EQ(changeMode(*host, "Setup", "Idle"), "onCmdExecuterSuccessful");
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "setup_menu.png"));
+    // A sub mode whose page is still empty: the grey root alone.
+    ASSERT_EQ(changeMode(*host, "Service", "TestBastingSolenoid"), "onCmdExecuterSuccessful");
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_empty_page.png"));
+    // Nothing asked for the idle sub mode behind the host's back: the page
+    // stays.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_empty_page.png"));
+    ASSERT_EQ(changeMode(*host, "Service", "Idle"), "onCmdExecuterSuccessful");
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_start_menu.png"));
+}
+
+TEST_F(ServiceWindowProgram, interfacePage7a_runsItsTestScript_andOkBringsTheStartMenuBack)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({2, 5, 6, 85});
+    ASSERT_NE(host, nullptr);
+    CMachineScreen screen(*host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
+    ASSERT_TRUE(subscribe(*host, "CMsgSRCTestCommand"));
+    ASSERT_TRUE(subscribe(*host, "CMsgSRCTestResponse"));
+    ASSERT_TRUE(subscribe(*host, "CMsgSRCTestUserConfirmed"));
+    ASSERT_TRUE(enterPage(*host, screen, "InterfaceEmbroidery"));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_page_7a_idle.png"));
+
+    // The test button starts the page's script: running, then passed.
+    ASSERT_TRUE(screen.tap(198 + 41, 48 + 29));
+    EXPECT_TRUE(heard(*host, 5, "CMsgSRCTestCommand", 5000));
+    EXPECT_TRUE(heard(*host, 5, "<Response>1", 5000));
+    EXPECT_TRUE(heard(*host, 5, "<Response>3", 5000));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_page_7a_passed.png"));
+
+    // OK answers, and the service menu comes back.
+    ASSERT_TRUE(screen.tap(335 + 30, 228 + 20));
+    EXPECT_TRUE(heard(*host, 5, "CMsgSRCTestUserConfirmed", 5000));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_start_menu.png"));
+}
+
+TEST_F(ServiceWindowProgram, interfacePage4j_aFailingScript_showsTheFailure_andOnlyEsc)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({2, 5, 6, 85});
+    ASSERT_NE(host, nullptr);
+    CMachineScreen screen(*host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
+    ASSERT_TRUE(subscribe(*host, "CMsgSRCTestResponse"));
+    ASSERT_TRUE(enterPage(*host, screen, "InterfaceUSBHost"));
+    ASSERT_TRUE(screen.tap(198 + 41, 48 + 29));
+    EXPECT_TRUE(heard(*host, 5, "<Response>4", 5000));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_page_4j_failed.png"));
+}
+
+}  // namespace
+}  // namespace hostlinkbb

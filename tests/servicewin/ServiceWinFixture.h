@@ -1,0 +1,178 @@
+// The service window in the user-interface application over a headless 480 x 272 kit: the machine's components as a
+// test system manager names them, the mode requests and parameter writes the window sends, taps and the tree lister.
+#pragma once
+
+#include "UiAppFixture.h"
+
+#include "support/CLineLog.h"
+
+#include "MACI/CMsgMACChangeSystemMode.h"
+#include "PARI/CMsgPARChangeParameter.h"
+#include "PARI/CParameter.h"
+#include "PARI/CVariant.h"
+#include "SRCI/CMsgSRCTestCommand.h"
+#include "SRCI/CMsgSRCTestUserConfirmed.h"
+#include "SYMI/ISystemMGR.h"
+#include "UIF/CUIFCardDeck.h"
+#include "UIF/CUIFValueModel.h"
+#include "UIM43/CUISubAppService.h"
+#include "UIM43/CUIWinService.h"
+#include "UIM43/LookInspector.h"
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace servicewintest {
+
+// A system manager that knows a fixed set of component names.
+class CComponents : public SYMI::ISystemMGR {
+public:
+    explicit CComponents(std::set<std::string> names) : m_names(std::move(names)) { setInstance(this); }
+    ~CComponents() override { setInstance(nullptr); }
+    CComponents(const CComponents&) = delete;
+    CComponents& operator=(const CComponents&) = delete;
+
+    void registerSubSystem(SYMI::ISubSystemMGR* /*manager*/) override {}
+    bool isSubSystemRegistered(const std::string& name) override { return m_names.contains(name); }
+    void resolveRelation(SYMI::ISubSystemMGR* /*usedManager*/) override {}
+    void registerModeMaster(SYMI::IChangeRunModeCB* /*modeMaster*/) override {}
+    void changeRunMode(std::int32_t /*runMode*/, std::int32_t /*subMode*/,
+                       SYMI::IChangeRunModeCB* /*requester*/) override
+    {
+    }
+    void terminate() override {}
+
+private:
+    std::set<std::string> m_names;
+};
+
+// Records the mode requests ("Mode 2,1"), the writes of the parameters it
+// serves ("90=1"), the test commands ("Command 0") and the operator's answers
+// ("Confirmed 1").
+class CRequests : public MACI::CMsgMACChangeSystemMode::CMsgMACChangeSystemModeReceiver,
+                  public PARI::CMsgPARChangeParameter::CMsgPARChangeParameterReceiver,
+                  public SRCI::CMsgSRCTestCommand::CMsgSRCTestCommandReceiver,
+                  public SRCI::CMsgSRCTestUserConfirmed::CMsgSRCTestUserConfirmedReceiver {
+public:
+    explicit CRequests(const std::vector<std::int32_t>& served)
+    {
+        for (const std::int32_t id : served) {
+            setServing(id, true);
+        }
+    }
+    void onMsgMACChangeSystemMode(const MACI::CMsgMACChangeSystemMode& message) override
+    {
+        log.add("Mode " + std::to_string(message.getRunMode()) + "," + std::to_string(message.getSubMode()));
+    }
+    void onMsgPARChangeParameter(const PARI::CMsgPARChangeParameter& message) override
+    {
+        const PARI::CParameterRef& parameter = message.getParameter();
+        std::string text = "none";
+        if (PARI::isParameterValueSet(parameter)) {
+            const PARI::CVariant* value = parameter->getValue();
+            text = value->isString() ? "'" + value->getString() + "'" : std::to_string(value->getLong());
+        }
+        log.add(std::to_string(parameter->getId()) + "=" + text);
+    }
+    void onMsgSRCTestCommand(const SRCI::CMsgSRCTestCommand& message) override
+    {
+        log.add("Command " + std::to_string(message.getCommand()));
+    }
+    void onMsgSRCTestUserConfirmed(const SRCI::CMsgSRCTestUserConfirmed& message) override
+    {
+        log.add("Confirmed " + std::to_string(message.getConfirmation()));
+    }
+
+    testsupport::CLineLog log;
+};
+
+using Lines = std::vector<std::string>;
+
+class ServiceWinFixture : public uiapptest::UiAppFixture {
+protected:
+    static constexpr std::int32_t kUpperThreadMonitorId = 90;
+
+    void SetUp() override
+    {
+        UiAppFixture::SetUp();
+        m_peerThread = makeOwnerThread("Peer", 14);
+        m_requests = makeOn<CRequests>(m_peerThread, std::vector<std::int32_t>{kUpperThreadMonitorId});
+    }
+    void TearDown() override
+    {
+        destroyOn(m_peerThread, m_requests);
+        UiAppFixture::TearDown();
+        m_components.reset();
+    }
+
+    // The components registered from now on (the window asks when it is built).
+    void components(std::set<std::string> names)
+    {
+        m_components.reset();
+        m_components = std::make_unique<CComponents>(std::move(names));
+    }
+    UIM43::CUIWinService& window() const { return *m_app->service()->window(); }
+    // The requests sent since the last call.
+    Lines requests()
+    {
+        settle();
+        return m_requests->log.take();
+    }
+    void pointer(std::uint16_t type, int x, int y)
+    {
+        PegMessage message(type);
+        message.point = PegPoint{static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)};
+        message.data = type == PegMsg::kPointerDown ? 1 : 0;
+        m_queue.post(message);
+        pump();
+    }
+    void tap(int x, int y)
+    {
+        pointer(PegMsg::kPointerDown, x, y);
+        pointer(PegMsg::kPointerUp, x, y);
+        settle();
+        pump();
+    }
+    // The index of the card `deck` shows (-1: none).
+    int shown(UIF::CUIFCardDeck* deck)
+    {
+        int index = -1;
+        runOn(m_thread, [&] {
+            for (std::size_t k = 0; k < deck->cardCount(); ++k) {
+                if (deck->card(k) == deck->currentCard()) {
+                    index = static_cast<int>(k);
+                }
+            }
+        });
+        return index;
+    }
+    // The card `deck`'s selector names (an empty card of a later area draws
+    // nothing, so the deck shows none).
+    int selected(UIF::CUIFCardDeck* deck)
+    {
+        int index = -1;
+        runOn(m_thread, [&] { index = static_cast<int>(deck->selector()->value() - deck->selector()->minimum()); });
+        return index;
+    }
+    // The tree under `root` as the lister writes it, with or without the
+    // aspect lines.
+    Lines treeLines(PegThing* root, bool aspects)
+    {
+        Lines lines;
+        runOn(m_thread, [&] {
+            for (const std::string& line : UIM43::describeTree(root)) {
+                if (aspects || line.find("aspect ") == std::string::npos) {
+                    lines.push_back(line);
+                }
+            }
+        });
+        return lines;
+    }
+
+    OMThread* m_peerThread{nullptr};
+    std::unique_ptr<CRequests> m_requests;
+    std::unique_ptr<CComponents> m_components;
+};
+
+}  // namespace servicewintest
