@@ -2,6 +2,7 @@
 #pragma once
 
 #include "UIF/CUIFCardDeck.h"
+#include "UIF/CUIFVisualAspect.h"
 #include "UIF/CUIFWidget.h"
 
 namespace sewwintest {
@@ -34,6 +35,14 @@ inline int shownCard(const UIF::CUIFCardDeck* deck)
         }
     }
     return -1;
+}
+
+// Gives an empty card a fill: a deck shows no card that draws nothing.
+inline void paintCard(UIF::CUIFWidget* widget)
+{
+    auto* aspect = new UIF::CUIFVisualAspect(0);
+    aspect->fillColor() = UIF::CUIFColor(10, 20, 30, 0);
+    widget->addVisualAspect(aspect);
 }
 
 }  // namespace sewwintest

@@ -61,12 +61,13 @@ protected:
             pump();
         }
     }
-    // Opens the i-dialog by one of the openers and lets it slide in.
+    // Opens the i-dialog by one of the openers and lets the shown card
+    // slide out and the i-dialog slide in.
     void open(bool reset)
     {
         (reset ? m_resetting : m_keeping)->click(1);
         pump();
-        tick(10);
+        tick(20);
     }
     UIF::CUIFCardDeck* right() { return m_window->rightDeck(); }
     UIF::CUIFCardDeck* pages() { return m_window->iDialogPageDeck(); }

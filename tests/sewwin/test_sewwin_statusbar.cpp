@@ -27,6 +27,10 @@ constexpr std::int32_t kThreadTensionId = 14;
 constexpr std::int32_t kStitchPlateNamesId = 211;
 constexpr std::int32_t kStitchPlateNameId = 525;
 constexpr std::int32_t kFillLevelId = 337;
+constexpr std::int32_t kThreadTensionOffsetId = 15;
+constexpr std::int32_t kFeedDogIsUpId = 55;
+constexpr std::int32_t kPresserFootPressureId = 316;
+constexpr std::int32_t kNeedleNameId = 534;
 
 UIF::CUIFCardDeck* asDeck(UIF::CUIFWidget* widget)
 {
@@ -45,6 +49,26 @@ protected:
     void build()
     {
         m_window->build(m_presentation.get());
+        // The screens the cells open are empty cards still.
+        for (std::size_t card = 1; card < m_window->mainDeck()->cardCount(); ++card) {
+            paintCard(m_window->mainDeck()->card(card)->widget());
+        }
+        pump();
+    }
+    // The cells bound to parameters show only while their parameters have
+    // values: the needle's name first, then the rest through the adapters.
+    void buildWithParameters()
+    {
+        PARI::CCurrentValueTable::getInstance().store(
+            PARI::CParameterRef(new PARI::CParameter(kNeedleNameId, new PARI::CVariant("80"))));
+        build();
+        tension(0.5f);
+        for (const std::int32_t id : {kThreadTensionOffsetId, kPresserFootPressureId}) {
+            m_window->getParamAdapter(id)->parameterChanged(
+                PARI::CParameterRef(new PARI::CParameter(id, new PARI::CVariant(0.0f))));
+        }
+        m_window->getParamAdapter(kFeedDogIsUpId)
+            ->parameterChanged(PARI::CParameterRef(new PARI::CParameter(kFeedDogIsUpId, new PARI::CVariant(true))));
         pump();
     }
     // The status bar: the main sewing screen's last child.
@@ -81,7 +105,7 @@ protected:
 
 TEST_F(SewWinStatusBar, grid_stacksTheSixCellsFromY3_50Wide_44High)
 {
-    build();
+    buildWithParameters();
     UIF::CUIFWidget* const main = m_window->mainDeck()->card(0)->widget();
     ASSERT_NE(bar(), nullptr);
     const PegRect place = bar()->getRect();
@@ -229,7 +253,7 @@ TEST_F(SewWinStatusBar, eachCellsTap_opensItsScreen_afterTheRightHandDeckSlidOut
         {"pressure", 28, 113, 9},      {"needle", 28, 157, 12},
         {"feed dog", 28, 201, 10},     {"bobbin", 28, 245, 13},
     };
-    build();
+    buildWithParameters();
     for (const SRow& row : rows) {
         SCOPED_TRACE(row.cell);
         tap(row.x, row.y);
@@ -246,7 +270,7 @@ TEST_F(SewWinStatusBar, eachCellsTap_opensItsScreen_afterTheRightHandDeckSlidOut
 
 TEST_F(SewWinStatusBar, needleCell_whileNoPatternMayBeChosen_isDisabledAndOpensNothing)
 {
-    build();
+    buildWithParameters();
     m_window->getPatternSelectionTypeModel()->setEnabled(false);
     pump();
     tap(28, 157);
