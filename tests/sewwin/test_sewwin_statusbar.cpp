@@ -5,6 +5,7 @@
 #include "support/CNamesSystemMGR.h"
 
 #include "UIM43/CUIModelLowerBobbinFillLevel.h"
+#include "UIM43/LookInspector.h"
 
 #include "UICI/CUIParamAdapter.h"
 #include "UICUtil/CUIModelFoot.h"
@@ -281,6 +282,34 @@ TEST_F(SewWinStatusBar, needleCell_whileNoPatternMayBeChosen_isDisabledAndOpensN
     tap(28, 157);
     tick(10);
     EXPECT_EQ(shownCard(m_window->mainDeck()), 12);
+}
+
+TEST_F(SewWinStatusBar, stitchRegulatorLooks_underTheSewingWindowsNames_showTheirRecordsTexts)
+{
+    struct SRow {
+        const char* name;
+        const char* record;
+        std::vector<std::string> inks;  // the model text's colour per state, in state order
+    };
+    const SRow rows[] = {
+        {"styleFrame1States026",
+         "styleZrgSideBarThreadTensionButton",
+         {"ink 128,128,128,0 font 5", "ink 255,255,0,0 font 5", "ink 150,150,150,0 font 5"}},
+        {"styleFrame1States0", "styleZrgSideBarTensionIconDeck", {"ink 128,128,128,0 font 5"}},
+    };
+    for (const SRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::vector<std::string> lines = UIM43::describeLook(row.name);
+        ASSERT_EQ(lines.size(), row.inks.size() + 1);
+        EXPECT_EQ(lines[0], std::string("look ") + row.name + " = " + row.record);
+        std::vector<std::string> record = UIM43::describeLook(row.record);
+        record.erase(record.begin());
+        EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.end()), record);
+        for (std::size_t i = 0; i < row.inks.size(); ++i) {
+            EXPECT_NE(lines[i + 1].find(" frame 1 "), std::string::npos) << lines[i + 1];
+            EXPECT_NE(lines[i + 1].find(row.inks[i]), std::string::npos) << lines[i + 1];
+        }
+    }
 }
 
 }  // namespace
