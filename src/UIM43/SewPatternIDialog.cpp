@@ -52,20 +52,69 @@ using SPlace = CUIWinSewing::SPlace;
 using SPage = CUIWinSewing::SIDialogPage;
 
 const SPage kFramedPages[] = {
-    {stylePANELIDIALOG_2, styleBUTTONPANELBREADCRUMBFOLLOW_ICONBREADCRUMBBALANCE, true, "mfBhbcH", {54, 5, 36, 35},
-     {8, 5, 40, 33}, styleBACK, {202, 3, 40, 39}, {9, 42, 227, 223}},
-    {stylePANELIDIALOG_2, styleICONBREADCRUMBDARNINGLENGTH, false, "mfBhbcH", {53, 5, 49, 35}, {9, 6, 46, 33},
-     styleBACK, {202, 3, 39, 39}, {16, 43, 218, 221}},
-    {stylePANELIDIALOG_2, styleICONBREADCRUMBBUTTONHOLESLITADJUSTMENT, true, "mfBhbcH", {46, 2, 38, 36},
-     {10, 1, 40, 33}, styleBACK, {202, 3, 39, 39}, {15, 45, 180, 210}},
-    {stylePANELIDIALOGNORMAL, styleICONBREADCRUMBPATTERNEXTEND, true, "mfHBhbc", {46, 2, 38, 35}, {9, 1, 40, 33},
-     styleBACK, {202, 3, 39, 39}, {13, 45, 221, 215}},
-    {stylePANELIDIALOGNORMAL, styleICONBREADCRUMBCOMBINATIONSUBDIVIDER, true, "mfHBhbc", {46, 2, 38, 35},
-     {8, 1, 40, 33}, styleBACK, {202, 3, 39, 39}, {11, 45, 173, 210}},
-    {stylePANELIDIALOGNORMAL, styleICONBREADCRUMBSELECTALLNORMAL, true, "mfHhbcB", {47, 2, 36, 36}, {6, 1, 38, 36},
-     styleNormalFrameFlat, {202, 3, 39, 39}, {9, 42, 228, 223}},
-    {stylePANELIDIALOGNORMAL, styleICONBREADCRUMBPATTERNREPEAT, true, "cBmfHhb", {46, 2, 38, 35}, {9, 1, 40, 33},
-     styleBACK, {202, 3, 44, 40}, {40, 43, 170, 222}},
+    {stylePANELIDIALOG_2,
+     styleBUTTONPANELBREADCRUMBFOLLOW_ICONBREADCRUMBBALANCE,
+     true,
+     "mfBhbcH",
+     {54, 5, 36, 35},
+     {8, 5, 40, 33},
+     styleBACK,
+     {202, 3, 40, 39},
+     {9, 42, 227, 223}},
+    {stylePANELIDIALOG_2,
+     styleICONBREADCRUMBDARNINGLENGTH,
+     false,
+     "mfBhbcH",
+     {53, 5, 49, 35},
+     {9, 6, 46, 33},
+     styleBACK,
+     {202, 3, 39, 39},
+     {16, 43, 218, 221}},
+    {stylePANELIDIALOG_2,
+     styleICONBREADCRUMBBUTTONHOLESLITADJUSTMENT,
+     true,
+     "mfBhbcH",
+     {46, 2, 38, 36},
+     {10, 1, 40, 33},
+     styleBACK,
+     {202, 3, 39, 39},
+     {15, 45, 180, 210}},
+    {stylePANELIDIALOGNORMAL,
+     styleICONBREADCRUMBPATTERNEXTEND,
+     true,
+     "mfHBhbc",
+     {46, 2, 38, 35},
+     {9, 1, 40, 33},
+     styleBACK,
+     {202, 3, 39, 39},
+     {13, 45, 221, 215}},
+    {stylePANELIDIALOGNORMAL,
+     styleICONBREADCRUMBCOMBINATIONSUBDIVIDER,
+     true,
+     "mfHBhbc",
+     {46, 2, 38, 35},
+     {8, 1, 40, 33},
+     styleBACK,
+     {202, 3, 39, 39},
+     {11, 45, 173, 210}},
+    {stylePANELIDIALOGNORMAL,
+     styleICONBREADCRUMBSELECTALLNORMAL,
+     true,
+     "mfHhbcB",
+     {47, 2, 36, 36},
+     {6, 1, 38, 36},
+     styleNormalFrameFlat,
+     {202, 3, 39, 39},
+     {9, 42, 228, 223}},
+    {stylePANELIDIALOGNORMAL,
+     styleICONBREADCRUMBPATTERNREPEAT,
+     true,
+     "cBmfHhb",
+     {46, 2, 38, 35},
+     {9, 1, 40, 33},
+     styleBACK,
+     {202, 3, 44, 40},
+     {40, 43, 170, 222}},
 };
 
 UIF::CUIFPanel* panel(const SPlace& place, CTreeBuilder::Look look, bool container)
@@ -95,11 +144,10 @@ void CUIWinSewing::iDialogOpener(CTreeBuilder& builder, UIF::CUIFWidget* widget,
 }
 
 UIF::CUIFActionButton* CUIWinSewing::iDialogCloser(CTreeBuilder& builder, const SPlace& place, CTreeBuilder::Look look,
-                                                    UIF::CUIFPresentationModel* model)
+                                                   UIF::CUIFPresentationModel* model)
 {
-    auto* button = model != nullptr
-                       ? new UIF::CUIFActionButton(place.x, place.y, place.width, place.height, model)
-                       : new UIF::CUIFActionButton(place.x, place.y, place.width, place.height);
+    auto* button = model != nullptr ? new UIF::CUIFActionButton(place.x, place.y, place.width, place.height, model)
+                                    : new UIF::CUIFActionButton(place.x, place.y, place.width, place.height);
     CTreeBuilder::shape(button, look, false);
     builder.selectCard(button, CTreeBuilder::EWhen::kClick, m_rightDeck, 0);
     return button;
@@ -121,8 +169,8 @@ UIF::CUIFPanel* CUIWinSewing::patternIDialog(CTreeBuilder& builder)
     builder.selectCard(outer, CTreeBuilder::EWhen::kShow, outer, 0);
 
     auto* pagesCard = panel(whole, styleNormalFrameFlat, true);
-    m_iDialogPages = CTreeBuilder::shape(
-        new UIF::CUIFCardDeck(0, 0, kCardWidth, kCardHeight, m_models[kIDialogPage]), styleNormalFrameFlat, true);
+    m_iDialogPages = CTreeBuilder::shape(new UIF::CUIFCardDeck(0, 0, kCardWidth, kCardHeight, m_models[kIDialogPage]),
+                                         styleNormalFrameFlat, true);
     CTreeBuilder::rangeDeck(m_iDialogPages, kPages);
     CTreeBuilder::attach(m_iDialogPages, functionPage(builder));
     std::int32_t index = 1;
@@ -160,8 +208,9 @@ UIF::CUIFPanel* CUIWinSewing::functionPage(CTreeBuilder& builder)
 
 UIF::CUIFPanel* CUIWinSewing::changedMark()
 {
-    return CTreeBuilder::shape(new UIF::CUIFPanel(49, 3, 56, 39, CUISewModelAttributesChangedModernStyle::getInstance()),
-                               styleICONBREADCRUMBIDIALOGCHANGED, false);
+    return CTreeBuilder::shape(
+        new UIF::CUIFPanel(49, 3, 56, 39, CUISewModelAttributesChangedModernStyle::getInstance()),
+        styleICONBREADCRUMBIDIALOGCHANGED, false);
 }
 
 void CUIWinSewing::framePage(CTreeBuilder& builder, UIF::CUIFPanel* page, const SPage& row)
@@ -178,9 +227,9 @@ void CUIWinSewing::framePage(CTreeBuilder& builder, UIF::CUIFPanel* page, const 
             CTreeBuilder::attach(page, panel(row.body, styleNormalFrameFlat, true));
             break;
         case 'h': {
-            auto* home = CTreeBuilder::shape(
-                new UIF::CUIFActionButton(row.home.x, row.home.y, row.home.width, row.home.height),
-                styleNormalSelectedFlat, false);
+            auto* home =
+                CTreeBuilder::shape(new UIF::CUIFActionButton(row.home.x, row.home.y, row.home.width, row.home.height),
+                                    styleNormalSelectedFlat, false);
             builder.selectCard(home, CTreeBuilder::EWhen::kClick, m_iDialogPages, 0);
             CTreeBuilder::attach(page, home);
             break;

@@ -65,11 +65,16 @@ constexpr std::int32_t kBlinkTicks = 15;
 
 // The ten tension icons, lowest tension first.
 constexpr CTreeBuilder::Look kTensionIcons[] = {
-    styleICONSTATUSBARTHREADTENSION,           styleICONSTATUSBARTHREADTENSIONALTERNATE09,
-    styleICONSTATUSBARTHREADTENSIONALTERNATE08, styleICONSTATUSBARTHREADTENSIONALTERNATE07,
-    styleICONSTATUSBARTHREADTENSIONALTERNATE06, styleICONSTATUSBARTHREADTENSIONALTERNATE05,
-    styleICONSTATUSBARTHREADTENSIONALTERNATE04, styleICONSTATUSBARTHREADTENSIONALTERNATE03,
-    styleICONSTATUSBARTHREADTENSIONALTERNATE02, styleICONSTATUSBARTHREADTENSIONALTERNATE,
+    styleICONSTATUSBARTHREADTENSION,
+    styleICONSTATUSBARTHREADTENSIONALTERNATE09,
+    styleICONSTATUSBARTHREADTENSIONALTERNATE08,
+    styleICONSTATUSBARTHREADTENSIONALTERNATE07,
+    styleICONSTATUSBARTHREADTENSIONALTERNATE06,
+    styleICONSTATUSBARTHREADTENSIONALTERNATE05,
+    styleICONSTATUSBARTHREADTENSIONALTERNATE04,
+    styleICONSTATUSBARTHREADTENSIONALTERNATE03,
+    styleICONSTATUSBARTHREADTENSIONALTERNATE02,
+    styleICONSTATUSBARTHREADTENSIONALTERNATE,
 };
 
 // The stitch-plate labels: up to four plates, then five or more.
@@ -117,12 +122,12 @@ UIF::CUIFPanel* CUIWinSewing::statusBar(CTreeBuilder& builder)
     grid->setCellSize(50, 0);
 
     // 1: thread tension, selected while the tension or its offset is.
-    auto* tensionState = new UIF::CUIFValueStateModel(
-        getParamAdapter(kThreadTensionId),
-        new UIF::CUIFMultipleSelectedPresentationModel(getParamAdapter(kThreadTensionId),
-                                                       getParamAdapter(kThreadTensionOffsetId)));
-    auto* tension = CTreeBuilder::shape(new UIF::CUIFActionButton(0, 0, 54, 45, tensionState), styleFrame1States026,
-                                        true, "w0230");
+    auto* tensionState =
+        new UIF::CUIFValueStateModel(getParamAdapter(kThreadTensionId),
+                                     new UIF::CUIFMultipleSelectedPresentationModel(
+                                         getParamAdapter(kThreadTensionId), getParamAdapter(kThreadTensionOffsetId)));
+    auto* tension =
+        CTreeBuilder::shape(new UIF::CUIFActionButton(0, 0, 54, 45, tensionState), styleFrame1States026, true, "w0230");
     builder.selectCard(tension, CTreeBuilder::EWhen::kClick, m_mainDeck, kThreadTensionScreen);
     // Its own -100..100 range, mapped onto the ten icons.
     auto* tensionIcons = CTreeBuilder::shape(
@@ -165,24 +170,24 @@ UIF::CUIFPanel* CUIWinSewing::statusBar(CTreeBuilder& builder)
 
     // 4: needle, whose picture follows the needle's name; enabled only
     // while a pattern may be chosen.
-    auto* needle = CTreeBuilder::shape(
-        new UIF::CUIFActionButton(
-            0, 134, 54, 50,
-            new UICUtil::CUIBitmapStreamFactory::CModelParamToBitmap(kNeedleNameId, kNeedlePicturePrefix,
-                                                                     kNeedleHelpPrefix)),
-        styleFrame1States02_2, true, "w5297");
+    auto* needle =
+        CTreeBuilder::shape(new UIF::CUIFActionButton(0, 134, 54, 50,
+                                                      new UICUtil::CUIBitmapStreamFactory::CModelParamToBitmap(
+                                                          kNeedleNameId, kNeedlePicturePrefix, kNeedleHelpPrefix)),
+                            styleFrame1States02_2, true, "w5297");
     needle->setValueModel(getPatternSelectionTypeModel());
     builder.selectCard(needle, CTreeBuilder::EWhen::kClick, m_mainDeck, kNeedleScreen);
-    auto* manyPlates = new UIF::CUIFValueModelComparison(
-        new UICUtil::CUIModelVectorParam(kStitchPlateNamesId, kStitchPlateNameId), kCompareGreater,
-        kFourPlatesLastIndex, kCompareMaximum);
+    auto* manyPlates =
+        new UIF::CUIFValueModelComparison(new UICUtil::CUIModelVectorParam(kStitchPlateNamesId, kStitchPlateNameId),
+                                          kCompareGreater, kFourPlatesLastIndex, kCompareMaximum);
     auto* plates = CTreeBuilder::shape(new UIF::CUIFCardDeck(0, 0, 54, 50, manyPlates), applyCentredTextStyle, true);
     CTreeBuilder::rangeDeck(plates, 2);
-    for (const std::span<const CTreeBuilder::Look> labels :
-         {std::span<const CTreeBuilder::Look>(kShortPlateLabels), std::span<const CTreeBuilder::Look>(kLongPlateLabels)}) {
+    for (const std::span<const CTreeBuilder::Look> labels : {std::span<const CTreeBuilder::Look>(kShortPlateLabels),
+                                                             std::span<const CTreeBuilder::Look>(kLongPlateLabels)}) {
         auto* card = panel(0, 0, 54, 50, styleNormalFrameThin, true);
         auto* current = CTreeBuilder::shape(
-            new UIF::CUIFCardDeck(0, 0, 54, 50, new UICUtil::CUIModelVectorParam(kStitchPlateNamesId, kStitchPlateNameId)),
+            new UIF::CUIFCardDeck(0, 0, 54, 50,
+                                  new UICUtil::CUIModelVectorParam(kStitchPlateNamesId, kStitchPlateNameId)),
             styleNormalFrameFlat, true);
         CTreeBuilder::rangeDeck(current, static_cast<std::int32_t>(labels.size()));
         for (const CTreeBuilder::Look look : labels) {
@@ -205,9 +210,9 @@ UIF::CUIFPanel* CUIWinSewing::statusBar(CTreeBuilder& builder)
     // 6: bobbin: the plain button, or the fill level where a component
     // measures it.
     auto* bobbin = CTreeBuilder::shape(
-        new UIF::CUIFCardDeck(0, 230, 54, 44,
-                              new UIF::CUIFPresentationToValueModel(
-                                  new UICUtil::CUIModelIsSubSystemRegistered(kFillLevelComponent))),
+        new UIF::CUIFCardDeck(
+            0, 230, 54, 44,
+            new UIF::CUIFPresentationToValueModel(new UICUtil::CUIModelIsSubSystemRegistered(kFillLevelComponent))),
         applyCentredTextStyle, true);
     CTreeBuilder::rangeDeck(bobbin, 2);
     auto* plain = panel(0, 0, 54, 44, styleNormalFrameFlat, true);
@@ -217,9 +222,8 @@ UIF::CUIFPanel* CUIWinSewing::statusBar(CTreeBuilder& builder)
     CTreeBuilder::attach(plain, plainButton);
     CTreeBuilder::attach(bobbin, plain);
     auto* measured = panel(0, 0, 54, 44, styleNormalFrameFlat, true);
-    auto* fillLevel =
-        CTreeBuilder::shape(new UIF::CUIFCardDeck(0, 0, 48, 44, CUIModelLowerBobbinFillLevel::getInstance()),
-                            styleNormalFrameFlat, true);
+    auto* fillLevel = CTreeBuilder::shape(
+        new UIF::CUIFCardDeck(0, 0, 48, 44, CUIModelLowerBobbinFillLevel::getInstance()), styleNormalFrameFlat, true);
     CTreeBuilder::rangeDeck(fillLevel, 2, UIF::CUIFCardDeck::kModeUserValueOrLast);
     auto* full = panel(0, 0, 48, 44, styleNormalFrameFlat, true);
     auto* fullButton =

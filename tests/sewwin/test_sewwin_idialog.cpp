@@ -80,7 +80,8 @@ protected:
     }
     std::string state()
     {
-        return "right card " + std::to_string(shownCard(right())) + " open " + std::to_string(static_cast<int>(openFlag()));
+        return "right card " + std::to_string(shownCard(right())) + " open " +
+               std::to_string(static_cast<int>(openFlag()));
     }
 
     CStateRecorder m_recorder;
@@ -96,10 +97,9 @@ TEST_F(SewWinIDialog, closingFromAnyPage_showsTheFirstCardOnlyAfterTheSlideOut_a
         int index;  // among the page panel's children, in add order
     };
     const SRow rows[] = {
-        {0, "exit", 4},  {0, "close", 2}, {1, "back", 4},  {1, "close", 5}, {2, "back", 4},
-        {2, "close", 5}, {3, "back", 4},  {3, "close", 5}, {4, "back", 5},  {4, "close", 6},
-        {5, "back", 5},  {5, "close", 6}, {6, "back", 4},  {6, "close", 5}, {7, "back", 6},
-        {7, "close", 0},
+        {0, "exit", 4}, {0, "close", 2}, {1, "back", 4}, {1, "close", 5}, {2, "back", 4}, {2, "close", 5},
+        {3, "back", 4}, {3, "close", 5}, {4, "back", 5}, {4, "close", 6}, {5, "back", 5}, {5, "close", 6},
+        {6, "back", 4}, {6, "close", 5}, {7, "back", 6}, {7, "close", 0},
     };
     for (const SRow& row : rows) {
         SCOPED_TRACE(std::to_string(row.page) + " " + row.button);
