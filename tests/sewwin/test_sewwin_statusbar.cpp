@@ -14,6 +14,7 @@
 #include "PARI/CMsgPARParameterChanged.h"
 #include "PARI/CParameter.h"
 #include "PARI/CVariant.h"
+#include "UIF/CUIFActionButton.h"
 #include "UIF/CUIFCardDeck.h"
 #include "UIF/CUIFGridPanel.h"
 #include "UIF/CUIFValueModel.h"
@@ -267,6 +268,15 @@ TEST_F(SewWinStatusBar, eachCellsTap_opensItsScreen_afterTheRightHandDeckSlidOut
         tick(10);
         ASSERT_EQ(shownCard(m_window->mainDeck()), 0);
     }
+
+    // The real-foot button inside the presser-foot button opens the same
+    // screen on its own.
+    auto* realFoot = dynamic_cast<UIF::CUIFActionButton*>(childAt(childAt(childAt(cell(1), 0), 0), 0));
+    ASSERT_NE(realFoot, nullptr);
+    realFoot->click(1);
+    pump();
+    tick(9);
+    EXPECT_EQ(shownCard(m_window->mainDeck()), 8);
 }
 
 TEST_F(SewWinStatusBar, needleCell_whileNoPatternMayBeChosen_isDisabledAndOpensNothing)
