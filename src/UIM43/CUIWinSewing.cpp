@@ -109,8 +109,11 @@ CUIWinSewing::~CUIWinSewing()
     if (m_tutorialStandIn != nullptr) {
         m_tutorialStandIn->release();
     }
-    if (m_hasNumberStandIn != nullptr) {
-        m_hasNumberStandIn->release();
+    for (UIF::CUIFDefaultValueModel* standIn :
+         {m_hasNumberStandIn, m_selectionTypeStandIn, m_plateAlertedStandIn, m_attributesChangedStandIn}) {
+        if (standIn != nullptr) {
+            standIn->release();
+        }
     }
 }
 
@@ -405,6 +408,7 @@ void CUIWinSewing::forgetTree()
     m_tutorialDeck = nullptr;
     m_mainDeck = nullptr;
     m_rightDeck = nullptr;
+    m_iDialogPages = nullptr;
 }
 
 UIF::CUIFValueModel* CUIWinSewing::getSubModeModel()
@@ -548,9 +552,7 @@ UIF::CUIFPanel* CUIWinSewing::buildMainSewingScreen(CTreeBuilder& builder)
     auto* selection = CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, 248, 272), stylePANELIDIALOG, true);
     CTreeBuilder::attach(selection, dialogPanel(builder, m_rightDeck, 248));
     CTreeBuilder::attach(m_rightDeck, selection);
-    // The pattern i-dialog's card slides by its own pages.
-    CTreeBuilder::attach(m_rightDeck,
-                         CTreeBuilder::shape(new UIF::CUIFPanel(3, 0, 244, 272), styleNormalFrameFlat, false));
+    CTreeBuilder::attach(m_rightDeck, patternIDialog(builder));
     for (std::int32_t card = 2; card < kRightCards; ++card) {
         auto* dialog = CTreeBuilder::shape(new UIF::CUIFPanel(3, 0, 244, 272), styleNormalFrameFlat, true);
         CTreeBuilder::attach(dialog, dialogPanel(builder, m_rightDeck, 244));
@@ -559,7 +561,7 @@ UIF::CUIFPanel* CUIWinSewing::buildMainSewingScreen(CTreeBuilder& builder)
     CTreeBuilder::attach(screen, m_rightDeck);
 
     CTreeBuilder::attach(screen, CTreeBuilder::shape(new UIF::CUIFPanel(44, 0, 188, 272), styleNormalFrameFlat, false));
-    CTreeBuilder::attach(screen, CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, 54, 272), styleNormalFrameFlat, false));
+    CTreeBuilder::attach(screen, statusBar(builder));
     return screen;
 }
 

@@ -27,6 +27,7 @@ class CUIModelSYMSubMode;
 }
 
 namespace UIF {
+class CUIFActionButton;
 class CUIFCardDeck;
 class CUIFDefaultValueModel;
 class CUIFPresentationModel;
@@ -137,6 +138,31 @@ public:
     // The parameter adapter of `id` (its value-model part is what widgets
     // bind to), made on the first call.
     UICI::CUIParamAdapter* getParamAdapter(std::int32_t id);
+
+    // The status bar (0, 0, 54, 272) that the machine-setting screens place
+    // at their left: its grid stacks the six cells (thread tension, presser
+    // foot, pressure, needle with the stitch plate, feed dog, bobbin), each
+    // opening the main deck's screen of its setting.
+    UIF::CUIFPanel* statusBar(CTreeBuilder& builder);
+    // The pattern i-dialog, card 1 of the right-hand deck: the outer deck
+    // (pages, pattern-number keypad) and the page deck on the i-dialog page
+    // model; showing it sets the open flag, hiding it clears the flag.
+    UIF::CUIFPanel* patternIDialog(CTreeBuilder& builder);
+    // Makes `widget`'s click open the pattern i-dialog; a resetting opener
+    // first sets the page model to page 0 and the open flag to 1.0, the
+    // other shows the page that was open last.
+    void iDialogOpener(CTreeBuilder& builder, UIF::CUIFWidget* widget, bool resetPage);
+    // The i-dialog's page deck (null when not built).
+    UIF::CUIFCardDeck* iDialogPageDeck() const { return m_iDialogPages; }
+    // The sewing controller's pattern-selection type (enabled while a
+    // pattern may be chosen); a model of the window's own without one.
+    UIF::CUIFValueModel* getPatternSelectionTypeModel();
+    // Until the sewing screens have them: whether the stitch plate refuses
+    // the stitch width (pressed), and whether a stitch attribute differs
+    // from its default (selected); models of the window's own.
+    UIF::CUIFValueModel* getStitchPlateAlertedModel();
+    UIF::CUIFValueModel* getAttributesChangedModel();
+    struct SIDialogPage;
 
     // The looks of the window's own widgets (those other windows use too
     // are free functions, UIM43/SewingLooks.h): each gives the widget its
@@ -596,6 +622,12 @@ private:
     UIF::CUIFPanel* buildTutorialCard(CTreeBuilder& builder);
     UIF::CUIFCardDeck* buildMainDeck(CTreeBuilder& builder);
     UIF::CUIFPanel* buildMainSewingScreen(CTreeBuilder& builder);
+    UIF::CUIFPanel* functionPage(CTreeBuilder& builder);
+    void framePage(CTreeBuilder& builder, UIF::CUIFPanel* page, const SIDialogPage& row);
+    static UIF::CUIFPanel* changedMark();
+    // A button at `place` whose click selects the right-hand deck's card 0.
+    UIF::CUIFActionButton* iDialogCloser(CTreeBuilder& builder, const SPlace& place, CTreeBuilder::Look look,
+                                         UIF::CUIFPresentationModel* model);
     void forgetTree();
 
     UIF::CUIFDefaultValueModel* m_models[kWindowModelCount]{};
@@ -610,6 +642,10 @@ private:
     std::unique_ptr<UICI::CUIParameters> m_parameters;
     // Until the sewing screens have them: whether the pattern has a number.
     UIF::CUIFDefaultValueModel* m_hasNumberStandIn{nullptr};
+    UIF::CUIFDefaultValueModel* m_selectionTypeStandIn{nullptr};
+    UIF::CUIFDefaultValueModel* m_plateAlertedStandIn{nullptr};
+    UIF::CUIFDefaultValueModel* m_attributesChangedStandIn{nullptr};
+    UIF::CUIFCardDeck* m_iDialogPages{nullptr};
     UIF::CUIFColor m_stitchColour;
     UIF::CUIFColor m_highlightColour;
 };

@@ -1,6 +1,7 @@
 #include "UIM43/LookRecords.h"
 
 #include "UIM43/SewingLookNames.h"
+#include "UIM43/SewingZrgLooks.h"
 
 #include "UIM43/MsgBoxLooks.h"
 #include "UIM43/SetupStyles.h"
@@ -145,6 +146,11 @@ const SLook* findLook(std::string_view name)
         }
     }
     for (const SLookAlias& alias : embroideryLookNames()) {
+        if (name == alias.name) {
+            return alias.look;
+        }
+    }
+    for (const SLookAlias& alias : sewingZrgLookNames()) {
         if (name == alias.name) {
             return alias.look;
         }

@@ -80,12 +80,14 @@ TEST_F(SewWinBuild, windowModels_areMadeInOrder_theSecondDisabled)
     struct SRow {
         UIM43::CUIWinSewing::EWindowModel which;
         bool enabled;
+        float maximum;
     };
-    const SRow rows[] = {{UIM43::CUIWinSewing::kIDialogOpen, true},
-                         {UIM43::CUIWinSewing::kSharedDisabled, false},
-                         {UIM43::CUIWinSewing::kPersonalMemoryBrowse, true},
-                         {UIM43::CUIWinSewing::kIDialogPage, true},
-                         {UIM43::CUIWinSewing::kBalancePage, true}};
+    // The i-dialog's page deck of eight pages ranges the page model.
+    const SRow rows[] = {{UIM43::CUIWinSewing::kIDialogOpen, true, 1.0f},
+                         {UIM43::CUIWinSewing::kSharedDisabled, false, 1.0f},
+                         {UIM43::CUIWinSewing::kPersonalMemoryBrowse, true, 1.0f},
+                         {UIM43::CUIWinSewing::kIDialogPage, true, 7.0f},
+                         {UIM43::CUIWinSewing::kBalancePage, true, 1.0f}};
     for (const SRow& row : rows) {
         UIF::CUIFDefaultValueModel* const model = m_window->windowModel(row.which);
         ASSERT_NE(model, nullptr) << row.which;
@@ -93,7 +95,7 @@ TEST_F(SewWinBuild, windowModels_areMadeInOrder_theSecondDisabled)
         EXPECT_TRUE(model->isVisible()) << row.which;
         EXPECT_EQ(model->value(), 0.0f) << row.which;
         EXPECT_EQ(model->minimum(), 0.0f) << row.which;
-        EXPECT_EQ(model->maximum(), 1.0f) << row.which;
+        EXPECT_EQ(model->maximum(), row.maximum) << row.which;
         EXPECT_EQ(model->defaultValue(), 0.0f) << row.which;
     }
     EXPECT_EQ(m_window->stitchColour().value(), UIF::CUIFColor(240, 240, 240, 0).value());

@@ -1,6 +1,8 @@
 // The component-presence model: asked once at construction, by exact name; hides and disables when absent.
 #include "UICUtil/CUIModelIsSubSystemRegistered.h"
 
+#include "support/CNamesSystemMGR.h"
+
 #include "SYMI/ISystemMGR.h"
 #include "UIF/CUIFDerivedModels.h"
 
@@ -11,35 +13,7 @@
 
 namespace {
 
-// A system manager that knows a fixed set of names and counts the questions.
-class CNamesSystemMGR : public SYMI::ISystemMGR {
-public:
-    explicit CNamesSystemMGR(std::set<std::string> names) : m_names(std::move(names)) { setInstance(this); }
-    ~CNamesSystemMGR() override { setInstance(nullptr); }
-    CNamesSystemMGR(const CNamesSystemMGR&) = delete;
-    CNamesSystemMGR& operator=(const CNamesSystemMGR&) = delete;
-
-    void add(const std::string& name) { m_names.insert(name); }
-    int questions() const { return m_questions; }
-
-    void registerSubSystem(SYMI::ISubSystemMGR* /*manager*/) override {}
-    bool isSubSystemRegistered(const std::string& name) override
-    {
-        ++m_questions;
-        return m_names.contains(name);
-    }
-    void resolveRelation(SYMI::ISubSystemMGR* /*usedManager*/) override {}
-    void registerModeMaster(SYMI::IChangeRunModeCB* /*modeMaster*/) override {}
-    void changeRunMode(std::int32_t /*runMode*/, std::int32_t /*subMode*/,
-                       SYMI::IChangeRunModeCB* /*requester*/) override
-    {
-    }
-    void terminate() override {}
-
-private:
-    std::set<std::string> m_names;
-    int m_questions{0};
-};
+using testsupport::CNamesSystemMGR;
 
 template <typename T> struct Held {
     T* model;

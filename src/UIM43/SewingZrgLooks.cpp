@@ -1,0 +1,50 @@
+#include "UIM43/SewingZrgLooks.h"
+
+#include "UIM43/ZrgLooks.h"
+
+#include <string_view>
+
+namespace UIM43 {
+
+namespace {
+
+const SLook& zrgLook(std::string_view name)
+{
+    for (const SLook& look : zrgLooks()) {
+        if (name == look.name) {
+            return look;
+        }
+    }
+    // The names below are rows of the stitch-regulator table.
+    return zrgLooks().front();
+}
+
+const SLookAlias* aliases()
+{
+    static const SLookAlias kNames[] = {
+        {"styleFrame1States026", &zrgLook("styleZrgSideBarThreadTensionButton")},
+        {"styleFrame1States0", &zrgLook("styleZrgSideBarTensionIconDeck")},
+    };
+    return kNames;
+}
+
+constexpr std::size_t kAliasCount = 2;
+
+}  // namespace
+
+std::span<const SLookAlias> sewingZrgLookNames()
+{
+    return {aliases(), kAliasCount};
+}
+
+void styleFrame1States026(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, *aliases()[0].look);
+}
+
+void styleFrame1States0(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, *aliases()[1].look);
+}
+
+}  // namespace UIM43
