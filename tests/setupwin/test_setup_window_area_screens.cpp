@@ -44,14 +44,18 @@ protected:
         enter(3, 1);
         m_store->announceAll();
         settle();
-        runOn(m_thread, [&] {
-            window().pageDeck()->selector()->setValue(static_cast<float>(page));
-            if (card >= 0) {
+        // The hourglass gone, the content shown.
+        rest();
+        runOn(m_thread, [&] { window().pageDeck()->selector()->setValue(static_cast<float>(page)); });
+        pump();
+        // Once the area is shown (its deck back on the menu), its card.
+        if (card >= 0) {
+            runOn(m_thread, [&] {
                 auto* area = dynamic_cast<UIF::CUIFWidget*>(window().pageDeck()->card(page)->widget());
                 auto* deck = dynamic_cast<UIF::CUIFCardDeck*>(area->getFirstChild());
                 deck->selector()->setValue(static_cast<float>(card));
-            }
-        });
+            });
+        }
         pump();
         rest();
     }
