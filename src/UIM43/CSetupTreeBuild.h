@@ -7,6 +7,10 @@
 
 #include <cstdint>
 
+namespace UICI {
+class CUIParamAdapter;
+}
+
 namespace UIF {
 class CUIFActionButton;
 class CUIFCardDeck;
@@ -119,6 +123,12 @@ private:
     void menuButton(UIF::CUIFWidget* panel, std::int16_t x, std::int16_t y, const char* help, Look look,
                     std::int32_t card, UIF::CUIFPresentationModel* model = nullptr);
 
+    // The area's adapter of parameter `id`; null while the window has no
+    // sub-application (the tree is then built without the area's models).
+    UICI::CUIParamAdapter* parameter(std::int32_t id) const;
+    // A panel on `model`, or on its own presentation model when it is null.
+    static UIF::CUIFPanel* modelPanel(std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height,
+                                      UIF::CUIFPresentationModel* model);
     // A page head's pieces: the first crumb (to the setup menu), a crumb
     // button opening `card` of `deck`, and the page's own icon in a holder
     // at `x`, sliding in from the left each time it is shown.

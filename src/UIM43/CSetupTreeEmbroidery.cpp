@@ -161,7 +161,7 @@ UIF::CUIFPanel* CSetupTreeBuild::buildEmbroideryThreadCutterPage()
                                     "BUTTONIDIALOGSMALLPRESSED"),
                             0.0f, 1.0f);
     UIF::CUIFPanel* const label =
-        CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, 56, 48, m_window.getGenericParamAdapter(kMinTrimDistance, "%d")),
+        CTreeBuilder::shape(modelPanel(0, 0, 56, 48, m_window.getGenericParamAdapter(kMinTrimDistance, "%d")),
                             styleOf("ICONTOGGLEBARMMNORMAL"), false, kTrimHelp);
     CTreeBuilder::attach(dial, label);
     CTreeBuilder::attach(content, dial);

@@ -81,7 +81,7 @@ UIF::CUIFValueButton* CSetupTreeBuild::monitorSwitch(std::int16_t y, std::int32_
 
 UIF::CUIFPanel* CSetupTreeBuild::monitorIndicator(std::int16_t y, std::int32_t id, const char* help)
 {
-    return CTreeBuilder::shape(new UIF::CUIFPanel(203, y, 80, 80, m_window.parameterAdapter(id)),
+    return CTreeBuilder::shape(modelPanel(203, y, 80, 80, parameter(id)),
                                styleOf("ICON_12_047_01NORMAL + ICON_12_003_01NORMAL"), false, help);
 }
 

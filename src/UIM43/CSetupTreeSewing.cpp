@@ -57,6 +57,17 @@ constexpr const char* kValueHelp = "w4744";
 
 }  // namespace
 
+UICI::CUIParamAdapter* CSetupTreeBuild::parameter(std::int32_t id) const
+{
+    return m_window.subApp() != nullptr ? m_window.parameterAdapter(id) : nullptr;
+}
+
+UIF::CUIFPanel* CSetupTreeBuild::modelPanel(std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height,
+                                            UIF::CUIFPresentationModel* model)
+{
+    return model != nullptr ? new UIF::CUIFPanel(x, y, width, height, model) : new UIF::CUIFPanel(x, y, width, height);
+}
+
 UIF::CUIFActionButton* CSetupTreeBuild::rootCrumb()
 {
     auto* crumb =
@@ -97,8 +108,7 @@ UIF::CUIFValueButton* CSetupTreeBuild::stepButton(std::int16_t x, std::int16_t y
                                                   std::int16_t height, std::int32_t id, float step, Look look,
                                                   const char* help)
 {
-    auto* key = CTreeBuilder::shape(new UIF::CUIFValueButton(x, y, width, height, m_window.parameterAdapter(id)), look,
-                                    false, help);
+    auto* key = CTreeBuilder::shape(new UIF::CUIFValueButton(x, y, width, height, parameter(id)), look, false, help);
     key->setStep(step);
     key->setPressMode(UIF::CUIFClickable::kModeRepeat);
     key->setWrapAround(false);
@@ -109,8 +119,7 @@ UIF::CUIFValueButton* CSetupTreeBuild::choiceButton(std::int16_t x, std::int16_t
                                                     std::int16_t height, std::int32_t id, float value, Look look,
                                                     const char* help)
 {
-    auto* choice = CTreeBuilder::shape(new UIF::CUIFValueButton(x, y, width, height, m_window.parameterAdapter(id)),
-                                       look, false, help);
+    auto* choice = CTreeBuilder::shape(new UIF::CUIFValueButton(x, y, width, height, parameter(id)), look, false, help);
     choice->setMode(UIF::CUIFValueButton::kModeFixed);
     choice->setFixedValue(value);
     return choice;
@@ -119,22 +128,21 @@ UIF::CUIFValueButton* CSetupTreeBuild::choiceButton(std::int16_t x, std::int16_t
 UIF::CUIFValueButton* CSetupTreeBuild::switchButton(std::int16_t x, std::int16_t y, std::int16_t width,
                                                     std::int16_t height, std::int32_t id, Look look, const char* help)
 {
-    return CTreeBuilder::shape(new UIF::CUIFValueButton(x, y, width, height, m_window.parameterAdapter(id)), look,
-                               false, help);
+    return CTreeBuilder::shape(new UIF::CUIFValueButton(x, y, width, height, parameter(id)), look, false, help);
 }
 
 UIF::CUIFValueButton* CSetupTreeBuild::dialButton(std::int16_t x, std::int16_t y, std::int16_t width,
                                                   std::int16_t height, std::int32_t id, Look look, float angle,
                                                   float step)
 {
-    auto* dial = CTreeBuilder::shape(new UIF::CUIFValueButton(x, y, width, height, m_window.parameterAdapter(id)), look,
-                                     true, kValueHelp);
+    auto* dial =
+        CTreeBuilder::shape(new UIF::CUIFValueButton(x, y, width, height, parameter(id)), look, true, kValueHelp);
     dial->setMode(UIF::CUIFValueButton::kModeReset);
     // Bind 1, unbind 1, bind 2, unbind 2: each knob's push while shown, its
     // pop once hidden.
-    m_builder.pushParameter(dial, CTreeBuilder::kEncoder1, m_window.parameterAdapter(id), angle, step);
+    m_builder.pushParameter(dial, CTreeBuilder::kEncoder1, parameter(id), angle, step);
     m_builder.popOnHide(dial, CTreeBuilder::kEncoder1);
-    m_builder.pushParameter(dial, CTreeBuilder::kEncoder2, m_window.parameterAdapter(id), angle, step);
+    m_builder.pushParameter(dial, CTreeBuilder::kEncoder2, parameter(id), angle, step);
     m_builder.popOnHide(dial, CTreeBuilder::kEncoder2);
     return dial;
 }
@@ -153,11 +161,11 @@ UIF::CUIFPanel* CSetupTreeBuild::buildValueDialPage(const SValueDial& dial)
     // The slider: the value track moves the handle, the default track the
     // default mark; the strip over them takes the touch.
     auto* slider = panel(271, 112, 182, 85, styleOf("BUTTONIDIALOGSLIDERSETUP01"), true);
-    auto* value = CTreeBuilder::shape(new UIF::CUIFBarGraph(18, 40, 144, 3, m_window.parameterAdapter(id)),
+    auto* value = CTreeBuilder::shape(new UIF::CUIFBarGraph(18, 40, 144, 3, parameter(id)),
                                       styleOf("styleWhiteSelectedThreeStates"), false);
     value->setMarker(kHandleId);
     CTreeBuilder::attach(slider, value);
-    auto* reference = CTreeBuilder::shape(new UIF::CUIFBarGraph(18, 45, 144, 3, m_window.parameterAdapter(id)),
+    auto* reference = CTreeBuilder::shape(new UIF::CUIFBarGraph(18, 45, 144, 3, parameter(id)),
                                           styleOf("stylePressedTextFont5"), false);
     reference->setShowReferenceValue(true);
     reference->setMarker(kDefaultMarkId);
@@ -167,9 +175,8 @@ UIF::CUIFPanel* CSetupTreeBuild::buildValueDialPage(const SValueDial& dial)
     CTreeBuilder::attach(slider, CTreeBuilder::shape(new UIF::CUIFPanel(103, 24, 36, 34, kHandleId),
                                                      styleOf("BUTTONIDIALOGSLIDERHANDLE"), false));
     const SRect& strip = dial.strip;
-    auto* touch = CTreeBuilder::shape(
-        new UIF::CUIFBarGraph(strip.x, strip.y, strip.width, strip.height, m_window.parameterAdapter(id)),
-        styleOf("styleNormalSelectedFlat"), false);
+    auto* touch = CTreeBuilder::shape(new UIF::CUIFBarGraph(strip.x, strip.y, strip.width, strip.height, parameter(id)),
+                                      styleOf("styleNormalSelectedFlat"), false);
     touch->setMode(true);
     touch->setOwnDrawing(true);
     CTreeBuilder::attach(slider, touch);
@@ -182,8 +189,7 @@ UIF::CUIFPanel* CSetupTreeBuild::buildValueDialPage(const SValueDial& dial)
                    dial.knobAngle, dial.knobStep);
     const SRect& label = dial.label;
     CTreeBuilder::attach(dialButtonMade,
-                         CTreeBuilder::shape(new UIF::CUIFPanel(label.x, label.y, label.width, label.height,
-                                                                m_window.parameterAdapter(id)),
+                         CTreeBuilder::shape(modelPanel(label.x, label.y, label.width, label.height, parameter(id)),
                                              styleOf("styleTextFont5TwoStates"), false, kValueHelp));
     CTreeBuilder::attach(page, dialButtonMade);
     CTreeBuilder::attach(

@@ -120,8 +120,8 @@ constexpr CSetupTreeBuild::SSecuring kBackKickSecuring{{4, 21, 284, 82},
 UIF::CUIFCardDeck* CSetupTreeBuild::securingModeSelector(const SSecuring& securing)
 {
     const SRect& at = securing.deck;
-    UIF::CUIFCardDeck* const selector = deck(at.x, at.y, at.width, at.height, m_window.parameterAdapter(securing.mode),
-                                             styleOf("styleNormalFrameFlat"), 3, 1);
+    UIF::CUIFCardDeck* const selector =
+        deck(at.x, at.y, at.width, at.height, parameter(securing.mode), styleOf("styleNormalFrameFlat"), 3, 1);
     const std::int16_t* const x = securing.columns;
     const std::int16_t y = securing.row;
 
@@ -152,7 +152,7 @@ UIF::CUIFPanel* CSetupTreeBuild::securingModeCard(const SSecuring& securing, std
     auto* card = panel(0, 0, securing.deck.width, securing.deck.height, styleOf("styleNormalFrameFlat"), true);
     // The count: its default back on a press, disabled while at it.
     auto* countButton =
-        CTreeBuilder::shape(new UIF::CUIFValueButton(x[4], y, 44, 44, m_window.parameterAdapter(count)),
+        CTreeBuilder::shape(new UIF::CUIFValueButton(x[4], y, 44, 44, parameter(count)),
                             styleOf("BUTTONSETUPNORMAL + BUTTONSETUPSELECTED + BUTTONSETUPPRESSED"), false, kValueHelp);
     countButton->setMode(UIF::CUIFValueButton::kModeReset);
     CTreeBuilder::attach(card, countButton);
@@ -200,9 +200,10 @@ UIF::CUIFPanel* CSetupTreeBuild::buildPresserFootHoverPage()
                                     "BUTTONSETUPVALUEEDITDIALDISABLEDBOTH + BUTTONSETUPVALUEEDITDIALPRESSEDBOTH"),
                             0.0f, 0.1f);
     // The offset on the 0.1 grid, in millimetres.
-    auto* text = new UIF::CUIFNumericTextPresentationModel(m_window.parameterAdapter(kHoverOffset), "%.1f mm", 0.1f);
-    CTreeBuilder::attach(dial, CTreeBuilder::shape(new UIF::CUIFPanel(45, 9, 35, 28, text),
-                                                   styleOf("styleTextFont5TwoStates"), false, kValueHelp));
+    UICI::CUIParamAdapter* const offset = parameter(kHoverOffset);
+    auto* text = offset != nullptr ? new UIF::CUIFNumericTextPresentationModel(offset, "%.1f mm", 0.1f) : nullptr;
+    CTreeBuilder::attach(dial, CTreeBuilder::shape(modelPanel(45, 9, 35, 28, text), styleOf("styleTextFont5TwoStates"),
+                                                   false, kValueHelp));
     CTreeBuilder::attach(page, dial);
     CTreeBuilder::attach(page, stepButton(411, 131, 46, 46, kHoverOffset, 0.1f, kPlusLook, "w4751"));
     CTreeBuilder::attach(page, homeButtonHolder());
@@ -295,7 +296,7 @@ UIF::CUIFPanel* CSetupTreeBuild::buildFootControlBackKickPage()
     // The right side by the mode: the custom functions greyed, or live; no
     // card for any other mode.
     UIF::CUIFCardDeck* const modes =
-        deck(168, 51, 292, 205, m_window.parameterAdapter(kBackwardMode), styleOf("styleNormalFrameFlat"), 2, 1);
+        deck(168, 51, 292, 205, parameter(kBackwardMode), styleOf("styleNormalFrameFlat"), 2, 1);
     auto* greyed = panel(0, 0, 292, 205, styleOf("styleNormalFrameFlat"), true);
     auto* row = panel(4, 21, 284, 82, styleOf("styleNormalFrameFlat"), true);
     CTreeBuilder::attach(
