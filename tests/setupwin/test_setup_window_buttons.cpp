@@ -1,6 +1,9 @@
 // The programmable-button pages and the back kick: the securing selector's cards by the mode parameter, its mode and count buttons, the switches, the hover dial with its label and knobs, the choice pages, the back kick's two sides, and the pages against their transcribed rows.
 #include "SetupAreaFixture.h"
 
+#include <string>
+#include <vector>
+
 namespace setupwintest {
 namespace {
 
@@ -34,7 +37,7 @@ protected:
             define(mode, EKind::kLong, 0.0f, 0.0f, 5.0f);
         }
         for (const std::int32_t count : {295, 296, 399, 400, 579, 580, 621, 622}) {
-            define(count, EKind::kLong, 3.0f, 1.0f, 9.0f);
+            define(count, EKind::kLong, 3.0f, 1.0f, 50.0f);
         }
         for (const std::int32_t toggle : {297, 298, 623, 624}) {
             define(toggle, EKind::kBool, 0.0f, 0.0f, 1.0f);
@@ -160,13 +163,23 @@ TEST_F(SetupWindowButtons, theCount_stopsAtItsLimit_repeatsWhenHeld_andItsButton
     EXPECT_EQ(stateAt(row.x[kCount], row.y) & 1, 0);
     tap(row.x[kCount], row.y);
     EXPECT_EQ(changes(), (Lines{"295=3"}));
-    // Held, plus repeats up to the maximum and then shows disabled.
+    // Held, plus repeats and speeds up: the press and its repeats add 1, 1,
+    // 1, 2, 3.
     press(row.x[kPlus], row.y);
-    ticks(40);
+    ticks(34);
     release(row.x[kPlus], row.y);
     const Lines held = changes();
-    ASSERT_GE(held.size(), 2u);
-    EXPECT_EQ(held.back(), "295=9");
+    ASSERT_GE(held.size(), 5u);
+    std::vector<int> steps;
+    int last = 3;
+    for (const std::string& line : held) {
+        const int now = std::stoi(line.substr(4));
+        steps.push_back(now - last);
+        last = now;
+    }
+    EXPECT_EQ(std::vector<int>(steps.begin(), steps.begin() + 5), (std::vector<int>{1, 1, 1, 2, 3}));
+    // At the maximum plus shows disabled and does nothing.
+    publish(295, 50.0f);
     EXPECT_EQ(stateAt(row.x[kPlus], row.y) & 1, 1);
     tap(row.x[kPlus], row.y);
     EXPECT_EQ(changes(), Lines{});
