@@ -47,6 +47,7 @@ public:
     void setWrapAround(bool on) { m_wrapAround = on ? 1 : 0; }
     void setStep(float step) { m_step = step; }
     float step() const { return m_step; }
+    float fixedValue() const { return m_fixedValue; }
     std::int32_t mode() const { return m_mode; }
     bool wrapsAround() const { return m_wrapAround != 0; }
     CUIFValueModel* valueModel() const { return m_model; }

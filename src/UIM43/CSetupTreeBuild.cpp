@@ -92,9 +92,11 @@ UIF::CUIFPanel* CSetupTreeBuild::buildSetupPagesCard()
     auto* pages = panel(0, 0, kWidth, kHeight, styleOf("styleNormalFrameFlat"), true);
     m_pageDeck = deck(0, 0, kWidth, kHeight, nullptr, styleOf("styleNormalFrameFlat"), kPageCards);
     CTreeBuilder::attach(m_pageDeck, buildSetupMenu());
-    // Sewing settings, embroidery settings, thread monitoring, sound,
-    // customization and machine settings come with their areas.
-    for (std::int32_t card = 1; card < kPageCards; ++card) {
+    CTreeBuilder::attach(m_pageDeck, buildSewingSettingsArea());
+    CTreeBuilder::attach(m_pageDeck, buildEmbroiderySettingsArea());
+    CTreeBuilder::attach(m_pageDeck, buildThreadMonitoringArea());
+    // Sound, customization and machine settings come with their areas.
+    for (std::int32_t card = 4; card < kPageCards; ++card) {
         CTreeBuilder::attach(m_pageDeck, emptyPage());
     }
     CTreeBuilder::attach(pages, m_pageDeck);

@@ -7,12 +7,17 @@
 
 #include <cstdint>
 
+namespace UICI {
+class CUIParamAdapter;
+}
+
 namespace UIF {
 class CUIFActionButton;
 class CUIFCardDeck;
 class CUIFHTMLPanel;
 class CUIFPanel;
 class CUIFPresentationModel;
+class CUIFValueButton;
 class CUIFWidget;
 class IUIFActionCB;
 }  // namespace UIF
@@ -38,6 +43,52 @@ public:
     static constexpr std::int32_t kSubModeIdle = 1;
     static constexpr std::int32_t kSubModeHome = 183;
 
+    using Look = CTreeBuilder::Look;
+
+    // A widget's place in its parent.
+    struct SRect {
+        std::int16_t x;
+        std::int16_t y;
+        std::int16_t width;
+        std::int16_t height;
+    };
+    // One page of the value-dial template: the member's parameter, its head
+    // and pictures, and how the controls move it.
+    struct SValueDial {
+        std::int32_t parameter;
+        Look areaCrumb;
+        UIF::CUIFCardDeck* areaDeck;
+        Look crumbIcon;
+        Look picture;
+        SRect pictureRect;
+        SRect strip;
+        SRect label;
+        float knobAngle;
+        float knobStep;
+        float minusStep;
+        float plusStep;
+    };
+    // A securing-mode selector: a deck over the mode parameter showing the
+    // card of its value (off, in line, on the position), each mode with its
+    // stitch count, at the member's places and with its help keys.
+    struct SSecuring {
+        SRect deck;
+        std::int16_t row;
+        std::int16_t columns[6];
+        std::int32_t mode;
+        std::int32_t inLineCount;
+        std::int32_t onPositionCount;
+        std::int32_t off;
+        std::int32_t inLine;
+        std::int32_t onPosition;
+        Look switchOn;
+        const char* helpOnOff;
+        const char* helpOnPositionButton;
+        const char* helpInLineButton;
+        const char* helpOnPositionLook;
+        const char* helpInLineLook;
+    };
+
     CSetupTreeBuild(CUIWinSetup& window, CTreeBuilder& builder) : m_window(window), m_builder(builder) {}
 
     // The tree's root panel, its links made and its tutorial's history
@@ -48,10 +99,11 @@ public:
     UIF::CUIFCardDeck* modeDeck() const { return m_modeDeck; }
     UIF::CUIFCardDeck* pageDeck() const { return m_pageDeck; }
     UIF::CUIFCardDeck* homeDeck() const { return m_homeDeck; }
+    UIF::CUIFCardDeck* sewingDeck() const { return m_sewingDeck; }
+    UIF::CUIFCardDeck* embroideryDeck() const { return m_embroideryDeck; }
+    UIF::CUIFCardDeck* monitoringDeck() const { return m_monitoringDeck; }
 
 private:
-    using Look = CTreeBuilder::Look;
-
     // Frame (CSetupTreeBuild.cpp)
     UIF::CUIFCardDeck* buildModeDeck();
     UIF::CUIFPanel* buildSetupPagesCard();
@@ -70,6 +122,76 @@ private:
     // One menu button of 145 x 102 opening `card` of the page deck.
     void menuButton(UIF::CUIFWidget* panel, std::int16_t x, std::int16_t y, const char* help, Look look,
                     std::int32_t card, UIF::CUIFPresentationModel* model = nullptr);
+
+    // The area's adapter of parameter `id`; null while the window has no
+    // sub-application (the tree is then built without the area's models).
+    UICI::CUIParamAdapter* parameter(std::int32_t id) const;
+    // A panel on `model`, or on its own presentation model when it is null.
+    static UIF::CUIFPanel* modelPanel(std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height,
+                                      UIF::CUIFPresentationModel* model);
+    // A page head's pieces: the first crumb (to the setup menu), a crumb
+    // button opening `card` of `deck`, and the page's own icon in a holder
+    // at `x`, sliding in from the left each time it is shown.
+    UIF::CUIFActionButton* rootCrumb();
+    UIF::CUIFActionButton* crumbButton(std::int16_t x, Look look, UIF::CUIFCardDeck* deck, std::int32_t card);
+    static UIF::CUIFPanel* pageIcon(std::int16_t x, Look holderLook, Look iconLook);
+    // An action button of the menus acting on release, opening `card` of
+    // `deck`.
+    UIF::CUIFActionButton* entryButton(std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height,
+                                       Look look, const char* help, UIF::CUIFCardDeck* deck, std::int32_t card);
+    // A value button on the parameter `id`: stepping by `step` with repeat
+    // and no wrap-around.
+    UIF::CUIFValueButton* stepButton(std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height,
+                                     std::int32_t id, float step, Look look, const char* help = nullptr);
+    // A value button on `id` writing `value` and selected while the
+    // parameter holds it.
+    UIF::CUIFValueButton* choiceButton(std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height,
+                                       std::int32_t id, float value, Look look, const char* help);
+    // A switch on `id`: each press toggles 0 and 1.
+    UIF::CUIFValueButton* switchButton(std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height,
+                                       std::int32_t id, Look look, const char* help);
+    // The dial button on `id` (mode 2) holding the knobs while it is shown.
+    UIF::CUIFValueButton* dialButton(std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height,
+                                     std::int32_t id, Look look, float angle, float step);
+
+    UIF::CUIFPanel* buildValueDialPage(const SValueDial& dial);
+
+    // Sewing settings, programmable buttons and back kick
+    // (CSetupTreeSewing.cpp)
+    UIF::CUIFPanel* buildSewingSettingsArea();
+    UIF::CUIFPanel* buildSewingSettingsMenu();
+    UIF::CUIFPanel* buildProgrammableButtonsMenu();
+
+    // The programmable-button pages and the back kick
+    // (CSetupTreeSewingButtons.cpp).
+    UIF::CUIFCardDeck* securingModeSelector(const SSecuring& securing);
+    UIF::CUIFPanel* securingModeCard(const SSecuring& securing, std::int32_t count);
+    // A programmable-button page up to its content: the page, its four
+    // crumbs and its picture.
+    UIF::CUIFPanel* buttonPage(Look crumbIcon, Look picture, const SRect& pictureRect,
+                               const char* pictureHelp = nullptr);
+    UIF::CUIFPanel* buildPresserFootHoverPage();
+    UIF::CUIFPanel* buildThreadCutterButtonPage();
+    UIF::CUIFPanel* buildQuickReverseButtonPage();
+    UIF::CUIFPanel* buildPatternEndButtonPage();
+    UIF::CUIFPanel* buildNeedleStopButtonPage();
+    UIF::CUIFPanel* buildFootControlBackKickPage();
+    UIF::CUIFPanel* buildSecuringButtonPage();
+
+    // Thread monitoring (CSetupTreeMonitoring.cpp)
+    UIF::CUIFPanel* buildThreadMonitoringArea();
+    UIF::CUIFPanel* monitoringPage(Look background);
+    // A monitor's switch, saving the settings once released.
+    UIF::CUIFValueButton* monitorSwitch(std::int16_t y, std::int32_t id, const char* help);
+    UIF::CUIFPanel* monitorIndicator(std::int16_t y, std::int32_t id, const char* help);
+
+    // Embroidery settings (CSetupTreeEmbroidery.cpp)
+    UIF::CUIFPanel* buildEmbroiderySettingsArea();
+    UIF::CUIFPanel* buildEmbroiderySettingsMenu();
+    UIF::CUIFPanel* buildEmbroideryThreadCutterPage();
+    // The head of the area's pages: the first crumb, the area button and the
+    // page's icon.
+    void embroideryHead(UIF::CUIFWidget* page, Look icon);
 
     // Busy card, home screen and tutorial (CSetupTreeHome.cpp)
     UIF::CUIFPanel* buildRestoreBusyCard();
@@ -107,6 +229,9 @@ private:
     UIF::CUIFCardDeck* m_modeDeck{nullptr};
     UIF::CUIFCardDeck* m_pageDeck{nullptr};
     UIF::CUIFCardDeck* m_homeDeck{nullptr};
+    UIF::CUIFCardDeck* m_sewingDeck{nullptr};
+    UIF::CUIFCardDeck* m_embroideryDeck{nullptr};
+    UIF::CUIFCardDeck* m_monitoringDeck{nullptr};
     UIF::CUIFHTMLPanel* m_tutorialPage{nullptr};
     UIF::CUIFWidget* m_tutorialBack{nullptr};
     UIF::CUIFWidget* m_tutorialForward{nullptr};

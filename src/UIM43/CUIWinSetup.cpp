@@ -37,6 +37,9 @@ void CUIWinSetup::createWindow(PegThing* parent)
     m_modeDeck = build.modeDeck();
     m_pageDeck = build.pageDeck();
     m_homeDeck = build.homeDeck();
+    m_sewingDeck = build.sewingDeck();
+    m_embroideryDeck = build.embroideryDeck();
+    m_monitoringDeck = build.monitoringDeck();
 
     m_root.hold(root);
     if (auto* parentWidget = UIF::CUIFWidget::asWidget(parent)) {
@@ -52,6 +55,9 @@ void CUIWinSetup::close()
     m_modeDeck = nullptr;
     m_pageDeck = nullptr;
     m_homeDeck = nullptr;
+    m_sewingDeck = nullptr;
+    m_embroideryDeck = nullptr;
+    m_monitoringDeck = nullptr;
 }
 
 }  // namespace UIM43

@@ -50,6 +50,12 @@ public:
     UIF::CUIFCardDeck* modeDeck() const { return m_modeDeck; }
     UIF::CUIFCardDeck* pageDeck() const { return m_pageDeck; }
     UIF::CUIFCardDeck* homeDeck() const { return m_homeDeck; }
+    // The sewing-settings area's deck (its menu and its ten pages).
+    UIF::CUIFCardDeck* sewingDeck() const { return m_sewingDeck; }
+    // The embroidery-settings area's deck and the thread-monitoring area's
+    // deck (its two variants).
+    UIF::CUIFCardDeck* embroideryDeck() const { return m_embroideryDeck; }
+    UIF::CUIFCardDeck* monitoringDeck() const { return m_monitoringDeck; }
 
 private:
     CUIWinRoot m_root;
@@ -58,6 +64,9 @@ private:
     UIF::CUIFCardDeck* m_modeDeck{nullptr};
     UIF::CUIFCardDeck* m_pageDeck{nullptr};
     UIF::CUIFCardDeck* m_homeDeck{nullptr};
+    UIF::CUIFCardDeck* m_sewingDeck{nullptr};
+    UIF::CUIFCardDeck* m_embroideryDeck{nullptr};
+    UIF::CUIFCardDeck* m_monitoringDeck{nullptr};
 };
 
 }  // namespace UIM43

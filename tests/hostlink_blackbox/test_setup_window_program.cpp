@@ -108,6 +108,32 @@ TEST_F(SetupWindowProgram, theHomeScreensEmbroideryButton_asksForEmbroidery_andI
     EXPECT_EQ(modeRequests(*host, 1), std::vector<std::string>{"1,0"});
 }
 
+TEST_F(SetupWindowProgram, theSettingsButtons_askForTheirAreasSubModes_andTheAreasCloseButtonForHome)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({5, 6, 85});
+    ASSERT_NE(host, nullptr);
+    CMachineScreen screen(*host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
+    ASSERT_TRUE(subscribe(*host, "CMsgMACChangeSystemMode"));
+    ASSERT_TRUE(changeMode(*host, 3, 1));
+    EXPECT_EQ(modeRequests(*host, 2), (std::vector<std::string>{"3,1", "3,1"}));
+    ASSERT_TRUE(settledOn(screen, *host, "setup_menu.png"));
+    // Both components: the sewing-settings button at (11, 8) of the body at
+    // (6, 42), on release; the area announces its sub mode once.
+    ASSERT_TRUE(screen.tap(6 + 11 + 72, 42 + 8 + 51));
+    EXPECT_EQ(modeRequests(*host, 1), std::vector<std::string>{"3,162"});
+    quiet(*host);
+    ASSERT_TRUE(screen.tap(456, 22));
+    EXPECT_EQ(modeRequests(*host, 1), std::vector<std::string>{"3,183"});
+    ASSERT_TRUE(settledOn(screen, *host, "setup_home.png"));
+    // The embroidery-settings button: its menu announces its own sub mode.
+    ASSERT_TRUE(changeMode(*host, 3, 1));
+    EXPECT_EQ(modeRequests(*host, 2), (std::vector<std::string>{"3,1", "3,1"}));
+    ASSERT_TRUE(settledOn(screen, *host, "setup_menu.png"));
+    ASSERT_TRUE(screen.tap(6 + 161 + 72, 42 + 8 + 51));
+    EXPECT_EQ(modeRequests(*host, 1), std::vector<std::string>{"3,163"});
+}
+
 TEST_F(SetupWindowProgram, theRestoreShowsItsBusyPicture_andASettingsSubModeLeavesTheScreen)
 {
     std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({5, 6, 85});
