@@ -114,9 +114,10 @@ void CUIFTextPainter::draw(const CUIFTextDescriptor* descriptor, IUIFTextProvide
             const int top = placement.place(rect, widest, blockHeight).top;
             for (std::size_t i = 0; i < lines.size(); ++i) {
                 const int left = placement.place(rect, textWidth(*font, lines[i]), blockHeight).left;
-                drawText(*screen, PegPoint{static_cast<std::int16_t>(left),
-                                      static_cast<std::int16_t>(top + static_cast<int>(i) * lineHeight)},
-                             lines[i], *font, color);
+                drawText(*screen,
+                         PegPoint{static_cast<std::int16_t>(left),
+                                  static_cast<std::int16_t>(top + static_cast<int>(i) * lineHeight)},
+                         lines[i], *font, color);
             }
             return;
         }

@@ -362,17 +362,17 @@ TEST(UIFText, painter_readsCharacterReferencesAndWindows1252Bytes_asTheCharacter
         std::u32string characters;
     };
     const SCase cases[] = {
-        {"&#1040;", U"\u0410"},                     // Cyrillic capital A
-        {"&#1041;", U"\u0411"},                     // Cyrillic capital Be
+        {"&#1040;", U"\u0410"},  // Cyrillic capital A
+        {"&#1041;", U"\u0411"},  // Cyrillic capital Be
         {"x&#1078;y", U"x\u0436y"},
-        {"&#0000001046;", U"\u0416"},               // ten digits
-        {"\x80", U"\u20AC"},                        // the euro sign
+        {"&#0000001046;", U"\u0416"},  // ten digits
+        {"\x80", U"\u20AC"},           // the euro sign
         {"$&#8364;\xA3", U"$\u20AC\u00A3"},
         {"\x99\xC4", U"\u2122\u00C4"},
-        {"&#12", U"&#12"},                           // no ";": its bytes
+        {"&#12", U"&#12"},  // no ";": its bytes
         {"&#;", U"&#;"},
         {"&#1a;", U"&#1a;"},
-        {"&#12345678901;", U"&#12345678901;"},       // eleven digits
+        {"&#12345678901;", U"&#12345678901;"},  // eleven digits
     };
     const PegFont& font = *font16();
     L32Screen screen(PegRect(0, 0, 159, 19));
@@ -386,8 +386,7 @@ TEST(UIFText, painter_readsCharacterReferencesAndWindows1252Bytes_asTheCharacter
     auto* descriptor = new CUIFTextDescriptor();
     descriptor->retain();
     const auto painted = [&](const std::string& text) {
-        descriptor->set(new CUIFSimpleTextProvider(text.c_str(), false), CUIFPlacement(), CUIFColor(0, 0, 0, 0),
-                        &font);
+        descriptor->set(new CUIFSimpleTextProvider(text.c_str(), false), CUIFPlacement(), CUIFColor(0, 0, 0, 0), &font);
         screen.beginDraw();
         screen.rectangle(rect, white);
         CUIFTextPainter::draw(descriptor, nullptr, nullptr, rect);
