@@ -291,6 +291,13 @@ void L32Screen::text(PegPoint at, std::string_view text, const PegFont& font, Pe
     });
 }
 
+void L32Screen::text(PegPoint at, std::u32string_view text, const PegFont& font, PegColor color)
+{
+    font.forEachBox(text, [&](int left, int top, int right, int bottom) {
+        fillRect(at.x + left, at.y + top, at.x + right, at.y + bottom, color);
+    });
+}
+
 bool L32Screen::capture(PegCapture& out, const PegRect& rect) const
 {
     const PegRect area = rect.intersect(getRect());

@@ -68,6 +68,8 @@ public:
     void bitmap(PegPoint at, const PegBitmap& picture, int effect = kBitmapPlain);
     // `at` is the top-left corner of the first line; '\n' starts a new line.
     void text(PegPoint at, std::string_view text, const PegFont& font, PegColor color);
+    // The same for a text of character codes (see PegFont).
+    void text(PegPoint at, std::u32string_view text, const PegFont& font, PegColor color);
 
     // A copy of `rect` (clipped to the screen) from the display buffer; false
     // when nothing of it lies on the screen.

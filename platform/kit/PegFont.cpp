@@ -47,24 +47,28 @@ int PegFont::getHeight() const
 int PegFont::getTextWidth(std::string_view text) const
 {
     if (m_segments != nullptr) {
-        int widest = 0;
-        int width = 0;
-        for (const char c : text) {
-            if (c == '\n') {
-                width = 0;
-                continue;
-            }
-            int offset = 0;
-            int glyph = 0;
-            if (m_segments->findGlyph(static_cast<unsigned char>(c), offset, glyph) != nullptr) {
-                width += glyph;
-                widest = std::max(widest, width);
-            }
-        }
-        return widest;
+        return glyphTextWidth(text);
     }
     std::string copy(text);
     return stb_easy_font_width(copy.data()) * m_scale;
+}
+
+int PegFont::getTextWidth(std::u32string_view text) const
+{
+    if (m_segments != nullptr) {
+        return glyphTextWidth(text);
+    }
+    return getTextWidth(std::string_view(strokeBytes(text)));
+}
+
+std::string PegFont::strokeBytes(std::u32string_view text)
+{
+    std::string bytes;
+    bytes.reserve(text.size());
+    for (const char32_t c : text) {
+        bytes.push_back(c <= 0xFF ? static_cast<char>(static_cast<unsigned char>(c)) : '?');
+    }
+    return bytes;
 }
 
 int PegFont::layoutBoxes(std::string_view text, int* boxes, int maxBoxes)

@@ -4,6 +4,7 @@
 
 #include "kit/PegFontFile.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,12 +21,16 @@ public:
     int getScale() const { return m_scale; }
     // Height of a line in pixels.
     int getHeight() const;
-    // Width of `text` in pixels (the widest line).
+    // Width of `text` in pixels (the widest line). A byte names the character
+    // of its own code; a char32_t text holds character codes, which the
+    // stroke fonts draw only up to 255.
     int getTextWidth(std::string_view text) const;
+    int getTextWidth(std::u32string_view text) const;
 
     // Calls `box(left, top, right, bottom)` (pixels, inclusive, relative to
     // the text's top-left corner) for every filled box of `text`.
     template <typename BoxFn> void forEachBox(std::string_view text, BoxFn&& box) const;
+    template <typename BoxFn> void forEachBox(std::u32string_view text, BoxFn&& box) const;
 
     static const PegFont& small();
     static const PegFont& large();
@@ -38,7 +43,13 @@ private:
     // units into `boxes` (at most `maxBoxes`); answers the count.
     static int layoutBoxes(std::string_view text, int* boxes, int maxBoxes);
 
-    template <typename BoxFn> void forEachGlyphRun(std::string_view text, BoxFn&& box) const;
+    // The codes as the stroke font's bytes: a code above 255 becomes '?'.
+    static std::string strokeBytes(std::u32string_view text);
+    static unsigned codeOf(char c) { return static_cast<unsigned char>(c); }
+    static unsigned codeOf(char32_t c) { return static_cast<unsigned>(c); }
+
+    template <typename Text> int glyphTextWidth(Text text) const;
+    template <typename Text, typename BoxFn> void forEachGlyphRun(Text text, BoxFn&& box) const;
 
     int m_scale;
     const PegFontSegment* m_segments{nullptr};
@@ -62,12 +73,40 @@ template <typename BoxFn> void PegFont::forEachBox(std::string_view text, BoxFn&
     }
 }
 
-template <typename BoxFn> void PegFont::forEachGlyphRun(std::string_view text, BoxFn&& box) const
+template <typename BoxFn> void PegFont::forEachBox(std::u32string_view text, BoxFn&& box) const
+{
+    if (m_segments != nullptr) {
+        forEachGlyphRun(text, box);
+        return;
+    }
+    forEachBox(std::string_view(strokeBytes(text)), box);
+}
+
+template <typename Text> int PegFont::glyphTextWidth(Text text) const
+{
+    int widest = 0;
+    int width = 0;
+    for (const auto c : text) {
+        if (c == '\n') {
+            width = 0;
+            continue;
+        }
+        int offset = 0;
+        int glyph = 0;
+        if (m_segments->findGlyph(codeOf(c), offset, glyph) != nullptr) {
+            width += glyph;
+            widest = widest > width ? widest : width;
+        }
+    }
+    return widest;
+}
+
+template <typename Text, typename BoxFn> void PegFont::forEachGlyphRun(Text text, BoxFn&& box) const
 {
     int x = 0;
     int y = 0;
     const int height = m_segments->height;
-    for (const char c : text) {
+    for (const auto c : text) {
         if (c == '\n') {
             x = 0;
             y += height;
@@ -75,7 +114,7 @@ template <typename BoxFn> void PegFont::forEachGlyphRun(std::string_view text, B
         }
         int offset = 0;
         int width = 0;
-        const PegFontSegment* segment = m_segments->findGlyph(static_cast<unsigned char>(c), offset, width);
+        const PegFontSegment* segment = m_segments->findGlyph(codeOf(c), offset, width);
         if (segment == nullptr) {
             continue;
         }

@@ -7,9 +7,16 @@ namespace BTI {
 
 namespace {
 
-// "&#" is followed by at most this many characters up to and including the
-// ";" (nine digits keep the number within 32 bits).
-constexpr std::size_t kMaxReferenceTail = 10;
+// "&#" is followed by at most this many digits; the number must fit 32 bits.
+constexpr std::size_t kMaxReferenceDigits = 10;
+constexpr std::int64_t kMaxReferenceCode = 0x7FFFFFFF;
+
+// The characters of the bytes 0x80 to 0x9F of Windows-1252; the five bytes
+// that the code page leaves unassigned stand for themselves.
+constexpr std::uint16_t kWindows1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                                0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                                0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                                0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 char toLower(char c)
 {
@@ -103,22 +110,23 @@ std::int32_t readCharacterCode(const char*& cursor)
     if (cursor[0] != '&' || cursor[1] != '#') {
         return plain;
     }
-    std::int32_t code = 0;
-    for (std::size_t i = 0; i < kMaxReferenceTail; ++i) {
-        const char c = cursor[2 + i];
-        if (c == ';') {
-            if (i == 0) {
-                return plain;
-            }
-            cursor += 2 + i;
-            return code;
-        }
-        if (c < '0' || c > '9') {
-            return plain;  // also the end of the text
-        }
-        code = code * 10 + (c - '0');
+    std::int64_t code = 0;
+    std::size_t digits = 0;
+    while (digits < kMaxReferenceDigits && cursor[2 + digits] >= '0' && cursor[2 + digits] <= '9') {
+        code = code * 10 + (cursor[2 + digits] - '0');
+        ++digits;
     }
-    return plain;
+    // (The text's end is no ";".)
+    if (digits == 0 || cursor[2 + digits] != ';' || code > kMaxReferenceCode) {
+        return plain;
+    }
+    cursor += 2 + digits;
+    return static_cast<std::int32_t>(code);
+}
+
+std::uint32_t windows1252Character(unsigned char byte)
+{
+    return byte >= 0x80 && byte <= 0x9F ? kWindows1252High[byte - 0x80] : byte;
 }
 
 void decodeCharacterReferences(const std::string& text, std::vector<std::int32_t>& codes)

@@ -26,10 +26,14 @@ void toUpperInPlace(std::string& text);
 // Removes leading and trailing blanks (the character 32 only).
 void trimSpaces(std::string& text);
 
-// A decimal character reference "&#65;" at the cursor gives its number (at
-// most nine digits) and leaves the cursor on the ";". Anything else gives the
-// character at the cursor as a signed 8-bit value and leaves the cursor.
+// A decimal character reference "&#65;" at the cursor gives its number (one
+// to ten digits, at most 2147483647) and leaves the cursor on the ";".
+// Anything else gives the character at the cursor as a signed 8-bit value and
+// leaves the cursor. The text must end with a zero byte.
 std::int32_t readCharacterCode(const char*& cursor);
+// The character (Unicode code) that a Windows-1252 byte stands for: 0x80 is
+// the euro sign 8364; the bytes below 0x80 and from 0xA0 name their own code.
+std::uint32_t windows1252Character(unsigned char byte);
 // Appends the code of every character or character reference of `text`.
 void decodeCharacterReferences(const std::string& text, std::vector<std::int32_t>& codes);
 // Appends one code per character of the zero-terminated `text`: its byte as

@@ -667,12 +667,13 @@ void CUIFHTMLPanel::CItemText::draw(CUIFHTMLPen origin, CUIFWidget& widget)
             top += lineHeight;
             continue;
         }
+        // Drawn as the wrapping measured it: a character reference as its one character.
         if (line.find(kPlaceholderMark) != std::string::npos) {
-            shownOn->text(PegPoint{static_cast<std::int16_t>(rect.left), static_cast<std::int16_t>(top)},
-                          expandPlaceholders(line), *font, ink);
+            drawText(*shownOn, PegPoint{static_cast<std::int16_t>(rect.left), static_cast<std::int16_t>(top)},
+                     expandPlaceholders(line), *font, ink);
         } else {
-            shownOn->text(PegPoint{static_cast<std::int16_t>(rect.left), static_cast<std::int16_t>(top)}, line, *font,
-                          ink);
+            drawText(*shownOn, PegPoint{static_cast<std::int16_t>(rect.left), static_cast<std::int16_t>(top)}, line,
+                     *font, ink);
         }
         if (underlined) {
             const int under = top + lineHeight - 2;

@@ -87,15 +87,15 @@ void CUIFTextPainter::draw(const CUIFTextDescriptor* descriptor, IUIFTextProvide
     const PegFont* font = descriptor->font() != nullptr ? descriptor->font() : fontByIndex(0);
     const PegColor color = colorOf(descriptor->color());
     const CUIFPlacement& placement = descriptor->placement();
-    const int textWidth = font->getTextWidth(text);
+    const int width = textWidth(*font, text);
     const int textHeight = font->getHeight() * linesIn(text);
     PegRect remaining = rect;
-    const PegRect box = placement.place(rect, textWidth, textHeight, &remaining);
+    const PegRect box = placement.place(rect, width, textHeight, &remaining);
     if (rest != nullptr) {
         *rest = remaining;
     }
-    if (text.find('\n') == std::string::npos && rect.width() >= textWidth && !remaining.isEmpty()) {
-        screen->text(PegPoint{box.left, box.top}, text, *font, color);
+    if (text.find('\n') == std::string::npos && rect.width() >= width && !remaining.isEmpty()) {
+        drawText(*screen, PegPoint{box.left, box.top}, text, *font, color);
         return;
     }
     const PegRect area = availableArea(placement, rect);
@@ -113,10 +113,11 @@ void CUIFTextPainter::draw(const CUIFTextDescriptor* descriptor, IUIFTextProvide
         if (fits || smaller == font) {
             const int top = placement.place(rect, widest, blockHeight).top;
             for (std::size_t i = 0; i < lines.size(); ++i) {
-                const int left = placement.place(rect, font->getTextWidth(lines[i]), blockHeight).left;
-                screen->text(PegPoint{static_cast<std::int16_t>(left),
-                                      static_cast<std::int16_t>(top + static_cast<int>(i) * lineHeight)},
-                             lines[i], *font, color);
+                const int left = placement.place(rect, textWidth(*font, lines[i]), blockHeight).left;
+                drawText(*screen,
+                         PegPoint{static_cast<std::int16_t>(left),
+                                  static_cast<std::int16_t>(top + static_cast<int>(i) * lineHeight)},
+                         lines[i], *font, color);
             }
             return;
         }

@@ -1,4 +1,5 @@
-// Fonts by index (the application's font provider or the kit's built-in fonts), the step to a smaller font and the toolkit's word wrap.
+// Fonts by index (the application's font provider or the kit's built-in fonts), the step to a smaller font, the
+// toolkit's text measuring and drawing, and its word wrap.
 #pragma once
 
 #include "UIF/CUIFColor.h"
@@ -6,10 +7,15 @@
 #include "UIF/IUIFTextProvider.h"
 
 #include "kit/PegFont.h"
+#include "kit/PegTypes.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
+
+class L32Screen;
 
 namespace UIF {
 
@@ -31,8 +37,21 @@ const PegFont* fontByIndex(std::int32_t index);
 // The font one index below `font` among the indexes 0 to 8; the index-0 font
 // stays; a font that is none of them gives the font of index 8.
 const PegFont* smallerFont(const PegFont* font);
+// The characters of a widget text: "&#", one to ten decimal digits and ";"
+// are the one character of that code; any other byte is the Windows-1252
+// character it stands for (the byte 0x80 the euro sign 8364). `starts`, when
+// given, receives the byte offset of every character and, last, the text's
+// length.
+std::u32string textCharacters(std::string_view text, std::vector<std::size_t>* starts = nullptr);
+// Width in pixels of `text`, read as by textCharacters (the widest line).
+int textWidth(const PegFont& font, std::string_view text);
+// Draws `text`, read as by textCharacters, its first line's top-left corner
+// at `at`; '\n' starts a new line.
+void drawText(L32Screen& screen, PegPoint at, std::string_view text, const PegFont& font, PegColor color);
+
 // Breaks `text` into `lines` no wider than `width` where it can (at spaces,
-// which are dropped, and before '-', '/' and '\\'), and at line feeds.
+// which are dropped, and before '-', '/' and '\\'), and at line feeds; a
+// character reference is never cut, and widths are those of textWidth.
 // Answers false with no lines when the text fits on one line; `width`
 // becomes the widest line and `height` the lines' height.
 bool wrapText(const char* text, const PegFont* font, std::int32_t& width, std::int32_t& height,

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -79,7 +80,10 @@ TEST(TextHelpers, readCharacterCode_decodesDecimalReferencesOnly)
         {"&#65", '&', 0},
         {"&65;", '&', 0},
         {"&#123456789;", 123456789, 11},
-        {"&#1234567890;", '&', 0},  // the ";" lies beyond ten characters
+        {"&#0000001040;", 1040, 12},  // ten digits
+        {"&#2147483647;", 2147483647, 12},
+        {"&#2147483648;", '&', 0},   // beyond 32 bits
+        {"&#12345678901;", '&', 0},  // eleven digits
         {"x", 'x', 0},
         {"\xE4", -28, 0},  // a signed 8-bit character
     };
@@ -87,6 +91,18 @@ TEST(TextHelpers, readCharacterCode_decodesDecimalReferencesOnly)
         const char* cursor = c.text;
         EXPECT_EQ(BTI::readCharacterCode(cursor), c.code) << c.text;
         EXPECT_EQ(cursor - c.text, c.cursorMoved) << c.text;
+    }
+}
+
+TEST(TextHelpers, windows1252Character_mapsTheBytesFrom0x80To0x9F_andKeepsTheOthers)
+{
+    const std::vector<std::pair<unsigned char, std::uint32_t>> cases{
+        {0x80, 8364}, {0x8A, 352},  {0x91, 8216}, {0x96, 8211}, {0x99, 8482},
+        {0x9F, 376},  {0x81, 0x81}, {0x9D, 0x9D},  // unassigned
+        {'A', 'A'},   {0xA0, 0xA0}, {0xC4, 196},  {0xFF, 255},  {0x00, 0},
+    };
+    for (const auto& [byte, character] : cases) {
+        EXPECT_EQ(BTI::windows1252Character(byte), character) << static_cast<int>(byte);
     }
 }
 

@@ -589,6 +589,25 @@ TEST_F(MsgBoxKeyboard, screen_box5OpensOnCapitalsPageOne_andTheNextKeyShowsPageT
     show();
 }
 
+// The euro key's label is the reference "&#8364;": the key shows the euro sign, and so does the input line once
+// the key has typed the reference.
+TEST_F(MsgBoxKeyboard, screen_box5DigitPage_theEuroKeyAndTheTypedEuroShowTheSign)
+{
+    thenTap(modeKeyX(2), kModeKeyY);
+    then([this] {
+        idle();
+        EXPECT_STREQ(labelOf(children(shownPage(2))[14]), "&#8364;");
+        postTap(pageKeyX(2), pageKeyY(1));  // "0 $ &#8364;" begin the second row
+    });
+    then([this] {
+        idle();
+        EXPECT_EQ(text(), "&#8364;");
+        EXPECT_TRUE(expectScreen("box5_digits_euro.png"));
+        closeBox();
+    });
+    show();
+}
+
 // The "keyboard <type>" block of cards.txt.
 Lines transcribedFrame(const std::string& type)
 {

@@ -2,6 +2,8 @@
 // extension of three of them, the fallbacks of files that do not load, and the reader's refusals.
 #include "UICUtil/CNG2Fonts.h"
 
+#include "BTI/TextHelpers.h"
+
 #include "../storage/StorageFixture.h"
 
 #include "FSAI/IAbstractFactory.h"
@@ -10,6 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -138,6 +143,41 @@ protected:
 
     std::string m_data;
 };
+
+// The fonts that ship, the kit's built-in ones and the data directory's screen fonts, hold every character that a
+// text can name by a byte (Windows-1252, the euro sign among them) and the Cyrillic letters of the keyboard.
+TEST(ShippedFonts, holdEveryWindows1252CharacterAndTheCyrillicLetters)
+{
+    std::vector<unsigned> codes;
+    for (unsigned byte = 0x20; byte <= 0xFF; ++byte) {
+        const bool unassigned =
+            byte == 0x7F || byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D;
+        if (!unassigned) {
+            codes.push_back(BTI::windows1252Character(static_cast<unsigned char>(byte)));
+        }
+    }
+    for (unsigned code = 1025; code <= 1105; ++code) {
+        codes.push_back(code);
+    }
+    std::vector<std::unique_ptr<PegFontSegment>> read;
+    std::vector<std::pair<std::string, const PegFontSegment*>> fonts{
+        {"built-in 13", PegFont::builtin13().getSegments()}, {"built-in 16", PegFont::builtin16().getSegments()}};
+    for (const char* name : {"ui_font_small.bin", "ui_font_medium.bin", "ui_font_medium_bold.bin",
+                             "ui_font_default.bin", "ui_font_bold.bin"}) {
+        std::ifstream in(std::string(VXK_BUILT_DATA_DIR) + "/" + name, std::ios::binary);
+        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        read.push_back(pegReadFontFile(bytes.data(), bytes.size()));
+        fonts.emplace_back(name, read.back().get());
+    }
+    for (const auto& [name, segments] : fonts) {
+        ASSERT_NE(segments, nullptr) << name;
+        for (const unsigned code : codes) {
+            int offset = 0;
+            int width = 0;
+            EXPECT_NE(segments->findGlyph(code, offset, width), nullptr) << name << " " << code;
+        }
+    }
+}
 
 TEST_F(Ng2Fonts, everyIndexGetsItsFont_indexZeroAlwaysTheBuiltIn13PixelFont)
 {

@@ -340,6 +340,130 @@ TEST(UIFText, painter_cutText_drawsAsUncut_andLeavesTheRestBesideIt_evenInTheAre
     PegThing::setScreen(nullptr);
 }
 
+// The pixels of `screen`, without the alpha byte.
+std::vector<PegColor> pixelsOf(const L32Screen& screen)
+{
+    std::vector<PegColor> pixels;
+    for (int y = 0; y < screen.getHeight(); ++y) {
+        for (int x = 0; x < screen.getWidth(); ++x) {
+            pixels.push_back(screen.getPixel(x, y) & 0xFFFFFFu);
+        }
+    }
+    return pixels;
+}
+
+// A widget text is read character by character: "&#" with one to ten decimal digits and ";" is the one character
+// of that code, a byte above 127 the Windows-1252 character of that byte; anything else stays its bytes. Measuring
+// and drawing through the widget painter equal those of the kit given the characters themselves.
+TEST(UIFText, painter_readsCharacterReferencesAndWindows1252Bytes_asTheCharactersTheyName)
+{
+    struct SCase {
+        std::string text;
+        std::u32string characters;
+    };
+    const SCase cases[] = {
+        {"&#1040;", U"\u0410"},  // Cyrillic capital A
+        {"&#1041;", U"\u0411"},  // Cyrillic capital Be
+        {"x&#1078;y", U"x\u0436y"},
+        {"&#0000001046;", U"\u0416"},  // ten digits
+        {"\x80", U"\u20AC"},           // the euro sign
+        {"$&#8364;\xA3", U"$\u20AC\u00A3"},
+        {"\x99\xC4", U"\u2122\u00C4"},
+        {"&#12", U"&#12"},  // no ";": its bytes
+        {"&#;", U"&#;"},
+        {"&#1a;", U"&#1a;"},
+        {"&#12345678901;", U"&#12345678901;"},  // eleven digits
+    };
+    const PegFont& font = *font16();
+    L32Screen screen(PegRect(0, 0, 159, 19));
+    PegThing::setScreen(&screen);
+    PegBrush white;
+    white.fillColor = pegRgb(255, 255, 255);
+    white.lineColor = white.fillColor;
+    white.flags = PegBrush::kFill;
+    white.width = 1;
+    const PegRect rect(0, 0, 159, 19);
+    auto* descriptor = new CUIFTextDescriptor();
+    descriptor->retain();
+    const auto painted = [&](const std::string& text) {
+        descriptor->set(new CUIFSimpleTextProvider(text.c_str(), false), CUIFPlacement(), CUIFColor(0, 0, 0, 0), &font);
+        screen.beginDraw();
+        screen.rectangle(rect, white);
+        CUIFTextPainter::draw(descriptor, nullptr, nullptr, rect);
+        screen.endDraw();
+        return pixelsOf(screen);
+    };
+    const auto drawnByKit = [&](const std::u32string& characters, const PegPoint at) {
+        screen.beginDraw();
+        screen.rectangle(rect, white);
+        screen.text(at, std::u32string_view(characters), font, pegRgb(0, 0, 0));
+        screen.endDraw();
+        return pixelsOf(screen);
+    };
+    for (const SCase& c : cases) {
+        const int width = font.getTextWidth(std::u32string_view(c.characters));
+        EXPECT_EQ(textWidth(font, c.text), width) << c.text;
+        EXPECT_EQ(textCharacters(c.text), c.characters) << c.text;
+        // The painter centres the text in the rectangle.
+        const PegRect placed = CUIFPlacement().place(rect, width, font.getHeight());
+        const std::vector<PegColor> pixels = painted(c.text);
+        EXPECT_TRUE(pixels == drawnByKit(c.characters, PegPoint{placed.left, placed.top})) << c.text;
+        EXPECT_GT(inked(screen), 0) << c.text;
+    }
+    // One glyph each: the reference is as wide as the letter, far narrower than its seven bytes.
+    EXPECT_GT(textWidth(font, "&#1041;"), 0);
+    EXPECT_EQ(textWidth(font, "&#1041;&#1041;"), 2 * textWidth(font, "&#1041;"));
+    EXPECT_LT(textWidth(font, "&#1041;"), widthOf("&#1041;") / 3);
+    EXPECT_GT(textWidth(font, "\x80"), 0);
+    // The Cyrillic capital Be is no Latin B.
+    EXPECT_FALSE(painted("&#1041;") == painted("B"));
+    descriptor->release();
+    PegThing::setScreen(nullptr);
+}
+
+// The positions of the characters, and a wrap that measures characters and never cuts a reference.
+TEST(UIFText, textCharacters_startsOfTheCharacters_andWrapKeepsReferencesWhole)
+{
+    std::vector<std::size_t> starts;
+    EXPECT_EQ(textCharacters("a&#1040;\x80&#1", &starts), U"a\u0410\u20AC&#1");
+    EXPECT_EQ(starts, (std::vector<std::size_t>{0, 1, 8, 9, 10, 11, 12}));
+
+    const std::string be = "&#1041;";
+    const std::string word = be + be + be;
+    const int wordWidth = textWidth(*font16(), word);
+    struct SCase {
+        std::string text;
+        int available;
+        Lines lines;
+    };
+    const SCase cases[] = {
+        {word + " " + be, wordWidth + 1, {word, be}},
+        {word + "-" + word, wordWidth + 1, {word, "-" + be + be, be}},
+        {word + "\n" + be, 200, {word, be}},
+        // A line may end before a reference, never inside one.
+        {word + word, wordWidth, {word, word}},
+        {word + word, wordWidth - 1, {be + be, be + be, be + be}},
+    };
+    for (const SCase& c : cases) {
+        std::int32_t width = c.available;
+        std::int32_t height = 0;
+        Lines lines;
+        EXPECT_TRUE(wrapText(c.text.c_str(), font16(), width, height, lines)) << c.text;
+        EXPECT_EQ(lines, c.lines) << c.text;
+        int widest = 0;
+        for (const std::string& line : c.lines) {
+            widest = std::max(widest, textWidth(*font16(), line));
+        }
+        EXPECT_EQ(width, widest) << c.text;
+    }
+    // It fits on one line as the characters measure, not as the bytes would.
+    std::int32_t width = wordWidth;
+    std::int32_t height = 0;
+    Lines lines;
+    EXPECT_FALSE(wrapText(word.c_str(), font16(), width, height, lines));
+    EXPECT_EQ(width, wordWidth);
+}
+
 std::vector<std::uint8_t> fontFile(const std::vector<std::uint8_t>& segments)
 {
     std::vector<std::uint8_t> bytes{0x34, 0x12};
