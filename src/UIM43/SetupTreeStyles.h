@@ -4,7 +4,6 @@
 #include "UIM43/MsgBoxLooks.h"
 #include "UIM43/ServiceStyles.h"
 #include "UIM43/SetupStyles.h"
-#include "UIM43/SetupStylesPagesPending.h"
 #include "UIM43/SewingLooks.h"
 #include "UIM43/SharedLooks.h"
 
