@@ -1,5 +1,7 @@
 #include "UICSew/CUICSewApp.h"
 
+#include "UICSew/CUICSewFeatureModels.h"
+
 #include "UICSew/CUICSewControl.h"
 #include "UICSew/CUICSewStitchAdvisor.h"
 #include "UICSew/CUICSewStitchSnapshot.h"
@@ -68,6 +70,7 @@ bool CUICSewApp::isReady()
         container().add(m_applyAndSave);
         m_revertAndSave = new UICUtil::CUIActionParamRevertAndSave;
         container().add(m_revertAndSave);
+        m_footWarning = add(new CUICSewModelPresserFootWarning(&parameters()));
         addMachineFunctions();
         addSubModeModel();
         m_runMode = new UICUtil::CUIModelSYMRunMode;
@@ -75,8 +78,11 @@ bool CUICSewApp::isReady()
         m_previousRunMode = new UICUtil::CUIModelSYMPreviousRunMode;
         container().add(m_previousRunMode);
         addModeActionFactory();
+        m_stitchLength = add(new CUICSewModelStitchLength(&parameters()));
         m_saveRestore = new UICUtil::CUIActionSaveRestoreParams(&parameters());
         container().add(m_saveRestore);
+        m_lengthControl = add(new CUICSewModelHasLengthControlFeature(&parameters()));
+        m_manualSegment = add(new CUICSewModelIsManualSegmentFeatureActive(&parameters()));
         m_rewind = add(new CUIActionSewRewindToStart);
         m_saveStitchSettings = add(new CUIActionSewSaveStitchSettings);
         m_resetStitchSettings = add(new CUIActionSewResetStitchSettings);
@@ -87,6 +93,9 @@ bool CUICSewApp::isReady()
         m_presence->setMaximum(1.0f);
         m_presence->setValue(0.0f);
         container().add(m_presence);
+        if (m_errorHandler == nullptr) {
+            m_errorHandler = std::make_unique<CUICSewErrorHandler>();
+        }
     }
     return true;
 }
@@ -164,6 +173,10 @@ void CUICSewApp::terminateThings()
     m_resetStitchSettings = nullptr;
     m_clearStitchSettings = nullptr;
     m_showAdvisor = nullptr;
+    m_footWarning = nullptr;
+    m_stitchLength = nullptr;
+    m_lengthControl = nullptr;
+    m_manualSegment = nullptr;
 }
 
 CUICSewStitchAdvisor* CUICSewApp::stitchAdvisor()

@@ -186,6 +186,26 @@ UICUtil::CUIModelText* CUICSewWin::getIDialogNumberText() const
     return control != nullptr ? control->getRepeatTextModel() : nullptr;
 }
 
+CUICSewModelStitchLength* CUICSewWin::getStitchLengthModel() const
+{
+    return m_app != nullptr ? m_app->stitchLengthModel() : nullptr;
+}
+
+CUICSewModelHasLengthControlFeature* CUICSewWin::getHasLengthControlFeatureModel() const
+{
+    return m_app != nullptr ? m_app->lengthControlFeatureModel() : nullptr;
+}
+
+CUICSewModelIsManualSegmentFeatureActive* CUICSewWin::getManualSegmentFeatureActiveModel() const
+{
+    return m_app != nullptr ? m_app->manualSegmentFeatureModel() : nullptr;
+}
+
+CUICSewModelPresserFootWarning* CUICSewWin::getPresserFootWarningModel() const
+{
+    return m_app != nullptr ? m_app->presserFootWarningModel() : nullptr;
+}
+
 CUICSewWin::CActionGestureDelete* CUICSewWin::createActionGestureDelete()
 {
     UICI::IUIAction* const remove = m_app != nullptr ? m_app->removePatternAction() : nullptr;

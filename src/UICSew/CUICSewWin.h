@@ -19,6 +19,10 @@ namespace UICSew {
 
 class CUICSewApp;
 class CUICSewControl;
+class CUICSewModelHasLengthControlFeature;
+class CUICSewModelIsManualSegmentFeatureActive;
+class CUICSewModelPresserFootWarning;
+class CUICSewModelStitchLength;
 class CUICSewStitchAdvisor;
 class CUICSewStitchSnapshotCombination;
 class CUIActionSewEscape;
@@ -111,6 +115,10 @@ public:
     UIF::CUIFValueModel* getPatternSelectionTypeModel() const;
     UICUtil::CUIModelText* getPatternNumberText() const;
     UICUtil::CUIModelText* getIDialogNumberText() const;
+    CUICSewModelStitchLength* getStitchLengthModel() const;
+    CUICSewModelHasLengthControlFeature* getHasLengthControlFeatureModel() const;
+    CUICSewModelIsManualSegmentFeatureActive* getManualSegmentFeatureActiveModel() const;
+    CUICSewModelPresserFootWarning* getPresserFootWarningModel() const;
 
     // New actions around the application's remove-pattern action (a missing
     // one is an assertion and gives null).
