@@ -97,7 +97,7 @@ protected:
             m_combination = new CUICSewStitchSnapshotCombination;
             m_combination->retain();
             m_combination->isReady();
-            m_combination->initialize(new UICI::CUIConfirmationToken(nullptr));
+            m_combination->initialize(UICI::CUIConfirmationToken::share(new UICI::CUIConfirmationToken(nullptr)));
         });
     }
     void TearDown() override
@@ -111,7 +111,9 @@ protected:
         PARI::CCurrentValueTable::getInstance().releaseAll();
         CUICSewStitchSnapshot::setDisplayWidth(CUICSewStitchSnapshot::kMinDisplayWidth);
         CUICSewStitchSnapshot::compactThumbnails = false;
-        EXPECT_TRUE(assertions().empty());
+        for (const auto& [source, line] : assertions()) {
+            ADD_FAILURE() << "assertion " << source << " " << line;
+        }
         MessageThreadsFixture::TearDown();
     }
     void onUi(const std::function<void(CUICSewStitchSnapshotCombination&)>& work)
