@@ -28,8 +28,7 @@ namespace UICSew {
 class CUICSewParamFollower : public UIF::CUIFValueModel, public UICI::IUIThing, public UIF::CUIFModelCB {
 public:
     // A null parameter set is an assertion with `source`.
-    CUICSewParamFollower(UICI::CUIParameters* parameters, std::initializer_list<std::int32_t> ids,
-                         const char* source);
+    CUICSewParamFollower(UICI::CUIParameters* parameters, std::initializer_list<std::int32_t> ids, const char* source);
     ~CUICSewParamFollower() override;
 
     bool isReady() override;

@@ -31,9 +31,8 @@ constexpr std::int32_t kMachineRangeX = 196;
 constexpr std::int32_t kSegmentRepetition = 250;
 constexpr std::int32_t kMultiPatternMove = 385;
 constexpr std::int32_t kNeedleBarRange = param::VXK_ALLOWED_NEEDLE_BAR_RANGE;
-constexpr std::int32_t kListened[] = {kPatternIndex,      kSegmentIndex,     kPointerIndex,
-                                      kFootWidthRange,    kMachineRangeX,    kSegmentRepetition,
-                                      kMultiPatternMove,  kNeedleBarRange};
+constexpr std::int32_t kListened[] = {kPatternIndex,  kSegmentIndex,      kPointerIndex,     kFootWidthRange,
+                                      kMachineRangeX, kSegmentRepetition, kMultiPatternMove, kNeedleBarRange};
 // The type whose long repeated preview is drawn once.
 constexpr std::int32_t kWideRepeatType = 29;
 constexpr std::int32_t kRepeatPreviewLimit = 3000;
@@ -49,8 +48,8 @@ std::int32_t truncated(float value)
 
 std::int32_t clamp32(std::int64_t value)
 {
-    return static_cast<std::int32_t>(
-        std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
 }
 
 bool isTall(const UIF::CUIFWidget& widget)
@@ -149,8 +148,7 @@ CUICSewStitchSnapshotCombination::CModelSelectedPatternSimpleText::~CModelSelect
 
 const char* CUICSewStitchSnapshotCombination::CModelSelectedPatternSimpleText::text()
 {
-    std::snprintf(m_text, sizeof(m_text), "%d/%d", truncated(m_owner->value()) + 1,
-                  truncated(m_owner->maximum()) + 1);
+    std::snprintf(m_text, sizeof(m_text), "%d/%d", truncated(m_owner->value()) + 1, truncated(m_owner->maximum()) + 1);
     return m_text;
 }
 
@@ -262,15 +260,15 @@ CUICSewStitchSnapshotCombination::CActionSelectPattern::~CActionSelectPattern()
 }
 
 void CUICSewStitchSnapshotCombination::CActionSelectPattern::run(UIF::CUIFWidget* widget, std::uint16_t x,
-                                                                  std::uint16_t y)
+                                                                 std::uint16_t y)
 {
     if (m_combination == nullptr || widget == nullptr) {
         return;
     }
     m_combination->m_lastTouchX = static_cast<std::int16_t>(x);
     m_combination->m_lastTouchY = static_cast<std::int16_t>(y);
-    const std::int32_t hit = m_combination->hitTestPattern(widget, static_cast<std::int16_t>(x),
-                                                           static_cast<std::int16_t>(y));
+    const std::int32_t hit =
+        m_combination->hitTestPattern(widget, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y));
     if (hit < 0) {
         m_combination->m_touchSelected = false;
         return;
@@ -294,7 +292,7 @@ CUICSewStitchSnapshotCombination::CActionMovePattern::~CActionMovePattern()
 }
 
 void CUICSewStitchSnapshotCombination::CActionMovePattern::execute(UIF::CUIFWidget* widget,
-                                                                    const UIF::SUIFPointerRecord& record)
+                                                                   const UIF::SUIFPointerRecord& record)
 {
     if (m_combination == nullptr || widget == nullptr || record.pressed == 0) {
         return;
@@ -365,8 +363,7 @@ void CUICSewStitchSnapshotCombination::releasePatterns()
     m_patterns.clear();
 }
 
-void CUICSewStitchSnapshotCombination::setStitchData(const SWCI::CSewCombinationStitchesRef& combination,
-                                                     bool rebuild)
+void CUICSewStitchSnapshotCombination::setStitchData(const SWCI::CSewCombinationStitchesRef& combination, bool rebuild)
 {
     VXK_CHECK(!combination.isNull(), kSource, 1);
     if (combination.isNull()) {
@@ -386,8 +383,9 @@ void CUICSewStitchSnapshotCombination::setStitchData(const SWCI::CSewCombination
     SWCI::CSewPatternStitchesRef pattern;
     while (combination->getNextPattern(it, pattern)) {
         const std::int32_t index = pattern->getPatternIndex() & 0xFFFF;
-        const auto same = std::find_if(m_patterns.begin(), m_patterns.end(),
-                                       [&](const CUICSewStitchSnapshotPattern* p) { return p->patternIndex() == index; });
+        const auto same =
+            std::find_if(m_patterns.begin(), m_patterns.end(),
+                         [&](const CUICSewStitchSnapshotPattern* p) { return p->patternIndex() == index; });
         if (same != m_patterns.end()) {
             (*same)->load(pattern);
             kept.push_back(*same);
@@ -540,7 +538,8 @@ CUICSewStitchSnapshotCombination::createActionKeepRecentBalancedSegments(bool ke
     return new CActionKeepRecentBalancedSegments(this, keep);
 }
 
-CUICSewStitchSnapshotCombination::CModelAllPatternsSelected* CUICSewStitchSnapshotCombination::getAllPatternsSelectedModel()
+CUICSewStitchSnapshotCombination::CModelAllPatternsSelected*
+CUICSewStitchSnapshotCombination::getAllPatternsSelectedModel()
 {
     if (m_allSelectedModel == nullptr) {
         m_allSelectedModel = new CModelAllPatternsSelected;
@@ -835,8 +834,7 @@ void CUICSewStitchSnapshotCombination::endOfCombination(std::int32_t& x, std::in
     }
 }
 
-void CUICSewStitchSnapshotCombination::drawContent(const CSnapshotMapping& mapping, UIF::CUIFWidget* widget,
-                                                   bool tiled)
+void CUICSewStitchSnapshotCombination::drawContent(const CSnapshotMapping& mapping, UIF::CUIFWidget* widget, bool tiled)
 {
     if (widget == nullptr) {
         return;

@@ -27,15 +27,15 @@ namespace UICSew {
 // Window thread only: its receivers are bound to the thread that makes it.
 // Its value is the selected pattern (-1 while there are none), its items
 // the pattern pictures. Made once by the sewing controller.
-class CUICSewStitchSnapshotCombination : public CUICSewStitchSnapshot,
-                                         public UIF::CUIFValueModel,
-                                         public UICI::IUIThing,
-                                         public PARI::CMsgPARChangeParameter::CMsgPARChangeParameterSender,
-                                         public PARI::CMsgPARParameterChanged::CMsgPARParameterChangedReceiver,
-                                         public UIF::CUIFModelCB,
-                                         public SWCI::CMsgSWCRemovePatternFromCombination::
-                                             CMsgSWCRemovePatternFromCombinationSender,
-                                         public SWCI::CMsgSWCStitchSnapShot::CMsgSWCStitchSnapShotReceiver {
+class CUICSewStitchSnapshotCombination
+    : public CUICSewStitchSnapshot,
+      public UIF::CUIFValueModel,
+      public UICI::IUIThing,
+      public PARI::CMsgPARChangeParameter::CMsgPARChangeParameterSender,
+      public PARI::CMsgPARParameterChanged::CMsgPARParameterChangedReceiver,
+      public UIF::CUIFModelCB,
+      public SWCI::CMsgSWCRemovePatternFromCombination::CMsgSWCRemovePatternFromCombinationSender,
+      public SWCI::CMsgSWCStitchSnapShot::CMsgSWCStitchSnapShotReceiver {
 public:
     // The name the combination carries (as its handler name, spelled so).
     static constexpr const char* kHandlerName = "CUICSewStitchSnaphsotCombination";

@@ -277,7 +277,7 @@ std::vector<CUICSewStitchSnapshotPattern::SStitchRecord> CUICSewStitchSnapshotPa
     std::int64_t y = m_startY;
     const auto clampPos = [](std::int64_t v) {
         return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
-                                                                   std::numeric_limits<std::int32_t>::max()));
+                                                                  std::numeric_limits<std::int32_t>::max()));
     };
     for (std::int32_t pass = 0; pass < passes; ++pass) {
         const std::size_t count = useBalanced ? std::min(m_segments.size(), m_balanced.size()) : m_segments.size();
@@ -347,8 +347,8 @@ void CUICSewStitchSnapshotPattern::getExtents(std::int32_t& minX, std::int32_t& 
     }
 }
 
-void CUICSewStitchSnapshotPattern::getStitchPosition(std::int32_t segment, std::int32_t count,
-                                                     std::int32_t /*unused*/, std::int32_t& x, std::int32_t& y)
+void CUICSewStitchSnapshotPattern::getStitchPosition(std::int32_t segment, std::int32_t count, std::int32_t /*unused*/,
+                                                     std::int32_t& x, std::int32_t& y)
 {
     x = 0;
     y = 0;
@@ -508,9 +508,8 @@ void CUICSewStitchSnapshotPattern::drawPattern(const CSnapshotMapping& mapping, 
 
     // The special types show their icon instead of the stitches.
     const bool named = widget->name() != nullptr && std::strcmp(widget->name(), "self") == 0;
-    UIF::IUIFBitmapProvider* const icon = (choice.icon && isIconType(m_type) && !named)
-                                              ? patternTypeIcons().find(m_type)
-                                              : nullptr;
+    UIF::IUIFBitmapProvider* const icon =
+        (choice.icon && isIconType(m_type) && !named) ? patternTypeIcons().find(m_type) : nullptr;
     const PegBitmap* const iconBitmap = icon != nullptr ? icon->bitmap() : nullptr;
     if (iconBitmap != nullptr) {
         std::int32_t cx = (rect.left + rect.right) / 2;
@@ -627,8 +626,7 @@ void CUICSewStitchSnapshotPattern::drawPattern(const CSnapshotMapping& mapping, 
     std::vector<std::int32_t> pointer;
     if (choice.needleMarker && current && !records.empty()) {
         const PARI::CParameterRef parameter = PARI::getParameter(kPointerIndex);
-        const PARI::CVariant* const found =
-            PARI::isParameterValueSet(parameter) ? parameter->getValue() : nullptr;
+        const PARI::CVariant* const found = PARI::isParameterValueSet(parameter) ? parameter->getValue() : nullptr;
         std::int32_t segment = m_combination->getCurrentSegment();
         std::int32_t stitch = 0;
         if (found != nullptr && found->isLongVector() && found->getLongVector().size() >= 3) {
@@ -720,8 +718,7 @@ void CUICSewStitchSnapshotPattern::drawSegment(std::int32_t segment, const CSnap
         }
     } else if (current && (style & kStyleFrame) != 0 && segment == m_combination->getCurrentSegment()) {
         const PARI::CParameterRef parameter = PARI::getParameter(kPointerIndex);
-        const PARI::CVariant* const found =
-            PARI::isParameterValueSet(parameter) ? parameter->getValue() : nullptr;
+        const PARI::CVariant* const found = PARI::isParameterValueSet(parameter) ? parameter->getValue() : nullptr;
         std::int32_t stitch = 0;
         if (found != nullptr && found->isLongVector() && found->getLongVector().size() >= 3 &&
             found->getLongVector()[2] >= 0) {

@@ -218,9 +218,8 @@ CUICSewWin::CActionGestureDeleteCombinationPreview* CUICSewWin::createActionGest
     UICI::IUIAction* const remove = m_app != nullptr ? m_app->removePatternAction() : nullptr;
     CUICSewStitchSnapshotCombination* const combination = getStitchSnapshotCombination();
     VXK_CHECK(remove != nullptr && combination != nullptr, kSource, 5);
-    return remove != nullptr && combination != nullptr
-               ? new CActionGestureDeleteCombinationPreview(remove, combination)
-               : nullptr;
+    return remove != nullptr && combination != nullptr ? new CActionGestureDeleteCombinationPreview(remove, combination)
+                                                       : nullptr;
 }
 
 CUIStitchEditor* CUICSewWin::getStitchEditor()

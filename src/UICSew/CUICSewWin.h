@@ -84,8 +84,7 @@ public:
     // The same, only while the combination's selection came from a touch.
     class CActionGestureDeleteCombinationPreview : public CActionGestureDelete {
     public:
-        CActionGestureDeleteCombinationPreview(UICI::IUIAction* action,
-                                               CUICSewStitchSnapshotCombination* combination);
+        CActionGestureDeleteCombinationPreview(UICI::IUIAction* action, CUICSewStitchSnapshotCombination* combination);
         ~CActionGestureDeleteCombinationPreview() override;
         void run(UIF::CUIFWidget* widget, std::uint16_t x, std::uint16_t y) override;
 

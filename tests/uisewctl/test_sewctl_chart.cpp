@@ -128,8 +128,8 @@ protected:
             view.getPatternPositionModel()->setValue(-1.0f);
         }
         PARI::CMsgPARParameterChanged message;
-        message.setParameter(PARI::CParameterRef(
-            new PARI::CParameter(69, selected >= 0 ? new PARI::CVariant(selected) : nullptr)));
+        message.setParameter(
+            PARI::CParameterRef(new PARI::CParameter(69, selected >= 0 ? new PARI::CVariant(selected) : nullptr)));
         view.onMsgPARParameterChanged(message);
     }
 

@@ -361,8 +361,7 @@ TEST_F(CombinationSnapshot, patternPasses_byRepetitions_zeroDrawsTenOrFiftyCompa
         std::size_t records;
     };
     const SCase cases[] = {
-        {1, false, false, 5}, {3, false, false, 15}, {0, false, false, 50},
-        {0, false, true, 250}, {4, true, false, 5},
+        {1, false, false, 5}, {3, false, false, 15}, {0, false, false, 50}, {0, false, true, 250}, {4, true, false, 5},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.repeat) + (c.sideways ? " sideways" : "") + (c.compact ? " compact" : ""));
