@@ -78,6 +78,7 @@ bool CUICSewApp::isReady()
         m_previousRunMode = new UICUtil::CUIModelSYMPreviousRunMode;
         container().add(m_previousRunMode);
         addModeActionFactory();
+        m_stitchWidth = add(new CUICSewModelStitchWidth(&parameters()));
         m_stitchLength = add(new CUICSewModelStitchLength(&parameters()));
         m_saveRestore = new UICUtil::CUIActionSaveRestoreParams(&parameters());
         container().add(m_saveRestore);
@@ -174,6 +175,7 @@ void CUICSewApp::terminateThings()
     m_clearStitchSettings = nullptr;
     m_showAdvisor = nullptr;
     m_footWarning = nullptr;
+    m_stitchWidth = nullptr;
     m_stitchLength = nullptr;
     m_lengthControl = nullptr;
     m_manualSegment = nullptr;

@@ -25,6 +25,7 @@ class CUICSewModelHasLengthControlFeature;
 class CUICSewModelIsManualSegmentFeatureActive;
 class CUICSewModelPresserFootWarning;
 class CUICSewModelStitchLength;
+class CUICSewModelStitchWidth;
 class CUICSewStitchAdvisor;
 class CUIActionSewAddPatternToPersonalProgram;
 class CUIActionSewClearStitchSettings;
@@ -113,6 +114,7 @@ public:
     CUIActionSewShowStitchAdvisor* showAdvisorAction() const { return m_showAdvisor; }
     // The small models the sewing windows bind; null before the build and after the end.
     CUICSewModelPresserFootWarning* presserFootWarningModel() const { return m_footWarning; }
+    CUICSewModelStitchWidth* stitchWidthModel() const { return m_stitchWidth; }
     CUICSewModelStitchLength* stitchLengthModel() const { return m_stitchLength; }
     CUICSewModelHasLengthControlFeature* lengthControlFeatureModel() const { return m_lengthControl; }
     CUICSewModelIsManualSegmentFeatureActive* manualSegmentFeatureModel() const { return m_manualSegment; }
@@ -165,6 +167,7 @@ private:
     CUIActionSewClearStitchSettings* m_clearStitchSettings{nullptr};
     CUIActionSewShowStitchAdvisor* m_showAdvisor{nullptr};
     CUICSewModelPresserFootWarning* m_footWarning{nullptr};
+    CUICSewModelStitchWidth* m_stitchWidth{nullptr};
     CUICSewModelStitchLength* m_stitchLength{nullptr};
     CUICSewModelHasLengthControlFeature* m_lengthControl{nullptr};
     CUICSewModelIsManualSegmentFeatureActive* m_manualSegment{nullptr};

@@ -24,6 +24,10 @@ constexpr std::int32_t kFootWarningLevel = 178;
 constexpr std::int32_t kFootUpperFeed = 357;
 constexpr std::int32_t kUpperFeedIsActivated = 325;
 constexpr std::int32_t kScaleY = 216;
+constexpr std::int32_t kScaleX = 215;
+constexpr std::int32_t kMachineRangeX = 196;
+constexpr std::int32_t kFootWidthRange = 359;
+constexpr float kNarrowest = 5.5f;
 constexpr std::int32_t kScaleMeasureY = 227;
 
 bool hasValue(UICI::CUIParamAdapter* adapter)
@@ -221,6 +225,106 @@ void CUICSewModelStitchLength::recompute()
     UICI::CUIParamAdapter* const measure = adapter(1);
     format(m_text, sizeof(m_text), scale != nullptr ? scale->value() : 0.0f,
            measure != nullptr ? measure->maximum() : 0.0f);
+}
+
+// ---- stitch width ---------------------------------------------------------------------------
+
+CUICSewModelStitchWidth* CUICSewModelStitchWidth::s_instance = nullptr;
+
+float CUICSewModelStitchWidth::CModelScaleX::value()
+{
+    float width = m_owner.machineWidth();
+    UICI::CUIParamAdapter* const foot = m_owner.adapter(2);
+    const PARI::CParameterRef parameter = foot != nullptr ? foot->parameter() : PARI::CParameterRef();
+    if (PARI::isParameterValueSet(parameter) && parameter->getValue()->isDoubleVector()) {
+        const PARI::CVariant::DoubleVector& range = parameter->getValue()->getDoubleVector();
+        if (!range.empty()) {
+            const double footWidth = range.back() - range.front();
+            if (footWidth == footWidth && footWidth < width) {
+                width = static_cast<float>(footWidth);
+            }
+        }
+    }
+    if (!(width > kNarrowest)) {
+        return kNarrowest;
+    }
+    return width <= 9.0f ? 9.0f : 11.0f;
+}
+
+CUICSewModelStitchWidth::CUICSewModelStitchWidth(UICI::CUIParameters* parameters)
+    : CUICSewParamFollower(parameters, {kScaleX, kMachineRangeX, kFootWidthRange}, "CUICSewModelStitchWidth"),
+      m_scaleX(new CModelScaleX(*this)),
+      m_provider(new UIF::CUIFSimpleTextProvider(m_text, false))
+{
+    m_scaleX->retain();
+    m_provider->retain();
+    s_instance = this;
+}
+
+CUICSewModelStitchWidth::~CUICSewModelStitchWidth()
+{
+    if (s_instance == this) {
+        s_instance = nullptr;
+    }
+    m_provider->release();
+    m_scaleX->release();
+}
+
+bool CUICSewModelStitchWidth::isPressed()
+{
+    return adapter(0) != nullptr && adapter(0)->isPressed();
+}
+
+bool CUICSewModelStitchWidth::isSelected()
+{
+    return adapter(0) != nullptr && adapter(0)->isSelected();
+}
+
+bool CUICSewModelStitchWidth::isVisible()
+{
+    return adapter(0) != nullptr && adapter(0)->isVisible();
+}
+
+float CUICSewModelStitchWidth::defaultValue()
+{
+    return adapter(0) != nullptr ? adapter(0)->defaultValue() * m_machineWidth : 0.0f;
+}
+
+float CUICSewModelStitchWidth::value()
+{
+    const float width = adapter(0) != nullptr ? adapter(0)->value() * m_machineWidth : 0.0f;
+    return std::fmin(maximum(), width);
+}
+
+void CUICSewModelStitchWidth::format(char* out, std::size_t size, float machineWidth, float scale, float limit)
+{
+    // In whole hundredths of the product rounded to 0.0001, so that 3.45
+    // is not 3.4499 on the way; the half-way hundredth rounds up.
+    double tenThousandths = std::round(static_cast<double>(machineWidth) * static_cast<double>(scale) * 10000.0);
+    if (!(tenThousandths == tenThousandths)) {
+        tenThousandths = 0.0;
+    }
+    std::int64_t d = static_cast<std::int64_t>(std::fmax(-1.0e15, std::fmin(1.0e15, tenThousandths))) / 100;
+    if ((d + 5) / 10 > d / 10) {
+        d += 5;
+    }
+    const double width = static_cast<double>(d) / 100.0;
+    std::snprintf(out, size, "%.1f", std::fmin(static_cast<double>(limit), width));
+}
+
+void CUICSewModelStitchWidth::recompute()
+{
+    UICI::CUIParamAdapter* const machine = adapter(1);
+    m_machineWidth = kNarrowest;
+    const PARI::CParameterRef range = machine != nullptr ? machine->parameter() : PARI::CParameterRef();
+    if (!range.isNull() && !range->isMinNull() && !range->isMaxNull()) {
+        const float width = machine->maximum() - machine->minimum();
+        if (width > 1.0f) {
+            m_machineWidth = width;
+        }
+    }
+    m_scaleX->notifyObservers();
+    format(m_text, sizeof(m_text), m_machineWidth, adapter(0) != nullptr ? adapter(0)->value() : 0.0f, maximum());
 }
 
 // ---- the error handler ------------------------------------------------------------------------

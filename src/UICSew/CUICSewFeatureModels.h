@@ -108,6 +108,52 @@ private:
     static CUICSewModelStitchLength* s_instance;
 };
 
+// The stitch width in millimetres, bounded by the display width step, and
+// as text "%.1f" (a point whatever the locale). Setting it does nothing.
+class CUICSewModelStitchWidth : public CUICSewParamFollower {
+public:
+    // The display width step (5.5, 9 or 11 mm) from the machine's X range
+    // and the presser-foot width range; its upper limit is the machine's width.
+    class CModelScaleX : public UIF::CUIFValueModel {
+    public:
+        explicit CModelScaleX(CUICSewModelStitchWidth& owner) : m_owner(owner) {}
+        float value() override;
+        float maximum() override { return m_owner.machineWidth(); }
+        float minimum() override { return 0.0f; }
+
+    private:
+        CUICSewModelStitchWidth& m_owner;
+    };
+
+    explicit CUICSewModelStitchWidth(UICI::CUIParameters* parameters);
+    ~CUICSewModelStitchWidth() override;
+    UIF::IUIFTextProvider* textProvider() override { return m_provider; }
+    bool isPressed() override;
+    bool isSelected() override;
+    bool isVisible() override;
+    float defaultValue() override;
+    float maximum() override { return m_scaleX->value(); }
+    float minimum() override { return 0.0f; }
+    float value() override;
+    void setValue(float /*value*/) override {}
+    CModelScaleX* scaleXModel() const { return m_scaleX; }
+    float machineWidth() const { return m_machineWidth; }
+    // The last one made (null when it is gone).
+    static CUICSewModelStitchWidth* instance() { return s_instance; }
+    // The text of a width of `machineWidth` x `scale` capped at `limit`.
+    static void format(char* out, std::size_t size, float machineWidth, float scale, float limit);
+
+protected:
+    void recompute() override;
+
+private:
+    char m_text[20]{};
+    float m_machineWidth{5.5f};
+    CModelScaleX* m_scaleX;
+    UIF::CUIFSimpleTextProvider* m_provider;
+    static CUICSewModelStitchWidth* s_instance;
+};
+
 // Shows the sewing controller's exceptions in a message box while the
 // welcome text is exactly "DEBUG".
 class CUICSewErrorHandler : public SWCI::CMsgSWCException::CMsgSWCExceptionReceiver,

@@ -191,6 +191,11 @@ CUICSewModelStitchLength* CUICSewWin::getStitchLengthModel() const
     return m_app != nullptr ? m_app->stitchLengthModel() : nullptr;
 }
 
+CUICSewModelStitchWidth* CUICSewWin::getStitchWidthModel() const
+{
+    return m_app != nullptr ? m_app->stitchWidthModel() : nullptr;
+}
+
 CUICSewModelHasLengthControlFeature* CUICSewWin::getHasLengthControlFeatureModel() const
 {
     return m_app != nullptr ? m_app->lengthControlFeatureModel() : nullptr;

@@ -23,6 +23,7 @@ class CUICSewModelHasLengthControlFeature;
 class CUICSewModelIsManualSegmentFeatureActive;
 class CUICSewModelPresserFootWarning;
 class CUICSewModelStitchLength;
+class CUICSewModelStitchWidth;
 class CUICSewStitchAdvisor;
 class CUICSewStitchSnapshotCombination;
 class CUIActionSewEscape;
@@ -115,6 +116,7 @@ public:
     UICUtil::CUIModelText* getPatternNumberText() const;
     UICUtil::CUIModelText* getIDialogNumberText() const;
     CUICSewModelStitchLength* getStitchLengthModel() const;
+    CUICSewModelStitchWidth* getStitchWidthModel() const;
     CUICSewModelHasLengthControlFeature* getHasLengthControlFeatureModel() const;
     CUICSewModelIsManualSegmentFeatureActive* getManualSegmentFeatureActiveModel() const;
     CUICSewModelPresserFootWarning* getPresserFootWarningModel() const;

@@ -91,6 +91,7 @@ TEST_F(SewApp, build_registersTheMembersInTheirOrder_controllerFirst_andThePrese
             app.runModeModel(),
             app.previousRunModeModel(),
             app.modeActionFactory(),
+            app.stitchWidthModel(),
             app.stitchLengthModel(),
             app.saveRestoreParamsAction(),
             app.lengthControlFeatureModel(),

@@ -18,6 +18,7 @@ using UICSew::CUICSewModelHasLengthControlFeature;
 using UICSew::CUICSewModelIsManualSegmentFeatureActive;
 using UICSew::CUICSewModelPresserFootWarning;
 using UICSew::CUICSewModelStitchLength;
+using UICSew::CUICSewModelStitchWidth;
 
 // Notes the boxes asked for.
 class CBoxNotes : public UICI::CMsgUICMessageBoxShow::CMsgUICMessageBoxShowReceiver {
@@ -51,6 +52,7 @@ protected:
             m_manual = new CUICSewModelIsManualSegmentFeatureActive(m_parameters.get());
             m_warning = new CUICSewModelPresserFootWarning(m_parameters.get());
             m_stitchLength = new CUICSewModelStitchLength(m_parameters.get());
+            m_width = new CUICSewModelStitchWidth(m_parameters.get());
             for (UICI::IUIThing* thing : things()) {
                 thing->isReady();
             }
@@ -66,7 +68,7 @@ protected:
         });
         UiParamsFixture::TearDown();
     }
-    std::vector<UICI::IUIThing*> things() { return {m_length, m_manual, m_warning, m_stitchLength}; }
+    std::vector<UICI::IUIThing*> things() { return {m_length, m_manual, m_warning, m_stitchLength, m_width}; }
     float valueOf(UIF::CUIFValueModel* model)
     {
         float value = -1.0f;
@@ -79,6 +81,7 @@ protected:
     CUICSewModelIsManualSegmentFeatureActive* m_manual{nullptr};
     CUICSewModelPresserFootWarning* m_warning{nullptr};
     CUICSewModelStitchLength* m_stitchLength{nullptr};
+    CUICSewModelStitchWidth* m_width{nullptr};
 };
 
 TEST_F(SewFeatureModels, lengthControl_isOneWhileTheModeHasAValue)
@@ -161,6 +164,41 @@ TEST_F(SewFeatureModels, stitchLength_textToTheNearestFiveHundredths)
         EXPECT_STREQ(m_stitchLength->textProvider()->text(), "2.50");
         EXPECT_EQ(CUICSewModelStitchLength::instance(), m_stitchLength);
     });
+}
+
+TEST_F(SewFeatureModels, stitchWidth_boundedByTheDisplayStep_textWithTheHalfWayCorrection)
+{
+    struct SCase {
+        std::vector<double> foot;
+        float scale;
+        float step;
+        float value;
+        const char* text;
+    };
+    const SCase cases[] = {
+        {{-4.5, 4.5}, 0.9f, 9.0f, 9.0f, "9.0"},    {{-4.5, 4.5}, 0.345f, 9.0f, 3.45f, "3.5"},
+        {{-2.5, 2.5}, 0.9f, 5.5f, 5.5f, "5.5"},    {{-2.5, 2.5}, 0.2f, 5.5f, 2.0f, "2.0"},
+        {{-6.0, 6.0}, 1.0f, 11.0f, 10.0f, "10.0"},
+    };
+    // The machine swings 10 mm.
+    publish(new PARI::CParameter(196, new PARI::CVariant(0.0f), new PARI::CVariant(-5.0f), new PARI::CVariant(5.0f)));
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        publish(359, PARI::CVariant::DoubleVector(c.foot));
+        publish(215, c.scale);
+        ui([&] {
+            EXPECT_EQ(m_width->machineWidth(), 10.0f);
+            EXPECT_EQ(m_width->scaleXModel()->value(), c.step);
+            EXPECT_EQ(m_width->maximum(), c.step);
+            EXPECT_NEAR(m_width->value(), c.value, 1e-5);
+            EXPECT_STREQ(m_width->textProvider()->text(), c.text);
+            m_width->setValue(1.0f);
+            EXPECT_NEAR(m_width->value(), c.value, 1e-5);
+        });
+    }
+    char text[20];
+    CUICSewModelStitchWidth::format(text, sizeof text, 10.0f, 0.345f, 11.0f);
+    EXPECT_STREQ(text, "3.5");
 }
 
 TEST_F(SewFeatureModels, errorHandler_showsTheExceptionOnlyWhileTheWelcomeTextIsDebug)
