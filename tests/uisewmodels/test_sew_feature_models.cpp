@@ -3,6 +3,8 @@
 #include "UiParamsFixture.h"
 
 #include "UICSew/CUICSewFeatureModels.h"
+#include "UICSew/CUICSewModelRecommendedPresserFootAlert.h"
+#include "UICSew/CUICSewSmallModels.h"
 #include "UICI/CMsgUICMessageBoxShow.h"
 #include "UICI/CUIParameters.h"
 #include "SWCI/CMsgSWCException.h"
@@ -199,6 +201,104 @@ TEST_F(SewFeatureModels, stitchWidth_boundedByTheDisplayStep_textWithTheHalfWayC
     char text[20];
     CUICSewModelStitchWidth::format(text, sizeof text, 10.0f, 0.345f, 11.0f);
     EXPECT_STREQ(text, "3.5");
+}
+
+TEST_F(SewFeatureModels, recommendedFootAlert_statesAndFootText)
+{
+    using UICSew::CUICSewModelRecommendedPresserFootAlert;
+    struct SCase {
+        const char* label;
+        bool regulator;
+        const char* name;
+        const char* recommendation;
+        const char* alternatives;
+        std::int32_t state;
+        const char* text;
+    };
+    // Null texts: the parameter has no value.
+    const SCase cases[] = {
+        {"regulator foot", true, "7", "1C", nullptr, 0, ""},
+        {"same foot", false, "1C", "1C", nullptr, 0, "1C"},
+        {"trailing C", false, "1", "1C", nullptr, 0, "1"},
+        {"trailing N dropped", false, "20N", "20", nullptr, 0, "20"},
+        {"family name", false, "FAMILY_SATIN", "1", nullptr, 0, "1C"},
+        {"no recommendation", false, "5", nullptr, nullptr, 0, "5"},
+        {"alternative with blanks", false, "5", "1C", "3 ,  5 , 9", 1, "5"},
+        {"toggled alternative", false, "5C", "1C", "3, 5", 1, "5C"},
+        {"neither", false, "5", "1C", "3, 4", 2, "5"},
+        {"no alternatives", false, "5", "1C", nullptr, 2, "5"},
+        {"no name", false, nullptr, "1C", "5", 2, ""},
+    };
+    ui([] { CUICSewModelRecommendedPresserFootAlert::getInstance(); });
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        publish(new PARI::CParameter(248, new PARI::CVariant(c.regulator)));
+        for (const auto& [id, value] :
+             {std::pair{350, c.name}, std::pair{217, c.recommendation}, std::pair{218, c.alternatives}}) {
+            publish(new PARI::CParameter(static_cast<std::uint16_t>(id),
+                                         value != nullptr ? new PARI::CVariant(value) : nullptr));
+        }
+        ui([&] {
+            CUICSewModelRecommendedPresserFootAlert* const alert =
+                CUICSewModelRecommendedPresserFootAlert::getInstance();
+            EXPECT_EQ(alert->state(), c.state);
+            EXPECT_STREQ(alert->textProvider()->text(), c.text);
+            EXPECT_EQ(alert->isPressed(), c.state == 2);
+            EXPECT_EQ(alert->isSelected(), c.state == 1);
+        });
+    }
+    ui([] { CUICSewModelRecommendedPresserFootAlert::destroyInstance(); });
+}
+
+TEST_F(SewFeatureModels, stitchPlateAlert_whenNoOpeningTakesThePatternAtItsScale)
+{
+    using UICSew::CUICSewModelStitchPlateAlerted;
+    struct SCase {
+        std::vector<double> plate;
+        bool alert;
+    };
+    // A 10 mm machine range at scale 0.7 (default 0.9): 9 mm needed.
+    const SCase cases[] = {
+        {{-2.0, 2.0, -5.0, 5.0}, false},
+        {{-4.5, 4.5}, false},
+        {{-4.0, 4.0, -2.0, 2.0}, true},
+        {{}, true},
+        {{-6.0}, true},
+    };
+    publish(new PARI::CParameter(196, new PARI::CVariant(0.0f), new PARI::CVariant(-5.0f), new PARI::CVariant(5.0f)));
+    auto* const scale = new PARI::CParameter(215, new PARI::CVariant(0.9f));
+    scale->setValue(new PARI::CVariant(0.7f));
+    publish(scale);
+    CObserver observer;
+    ui([&] { CUICSewModelStitchPlateAlerted::getInstance()->addObserver(&observer); });
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.plate.size());
+        publish(349, PARI::CVariant::DoubleVector(c.plate));
+        ui([&] { EXPECT_EQ(CUICSewModelStitchPlateAlerted::getInstance()->isPressed(), c.alert); });
+    }
+    ui([&] {
+        CUICSewModelStitchPlateAlerted::getInstance()->removeObserver(&observer);
+        CUICSewModelStitchPlateAlerted::destroyInstance();
+    });
+    EXPECT_EQ(observer.changes, 5);
+}
+
+TEST_F(SewFeatureModels, patternNumberAndDarning_selectedWhileTheirParameterIsSet)
+{
+    using UICSew::CUICSewModelHasPatternNumber;
+    using UICSew::CUICSewModelIsDarningStitch;
+    ui([] {
+        EXPECT_EQ(CUICSewModelHasPatternNumber::getInstance()->value(), 0.0f);
+        EXPECT_FALSE(CUICSewModelIsDarningStitch::getInstance()->isSelected());
+    });
+    publish(582, std::int32_t{12});
+    publish(395, 3.0f);
+    ui([] {
+        EXPECT_EQ(CUICSewModelHasPatternNumber::getInstance()->value(), 1.0f);
+        EXPECT_EQ(CUICSewModelIsDarningStitch::getInstance()->value(), 1.0f);
+        CUICSewModelHasPatternNumber::destroyInstance();
+        CUICSewModelIsDarningStitch::destroyInstance();
+    });
 }
 
 TEST_F(SewFeatureModels, errorHandler_showsTheExceptionOnlyWhileTheWelcomeTextIsDebug)
