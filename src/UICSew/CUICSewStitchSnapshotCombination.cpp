@@ -446,6 +446,9 @@ void CUICSewStitchSnapshotCombination::notifySelection()
     if (m_selectedModel != nullptr) {
         m_selectedModel->notifyObservers();
     }
+    if (m_counterText != nullptr) {
+        m_counterText->notifyObservers();
+    }
 }
 
 std::int32_t CUICSewStitchSnapshotCombination::removePattern(std::int32_t index)
@@ -493,6 +496,9 @@ void CUICSewStitchSnapshotCombination::notifyChanged()
     }
     if (m_selectedModel != nullptr) {
         m_selectedModel->notifyObservers();
+    }
+    if (m_counterText != nullptr) {
+        m_counterText->notifyObservers();
     }
 }
 

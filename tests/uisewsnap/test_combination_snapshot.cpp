@@ -637,3 +637,26 @@ TEST_F(CombinationSnapshot, sewWindow_makesItsStitchEditorAndStickOnce)
 
 }  // namespace
 }  // namespace sewsnaptest
+
+namespace sewsnaptest {
+namespace {
+
+TEST_F(CombinationSnapshot, counterText_isNotifiedWhenTheSelectionOrThePatternsChange)
+{
+    CObserver counter;
+    onUi([&](CUICSewStitchSnapshotCombination& c) {
+        c.getCounterTextModel()->addObserver(&counter);
+        c.setStitchData(straightSeams(2), true);
+        EXPECT_EQ(counter.changes, 1);
+        EXPECT_STREQ(c.getCounterTextModel()->textProvider()->text(), "0/2");
+    });
+    broadcast(kPatternIndex, new PARI::CVariant(std::int32_t{1}));
+    onUi([&](CUICSewStitchSnapshotCombination& c) {
+        EXPECT_EQ(counter.changes, 2);
+        EXPECT_STREQ(c.getCounterTextModel()->textProvider()->text(), "2/2");
+        c.getCounterTextModel()->removeObserver(&counter);
+    });
+}
+
+}  // namespace
+}  // namespace sewsnaptest
