@@ -94,9 +94,6 @@ bool CUICSewApp::isReady()
         m_presence->setMaximum(1.0f);
         m_presence->setValue(0.0f);
         container().add(m_presence);
-        if (m_errorHandler == nullptr) {
-            m_errorHandler = std::make_unique<CUICSewErrorHandler>();
-        }
     }
     return true;
 }

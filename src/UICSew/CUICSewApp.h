@@ -20,7 +20,6 @@ class CUIModelValue;
 namespace UICSew {
 
 class CUICSewControl;
-class CUICSewErrorHandler;
 class CUICSewModelHasLengthControlFeature;
 class CUICSewModelIsManualSegmentFeatureActive;
 class CUICSewModelPresserFootWarning;
@@ -171,8 +170,6 @@ private:
     CUICSewModelStitchLength* m_stitchLength{nullptr};
     CUICSewModelHasLengthControlFeature* m_lengthControl{nullptr};
     CUICSewModelIsManualSegmentFeatureActive* m_manualSegment{nullptr};
-    // Made with the build, on the window thread; kept to the end.
-    std::unique_ptr<CUICSewErrorHandler> m_errorHandler;
     // 0: no limit given.
     std::int32_t m_stitchHistoryLimit{0};
     SStitchSnapshotSettings m_snapshot{};

@@ -3,6 +3,7 @@
 #include "UICSew/CUICSewStitchView.h"
 #include "UICSew/SewParamIds.h"
 
+#include "MSGI/CMsgRef.h"
 #include "PARI/CCurrentValueTable.h"
 #include "PARI/CVariant.h"
 #include "UICI/CUIConfirmationToken.h"
@@ -339,6 +340,13 @@ void CUICSewStitchSnapshotCombination::initialize(UICI::CUIConfirmationToken* to
         setListening(id, true);
     }
     updateDisplayWidth();
+    // The sewing controller may have sent its picture before this one
+    // listened: start from the last one sent.
+    const MSGI::CMsgRef last =
+        SWCI::CMsgSWCStitchSnapShot::CMsgSWCStitchSnapShotReceiver::getLastMessage();
+    if (last && m_patterns.empty()) {
+        onMsgSWCStitchSnapShot(static_cast<const SWCI::CMsgSWCStitchSnapShot&>(*last));
+    }
     UICI::CUIConfirmationToken::releaseConfirmationTokenHolder(token);
 }
 
