@@ -342,8 +342,7 @@ void CUICSewStitchSnapshotCombination::initialize(UICI::CUIConfirmationToken* to
     updateDisplayWidth();
     // The sewing controller may have sent its picture before this one
     // listened: start from the last one sent.
-    const MSGI::CMsgRef last =
-        SWCI::CMsgSWCStitchSnapShot::CMsgSWCStitchSnapShotReceiver::getLastMessage();
+    const MSGI::CMsgRef last = SWCI::CMsgSWCStitchSnapShot::CMsgSWCStitchSnapShotReceiver::getLastMessage();
     if (last && m_patterns.empty()) {
         onMsgSWCStitchSnapShot(static_cast<const SWCI::CMsgSWCStitchSnapShot&>(*last));
     }
