@@ -31,6 +31,8 @@ public:
 
     // No attributes.
     void describe(SERI::ISerContext& context) override;
+    // A picture made later (the sewing screens) starts from the last one sent.
+    bool keepsLastMessage() const override { return true; }
     void accept(MSGI::IMsgReceiver& receiver) const override
     {
         static_cast<CMsgSWCStitchSnapShotReceiver&>(receiver).onMsgSWCStitchSnapShot(*this);

@@ -18,7 +18,7 @@ void CUIActionSewClearStitchSettings::terminate()
 void CUIActionSewClearStitchSettings::run(float /*context*/)
 {
     UIF::CUIFValueModel* const all = m_control != nullptr && m_control->getCombinationView() != nullptr
-                                         ? m_control->getCombinationView()->getModelAllPatternsSelected()
+                                         ? m_control->getCombinationView()->getAllPatternsSelectedModel()
                                          : nullptr;
     const bool wholeCombination = all != nullptr && all->value() > 0.0f;
     sendMsgSWCResetStitchSettings(2, wholeCombination ? 0 : 1);

@@ -1,5 +1,7 @@
 #include "UICSew/CUICSewApp.h"
 
+#include "UICSew/CUICSewFeatureModels.h"
+
 #include "UICSew/CUICSewControl.h"
 #include "UICSew/CUICSewStitchAdvisor.h"
 #include "UICSew/CUICSewStitchSnapshot.h"
@@ -68,6 +70,7 @@ bool CUICSewApp::isReady()
         container().add(m_applyAndSave);
         m_revertAndSave = new UICUtil::CUIActionParamRevertAndSave;
         container().add(m_revertAndSave);
+        m_footWarning = add(new CUICSewModelPresserFootWarning(&parameters()));
         addMachineFunctions();
         addSubModeModel();
         m_runMode = new UICUtil::CUIModelSYMRunMode;
@@ -75,8 +78,12 @@ bool CUICSewApp::isReady()
         m_previousRunMode = new UICUtil::CUIModelSYMPreviousRunMode;
         container().add(m_previousRunMode);
         addModeActionFactory();
+        m_stitchWidth = add(new CUICSewModelStitchWidth(&parameters()));
+        m_stitchLength = add(new CUICSewModelStitchLength(&parameters()));
         m_saveRestore = new UICUtil::CUIActionSaveRestoreParams(&parameters());
         container().add(m_saveRestore);
+        m_lengthControl = add(new CUICSewModelHasLengthControlFeature(&parameters()));
+        m_manualSegment = add(new CUICSewModelIsManualSegmentFeatureActive(&parameters()));
         m_rewind = add(new CUIActionSewRewindToStart);
         m_saveStitchSettings = add(new CUIActionSewSaveStitchSettings);
         m_resetStitchSettings = add(new CUIActionSewResetStitchSettings);
@@ -164,6 +171,11 @@ void CUICSewApp::terminateThings()
     m_resetStitchSettings = nullptr;
     m_clearStitchSettings = nullptr;
     m_showAdvisor = nullptr;
+    m_footWarning = nullptr;
+    m_stitchWidth = nullptr;
+    m_stitchLength = nullptr;
+    m_lengthControl = nullptr;
+    m_manualSegment = nullptr;
 }
 
 CUICSewStitchAdvisor* CUICSewApp::stitchAdvisor()

@@ -20,6 +20,11 @@ class CUIModelValue;
 namespace UICSew {
 
 class CUICSewControl;
+class CUICSewModelHasLengthControlFeature;
+class CUICSewModelIsManualSegmentFeatureActive;
+class CUICSewModelPresserFootWarning;
+class CUICSewModelStitchLength;
+class CUICSewModelStitchWidth;
 class CUICSewStitchAdvisor;
 class CUIActionSewAddPatternToPersonalProgram;
 class CUIActionSewClearStitchSettings;
@@ -106,6 +111,12 @@ public:
     CUIActionSewResetStitchSettings* resetStitchSettingsAction() const { return m_resetStitchSettings; }
     CUIActionSewClearStitchSettings* clearStitchSettingsAction() const { return m_clearStitchSettings; }
     CUIActionSewShowStitchAdvisor* showAdvisorAction() const { return m_showAdvisor; }
+    // The small models the sewing windows bind; null before the build and after the end.
+    CUICSewModelPresserFootWarning* presserFootWarningModel() const { return m_footWarning; }
+    CUICSewModelStitchWidth* stitchWidthModel() const { return m_stitchWidth; }
+    CUICSewModelStitchLength* stitchLengthModel() const { return m_stitchLength; }
+    CUICSewModelHasLengthControlFeature* lengthControlFeatureModel() const { return m_lengthControl; }
+    CUICSewModelIsManualSegmentFeatureActive* manualSegmentFeatureModel() const { return m_manualSegment; }
 
     // The thumbnail size of a stored combination: three quarters of the
     // screen's width and a ninth of its height, 0 before the first
@@ -154,6 +165,11 @@ private:
     CUIActionSewResetStitchSettings* m_resetStitchSettings{nullptr};
     CUIActionSewClearStitchSettings* m_clearStitchSettings{nullptr};
     CUIActionSewShowStitchAdvisor* m_showAdvisor{nullptr};
+    CUICSewModelPresserFootWarning* m_footWarning{nullptr};
+    CUICSewModelStitchWidth* m_stitchWidth{nullptr};
+    CUICSewModelStitchLength* m_stitchLength{nullptr};
+    CUICSewModelHasLengthControlFeature* m_lengthControl{nullptr};
+    CUICSewModelIsManualSegmentFeatureActive* m_manualSegment{nullptr};
     // 0: no limit given.
     std::int32_t m_stitchHistoryLimit{0};
     SStitchSnapshotSettings m_snapshot{};

@@ -3,6 +3,7 @@
 
 #include "UICSew/CDriveStartDelayer.h"
 #include "UICSew/CUICSewControlParts.h"
+#include "UICSew/CUICSewStitchSnapshotCombination.h"
 #include "UICSew/CUICSewControlStates.h"
 
 #include "UICI/CMsgUICMessageBoxShow.h"

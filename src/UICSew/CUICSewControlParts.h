@@ -1,5 +1,5 @@
-// What the sewing controller holds besides its catalogs and that later work fills: the sewing history, the
-// combination view, the helper of the pattern sizes. Each keeps the calls the controller makes and answers
+// What the sewing controller holds besides its catalogs and that later work fills: the sewing history and the
+// helper of the pattern sizes. Each keeps the calls the controller makes and answers
 // as if nothing had been sewn yet.
 #pragma once
 
@@ -44,39 +44,6 @@ private:
     std::int32_t m_added{0};
     std::int32_t m_found{0};
     std::int32_t m_restored{0};
-};
-
-// The combination as the sewing window shows it: no pattern until the
-// sewing controller's snapshots are drawn here. The pattern count and the
-// selection are set from outside meanwhile.
-class CUICSewStitchSnapshotCombination : public UICUtil::CUIModelValue {
-public:
-    CUICSewStitchSnapshotCombination() { m_allSelected.setMaximum(1.0f); }
-
-    std::int32_t getPatternCount() const { return m_patternCount; }
-    std::int32_t getSelectedIndex() const { return m_selectedIndex; }
-    bool isWholeCombinationSelected() const { return m_wholeSelected; }
-    void setPatterns(std::int32_t count, std::int32_t selected, bool whole)
-    {
-        m_patternCount = count;
-        m_selectedIndex = selected;
-        m_wholeSelected = whole;
-    }
-    // -1 removes every pattern.
-    void removePattern(std::int32_t index) { m_removed.push_back(index); }
-    const std::vector<std::int32_t>& removedPatterns() const { return m_removed; }
-    void setKeepRecentBalancedSegments(bool keep) { m_keepRecentBalanced = keep; }
-    bool keepsRecentBalancedSegments() const { return m_keepRecentBalanced; }
-    // Above 0 while every pattern is selected.
-    UIF::CUIFDefaultValueModel* getModelAllPatternsSelected() { return &m_allSelected; }
-
-private:
-    std::int32_t m_patternCount{0};
-    std::int32_t m_selectedIndex{-1};
-    bool m_wholeSelected{false};
-    bool m_keepRecentBalanced{false};
-    std::vector<std::int32_t> m_removed;
-    UIF::CUIFDefaultValueModel m_allSelected;
 };
 
 // Keeps the size variant (sibling index) of a pattern: choosing the same

@@ -1,6 +1,8 @@
 // The named stitch views: how a stitch snapshot is drawn into the widget that carries the view's name (placement, scale, colours, highlighting), kept in one registry for the whole program.
 #pragma once
 
+#include "UICSew/CSnapshotMapping.h"
+
 #include "UIF/CUIFColor.h"
 #include "UIF/CUIFValueModel.h"
 #include "UIF/IUIFActionCB.h"
@@ -99,6 +101,10 @@ public:
     std::optional<UIF::CUIFColor> gridColor;
     std::optional<UIF::CUIFColor> currentPatternLineColor;
     std::int32_t currentPatternLineInset{0};
+    // The placement a drawing through the view uses.
+    CSnapshotMapping mapping;
+    // The segment drawn highlighted by the current-segment highlight (-1: none).
+    std::int32_t highlightSegment{-1};
 
     const char* name() const { return m_name; }
     UIF::CUIFWidget* focusedWidget() const { return m_focused; }

@@ -1,14 +1,139 @@
-// The base of the sewing screens' windows (sewing and stitch regulator), kept until the sewing screens fill it.
+// The base of the sewing screens' windows (sewing and stitch regulator): what their builders bind, fetched from the sewing application and its controller, and the two gesture-delete actions.
 #pragma once
 
 #include "UICI/IUIWinAdapter.h"
+#include "UIF/IUIFActionCB.h"
+
+namespace UICI {
+class IUIAction;
+}
+namespace UICUtil {
+class CUIActionInvokeSYMModeFactory;
+class CUIModelSYMRunMode;
+class CUIModelText;
+class CUIStorageDeviceCatalog;
+class CUIVFMActionDelegator;
+}  // namespace UICUtil
 
 namespace UICSew {
 
+class CUICSewApp;
+class CUICSewControl;
+class CUICSewModelHasLengthControlFeature;
+class CUICSewModelIsManualSegmentFeatureActive;
+class CUICSewModelPresserFootWarning;
+class CUICSewModelStitchLength;
+class CUICSewModelStitchWidth;
+class CUICSewStitchAdvisor;
+class CUICSewStitchSnapshotCombination;
+class CUIActionSewEscape;
+class CUIActionSewModeLoadNewCombination;
+class CUIActionSewResetStitchSettings;
+class CUIActionSewRewindToStart;
+class CUIActionSewSaveStitchSettings;
+
+// The stitch editor of a sewing window; it comes with the stitch editor's own work.
+class CUIStitchEditor {
+public:
+    explicit CUIStitchEditor(CUICSewApp* app) : m_app(app) {}
+    CUICSewApp* app() const { return m_app; }
+
+private:
+    CUICSewApp* m_app;
+};
+
+// The storage stick of a sewing window; it comes with the storage stick's own work.
+class CUICSewUSBStickDevice {
+public:
+    CUICSewUSBStickDevice(UICUtil::CUIStorageDeviceCatalog* catalog, CUICSewStitchSnapshotCombination* combination,
+                          CUIStitchEditor* editor)
+        : m_catalog(catalog), m_combination(combination), m_editor(editor)
+    {
+    }
+    UICUtil::CUIStorageDeviceCatalog* catalog() const { return m_catalog; }
+    CUICSewStitchSnapshotCombination* combination() const { return m_combination; }
+    CUIStitchEditor* editor() const { return m_editor; }
+
+private:
+    UICUtil::CUIStorageDeviceCatalog* m_catalog;
+    CUICSewStitchSnapshotCombination* m_combination;
+    CUIStitchEditor* m_editor;
+};
+
+// Window thread only. The getters hand out the members without a reference;
+// each is null while the application (or its controller) has none.
 class CUICSewWin : public UICI::IUIWinAdapter {
 public:
-    CUICSewWin() = default;
-    ~CUICSewWin() override = default;
+    using App = CUICSewApp;
+
+    // Runs its action when a gesture on its widget ends left or right of the widget.
+    class CActionGestureDelete : public UIF::IUIFActionPosCB {
+    public:
+        explicit CActionGestureDelete(UICI::IUIAction* action);
+        ~CActionGestureDelete() override;
+        void run(UIF::CUIFWidget* widget, std::uint16_t x, std::uint16_t y) override;
+
+    protected:
+        // Whether `x` lies beyond the widget's left or right edge.
+        static bool endsOutside(UIF::CUIFWidget* widget, std::int32_t x);
+        void runAction();
+
+    private:
+        UICI::IUIAction* m_action;
+    };
+
+    // The same, only while the combination's selection came from a touch.
+    class CActionGestureDeleteCombinationPreview : public CActionGestureDelete {
+    public:
+        CActionGestureDeleteCombinationPreview(UICI::IUIAction* action, CUICSewStitchSnapshotCombination* combination);
+        ~CActionGestureDeleteCombinationPreview() override;
+        void run(UIF::CUIFWidget* widget, std::uint16_t x, std::uint16_t y) override;
+
+    private:
+        CUICSewStitchSnapshotCombination* m_combination;
+    };
+
+    // A null application is an assertion.
+    explicit CUICSewWin(CUICSewApp* app);
+    ~CUICSewWin() override;
+
+    CUICSewApp* getSewApp() const { return m_app; }
+    CUICSewControl* getSewControl() const;
+    UICUtil::CUIActionInvokeSYMModeFactory* getInvokeSYMModeFactory() const;
+    UICUtil::CUIVFMActionDelegator* getVFMActionDelegator() const;
+    UICUtil::CUIModelSYMRunMode* getRunModeModel() const;
+    CUIActionSewEscape* getEscapeAction() const;
+    CUIActionSewModeLoadNewCombination* getLoadNewCombinationAction() const;
+    CUIActionSewResetStitchSettings* getResetStitchSettingsAction() const;
+    CUIActionSewRewindToStart* getRewindToStartAction() const;
+    CUIActionSewSaveStitchSettings* getSaveStitchSettingsAction() const;
+    CUICSewStitchAdvisor* getStitchAdvisor() const;
+    CUICSewStitchSnapshotCombination* getStitchSnapshotCombination() const;
+    UICUtil::CUIStorageDeviceCatalog* getStitchCatalog() const;
+    UICUtil::CUIStorageDeviceCatalog* getPersonalCatalog() const;
+    UICUtil::CUIStorageDeviceCatalog* getCombinationCatalog() const;
+    UIF::CUIFValueModel* getPatternSelectionTypeModel() const;
+    UICUtil::CUIModelText* getPatternNumberText() const;
+    UICUtil::CUIModelText* getIDialogNumberText() const;
+    CUICSewModelStitchLength* getStitchLengthModel() const;
+    CUICSewModelStitchWidth* getStitchWidthModel() const;
+    CUICSewModelHasLengthControlFeature* getHasLengthControlFeatureModel() const;
+    CUICSewModelIsManualSegmentFeatureActive* getManualSegmentFeatureActiveModel() const;
+    CUICSewModelPresserFootWarning* getPresserFootWarningModel() const;
+
+    // New actions around the application's remove-pattern action (a missing
+    // one is an assertion and gives null).
+    CActionGestureDelete* createActionGestureDelete();
+    CActionGestureDeleteCombinationPreview* createActionGestureDeleteCombinationPreview();
+
+    // Made on the first request, kept until the window goes.
+    CUIStitchEditor* getStitchEditor();
+    CUICSewUSBStickDevice* getUSBStickDevice();
+
+private:
+    CUICSewApp* m_app;
+    CUIStitchEditor* m_stitchEditor{nullptr};
+    CUICSewUSBStickDevice* m_stickDevice{nullptr};
 };
 
 }  // namespace UICSew

@@ -10,6 +10,7 @@
 #include "UIM43/SharedLooks.h"
 
 #include "UICSew/CUICSewControl.h"
+#include "UICSew/CUICSewStitchSnapshotCombination.h"
 #include "UICSew/CUICSewStitchView.h"
 #include "UICI/CUIParameters.h"
 #include "UICUtil/CUIModelSYMSubMode.h"
@@ -560,9 +561,33 @@ UIF::CUIFPanel* CUIWinSewing::buildMainSewingScreen(CTreeBuilder& builder)
     }
     CTreeBuilder::attach(screen, m_rightDeck);
 
-    CTreeBuilder::attach(screen, CTreeBuilder::shape(new UIF::CUIFPanel(44, 0, 188, 272), styleNormalFrameFlat, false));
+    CTreeBuilder::attach(screen, buildCombinationArea());
     CTreeBuilder::attach(screen, statusBar(builder));
     return screen;
+}
+
+UIF::CUIFPanel* CUIWinSewing::buildCombinationArea()
+{
+    // The stitch area until its region comes: the combination picture
+    // ("CombiView", compact, scrolled to the seam's start), touched to select
+    // and dragged to move a pattern, and "<selected>/<count>" below it.
+    auto* area = CTreeBuilder::shape(new UIF::CUIFPanel(44, 0, 188, 272), styleNormalFrameFlat, true);
+    UICSew::CUICSewStitchSnapshotCombination* const combination = getStitchSnapshotCombination();
+    if (combination == nullptr) {
+        return area;
+    }
+    auto* picture = new UIF::CUIFPanel(10, 40, 168, 180, combination, 0, kStyleCombinationView);
+    CTreeBuilder::shape(picture, styleNormalFrameFlat, false);
+    picture->setName(kCombinationViewName);
+    picture->setUserValueFromInt(-1);
+    picture->addPressPositionAction(combination->createActionSelectPattern());
+    picture->addPointerMoveAction(combination->createActionMovePattern());
+    CTreeBuilder::attach(area, picture);
+    auto* counter = CTreeBuilder::shape(new UIF::CUIFPanel(10, 224, 168, 24, combination->getCounterTextModel()),
+                                        applyCentredTextStyle, false);
+    counter->setName(kCombinationCounterName);
+    CTreeBuilder::attach(area, counter);
+    return area;
 }
 
 UIF::CUIFPanel* CUIWinSewing::dialogPanel(CTreeBuilder& /*builder*/, UIF::CUIFCardDeck* deck, std::int16_t width)

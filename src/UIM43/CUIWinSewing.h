@@ -89,6 +89,11 @@ public:
     const UIF::CUIFColor& stitchColour() const { return m_stitchColour; }
     const UIF::CUIFColor& highlightColour() const { return m_highlightColour; }
 
+    // The stitch area's combination picture and the counter text below it.
+    static constexpr const char* kCombinationViewName = "CombiView";
+    static constexpr const char* kCombinationCounterName = "CombiViewCounter";
+    static constexpr std::uint16_t kStyleCombinationView = 0x0001;
+
     // Sets the fourteen named stitch views of the sewing screens, drawing
     // from `combination` (may be null) in `light` and `blue`.
     static void configureStitchViews(UICSew::CUICSewStitchSnapshotCombination* combination, const UIF::CUIFColor& light,
@@ -100,6 +105,8 @@ public:
     // pixels right whenever it is shown and registers its 350-pixel exit
     // slide with the selector of `deck`.
     static UIF::CUIFPanel* dialogPanel(CTreeBuilder& builder, UIF::CUIFCardDeck* deck, std::int16_t width);
+    // The stitch area of the main sewing screen: the combination picture.
+    UIF::CUIFPanel* buildCombinationArea();
     struct SPlace {
         std::int16_t x;
         std::int16_t y;

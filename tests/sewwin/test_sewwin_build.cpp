@@ -2,6 +2,8 @@
 #include "SewWinFixture.h"
 
 #include "UIM43/CTreeBuilder.h"
+#include "UICSew/CUICSewControl.h"
+#include "UICSew/CUICSewStitchSnapshotCombination.h"
 #include "UIM43/LookInspector.h"
 #include "UIM43/SewingLookNames.h"
 
@@ -165,6 +167,50 @@ TEST_F(SewWinBuild, composites_matchTheirTranscribedRows)
     m_presentation->destroy(width);
     m_presentation->destroy(length);
     pump();
+}
+
+}  // namespace
+}  // namespace sewwintest
+
+namespace sewwintest {
+namespace {
+
+// The first widget named `name` below `thing`, depth first.
+UIF::CUIFWidget* findNamed(PegThing* thing, const char* name)
+{
+    for (PegThing* child = thing != nullptr ? thing->getFirstChild() : nullptr; child != nullptr;
+         child = child->getNext()) {
+        UIF::CUIFWidget* const widget = UIF::CUIFWidget::asWidget(child);
+        if (widget != nullptr && widget->name() != nullptr && std::string(widget->name()) == name) {
+            return widget;
+        }
+        if (UIF::CUIFWidget* const found = findNamed(child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(SewWinBuild, stitchArea_showsTheControllersCombination_withItsCounterBelow)
+{
+    ASSERT_TRUE(m_app->isReady());
+    m_window->build(m_presentation.get());
+    pump();
+    UICSew::CUICSewStitchSnapshotCombination* const combination = m_app->controller()->getCombinationView();
+    ASSERT_NE(combination, nullptr);
+    EXPECT_EQ(m_window->getStitchSnapshotCombination(), combination);
+    UIF::CUIFWidget* const picture = findNamed(m_window->root(), "CombiView");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->getStyle(), 0x0001);
+    EXPECT_EQ(picture->userValue(), -1.0f);
+    EXPECT_EQ(picture->model(), static_cast<UIF::CUIFPresentationModel*>(combination));
+    UIF::CUIFWidget* const counter = findNamed(m_window->root(), "CombiViewCounter");
+    ASSERT_NE(counter, nullptr);
+    EXPECT_EQ(counter->model(), static_cast<UIF::CUIFPresentationModel*>(combination->getCounterTextModel()));
+    EXPECT_GT(counter->getRect().top, picture->getRect().bottom);
+    m_window->close();
+    pump();
+    m_app->terminate();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "SewControlFixture.h"
 
 #include "UICSew/CUICSewApp.h"
+#include "UICSew/CUICSewFeatureModels.h"
 #include "UICSew/CUIActionSewAddPatternToPersonalProgram.h"
 #include "UICSew/CUIActionSewClearStitchSettings.h"
 #include "UICSew/CUIActionSewEscape.h"
@@ -84,12 +85,17 @@ TEST_F(SewApp, build_registersTheMembersInTheirOrder_controllerFirst_andThePrese
             app.removeAllPatternsAction(),
             app.applyAndSaveAction(),
             app.revertAndSaveAction(),
+            app.presserFootWarningModel(),
             app.machineFunctions(),
             app.subModeModel(),
             app.runModeModel(),
             app.previousRunModeModel(),
             app.modeActionFactory(),
+            app.stitchWidthModel(),
+            app.stitchLengthModel(),
             app.saveRestoreParamsAction(),
+            app.lengthControlFeatureModel(),
+            app.manualSegmentFeatureModel(),
             app.rewindToStartAction(),
             app.saveStitchSettingsAction(),
             app.resetStitchSettingsAction(),

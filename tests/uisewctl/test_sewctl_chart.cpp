@@ -17,11 +17,14 @@
 #include "PARI/CCurrentValueTable.h"
 #include "PARI/CMsgPARParameterChanged.h"
 #include "PARI/CVariant.h"
+#include "CombinationStitches.h"
+#include "SWCI/CMsgSWCRemovePatternFromCombination.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace sewctltest {
@@ -36,7 +39,8 @@ class CStandInSewingController
     : public SWCI::CMsgSWCLoadNewCombination::CMsgSWCLoadNewCombinationReceiver,
       public SWCI::CMsgSWCLoadAndInsertCombination::CMsgSWCLoadAndInsertCombinationReceiver,
       public SWCI::CMsgSWCLoadCombinationAndReplacePattern::CMsgSWCLoadCombinationAndReplacePatternReceiver,
-      public SWCI::CMsgSWCSaveCombination::CMsgSWCSaveCombinationReceiver {
+      public SWCI::CMsgSWCSaveCombination::CMsgSWCSaveCombinationReceiver,
+      public SWCI::CMsgSWCRemovePatternFromCombination::CMsgSWCRemovePatternFromCombinationReceiver {
 public:
     explicit CStandInSewingController(CStateRecorder& states) : m_states(states) {}
 
@@ -55,6 +59,10 @@ public:
     void onMsgSWCSaveCombination(const SWCI::CMsgSWCSaveCombination& /*message*/) override
     {
         m_states.note("swc save");
+    }
+    void onMsgSewRemovePatternFromCombination(const SWCI::CMsgSWCRemovePatternFromCombination& message) override
+    {
+        m_states.note("swc remove " + std::to_string(message.getPosition()));
     }
 
 private:
@@ -110,13 +118,28 @@ protected:
         broadcast(new PARI::CParameter(param::SEW_MODE_IS_COMBINATION, new PARI::CVariant(on)));
     }
 
+    // The combination picture of `count` patterns, pattern `selected` (-1: none) chosen as the sewing
+    // controller reports it, the whole combination chosen before when `whole`.
+    static void showCombination(UICSew::CUICSewStitchSnapshotCombination& view, std::int32_t count,
+                                std::int32_t selected, bool whole)
+    {
+        view.setStitchData(sewsnaptest::straightSeams(count), true);
+        if (whole) {
+            view.getPatternPositionModel()->setValue(-1.0f);
+        }
+        PARI::CMsgPARParameterChanged message;
+        message.setParameter(
+            PARI::CParameterRef(new PARI::CParameter(69, selected >= 0 ? new PARI::CVariant(selected) : nullptr)));
+        view.onMsgPARParameterChanged(message);
+    }
+
     // Started in combination mode with the combination `count` patterns long.
     void startInCombinationMode(std::int32_t count, std::int32_t selected, bool whole)
     {
         setCombinationMode(true);
         makeControl();
         onControl([&](CRecordingSewControl& control) {
-            control.getCombinationView()->setPatterns(count, selected, whole);
+            showCombination(*control.getCombinationView(), count, selected, whole);
             // The start's category, so that the main catalog lists "Practical".
             control.openCategory(CUICSewControl::kCategoryPractical, {}, false);
         });
@@ -445,7 +468,7 @@ TEST_F(SewControlChart, aFullCombination_takesNoPattern_andStaysWithoutWaiting)
     EXPECT_EQ(traceRecorder().countLines(TCSI::Channel::UICSew, TCSI::kError, ""), 0u);
     onControl([](CRecordingSewControl& control) { EXPECT_FALSE(control.isCombinationModified()); });
     // One pattern less and it goes in.
-    onControl([](CRecordingSewControl& control) { control.getCombinationView()->setPatterns(1, 0, false); });
+    onControl([](CRecordingSewControl& control) { showCombination(*control.getCombinationView(), 1, 0, false); });
     choose(1);
     EXPECT_EQ(m_states.take().back(), "swc insert at 0");
 }
@@ -580,10 +603,11 @@ TEST_F(SewControlChart, removeAllPatterns_asksFirst_andRemovesEveryPatternOnlyWh
             control.setCombinationModified(true);
         });
         post(new UICSew::evUICSewRemoveAllPatterns);
+        const Lines lines = m_states.take();
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), "swc remove -1"), answer == 0 ? 1 : 0);
         onControl([&](CRecordingSewControl& control) {
             UICUtil::IUIWinMsgBox::deleteFactory();
-            EXPECT_EQ(control.getCombinationView()->removedPatterns(),
-                      answer == 0 ? std::vector<std::int32_t>{-1} : std::vector<std::int32_t>{});
+            EXPECT_EQ(control.getCombinationView()->getPatternCount(), answer == 0 ? 0 : 3);
             EXPECT_EQ(control.isCombinationModified(), answer != 0);
         });
         EXPECT_EQ(leaf(), "selectOrRemovePattern");
@@ -598,8 +622,10 @@ TEST_F(SewControlChart, removePattern_removesTheSelectedOne_andWaits)
     startInCombinationMode(3, 1, false);
     post(new UICSew::evUICSewRemovePattern);
     EXPECT_EQ(leaf(), "waitCombinationChanged");
+    const Lines lines = m_states.take();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "swc remove 1"), 1);
     onControl([](CRecordingSewControl& control) {
-        EXPECT_EQ(control.getCombinationView()->removedPatterns(), std::vector<std::int32_t>{1});
+        EXPECT_EQ(control.getCombinationView()->getPatternCount(), 2);
         EXPECT_TRUE(control.isCombinationModified());
     });
 }

@@ -2,6 +2,8 @@
 // upper-feed filter, the language flag, readers refused while the machine runs, and the drive-start delayer.
 #include "SewControlFixture.h"
 
+#include "CombinationStitches.h"
+
 #include "UICSew/SewParamIds.h"
 #include "UICSew/UICSewEventIds.h"
 
@@ -424,14 +426,26 @@ TEST_F(SewControl, mirrorRequest_modifiesTheCombinationOnlyInCombinationMode)
 TEST_F(SewControl, driveStopped_keepsTheRecentBalancedSegments_andAddsThePatternToTheHistory)
 {
     makeControl();
+    // A pattern whose balanced segments were dropped.
+    const auto balanced = [this] {
+        std::size_t count = 0;
+        onControl([&](CRecordingSewControl& control) {
+            count = control.getCombinationView()->patterns().front()->balancedCount();
+        });
+        return count;
+    };
+    onControl([](CRecordingSewControl& control) {
+        control.getCombinationView()->setStitchData(sewsnaptest::straightSeams(1), true);
+        control.getCombinationView()->setKeepRecentBalancedSegments(false);
+    });
     UMSI::CMsgUMSDriveState::CMsgUMSDriveStateSender drive;
     drive.sendMsgUMSDriveState(1);
     settle();
-    EXPECT_FALSE(m_control->getCombinationView()->keepsRecentBalancedSegments());
+    EXPECT_EQ(balanced(), 0u);
     EXPECT_EQ(m_control->takeEvents(), std::vector<std::int32_t>{});
     drive.sendMsgUMSDriveState(0);
     settle();
-    EXPECT_TRUE(m_control->getCombinationView()->keepsRecentBalancedSegments());
+    EXPECT_EQ(balanced(), 1u);
     EXPECT_EQ(m_control->takeEvents(), std::vector<std::int32_t>{UICSew::evUICSewAddPatternToHistoryId});
 }
 

@@ -377,7 +377,7 @@ TEST_F(SewControlModels, stitchSettingActions_sendTheirMessages_clearingTheWhole
             action->release();
         };
         fire(new UICSew::CUIActionSewClearStitchSettings(&control));
-        control.getCombinationView()->getModelAllPatternsSelected()->setValue(1.0f);
+        control.getCombinationView()->getAllPatternsSelectedModel()->setValue(1.0f);
         fire(new UICSew::CUIActionSewClearStitchSettings(&control));
         fire(new UICSew::CUIActionSewClearStitchSettings(nullptr));
         fire(new UICSew::CUIActionSewResetStitchSettings);
