@@ -6,6 +6,7 @@
 
 #include "support/CLineLog.h"
 #include "support/CNamesSystemMGR.h"
+#include "support/ParameterChangeLine.h"
 
 #include "MACI/CMsgMACChangeSystemMode.h"
 #include "PARI/CMsgPARChangeParameter.h"
@@ -48,13 +49,7 @@ public:
     }
     void onMsgPARChangeParameter(const PARI::CMsgPARChangeParameter& message) override
     {
-        const PARI::CParameterRef& parameter = message.getParameter();
-        std::string text = "none";
-        if (PARI::isParameterValueSet(parameter)) {
-            const PARI::CVariant* value = parameter->getValue();
-            text = value->isString() ? "'" + value->getString() + "'" : std::to_string(value->getLong());
-        }
-        log.add(std::to_string(parameter->getId()) + "=" + text);
+        log.add(testsupport::parameterChangeLine(message));
     }
     void onMsgSRCTestCommand(const SRCI::CMsgSRCTestCommand& message) override
     {
