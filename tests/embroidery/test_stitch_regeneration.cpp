@@ -381,16 +381,24 @@ TEST(StitchRegeneration, aColumnWithSharpCornersOnItsInnerRailIsCutWhereItsTaper
         bool shortened;
     };
     const std::vector<SCase> cases = {
-        {"a taper to row 12, then long inner stitches: cut after row 12", {41, 13, 0.6F, {7, 8, 9, 10, 11}, 0}, {24, 41},
+        {"a taper to row 12, then long inner stitches: cut after row 12",
+         {41, 13, 0.6F, {7, 8, 9, 10, 11}, 0},
+         {24, 41},
          true},
         {"a taper to the column's end: one section, shortened", {41, 99, 0.0F, {7, 8, 9, 10, 11}, 0}, {41}, true},
-        {"a taper that ends three rows before the end: the column is closing", {41, 18, 0.6F, {7, 8, 9, 10, 11}, 0},
-         {34, 41}, true},
-        {"more than five rows in a row without a kept corner: no taper", {41, 13, 0.6F, {5, 6, 7, 8, 9, 10, 11}, 0},
-         {41}, false},
+        {"a taper that ends three rows before the end: the column is closing",
+         {41, 18, 0.6F, {7, 8, 9, 10, 11}, 0},
+         {34, 41},
+         true},
+        {"more than five rows in a row without a kept corner: no taper",
+         {41, 13, 0.6F, {5, 6, 7, 8, 9, 10, 11}, 0},
+         {41},
+         false},
         {"a taper of four rows is too short: no section", {41, 5, 0.6F, {7, 8, 9, 10, 11}, 0}, {41}, false},
-        {"corners on the guide rail and no shortening stitch: the search fails", {41, 13, 0.6F, {7, 8, 9, 10, 11}, 1},
-         {41}, false},
+        {"corners on the guide rail and no shortening stitch: the search fails",
+         {41, 13, 0.6F, {7, 8, 9, 10, 11}, 1},
+         {41},
+         false},
     };
     for (const SCase& entry : cases) {
         SCOPED_TRACE(entry.name);

@@ -145,8 +145,8 @@ TEST_F(SwcScriptLoad, whileTheMachineSewsTheLoadIsRefusedWithItsWarning)
     ASSERT_EQ(runFile("load.xml", loadByName("Straight.usd")), "onCmdExecuterSuccessful");
     listen(1500);
     // The pedal alone starts the seam once the safety clock runs.
-    ASSERT_EQ(runFile("start.xml", setItem("StartStopUnitSensor", "1.0") + setItem("FootControlSensor", "0.8") +
-                                       checkClock(10000)),
+    ASSERT_EQ(runFile("start.xml",
+                      setItem("StartStopUnitSensor", "1.0") + setItem("FootControlSensor", "0.8") + checkClock(10000)),
               "onCmdExecuterSuccessful");
     ASSERT_TRUE(waitForSpeedAbove(100, 10000)) << ::testing::PrintToString(m_speeds);
     EXPECT_FALSE(hasLineWith(kRefused));

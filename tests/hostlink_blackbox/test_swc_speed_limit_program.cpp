@@ -43,8 +43,8 @@ TEST_F(SwcSpeedLimitProgram, aPatternsSpeedLimitRestrictsTheShaft_aFastPedalStar
     ASSERT_EQ(runFile("foot.xml", prepareFoot()), "onCmdExecuterSuccessful");
     ASSERT_TRUE(loadCombination(seamMessage(zigzag(), longProperty(kMaxSpeed, 0, kLimit, 1200))));
     const std::size_t start = lineCount();
-    ASSERT_EQ(runFile("start.xml", setItem("StartStopUnitSensor", "1.0") + setItem("FootControlSensor", "0.8") +
-                                       checkClock(10000)),
+    ASSERT_EQ(runFile("start.xml",
+                      setItem("StartStopUnitSensor", "1.0") + setItem("FootControlSensor", "0.8") + checkClock(10000)),
               "onCmdExecuterSuccessful");
     ASSERT_TRUE(listenUntil([this] { return speedReached(50); })) << ::testing::PrintToString(m_speeds);
     listen(2000);
