@@ -61,19 +61,23 @@ void emitRingSlot(int slot)
     }
 }
 
-// Moves the four points before the newest so that the leftover `e` is shared
-// out, a quarter each.
-void evenOutRunEnd(float e, int lastSlot)
+// Shares the leftover `e` after the newest entry of a ring (slot `lastSlot`)
+// out over up to four entries before it, a quarter each; a positive leftover
+// drops one entry. Running points and satin rungs alike: `Ring` answers
+// whether a slot is empty and the distance between two slots, moves slot `c`
+// the fraction `f` of the way to slot `a` (`toward`), sets it `target` along
+// from slot `b` towards itself, `d2` being their distance (`pull`), and
+// empties a slot (`clear`).
+template <typename Ring> void evenOutEnd(float e, int lastSlot, const Ring& ring)
 {
-    RecalcRegeneration& g = recalcState().regen;
     const float sign = (e >= 0.0F) ? 1.0F : -1.0F;
     const float step = std::fabs(e) / 4.0F;
-    // The placed points from the newest backwards.
+    // The placed entries from the newest backwards.
     int order[kRecalcRingSlots];
     int placed = 0;
     int slot = lastSlot;
     for (int visited = 0; visited < kRecalcRingSlots; ++visited) {
-        if (!isAbsent(g.ringX[slot], g.ringY[slot])) {
+        if (!ring.empty(slot)) {
             order[placed++] = slot;
         }
         slot = previousSlot(slot);
@@ -83,31 +87,59 @@ void evenOutRunEnd(float e, int lastSlot)
         const int b = order[j - 1];
         const int c = order[j];
         const int a = order[j + 1];
-        const float target = sign * step + pointDistance(g.ringX[a], g.ringY[a], g.ringX[c], g.ringY[c]);
-        const float d2 = pointDistance(g.ringX[c], g.ringY[c], g.ringX[b], g.ringY[b]);
+        const float target = sign * step + ring.distance(a, c);
+        const float d2 = ring.distance(c, b);
         if (sign < 0.0F && std::fabs(d2 - target) <= step) {
             break;
         }
-        const float d3 = pointDistance(g.ringX[a], g.ringY[a], g.ringX[b], g.ringY[b]);
+        const float d3 = ring.distance(a, b);
         if (std::fabs(d3 - target) <= step) {
             break;
         }
         if (d2 <= target) {
             if (d3 != d2) {
-                const float f = (target - d2) / (d3 - d2);
-                g.ringX[c] += (g.ringX[a] - g.ringX[c]) * f;
-                g.ringY[c] += (g.ringY[a] - g.ringY[c]) * f;
+                ring.toward(c, a, (target - d2) / (d3 - d2));
             }
         } else if (d2 > 0.0F) {
-            g.ringX[c] = g.ringX[b] + (g.ringX[c] - g.ringX[b]) * target / d2;
-            g.ringY[c] = g.ringY[b] + (g.ringY[c] - g.ringY[b]) * target / d2;
+            ring.pull(c, b, target, d2);
         }
         reached = c;
     }
     if (sign > 0.0F && reached >= 0) {
-        g.ringX[reached] = kRecalcAbsent;
-        g.ringY[reached] = kRecalcAbsent;
+        ring.clear(reached);
     }
+}
+
+// The running stitches' ring of output points.
+struct SPointRing {
+    RecalcRegeneration& g;
+    bool empty(int slot) const { return isAbsent(g.ringX[slot], g.ringY[slot]); }
+    float distance(int from, int to) const
+    {
+        return pointDistance(g.ringX[from], g.ringY[from], g.ringX[to], g.ringY[to]);
+    }
+    void toward(int c, int a, float f) const
+    {
+        g.ringX[c] += (g.ringX[a] - g.ringX[c]) * f;
+        g.ringY[c] += (g.ringY[a] - g.ringY[c]) * f;
+    }
+    void pull(int c, int b, float target, float d2) const
+    {
+        g.ringX[c] = g.ringX[b] + (g.ringX[c] - g.ringX[b]) * target / d2;
+        g.ringY[c] = g.ringY[b] + (g.ringY[c] - g.ringY[b]) * target / d2;
+    }
+    void clear(int slot) const
+    {
+        g.ringX[slot] = kRecalcAbsent;
+        g.ringY[slot] = kRecalcAbsent;
+    }
+};
+
+// Moves the four points before the newest so that the leftover `e` is shared
+// out, a quarter each.
+void evenOutRunEnd(float e, int lastSlot)
+{
+    evenOutEnd(e, lastSlot, SPointRing{recalcState().regen});
 }
 
 // ---- Columns ---------------------------------------------------------------
@@ -232,25 +264,13 @@ void moveRung(RecalcPair& c, const RecalcPair& to, float f)
     c.by += (to.by - c.by) * f;
 }
 
-// The rungs' counterpart of `evenOutRunEnd`: the leftover `e` after the last
-// rung is shared out over up to four rungs before it, a quarter each, both
-// points of a rung moved by the same fraction; a positive leftover drops
-// one rung.
-void evenOutColumnEnd(float e, int lastSlot)
-{
-    RecalcRegeneration& g = recalcState().regen;
-    const float sign = (e >= 0.0F) ? 1.0F : -1.0F;
-    const float step = std::fabs(e) / 4.0F;
-    int order[kRecalcRingSlots];
-    int placed = 0;
-    int slot = lastSlot;
-    for (int visited = 0; visited < kRecalcRingSlots; ++visited) {
-        if (!g.rungs[slot].empty()) {
-            order[placed++] = slot;
-        }
-        slot = previousSlot(slot);
-    }
-    const auto spacing = [&g](int from, int to) {
+// A column's ring of rungs, spaced by their midpoints; both points of a rung
+// move by the same fraction.
+struct SRungRing {
+    RecalcRegeneration& g;
+    bool empty(int slot) const { return g.rungs[slot].empty(); }
+    float distance(int from, int to) const
+    {
         float fx = 0.0F;
         float fy = 0.0F;
         float tx = 0.0F;
@@ -258,35 +278,23 @@ void evenOutColumnEnd(float e, int lastSlot)
         rungMiddle(g.rungs[from], fx, fy);
         rungMiddle(g.rungs[to], tx, ty);
         return pointDistance(fx, fy, tx, ty);
-    };
-    int reached = -1;
-    for (int j = 1; j + 1 < placed; ++j) {
-        const int b = order[j - 1];
-        const int c = order[j];
-        const int a = order[j + 1];
-        const float target = sign * step + spacing(a, c);
-        const float d2 = spacing(c, b);
-        if (sign < 0.0F && std::fabs(d2 - target) <= step) {
-            break;
-        }
-        const float d3 = spacing(a, b);
-        if (std::fabs(d3 - target) <= step) {
-            break;
-        }
-        if (d2 <= target) {
-            if (d3 != d2) {
-                moveRung(g.rungs[c], g.rungs[a], (target - d2) / (d3 - d2));
-            }
-        } else if (d2 > 0.0F) {
-            RecalcPair moved = g.rungs[b];
-            moveRung(moved, g.rungs[c], target / d2);
-            g.rungs[c] = moved;
-        }
-        reached = c;
     }
-    if (sign > 0.0F && reached >= 0) {
-        g.rungs[reached] = RecalcPair{};
+    void toward(int c, int a, float f) const { moveRung(g.rungs[c], g.rungs[a], f); }
+    void pull(int c, int b, float target, float d2) const
+    {
+        RecalcPair moved = g.rungs[b];
+        moveRung(moved, g.rungs[c], target / d2);
+        g.rungs[c] = moved;
     }
+    void clear(int slot) const { g.rungs[slot] = RecalcPair{}; }
+};
+
+// The rungs' counterpart of `evenOutRunEnd`: the leftover `e` after the last
+// rung is shared out over up to four rungs before it, a quarter each; a
+// positive leftover drops one rung.
+void evenOutColumnEnd(float e, int lastSlot)
+{
+    evenOutEnd(e, lastSlot, SRungRing{recalcState().regen});
 }
 
 // The last rung of a column whose rail 1 or rail 2 ran out first: that rail's

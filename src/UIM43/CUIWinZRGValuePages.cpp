@@ -46,7 +46,7 @@ struct SBox {
     std::int16_t height;
 };
 
-// Where a slider's parts lie on its scale.
+// Where a slider's elements lie on its scale.
 struct SSlider {
     SBox scale;
     CTreeBuilder::Look scaleLook;

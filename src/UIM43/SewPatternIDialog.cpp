@@ -18,7 +18,7 @@
 namespace UIM43 {
 
 // One page of the frame: its panel's look, breadcrumb icon (whether it
-// slides in), the places that vary and the order in which the pieces are
+// slides in), the places that vary and the order in which the elements are
 // added: m changed mark, f breadcrumb-first deck, B body, h home, b back,
 // c close, H breadcrumb holder.
 struct CUIWinSewing::SIDialogPage {
@@ -215,8 +215,8 @@ UIF::CUIFPanel* CUIWinSewing::changedMark()
 
 void CUIWinSewing::framePage(CTreeBuilder& builder, UIF::CUIFPanel* page, const SPage& row)
 {
-    for (const char piece : row.order) {
-        switch (piece) {
+    for (const char element : row.order) {
+        switch (element) {
         case 'm':
             CTreeBuilder::attach(page, changedMark());
             break;

@@ -5,6 +5,8 @@
 #include "UiAppFixture.h"
 
 #include "support/CLineLog.h"
+#include "support/CNamesSystemMGR.h"
+#include "support/ParameterChangeLine.h"
 
 #include "MACI/CMsgMACChangeSystemMode.h"
 #include "PARI/CMsgPARChangeParameter.h"
@@ -12,7 +14,6 @@
 #include "PARI/CVariant.h"
 #include "SRCI/CMsgSRCTestCommand.h"
 #include "SRCI/CMsgSRCTestUserConfirmed.h"
-#include "SYMI/ISystemMGR.h"
 #include "UIF/CUIFCardDeck.h"
 #include "UIF/CUIFValueModel.h"
 #include "UIM43/CUISubAppService.h"
@@ -26,26 +27,7 @@
 namespace servicewintest {
 
 // A system manager that knows a fixed set of component names.
-class CComponents : public SYMI::ISystemMGR {
-public:
-    explicit CComponents(std::set<std::string> names) : m_names(std::move(names)) { setInstance(this); }
-    ~CComponents() override { setInstance(nullptr); }
-    CComponents(const CComponents&) = delete;
-    CComponents& operator=(const CComponents&) = delete;
-
-    void registerSubSystem(SYMI::ISubSystemMGR* /*manager*/) override {}
-    bool isSubSystemRegistered(const std::string& name) override { return m_names.contains(name); }
-    void resolveRelation(SYMI::ISubSystemMGR* /*usedManager*/) override {}
-    void registerModeMaster(SYMI::IChangeRunModeCB* /*modeMaster*/) override {}
-    void changeRunMode(std::int32_t /*runMode*/, std::int32_t /*subMode*/,
-                       SYMI::IChangeRunModeCB* /*requester*/) override
-    {
-    }
-    void terminate() override {}
-
-private:
-    std::set<std::string> m_names;
-};
+using CComponents = testsupport::CNamesSystemMGR;
 
 // Records the mode requests ("Mode 2,1"), the writes of the parameters it
 // serves ("90=1"), the test commands ("Command 0") and the operator's answers
@@ -67,13 +49,7 @@ public:
     }
     void onMsgPARChangeParameter(const PARI::CMsgPARChangeParameter& message) override
     {
-        const PARI::CParameterRef& parameter = message.getParameter();
-        std::string text = "none";
-        if (PARI::isParameterValueSet(parameter)) {
-            const PARI::CVariant* value = parameter->getValue();
-            text = value->isString() ? "'" + value->getString() + "'" : std::to_string(value->getLong());
-        }
-        log.add(std::to_string(parameter->getId()) + "=" + text);
+        log.add(testsupport::parameterChangeLine(message));
     }
     void onMsgSRCTestCommand(const SRCI::CMsgSRCTestCommand& message) override
     {

@@ -5,6 +5,7 @@
 #include "support/CLineLog.h"
 #include "support/CTempFolder.h"
 #include "support/MessageThreadsFixture.h"
+#include "support/ParameterChangeLine.h"
 
 #include "CMDI/CommandCreators.h"
 #include "FSAI/IAbstractFactory.h"
@@ -58,13 +59,7 @@ public:
     }
     void onMsgPARChangeParameter(const PARI::CMsgPARChangeParameter& message) override
     {
-        const PARI::CParameterRef& parameter = message.getParameter();
-        std::string text = "none";
-        if (PARI::isParameterValueSet(parameter)) {
-            const PARI::CVariant* value = parameter->getValue();
-            text = value->isString() ? "'" + value->getString() + "'" : std::to_string(value->getLong());
-        }
-        log.add(std::to_string(parameter->getId()) + "=" + text);
+        log.add(testsupport::parameterChangeLine(message));
     }
 
     testsupport::CLineLog log;
