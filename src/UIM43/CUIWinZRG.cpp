@@ -18,7 +18,6 @@
 #include "UICUtil/CUIStorageDeviceCatalog.h"
 
 #include "UIF/CUIFCardDeck.h"
-#include "UIF/CUIFDerivedModels.h"
 #include "UIF/CUIFFader.h"
 #include "UIF/CUIFPanel.h"
 #include "UIF/CUIFValueModel.h"
@@ -37,7 +36,6 @@ constexpr std::int32_t kSlide = 350;
 constexpr std::int32_t kSlideMs = 500;
 constexpr std::int32_t kScaleXId = 215;
 constexpr std::int32_t kScaleYId = 216;
-constexpr std::int32_t kPatternNumberId = 582;
 
 UIF::CUIFPanel* fullPanel()
 {
@@ -86,7 +84,6 @@ CUIWinZRG::~CUIWinZRG()
     releaseModel(m_categoryStandIn);
     releaseModel(m_catalogStandIn);
     releaseModel(m_snapshotStandIn);
-    releaseModel(m_hasNumberModel);
     releaseModel(m_allSelectedStandIn);
     releaseModel(m_attributesStandIn);
 }
@@ -208,12 +205,7 @@ UIF::CUIFValueModel* CUIWinZRG::modelIsDarningStitch()
 
 UIF::CUIFValueModel* CUIWinZRG::modelHasPatternNumber()
 {
-    // 1 while the pattern number applies, from the window's own adapter.
-    if (m_hasNumberModel == nullptr) {
-        m_hasNumberModel = new UIF::CUIFValueVisibleModel(getParamAdapter(kPatternNumberId));
-        m_hasNumberModel->retain();
-    }
-    return m_hasNumberModel;
+    return UICSew::CUICSewModelHasPatternNumber::getInstance();
 }
 
 UIF::CUIFPresentationModel* CUIWinZRG::modelStitchPlateAlerted()

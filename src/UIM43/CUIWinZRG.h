@@ -98,12 +98,11 @@ public:
     // The foot view's model: the controller's combination snapshot.
     UIF::CUIFPresentationModel* stitchSnapshotCombination();
     // The sewing screens' process-wide models: whether the pattern is a
-    // darning stitch (1) or not (0); alert while the pattern is wider than
-    // the mounted plate.
+    // darning stitch (1) or not (0); 1 while the pattern has a number; alert
+    // while the pattern is wider than the mounted plate.
     UIF::CUIFValueModel* modelIsDarningStitch();
-    UIF::CUIFPresentationModel* modelStitchPlateAlerted();
-    // 1 while the pattern has a number (the window's own, over its adapter).
     UIF::CUIFValueModel* modelHasPatternNumber();
+    UIF::CUIFPresentationModel* modelStitchPlateAlerted();
 
     // The main view's regions (null when not built).
     UIF::CUIFCardDeck* rightDeck() const { return m_rightDeck; }
@@ -157,7 +156,6 @@ private:
     UIF::CUIFValueModel* m_categoryStandIn{nullptr};
     UIF::CUIFValueModel* m_catalogStandIn{nullptr};
     UIF::CUIFDefaultPresentationModel* m_snapshotStandIn{nullptr};
-    UIF::CUIFValueModel* m_hasNumberModel{nullptr};
     UIF::CUIFValueModel* m_allSelectedStandIn{nullptr};
     UIF::CUIFDefaultPresentationModel* m_attributesStandIn{nullptr};
 };
