@@ -10,6 +10,7 @@
 #include "UIM43/SharedLooks.h"
 
 #include "UICSew/CUICSewControl.h"
+#include "UICSew/CUICSewSmallModels.h"
 #include "UICSew/CUICSewStitchSnapshotCombination.h"
 #include "UICSew/CUICSewStitchView.h"
 #include "UICI/CUIParameters.h"
@@ -110,8 +111,7 @@ CUIWinSewing::~CUIWinSewing()
     if (m_tutorialStandIn != nullptr) {
         m_tutorialStandIn->release();
     }
-    for (UIF::CUIFDefaultValueModel* standIn :
-         {m_hasNumberStandIn, m_selectionTypeStandIn, m_plateAlertedStandIn, m_attributesChangedStandIn}) {
+    for (UIF::CUIFDefaultValueModel* standIn : {m_selectionTypeStandIn, m_attributesChangedStandIn}) {
         if (standIn != nullptr) {
             standIn->release();
         }
@@ -387,9 +387,7 @@ void CUIWinSewing::build(PegThing* presentation)
     m_models[kSharedDisabled]->setEnabled(false);
     m_stitchColour = CUIFColor(240, 240, 240, 0);
     m_highlightColour = CUIFColor(20, 20, 255, 50);
-    UICSew::CUICSewControl* const control = subApp() != nullptr ? subApp()->controller() : nullptr;
-    configureStitchViews(control != nullptr ? control->getCombinationView() : nullptr, m_stitchColour,
-                         m_highlightColour);
+    configureStitchViews(getStitchSnapshotCombination(), m_stitchColour, m_highlightColour);
 
     UIF::CUIFCardDeck* const top = buildWindowDeck(builder);
     CTreeBuilder::attach(root, top);
@@ -426,7 +424,7 @@ UIF::CUIFValueModel* CUIWinSewing::getSubModeModel()
 
 UIF::CUIFValueModel* CUIWinSewing::getTutorialIsActiveModel()
 {
-    UICSew::CUICSewControl* const control = subApp() != nullptr ? subApp()->controller() : nullptr;
+    UICSew::CUICSewControl* const control = getSewControl();
     if (control != nullptr && control->getModelTutorialIsActive() != nullptr) {
         return control->getModelTutorialIsActive();
     }
@@ -609,12 +607,11 @@ UICI::CUIParamAdapter* CUIWinSewing::getParamAdapter(std::int32_t id)
 
 UIF::CUIFCardDeck* CUIWinSewing::breadcrumbFirstDeck()
 {
-    if (m_hasNumberStandIn == nullptr) {
-        m_hasNumberStandIn = new UIF::CUIFDefaultValueModel;
-        m_hasNumberStandIn->retain();
-    }
+    // Card 1 while the pattern has a number. The process-wide model keeps
+    // its own reference; the deck takes and drops its own.
     auto* deck =
-        CTreeBuilder::shape(new UIF::CUIFCardDeck(5, 3, 56, 39, m_hasNumberStandIn), styleNormalFrameFlat, true);
+        CTreeBuilder::shape(new UIF::CUIFCardDeck(5, 3, 56, 39, UICSew::CUICSewModelHasPatternNumber::getInstance()),
+                            styleNormalFrameFlat, true);
     CTreeBuilder::rangeDeck(deck, 2);
     // The pattern's position until the combination snapshot has its
     // selected-pattern model: the panel's own model.

@@ -161,13 +161,12 @@ public:
     void iDialogOpener(CTreeBuilder& builder, UIF::CUIFWidget* widget, bool resetPage);
     // The i-dialog's page deck (null when not built).
     UIF::CUIFCardDeck* iDialogPageDeck() const { return m_iDialogPages; }
-    // The sewing controller's pattern-selection type (enabled while a
-    // pattern may be chosen); a model of the window's own without one.
-    UIF::CUIFValueModel* getPatternSelectionTypeModel();
-    // Until the sewing screens have them: whether the stitch plate refuses
-    // the stitch width (pressed), and whether a stitch attribute differs
-    // from its default (selected); models of the window's own.
-    UIF::CUIFValueModel* getStitchPlateAlertedModel();
+    // The sewing screens' pattern-selection type (enabled while a pattern
+    // may be chosen); a model of the window's own while there is no
+    // controller (an area never entered).
+    UIF::CUIFValueModel* modelPatternSelectionType();
+    // Until the sewing screens have it: whether a stitch attribute differs
+    // from its default (selected); a model of the window's own.
     UIF::CUIFValueModel* getAttributesChangedModel();
     struct SIDialogPage;
 
@@ -647,10 +646,7 @@ private:
     UIF::CUIFCardDeck* m_mainDeck{nullptr};
     UIF::CUIFCardDeck* m_rightDeck{nullptr};
     std::unique_ptr<UICI::CUIParameters> m_parameters;
-    // Until the sewing screens have them: whether the pattern has a number.
-    UIF::CUIFDefaultValueModel* m_hasNumberStandIn{nullptr};
     UIF::CUIFDefaultValueModel* m_selectionTypeStandIn{nullptr};
-    UIF::CUIFDefaultValueModel* m_plateAlertedStandIn{nullptr};
     UIF::CUIFDefaultValueModel* m_attributesChangedStandIn{nullptr};
     UIF::CUIFCardDeck* m_iDialogPages{nullptr};
     UIF::CUIFColor m_stitchColour;

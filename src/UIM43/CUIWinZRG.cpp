@@ -7,6 +7,8 @@
 
 #include "UICSew/CUICSewControl.h"
 #include "UICSew/CUICSewControlParts.h"
+#include "UICSew/CUICSewSmallModels.h"
+#include "UICSew/CUICSewStitchSnapshotCombination.h"
 #include "UICSew/CUICSewStitchView.h"
 #include "UICI/CUIParamAdapter.h"
 #include "UICI/CUIParameters.h"
@@ -16,7 +18,6 @@
 #include "UICUtil/CUIStorageDeviceCatalog.h"
 
 #include "UIF/CUIFCardDeck.h"
-#include "UIF/CUIFDerivedModels.h"
 #include "UIF/CUIFFader.h"
 #include "UIF/CUIFPanel.h"
 #include "UIF/CUIFValueModel.h"
@@ -33,10 +34,8 @@ constexpr std::int32_t kRightCards = 4;
 // The right-hand deck's pages slide in from and out to the right.
 constexpr std::int32_t kSlide = 350;
 constexpr std::int32_t kSlideMs = 500;
-constexpr std::int32_t kDarningLengthId = 395;
 constexpr std::int32_t kScaleXId = 215;
 constexpr std::int32_t kScaleYId = 216;
-constexpr std::int32_t kPatternNumberId = 582;
 
 UIF::CUIFPanel* fullPanel()
 {
@@ -85,9 +84,6 @@ CUIWinZRG::~CUIWinZRG()
     releaseModel(m_categoryStandIn);
     releaseModel(m_catalogStandIn);
     releaseModel(m_snapshotStandIn);
-    releaseModel(m_plateAlertStandIn);
-    releaseModel(m_darningModel);
-    releaseModel(m_hasNumberModel);
     releaseModel(m_allSelectedStandIn);
     releaseModel(m_attributesStandIn);
 }
@@ -139,21 +135,20 @@ UIF::CUIFValueModel* CUIWinZRG::modelSubMode()
 
 UICUtil::CUIActionInvokeSYMModeFactory* CUIWinZRG::symModeActionFactory()
 {
-    return subApp() != nullptr ? subApp()->modeActionFactory() : nullptr;
+    return getInvokeSYMModeFactory();
 }
 
 UIF::CUIFValueModel* CUIWinZRG::modelPatternSelectionType()
 {
-    UICSew::CUICSewControl* const control = subApp() != nullptr ? subApp()->controller() : nullptr;
-    if (control != nullptr && control->getModelPatternSelectionType() != nullptr) {
-        return control->getModelPatternSelectionType();
+    if (UIF::CUIFValueModel* const model = getPatternSelectionTypeModel()) {
+        return model;
     }
     return freeStandIn(m_selectionTypeStandIn);
 }
 
 UIF::CUIFValueModel* CUIWinZRG::modelStitchCategory()
 {
-    UICSew::CUICSewControl* const control = subApp() != nullptr ? subApp()->controller() : nullptr;
+    UICSew::CUICSewControl* const control = getSewControl();
     if (control != nullptr && control->getModelStitchCategory() != nullptr) {
         return control->getModelStitchCategory();
     }
@@ -162,24 +157,23 @@ UIF::CUIFValueModel* CUIWinZRG::modelStitchCategory()
 
 UIF::CUIFValueModel* CUIWinZRG::patternCatalog()
 {
-    UICSew::CUICSewControl* const control = subApp() != nullptr ? subApp()->controller() : nullptr;
-    if (control != nullptr && control->getMainCatalog() != nullptr) {
-        return control->getMainCatalog();
+    if (UIF::CUIFValueModel* const catalog = getStitchCatalog()) {
+        return catalog;
     }
     return freeStandIn(m_catalogStandIn);
 }
 
 UIF::CUIFValueModel* CUIWinZRG::modelStitchWidth()
 {
-    // The width factor, until the sewing screens give the pattern's
-    // stitch-width model.
+    // The width factor: the application's stitch-width model shows
+    // millimetres on another range, which the width page's slider and dial
+    // are not laid out for yet.
     return getParamAdapter(kScaleXId);
 }
 
 UIF::CUIFValueModel* CUIWinZRG::modelStitchLength()
 {
-    // The length factor the length page edits, until the sewing screens
-    // give the pattern's stitch-length model.
+    // The length factor the length page edits (see the width).
     return getParamAdapter(kScaleYId);
 }
 
@@ -196,38 +190,27 @@ UIF::CUIFPresentationModel* CUIWinZRG::modelAttributesChanged()
 
 UIF::CUIFPresentationModel* CUIWinZRG::stitchSnapshotCombination()
 {
-    UICSew::CUICSewControl* const control = subApp() != nullptr ? subApp()->controller() : nullptr;
-    if (control != nullptr && control->getCombinationView() != nullptr) {
-        return control->getCombinationView();
+    if (UIF::CUIFPresentationModel* const combination = getStitchSnapshotCombination()) {
+        return combination;
     }
     return standIn(m_snapshotStandIn);
 }
 
+// The process-wide models keep their own reference; the widgets that bind
+// them take and drop theirs.
 UIF::CUIFValueModel* CUIWinZRG::modelIsDarningStitch()
 {
-    // 1 while the pattern has a darning length.
-    if (m_darningModel == nullptr) {
-        m_darningModel = new UIF::CUIFValueVisibleModel(getParamAdapter(kDarningLengthId));
-        m_darningModel->retain();
-    }
-    return m_darningModel;
+    return UICSew::CUICSewModelIsDarningStitch::getInstance();
 }
 
 UIF::CUIFValueModel* CUIWinZRG::modelHasPatternNumber()
 {
-    // 1 while the pattern number applies.
-    if (m_hasNumberModel == nullptr) {
-        m_hasNumberModel = new UIF::CUIFValueVisibleModel(getParamAdapter(kPatternNumberId));
-        m_hasNumberModel->retain();
-    }
-    return m_hasNumberModel;
+    return UICSew::CUICSewModelHasPatternNumber::getInstance();
 }
 
 UIF::CUIFPresentationModel* CUIWinZRG::modelStitchPlateAlerted()
 {
-    // Never alerted until the sewing screens compare the width with the
-    // mounted plate.
-    return standIn(m_plateAlertStandIn);
+    return UICSew::CUICSewModelStitchPlateAlerted::getInstance();
 }
 
 UIF::CUIFValueModel* CUIWinZRG::appValueModel()
@@ -244,7 +227,7 @@ UIF::CUIFValueModel* CUIWinZRG::appValueModel()
 
 UIF::CUIFValueModel* CUIWinZRG::tutorialModel()
 {
-    UICSew::CUICSewControl* const control = subApp() != nullptr ? subApp()->controller() : nullptr;
+    UICSew::CUICSewControl* const control = getSewControl();
     if (control != nullptr && control->getModelTutorialIsActive() != nullptr) {
         return control->getModelTutorialIsActive();
     }
@@ -291,8 +274,7 @@ void CUIWinZRG::configureSingleView()
     // combination, centred across the view 35 pixels down, on a near-white
     // area. The sewing window sets the same shared view when it builds.
     UICSew::CUICSewStitchView* view = UICSew::CUICSewStitchView::getView("SingleView");
-    UICSew::CUICSewControl* const control = subApp() != nullptr ? subApp()->controller() : nullptr;
-    view->source = control != nullptr ? control->getCombinationView() : nullptr;
+    view->source = getStitchSnapshotCombination();
     view->backgroundMode = 1;
     view->backgroundColor = UIF::CUIFColor(250, 250, 250, 0);
     view->placement = UICSew::CUICSewStitchView::EPlacement::kFollow;

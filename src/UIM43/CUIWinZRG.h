@@ -97,11 +97,11 @@ public:
     UIF::CUIFPresentationModel* modelAttributesChanged();
     // The foot view's model: the controller's combination snapshot.
     UIF::CUIFPresentationModel* stitchSnapshotCombination();
-    // Whether the pattern is a darning stitch (1) or not (0).
+    // The sewing screens' process-wide models: whether the pattern is a
+    // darning stitch (1) or not (0); 1 while the pattern has a number; alert
+    // while the pattern is wider than the mounted plate.
     UIF::CUIFValueModel* modelIsDarningStitch();
-    // 1 while the pattern has a number.
     UIF::CUIFValueModel* modelHasPatternNumber();
-    // Alert while the stitch width does not suit the mounted plate.
     UIF::CUIFPresentationModel* modelStitchPlateAlerted();
 
     // The main view's regions (null when not built).
@@ -156,9 +156,6 @@ private:
     UIF::CUIFValueModel* m_categoryStandIn{nullptr};
     UIF::CUIFValueModel* m_catalogStandIn{nullptr};
     UIF::CUIFDefaultPresentationModel* m_snapshotStandIn{nullptr};
-    UIF::CUIFDefaultPresentationModel* m_plateAlertStandIn{nullptr};
-    UIF::CUIFValueModel* m_darningModel{nullptr};
-    UIF::CUIFValueModel* m_hasNumberModel{nullptr};
     UIF::CUIFValueModel* m_allSelectedStandIn{nullptr};
     UIF::CUIFDefaultPresentationModel* m_attributesStandIn{nullptr};
 };

@@ -11,7 +11,7 @@
 #include "UIM43/SharedLooks.h"
 
 #include "UICI/CUIParamAdapter.h"
-#include "UICSew/CUICSewControl.h"
+#include "UICSew/CUICSewSmallModels.h"
 #include "UICUtil/CModelParamToBitmap.h"
 #include "UICUtil/CUIModelFoot.h"
 #include "UICUtil/CUIModelFootItems.h"
@@ -90,26 +90,16 @@ UIF::CUIFPanel* panel(std::int16_t x, std::int16_t y, std::int16_t width, std::i
 
 }  // namespace
 
-UIF::CUIFValueModel* CUIWinSewing::getPatternSelectionTypeModel()
+UIF::CUIFValueModel* CUIWinSewing::modelPatternSelectionType()
 {
-    UICSew::CUICSewControl* const control = subApp() != nullptr ? subApp()->controller() : nullptr;
-    if (control != nullptr && control->getModelPatternSelectionType() != nullptr) {
-        return control->getModelPatternSelectionType();
+    if (UIF::CUIFValueModel* const model = getPatternSelectionTypeModel()) {
+        return model;
     }
     if (m_selectionTypeStandIn == nullptr) {
         m_selectionTypeStandIn = new UIF::CUIFDefaultValueModel;
         m_selectionTypeStandIn->retain();
     }
     return m_selectionTypeStandIn;
-}
-
-UIF::CUIFValueModel* CUIWinSewing::getStitchPlateAlertedModel()
-{
-    if (m_plateAlertedStandIn == nullptr) {
-        m_plateAlertedStandIn = new UIF::CUIFDefaultValueModel;
-        m_plateAlertedStandIn->retain();
-    }
-    return m_plateAlertedStandIn;
 }
 
 UIF::CUIFPanel* CUIWinSewing::statusBar(CTreeBuilder& builder)
@@ -175,7 +165,7 @@ UIF::CUIFPanel* CUIWinSewing::statusBar(CTreeBuilder& builder)
                                                       new UICUtil::CUIBitmapStreamFactory::CModelParamToBitmap(
                                                           kNeedleNameId, kNeedlePicturePrefix, kNeedleHelpPrefix)),
                             styleFrame1States02_2, true, "w5297");
-    needle->setValueModel(getPatternSelectionTypeModel());
+    needle->setValueModel(modelPatternSelectionType());
     builder.selectCard(needle, CTreeBuilder::EWhen::kClick, m_mainDeck, kNeedleScreen);
     auto* manyPlates =
         new UIF::CUIFValueModelComparison(new UICUtil::CUIModelVectorParam(kStitchPlateNamesId, kStitchPlateNameId),
@@ -197,8 +187,12 @@ UIF::CUIFPanel* CUIWinSewing::statusBar(CTreeBuilder& builder)
         CTreeBuilder::attach(plates, card);
     }
     CTreeBuilder::attach(needle, plates);
-    CTreeBuilder::attach(needle, CTreeBuilder::shape(new UIF::CUIFPanel(32, 0, 24, 30, getStitchPlateAlertedModel()),
-                                                     styleICONBANDEROLERIGHTALERT, false));
+    // The alert while the pattern is wider than the mounted plate; the
+    // process-wide model keeps its own reference.
+    CTreeBuilder::attach(
+        needle,
+        CTreeBuilder::shape(new UIF::CUIFPanel(32, 0, 24, 30, UICSew::CUICSewModelStitchPlateAlerted::getInstance()),
+                            styleICONBANDEROLERIGHTALERT, false));
     CTreeBuilder::attach(grid, needle);
 
     // 5: feed dog.

@@ -8,6 +8,7 @@
 #include "UIM43/LookInspector.h"
 
 #include "UICI/CUIParamAdapter.h"
+#include "UICSew/CUICSewSmallModels.h"
 #include "UICUtil/CUIModelFoot.h"
 
 #include "PARI/CCurrentValueTable.h"
@@ -47,6 +48,8 @@ protected:
         PARI::CCurrentValueTable::getInstance().releaseAll();
         UIM43::CUIModelLowerBobbinFillLevel::destroyInstance();
         UICUtil::CUIModelFoot::destroyInstance();
+        UICSew::CUICSewModelHasPatternNumber::destroyInstance();
+        UICSew::CUICSewModelStitchPlateAlerted::destroyInstance();
     }
     void build()
     {
@@ -282,12 +285,12 @@ TEST_F(SewWinStatusBar, eachCellsTap_opensItsScreen_afterTheRightHandDeckSlidOut
 TEST_F(SewWinStatusBar, needleCell_whileNoPatternMayBeChosen_isDisabledAndOpensNothing)
 {
     buildWithParameters();
-    m_window->getPatternSelectionTypeModel()->setEnabled(false);
+    m_window->modelPatternSelectionType()->setEnabled(false);
     pump();
     tap(28, 157);
     tick(10);
     EXPECT_EQ(shownCard(m_window->mainDeck()), 0);
-    m_window->getPatternSelectionTypeModel()->setEnabled(true);
+    m_window->modelPatternSelectionType()->setEnabled(true);
     pump();
     tap(28, 157);
     tick(10);

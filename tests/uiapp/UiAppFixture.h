@@ -12,6 +12,7 @@
 #include "UIM43/CUISewModelAttributesChangedModernStyle.h"
 
 #include "PARI/CCurrentValueTable.h"
+#include "UICSew/CUICSewSmallModels.h"
 #include "UICI/CUIParamAdapter.h"
 #include "UICUtil/CUIModelFoot.h"
 #include "UIF/CUIFClickable.h"
@@ -67,6 +68,9 @@ protected:
                 UICUtil::CUIModelFoot::destroyInstance();
                 UIM43::CUIModelLowerBobbinFillLevel::destroyInstance();
                 UIM43::CUISewModelAttributesChangedModernStyle::destroyInstance();
+                UICSew::CUICSewModelHasPatternNumber::destroyInstance();
+                UICSew::CUICSewModelIsDarningStitch::destroyInstance();
+                UICSew::CUICSewModelStitchPlateAlerted::destroyInstance();
             });
         }
         if (m_app != nullptr) {

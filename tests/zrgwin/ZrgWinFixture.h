@@ -6,6 +6,7 @@
 #include "UIM43/CUISubAppZRG.h"
 #include "UIM43/CUIWinZRG.h"
 
+#include "UICSew/CUICSewSmallModels.h"
 #include "UICUtil/CUIModelFoot.h"
 
 #include "support/screen/WindowTreeFixture.h"
@@ -20,6 +21,8 @@ inline void releaseSharedModels()
     UICUtil::CUIModelFoot::destroyInstance();
     UIM43::CUIModelLowerBobbinFillLevel::destroyInstance();
     UIM43::CUISewModelAttributesChangedModernStyle::destroyInstance();
+    UICSew::CUICSewModelIsDarningStitch::destroyInstance();
+    UICSew::CUICSewModelStitchPlateAlerted::destroyInstance();
 }
 
 class ZrgWinFixture : public testsupport::CWindowTreeFixture<UIM43::CUISubAppZRG, UIM43::CUIWinZRG> {
