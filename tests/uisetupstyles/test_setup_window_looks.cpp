@@ -32,7 +32,8 @@ struct SStyledWidget {
 const SStyledWidget kStyledWidgets[] = {
     // Setup menu: the close button, the button areas of the three layouts
     // and their buttons.
-    {"setup menu", "CUIFActionButton", 0, 0, 39, 39, "styleSetupButtonPanelClose", 1},
+    // The setup menu's close button and that of every settings page (the same place and look).
+    {"setup menu and settings pages", "CUIFActionButton", 0, 0, 39, 39, "styleSetupButtonPanelClose", 18},
     {"setup menu", "CUIFPanel", 0, 0, 468, 224, "styleSetupPanelMainMenuSetupMatrixAlternate06", 1},
     {"setup menu", "CUIFPanel", 0, 0, 468, 224, "styleSetupPanelMainMenuSetupMatrixAlternate06_2", 1},
     {"setup menu", "CUIFPanel", 0, 0, 468, 224, "styleSetupPanelMainMenuSetupMatrix", 1},
