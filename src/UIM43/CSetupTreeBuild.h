@@ -129,7 +129,7 @@ private:
     // A panel on `model`, or on its own presentation model when it is null.
     static UIF::CUIFPanel* modelPanel(std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height,
                                       UIF::CUIFPresentationModel* model);
-    // A page head's pieces: the first crumb (to the setup menu), a crumb
+    // A page head's elements: the first crumb (to the setup menu), a crumb
     // button opening `card` of `deck`, and the page's own icon in a holder
     // at `x`, sliding in from the left each time it is shown.
     UIF::CUIFActionButton* rootCrumb();

@@ -1,4 +1,4 @@
-// The sewing-settings area: its menu, the two value-dial pages, the programmable-buttons menu and the pages it opens, and the pieces every settings page's head and controls are made of.
+// The sewing-settings area: its menu, the two value-dial pages, the programmable-buttons menu and the pages it opens, and the elements every settings page's head and controls are made of.
 #include "UIM43/CSetupTreeBuild.h"
 
 #include "UIM43/CUIWinSetup.h"

@@ -3486,7 +3486,7 @@ constexpr SLookAlias kNames[] = {
     {"styleEbyTextFont5SelectedOnly", &numbered("ebyStyle156")},
     {"styleEbyWhiteTextFont1Thin", &numbered("ebyStyle165")},
     {"styleEbyModelPictureWithText", &numbered("ebyStyle106")},
-    // Slider parts, the colour wheel and its buttons, the colour-selector name field, thread-brand mapping.
+    // Sliders, the colour wheel and its buttons, the colour-selector name field, thread-brand mapping.
     {"styleEbySliderColorWheelTrack", &numbered("ebyStyle198")},
     {"styleEbySliderScaleThreadTension", &numbered("ebyStyle274")},
     {"styleEbySliderValueText", &numbered("ebyStyle258")},

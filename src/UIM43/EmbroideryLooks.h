@@ -631,7 +631,7 @@ void styleEbyTextFont5SelectedOnly(UIF::CUIFWidget* widget);
 void styleEbyWhiteTextFont1Thin(UIF::CUIFWidget* widget);
 void styleEbyModelPictureWithText(UIF::CUIFWidget* widget);
 
-// Slider parts, the colour wheel and its buttons, the colour-selector name field, thread-brand mapping.
+// Sliders, the colour wheel and its buttons, the colour-selector name field, thread-brand mapping.
 void styleEbySliderColorWheelTrack(UIF::CUIFWidget* widget);
 void styleEbySliderScaleThreadTension(UIF::CUIFWidget* widget);
 void styleEbySliderValueText(UIF::CUIFWidget* widget);

@@ -1,4 +1,4 @@
-// The design edit view (view 6) and the blank card (view 13): the edit view's tree against its transcribed rows, what showing and hiding the view resets, pushes and pops, the zoom cycle of the canvas deck, the design size's unit, where the parts lie, and the design stack's sideways drag that deletes.
+// The design edit view (view 6) and the blank card (view 13): the edit view's tree against its transcribed rows, what showing and hiding the view resets, pushes and pops, the zoom cycle of the canvas deck, the design size's unit, where the elements lie, and the design stack's sideways drag that deletes.
 #include "EbyWinFixture.h"
 
 #include "support/CStateRecorder.h"
@@ -375,15 +375,15 @@ TEST_F(EbyWinEdit, editView_liesAtItsPlaces_andTheIDialogButtonShowsTheIDialogCa
     CUIWinEmbroidery* const win = window();
     runOn(m_ui, [&] {
         UIF::CUIFWidget* const normal = canvasDeckOf(win, false)->card(0)->widget();
-        const std::vector<UIF::CUIFWidget*> parts = childrenOf(normal);
-        ASSERT_EQ(parts.size(), 7U);
-        EXPECT_EQ(placeOf(parts[0]), (SPlace{0, 0, 54, 272}));
-        EXPECT_EQ(placeOf(parts[1]), (SPlace{66, 12, 260, 248}));
-        EXPECT_EQ(placeOf(parts[2]), (SPlace{108, 2, 52, 52}));
-        EXPECT_STREQ(parts[2]->helpPage(), "w5203");
-        EXPECT_EQ(placeOf(parts[3]), (SPlace{56, 3, 52, 50}));
-        EXPECT_STREQ(parts[3]->helpPage(), "w5202");
-        EXPECT_EQ(placeOf(parts[4]), (SPlace{60, 222, 64, 44}));
+        const std::vector<UIF::CUIFWidget*> children = childrenOf(normal);
+        ASSERT_EQ(children.size(), 7U);
+        EXPECT_EQ(placeOf(children[0]), (SPlace{0, 0, 54, 272}));
+        EXPECT_EQ(placeOf(children[1]), (SPlace{66, 12, 260, 248}));
+        EXPECT_EQ(placeOf(children[2]), (SPlace{108, 2, 52, 52}));
+        EXPECT_STREQ(children[2]->helpPage(), "w5203");
+        EXPECT_EQ(placeOf(children[3]), (SPlace{56, 3, 52, 50}));
+        EXPECT_STREQ(children[3]->helpPage(), "w5202");
+        EXPECT_EQ(placeOf(children[4]), (SPlace{60, 222, 64, 44}));
         const std::vector<UIF::CUIFWidget*> edit = childrenOf(win->editDeck()->card(0)->widget());
         ASSERT_EQ(edit.size(), 5U);
         EXPECT_EQ(placeOf(edit[1]), (SPlace{430, 0, 50, 272}));

@@ -1,4 +1,4 @@
-// The setting cards of the mode deck and their side panel, and the two stitch-out screens that carry the same side panel: card 2's tree against its transcribed rows, the content sliding in and out on the kit clock, the states the side buttons show, the main-drive lock, and where the stitch-out screens' parts lie and what their keys do.
+// The setting cards of the mode deck and their side panel, and the two stitch-out screens that carry the same side panel: card 2's tree against its transcribed rows, the content sliding in and out on the kit clock, the states the side buttons show, the main-drive lock, and where the stitch-out screens' elements lie and what their keys do.
 #include "EbyWinFixture.h"
 
 #include "support/CStateRecorder.h"
@@ -213,9 +213,9 @@ TEST_F(EbyWinSettings, settingCard2_matchesItsTranscribedRows)
     // Every setting card has the frame; card 3's marker clicks on release.
     runOn(m_ui, [&] {
         for (std::size_t card = 1; card <= 6; ++card) {
-            const std::vector<UIF::CUIFWidget*> parts = childrenOf(modeCard(card));
-            ASSERT_EQ(parts.size(), 3U) << card;
-            EXPECT_EQ(placeOf(parts[1]), (SPlace{48, 0, 432, 272})) << card;
+            const std::vector<UIF::CUIFWidget*> children = childrenOf(modeCard(card));
+            ASSERT_EQ(children.size(), 3U) << card;
+            EXPECT_EQ(placeOf(children[1]), (SPlace{48, 0, 432, 272})) << card;
         }
         const SPlace markers[] = {{1, 90, 48, 42},  {1, 3, 48, 40},   {1, 134, 48, 47},
                                   {1, 184, 48, 42}, {1, 228, 48, 42}, {1, 46, 48, 42}};
@@ -407,8 +407,8 @@ TEST_F(EbyWinSettings, stitchOutRunning_liesAtItsPlaces)
     UIF::CUIFWidget* const card = cardOf(window()->viewDeck(), 1);
     runOn(m_ui, [&] {
         EXPECT_EQ(shown(window()->viewDeck()), card);
-        const std::vector<UIF::CUIFWidget*> parts = childrenOf(card);
-        ASSERT_EQ(parts.size(), 12U);
+        const std::vector<UIF::CUIFWidget*> children = childrenOf(card);
+        ASSERT_EQ(children.size(), 12U);
         struct SCase {
             std::size_t part;
             SPlace place;
@@ -422,12 +422,12 @@ TEST_F(EbyWinSettings, stitchOutRunning_liesAtItsPlaces)
         };
         for (const SCase& test : cases) {
             SCOPED_TRACE(test.part);
-            EXPECT_EQ(placeOf(parts[test.part]), test.place);
+            EXPECT_EQ(placeOf(children[test.part]), test.place);
             if (test.help != nullptr) {
-                EXPECT_STREQ(parts[test.part]->helpPage(), test.help);
+                EXPECT_STREQ(children[test.part]->helpPage(), test.help);
             }
         }
-        EXPECT_EQ(parts[0]->getStyle(), CUIWinEmbroidery::kDesignViewOptions);
+        EXPECT_EQ(children[0]->getStyle(), CUIWinEmbroidery::kDesignViewOptions);
     });
     EXPECT_TRUE(expectScreen("view8_running.png"));
 }
@@ -440,12 +440,12 @@ TEST_F(EbyWinSettings, stitchOutStopped_scrollsItsToolsAndStepsNoFurtherThanItsS
     });
     setView(7.0f);
     UIF::CUIFWidget* const card = cardOf(window()->viewDeck(), 15);
-    std::vector<UIF::CUIFWidget*> parts;
+    std::vector<UIF::CUIFWidget*> children;
     runOn(m_ui, [&] {
         EXPECT_EQ(shown(window()->viewDeck()), card);
-        parts = childrenOf(card);
+        children = childrenOf(card);
     });
-    ASSERT_EQ(parts.size(), 10U);
+    ASSERT_EQ(children.size(), 10U);
     EXPECT_TRUE(expectScreen("view7_stopped.png"));
 
     // With one stop layer neither step key moves the selection.
@@ -460,7 +460,7 @@ TEST_F(EbyWinSettings, stitchOutStopped_scrollsItsToolsAndStepsNoFurtherThanItsS
     // The endless-fill key lies below the frame until the column is dragged up.
     UIF::CUIFWidget* endless = nullptr;
     runOn(m_ui, [&] {
-        UIF::CUIFWidget* const column = childrenOf(parts[4]).at(0);
+        UIF::CUIFWidget* const column = childrenOf(children[4]).at(0);
         endless = childrenOf(column).back();
         EXPECT_STREQ(endless->helpPage(), "w5515");
         EXPECT_GT(placeOf(endless).y, 265);

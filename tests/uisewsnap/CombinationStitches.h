@@ -19,13 +19,13 @@ struct SStitchStep {
     bool move{false};
 };
 
-struct SSegmentSpec {
+struct SSegmentRecipe {
     std::vector<SStitchStep> steps;
     std::int32_t repeat{1};
 };
 
-struct SPatternSpec {
-    std::vector<SSegmentSpec> segments;
+struct SPatternRecipe {
+    std::vector<SSegmentRecipe> segments;
     std::int32_t repeat{1};
     // 0: no type parameter (the default type 4).
     std::int32_t type{0};
@@ -35,33 +35,33 @@ struct SPatternSpec {
 };
 
 // A straight seam along the feed: `stitches` steps of `step` micrometres.
-inline SPatternSpec straightSeam(std::int32_t stitches = 5, std::int32_t step = 1000)
+inline SPatternRecipe straightSeam(std::int32_t stitches = 5, std::int32_t step = 1000)
 {
-    SPatternSpec spec;
-    spec.segments.push_back({std::vector<SStitchStep>(static_cast<std::size_t>(stitches), SStitchStep{0, step}), 1});
-    return spec;
+    SPatternRecipe recipe;
+    recipe.segments.push_back({std::vector<SStitchStep>(static_cast<std::size_t>(stitches), SStitchStep{0, step}), 1});
+    return recipe;
 }
 
-inline SWCI::CSewCombinationStitchesRef makeCombination(const std::vector<SPatternSpec>& patterns,
+inline SWCI::CSewCombinationStitchesRef makeCombination(const std::vector<SPatternRecipe>& patterns,
                                                         std::int32_t startX = 0, std::int32_t startY = 0)
 {
     SWCI::CSewCombinationStitchesRef combination(new SWCI::CSewCombinationStitches);
     combination->setStartPosition(startX, startY);
     for (std::size_t p = 0; p < patterns.size(); ++p) {
-        const SPatternSpec& spec = patterns[p];
+        const SPatternRecipe& recipe = patterns[p];
         PARI::CReadParamSet parameters;
-        if (spec.type != 0) {
-            parameters.addParameter(PARI::CParameterRef(new PARI::CParameter(59, new PARI::CVariant(spec.type))));
+        if (recipe.type != 0) {
+            parameters.addParameter(PARI::CParameterRef(new PARI::CParameter(59, new PARI::CVariant(recipe.type))));
         }
-        if (spec.sideways) {
+        if (recipe.sideways) {
             parameters.addParameter(PARI::CParameterRef(new PARI::CParameter(120, new PARI::CVariant(true))));
         }
-        const std::int32_t index = spec.index >= 0 ? spec.index : static_cast<std::int32_t>(p);
-        SWCI::CSewPatternStitches* const pattern = combination->addPattern(index, spec.repeat, parameters, "P");
+        const std::int32_t index = recipe.index >= 0 ? recipe.index : static_cast<std::int32_t>(p);
+        SWCI::CSewPatternStitches* const pattern = combination->addPattern(index, recipe.repeat, parameters, "P");
         std::int32_t s = 0;
-        for (const SSegmentSpec& segmentSpec : spec.segments) {
-            SWCI::CSewSegmentStitches* const segment = pattern->addSegment(s++, segmentSpec.repeat, "S");
-            for (const SStitchStep& step : segmentSpec.steps) {
+        for (const SSegmentRecipe& segmentRecipe : recipe.segments) {
+            SWCI::CSewSegmentStitches* const segment = pattern->addSegment(s++, segmentRecipe.repeat, "S");
+            for (const SStitchStep& step : segmentRecipe.steps) {
                 segment->addStitch(step.x, step.y, 0, 0, step.move ? 1 : 0, 1, 0, 0);
             }
         }
@@ -71,7 +71,7 @@ inline SWCI::CSewCombinationStitchesRef makeCombination(const std::vector<SPatte
 
 inline SWCI::CSewCombinationStitchesRef straightSeams(std::int32_t count)
 {
-    return makeCombination(std::vector<SPatternSpec>(static_cast<std::size_t>(count), straightSeam()));
+    return makeCombination(std::vector<SPatternRecipe>(static_cast<std::size_t>(count), straightSeam()));
 }
 
 }  // namespace sewsnaptest

@@ -247,7 +247,7 @@ TEST_F(CombinationSnapshot, selectedPatternModel_answersForTheSelectedPicture_wi
         EXPECT_EQ(selected.value(), -1.0f);
         EXPECT_EQ(selected.maximum(), -1.0f);
         EXPECT_EQ(selected.bitmapProvider(), nullptr);
-        SPatternSpec twoSegments = straightSeam();
+        SPatternRecipe twoSegments = straightSeam();
         twoSegments.segments.push_back(twoSegments.segments.front());
         c.setStitchData(makeCombination({straightSeam(), twoSegments}), true);
         c.setValue(1.0f);
@@ -365,12 +365,12 @@ TEST_F(CombinationSnapshot, patternPasses_byRepetitions_zeroDrawsTenOrFiftyCompa
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.repeat) + (c.sideways ? " sideways" : "") + (c.compact ? " compact" : ""));
-        SPatternSpec spec = straightSeam();
-        spec.repeat = c.repeat;
-        spec.sideways = c.sideways;
+        SPatternRecipe recipe = straightSeam();
+        recipe.repeat = c.repeat;
+        recipe.sideways = c.sideways;
         CUICSewStitchSnapshot::compactThumbnails = c.compact;
         onUi([&](CUICSewStitchSnapshotCombination& combination) {
-            combination.setStitchData(makeCombination({spec}), true);
+            combination.setStitchData(makeCombination({recipe}), true);
             EXPECT_EQ(combination.patterns()[0]->collectStitches(false, false).size(), c.records);
             EXPECT_EQ(combination.patterns()[0]->collectStitches(false, true).size(), 5u);
         });
@@ -434,10 +434,10 @@ TEST_F(CombinationDrawing, twoNeedles_drawEveryStepTwice_shiftedByTheirOffsets)
 
 TEST_F(CombinationDrawing, aStepWithoutPenetration_isRedAndTwoPixelsWide_exceptInBalancedDrawing)
 {
-    SPatternSpec spec;
+    SPatternRecipe recipe;
     // Down 1 and 1 mm, a move 2 mm to the right, down 2 mm: records at (100, 20), (100, 30), (120, 30), (120, 50).
-    spec.segments.push_back({{{0, 1000, false}, {0, 1000, false}, {2000, 0, true}, {0, 2000, false}}, 1});
-    onUi([&](CUICSewStitchSnapshotCombination& c) { c.setStitchData(makeCombination({spec}), true); });
+    recipe.segments.push_back({{{0, 1000, false}, {0, 1000, false}, {2000, 0, true}, {0, 2000, false}}, 1});
+    onUi([&](CUICSewStitchSnapshotCombination& c) { c.setStitchData(makeCombination({recipe}), true); });
     broadcast(81, new PARI::CVariant(false));
     draw();
     const PegColor red = pegRgb(191, 0, 0);
@@ -498,9 +498,9 @@ TEST_F(CombinationTouch, iconTypes_areSelectableOnlyWithTheKeepInViewStyle)
 {
     for (const std::int32_t type : {31, 32, 35, 44, 4}) {
         SCOPED_TRACE(type);
-        SPatternSpec spec = straightSeam();
-        spec.type = type;
-        onUi([&](CUICSewStitchSnapshotCombination& c) { c.setStitchData(makeCombination({spec}), true); });
+        SPatternRecipe recipe = straightSeam();
+        recipe.type = type;
+        onUi([&](CUICSewStitchSnapshotCombination& c) { c.setStitchData(makeCombination({recipe}), true); });
         EXPECT_EQ(hit(0, 50, 40), type == 4 ? 0 : -1);
         EXPECT_EQ(hit(CUICSewStitchSnapshotCombination::kStyleKeepInView, 50, 40), 0);
     }
