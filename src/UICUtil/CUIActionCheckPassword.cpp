@@ -41,8 +41,7 @@ bool CUIActionCheckPassword::isCode(const PARI::CParameterRef& entered) const
     const PARI::CVariant* const code = m_code->getValue();
     // An empty code opens nothing. `==` on the texts compares the length and
     // every byte, blanks and zero bytes included.
-    return text->isString() && code->isString() && !code->getString().empty() &&
-           text->getString() == code->getString();
+    return text->isString() && code->isString() && !code->getString().empty() && text->getString() == code->getString();
 }
 
 void CUIActionCheckPassword::execute(UIF::CUIFWidget* widget)

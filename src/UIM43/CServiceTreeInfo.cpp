@@ -97,20 +97,19 @@ struct SInfoRow {
 };
 
 constexpr SInfoRow kVersionRows[] = {
-    {"styleInfoVersionSoftware", 0, 1, 270, 454},   {"styleInfoVersionBootloader", 0, 31, kRowWidth, 455},
-    {"styleInfoMemoryKB", 0, 62, kRowWidth, 457},   {"styleInfoFlashKB", 0, 92, kRowWidth, 456},
+    {"styleInfoVersionSoftware", 0, 1, 270, 454},
+    {"styleInfoVersionBootloader", 0, 31, kRowWidth, 455},
+    {"styleInfoMemoryKB", 0, 62, kRowWidth, 457},
+    {"styleInfoFlashKB", 0, 92, kRowWidth, 456},
     {"styleInfoZRGApplicationVersion", 0, 122, kRowWidth, 445},
     {"styleInfoEMBApplicationVersion", 0, 152, kRowWidth, 449},
     {"styleInfoData", 279, 1, 188, 507},
 };
 
 constexpr SInfoRow kOperationTimeRows[] = {
-    {"styleInfoTimePowerOn", 6, 35, kRowWidth, 468},
-    {"styleInfoTimeStandby", 6, 66, kRowWidth, 469},
-    {"styleInfoTimeWorking", 6, 97, kRowWidth, 470},
-    {"styleRowTimeSewing", 6, 129, kRowWidth, 471, "SWC"},
-    {"styleRowTimeZrg", 6, 160, kRowWidth, 473, "ASL"},
-    {"styleRowTimeEmbroidery", 6, 192, kRowWidth, 472, "EBY"},
+    {"styleInfoTimePowerOn", 6, 35, kRowWidth, 468},    {"styleInfoTimeStandby", 6, 66, kRowWidth, 469},
+    {"styleInfoTimeWorking", 6, 97, kRowWidth, 470},    {"styleRowTimeSewing", 6, 129, kRowWidth, 471, "SWC"},
+    {"styleRowTimeZrg", 6, 160, kRowWidth, 473, "ASL"}, {"styleRowTimeEmbroidery", 6, 192, kRowWidth, 472, "EBY"},
 };
 
 constexpr SInfoRow kStitchCounterRows[] = {
@@ -125,8 +124,8 @@ constexpr SInfoRow kStitchCounterRows[] = {
 // The stitch-regulator foot's rows before the ESC button and the title, and
 // the two after them.
 constexpr SInfoRow kZrgRowsFirst[] = {
-    {"styleInfoSerialNumber", 6, 29, kRowWidth, 441},     {"styleInfoChassisNumber", 6, 60, kRowWidth, 442},
-    {"styleInfoProductionDate", 6, 90, kRowWidth, 443},   {"styleInfoHardwareRevision", 6, 120, kRowWidth, 448},
+    {"styleInfoSerialNumber", 6, 29, kRowWidth, 441},       {"styleInfoChassisNumber", 6, 60, kRowWidth, 442},
+    {"styleInfoProductionDate", 6, 90, kRowWidth, 443},     {"styleInfoHardwareRevision", 6, 120, kRowWidth, 448},
     {"styleInfoBootloaderVersion", 6, 150, kRowWidth, 444}, {"styleInfoApplicationVersion", 6, 180, kRowWidth, 445},
 };
 constexpr SInfoRow kZrgRowsLast[] = {
@@ -142,9 +141,9 @@ struct STechRow {
     std::int32_t parameterId;
 };
 constexpr STechRow kTechRows[] = {
-    {"styleRow1", 5, 29, 458},    {"styleRow2", 5, 69, 459},    {"styleRow3", 5, 108, 460},
-    {"styleRow4", 5, 148, 461},   {"styleRow5", 5, 187, 462},   {"styleRow6", 243, 29, 463},
-    {"styleRow7", 243, 69, 464},  {"styleRow8", 243, 108, 465}, {"styleRow9", 243, 148, 466},
+    {"styleRow1", 5, 29, 458},     {"styleRow2", 5, 69, 459},    {"styleRow3", 5, 108, 460},
+    {"styleRow4", 5, 148, 461},    {"styleRow5", 5, 187, 462},   {"styleRow6", 243, 29, 463},
+    {"styleRow7", 243, 69, 464},   {"styleRow8", 243, 108, 465}, {"styleRow9", 243, 148, 466},
     {"styleRow10", 243, 187, 467},
 };
 
@@ -193,7 +192,8 @@ UIF::CUIFPanel* CServiceTreeBuild::buildServiceInfoMenu(UIF::CUIFCardDeck* info)
         m_builder.selectCard(tile, CTreeBuilder::EWhen::kClick, info, opener.card);
     }
     // "j" carries the label "Log" on a panel of its own.
-    UIF::CUIFActionButton* const log = styled(new UIF::CUIFActionButton(378, 99, kTileWidth, kTileHeight), "styleKey1jLog", true);
+    UIF::CUIFActionButton* const log =
+        styled(new UIF::CUIFActionButton(378, 99, kTileWidth, kTileHeight), "styleKey1jLog", true);
     CTreeBuilder::attach(log, panel(15, 16, 57, 29, "styleStatusLogLabel"));
     m_builder.selectCard(log, CTreeBuilder::EWhen::kClick, info, kSystemLog);
     CTreeBuilder::attach(menu, log);
@@ -278,14 +278,16 @@ UIF::CUIFPanel* CServiceTreeBuild::buildDataScreen(UIF::CUIFCardDeck* info, bool
     CTreeBuilder::attach(card, panel(5, 223, 62, 46, "stylePictureInfoAS1I"));
     if (dealer) {
         UIF::CUIFActionButton* const fill = button(card, 78, 228, 141, kKeyHeight, "styleKeyLoadDealerData");
-        fill->addClickAction(new UICSrc::CUIActionFillDealerDataFromFile(UICSrc::CUIActionFillDealerDataFromFile::kDefaultFileName));
+        fill->addClickAction(
+            new UICSrc::CUIActionFillDealerDataFromFile(UICSrc::CUIActionFillDealerDataFromFile::kDefaultFileName));
     }
     UIF::CUIFPanel* const fields = flatPanel(6, 26, kRowWidth, 199, true);
     const std::int32_t firstId = dealer ? kFirstDealerId : kFirstCustomerId;
     for (std::int32_t field = 0; field < 4; ++field) {
         const SDataField& row = kDataFields[field];
-        auto* made = styled(new UIF::CUIFActionButton(0, row.y, kRowWidth, 46, m_window.parameterAdapter(firstId + field)),
-                            row.look, false, row.textId);
+        auto* made =
+            styled(new UIF::CUIFActionButton(0, row.y, kRowWidth, 46, m_window.parameterAdapter(firstId + field)),
+                   row.look, false, row.textId);
         made->addClickAction(new UICUtil::CUIActionEditParameter(firstId + field, kEditBox));
         CTreeBuilder::attach(fields, made);
     }
@@ -333,8 +335,8 @@ UIF::CUIFPanel* CServiceTreeBuild::buildVersions(UIF::CUIFCardDeck* info)
     UIF::CUIFPanel* const technical = flatPanel(0, 0, kWidth, 227, true);
     CTreeBuilder::attach(technical, panel(15, 5, 450, 21, "styleTitle1bTechInfo"));
     for (const STechRow& row : kTechRows) {
-        auto* field =
-            styled(new UIF::CUIFActionButton(row.x, row.y, 233, 39, m_window.parameterAdapter(row.parameterId)), row.look);
+        auto* field = styled(
+            new UIF::CUIFActionButton(row.x, row.y, 233, 39, m_window.parameterAdapter(row.parameterId)), row.look);
         field->addClickAction(new UICUtil::CUIActionEditParameter(row.parameterId, kEditBox));
         CTreeBuilder::attach(technical, field);
     }
@@ -350,8 +352,8 @@ UIF::CUIFPanel* CServiceTreeBuild::buildVersions(UIF::CUIFCardDeck* info)
 UIF::CUIFPanel* CServiceTreeBuild::buildCounterScreen(UIF::CUIFCardDeck* info, bool stitches)
 {
     UIF::CUIFPanel* const card = flatPanel(0, 0, kInfoWidth, kHeight, true);
-    const std::span<const SInfoRow> rows = stitches ? std::span<const SInfoRow>(kStitchCounterRows)
-                                                    : std::span<const SInfoRow>(kOperationTimeRows);
+    const std::span<const SInfoRow> rows =
+        stitches ? std::span<const SInfoRow>(kStitchCounterRows) : std::span<const SInfoRow>(kOperationTimeRows);
     for (const SInfoRow& row : rows) {
         if (row.component == nullptr) {
             CTreeBuilder::attach(card, parameterRow(row.x, row.y, row.width, row.look, row.parameterId));
@@ -360,11 +362,11 @@ UIF::CUIFPanel* CServiceTreeBuild::buildCounterScreen(UIF::CUIFCardDeck* info, b
         // Without the component the row stays in place, framed and bare.
         auto* present =
             new UIF::CUIFPresentationToValueModel(new UICUtil::CUIModelIsSubSystemRegistered(row.component));
-        auto* deck = styled(new UIF::CUIFCardDeck(row.x, row.y, row.width, kRowHeight, present),
-                            "styleOptionalEntryDeck", true);
+        auto* deck =
+            styled(new UIF::CUIFCardDeck(row.x, row.y, row.width, kRowHeight, present), "styleOptionalEntryDeck", true);
         CTreeBuilder::rangeDeck(deck, 2);
         CTreeBuilder::attach(deck, CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, row.width, kRowHeight,
-                                                                         m_window.parameterAdapter(row.parameterId)),
+                                                                          m_window.parameterAdapter(row.parameterId)),
                                                        styleNormalFrame7Grey, false));
         CTreeBuilder::attach(deck, parameterRow(0, 0, row.width, row.look, row.parameterId));
         CTreeBuilder::attach(card, deck);

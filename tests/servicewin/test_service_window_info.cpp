@@ -6,9 +6,14 @@
 #include "support/CTempFolder.h"
 #include "support/CTestTraceController.h"
 
+#include "CMDI/CommandCreators.h"
 #include "FSAI/IAbstractFactory.h"
 #include "FSAWin32/CFileAccessFactory.h"
+#include "MSGI/MessageCreators.h"
 #include "PARI/CMsgPARParameterChanged.h"
+#include "PARI/CMsgPARSaveParameterSettings.h"
+#include "PARI/CommandCreators.h"
+#include "PARI/MessageCreators.h"
 #include "TCSI/CLogEntry.h"
 #include "TCSI/ITraceControlMgr.h"
 #include "TCSI/Trace.h"
@@ -16,6 +21,7 @@
 #include "UICUtil/IUIWinMsgBox.h"
 #include "UIF/CUIFList.h"
 
+#include <atomic>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -111,6 +117,13 @@ public:
     Lines shown;
 };
 
+// Counts the requests to save the parameter settings.
+class CSaveRequests : public PARI::CMsgPARSaveParameterSettings::CMsgPARSaveParameterSettingsReceiver {
+public:
+    void onMsgPARSaveParameterSettings(const PARI::CMsgPARSaveParameterSettings& /*message*/) override { ++count; }
+    std::atomic<int> count{0};
+};
+
 class ServiceWindowInfo : public ServiceWinFixture {
 protected:
     void SetUp() override
@@ -126,9 +139,16 @@ protected:
         m_data = root + "/bin/AppData";
         std::filesystem::create_directories(m_data + "/PC_CARD");
         FSAI::IAbstractFactory::setInstance(new FSAWin32::CFileAccessFactory(root + "/bin/SimulatorVelmoraQ71"));
+        // The language button's scripts make their commands and message by name.
+        MSGI::registerMessageCreators();
+        PARI::registerMessageCreators();
+        CMDI::registerCommandCreators();
+        PARI::registerCommandCreators();
+        m_saves = makeOn<CSaveRequests>(m_peerThread);
     }
     void TearDown() override
     {
+        destroyOn(m_peerThread, m_saves);
         ServiceWinFixture::TearDown();
         FSAI::IAbstractFactory::destroyInstance();
         UICUtil::IUIWinMsgBox::setFactory(m_before);
@@ -136,7 +156,7 @@ protected:
     }
     std::vector<std::int32_t> servedParameters() const override
     {
-        return {kUpperThreadMonitorId, 284, 285, 286, 287, 453, 458, 486};
+        return {kUpperThreadMonitorId, 138, 284, 285, 286, 287, 453, 458, 486};
     }
 
     // Enters the start menu and opens "1 Service Info" on its menu.
@@ -193,6 +213,7 @@ protected:
     }
 
     CLogRecords m_records;
+    std::unique_ptr<CSaveRequests> m_saves;
     std::unique_ptr<CTraceControl> m_traceControl;
     TCSI::ITraceControlMgr* m_traceBefore{nullptr};
     CAnsweredBoxes m_boxes;
@@ -385,6 +406,30 @@ TEST_F(ServiceWindowInfo, dealerFile_fillsTheFourFields_withoutTheFileTheBoxSays
     writeDataFile("PC_CARD/dealerdata.txt", "A\r\nB\r\nC\nD");
     tap(78 + 70, 228 + 20);
     EXPECT_EQ(requests(), (Lines{"284=A", "285=B", "286=C", "287=D"}));
+}
+
+TEST_F(ServiceWindowInfo, languageButton_setsTheLanguageUndefined_thenAsksToSave_andShowsIt)
+{
+    publish(138, new PARI::CVariant(std::string("English")));
+    openServiceInfo();
+    tap(198 + 41, 99 + 29);
+    tap(77 + 140, 228 + 20);
+    EXPECT_EQ(requests(), Lines{"138=Undefined"});
+    EXPECT_EQ(m_saves->count.load(), 1);
+    // The parameter's owner reports the change; the button follows it.
+    publish(138, new PARI::CVariant(std::string("Undefined")));
+    std::string text;
+    runOn(m_thread, [&] {
+        PegThing* const card = infoDeck()->card(4)->widget();
+        for (PegThing* child = card->getFirstChild(); child != nullptr; child = child->getNext()) {
+            UIF::CUIFWidget* const widget = UIF::CUIFWidget::asWidget(child);
+            if (widget != nullptr && widget->position().x == 77 && widget->model() != nullptr &&
+                widget->model()->textProvider() != nullptr) {
+                text = widget->model()->textProvider()->text();
+            }
+        }
+    });
+    EXPECT_EQ(text, "Undefined");
 }
 
 TEST_F(ServiceWindowInfo, logList_pagesBySix_colorsByLevel_andTheStickButtonWritesTheFile)

@@ -428,7 +428,8 @@ struct SSettingCase {
 TEST_F(ServiceWindowMenus, adjustments_t_acceptsTheConfiguredCode_aChangedSettingChangesIt_noneOpensNothing)
 {
     const SSettingCase kSettings[] = {
-        {"other code", "4711",
+        {"other code",
+         "4711",
          {{"new code", true, "4711", {"Mode 2,123"}},
           {"shipped code", true, "738293", {}},
           {"longer", true, "47110", {}},
