@@ -362,11 +362,11 @@ struct SFieldCase {
 TEST_F(ServiceWindowInfo, dataFields_openTheEditBox_confirmingSetsTheParameter_cancellingLeavesIt)
 {
     const SFieldCase kCases[] = {
-        {"dealer 1 confirmed", 3, 290 + 41, 100 + 29, 6 + 200, 26 + 23, true, {"5  284"}, {"284=Z"}},
+        {"dealer 1 confirmed", 3, 290 + 41, 100 + 29, 6 + 200, 26 + 23, true, {"5  284"}, {"284='Z'"}},
         {"dealer 4 cancelled", 3, 290 + 41, 100 + 29, 6 + 200, 26 + 151 + 23, false, {"5  287"}, {}},
-        {"customer 1 confirmed", 4, 198 + 41, 99 + 29, 6 + 200, 26 + 23, true, {"5  486"}, {"486=Z"}},
-        {"purchase date confirmed", 5, 18 + 41, 37 + 29, 6 + 200, 44 + 52 + 23, true, {"5  453"}, {"453=Z"}},
-        {"tech info 1 confirmed", 6, 108 + 41, 37 + 29, -1, -1, true, {"5  458"}, {"458=Z"}},
+        {"customer 1 confirmed", 4, 198 + 41, 99 + 29, 6 + 200, 26 + 23, true, {"5  486"}, {"486='Z'"}},
+        {"purchase date confirmed", 5, 18 + 41, 37 + 29, 6 + 200, 44 + 52 + 23, true, {"5  453"}, {"453='Z'"}},
+        {"tech info 1 confirmed", 6, 108 + 41, 37 + 29, -1, -1, true, {"5  458"}, {"458='Z'"}},
     };
     openServiceInfo();
     for (const SFieldCase& one : kCases) {
@@ -405,7 +405,7 @@ TEST_F(ServiceWindowInfo, dealerFile_fillsTheFourFields_withoutTheFileTheBoxSays
     EXPECT_EQ(requests(), Lines{});
     writeDataFile("PC_CARD/dealerdata.txt", "A\r\nB\r\nC\nD");
     tap(78 + 70, 228 + 20);
-    EXPECT_EQ(requests(), (Lines{"284=A", "285=B", "286=C", "287=D"}));
+    EXPECT_EQ(requests(), (Lines{"284='A'", "285='B'", "286='C'", "287='D'"}));
 }
 
 TEST_F(ServiceWindowInfo, languageButton_setsTheLanguageUndefined_thenAsksToSave_andShowsIt)
@@ -414,7 +414,7 @@ TEST_F(ServiceWindowInfo, languageButton_setsTheLanguageUndefined_thenAsksToSave
     openServiceInfo();
     tap(198 + 41, 99 + 29);
     tap(77 + 140, 228 + 20);
-    EXPECT_EQ(requests(), Lines{"138=Undefined"});
+    EXPECT_EQ(requests(), Lines{"138='Undefined'"});
     EXPECT_EQ(m_saves->count.load(), 1);
     // The parameter's owner reports the change; the button follows it.
     publish(138, new PARI::CVariant(std::string("Undefined")));
