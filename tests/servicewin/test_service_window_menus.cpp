@@ -262,8 +262,11 @@ TEST_F(ServiceWindowMenus, display_everyTileAsTheTableGivesIt_andItsRequest)
 }
 
 // The watch tile of "2 Display" over a screen whose only picture is the
-// watch: it shows while the finger is on the tile and goes with it.
-TEST_F(ServiceWindowMenus, display_theWatchTile_showsItsPictureOnlyWhileHeld_andSendsNothing)
+// watch. Its look puts the watch in the pressed state (4), which a button
+// without a model of its own never reaches: held, a button shows its
+// selected face (state 2, the cyan fill). So the watch never shows; held,
+// the tile is cyan; released, yellow again; it sends nothing.
+TEST_F(ServiceWindowMenus, display_theWatchTile_heldShowsTheSelectedFace_neverTheWatch_andSendsNothing)
 {
     uifwtest::CTestBitmapFactory pictures;
     pictures.streams["WATCH_SMALL"] = uifwtest::solidPeg(40, 30, 200, 0, 200);
@@ -271,16 +274,25 @@ TEST_F(ServiceWindowMenus, display_theWatchTile_showsItsPictureOnlyWhileHeld_and
     UIF::bitmapCache().releaseAllBitmaps(false);
     UIF::setBitmapStreamFactory(&pictures);
     open(kOpenDisplay, 2);
-    // The tile at (108, 104); the picture centred across, 2 below the top.
-    const int pictureX = 108 + (83 - 40) / 2 + 20;
-    const int pictureY = 104 + 2 + 15;
-    const auto watchShown = [&] { return (m_screen.getPixel(pictureX, pictureY) & 0xFFFFFF) == 0xC800C8u; };
-    EXPECT_FALSE(watchShown());
+    // Where the picture would stand (centred across, 2 below the top), and
+    // a point of the fill below it.
+    const auto pixel = [&](int x, int y) { return m_screen.getPixel(x, y) & 0xFFFFFFu; };
+    const int watchX = 108 + 41;
+    const int watchY = 104 + 2 + 15;
+    const int fillX = 108 + 10;
+    const int fillY = 104 + 50;
+    constexpr PegColor kYellow = 0xFFFF00u;
+    // (128, 255, 255) is kept as (160, 240, 245).
+    constexpr PegColor kSelectedCyan = 0xA0F0F5u;
+    constexpr PegColor kWatch = 0xC800C8u;
+    EXPECT_EQ(pixel(fillX, fillY), kYellow);
     pointer(PegMsg::kPointerDown, 108 + 41, 104 + 29);
-    EXPECT_TRUE(watchShown());
+    EXPECT_EQ(pixel(fillX, fillY), kSelectedCyan);
+    EXPECT_NE(pixel(watchX, watchY), kWatch);
     EXPECT_TRUE(expectScreen("display_watch_held.png"));
     pointer(PegMsg::kPointerUp, 108 + 41, 104 + 29);
-    EXPECT_FALSE(watchShown());
+    EXPECT_EQ(pixel(fillX, fillY), kYellow);
+    EXPECT_NE(pixel(watchX, watchY), kWatch);
     EXPECT_TRUE(expectScreen("display_watch_released.png"));
     EXPECT_EQ(requests(), Lines{});
     UIF::setBitmapStreamFactory(before);
