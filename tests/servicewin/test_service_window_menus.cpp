@@ -5,6 +5,7 @@
 
 #include "../uifw/CTestBitmapFactory.h"
 #include "support/CObjectTextPersistence.h"
+#include "support/FileBytes.h"
 
 #include "PARI/CMsgPARParameterChanged.h"
 #include "UICSrc/CServiceAccessConfiguration.h"
@@ -133,22 +134,31 @@ public:
     std::vector<std::string> shown;
 };
 
-// The access configuration as the shipped data gives it, or another
-// (empty: none at all); read when the window is built.
+// The access configuration with `code` (empty: none at all); read when the
+// window is built.
 void configureAccessCode(const std::string& code)
 {
     testsupport::CObjectTextPersistence::instance().set(
         UICSrc::CServiceAccessConfiguration::kClassName, UICSrc::CServiceAccessConfiguration::kObjectId,
         code.empty() ? std::string()
-                     : "<UICSrc_ServiceAccess ID=\"1\" VERSION=\"0\"><AccessCode>" + code +
-                           "</AccessCode></UICSrc_ServiceAccess>");
+                     : "<root><UICSrc_ServiceAccess ID=\"1\" VERSION=\"0\"><AccessCode>" + code +
+                           "</AccessCode></UICSrc_ServiceAccess></root>");
+}
+
+// The access configuration as the shipped data directory holds it.
+void configureShippedAccessCode()
+{
+    const std::string text = testsupport::readFile(std::string(VXK_DATA_DIR) + "/config.zip/UICSrc_ServiceAccess1.xml");
+    ASSERT_FALSE(text.empty());
+    testsupport::CObjectTextPersistence::instance().set(UICSrc::CServiceAccessConfiguration::kClassName,
+                                                        UICSrc::CServiceAccessConfiguration::kObjectId, text);
 }
 
 class ServiceWindowMenus : public ServiceWinFixture {
 protected:
     void SetUp() override
     {
-        configureAccessCode("738293");
+        configureShippedAccessCode();
         ServiceWinFixture::SetUp();
         components({"EBY", "WFC", "ASL", "NBC", "SWC", "FFY", "LMS"});
     }
