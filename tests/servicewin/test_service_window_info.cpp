@@ -149,9 +149,10 @@ protected:
     void TearDown() override
     {
         destroyOn(m_peerThread, m_saves);
+        // The application deletes the factory installed when it ends.
+        UICUtil::IUIWinMsgBox::setFactory(m_before);
         ServiceWinFixture::TearDown();
         FSAI::IAbstractFactory::destroyInstance();
-        UICUtil::IUIWinMsgBox::setFactory(m_before);
         TCSI::setTraceControlMgr(m_traceBefore);
     }
     std::vector<std::int32_t> servedParameters() const override
@@ -316,14 +317,15 @@ TEST_F(ServiceWindowInfo, versions_showTheSoftwareVersion_andPageToTheTechInfo)
     openServiceInfo();
     tap(108 + 41, 37 + 29);
     UIF::CUIFCardDeck* pages = nullptr;
-    runOn(m_thread, [&] { pages = find<UIF::CUIFCardDeck>(infoDeck()->card(6)->widget()); });
+    UIF::CUIFCardDeck* const info = infoDeck();
+    runOn(m_thread, [&] { pages = find<UIF::CUIFCardDeck>(info->card(6)->widget()); });
     ASSERT_NE(pages, nullptr);
     EXPECT_EQ(shown(pages), 0);
     EXPECT_TRUE(expectScreen("info_versions.png"));
     const auto enabled = [&](int x) {
         bool on = false;
         runOn(m_thread, [&] {
-            PegThing* const card = infoDeck()->card(6)->widget();
+            PegThing* const card = info->card(6)->widget();
             for (PegThing* child = card->getFirstChild(); child != nullptr; child = child->getNext()) {
                 UIF::CUIFWidget* const widget = UIF::CUIFWidget::asWidget(child);
                 if (widget != nullptr && widget->position().x == x && widget->position().y == 228) {
@@ -368,6 +370,10 @@ TEST_F(ServiceWindowInfo, dataFields_openTheEditBox_confirmingSetsTheParameter_c
         {"purchase date confirmed", 5, 18 + 41, 37 + 29, 6 + 200, 44 + 52 + 23, true, {"5  453"}, {"453='Z'"}},
         {"tech info 1 confirmed", 6, 108 + 41, 37 + 29, -1, -1, true, {"5  458"}, {"458='Z'"}},
     };
+    // A field shows (and takes taps) while its parameter has a value.
+    for (const std::int32_t id : {284, 287, 486, 453, 458}) {
+        publish(id, new PARI::CVariant(std::string("x")));
+    }
     openServiceInfo();
     for (const SFieldCase& one : kCases) {
         SCOPED_TRACE(one.name);
@@ -419,8 +425,9 @@ TEST_F(ServiceWindowInfo, languageButton_setsTheLanguageUndefined_thenAsksToSave
     // The parameter's owner reports the change; the button follows it.
     publish(138, new PARI::CVariant(std::string("Undefined")));
     std::string text;
+    UIF::CUIFCardDeck* const info = infoDeck();
     runOn(m_thread, [&] {
-        PegThing* const card = infoDeck()->card(4)->widget();
+        PegThing* const card = info->card(4)->widget();
         for (PegThing* child = card->getFirstChild(); child != nullptr; child = child->getNext()) {
             UIF::CUIFWidget* const widget = UIF::CUIFWidget::asWidget(child);
             if (widget != nullptr && widget->position().x == 77 && widget->model() != nullptr &&
@@ -443,13 +450,14 @@ TEST_F(ServiceWindowInfo, logList_pagesBySix_colorsByLevel_andTheStickButtonWrit
     openServiceInfo();
     tap(378 + 41, 99 + 29);
     UIF::CUIFList* list = nullptr;
-    runOn(m_thread, [&] { list = find<UIF::CUIFList>(infoDeck()->card(2)->widget()); });
+    UIF::CUIFCardDeck* const info = infoDeck();
+    runOn(m_thread, [&] { list = find<UIF::CUIFList>(info->card(2)->widget()); });
     ASSERT_NE(list, nullptr);
     const auto state = [&] {
         std::string seen;
         runOn(m_thread, [&] {
             seen = std::to_string(list->scrollPosition());
-            PegThing* const card = infoDeck()->card(2)->widget();
+            PegThing* const card = info->card(2)->widget();
             for (PegThing* child = card->getFirstChild(); child != nullptr; child = child->getNext()) {
                 UIF::CUIFWidget* const widget = UIF::CUIFWidget::asWidget(child);
                 if (widget != nullptr && widget->position().y == 228 &&
@@ -461,6 +469,9 @@ TEST_F(ServiceWindowInfo, logList_pagesBySix_colorsByLevel_andTheStickButtonWrit
         });
         return seen;
     };
+    // The log's value is its newest entry: the list opens on the last page.
+    EXPECT_EQ(state(), "6 up on down off");
+    tap(264 + 30, 228 + 20);
     EXPECT_EQ(state(), "0 up off down on");
     // The rows' states: the error pressed, the warning selected.
     runOn(m_thread, [&] {
@@ -470,8 +481,6 @@ TEST_F(ServiceWindowInfo, logList_pagesBySix_colorsByLevel_andTheStickButtonWrit
     });
     tap(333 + 30, 228 + 20);
     EXPECT_EQ(state(), "6 up on down off");
-    tap(264 + 30, 228 + 20);
-    EXPECT_EQ(state(), "0 up off down on");
 
     tap(6 + 70, 228 + 20);
     const std::string written = readDataFile("PC_CARD/log.txt");

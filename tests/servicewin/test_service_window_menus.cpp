@@ -292,12 +292,12 @@ TEST_F(ServiceWindowMenus, display_theWatchTile_heldShowsTheSelectedFace_neverTh
     const int fillX = 108 + 10;
     const int fillY = 104 + 50;
     constexpr PegColor kYellow = 0xFFFF00u;
-    // (128, 255, 255) is kept as (160, 240, 245).
-    constexpr PegColor kSelectedCyan = 0xA0F0F5u;
+    // A held button is filled with the toolkit's held colour (34, 153, 255).
+    constexpr PegColor kHeldFill = 0x2299FFu;
     constexpr PegColor kWatch = 0xC800C8u;
     EXPECT_EQ(pixel(fillX, fillY), kYellow);
     pointer(PegMsg::kPointerDown, 108 + 41, 104 + 29);
-    EXPECT_EQ(pixel(fillX, fillY), kSelectedCyan);
+    EXPECT_EQ(pixel(fillX, fillY), kHeldFill);
     EXPECT_NE(pixel(watchX, watchY), kWatch);
     EXPECT_TRUE(expectScreen("display_watch_held.png"));
     pointer(PegMsg::kPointerUp, 108 + 41, 104 + 29);
