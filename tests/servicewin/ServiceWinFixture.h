@@ -73,7 +73,7 @@ protected:
     {
         UiAppFixture::SetUp();
         m_peerThread = makeOwnerThread("Peer", 14);
-        m_requests = makeOn<CRequests>(m_peerThread, std::vector<std::int32_t>{kUpperThreadMonitorId});
+        m_requests = makeOn<CRequests>(m_peerThread, servedParameters());
     }
     void TearDown() override
     {
@@ -82,6 +82,8 @@ protected:
         m_components.reset();
     }
 
+    // The parameters whose change requests are recorded.
+    virtual std::vector<std::int32_t> servedParameters() const { return {kUpperThreadMonitorId}; }
     // The components registered from now on (the window asks when it is built).
     void components(std::set<std::string> names)
     {
