@@ -312,8 +312,14 @@ TEST(RunModes, theShaftTurningCountsOneStitchPerTurn_andTheCountSurvivesARestart
         << ::testing::PrintToString(run.lines());
     stop(run);
     EXPECT_FALSE(anyLineContains(run.lines(), "Unknown Window")) << ::testing::PrintToString(run.lines());
-    EXPECT_FALSE(anyLineContains(run.lines(), "Messages Pending than Receivers"))
-        << ::testing::PrintToString(run.lines());
+    // At full speed the stitch counter keeps up with the shaft. A program
+    // slowed by a sanitizer (time scale above 1) may fall behind and says
+    // so; its crossings are delivered late, not lost, which the count below
+    // still shows.
+    if (blackbox::timeScale() == 1) {
+        EXPECT_FALSE(anyLineContains(run.lines(), "Messages Pending than Receivers"))
+            << ::testing::PrintToString(run.lines());
+    }
 
     blackbox::CProgramRun again;
     ASSERT_TRUE(again.isPrepared());
