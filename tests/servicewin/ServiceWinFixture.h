@@ -20,6 +20,8 @@
 #include "UIM43/CUIWinService.h"
 #include "UIM43/LookInspector.h"
 
+#include <fstream>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -64,6 +66,27 @@ public:
 };
 
 using Lines = std::vector<std::string>;
+
+// The service window's screens as the tree file transcribes them, by name
+// ("tree <name>" opens a screen; blank lines and lines from '#' on are left out).
+inline std::map<std::string, Lines> transcribedTrees()
+{
+    std::map<std::string, Lines> trees;
+    std::ifstream file(VXK_SERVICEWIN_TREE_FILE);
+    std::string line;
+    std::string current;
+    while (std::getline(file, line)) {
+        if (line.empty() || line[0] == '#') {
+            continue;
+        }
+        if (line.rfind("tree ", 0) == 0) {
+            current = line.substr(5);
+            continue;
+        }
+        trees[current].push_back(line);
+    }
+    return trees;
+}
 
 class ServiceWinFixture : public uiapptest::UiAppFixture {
 protected:

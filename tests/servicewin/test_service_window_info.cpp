@@ -36,26 +36,6 @@ constexpr int kOpenServiceInfo[] = {18 + 72, 42 + 26};
 constexpr int kEsc[] = {410 + 30, 228 + 20};
 constexpr int kMenuCard = 5;
 
-// The info deck's cards as the tree file transcribes them.
-std::map<std::string, Lines> transcribedTrees()
-{
-    std::map<std::string, Lines> trees;
-    std::ifstream file(VXK_SERVICEWIN_TREE_FILE);
-    std::string line;
-    std::string current;
-    while (std::getline(file, line)) {
-        if (line.empty() || line[0] == '#') {
-            continue;
-        }
-        if (line.rfind("tree ", 0) == 0) {
-            current = line.substr(5);
-            continue;
-        }
-        trees[current].push_back(line);
-    }
-    return trees;
-}
-
 // The log records a snapshot copies.
 class CLogRecords : public testsupport::CTestTraceController {
 public:
