@@ -97,9 +97,12 @@ TEST_F(ConsoleFixture, controlBytesOfQuotedText_areShownEscaped)
           // space, a line separator, a byte-order mark, a private-use
           // character, a noncharacter; the printable neighbours of the
           // ranges stay.
-          Case{"a\xe2\x80\xae" "b", "a\\xE2\\x80\\xAEb"}, Case{"\xe2\x80\x8b", "\\xE2\\x80\\x8B"},
-          Case{"\xe2\x80\xa8", "\\xE2\\x80\\xA8"}, Case{"\xef\xbb\xbfx", "\\xEF\\xBB\\xBFx"},
-          Case{"\xee\x80\x80", "\\xEE\\x80\\x80"}, Case{"\xef\xbf\xbe", "\\xEF\\xBF\\xBE"},
+          Case{"a\xe2\x80\xae"
+               "b",
+               "a\\xE2\\x80\\xAEb"},
+          Case{"\xe2\x80\x8b", "\\xE2\\x80\\x8B"}, Case{"\xe2\x80\xa8", "\\xE2\\x80\\xA8"},
+          Case{"\xef\xbb\xbfx", "\\xEF\\xBB\\xBFx"}, Case{"\xee\x80\x80", "\\xEE\\x80\\x80"},
+          Case{"\xef\xbf\xbe", "\\xEF\\xBF\\xBE"},
           Case{"\xe2\x80\x90\xe2\x80\xaf\xef\xbf\xbd", "\xe2\x80\x90\xe2\x80\xaf\xef\xbf\xbd"}}) {
         CaptureStdout();
         TCSI::trace(TCSI::Channel::TCS, TCSI::kError, TCSI::kDefault, item.text);
