@@ -95,10 +95,10 @@ UIF::CUIFPanel* CSetupTreeBuild::buildSetupPagesCard()
     CTreeBuilder::attach(m_pageDeck, buildSewingSettingsArea());
     CTreeBuilder::attach(m_pageDeck, buildEmbroiderySettingsArea());
     CTreeBuilder::attach(m_pageDeck, buildThreadMonitoringArea());
-    // Sound, customization and machine settings come with their areas.
-    for (std::int32_t card = 4; card < kPageCards; ++card) {
-        CTreeBuilder::attach(m_pageDeck, emptyPage());
-    }
+    CTreeBuilder::attach(m_pageDeck, buildSoundSettingsPage());
+    // The customization page comes with its area.
+    CTreeBuilder::attach(m_pageDeck, emptyPage());
+    CTreeBuilder::attach(m_pageDeck, buildMachineSettingsGroup());
     CTreeBuilder::attach(pages, m_pageDeck);
     return pages;
 }

@@ -102,6 +102,7 @@ public:
     UIF::CUIFCardDeck* sewingDeck() const { return m_sewingDeck; }
     UIF::CUIFCardDeck* embroideryDeck() const { return m_embroideryDeck; }
     UIF::CUIFCardDeck* monitoringDeck() const { return m_monitoringDeck; }
+    UIF::CUIFCardDeck* machineSettingsDeck() const { return m_machineSettingsDeck; }
 
 private:
     // Frame (CSetupTreeBuild.cpp)
@@ -153,6 +154,12 @@ private:
     // The dial button on `id` (mode 2) holding the knobs while it is shown.
     UIF::CUIFValueButton* dialButton(std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height,
                                      std::int32_t id, Look look, float angle, float step);
+    // The same holding only knob `knob`.
+    UIF::CUIFValueButton* dialButton(std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height,
+                                     std::int32_t id, Look look, float angle, float step, std::int32_t knob);
+    // The 182 x 85 slider of `id` at (x, y): value and default tracks with
+    // their handle and mark, and the touch strip at `strip`.
+    UIF::CUIFPanel* valueSlider(std::int16_t x, std::int16_t y, std::int32_t id, const SRect& strip);
 
     UIF::CUIFPanel* buildValueDialPage(const SValueDial& dial);
 
@@ -208,6 +215,27 @@ private:
     UIF::CUIFActionButton* modeButton(std::int16_t x, std::int16_t y, const char* component, const char* help,
                                       Look look, std::int32_t card);
 
+    // Sound settings (CSetupTreeSound.cpp)
+    UIF::CUIFPanel* buildSoundSettingsPage();
+    UIF::CUIFPanel* soundOffCard();
+    UIF::CUIFPanel* soundOnCard();
+    // The first row's picture: the stitch picture with the sewing
+    // controller, else the embroidery one.
+    UIF::CUIFCardDeck* firstRowPictureDeck(std::int16_t pictureX, std::int16_t pictureY);
+
+    // Machine settings: the group, its menu and the display-and-light page
+    // (CSetupTreeMachineSettings.cpp)
+    UIF::CUIFPanel* buildMachineSettingsGroup();
+    UIF::CUIFPanel* buildMachineSettingsMenu();
+    UIF::CUIFPanel* buildDisplayAndLightPage();
+    void sewingLightGroup(UIF::CUIFPanel* content);
+    void displayBrightnessGroup(UIF::CUIFPanel* content);
+    // The title bar's home button in a one-card deck of its own.
+    UIF::CUIFCardDeck* homeButtonDeck();
+    // A page's own crumb as a button (no container bit) holding its sliding
+    // icon; its click opens `card` of `deck`.
+    UIF::CUIFActionButton* crumbIconButton(Look icon, UIF::CUIFCardDeck* deck, std::int32_t card);
+
     // A full-screen panel (x, y, w, h) with its look, container bit and
     // help key.
     static UIF::CUIFPanel* panel(std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height, Look look,
@@ -232,6 +260,7 @@ private:
     UIF::CUIFCardDeck* m_sewingDeck{nullptr};
     UIF::CUIFCardDeck* m_embroideryDeck{nullptr};
     UIF::CUIFCardDeck* m_monitoringDeck{nullptr};
+    UIF::CUIFCardDeck* m_machineSettingsDeck{nullptr};
     UIF::CUIFHTMLPanel* m_tutorialPage{nullptr};
     UIF::CUIFWidget* m_tutorialBack{nullptr};
     UIF::CUIFWidget* m_tutorialForward{nullptr};

@@ -135,32 +135,31 @@ UIF::CUIFValueButton* CSetupTreeBuild::dialButton(std::int16_t x, std::int16_t y
                                                   std::int16_t height, std::int32_t id, Look look, float angle,
                                                   float step)
 {
-    auto* dial =
-        CTreeBuilder::shape(new UIF::CUIFValueButton(x, y, width, height, parameter(id)), look, true, kValueHelp);
-    dial->setMode(UIF::CUIFValueButton::kModeReset);
     // Bind 1, unbind 1, bind 2, unbind 2: each knob's push while shown, its
     // pop once hidden.
-    m_builder.pushParameter(dial, CTreeBuilder::kEncoder1, parameter(id), angle, step);
-    m_builder.popOnHide(dial, CTreeBuilder::kEncoder1);
+    UIF::CUIFValueButton* const dial = dialButton(x, y, width, height, id, look, angle, step, CTreeBuilder::kEncoder1);
     m_builder.pushParameter(dial, CTreeBuilder::kEncoder2, parameter(id), angle, step);
     m_builder.popOnHide(dial, CTreeBuilder::kEncoder2);
     return dial;
 }
 
-UIF::CUIFPanel* CSetupTreeBuild::buildValueDialPage(const SValueDial& dial)
+UIF::CUIFValueButton* CSetupTreeBuild::dialButton(std::int16_t x, std::int16_t y, std::int16_t width,
+                                                  std::int16_t height, std::int32_t id, Look look, float angle,
+                                                  float step, std::int32_t knob)
 {
-    const std::int32_t id = dial.parameter;
-    auto* page =
-        panel(0, 0, kWidth, kHeight, styleOf("PANELMAINMENUSETUPNORMAL + PANELMAINMENUSETUPMATRIXALTERNATE13"), true);
-    CTreeBuilder::attach(page, rootCrumb());
-    CTreeBuilder::attach(page, crumbButton(47, dial.areaCrumb, dial.areaDeck, 0));
-    CTreeBuilder::attach(page, pageIcon(91, styleOf("styleNormalFrameFlat"), dial.crumbIcon));
-    const SRect& picture = dial.pictureRect;
-    CTreeBuilder::attach(page, panel(picture.x, picture.y, picture.width, picture.height, dial.picture, false));
+    auto* dial =
+        CTreeBuilder::shape(new UIF::CUIFValueButton(x, y, width, height, parameter(id)), look, true, kValueHelp);
+    dial->setMode(UIF::CUIFValueButton::kModeReset);
+    m_builder.pushParameter(dial, knob, parameter(id), angle, step);
+    m_builder.popOnHide(dial, knob);
+    return dial;
+}
 
-    // The slider: the value track moves the handle, the default track the
-    // default mark; the strip over them takes the touch.
-    auto* slider = panel(271, 112, 182, 85, styleOf("BUTTONIDIALOGSLIDERSETUP01"), true);
+UIF::CUIFPanel* CSetupTreeBuild::valueSlider(std::int16_t x, std::int16_t y, std::int32_t id, const SRect& strip)
+{
+    // The value track moves the handle, the default track the default mark;
+    // the strip over them takes the touch.
+    auto* slider = panel(x, y, 182, 85, styleOf("BUTTONIDIALOGSLIDERSETUP01"), true);
     auto* value = CTreeBuilder::shape(new UIF::CUIFBarGraph(18, 40, 144, 3, parameter(id)),
                                       styleOf("styleWhiteSelectedThreeStates"), false);
     value->setMarker(kHandleId);
@@ -174,13 +173,26 @@ UIF::CUIFPanel* CSetupTreeBuild::buildValueDialPage(const SValueDial& dial)
                                                      styleOf("BUTTONIDIALOGSLIDERDEFAULTVALUE"), false));
     CTreeBuilder::attach(slider, CTreeBuilder::shape(new UIF::CUIFPanel(103, 24, 36, 34, kHandleId),
                                                      styleOf("BUTTONIDIALOGSLIDERHANDLE"), false));
-    const SRect& strip = dial.strip;
     auto* touch = CTreeBuilder::shape(new UIF::CUIFBarGraph(strip.x, strip.y, strip.width, strip.height, parameter(id)),
                                       styleOf("styleNormalSelectedFlat"), false);
     touch->setMode(true);
     touch->setOwnDrawing(true);
     CTreeBuilder::attach(slider, touch);
-    CTreeBuilder::attach(page, slider);
+    return slider;
+}
+
+UIF::CUIFPanel* CSetupTreeBuild::buildValueDialPage(const SValueDial& dial)
+{
+    const std::int32_t id = dial.parameter;
+    auto* page =
+        panel(0, 0, kWidth, kHeight, styleOf("PANELMAINMENUSETUPNORMAL + PANELMAINMENUSETUPMATRIXALTERNATE13"), true);
+    CTreeBuilder::attach(page, rootCrumb());
+    CTreeBuilder::attach(page, crumbButton(47, dial.areaCrumb, dial.areaDeck, 0));
+    CTreeBuilder::attach(page, pageIcon(91, styleOf("styleNormalFrameFlat"), dial.crumbIcon));
+    const SRect& picture = dial.pictureRect;
+    CTreeBuilder::attach(page, panel(picture.x, picture.y, picture.width, picture.height, dial.picture, false));
+
+    CTreeBuilder::attach(page, valueSlider(271, 112, id, dial.strip));
 
     auto* dialButtonMade =
         dialButton(173, 108, 92, 46, id,

@@ -40,6 +40,7 @@ void CUIWinSetup::createWindow(PegThing* parent)
     m_sewingDeck = build.sewingDeck();
     m_embroideryDeck = build.embroideryDeck();
     m_monitoringDeck = build.monitoringDeck();
+    m_machineSettingsDeck = build.machineSettingsDeck();
 
     m_root.hold(root);
     if (auto* parentWidget = UIF::CUIFWidget::asWidget(parent)) {
@@ -58,6 +59,7 @@ void CUIWinSetup::close()
     m_sewingDeck = nullptr;
     m_embroideryDeck = nullptr;
     m_monitoringDeck = nullptr;
+    m_machineSettingsDeck = nullptr;
 }
 
 }  // namespace UIM43

@@ -56,6 +56,9 @@ public:
     // deck (its two variants).
     UIF::CUIFCardDeck* embroideryDeck() const { return m_embroideryDeck; }
     UIF::CUIFCardDeck* monitoringDeck() const { return m_monitoringDeck; }
+    // The machine-settings group's deck (its menu and the six cards it
+    // opens).
+    UIF::CUIFCardDeck* machineSettingsDeck() const { return m_machineSettingsDeck; }
 
 private:
     CUIWinRoot m_root;
@@ -67,6 +70,7 @@ private:
     UIF::CUIFCardDeck* m_sewingDeck{nullptr};
     UIF::CUIFCardDeck* m_embroideryDeck{nullptr};
     UIF::CUIFCardDeck* m_monitoringDeck{nullptr};
+    UIF::CUIFCardDeck* m_machineSettingsDeck{nullptr};
 };
 
 }  // namespace UIM43
