@@ -122,6 +122,18 @@ protected:
         }
         return state;
     }
+    // The deck holding the innermost widget at (x, y).
+    UIF::CUIFCardDeck* deckAt(int x, int y)
+    {
+        UIF::CUIFCardDeck* found = nullptr;
+        PegThing* const widget = widgetAt(x, y);
+        runOn(m_thread, [&] {
+            for (PegThing* up = widget; up != nullptr && found == nullptr; up = up->getParent()) {
+                found = dynamic_cast<UIF::CUIFCardDeck*>(up);
+            }
+        });
+        return found;
+    }
     // The text the widget at (x, y) shows from its model.
     std::string textAt(int x, int y)
     {

@@ -68,6 +68,13 @@ public:
             announce(id);
         }
     }
+    // While held, change requests are noted but neither taken nor answered,
+    // as by an owner that has not answered yet.
+    void hold(bool on)
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        m_held = on;
+    }
     float value(std::int32_t id)
     {
         std::lock_guard<std::mutex> guard(m_mutex);
@@ -91,10 +98,14 @@ public:
             SDefinition& definition = found->second;
             const float wanted =
                 definition.kind == EKind::kFloat ? asked->getFloat() : static_cast<float>(asked->getLong());
-            definition.value = std::clamp(wanted, definition.minimum, definition.maximum);
+            const float taken = std::clamp(wanted, definition.minimum, definition.maximum);
             char text[32];
-            std::snprintf(text, sizeof text, "%d=%g", static_cast<int>(id), static_cast<double>(definition.value));
+            std::snprintf(text, sizeof text, "%d=%g", static_cast<int>(id), static_cast<double>(taken));
             log.add(text);
+            if (m_held) {
+                return;
+            }
+            definition.value = taken;
         }
         announce(id);
     }
@@ -130,6 +141,7 @@ private:
 
     std::mutex m_mutex;
     std::map<std::int32_t, SDefinition> m_parameters;
+    bool m_held{false};
 };
 
 }  // namespace setupwintest
