@@ -1,4 +1,4 @@
-// The settings areas' pages drawn over the built data directory's pictures and fonts, against reference pictures in ref/: the sewing menu, the thread-tension dial, the pattern end's three selector cards, the thread monitor and the embroidery menu.
+// The settings areas' pages drawn over the built data directory's pictures and fonts, against reference pictures in ref/: the sewing menu, the thread-tension dial, the pattern end's three selector cards, the thread monitor, the embroidery menu, the machine-settings menu, the sound page and the display-and-light page.
 #include "SetupParams.h"
 #include "SetupWinFixture.h"
 #include "WelcomeFixture.h"
@@ -27,6 +27,14 @@ protected:
         m_store->define(297, EKind::kBool, 1.0f, 0.0f, 1.0f);
         m_store->define(298, EKind::kBool, 0.0f, 0.0f, 1.0f);
         m_store->define(90, EKind::kBool, 1.0f, 0.0f, 1.0f);
+        // Sound, display and sewing light.
+        m_store->define(84, EKind::kBool, 1.0f, 0.0f, 1.0f);
+        m_store->define(85, EKind::kLong, 2.0f, 0.0f, 10.0f);
+        m_store->define(86, EKind::kLong, 0.0f, 0.0f, 10.0f);
+        m_store->define(101, EKind::kLong, 1.0f, 0.0f, 1.0f);
+        m_store->define(75, EKind::kLong, 80.0f, 10.0f, 100.0f);
+        m_store->define(321, EKind::kLong, 80.0f, 10.0f, 100.0f);
+        m_store->define(322, EKind::kBool, 1.0f, 0.0f, 1.0f);
         settle();
     }
     void TearDown() override
@@ -119,6 +127,39 @@ TEST_F(SetupAreaScreens, theEmbroiderySettingsMenu)
 {
     show({"EBY", "SWC"}, 2, 0);
     EXPECT_TRUE(expectScreen("setup_embroidery_menu.png"));
+}
+
+TEST_F(SetupAreaScreens, theMachineSettingsMenu)
+{
+    show({}, 6, 0);
+    EXPECT_TRUE(expectScreen("setup_machine_settings_menu.png"));
+}
+
+TEST_F(SetupAreaScreens, theSoundPage_offAndOn)
+{
+    const struct {
+        float sound;
+        const char* picture;
+    } cards[] = {{0.0f, "setup_sound_off.png"}, {1.0f, "setup_sound_on.png"}};
+    show({"SWC", "ASL"}, 4);
+    for (const auto& card : cards) {
+        publish(84, card.sound);
+        EXPECT_TRUE(expectScreen(card.picture)) << card.picture;
+    }
+}
+
+TEST_F(SetupAreaScreens, theDisplayAndLightPage_lightOffAndOn)
+{
+    const struct {
+        float light;
+        const char* picture;
+    } cards[] = {{0.0f, "setup_display_light_off.png"}, {1.0f, "setup_display_light_on.png"}};
+    show({}, 6, 2);
+    publish(75, 55.0f);
+    for (const auto& card : cards) {
+        publish(322, card.light);
+        EXPECT_TRUE(expectScreen(card.picture)) << card.picture;
+    }
 }
 
 }  // namespace

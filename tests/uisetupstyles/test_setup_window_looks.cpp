@@ -33,10 +33,11 @@ const SStyledWidget kStyledWidgets[] = {
     // Setup menu: the close button, the button areas of the three layouts
     // and their buttons.
     // The setup menu's close button and that of every settings page (the same place and look).
-    {"setup menu and settings pages", "CUIFActionButton", 0, 0, 39, 39, "styleSetupButtonPanelClose", 18},
+    {"setup menu and settings pages", "CUIFActionButton", 0, 0, 39, 39, "styleSetupButtonPanelClose", 21},
     {"setup menu", "CUIFPanel", 0, 0, 468, 224, "styleSetupPanelMainMenuSetupMatrixAlternate06", 1},
     {"setup menu", "CUIFPanel", 0, 0, 468, 224, "styleSetupPanelMainMenuSetupMatrixAlternate06_2", 1},
-    {"setup menu", "CUIFPanel", 0, 0, 468, 224, "styleSetupPanelMainMenuSetupMatrix", 1},
+    // The setup menu's third layout and the machine-settings menu.
+    {"setup menu", "CUIFPanel", 0, 0, 468, 224, "styleSetupPanelMainMenuSetupMatrix", 2},
     {"setup menu", "CUIFActionButton", 11, 8, 145, 102, "styleSetupIcon12_048_01", 2},
     {"setup menu", "CUIFActionButton", 161, 8, 145, 102, "styleSetupIcon12_002_01", 1},
     {"setup menu", "CUIFActionButton", 11, 114, 145, 102, "styleSetupIcon12_004_01", 2},
@@ -45,6 +46,32 @@ const SStyledWidget kStyledWidgets[] = {
     {"setup menu", "CUIFActionButton", 311, 114, 145, 102, "styleSetupIcon12_005_01", 1},
     {"setup menu", "CUIFActionButton", 311, 8, 145, 102, "styleSetupIcon12_003_01", 2},
     {"setup menu", "CUIFActionButton", 11, 114, 145, 102, "styleSetupIcon12_003_01", 1},
+    // Machine-settings menu: the six buttons.
+    {"machine settings", "CUIFActionButton", 11, 8, 145, 102, "styleSetupIcon12_021_01", 1},
+    {"machine settings", "CUIFActionButton", 161, 8, 145, 102, "styleSetupIcon12_028_01", 1},
+    {"machine settings", "CUIFActionButton", 311, 8, 145, 102, "styleSetupIcon12_011_01", 1},
+    {"machine settings", "CUIFActionButton", 11, 114, 145, 102, "styleSetupIcon12_023_01", 1},
+    {"machine settings", "CUIFActionButton", 161, 114, 145, 102, "styleSetupIcon12_020_01", 1},
+    {"machine settings", "CUIFActionButton", 0, 0, 145, 102, "styleSetupIcon15_005_01", 1},
+    // Sound page: the page, the speaker, the row pictures and the tiles of
+    // the card shown while sound is off.
+    {"sound", "CUIFPanel", 0, 0, 480, 272, "styleSetupPanelMainMenuSetupMatrixAlternate15", 1},
+    {"sound", "CUIFPanel", 26, 116, 50, 70, "styleSetupIcon12_004_02", 1},
+    {"sound", "CUIFPanel", 0, 0, 37, 62, "styleSetupIconBreadcrumbFolderEmbroidery", 1},
+    {"sound", "CUIFPanel", 13, 5, 37, 62, "styleSetupIconBreadcrumbFolderEmbroidery", 1},
+    {"sound", "CUIFPanel", 13, 76, 37, 62, "styleSetupIcon12_053_01", 2},
+    {"sound", "CUIFPanel", 14, 147, 37, 62, "styleSetupIcon12_054_01", 2},
+    {"sound", "CUIFPanel", 63, 14, 44, 44, "styleSetupButtonSetup1Disabled", 1},
+    {"sound", "CUIFPanel", 155, 85, 44, 44, "styleSetupButtonSetup3Disabled", 1},
+    {"sound", "CUIFPanel", 201, 14, 44, 44, "styleSetup4", 1},
+    {"sound", "CUIFPanel", 201, 85, 44, 44, "styleSetupButtonSetup4Disabled", 1},
+    {"sound", "CUIFPanel", 247, 156, 44, 44, "styleSetupIcon12_051_01Disabled", 2},
+    // Display and sewing-light page: the content, the pictures and the
+    // light-off card's dial.
+    {"display and light", "CUIFPanel", 0, 0, 480, 230, "styleSetupPanelMainMenuSetupMatrixAlternate02_2", 1},
+    {"display and light", "CUIFPanel", 27, 118, 67, 97, "styleSetupIcon12_028_01_2", 1},
+    {"display and light", "CUIFPanel", 17, 8, 145, 102, "styleSetupIcon12_033_01", 1},
+    {"display and light", "CUIFPanel", 7, 5, 92, 46, "styleSetupButtonSetupValueEditDialDisabledBottom", 1},
     // Home screen: the embroidery mode buttons, the menu bar and its
     // buttons, the tutorial deck's busy card and the tutorial card.
     {"home screen", "CUIFActionButton", 160, 11, 153, 153, "styleSetupB2841", 1},
