@@ -1,4 +1,4 @@
-// The setup window in the running program: the setup menu, its home button and the home screen's mode choice as a host sees them on the channel-85 picture and on channel 5.
+// The setup window in the running program: the setup menu, its home button, the home screen's mode choice, the machine-settings menu and the sound page as a host sees them on the channel-85 picture and on channels 1 and 5.
 #include "HostLinkProgramTest.h"
 #include "MachineScreen.h"
 
@@ -57,6 +57,17 @@ protected:
     {
         while (host.receiveMessageOn(5, kReplyLimitMs).has_value()) {
         }
+    }
+    // The notice "4 <id> <value>" on channel 1 (after a 16-bit length), within
+    // a reply's time of the one before.
+    static bool awaitNotice(hostlink::CHostLinkClient& host, const std::string& notice)
+    {
+        while (const std::optional<std::string> received = host.receiveMessageOn(1, kReplyLimitMs)) {
+            if (received->size() >= 2 && received->substr(2) == notice) {
+                return true;
+            }
+        }
+        return false;
     }
     // The screen shows `name` and the change that showed it has ended.
     static ::testing::AssertionResult settledOn(CMachineScreen& screen, hostlink::CHostLinkClient& host,
@@ -132,6 +143,39 @@ TEST_F(SetupWindowProgram, theSettingsButtons_askForTheirAreasSubModes_andTheAre
     ASSERT_TRUE(settledOn(screen, *host, "setup_menu.png"));
     ASSERT_TRUE(screen.tap(6 + 161 + 72, 42 + 8 + 51));
     EXPECT_EQ(modeRequests(*host, 1), std::vector<std::string>{"3,163"});
+}
+
+TEST_F(SetupWindowProgram, theMachineSettingsMenuAsksForIdle_andTheSoundPagesBeepButtonChangesTheBeepType)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({1, 5, 6, 85}, {1});
+    ASSERT_NE(host, nullptr);
+    CMachineScreen screen(*host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
+    ASSERT_TRUE(subscribe(*host, "CMsgMACChangeSystemMode"));
+    ASSERT_TRUE(changeMode(*host, 3, 1));
+    EXPECT_EQ(modeRequests(*host, 2), (std::vector<std::string>{"3,1", "3,1"}));
+    ASSERT_TRUE(settledOn(screen, *host, "setup_menu.png"));
+    // Both components: the machine-settings button at (311, 114) of the body
+    // at (6, 42); its menu keeps Setup::Idle.
+    ASSERT_TRUE(screen.tap(6 + 311 + 72, 42 + 114 + 51));
+    EXPECT_EQ(modeRequests(*host, 1), std::vector<std::string>{"3,1"});
+    ASSERT_TRUE(settledOn(screen, *host, "setup_machine_settings_menu.png"));
+
+    // The first crumb, then the sound button at (161, 114): sound is on in
+    // the shipped settings, the stitch beep type 2.
+    ASSERT_TRUE(screen.tap(20, 22));
+    EXPECT_EQ(modeRequests(*host, 1), std::vector<std::string>{"3,1"});
+    quiet(*host);
+    ASSERT_TRUE(screen.tap(6 + 161 + 72, 42 + 114 + 51));
+    EXPECT_EQ(modeRequests(*host, 1), std::vector<std::string>{"3,165"});
+    ASSERT_TRUE(settledOn(screen, *host, "setup_sound.png"));
+    // Listened to, the beep type is told at once.
+    ASSERT_TRUE(host->sendMessage(1, hostlink::encodeLongs({1, 85})));
+    ASSERT_TRUE(awaitNotice(*host, "4 85 2"));
+    // Row 1, column 2 of the beep grid: beep type 3.
+    ASSERT_TRUE(screen.tap(342, 84));
+    EXPECT_TRUE(awaitNotice(*host, "4 85 3"));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "setup_sound_beep3.png"));
 }
 
 TEST_F(SetupWindowProgram, theRestoreShowsItsBusyPicture_andASettingsSubModeLeavesTheScreen)
