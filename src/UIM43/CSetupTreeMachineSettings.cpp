@@ -121,8 +121,7 @@ UIF::CUIFPanel* CSetupTreeBuild::buildMachineSettingsMenu()
     auto* frame = panel(0, 0, 468, 224, styleOf("styleNormalFrameThin"), true);
     auto* matrix = panel(0, 0, 468, 224, styleOf("PANELMAINMENUSETUPMATRIX"), true);
 
-    const auto menuButton = [&](std::int32_t row, std::int32_t column, const char* help, Look look,
-                                std::int32_t card) {
+    const auto menuButton = [&](std::int32_t row, std::int32_t column, const char* help, Look look, std::int32_t card) {
         return entryButton(menuX(column), menuY(row), kMenuButtonWidth, kMenuButtonHeight, look, help,
                            m_machineSettingsDeck, card);
     };
@@ -132,22 +131,22 @@ UIF::CUIFPanel* CSetupTreeBuild::buildMachineSettingsMenu()
     // in a one-card deck of its own.
     UIF::CUIFCardDeck* const calculatorHolder =
         deck(menuX(2), menuY(1), kMenuButtonWidth, kMenuButtonHeight, nullptr, styleOf("applyCentredTextStyle"), 1);
-    auto* calculatorCard =
-        panel(0, 0, kMenuButtonWidth, kMenuButtonHeight, styleOf("styleNormalFrameThin"), true);
-    auto* calculator = CTreeBuilder::shape(new UIF::CUIFActionButton(0, 0, kMenuButtonWidth, kMenuButtonHeight),
-                                           styleOf("BUTTONPANELMORESMALLNORMAL + ICON_15_005_01NORMAL"), false, "w5227");
+    auto* calculatorCard = panel(0, 0, kMenuButtonWidth, kMenuButtonHeight, styleOf("styleNormalFrameThin"), true);
+    auto* calculator =
+        CTreeBuilder::shape(new UIF::CUIFActionButton(0, 0, kMenuButtonWidth, kMenuButtonHeight),
+                            styleOf("BUTTONPANELMORESMALLNORMAL + ICON_15_005_01NORMAL"), false, "w5227");
     m_builder.selectCard(calculator, CTreeBuilder::EWhen::kClick, m_machineSettingsDeck, kCalculatorCard);
     CTreeBuilder::attach(calculatorCard, calculator);
     CTreeBuilder::attach(calculatorHolder, calculatorCard);
     CTreeBuilder::attach(matrix, calculatorHolder);
-    CTreeBuilder::attach(matrix, menuButton(0, 0, "w5067", styleOf("BUTTONPANELMORESMALLNORMAL + ICON_12_021_01NORMAL"),
-                                            kLanguageCard));
+    CTreeBuilder::attach(
+        matrix, menuButton(0, 0, "w5067", styleOf("BUTTONPANELMORESMALLNORMAL + ICON_12_021_01NORMAL"), kLanguageCard));
     CTreeBuilder::attach(matrix, menuButton(0, 2, "w4612", styleOf("BUTTONPANELMORESMALLNORMAL + ICON_12_011_01NORMAL"),
                                             kMachineInfoCard));
-    CTreeBuilder::attach(matrix, menuButton(1, 0, "w4614", styleOf("BUTTONPANELMORESMALLNORMAL + ICON_12_023_01NORMAL"),
-                                            kResetCard));
-    CTreeBuilder::attach(matrix, menuButton(1, 1, "w5068", styleOf("BUTTONPANELMORESMALLNORMAL + ICON_12_020_01NORMAL"),
-                                            kServiceCard));
+    CTreeBuilder::attach(
+        matrix, menuButton(1, 0, "w4614", styleOf("BUTTONPANELMORESMALLNORMAL + ICON_12_023_01NORMAL"), kResetCard));
+    CTreeBuilder::attach(
+        matrix, menuButton(1, 1, "w5068", styleOf("BUTTONPANELMORESMALLNORMAL + ICON_12_020_01NORMAL"), kServiceCard));
     CTreeBuilder::attach(frame, matrix);
     CTreeBuilder::attach(area, frame);
     CTreeBuilder::attach(page, area);
@@ -160,9 +159,8 @@ UIF::CUIFPanel* CSetupTreeBuild::buildDisplayAndLightPage()
     auto* page = panel(0, 0, kWidth, kHeight, styleOf("PANELMAINMENUSETUPNORMAL"), true);
     CTreeBuilder::attach(page, rootCrumb());
     CTreeBuilder::attach(page, crumbButton(47, kMachineSettingsCrumb, m_machineSettingsDeck, kMachineSettingsMenu));
-    CTreeBuilder::attach(page,
-                         pageIcon(91, styleOf("styleNormalFrameFlat"),
-                                  styleOf("BUTTONPANELBREADCRUMBFOLLOW + ICONBREADCRUMBSEWINGLIGHTNORMAL")));
+    CTreeBuilder::attach(page, pageIcon(91, styleOf("styleNormalFrameFlat"),
+                                        styleOf("BUTTONPANELBREADCRUMBFOLLOW + ICONBREADCRUMBSEWINGLIGHTNORMAL")));
     auto* holder = panel(0, 42, kWidth, 230, styleOf("styleNormalFrameThin"), true);
     auto* centred = panel(0, 0, kWidth, 230, styleOf("applyCentredTextStyle"), true);
     auto* content = panel(0, 0, kWidth, 230, styleOf("PANELMAINMENUSETUPMATRIXALTERNATE02"), true);
@@ -178,9 +176,9 @@ UIF::CUIFPanel* CSetupTreeBuild::buildDisplayAndLightPage()
 void CSetupTreeBuild::sewingLightGroup(UIF::CUIFPanel* content)
 {
     CTreeBuilder::attach(content, panel(27, 118, 67, 97, styleOf("ICON_12_028_01NORMAL"), false));
-    CTreeBuilder::attach(content, switchButton(85, 140, 70, 50, kSewingLightIsOn,
-                                               styleOf("BUTTONPANELSWITCHBACKGROUND + BUTTONPANELSWITCHSLIDER / light"),
-                                               "w4683"));
+    CTreeBuilder::attach(
+        content, switchButton(85, 140, 70, 50, kSewingLightIsOn,
+                              styleOf("BUTTONPANELSWITCHBACKGROUND + BUTTONPANELSWITCHSLIDER / light"), "w4683"));
 
     // Card 0 while the light is off: the lower dial's pictures only; card 1
     // while it is on: the dial working, on knob 2 while it is shown.
@@ -188,8 +186,7 @@ void CSetupTreeBuild::sewingLightGroup(UIF::CUIFPanel* content)
         deck(166, 116, 296, 102, parameter(kSewingLightIsOn), styleOf("styleNormalFrameFlat"), 2);
     auto* off = panel(0, 0, 296, 102, styleOf("styleNormalFrameFlat"), true);
     CTreeBuilder::attach(off, panel(7, 5, 92, 46, styleOf("BUTTONSETUPVALUEEDITDIALDISABLEDBOTTOM"), false, "w4744"));
-    CTreeBuilder::attach(off,
-                         panel(7, 52, 44, 44, styleOf("BUTTONSETUPVALUEEDITTOGGLEDISABLEDMINUS"), false, "w4684"));
+    CTreeBuilder::attach(off, panel(7, 52, 44, 44, styleOf("BUTTONSETUPVALUEEDITTOGGLEDISABLEDMINUS"), false, "w4684"));
     CTreeBuilder::attach(off, panel(53, 52, 44, 44, styleOf("BUTTONSETUPVALUEEDITTOGGLEDISABLEDPLUS"), false, "w4685"));
     CTreeBuilder::attach(off, panel(103, 9, 183, 85, styleOf("BUTTONIDIALOGSLIDERSETUP01"), false));
     CTreeBuilder::attach(light, off);

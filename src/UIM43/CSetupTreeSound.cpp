@@ -74,14 +74,14 @@ std::array<CTreeBuilder::Look, 4> offLooks(bool digit)
 
 UIF::CUIFPanel* CSetupTreeBuild::buildSoundSettingsPage()
 {
-    auto* page = panel(0, 0, kWidth, kHeight,
-                       styleOf("PANELMAINMENUSETUPNORMAL + PANELMAINMENUSETUPMATRIXALTERNATE15"), true);
+    auto* page =
+        panel(0, 0, kWidth, kHeight, styleOf("PANELMAINMENUSETUPNORMAL + PANELMAINMENUSETUPMATRIXALTERNATE15"), true);
     page->addShowAction(changeMode(kSetupRunMode, kSubModeMessageAndAudio));
     CTreeBuilder::attach(page, rootCrumb());
     // The page's own crumb opens the sewing-settings menu, which is not on
     // screen: the page stays.
-    CTreeBuilder::attach(page, crumbIconButton(styleOf("BUTTONPANELBREADCRUMBFOLLOW + ICONBREADCRUMBSOUNDNORMAL"),
-                                               m_sewingDeck, 0));
+    CTreeBuilder::attach(
+        page, crumbIconButton(styleOf("BUTTONPANELBREADCRUMBFOLLOW + ICONBREADCRUMBSOUNDNORMAL"), m_sewingDeck, 0));
     CTreeBuilder::attach(page, CTreeBuilder::shape(modelPanel(26, 116, 50, 70, parameter(kAudioOutputIsOn)),
                                                    styleOf("ICON_12_004_02NORMAL + ICON_12_004_01NORMAL"), false));
     UIF::CUIFValueButton* const soundSwitch = switchButton(
@@ -103,7 +103,8 @@ UIF::CUIFCardDeck* CSetupTreeBuild::firstRowPictureDeck(std::int16_t pictureX, s
 {
     UIF::CUIFCardDeck* const pictures =
         componentDeck(0, 0, kCardWidth, kCardHeight, kSewingComponent, styleOf("applyCentredTextStyle"));
-    const CTreeBuilder::Look looks[] = {styleOf("ICONBREADCRUMBFOLDEREMBROIDERYNORMAL"), styleOf("ICON_12_052_01NORMAL")};
+    const CTreeBuilder::Look looks[] = {styleOf("ICONBREADCRUMBFOLDEREMBROIDERYNORMAL"),
+                                        styleOf("ICON_12_052_01NORMAL")};
     for (const CTreeBuilder::Look look : looks) {
         auto* card = panel(0, 0, kCardWidth, kCardHeight, styleOf("styleNormalFrameThin"), true);
         CTreeBuilder::attach(card, panel(pictureX, pictureY, 37, 62, look, false));
@@ -132,20 +133,20 @@ UIF::CUIFPanel* CSetupTreeBuild::soundOffCard()
         }
         const std::array<CTreeBuilder::Look, 4> looks = offLooks(rows[row].digit);
         for (std::int32_t column = 0; column < 4; ++column) {
-            CTreeBuilder::attach(grid, panel(columnX(column), kRowY[row], kTile, kTile, looks[column], false,
-                                             rows[row].help));
+            CTreeBuilder::attach(
+                grid, panel(columnX(column), kRowY[row], kTile, kTile, looks[column], false, rows[row].help));
         }
-        CTreeBuilder::attach(grid, panel(columnX(kSilentColumn), kRowY[row], kTile, kTile, kSilentOffLook, false,
-                                         kSilentHelp));
+        CTreeBuilder::attach(
+            grid, panel(columnX(kSilentColumn), kRowY[row], kTile, kTile, kSilentOffLook, false, kSilentHelp));
     }
-    CTreeBuilder::attach(grid, CTreeBuilder::shape(modelPanel(14, 147, 37, 62,
-                                                              new UICUtil::CUIModelIsSubSystemRegistered(
-                                                                  kRegulatorComponent)),
-                                                   styleOf("ICON_12_054_01NORMAL"), false));
-    CTreeBuilder::attach(grid, CTreeBuilder::shape(modelPanel(columnX(kSilentColumn), kRowY[2], kTile, kTile,
-                                                              new UICUtil::CUIModelIsSubSystemRegistered(
-                                                                  kRegulatorComponent)),
-                                                   kSilentOffLook, false, kFabricRowHelp));
+    CTreeBuilder::attach(
+        grid, CTreeBuilder::shape(
+                  modelPanel(14, 147, 37, 62, new UICUtil::CUIModelIsSubSystemRegistered(kRegulatorComponent)),
+                  styleOf("ICON_12_054_01NORMAL"), false));
+    CTreeBuilder::attach(
+        grid, CTreeBuilder::shape(modelPanel(columnX(kSilentColumn), kRowY[2], kTile, kTile,
+                                             new UICUtil::CUIModelIsSubSystemRegistered(kRegulatorComponent)),
+                                  kSilentOffLook, false, kFabricRowHelp));
     CTreeBuilder::attach(card, grid);
     return card;
 }
@@ -159,10 +160,9 @@ UIF::CUIFPanel* CSetupTreeBuild::soundOnCard()
     // key feedback.
     const auto beep = [&](std::int32_t row, std::int32_t column, std::int32_t id, const char* help) {
         const bool silent = column == kSilentColumn;
-        UIF::CUIFValueButton* const button =
-            choiceButton(columnX(column), kRowY[row], kTile, kTile, id, silent ? 0.0f : static_cast<float>(column + 1),
-                         silent ? kSilentLiveLook : kLiveLooks[static_cast<std::size_t>(column)],
-                         silent ? kSilentHelp : help);
+        UIF::CUIFValueButton* const button = choiceButton(
+            columnX(column), kRowY[row], kTile, kTile, id, silent ? 0.0f : static_cast<float>(column + 1),
+            silent ? kSilentLiveLook : kLiveLooks[static_cast<std::size_t>(column)], silent ? kSilentHelp : help);
         button->setUserValueFromInt(kNoFeedbackKind);
         CTreeBuilder::attach(card, button);
     };
@@ -176,17 +176,17 @@ UIF::CUIFPanel* CSetupTreeBuild::soundOnCard()
 
     // The fabric warning's row, with the stitch regulator only: one button
     // stepping through the warning's beep types.
-    CTreeBuilder::attach(card, CTreeBuilder::shape(modelPanel(14, 147, 37, 62,
-                                                              new UICUtil::CUIModelIsSubSystemRegistered(
-                                                                  kRegulatorComponent)),
-                                                   styleOf("ICON_12_054_01NORMAL"), false));
+    CTreeBuilder::attach(
+        card, CTreeBuilder::shape(
+                  modelPanel(14, 147, 37, 62, new UICUtil::CUIModelIsSubSystemRegistered(kRegulatorComponent)),
+                  styleOf("ICON_12_054_01NORMAL"), false));
     auto* holder = CTreeBuilder::shape(modelPanel(columnX(kSilentColumn), kRowY[2], kTile, kTile,
                                                   new UICUtil::CUIModelIsSubSystemRegistered(kRegulatorComponent)),
                                        kSilentOffLook, true, kFabricRowHelp);
-    UIF::CUIFValueButton* const fabric = switchButton(
-        0, 0, kTile, kTile, kFabricTooFastBeepType,
-        styleOf("BUTTONSETUPPRESSED + ICON_12_051_01PRESSED + BUTTONSETUPNORMAL + ICON_12_051_01NORMAL"),
-        kFabricRowHelp);
+    UIF::CUIFValueButton* const fabric =
+        switchButton(0, 0, kTile, kTile, kFabricTooFastBeepType,
+                     styleOf("BUTTONSETUPPRESSED + ICON_12_051_01PRESSED + BUTTONSETUPNORMAL + ICON_12_051_01NORMAL"),
+                     kFabricRowHelp);
     fabric->setUserValueFromInt(kNoFeedbackKind);
     CTreeBuilder::attach(holder, fabric);
     CTreeBuilder::attach(card, holder);
