@@ -173,6 +173,23 @@ inline constexpr SStyleByPictures kStylesByPictures[] = {
     {"ICON_12_012_01NORMAL", &styleSetupIcon12_012_01_2},
     {"ICON_12_013_01NORMAL", &styleSetupIcon12_013_01_3},
     {"ICON_12_014_02NORMAL", &styleSetupIcon12_014_02},
+    // Home screen
+    {"_RASTER", &styleSetupRaster},
+    {"BACKGROUND_HOME-NORMAL + _RASTER", &styleSetupBackgroundHome},
+    {"BUTTON_HOME_MODESELECTION-PRESSED + B2840", &styleSetupB2840},
+    {"BUTTON_HOME_MODESELECTION-PRESSED + B2841", &styleSetupB2841},
+    {"PANEL_HOMESCREEN_MENU-NORMAL", &styleSetupPanelHomescreenMenu},
+    {"BUTTON_PANEL_HOME_MENU-NORMAL + ICON_HOMESCREEN_ICON_15_007_01-NORMAL", &styleSetupIconHomescreenIcon15_007_01},
+    {"BUTTON_PANEL_HOME_MENU-NORMAL + ICON_HOMESCREEN_ICON_15_007_01-NORMAL + ICON_HOMESCREEN_ICON_15_007_01-DISABLED",
+     &styleSetupIconHomescreenIcon15_007_01_2},
+    {"BUTTON_PANEL_HOME_MENU-NORMAL + ICON_HOMESCREEN_ICON_15_003_01-NORMAL", &styleSetupIconHomescreenIcon15_003_01},
+    {"BUTTON_PANEL_HOME_MENU-NORMAL + ICON_HOMESCREEN_ICON_15_002_01-NORMAL", &styleSetupIconHomescreenIcon15_002_01},
+    {"BUTTON_PANEL_HOME_MENU-NORMAL + ICON_HOMESCREEN_ICON_15_004_01-NORMAL", &styleSetupIconHomescreenIcon15_004_01},
+    // Tutorial
+    {"PANELMAINMENUSETUPTUTORIAL", &styleSetupPanelMainMenuSetupTutorial},
+    {"BUTTONPAGINGTUTORIALPREVNORMAL", &styleSetupButtonPagingTutorialPrev},
+    {"BUTTONPAGINGTUTORIALNEXTNORMAL", &styleSetupButtonPagingTutorialNext},
+    {"BUTTONPANELCLOSENORMAL", &styleSetupButtonPanelClose_2},
     // Machine-settings menu
     {"BUTTONPANELBREADCRUMBFOLLOW + ICONBREADCRUMBMACHINESETTINGSNORMAL / button",
      &styleSetupIconBreadcrumbMachineSettings},
@@ -221,23 +238,6 @@ inline constexpr SStyleByPictures kStylesByPictures[] = {
     {"BUTTONSETUPVALUEEDITTOGGLENORMALPLUS + BUTTONSETUPVALUEEDITTOGGLEDISABLEDPLUS + "
      "BUTTONSETUPVALUEEDITTOGGLEPRESSEDPLUS / told",
      &styleSetupButtonSetupValueEditToggleNormalPlus_2},
-    // Home screen
-    {"_RASTER", &styleSetupRaster},
-    {"BACKGROUND_HOME-NORMAL + _RASTER", &styleSetupBackgroundHome},
-    {"BUTTON_HOME_MODESELECTION-PRESSED + B2840", &styleSetupB2840},
-    {"BUTTON_HOME_MODESELECTION-PRESSED + B2841", &styleSetupB2841},
-    {"PANEL_HOMESCREEN_MENU-NORMAL", &styleSetupPanelHomescreenMenu},
-    {"BUTTON_PANEL_HOME_MENU-NORMAL + ICON_HOMESCREEN_ICON_15_007_01-NORMAL", &styleSetupIconHomescreenIcon15_007_01},
-    {"BUTTON_PANEL_HOME_MENU-NORMAL + ICON_HOMESCREEN_ICON_15_007_01-NORMAL + ICON_HOMESCREEN_ICON_15_007_01-DISABLED",
-     &styleSetupIconHomescreenIcon15_007_01_2},
-    {"BUTTON_PANEL_HOME_MENU-NORMAL + ICON_HOMESCREEN_ICON_15_003_01-NORMAL", &styleSetupIconHomescreenIcon15_003_01},
-    {"BUTTON_PANEL_HOME_MENU-NORMAL + ICON_HOMESCREEN_ICON_15_002_01-NORMAL", &styleSetupIconHomescreenIcon15_002_01},
-    {"BUTTON_PANEL_HOME_MENU-NORMAL + ICON_HOMESCREEN_ICON_15_004_01-NORMAL", &styleSetupIconHomescreenIcon15_004_01},
-    // Tutorial
-    {"PANELMAINMENUSETUPTUTORIAL", &styleSetupPanelMainMenuSetupTutorial},
-    {"BUTTONPAGINGTUTORIALPREVNORMAL", &styleSetupButtonPagingTutorialPrev},
-    {"BUTTONPAGINGTUTORIALNEXTNORMAL", &styleSetupButtonPagingTutorialNext},
-    {"BUTTONPANELCLOSENORMAL", &styleSetupButtonPanelClose_2},
 };
 
 // The style function of a look the tables give; a look the table lacks does
