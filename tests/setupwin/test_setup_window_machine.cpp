@@ -137,6 +137,26 @@ TEST_F(SetupWindowMachine, theGroup_keepsTheCardItShowedLast_whenEnteredAgainFro
     EXPECT_EQ(requests(), (Lines{"Mode 3,1"}));
 }
 
+TEST_F(SetupWindowMachine, theDisplayPagesTitleBar_leadsToTheSetupMenuOnPress_andHomeOnRelease)
+{
+    openDisplayPage();
+    press(kRootCrumb[0], kRootCrumb[1]);
+    EXPECT_EQ(selected(window().pageDeck()), 0);
+    release(kRootCrumb[0], kRootCrumb[1]);
+    selectPage(6);
+    EXPECT_EQ(machineCard(), 2);
+    requests();
+    press(kSecondCrumb[0], kSecondCrumb[1]);
+    EXPECT_EQ(machineCard(), 0);
+    release(kSecondCrumb[0], kSecondCrumb[1]);
+    tap(menuX(1), menuY(0));
+    requests();
+    press(kHome[0], kHome[1]);
+    EXPECT_EQ(requests(), Lines{});
+    release(kHome[0], kHome[1]);
+    EXPECT_EQ(requests(), (Lines{"Mode 3,183"}));
+}
+
 TEST_F(SetupWindowMachine, theDisplaySteps_landOnMultiplesOfFive_andStopDisabledAtTheLimits)
 {
     openDisplayPage();

@@ -91,6 +91,20 @@ TEST_F(SetupWindowSound, thePage_asksForMessageAndAudio_andItsCrumbLeavesItOnScr
     EXPECT_EQ(requests(), Lines{});
 }
 
+TEST_F(SetupWindowSound, theFirstCrumb_showsTheSetupMenuOnPress_andTheHomeButtonAsksForHomeOnRelease)
+{
+    openSound();
+    press(20, 22);
+    EXPECT_EQ(selected(window().pageDeck()), 0);
+    release(20, 22);
+    selectPage(4);
+    requests();
+    press(456, 22);
+    EXPECT_EQ(requests(), Lines{});
+    release(456, 22);
+    EXPECT_EQ(requests(), (Lines{"Mode 3,183"}));
+}
+
 TEST_F(SetupWindowSound, withSoundOff_theGridIsDead_theSwitchBringsItToLife_andSavesOnRelease)
 {
     openSound({"SWC", "ASL"});
