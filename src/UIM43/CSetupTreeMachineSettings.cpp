@@ -92,7 +92,7 @@ UIF::CUIFPanel* CSetupTreeBuild::buildMachineSettingsGroup()
         deck(0, 0, kWidth, kHeight, nullptr, styleOf("styleNormalFrameFlat"), kMachineSettingsCards);
     UIF::CUIFPanel* const cards[] = {
         buildMachineSettingsMenu(),
-        // The language page comes with its issue.
+        // The language page comes later; an empty card keeps the indices.
         emptyPage(),
         buildDisplayAndLightPage(),
         // Machine information, service, reset and calculator likewise.
