@@ -111,10 +111,8 @@ CUIWinSewing::~CUIWinSewing()
     if (m_tutorialStandIn != nullptr) {
         m_tutorialStandIn->release();
     }
-    for (UIF::CUIFDefaultValueModel* standIn : {m_selectionTypeStandIn, m_attributesChangedStandIn}) {
-        if (standIn != nullptr) {
-            standIn->release();
-        }
+    if (m_selectionTypeStandIn != nullptr) {
+        m_selectionTypeStandIn->release();
     }
 }
 

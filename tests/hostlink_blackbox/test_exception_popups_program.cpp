@@ -1,4 +1,4 @@
-// The exceptions and maintenance pop-ups in the running program: a host injects exceptions and a script broadcasts the stitch counters; the host sees the pop-ups, taps their buttons and reads what the machine answers.
+// The exceptions and maintenance pop-ups in the running program: a host injects exceptions and a script broadcasts the stitch counters; the host sees the pop-ups, taps their buttons and reads what the machine answers. The sewing controller's exceptions show as boxes only under the welcome text "DEBUG".
 #include "HostLinkProgramTest.h"
 #include "MachineScreen.h"
 #include "support/ScriptText.h"
@@ -45,6 +45,23 @@ protected:
             }
         }
         return count;
+    }
+    // Sets the welcome text through a script and waits until channel 1 tells
+    // the new value (the host listens to it).
+    bool setWelcomeText(hostlink::CHostLinkClient& host, const std::string& text)
+    {
+        const std::string change = element("CCmdPARChangeParameter",
+                                           "<ParamName>VXK_WELCOME_TEXT</ParamName><ParamValue v=\"VARIANT\">"
+                                           "<VARIANT_TYPE>4</VARIANT_TYPE><VARIANT_VALUE>" +
+                                               text + "</VARIANT_VALUE></ParamValue>");
+        const std::string notice = "4 259 " + text;
+        // The notice may come before the script's answer.
+        bool told = false;
+        const auto note = [&](const hostlink::SMessage& message) {
+            told = told || (message.channel == 1 && message.payload.size() >= 2 && message.payload.substr(2) == notice);
+        };
+        return runFile(host, "welcome.xml", change, note) == "onCmdExecuterSuccessful" &&
+               (told || awaitNotice(host, notice));
     }
     // Waits for the notice "4 <id> <value>" on channel 1 (a 16-bit little-endian length and the text).
     static bool awaitNotice(hostlink::CHostLinkClient& host, const std::string& notice)
@@ -123,6 +140,26 @@ TEST_F(ExceptionPopupsProgram, cleaningDueRepeated_asksForTheSetupCleaningPageOn
         requests += std::regex_search(*received, cleaningPage) ? 1 : 0;
     }
     EXPECT_EQ(requests, 1);
+}
+
+TEST_F(ExceptionPopupsProgram, sewingException_isABoxWithItsTextOnlyUnderTheWelcomeTextDEBUG)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
+    ASSERT_NE(host, nullptr);
+    CMachineScreen screen(*host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
+    ASSERT_TRUE(host->sendMessage(1, hostlink::encodeLongs({1, 259})));
+    ASSERT_TRUE(awaitNotice(*host, "4 259 Welcome"));
+    const auto exception = [&](const std::string& text) {
+        return inject(*host, "CMsgSWCException", "<Argument1>\"" + text + "\"</Argument1>");
+    };
+    // Another spelling shows nothing: had it shown a box, that box would
+    // stand first, before the one below.
+    ASSERT_TRUE(setWelcomeText(*host, "Debug"));
+    ASSERT_TRUE(exception("quiet"));
+    ASSERT_TRUE(setWelcomeText(*host, "DEBUG"));
+    ASSERT_TRUE(exception("boom"));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_exception_box.png"));
 }
 
 }  // namespace

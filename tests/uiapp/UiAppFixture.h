@@ -71,6 +71,7 @@ protected:
                 UICSew::CUICSewModelHasPatternNumber::destroyInstance();
                 UICSew::CUICSewModelIsDarningStitch::destroyInstance();
                 UICSew::CUICSewModelStitchPlateAlerted::destroyInstance();
+                UICSew::CUICSewModelAttributesChanged::destroyInstance();
             });
         }
         if (m_app != nullptr) {

@@ -23,6 +23,7 @@ inline void releaseSharedModels()
     UIM43::CUISewModelAttributesChangedModernStyle::destroyInstance();
     UICSew::CUICSewModelIsDarningStitch::destroyInstance();
     UICSew::CUICSewModelStitchPlateAlerted::destroyInstance();
+    UICSew::CUICSewModelAttributesChanged::destroyInstance();
 }
 
 class ZrgWinFixture : public testsupport::CWindowTreeFixture<UIM43::CUISubAppZRG, UIM43::CUIWinZRG> {
