@@ -62,7 +62,7 @@ constexpr std::int32_t kTripleStitch = 732;
 constexpr std::int32_t kModeIsCombination = 81;
 // A change of the presser-foot pressure that counts when nobody serves it.
 constexpr double kPressureSlack = 5.0;
-constexpr double kNear = 0.0001;
+constexpr double kNearEnough = 0.0001;
 
 // The length control.
 constexpr std::int32_t kLengthControlMode = 82;
@@ -95,7 +95,7 @@ bool differs(std::int32_t id, ECompare compare)
     case ECompare::kNear:
         if (scalars) {
             return std::fabs(static_cast<double>(current->getFloat()) - static_cast<double>(standard->getFloat())) >
-                   kNear;
+                   kNearEnough;
         }
         break;
     case ECompare::kBool:
