@@ -9,6 +9,7 @@
 #include <optional>
 #include <regex>
 #include <string>
+#include <vector>
 
 namespace hostlinkbb {
 namespace {
@@ -17,6 +18,9 @@ using testsupport::element;
 
 constexpr int kWaitMs = 10000;
 constexpr int kSettleMs = 1500;
+// The OK button of an information box.
+constexpr int kBoxOkX = 336 + 41;
+constexpr int kBoxOkY = 222 + 22;
 
 // A script command broadcasting the counter `name` with `value`.
 std::string counter(const std::string& name, int value)
@@ -47,7 +51,8 @@ protected:
         return count;
     }
     // Sets the welcome text through a script and waits until channel 1 tells
-    // the new value (the host listens to it).
+    // the new value (the host listens to it). The boxes asked for on channel
+    // 5 meanwhile go to `m_boxes`.
     bool setWelcomeText(hostlink::CHostLinkClient& host, const std::string& text)
     {
         const std::string change = element("CCmdPARChangeParameter",
@@ -59,10 +64,18 @@ protected:
         bool told = false;
         const auto note = [&](const hostlink::SMessage& message) {
             told = told || (message.channel == 1 && message.payload.size() >= 2 && message.payload.substr(2) == notice);
+            noteBox(message.channel, message.payload);
         };
         return runFile(host, "welcome.xml", change, note) == "onCmdExecuterSuccessful" &&
                (told || awaitNotice(host, notice));
     }
+    void noteBox(int channel, const std::string& payload)
+    {
+        if (channel == 5 && payload.find("CMsgUICMessageBoxShow") != std::string::npos) {
+            m_boxes.push_back(payload);
+        }
+    }
+    std::vector<std::string> m_boxes;
     // Waits for the notice "4 <id> <value>" on channel 1 (a 16-bit little-endian length and the text).
     static bool awaitNotice(hostlink::CHostLinkClient& host, const std::string& notice)
     {
@@ -153,13 +166,22 @@ TEST_F(ExceptionPopupsProgram, sewingException_isABoxWithItsTextOnlyUnderTheWelc
     const auto exception = [&](const std::string& text) {
         return inject(*host, "CMsgSWCException", "<Argument1>\"" + text + "\"</Argument1>");
     };
-    // Another spelling shows nothing: had it shown a box, that box would
-    // stand first, before the one below.
+    ASSERT_TRUE(subscribe(*host, "CMsgUICMessageBoxShow"));
+    // Another spelling asks for no box: one for "quiet" would come before
+    // the one for "boom", and would stay below it on the screen.
     ASSERT_TRUE(setWelcomeText(*host, "Debug"));
     ASSERT_TRUE(exception("quiet"));
     ASSERT_TRUE(setWelcomeText(*host, "DEBUG"));
     ASSERT_TRUE(exception("boom"));
+    while (m_boxes.empty() || m_boxes.back().find("boom") == std::string::npos) {
+        const std::optional<std::string> received = host->receiveMessageOn(5, kWaitMs);
+        ASSERT_TRUE(received.has_value()) << "no box for the exception";
+        noteBox(5, *received);
+    }
+    EXPECT_EQ(m_boxes.size(), 1u);
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_exception_box.png"));
+    ASSERT_TRUE(screen.tap(kBoxOkX, kBoxOkY));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
 }
 
 }  // namespace
