@@ -50,6 +50,7 @@ protected:
         UICUtil::CUIModelFoot::destroyInstance();
         UICSew::CUICSewModelHasPatternNumber::destroyInstance();
         UICSew::CUICSewModelStitchPlateAlerted::destroyInstance();
+        UICSew::CUICSewModelAttributesChanged::destroyInstance();
     }
     void build()
     {
