@@ -1,6 +1,7 @@
 #include "UICSew/CUICSewApp.h"
 
 #include "UICSew/CUICSewFeatureModels.h"
+#include "UICSew/CUICSewModelFootList.h"
 
 #include "UICSew/CUICSewControl.h"
 #include "UICSew/CUICSewStitchAdvisor.h"
@@ -33,6 +34,7 @@ namespace UICSew {
 
 UIF::CUIFColor& CUICSewApp::stitchLineColor = CUICSewStitchSnapshot::stitchLineColor;
 UIF::CUIFColor& CUICSewApp::forbiddenRangeColor = CUICSewStitchSnapshot::forbiddenRangeColor;
+CUICSewApp* CUICSewApp::s_errorHandlerOwner = nullptr;
 std::int32_t CUICSewApp::s_defaultThumbnailWidth = 0;
 std::int32_t CUICSewApp::s_defaultThumbnailHeight = 0;
 
@@ -40,6 +42,9 @@ CUICSewApp::CUICSewApp() = default;
 
 CUICSewApp::~CUICSewApp()
 {
+    if (s_errorHandlerOwner == this) {
+        s_errorHandlerOwner = nullptr;
+    }
     if (m_controller != nullptr) {
         container().remove(m_controller.get());
     }
@@ -89,11 +94,17 @@ bool CUICSewApp::isReady()
         m_resetStitchSettings = add(new CUIActionSewResetStitchSettings);
         m_clearStitchSettings = add(new CUIActionSewClearStitchSettings(control));
         m_showAdvisor = add(new CUIActionSewShowStitchAdvisor(stitchAdvisor()));
+        m_footList = add(new CUICSewModelFootList);
         m_presence = new UICUtil::CUIModelValue;
         m_presence->setMinimum(0.0f);
         m_presence->setMaximum(1.0f);
         m_presence->setValue(0.0f);
         container().add(m_presence);
+        // Listens on the thread of the build (the window thread).
+        if (s_errorHandlerOwner == nullptr) {
+            m_errorHandler = std::make_unique<CUICSewErrorHandler>();
+            s_errorHandlerOwner = this;
+        }
     }
     return true;
 }
@@ -176,6 +187,7 @@ void CUICSewApp::terminateThings()
     m_stitchLength = nullptr;
     m_lengthControl = nullptr;
     m_manualSegment = nullptr;
+    m_footList = nullptr;
 }
 
 CUICSewStitchAdvisor* CUICSewApp::stitchAdvisor()

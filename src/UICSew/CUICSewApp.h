@@ -20,6 +20,8 @@ class CUIModelValue;
 namespace UICSew {
 
 class CUICSewControl;
+class CUICSewErrorHandler;
+class CUICSewModelFootList;
 class CUICSewModelHasLengthControlFeature;
 class CUICSewModelIsManualSegmentFeatureActive;
 class CUICSewModelPresserFootWarning;
@@ -117,6 +119,12 @@ public:
     CUICSewModelStitchLength* stitchLengthModel() const { return m_stitchLength; }
     CUICSewModelHasLengthControlFeature* lengthControlFeatureModel() const { return m_lengthControl; }
     CUICSewModelIsManualSegmentFeatureActive* manualSegmentFeatureModel() const { return m_manualSegment; }
+    CUICSewModelFootList* footListModel() const { return m_footList; }
+    // Made last in the build of the first sewing application of the process
+    // and kept (not a thing of the container): the sewing and the
+    // stitch-regulator areas share it, so an exception shows one box. It
+    // goes with its application; null in the others.
+    CUICSewErrorHandler* errorHandler() const { return m_errorHandler.get(); }
 
     // The thumbnail size of a stored combination: three quarters of the
     // screen's width and a ninth of its height, 0 before the first
@@ -138,6 +146,8 @@ public:
 private:
     void setPresence(float value);
 
+    // The application that holds the process's error handler.
+    static CUICSewApp* s_errorHandlerOwner;
     static std::int32_t s_defaultThumbnailWidth;
     static std::int32_t s_defaultThumbnailHeight;
 
@@ -170,6 +180,8 @@ private:
     CUICSewModelStitchLength* m_stitchLength{nullptr};
     CUICSewModelHasLengthControlFeature* m_lengthControl{nullptr};
     CUICSewModelIsManualSegmentFeatureActive* m_manualSegment{nullptr};
+    CUICSewModelFootList* m_footList{nullptr};
+    std::unique_ptr<CUICSewErrorHandler> m_errorHandler;
     // 0: no limit given.
     std::int32_t m_stitchHistoryLimit{0};
     SStitchSnapshotSettings m_snapshot{};

@@ -51,6 +51,11 @@ CUICSewModelRecommendedPresserFootAlert* CUICSewModelRecommendedPresserFootAlert
     return g_instance;
 }
 
+CUICSewModelRecommendedPresserFootAlert* CUICSewModelRecommendedPresserFootAlert::existingInstance()
+{
+    return g_instance;
+}
+
 void CUICSewModelRecommendedPresserFootAlert::destroyInstance()
 {
     if (g_instance != nullptr) {

@@ -20,6 +20,8 @@ public:
     static constexpr const char* kStandardFoot = "1C";
 
     static CUICSewModelRecommendedPresserFootAlert* getInstance();
+    // The instance when there is one; makes none.
+    static CUICSewModelRecommendedPresserFootAlert* existingInstance();
     static void destroyInstance();
 
     std::int32_t state() const { return m_state; }

@@ -1,6 +1,7 @@
-// Process-wide small sewing models over the current parameter values: whether the pattern has a number, whether it is a darning stitch, whether it is wider than the stitch plate.
+// Small sewing models over the current parameter values: whether the pattern has a number, whether it is a darning stitch, whether it is wider than the stitch plate, whether its stitch settings differ from their defaults, and the length-control buttons.
 #pragma once
 
+#include "PARI/CMsgPARChangeParameter.h"
 #include "PARI/CMsgPARParameterChanged.h"
 #include "UIF/CUIFPresentationModel.h"
 #include "UIF/CUIFValueModel.h"
@@ -68,6 +69,59 @@ protected:
 private:
     CUICSewModelStitchPlateAlerted();
     ~CUICSewModelStitchPlateAlerted() override;
+};
+
+class CUICSewModelRecommendedPresserFootAlert;
+
+// Selected while a stitch setting of the pattern differs from its default
+// (worked out on each request). Made with the recommended presser-foot
+// alert, which it holds until it goes.
+class CUICSewModelAttributesChanged : public CUICSewListeningModel, public UIF::CUIFPresentationModel {
+public:
+    // The stitch-regulator sub modes, where the securing stitches do not count.
+    static constexpr std::int32_t kSubModeFreeHand = 5;
+    static constexpr std::int32_t kSubModeZrgSewing = 6;
+
+    static CUICSewModelAttributesChanged* getInstance();
+    // Also lets the presser-foot alert go.
+    static void destroyInstance();
+    bool isSelected() override;
+    CUICSewModelRecommendedPresserFootAlert* footAlert() const { return m_footAlert; }
+
+protected:
+    void notify() override { notifyObservers(); }
+
+private:
+    CUICSewModelAttributesChanged();
+    ~CUICSewModelAttributesChanged() override;
+
+    CUICSewModelRecommendedPresserFootAlert* m_footAlert;
+};
+
+// One length-control button of the sewing windows, by its code 0 to 6:
+// 0 the length counter, 1 the length of the pattern, 2 manual, 3 and 4 the
+// stitch counter on and off, 5 the stitch counter's toggle, 6 the column of
+// them all. Value 1 while selected; setting any value asks the owner of the
+// code's parameter for its change. Made per widget on the window thread.
+class CUICSewModelLengthControlMode : public CUICSewListeningModel,
+                                      public UIF::CUIFValueModel,
+                                      public PARI::CMsgPARChangeParameter::CMsgPARChangeParameterSender {
+public:
+    explicit CUICSewModelLengthControlMode(std::int32_t code);
+
+    std::int32_t code() const { return m_code; }
+    bool isPressed() override;
+    bool isEnabled() override;
+    bool isSelected() override;
+    float value() override { return isSelected() ? 1.0f : 0.0f; }
+    float maximum() override { return 1.0f; }
+    void setValue(float value) override;
+
+protected:
+    void notify() override { notifyObservers(); }
+
+private:
+    std::int32_t m_code;
 };
 
 }  // namespace UICSew

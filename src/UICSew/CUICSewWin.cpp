@@ -211,6 +211,11 @@ CUICSewModelPresserFootWarning* CUICSewWin::getPresserFootWarningModel() const
     return m_app != nullptr ? m_app->presserFootWarningModel() : nullptr;
 }
 
+CUICSewModelFootList* CUICSewWin::getFootListModel() const
+{
+    return m_app != nullptr ? m_app->footListModel() : nullptr;
+}
+
 CUICSewWin::CActionGestureDelete* CUICSewWin::createActionGestureDelete()
 {
     UICI::IUIAction* const remove = m_app != nullptr ? m_app->removePatternAction() : nullptr;

@@ -19,6 +19,7 @@ namespace UICSew {
 
 class CUICSewApp;
 class CUICSewControl;
+class CUICSewModelFootList;
 class CUICSewModelHasLengthControlFeature;
 class CUICSewModelIsManualSegmentFeatureActive;
 class CUICSewModelPresserFootWarning;
@@ -120,6 +121,7 @@ public:
     CUICSewModelHasLengthControlFeature* getHasLengthControlFeatureModel() const;
     CUICSewModelIsManualSegmentFeatureActive* getManualSegmentFeatureActiveModel() const;
     CUICSewModelPresserFootWarning* getPresserFootWarningModel() const;
+    CUICSewModelFootList* getFootListModel() const;
 
     // New actions around the application's remove-pattern action (a missing
     // one is an assertion and gives null).

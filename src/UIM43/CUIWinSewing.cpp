@@ -1,7 +1,6 @@
 #include "UIM43/CUIWinSewing.h"
 
 #include "UIM43/CTreeBuilder.h"
-#include "UIM43/CUISewModelAttributesChangedModernStyle.h"
 #include "UIM43/CUISubAppSewing.h"
 #include "UIM43/MsgBoxLooks.h"
 #include "UIM43/ServiceStyles.h"
@@ -111,10 +110,8 @@ CUIWinSewing::~CUIWinSewing()
     if (m_tutorialStandIn != nullptr) {
         m_tutorialStandIn->release();
     }
-    for (UIF::CUIFDefaultValueModel* standIn : {m_selectionTypeStandIn, m_attributesChangedStandIn}) {
-        if (standIn != nullptr) {
-            standIn->release();
-        }
+    if (m_selectionTypeStandIn != nullptr) {
+        m_selectionTypeStandIn->release();
     }
 }
 
@@ -633,7 +630,7 @@ void CUIWinSewing::titleRow(CTreeBuilder& builder, UIF::CUIFPanel* panel, bool w
     CTreeBuilder::attach(panel, breadcrumbFirstDeck());
     auto* backButton =
         CTreeBuilder::shape(new UIF::CUIFActionButton(back.x, back.y, back.width, back.height,
-                                                      CUISewModelAttributesChangedModernStyle::getInstance()),
+                                                      UICSew::CUICSewModelAttributesChanged::getInstance()),
                             styleBACK, false);
     builder.selectCard(backButton, CTreeBuilder::EWhen::kClick, m_rightDeck, 0);
     auto* close = CTreeBuilder::shape(new UIF::CUIFActionButton(202, 3, 39, 39), styleBUTTONPANELCLOSE, false);

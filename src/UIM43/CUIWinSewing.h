@@ -165,9 +165,9 @@ public:
     // may be chosen); a model of the window's own while there is no
     // controller (an area never entered).
     UIF::CUIFValueModel* modelPatternSelectionType();
-    // Until the sewing screens have it: whether a stitch attribute differs
-    // from its default (selected); a model of the window's own.
-    UIF::CUIFValueModel* getAttributesChangedModel();
+    // The sewing screens' process-wide model: selected while a stitch
+    // attribute differs from its default.
+    UIF::CUIFPresentationModel* getAttributesChangedModel();
     struct SIDialogPage;
 
     // The looks of the window's own widgets (those other windows use too
@@ -647,7 +647,6 @@ private:
     UIF::CUIFCardDeck* m_rightDeck{nullptr};
     std::unique_ptr<UICI::CUIParameters> m_parameters;
     UIF::CUIFDefaultValueModel* m_selectionTypeStandIn{nullptr};
-    UIF::CUIFDefaultValueModel* m_attributesChangedStandIn{nullptr};
     UIF::CUIFCardDeck* m_iDialogPages{nullptr};
     UIF::CUIFColor m_stitchColour;
     UIF::CUIFColor m_highlightColour;

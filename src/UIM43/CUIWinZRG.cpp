@@ -85,7 +85,6 @@ CUIWinZRG::~CUIWinZRG()
     releaseModel(m_catalogStandIn);
     releaseModel(m_snapshotStandIn);
     releaseModel(m_allSelectedStandIn);
-    releaseModel(m_attributesStandIn);
 }
 
 void CUIWinZRG::close()
@@ -184,8 +183,7 @@ UIF::CUIFValueModel* CUIWinZRG::modelAllPatternsSelected()
 
 UIF::CUIFPresentationModel* CUIWinZRG::modelAttributesChanged()
 {
-    // Never alert until the sewing screens compare the attributes.
-    return standIn(m_attributesStandIn);
+    return UICSew::CUICSewModelAttributesChanged::getInstance();
 }
 
 UIF::CUIFPresentationModel* CUIWinZRG::stitchSnapshotCombination()

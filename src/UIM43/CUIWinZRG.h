@@ -157,7 +157,6 @@ private:
     UIF::CUIFValueModel* m_catalogStandIn{nullptr};
     UIF::CUIFDefaultPresentationModel* m_snapshotStandIn{nullptr};
     UIF::CUIFValueModel* m_allSelectedStandIn{nullptr};
-    UIF::CUIFDefaultPresentationModel* m_attributesStandIn{nullptr};
 };
 
 }  // namespace UIM43

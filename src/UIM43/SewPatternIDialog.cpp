@@ -7,6 +7,8 @@
 #include "UIM43/SewingLookNames.h"
 #include "UIM43/SewingLooks.h"
 
+#include "UICSew/CUICSewSmallModels.h"
+
 #include "UIF/CUIFActionButton.h"
 #include "UIF/CUIFActionSelectValue.h"
 #include "UIF/CUIFCardDeck.h"
@@ -124,13 +126,9 @@ UIF::CUIFPanel* panel(const SPlace& place, CTreeBuilder::Look look, bool contain
 
 }  // namespace
 
-UIF::CUIFValueModel* CUIWinSewing::getAttributesChangedModel()
+UIF::CUIFPresentationModel* CUIWinSewing::getAttributesChangedModel()
 {
-    if (m_attributesChangedStandIn == nullptr) {
-        m_attributesChangedStandIn = new UIF::CUIFDefaultValueModel;
-        m_attributesChangedStandIn->retain();
-    }
-    return m_attributesChangedStandIn;
+    return UICSew::CUICSewModelAttributesChanged::getInstance();
 }
 
 void CUIWinSewing::iDialogOpener(CTreeBuilder& builder, UIF::CUIFWidget* widget, bool resetPage)

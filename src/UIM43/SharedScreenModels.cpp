@@ -22,6 +22,8 @@ void releaseSharedScreenModels()
     UICSew::CUICSewModelHasPatternNumber::destroyInstance();
     UICSew::CUICSewModelIsDarningStitch::destroyInstance();
     UICSew::CUICSewModelStitchPlateAlerted::destroyInstance();
+    // Before the alert: the changed-settings model holds it and lets it go.
+    UICSew::CUICSewModelAttributesChanged::destroyInstance();
     UICSew::CUICSewModelRecommendedPresserFootAlert::destroyInstance();
 }
 

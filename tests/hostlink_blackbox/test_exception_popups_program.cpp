@@ -1,4 +1,4 @@
-// The exceptions and maintenance pop-ups in the running program: a host injects exceptions and a script broadcasts the stitch counters; the host sees the pop-ups, taps their buttons and reads what the machine answers.
+// The exceptions and maintenance pop-ups in the running program: a host injects exceptions and a script broadcasts the stitch counters; the host sees the pop-ups, taps their buttons and reads what the machine answers. The sewing controller's exceptions show as boxes only under the welcome text "DEBUG".
 #include "HostLinkProgramTest.h"
 #include "MachineScreen.h"
 #include "support/ScriptText.h"
@@ -9,6 +9,7 @@
 #include <optional>
 #include <regex>
 #include <string>
+#include <vector>
 
 namespace hostlinkbb {
 namespace {
@@ -17,6 +18,9 @@ using testsupport::element;
 
 constexpr int kWaitMs = 10000;
 constexpr int kSettleMs = 1500;
+// The OK button of an information box.
+constexpr int kBoxOkX = 336 + 41;
+constexpr int kBoxOkY = 222 + 22;
 
 // A script command broadcasting the counter `name` with `value`.
 std::string counter(const std::string& name, int value)
@@ -46,6 +50,32 @@ protected:
         }
         return count;
     }
+    // Sets the welcome text through a script and waits until channel 1 tells
+    // the new value (the host listens to it). The boxes asked for on channel
+    // 5 meanwhile go to `m_boxes`.
+    bool setWelcomeText(hostlink::CHostLinkClient& host, const std::string& text)
+    {
+        const std::string change = element("CCmdPARChangeParameter",
+                                           "<ParamName>VXK_WELCOME_TEXT</ParamName><ParamValue v=\"VARIANT\">"
+                                           "<VARIANT_TYPE>4</VARIANT_TYPE><VARIANT_VALUE>" +
+                                               text + "</VARIANT_VALUE></ParamValue>");
+        const std::string notice = "4 259 " + text;
+        // The notice may come before the script's answer.
+        bool told = false;
+        const auto note = [&](const hostlink::SMessage& message) {
+            told = told || (message.channel == 1 && message.payload.size() >= 2 && message.payload.substr(2) == notice);
+            noteBox(message.channel, message.payload);
+        };
+        return runFile(host, "welcome.xml", change, note) == "onCmdExecuterSuccessful" &&
+               (told || awaitNotice(host, notice));
+    }
+    void noteBox(int channel, const std::string& payload)
+    {
+        if (channel == 5 && payload.find("CMsgUICMessageBoxShow") != std::string::npos) {
+            m_boxes.push_back(payload);
+        }
+    }
+    std::vector<std::string> m_boxes;
     // Waits for the notice "4 <id> <value>" on channel 1 (a 16-bit little-endian length and the text).
     static bool awaitNotice(hostlink::CHostLinkClient& host, const std::string& notice)
     {
@@ -123,6 +153,35 @@ TEST_F(ExceptionPopupsProgram, cleaningDueRepeated_asksForTheSetupCleaningPageOn
         requests += std::regex_search(*received, cleaningPage) ? 1 : 0;
     }
     EXPECT_EQ(requests, 1);
+}
+
+TEST_F(ExceptionPopupsProgram, sewingException_isABoxWithItsTextOnlyUnderTheWelcomeTextDEBUG)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
+    ASSERT_NE(host, nullptr);
+    CMachineScreen screen(*host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
+    ASSERT_TRUE(host->sendMessage(1, hostlink::encodeLongs({1, 259})));
+    ASSERT_TRUE(awaitNotice(*host, "4 259 Welcome"));
+    const auto exception = [&](const std::string& text) {
+        return inject(*host, "CMsgSWCException", "<Argument1>\"" + text + "\"</Argument1>");
+    };
+    ASSERT_TRUE(subscribe(*host, "CMsgUICMessageBoxShow"));
+    // Another spelling asks for no box: one for "quiet" would come before
+    // the one for "boom", and would stay below it on the screen.
+    ASSERT_TRUE(setWelcomeText(*host, "Debug"));
+    ASSERT_TRUE(exception("quiet"));
+    ASSERT_TRUE(setWelcomeText(*host, "DEBUG"));
+    ASSERT_TRUE(exception("boom"));
+    while (m_boxes.empty() || m_boxes.back().find("boom") == std::string::npos) {
+        const std::optional<std::string> received = host->receiveMessageOn(5, kWaitMs);
+        ASSERT_TRUE(received.has_value()) << "no box for the exception";
+        noteBox(5, *received);
+    }
+    EXPECT_EQ(m_boxes.size(), 1u);
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_exception_box.png"));
+    ASSERT_TRUE(screen.tap(kBoxOkX, kBoxOkY));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "SandboxArchive.h"
 
 #include "support/FileBytes.h"
+#include "support/ScriptText.h"
 
 #include <gtest/gtest.h>
 
@@ -152,10 +153,21 @@ TEST_F(PopupsProgram, welcomeTextInTheData_theStartShowsItOnTheLogo_thenTheSewin
     ASSERT_TRUE(m_link.start());
     std::unique_ptr<hostlink::CHostLinkClient> host = m_link.connectHost();
     ASSERT_NE(host, nullptr);
-    ASSERT_TRUE(awaitChannels(*host, {85}));
+    ASSERT_TRUE(awaitChannels(*host, {2, 85}));
     CMachineScreen screen(*host);
-    // The machine controller keeps the welcome screen up for a while.
-    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "welcome_debug_text.png"));
+    // "DEBUG" is the text that keeps the welcome screen up for ten seconds,
+    // time for the host to see it. It is also the setting that shows the
+    // sewing controller's notes as boxes, and the pattern the sewing area
+    // loads on entry brings the processor's notes on the defaults it added:
+    // once the host has seen the logo it gives the machine its usual text
+    // back, and the sewing area starts as in any other start.
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "welcome_debug_text.png"));
+    const std::string usual =
+        testsupport::element("CCmdPARChangeParameter",
+                             "<ParamName>VXK_WELCOME_TEXT</ParamName><ParamValue v=\"VARIANT\">"
+                             "<VARIANT_TYPE>4</VARIANT_TYPE><VARIANT_VALUE>Welcome</VARIANT_VALUE>"
+                             "</ParamValue>");
+    ASSERT_EQ(runFile(*host, "welcome.xml", usual), "onCmdExecuterSuccessful");
     if (!screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png")) {
         EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
     }

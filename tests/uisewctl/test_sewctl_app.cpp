@@ -4,6 +4,7 @@
 
 #include "UICSew/CUICSewApp.h"
 #include "UICSew/CUICSewFeatureModels.h"
+#include "UICSew/CUICSewModelFootList.h"
 #include "UICSew/CUIActionSewAddPatternToPersonalProgram.h"
 #include "UICSew/CUIActionSewClearStitchSettings.h"
 #include "UICSew/CUIActionSewEscape.h"
@@ -101,6 +102,7 @@ TEST_F(SewApp, build_registersTheMembersInTheirOrder_controllerFirst_andThePrese
             app.resetStitchSettingsAction(),
             app.clearStitchSettingsAction(),
             app.showAdvisorAction(),
+            app.footListModel(),
             app.presenceModel(),
         };
         ASSERT_EQ(app.container().thingCount(), std::size(expected));
@@ -114,8 +116,23 @@ TEST_F(SewApp, build_registersTheMembersInTheirOrder_controllerFirst_andThePrese
         EXPECT_EQ(app.presenceModel()->minimum(), 0.0f);
         EXPECT_EQ(app.presenceModel()->maximum(), 1.0f);
         EXPECT_STREQ(app.getName(), "UISubAppSewing");
+        // The error handler is made, but not as a thing of the container.
+        EXPECT_NE(app.errorHandler(), nullptr);
     });
     EXPECT_EQ(presence(), 0.0f);
+}
+
+TEST_F(SewApp, errorHandler_onlyTheFirstApplicationOfTheProcessMakesOne)
+{
+    make();
+    runOn(m_ui, [this] {
+        UICSew::CUICSewApp second;
+        EXPECT_TRUE(second.isReady());
+        EXPECT_TRUE(second.container().isReady());
+        EXPECT_EQ(second.errorHandler(), nullptr);
+        EXPECT_NE(m_app->errorHandler(), nullptr);
+        second.terminate();
+    });
 }
 
 TEST_F(SewApp, presence_isOneWhileLeftOrInitialising_andZeroWhileEnteredOrAfterARunModeChange)

@@ -1,13 +1,16 @@
 // The sewing application's small models over its parameter adapters (length control, manual segments, presser-foot
-// warning, stitch length) and the sewing error handler.
+// warning, stitch length), the process-wide sewing models (changed attributes, plate alert, pattern number, darning),
+// the length-control buttons, the presser-foot list and the sewing error handler.
 #include "UiParamsFixture.h"
 
 #include "UICSew/CUICSewFeatureModels.h"
+#include "UICSew/CUICSewModelFootList.h"
 #include "UICSew/CUICSewModelRecommendedPresserFootAlert.h"
 #include "UICSew/CUICSewSmallModels.h"
 #include "UICI/CMsgUICMessageBoxShow.h"
 #include "UICI/CUIParameters.h"
 #include "SWCI/CMsgSWCException.h"
+#include "MACI/CMsgMACSystemModeChanged.h"
 
 #include <mutex>
 #include <string>
@@ -299,6 +302,336 @@ TEST_F(SewFeatureModels, patternNumberAndDarning_selectedWhileTheirParameterIsSe
         CUICSewModelHasPatternNumber::destroyInstance();
         CUICSewModelIsDarningStitch::destroyInstance();
     });
+}
+
+// A parameter whose DEFAULT is `standard` and whose TEMP is `current`.
+template <typename T> PARI::CParameter* changed(std::int32_t id, T standard, T current)
+{
+    auto* parameter = new PARI::CParameter(static_cast<std::uint16_t>(id), new PARI::CVariant(standard));
+    parameter->setValue(new PARI::CVariant(current));
+    return parameter;
+}
+
+class SewAttributesChanged : public SewFeatureModels {
+protected:
+    void TearDown() override
+    {
+        ui([] { UICSew::CUICSewModelAttributesChanged::destroyInstance(); });
+        MACI::CMsgMACSystemModeChanged::resetCurrentSystemMode();
+        SewFeatureModels::TearDown();
+    }
+    bool selected()
+    {
+        bool answer = false;
+        ui([&] { answer = UICSew::CUICSewModelAttributesChanged::getInstance()->isSelected(); });
+        return answer;
+    }
+    // Forgets every value (the model reads the store on each request).
+    static void forget() { PARI::CCurrentValueTable::getInstance().releaseAll(); }
+};
+
+TEST_F(SewAttributesChanged, eachStitchSettingCountsByItsOwnComparison)
+{
+    struct SCase {
+        const char* label;
+        PARI::CParameter* (*make)();
+        bool selected;
+    };
+    const SCase cases[] = {
+        {"plate width within a ten-thousandth", [] { return changed(67, 5.5f, 5.50005f); }, false},
+        {"plate width beyond", [] { return changed(67, 5.5f, 5.5003f); }, true},
+        {"plate name", [] { return changed(525, std::string("A"), std::string("B")); }, true},
+        {"same needle name", [] { return changed(534, std::string("80"), std::string("80")); }, false},
+        {"needle name", [] { return changed(534, std::string("80"), std::string("90")); }, true},
+        {"permanent reverse", [] { return changed(226, false, true); }, true},
+        {"sibling index", [] { return changed(562, std::int32_t{0}, std::int32_t{1}); }, true},
+        {"triple stitch", [] { return changed(732, std::int32_t{0}, std::int32_t{1}); }, true},
+        {"back stepping", [] { return changed(319, true, false); }, true},
+        {"balance x", [] { return changed(12, 0.0f, 0.001f); }, true},
+        {"balance y within", [] { return changed(13, 0.0f, 0.00005f); }, false},
+        {"pressure 3 above, nobody serves it", [] { return changed(160, std::int32_t{4}, std::int32_t{7}); }, false},
+        {"pressure 6 above, nobody serves it", [] { return changed(160, std::int32_t{4}, std::int32_t{10}); }, true},
+        {"needle width", [] { return changed(65, 0.7f, 0.8f); }, true},
+        {"thread tension", [] { return changed(14, 4.0f, 4.5f); }, true},
+        {"mirror horizontal", [] { return changed(34, false, true); }, true},
+        {"mirror vertical", [] { return changed(37, false, true); }, true},
+        {"elongation", [] { return changed(183, std::int32_t{1}, std::int32_t{2}); }, true},
+        {"skip stitches", [] { return changed(213, std::int32_t{0}, std::int32_t{1}); }, true},
+        {"cutting space", [] { return changed(128, 1.0f, 1.5f); }, true},
+        {"securing stitches", [] { return changed(56, false, true); }, true},
+        {"elongation size", [] { return changed(520, 1.0f, 1.2f); }, true},
+        {"density", [] { return changed(521, 0.4f, 0.3f); }, true},
+        {"needle offset", [] { return changed(214, 0.0f, 0.2f); }, true},
+        {"a value without a default is not compared",
+         [] {
+             auto* parameter = new PARI::CParameter(12);
+             parameter->setValue(new PARI::CVariant(0.3f));
+             return parameter;
+         },
+         false},
+        {"the stitch-regulator settings only notify", [] { return changed(102, false, true); }, false},
+        {"the pattern repeat count without a mode", [] { return changed(23, std::int32_t{1}, std::int32_t{3}); },
+         false},
+    };
+    CObserver observer;
+    ui([&] { UICSew::CUICSewModelAttributesChanged::getInstance()->addObserver(&observer); });
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        forget();
+        const int before = observer.changes;
+        publish(c.make());
+        EXPECT_EQ(selected(), c.selected);
+        EXPECT_EQ(observer.changes, before + 1);
+    }
+    ui([&] { UICSew::CUICSewModelAttributesChanged::getInstance()->removeObserver(&observer); });
+}
+
+TEST_F(SewAttributesChanged, pressureThreeAboveItsDefault_countsOnlyWhileSomeoneServesIt)
+{
+    publish(changed(160, std::int32_t{4}, std::int32_t{7}));
+    EXPECT_FALSE(selected());
+    own(160);
+    EXPECT_TRUE(selected());
+}
+
+TEST_F(SewAttributesChanged, userSettingsAndRepeatCounts_followTheMode_securingStitchesNotInTheRegulatorSubModes)
+{
+    constexpr std::int32_t kCombination = 81;
+    publish(585, true);
+    EXPECT_FALSE(selected());
+    publish(kCombination, false);
+    EXPECT_TRUE(selected());
+    publish(kCombination, true);
+    EXPECT_FALSE(selected());
+    publish(changed(22, std::int32_t{1}, std::int32_t{2}));
+    EXPECT_TRUE(selected());
+    publish(changed(23, std::int32_t{1}, std::int32_t{3}));
+    publish(585, false);
+    publish(kCombination, false);
+    // The single pattern's count now; the combination's no longer.
+    EXPECT_TRUE(selected());
+    publish(23, std::int32_t{1});
+    EXPECT_FALSE(selected());
+
+    publish(changed(56, false, true));
+    for (const auto& [subMode, counted] : {std::pair{0, true}, std::pair{5, false}, std::pair{6, false}}) {
+        SCOPED_TRACE(subMode);
+        MACI::CMsgMACSystemModeChanged::CMsgMACSystemModeChangedSender().sendMsgMACSystemModeChanged(0, subMode);
+        settle();
+        EXPECT_EQ(selected(), counted);
+    }
+}
+
+TEST_F(SewAttributesChanged, isMadeWithTheRecommendedFootAlert_andTakesItAlong)
+{
+    using UICSew::CUICSewModelRecommendedPresserFootAlert;
+    ui([] {
+        UICSew::CUICSewModelAttributesChanged* const model = UICSew::CUICSewModelAttributesChanged::getInstance();
+        ASSERT_NE(model->footAlert(), nullptr);
+        EXPECT_EQ(model->footAlert(), CUICSewModelRecommendedPresserFootAlert::getInstance());
+    });
+    // The alert follows its parameters from then on.
+    publish(new PARI::CParameter(350, new PARI::CVariant("5")));
+    publish(new PARI::CParameter(217, new PARI::CVariant("1C")));
+    ui([] {
+        EXPECT_EQ(UICSew::CUICSewModelAttributesChanged::getInstance()->footAlert()->state(),
+                  CUICSewModelRecommendedPresserFootAlert::kAlert);
+        UICSew::CUICSewModelAttributesChanged::destroyInstance();
+        // A new alert is made on the next demand, from the values as they are.
+        EXPECT_EQ(CUICSewModelRecommendedPresserFootAlert::getInstance()->footText(), std::string("5"));
+        CUICSewModelRecommendedPresserFootAlert::destroyInstance();
+    });
+}
+
+class SewLengthControlMode : public SewFeatureModels {
+protected:
+    void SetUp() override
+    {
+        SewFeatureModels::SetUp();
+        ui([this] {
+            for (std::int32_t code = 0; code <= 6; ++code) {
+                m_modes.push_back(new UICSew::CUICSewModelLengthControlMode(code));
+                m_modes.back()->retain();
+            }
+        });
+    }
+    void TearDown() override
+    {
+        ui([this] {
+            for (UICSew::CUICSewModelLengthControlMode* mode : m_modes) {
+                mode->release();
+            }
+            m_modes.clear();
+        });
+        SewFeatureModels::TearDown();
+    }
+    // One character per code 0..6: "1" selected, "0" not.
+    std::string selectedCodes()
+    {
+        std::string answer;
+        ui([&] {
+            for (UICSew::CUICSewModelLengthControlMode* mode : m_modes) {
+                answer += mode->isSelected() ? '1' : '0';
+                EXPECT_EQ(mode->value(), mode->isSelected() ? 1.0f : 0.0f);
+            }
+        });
+        return answer;
+    }
+    std::string enabledCodes()
+    {
+        std::string answer;
+        ui([&] {
+            for (UICSew::CUICSewModelLengthControlMode* mode : m_modes) {
+                answer += mode->isEnabled() ? '1' : '0';
+            }
+        });
+        return answer;
+    }
+    std::vector<UICSew::CUICSewModelLengthControlMode*> m_modes;
+};
+
+TEST_F(SewLengthControlMode, selectedCodeByTheMode_code6WhileAnyFeatureApplies_code5PressedAtThree)
+{
+    struct SCase {
+        std::int32_t mode;
+        const char* selected;
+    };
+    const SCase cases[] = {
+        {1, "0100001"}, {7, "0100001"}, {2, "0001011"}, {3, "0000111"}, {4, "0010001"},
+        {5, "1000001"}, {6, "1000001"}, {0, "0000001"}, {8, "0000001"},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.mode);
+        publish(82, c.mode);
+        EXPECT_EQ(selectedCodes(), c.selected);
+        ui([&] {
+            for (UICSew::CUICSewModelLengthControlMode* mode : m_modes) {
+                EXPECT_EQ(mode->isPressed(), mode->code() == 5 && c.mode == 3) << mode->code();
+            }
+        });
+    }
+    PARI::CCurrentValueTable::getInstance().releaseAll();
+    EXPECT_EQ(selectedCodes(), "0000000");
+    publish(61, false);
+    EXPECT_EQ(selectedCodes(), "0000001");
+}
+
+TEST_F(SewLengthControlMode, enabledByTheFeaturesThatApply_noneInCombinationMode)
+{
+    EXPECT_EQ(enabledCodes(), "0000000");
+    publish(123, false);
+    EXPECT_EQ(enabledCodes(), "0001110");
+    publish(82, std::int32_t{2});
+    EXPECT_EQ(enabledCodes(), "0001111");
+    publish(61, false);
+    EXPECT_EQ(enabledCodes(), "1111111");
+    publish(81, false);
+    EXPECT_EQ(enabledCodes(), "1111111");
+    publish(81, true);
+    EXPECT_EQ(enabledCodes(), "0000000");
+    EXPECT_EQ(selectedCodes().back(), '0');
+}
+
+TEST_F(SewLengthControlMode, settingAValue_asksForTheCodesChange)
+{
+    for (const std::int32_t id : {314, 122, 61, 123}) {
+        own(id);
+    }
+    const auto requests = [this](std::int32_t code) {
+        ui([&] { m_modes[static_cast<std::size_t>(code)]->setValue(0.0f); });
+        settle();
+        std::vector<std::string> texts;
+        for (const PARI::CParameterRef& request : m_owner->take()) {
+            texts.push_back(std::to_string(request->getId()) + "=" + requestText(request));
+        }
+        return texts;
+    };
+    using Texts = std::vector<std::string>;
+    // Without the length counter the length measurement is switched.
+    EXPECT_EQ(requests(0), Texts{"122=true"});
+    EXPECT_EQ(requests(1), Texts{"122=false"});
+    publish(314, true);
+    EXPECT_EQ(requests(0), Texts{"314=false"});
+    EXPECT_EQ(requests(1), Texts{"314=false"});
+    EXPECT_EQ(requests(2), Texts{"61=true"});
+    EXPECT_EQ(requests(3), Texts{"123=true"});
+    EXPECT_EQ(requests(4), Texts{"123=false"});
+    EXPECT_EQ(requests(5), Texts{"123=true"});
+    publish(123, true);
+    EXPECT_EQ(requests(5), Texts{"123=false"});
+    EXPECT_EQ(requests(6), Texts{});
+}
+
+class SewFootList : public SewFeatureModels {
+protected:
+    void SetUp() override
+    {
+        SewFeatureModels::SetUp();
+        ui([this] {
+            m_list = new UICSew::CUICSewModelFootList;
+            m_list->isReady();
+        });
+    }
+    void TearDown() override
+    {
+        ui([this] { m_list->terminate(); });
+        SewFeatureModels::TearDown();
+    }
+    std::string helpPage()
+    {
+        std::string page;
+        ui([&] { page = m_list->helpModel()->helpPage(); });
+        return page;
+    }
+    UICSew::CUICSewModelFootList* m_list{nullptr};
+};
+
+// Notes which of two models told it first.
+class COrderNotes : public UIF::CUIFModelCB {
+public:
+    COrderNotes(std::string& notes, char mark) : m_notes(notes), m_mark(mark) {}
+    void modelChanged() override { m_notes += m_mark; }
+
+private:
+    std::string& m_notes;
+    char m_mark;
+};
+
+TEST_F(SewFootList, theAlternativeFeet_withTheirPicturesAndHelpPages_choosingAsksForTheFoot)
+{
+    own(UICSew::CUICSewModelFootList::kChosenFootId);
+    std::string order;
+    COrderNotes help(order, 'h');
+    COrderNotes list(order, 'l');
+    ui([&] {
+        m_list->helpModel()->addObserver(&help);
+        m_list->addObserver(&list);
+    });
+    publish(new PARI::CParameter(218, new PARI::CVariant("1C, 26")));
+    publish(new PARI::CParameter(234, new PARI::CVariant("26")));
+    EXPECT_EQ(order, "hlhl");
+    ui([&] {
+        EXPECT_EQ(m_list->minimum(), 0.0f);
+        EXPECT_EQ(m_list->maximum(), 1.0f);
+        EXPECT_EQ(m_list->value(), 1.0f);
+        ASSERT_NE(m_list->itemModel(0.0f), nullptr);
+        EXPECT_STREQ(m_list->itemModel(0.0f)->helpPage(), "presser_foot_1C");
+        EXPECT_EQ(m_list->itemModel(2.0f), nullptr);
+        m_list->helpModel()->removeObserver(&help);
+        m_list->removeObserver(&list);
+    });
+    // No foot chosen yet through the list: no page.
+    EXPECT_EQ(helpPage(), "");
+    ui([&] { m_list->setValue(0.0f); });
+    settle();
+    EXPECT_EQ(helpPage(), "presser_foot_1C");
+    const std::vector<PARI::CParameterRef> requests = m_owner->take();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requestText(requests.front()), "1C");
+    ui([&] { m_list->setValue(1.0f); });
+    EXPECT_EQ(helpPage(), "presser_foot_26");
+    ui([&] { m_list->setValue(5.0f); });
+    EXPECT_EQ(helpPage(), "");
 }
 
 TEST_F(SewFeatureModels, errorHandler_showsTheExceptionOnlyWhileTheWelcomeTextIsDebug)
