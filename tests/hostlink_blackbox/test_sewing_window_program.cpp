@@ -34,14 +34,14 @@ protected:
 
     // The reply to the channel-4 command `command`; notifications that come
     // first are acknowledged as a host does.
-    static std::optional<std::string> askAdx(hostlink::CHostLinkClient& host, const std::string& command)
+    static std::optional<std::string> askAdx(hostlink::CHostLinkClient& host, const std::string& command,
+                                             int limitMs = CMachineScreen::kWaitMs)
     {
         if (!host.sendMessage(hostlink::kDataExchangeChannel, command)) {
             return std::nullopt;
         }
         for (;;) {
-            const std::optional<std::string> reply =
-                host.receiveMessageOn(hostlink::kDataExchangeChannel, CMachineScreen::kWaitMs);
+            const std::optional<std::string> reply = host.receiveMessageOn(hostlink::kDataExchangeChannel, limitMs);
             const std::optional<hostlink::SAdxMessage> described =
                 reply.has_value() ? hostlink::describeAdx(*reply) : std::nullopt;
             if (!described.has_value()) {
@@ -62,8 +62,7 @@ protected:
             if (!received.has_value()) {
                 return std::nullopt;
             }
-            for (const std::string& notice :
-                 hostlink::decodeTexts(*received).value_or(std::vector<std::string>{})) {
+            for (const std::string& notice : hostlink::decodeTexts(*received).value_or(std::vector<std::string>{})) {
                 if (notice.rfind(prefix, 0) == 0 && notice.size() > prefix.size()) {
                     return notice.substr(prefix.size());
                 }
@@ -78,8 +77,7 @@ protected:
             if (!received.has_value()) {
                 return false;
             }
-            for (const std::string& notice :
-                 hostlink::decodeTexts(*received).value_or(std::vector<std::string>{})) {
+            for (const std::string& notice : hostlink::decodeTexts(*received).value_or(std::vector<std::string>{})) {
                 if (notice == text) {
                     return true;
                 }
@@ -132,10 +130,18 @@ SBox differences(const hostlink::SSnapshot& before, const hostlink::SSnapshot& a
 // at x 3, 50 wide and 44 high each; a host's change of the thread tension to its upper limit redraws the first one.
 TEST_F(SewingWindowProgram, statusBar_aHostsTensionAtItsUpperLimitRedrawsTheFirstCell_at3And3_50By44)
 {
-    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({1, 2, 4, 5, 6, 85}, {1});
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({1, 2, 4, 5, 6, 85}, {1, 4});
     ASSERT_NE(host, nullptr);
     CMachineScreen screen(*host);
     ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
+    // The data exchange drops a command that comes before its start notification is acknowledged, and may miss one
+    // for a moment after a late acknowledgement: it is ready once a probe is answered.
+    bool ready = false;
+    for (int attempt = 0; attempt < 10 && !ready; ++attempt) {
+        const std::optional<std::string> mode = askAdx(*host, hostlink::adxCommand("GetMachineMode"), 3000);
+        ready = mode.has_value() && mode->rfind("MachineMode", 0) == 0;
+    }
+    ASSERT_TRUE(ready) << "the data exchange answers no probe";
     // The thread tension is the pattern's: it has a value once one is loaded.
     ASSERT_EQ(runFile(*host, "load.xml",
                       testsupport::element("CCmdSWCLoadNewCombination",
@@ -160,8 +166,8 @@ TEST_F(SewingWindowProgram, statusBar_aHostsTensionAtItsUpperLimitRedrawsTheFirs
     }
     ASSERT_TRUE(before.has_value());
 
-    EXPECT_EQ(askAdx(*host, hostlink::adxCommand("ChangeParameter", hostlink::adxIntRecord("Id", 14) +
-                                                                        hostlink::adxRecord("Value", "1"))),
+    EXPECT_EQ(askAdx(*host, hostlink::adxCommand("ChangeParameter",
+                                                 hostlink::adxIntRecord("Id", 14) + hostlink::adxRecord("Value", "1"))),
               "Status { Result \"true\" Message 0 }");
     ASSERT_TRUE(awaitNotice(*host, "4 14 1.000000"));
     // The next picture that differs in the status bar: only the tension cell changed.

@@ -38,7 +38,7 @@ protected:
     // message without them; the other classes' messages wait for their turn.
     std::optional<std::string> awaitForwarded(hostlink::CHostLinkClient& host, const std::string& className)
     {
-        const std::string type = "TYPE=\"" + className + "\"";
+        const std::string type = "\"" + className + "\"";
         for (;;) {
             for (auto it = m_forwarded.begin(); it != m_forwarded.end(); ++it) {
                 if (it->find(type) != std::string::npos) {
@@ -62,8 +62,7 @@ protected:
             if (!received.has_value()) {
                 return false;
             }
-            for (const std::string& notice :
-                 hostlink::decodeTexts(*received).value_or(std::vector<std::string>{})) {
+            for (const std::string& notice : hostlink::decodeTexts(*received).value_or(std::vector<std::string>{})) {
                 if (notice == text) {
                     return true;
                 }
