@@ -101,10 +101,16 @@ void CSewingControllerMGR::doInitialize(SYMI::CTokenRef token)
         // Once the controller is wired it hears the machine's links enter
         // their scope again, so every machine control input (the single or
         // combination mode among them) is published from the start.
+        // A controller that listens already keeps listening.
         CSewingController* controller = m_modeChanger->getController();
-        controller->registerCallbacks();
+        const bool listensHere = !controller->areCallbacksRegistered();
+        if (listensHere) {
+            controller->registerCallbacks();
+        }
         m_processor->prepareLinks(false);
-        controller->unregisterCallbacks();
+        if (listensHere) {
+            controller->unregisterCallbacks();
+        }
     }
     if (!stitchManagerStarted || !modeChangerStarted) {
         token.fail();
