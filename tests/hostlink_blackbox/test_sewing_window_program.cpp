@@ -1,6 +1,7 @@
 // The sewing window in the running program: entering sewing shows its tree over the wallpaper, the tutorial key (machine function 19) opens the sewing tutorial over the screens and its close button shuts it; the status bar's tension cell follows a host's change of the tension.
 #include "HostLinkProgramTest.h"
 #include "MachineScreen.h"
+#include "SwcSewingProgramTest.h"
 
 #include "AdxFormat.h"
 
@@ -130,7 +131,7 @@ SBox differences(const hostlink::SSnapshot& before, const hostlink::SSnapshot& a
 // at x 3, 50 wide and 44 high each; a host's change of the thread tension to its upper limit redraws the first one.
 TEST_F(SewingWindowProgram, statusBar_aHostsTensionAtItsUpperLimitRedrawsTheFirstCell_at3And3_50By44)
 {
-    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({1, 2, 4, 5, 6, 85}, {1, 4});
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({1, 4, 5, 6, 85}, {1, 4});
     ASSERT_NE(host, nullptr);
     CMachineScreen screen(*host);
     ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
@@ -142,16 +143,15 @@ TEST_F(SewingWindowProgram, statusBar_aHostsTensionAtItsUpperLimitRedrawsTheFirs
         ready = mode.has_value() && mode->rfind("MachineMode", 0) == 0;
     }
     ASSERT_TRUE(ready) << "the data exchange answers no probe";
-    // The thread tension is the pattern's: it has a value once one is loaded.
-    ASSERT_EQ(runFile(*host, "load.xml",
-                      testsupport::element("CCmdSWCLoadNewCombination",
-                                           "<DeviceName>SEW_PC_CARD</DeviceName><ParamName>VXK_CATALOG_NODE_NAME"
-                                           "</ParamName>" +
-                                               testsupport::variant("ParamValue", 4, "Straight"))),
-              "onCmdExecuterSuccessful");
+    // The thread tension is the pattern's: a seam whose pattern holds its own (0.5 in 0..1) is loaded.
+    constexpr int kFloat = 3;
+    const std::string seam =
+        sewing::seamMessage(sewing::zigzag(), sewing::parameterProperty({{14, kFloat, "0", "0.5", "1"}}));
+    const std::size_t open = seam.find('>') + 1;
+    ASSERT_TRUE(inject(*host, "CMsgUSPCombination", seam.substr(open, seam.rfind("</Message>") - open)));
     ASSERT_TRUE(host->sendMessage(1, hostlink::encodeLongs({1, 14})));
     const std::optional<std::string> tension = awaitValue(*host, 14);
-    ASSERT_TRUE(tension.has_value());
+    ASSERT_TRUE(tension.has_value()) << "the loaded pattern's tension is not published";
     ASSERT_NE(*tension, "1.000000") << "the pattern's tension is at its upper limit already";
 
     // The screen once it holds still.
