@@ -97,6 +97,21 @@ void CSewingControllerMGR::doInitialize(SYMI::CTokenRef token)
 {
     const bool stitchManagerStarted = m_stitchManager->startBehavior();
     const bool modeChangerStarted = m_modeChanger->initialize();
+    if (modeChangerStarted && m_processor != nullptr) {
+        // Once the controller is wired it hears the machine's links enter
+        // their scope again, so every machine control input (the single or
+        // combination mode among them) is published from the start.
+        // A controller that listens already keeps listening.
+        CSewingController* controller = m_modeChanger->getController();
+        const bool listensHere = !controller->areCallbacksRegistered();
+        if (listensHere) {
+            controller->registerCallbacks();
+        }
+        m_processor->prepareLinks(false);
+        if (listensHere) {
+            controller->unregisterCallbacks();
+        }
+    }
     if (!stitchManagerStarted || !modeChangerStarted) {
         token.fail();
     }

@@ -36,7 +36,7 @@ protected:
         m_host = scripts ? startAndConnect({1, 2, 5, 6}) : startAndConnect({1, 5, 6});
         ASSERT_NE(m_host, nullptr);
         ASSERT_TRUE(subscribe(*m_host, "CMsgMACSystemModeChanged"));
-        for (std::int32_t id : {248, 441, 442, 443, 444, 445, 446, 447, 448}) {
+        for (std::int32_t id : {81, 248, 441, 442, 443, 444, 445, 446, 447, 448}) {
             ASSERT_TRUE(m_host->sendMessage(1, hostlink::encodeLongs({1, id})));
         }
     }
@@ -277,6 +277,20 @@ TEST_F(StitchRegulatorProgram, aHostAttachesTheFootWhichIsReadAndPublishedAndRem
     for (const std::string& line : m_link.run().lines()) {
         EXPECT_EQ(line.find("MemoryPoolEmpty"), std::string::npos) << line;
     }
+}
+
+TEST_F(StitchRegulatorProgram, inRegulatedSewingTheSeamsSingleOrCombinationModeIsPublished)
+{
+    // The regulator's middle panel chooses its card by this flag: it must
+    // hold a value once the regulated mode has a seam.
+    ASSERT_NO_FATAL_FAILURE(connect());
+    EXPECT_EQ(await({"4 81 0"}, kReplyLimitMs), std::vector<std::string>{});
+    ASSERT_TRUE(attach(true));
+    ASSERT_EQ(await({"4 248 1", "mode 6 6"}, 3000), std::vector<std::string>{});
+    ASSERT_TRUE(injectKeeping("CMsgUSPCombination", seamBody()));
+    // Asked to switch, the controller takes the change and publishes it.
+    ASSERT_TRUE(m_host->sendMessage(1, hostlink::encodeLongs({3, 81, 1})));
+    EXPECT_EQ(await({"4 81 1"}, 3000), std::vector<std::string>{});
 }
 
 TEST_F(StitchRegulatorProgram, aStillFabricStopsARegulatedRunAfterTheSwitchOffTime)

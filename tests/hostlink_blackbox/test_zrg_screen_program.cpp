@@ -1,12 +1,17 @@
 // The stitch-regulator screen in the running program: attaching the regulator's foot switches to its run mode and
-// the channel-85 picture shows the regulator's window on the wallpaper; removing the foot returns to sewing.
+// the channel-85 picture shows the regulator's window on the wallpaper; removing the foot returns to sewing. A host
+// taps the middle panel's mode switch and beep key and hears what they ask of the machine.
 #include "HostLinkProgramTest.h"
 #include "MachineScreen.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <regex>
 #include <string>
+#include <vector>
 
 namespace hostlinkbb {
 namespace {
@@ -27,6 +32,50 @@ protected:
         return inject(host, "CMsgPFEChangeItemValue",
                       std::string("<itemId>\"ZrgFootSensor\"</itemId><value>") + (attached ? "1 " : "0 ") + "</value>");
     }
+
+    // The next forwarded message of `className` (channel 5, kept while the
+    // screen is pictured and tapped) as "<RunMode> <SubMode>", empty for a
+    // message without them; the other classes' messages wait for their turn.
+    std::optional<std::string> awaitForwarded(hostlink::CHostLinkClient& host, const std::string& className)
+    {
+        const std::string type = "\"" + className + "\"";
+        for (;;) {
+            for (auto it = m_forwarded.begin(); it != m_forwarded.end(); ++it) {
+                if (it->find(type) != std::string::npos) {
+                    const std::string modes = field(*it, "RunMode") + " " + field(*it, "SubMode");
+                    m_forwarded.erase(it);
+                    return modes == " " ? std::string() : modes;
+                }
+            }
+            std::optional<std::string> received = host.receiveMessageOn(5, CMachineScreen::kWaitMs);
+            if (!received.has_value()) {
+                return std::nullopt;
+            }
+            m_forwarded.push_back(std::move(*received));
+        }
+    }
+    // Whether the parameter notice `text` ("4 <id> <value>", channel 1) came.
+    static bool awaitNotice(hostlink::CHostLinkClient& host, const std::string& text)
+    {
+        for (;;) {
+            const std::optional<std::string> received = host.receiveMessageOn(1, CMachineScreen::kWaitMs);
+            if (!received.has_value()) {
+                return false;
+            }
+            for (const std::string& notice : hostlink::decodeTexts(*received).value_or(std::vector<std::string>{})) {
+                if (notice == text) {
+                    return true;
+                }
+            }
+        }
+    }
+    static std::string field(const std::string& text, const std::string& name)
+    {
+        std::smatch match;
+        return std::regex_search(text, match, std::regex("<" + name + ">\\s*([^< ]*)")) ? match[1].str() : "";
+    }
+
+    std::vector<std::string> m_forwarded;
 };
 
 TEST_F(ZrgScreenProgram, theAttachedFoot_showsTheRegulatorsScreen_andItsRemovalReturnsToSewing)
@@ -42,6 +91,55 @@ TEST_F(ZrgScreenProgram, theAttachedFoot_showsTheRegulatorsScreen_andItsRemovalR
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_window.png"));
     ASSERT_TRUE(attach(*host, false));
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
+}
+
+// The middle panel's controls on the machine screen: the mode switch (75, 221, 49, 45) and the toggle bar's beep
+// key (139, 135, 49, 42), the panel at x 44.
+constexpr int kSwitchX = 44 + 75 + 24, kSwitchY = 221 + 22;
+constexpr int kBeepX = 44 + 139 + 24, kBeepY = 135 + 21;
+
+TEST_F(ZrgScreenProgram, theModeSwitch_asksForFreeHandSewing_andTurnsOnlyWithTheReportedMode_theBeepKeyWrapsAndSaves)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({1, 5, 6, 85}, {1, 5});
+    ASSERT_NE(host, nullptr);
+    CMachineScreen screen(*host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
+    for (const char* name : {"CMsgMACChangeSystemMode", "CMsgMACSystemModeChanged", "CMsgMACRequestedSystemModeNotSet",
+                             "CMsgPARSaveParameterSettings"}) {
+        ASSERT_TRUE(subscribe(*host, name));
+    }
+    ASSERT_TRUE(host->sendMessage(1, hostlink::encodeLongs({1, 101})));
+    ASSERT_TRUE(attach(*host, true));
+    std::optional<std::string> mode;
+    do {
+        mode = awaitForwarded(*host, "CMsgMACSystemModeChanged");
+    } while (mode.has_value() && *mode != "6 6");
+    ASSERT_EQ(mode, "6 6");
+    // What the entry itself asked for is forwarded before its announcement.
+    m_forwarded.clear();
+    // Sub mode 6: the switch drawn pressed.
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_window.png"));
+    // The beep type ships at its upper limit (0 to 1).
+    ASSERT_TRUE(awaitNotice(*host, "4 101 1"));
+
+    // The machine refuses the request while the mode is locked: the switch stays.
+    ASSERT_TRUE(inject(*host, "CMsgMACLockSystemMode", "<Lock>1 </Lock>"));
+    ASSERT_TRUE(screen.tap(kSwitchX, kSwitchY));
+    EXPECT_EQ(awaitForwarded(*host, "CMsgMACChangeSystemMode"), "6 5");
+    EXPECT_EQ(awaitForwarded(*host, "CMsgMACRequestedSystemModeNotSet"), "6 5");
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_window.png"));
+
+    // Unlocked, the same press changes the mode, and the switch follows the report.
+    ASSERT_TRUE(inject(*host, "CMsgMACLockSystemMode", "<Lock>0 </Lock>"));
+    ASSERT_TRUE(screen.tap(kSwitchX, kSwitchY));
+    EXPECT_EQ(awaitForwarded(*host, "CMsgMACChangeSystemMode"), "6 5");
+    EXPECT_EQ(awaitForwarded(*host, "CMsgMACSystemModeChanged"), "6 5");
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_free_hand.png"));
+
+    // At its upper limit the beep type wraps to the lowest, and the settings are still saved.
+    ASSERT_TRUE(screen.tap(kBeepX, kBeepY));
+    EXPECT_TRUE(awaitNotice(*host, "4 101 0"));
+    EXPECT_EQ(awaitForwarded(*host, "CMsgPARSaveParameterSettings"), "");
 }
 
 }  // namespace

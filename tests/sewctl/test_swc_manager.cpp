@@ -4,9 +4,11 @@
 #include "SWC/CStitchManager.h"
 #include "SWC/CSwcModeChanger.h"
 #include "SWC/SWCEvents.h"
+#include "SWC/SwcParamIds.h"
 #include "USP/CUniversalSewingProcessorMGR.h"
 
 #include "PARI/CCurrentValueTable.h"
+#include "PARI/CParameter.h"
 #include "PARI/CVariant.h"
 #include "SYMI/CConfirmationToken.h"
 #include "SYMI/IManagerCB.h"
@@ -167,6 +169,36 @@ TEST_F(SwcManagerTest, initializeAgain_failsItsToken)
     runOn(m_thread, [&] { m_manager->doInitialize(CTokenRef(new CConfirmationToken(&waiter))); });
     EXPECT_EQ(waiter.failed, 1);
     EXPECT_EQ(waiter.done, 0);
+}
+
+// The processor's links first enter their scope while the manager is made, before the controller can hear them:
+// the machine control inputs are published once the controller listens, which it does no longer afterwards.
+class SwcManagerStartTest : public SwcManagerTest {
+protected:
+    void SetUp() override
+    {
+        PARI::CCurrentValueTable::getInstance().releaseAll();
+        SwcManagerTest::SetUp();
+    }
+    void TearDown() override
+    {
+        SwcManagerTest::TearDown();
+        PARI::CCurrentValueTable::getInstance().releaseAll();
+    }
+};
+
+TEST_F(SwcManagerStartTest, initialize_publishesTheSingleOrCombinationMode_andLeavesTheControllerNotListening)
+{
+    EXPECT_EQ(m_initWaiter.done, 1);
+    // The controller's queue publishes on its beat.
+    advance(1000);
+    const PARI::CParameterRef mode = PARI::getParameter(SWC::Param::SEW_MODE_IS_COMBINATION);
+    ASSERT_FALSE(mode.isNull()) << "nobody published the single or combination mode";
+    const PARI::CVariant* value = mode->getValue();
+    ASSERT_NE(value, nullptr);
+    ASSERT_TRUE(value->isBool());
+    EXPECT_FALSE(value->getBool());
+    EXPECT_FALSE(m_manager->getModeChanger()->getController()->areCallbacksRegistered());
 }
 
 TEST_F(SwcManagerTest, runModeEntry_postsItsEventAndCompletesWhenTheEventIsGone)
