@@ -41,4 +41,16 @@ std::vector<std::string> describeLook(std::string_view name);
 // rectangle in its parent. Null root: no lines.
 std::vector<std::string> describeTree(PegThing* root);
 
+// The select-value actions among the click actions of the widgets under
+// `root`, one line each, widgets in the tree's order (a deck's cards in card
+// order):
+//   <class> (x,y,w,h) in <place> click <position>/<count> select <value>
+//     deck <place> (x,y,w,h) cards <count>
+// <place> is the chain of card indices of the decks around the widget, from
+// the root's outermost deck inwards, joined by '.' ("-" outside every deck);
+// a deck's own place is that of its own widget (a deck that is a card counts
+// that card). <position> counts from 1 among the widget's click actions. An
+// action whose model is no deck's selector in the tree: "deck ?".
+std::vector<std::string> describeSelectActions(PegThing* root);
+
 }  // namespace UIM43
