@@ -53,4 +53,16 @@ std::vector<std::string> describeTree(PegThing* root);
 // action whose model is no deck's selector in the tree: "deck ?".
 std::vector<std::string> describeSelectActions(PegThing* root);
 
+// The paging actions among the click actions of the widgets under `root`
+// (the controls bound to a card deck or a list), one line each, in the same
+// order and notation:
+//   <class> (x,y,w,h) in <place> click <position>/<count> pages <direction>
+//     deck <place> (x,y,w,h) cards <count> <current|earlier>
+//   ... pages <forward|back> list <place> (x,y,w,h) <current|earlier>
+// <direction> is next or previous for a deck. "current": the control is
+// the one its deck or list keeps for that direction (its enabled state
+// follows the paging); "earlier": bound before it, it still pages. A deck
+// or list gone: "deck ?" or "list ?".
+std::vector<std::string> describePagingActions(PegThing* root);
+
 }  // namespace UIM43

@@ -83,6 +83,32 @@ const SSelect kSelects[] = {
     {"6a Test Sewing ESC", "0.12", "410,228,60,41", kMenuDeck, 4, 1},
 };
 
+// The paging controls of the menus in the order they are bound: the deck or
+// list they page, the controls' rects, whether each is the one its deck or
+// list keeps (the one bound last for its direction).
+const char* const kPagers[] = {
+    // "4 Signals": its one-card paged area.
+    "CUIFActionButton (161,193,60,41) in 0.3.0 click 1/1 pages previous deck 0.3.0 (0,0,480,190) cards 1 current",
+    "CUIFActionButton (252,193,60,41) in 0.3.0 click 1/1 pages next deck 0.3.0 (0,0,480,190) cards 1 current",
+    // "6 Adjustments": the first page's pair, then the second page's next
+    // and previous, which the deck keeps.
+    "CUIFActionButton (161,193,60,41) in 0.4.0 click 1/1 pages previous deck 0.4 (0,35,480,237) cards 2 earlier",
+    "CUIFActionButton (252,193,60,41) in 0.4.0 click 1/1 pages next deck 0.4 (0,35,480,237) cards 2 earlier",
+    "CUIFActionButton (161,193,60,41) in 0.4.1 click 1/1 pages previous deck 0.4 (0,35,480,237) cards 2 current",
+    "CUIFActionButton (252,193,60,41) in 0.4.1 click 1/1 pages next deck 0.4 (0,35,480,237) cards 2 current",
+    // The system log list.
+    "CUIFActionButton (264,228,60,41) in 0.5.2 click 1/1 pages back list 0.5.2 (5,3,471,218) current",
+    "CUIFActionButton (333,228,60,41) in 0.5.2 click 1/1 pages forward list 0.5.2 (5,3,471,218) current",
+    // The version deck.
+    "CUIFActionButton (162,228,60,41) in 0.5.6 click 1/1 pages previous deck 0.5.6 (0,0,480,227) cards 2 current",
+    "CUIFActionButton (252,228,60,41) in 0.5.6 click 1/1 pages next deck 0.5.6 (0,0,480,227) cards 2 current",
+    // The two script lists.
+    "CUIFActionButton (255,228,60,41) in 0.6 click 1/1 pages back list 0.6 (5,2,470,221) current",
+    "CUIFActionButton (327,228,60,41) in 0.6 click 1/1 pages forward list 0.6 (5,2,470,221) current",
+    "CUIFActionButton (255,227,60,41) in 0.7.0 click 1/1 pages back list 0.7.0 (5,2,470,221) current",
+    "CUIFActionButton (327,227,60,41) in 0.7.0 click 1/1 pages forward list 0.7.0 (5,2,470,221) current",
+};
+
 class ServiceWindowNavigation : public ServiceWinFixture {
 protected:
     std::vector<std::int32_t> servedParameters() const override { return {kUpperThreadMonitorId}; }
@@ -122,6 +148,24 @@ TEST_F(ServiceWindowNavigation, theMenusSelectActions_areThoseOfTheMap_eachRunLa
         EXPECT_EQ(line.find(std::string("select 9 deck ") + kMenuDeck), std::string::npos) << line;
         EXPECT_EQ(line.find(std::string("select 10 deck ") + kMenuDeck), std::string::npos) << line;
     }
+}
+
+TEST_F(ServiceWindowNavigation, theMenusPagingControls_areBoundToTheirDecksAndLists_theLastBoundKept)
+{
+    components({"EBY", "WFC", "SWC", "ASL"});
+    enter(2, 1);
+    Lines menus;
+    runOn(m_thread, [&] {
+        for (const std::string& line : UIM43::describePagingActions(window().root())) {
+            if (line.find(" in 0.") != std::string::npos) {
+                menus.push_back(line);
+            }
+        }
+    });
+    Lines expected(std::begin(kPagers), std::end(kPagers));
+    std::sort(expected.begin(), expected.end());
+    std::sort(menus.begin(), menus.end());
+    EXPECT_EQ(menus, expected);
 }
 
 TEST_F(ServiceWindowNavigation, withoutTheOptionalComponents_theirButtonsStillCarryTheirActions)
