@@ -186,8 +186,9 @@ private:
     // card 7 (CServiceTreeScripts.cpp)
     UIF::CUIFPanel* buildServiceScripts();
     UIF::CUIFPanel* buildStandardScripts();
-    // The ESC button, the list of four script items over `scripts`, its two
-    // arrows and the caption at the foot of a script list screen.
+    // The ESC button (to the start menu), the list of four script items over
+    // `scripts` and its two arrows of a script list screen, the foot row at
+    // `footY`; answers the list.
     UIF::CUIFList* scriptList(UIF::CUIFWidget* screen, std::int16_t footY, UIF::CUIFValueModel* scripts);
 
     // The sensor menus "3 Sensors", "3g Sensors" and the card not yet made,
