@@ -1,6 +1,6 @@
 // The service window's menus in the running program, on the channel-85 picture: a walk into the sensor menu and
-// back, to a page of "6 Adjustments" and back to the page of the menu it came from, and "1 Service Info" with its
-// version pages and the system log written to the memory card.
+// back, to a page of "6 Adjustments" and back to the page of the menu it came from, through the list of service
+// scripts, and "1 Service Info" with its version pages and the system log written to the memory card.
 #include "HostLinkProgramTest.h"
 #include "MachineScreen.h"
 
@@ -69,7 +69,7 @@ protected:
     }
 };
 
-TEST_F(ServiceMenusProgram, walks_intoTheSensorsAndBack_andFromAnAdjustmentsPageBackToItsMenuPage)
+TEST_F(ServiceMenusProgram, walks_intoTheSensorsAndBack_fromAnAdjustmentsPageBackToItsMenuPage_andThroughTheScripts)
 {
     std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({2, 5, 6, 85});
     ASSERT_NE(host, nullptr);
@@ -93,6 +93,18 @@ TEST_F(ServiceMenusProgram, walks_intoTheSensorsAndBack_andFromAnAdjustmentsPage
     ASSERT_EQ(changeMode(*host, "Service", "Idle"), "onCmdExecuterSuccessful");
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_adjustments_page2.png"));
     ASSERT_TRUE(screen.tap(kEsc[0], 35 + 193 + 20));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_start_menu.png"));
+
+    // The plain tile at (18, 209): the shipped service scripts to choose
+    // from; the first one's card; back to the list, and to the start menu.
+    ASSERT_TRUE(screen.tap(18 + 72, 209 + 26));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_script_list.png"));
+    ASSERT_TRUE(screen.tap(5 + 234, 2 + 2 + 25));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_script_chosen.png"));
+    // The list keeps the choice: its item shows selected.
+    ASSERT_TRUE(screen.tap(kEsc[0], 227 + 20));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_script_list_chosen.png"));
+    ASSERT_TRUE(screen.tap(kEsc[0], 227 + 20));
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_start_menu.png"));
 }
 
