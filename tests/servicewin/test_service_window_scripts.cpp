@@ -235,6 +235,14 @@ TEST_F(ServiceWindowScripts, runOnTouch_showsTheStatusAndOutput_othersWait_theSe
     tap(kItemX, kItemY[0]);
     EXPECT_EQ(texts.lines, (Lines{"a.xml: Running. Press to stop", "a.xml: step 1"}));
     EXPECT_EQ(entry(container, 0), "a.xml: step 1|pressed");
+    // Its item shows the running (pressed) face.
+    UIF::CUIFList* const items = list(kScriptsCard);
+    const auto pressed = [&] {
+        bool on = false;
+        runOn(m_thread, [&] { on = items->itemWidget(0)->isPressed(); });
+        return on;
+    };
+    EXPECT_TRUE(pressed());
     // Another entry while a.xml runs: nothing.
     tap(kItemX, kItemY[1]);
     EXPECT_EQ(entry(container, 1), "|");
@@ -242,6 +250,7 @@ TEST_F(ServiceWindowScripts, runOnTouch_showsTheStatusAndOutput_othersWait_theSe
     // The second touch stops it.
     tap(kItemX, kItemY[0]);
     EXPECT_EQ(entry(container, 0), "a.xml|");
+    EXPECT_FALSE(pressed());
     // Run again, it ends by itself.
     tap(kItemX, kItemY[0]);
     EXPECT_EQ(entry(container, 0), "a.xml: step 1|pressed");
