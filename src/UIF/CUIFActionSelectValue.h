@@ -12,6 +12,8 @@ public:
     CUIFActionSelectValue(CUIFValueModel* model, float value);
     ~CUIFActionSelectValue() override;
     void execute(CUIFWidget* widget) override;
+    CUIFValueModel* model() const { return m_model; }
+    float value() const { return m_value; }
 
 private:
     float m_value;

@@ -71,6 +71,8 @@ public:
         void detach() { m_deck = nullptr; }
 
         CUIFWidget* control() const { return m_control; }
+        CUIFCardDeck* deck() const { return m_deck; }
+        std::int32_t direction() const { return m_direction; }
 
     private:
         CUIFCardDeck* m_deck;
@@ -117,6 +119,9 @@ public:
     std::size_t cardCount() const { return m_cards.size(); }
     CCard* card(std::size_t index) const { return m_cards[index].get(); }
     CCard* currentCard() const { return m_current; }
+    // The controls that page the deck now and keep its enabled state (null: none).
+    CUIFWidget* nextControl() const { return m_next != nullptr ? m_next->control() : nullptr; }
+    CUIFWidget* previousControl() const { return m_previous != nullptr ? m_previous->control() : nullptr; }
     std::int32_t tickCount() const { return m_tickCount; }
 
 private:

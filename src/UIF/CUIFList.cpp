@@ -107,6 +107,16 @@ CUIFWidget* CUIFList::itemWidget(std::size_t index) const
     return index < m_items.size() ? m_items[index]->widget() : nullptr;
 }
 
+CUIFWidget* CUIFList::forwardControl() const
+{
+    return m_forward != nullptr ? m_forward->widget() : nullptr;
+}
+
+CUIFWidget* CUIFList::backControl() const
+{
+    return m_back != nullptr ? m_back->widget() : nullptr;
+}
+
 void CUIFList::registerModel(CUIFPresentationModel* model)
 {
     auto* const selection = dynamic_cast<CUIFValueModel*>(model);

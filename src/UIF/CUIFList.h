@@ -47,6 +47,8 @@ public:
         void execute(CUIFWidget* widget) override;
         void detach() { m_list = nullptr; }
         CUIFWidget* widget() const { return m_widget; }
+        CUIFList* list() const { return m_list; }
+        std::int32_t direction() const { return m_direction; }
 
     private:
         CUIFList* m_list;
@@ -97,6 +99,9 @@ public:
     std::int32_t columnCount() const { return static_cast<std::int32_t>(m_columnCount); }
     std::size_t itemCount() const { return m_items.size(); }
     CUIFWidget* itemWidget(std::size_t index) const;
+    // The controls that step the list forward and back now (null: none).
+    CUIFWidget* forwardControl() const;
+    CUIFWidget* backControl() const;
     const char* pageText() const { return m_pageText != nullptr ? m_pageText : ""; }
     bool canStepBack();
     bool canStepForward();

@@ -151,6 +151,8 @@ public:
     void addReleaseAction(IUIFActionCB* action);
 
     void runClickActions();
+    // The click actions in the order they run.
+    const std::vector<IUIFActionCB*>& clickActions() const { return m_clickActions; }
     void runHideActions();
     void runShowActions();
     void runPressActions(std::int32_t x, std::int32_t y);

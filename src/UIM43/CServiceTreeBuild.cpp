@@ -98,10 +98,13 @@ UIF::CUIFCardDeck* CServiceTreeBuild::buildMenuDeck()
     CTreeBuilder::attach(m_menuDeck, buildSignalsMenu());
     CTreeBuilder::attach(m_menuDeck, buildAdjustmentsMenu());
     CTreeBuilder::attach(m_menuDeck, buildServiceInfoArea());
-    // The menus of the later areas, each an empty card until its area comes.
-    for (std::int32_t card = kServiceScriptsList; card < kMenuCards; ++card) {
-        CTreeBuilder::attach(m_menuDeck, emptyCard());
-    }
+    CTreeBuilder::attach(m_menuDeck, buildServiceScripts());
+    CTreeBuilder::attach(m_menuDeck, buildStandardScripts());
+    CTreeBuilder::attach(m_menuDeck, buildSensorsMenu());
+    CTreeBuilder::attach(m_menuDeck, buildSensorsPictureMenu());
+    CTreeBuilder::attach(m_menuDeck, buildNotYetImplemented());
+    CTreeBuilder::attach(m_menuDeck, buildMotorsMenu());
+    CTreeBuilder::attach(m_menuDeck, buildTestSewingMenu());
     return m_menuDeck;
 }
 

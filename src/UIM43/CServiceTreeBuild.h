@@ -181,6 +181,39 @@ private:
     UIF::CUIFPanel* parameterRow(std::int16_t x, std::int16_t y, std::int16_t width, const char* look,
                                  std::int32_t parameterId);
 
+    // The service scripts: the list that runs a script when it is touched,
+    // card 6 of the menu deck, and the list with the chosen script's card,
+    // card 7 (CServiceTreeScripts.cpp)
+    UIF::CUIFPanel* buildServiceScripts();
+    UIF::CUIFPanel* buildStandardScripts();
+    // The ESC button (to the start menu), the list of four script items over
+    // `scripts` and its two arrows of a script list screen, the foot row at
+    // `footY`; answers the list.
+    UIF::CUIFList* scriptList(UIF::CUIFWidget* screen, std::int16_t footY, UIF::CUIFValueModel* scripts);
+
+    // The sensor menus "3 Sensors", "3g Sensors" and the card not yet made,
+    // cards 8 to 10; "5 Motors" and "6a Test Sewing", cards 11 and 12
+    // (CServiceTreeSensors.cpp)
+    UIF::CUIFPanel* buildSensorsMenu();
+    UIF::CUIFPanel* buildSensorsPictureMenu();
+    UIF::CUIFPanel* buildNotYetImplemented();
+    UIF::CUIFPanel* buildMotorsMenu();
+    UIF::CUIFPanel* buildTestSewingMenu();
+    // A two-card deck of `component` (card 0 while it is missing), no card yet.
+    static UIF::CUIFCardDeck* componentDeck(std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height,
+                                            const char* component);
+    // A frame-style-2 panel that holds one widget at (0, 0), or none.
+    static UIF::CUIFPanel* holder(std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height,
+                                  UIF::CUIFWidget* held);
+    // A button of `look` requesting the page of `subMode`, not attached.
+    UIF::CUIFActionButton* pageRequestButton(std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height,
+                                             const char* look, std::int32_t subMode,
+                                             UIF::CUIFPresentationModel* model = nullptr);
+    // A thread monitor's row over the boolean parameter `parameterId`: the
+    // on/off panel with its eye switch and the deck of two pictures that
+    // alternate.
+    UIF::CUIFPanel* monitorRow(std::int32_t parameterId, const char* firstPicture, const char* secondPicture);
+
     // Test pages (CServiceTreePages.cpp)
     // The page serving `subMode`: its own page, or an empty card until the
     // page's area comes.

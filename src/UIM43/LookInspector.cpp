@@ -2,8 +2,10 @@
 
 #include "UIM43/LookRecords.h"
 
+#include "UIF/CUIFActionSelectValue.h"
 #include "UIF/CUIFCardDeck.h"
 #include "UIF/CUIFClickable.h"
+#include "UIF/CUIFList.h"
 #include "UIF/CUIFPanel.h"
 #include "UIF/CUIFValueButton.h"
 #include "UIF/CUIFWidget.h"
@@ -209,7 +211,124 @@ void listTree(PegThing* thing, std::size_t depth, std::vector<std::string>& line
     }
 }
 
+// A widget with the chain of deck cards it lies in.
+struct SPlaced {
+    UIF::CUIFWidget* widget;
+    std::string place;
+};
+
+void collectPlaced(PegThing* thing, const std::string& place, std::vector<SPlaced>& placed)
+{
+    if (auto* widget = UIF::CUIFWidget::asWidget(thing)) {
+        placed.push_back({widget, place.empty() ? std::string("-") : place});
+    }
+    if (auto* deck = dynamic_cast<UIF::CUIFCardDeck*>(thing)) {
+        for (std::size_t index = 0; index < deck->cardCount(); ++index) {
+            if (UIF::CUIFWidget* card = deck->card(index)->widget()) {
+                collectPlaced(card, place + (place.empty() ? "" : ".") + std::to_string(index), placed);
+            }
+        }
+        return;
+    }
+    for (PegThing* child = thing->getFirstChild(); child != nullptr; child = child->getNext()) {
+        collectPlaced(child, place, placed);
+    }
+}
+
+std::string rectText(UIF::CUIFWidget* widget)
+{
+    return "(" + std::to_string(widget->position().x) + "," + std::to_string(widget->position().y) + "," +
+           std::to_string(widget->width()) + "," + std::to_string(widget->height()) + ")";
+}
+
 }  // namespace
+
+std::vector<std::string> describeSelectActions(PegThing* root)
+{
+    std::vector<std::string> lines;
+    if (root == nullptr) {
+        return lines;
+    }
+    std::vector<SPlaced> placed;
+    collectPlaced(root, "", placed);
+    const auto deckOf = [&placed](const UIF::CUIFValueModel* model) -> std::string {
+        for (const SPlaced& entry : placed) {
+            auto* deck = dynamic_cast<UIF::CUIFCardDeck*>(entry.widget);
+            if (deck != nullptr && deck->selector() == model) {
+                return entry.place + " " + rectText(deck) + " cards " + std::to_string(deck->cardCount());
+            }
+        }
+        return "?";
+    };
+    for (const SPlaced& entry : placed) {
+        const std::vector<UIF::IUIFActionCB*>& actions = entry.widget->clickActions();
+        for (std::size_t index = 0; index < actions.size(); ++index) {
+            const auto* select = dynamic_cast<const UIF::CUIFActionSelectValue*>(actions[index]);
+            if (select == nullptr) {
+                continue;
+            }
+            lines.push_back(className(entry.widget) + " " + rectText(entry.widget) + " in " + entry.place + " click " +
+                            std::to_string(index + 1) + "/" + std::to_string(actions.size()) + " select " +
+                            number(select->value()) + " deck " + deckOf(select->model()));
+        }
+    }
+    return lines;
+}
+
+std::vector<std::string> describePagingActions(PegThing* root)
+{
+    std::vector<std::string> lines;
+    if (root == nullptr) {
+        return lines;
+    }
+    std::vector<SPlaced> placed;
+    collectPlaced(root, "", placed);
+    const auto placeOf = [&placed](const UIF::CUIFWidget* widget) -> const SPlaced* {
+        for (const SPlaced& entry : placed) {
+            if (entry.widget == widget) {
+                return &entry;
+            }
+        }
+        return nullptr;
+    };
+    for (const SPlaced& entry : placed) {
+        const std::vector<UIF::IUIFActionCB*>& actions = entry.widget->clickActions();
+        for (std::size_t index = 0; index < actions.size(); ++index) {
+            std::string what;
+            if (const auto* page = dynamic_cast<const UIF::CUIFCardDeck::CScrollItem*>(actions[index])) {
+                const bool next = page->direction() == UIF::CUIFCardDeck::CScrollItem::kNext;
+                what = std::string(next ? "next" : "previous") + " deck ";
+                const SPlaced* deck = placeOf(page->deck());
+                if (deck == nullptr) {
+                    what += "?";
+                } else {
+                    const UIF::CUIFWidget* current =
+                        next ? page->deck()->nextControl() : page->deck()->previousControl();
+                    what += deck->place + " " + rectText(deck->widget) + " cards " +
+                            std::to_string(page->deck()->cardCount()) +
+                            (current == entry.widget ? " current" : " earlier");
+                }
+            } else if (const auto* step = dynamic_cast<const UIF::CUIFList::CScrollItem*>(actions[index])) {
+                const bool forward = step->direction() == UIF::CUIFList::CScrollItem::kForward;
+                what = std::string(forward ? "forward" : "back") + " list ";
+                const SPlaced* list = placeOf(step->list());
+                if (list == nullptr) {
+                    what += "?";
+                } else {
+                    const UIF::CUIFWidget* current =
+                        forward ? step->list()->forwardControl() : step->list()->backControl();
+                    what += list->place + " " + rectText(list->widget) +
+                            (current == entry.widget ? " current" : " earlier");
+                }
+            } else {
+                continue;
+            }
+            lines.push_back(className(entry.widget) + " " + rectText(entry.widget) + " in " + entry.place + " click " +
+                            std::to_string(index + 1) + "/" + std::to_string(actions.size()) + " pages " + what);
+        }
+    }
+    return lines;
+}
 
 std::vector<std::string> describeAspects(UIF::CUIFWidget* widget)
 {

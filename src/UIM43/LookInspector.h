@@ -41,4 +41,28 @@ std::vector<std::string> describeLook(std::string_view name);
 // rectangle in its parent. Null root: no lines.
 std::vector<std::string> describeTree(PegThing* root);
 
+// The select-value actions among the click actions of the widgets under
+// `root`, one line each, widgets in the tree's order (a deck's cards in card
+// order):
+//   <class> (x,y,w,h) in <place> click <position>/<count> select <value>
+//     deck <place> (x,y,w,h) cards <count>
+// <place> is the chain of card indices of the decks around the widget, from
+// the root's outermost deck inwards, joined by '.' ("-" outside every deck);
+// a deck's own place is that of its own widget (a deck that is a card counts
+// that card). <position> counts from 1 among the widget's click actions. An
+// action whose model is no deck's selector in the tree: "deck ?".
+std::vector<std::string> describeSelectActions(PegThing* root);
+
+// The paging actions among the click actions of the widgets under `root`
+// (the controls bound to a card deck or a list), one line each, in the same
+// order and notation:
+//   <class> (x,y,w,h) in <place> click <position>/<count> pages <direction>
+//     deck <place> (x,y,w,h) cards <count> <current|earlier>
+//   ... pages <forward|back> list <place> (x,y,w,h) <current|earlier>
+// <direction> is next or previous for a deck. "current": the control is
+// the one its deck or list keeps for that direction (its enabled state
+// follows the paging); "earlier": bound before it, it still pages. A deck
+// or list gone: "deck ?" or "list ?".
+std::vector<std::string> describePagingActions(PegThing* root);
+
 }  // namespace UIM43

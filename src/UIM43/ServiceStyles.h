@@ -448,6 +448,8 @@ void styleOptionalEntryDeck(UIF::CUIFWidget* widget);
 void styleFramedPanel(UIF::CUIFWidget* widget);
 // The test pages' status bar with the script runner's text
 void styleStatusBarScriptText(UIF::CUIFWidget* widget);
+// The items of the service script lists
+void styleScriptEntry(UIF::CUIFWidget* widget);
 
 // Page titles and captions of the menus and pages
 void styleTitle7Embroidery(UIF::CUIFWidget* widget);

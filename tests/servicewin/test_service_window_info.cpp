@@ -228,7 +228,7 @@ struct SInfoTile {
 
 TEST_F(ServiceWindowInfo, menuTiles_openTheirCards_eachEscLeadsBack_fRequestsTheServiceCheck_blanksDoNothing)
 {
-    const SInfoTile kTiles[] = {
+    const SInfoTile kInfoTiles[] = {
         {"a", 18 + 41, 37 + 29, 5, {}},
         {"b", 108 + 41, 37 + 29, 6, {}},
         {"c", 198 + 41, 37 + 29, 7, {}},
@@ -247,7 +247,7 @@ TEST_F(ServiceWindowInfo, menuTiles_openTheirCards_eachEscLeadsBack_fRequestsThe
     };
     openServiceInfo();
     UIF::CUIFCardDeck* const info = infoDeck();
-    for (const SInfoTile& tile : kTiles) {
+    for (const SInfoTile& tile : kInfoTiles) {
         SCOPED_TRACE(tile.name);
         tap(tile.x, tile.y);
         EXPECT_EQ(requests(), tile.sends);

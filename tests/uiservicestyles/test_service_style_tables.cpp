@@ -216,7 +216,7 @@ TEST_F(ServiceStyleTables, register_holdsEveryFunctionOnce_andFindsEachByItsName
     // keys 47, texts 57, picture styles 55, fields 26; the 187 of the
     // menus and pages; and the builder's three of the optional entries, the
     // framed holders and the status bar.
-    EXPECT_EQ(names.size(), 397u + 187u + 3u);
+    EXPECT_EQ(names.size(), 397u + 187u + 4u);
     EXPECT_EQ(UIM43::findServiceStyle("styleNoSuchStyle"), nullptr);
     EXPECT_EQ(UIM43::findServiceStyle("styletitleserviceprogram"), nullptr);
     EXPECT_EQ(UIM43::findServiceStyle(""), nullptr);

@@ -1,0 +1,143 @@
+// The service window's menus in the running program, on the channel-85 picture: a walk into the sensor menu and
+// back, to a page of "6 Adjustments" and back to the page of the menu it came from, through the list of service
+// scripts, and "1 Service Info" with its version pages and the system log written to the memory card.
+#include "HostLinkProgramTest.h"
+#include "MachineScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+namespace hostlinkbb {
+namespace {
+
+// The centre of an ESC button at (410, 228).
+constexpr int kEsc[] = {410 + 30, 228 + 20};
+// The top of "1b) Versions" down to the bootloader's row.
+constexpr int kVersionRows = 35 + 62;
+
+class ServiceMenusProgram : public HostLinkProgramTest {
+protected:
+    void TearDown() override
+    {
+        HostLinkProgramTest::TearDown();
+        for (const std::string& line : m_link.run().lines()) {
+            EXPECT_EQ(line.find("CUIBitmapStreamFactory bitmap not found: "), std::string::npos) << line;
+        }
+    }
+    // The program from the sewing screen to the service window's start
+    // menu, seen on `screen` (which learns where the machine screen lies).
+    ::testing::AssertionResult enterStartMenu(hostlink::CHostLinkClient& host, CMachineScreen& screen)
+    {
+        ::testing::AssertionResult sewing = screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png");
+        if (!sewing) {
+            return sewing;
+        }
+        if (changeMode(host, "Service", "Idle") != "onCmdExecuterSuccessful") {
+            return ::testing::AssertionFailure() << "no idle";
+        }
+        return screen.waitFor(VXK_PROGRAM_REF_DIR, "service_start_menu.png");
+    }
+    // Runs a host script that asks for (run mode, sub mode) by their names.
+    std::string changeMode(hostlink::CHostLinkClient& host, const std::string& runMode, const std::string& subMode)
+    {
+        return runFile(host, "mode.xml",
+                       testsupport::element("CCmdMACChangeSystemMode",
+                                            "<RunMode>" + runMode + "</RunMode><SubMode>" + subMode + "</SubMode>"));
+    }
+    // The text of the machine's file `name` below its data directory, once
+    // it begins with `begin` and holds `end` (empty when it does not in time).
+    std::string waitForFile(const std::string& name, const std::string& begin, const std::string& end)
+    {
+        const std::filesystem::path path = m_link.run().dataDirectory() / name;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (std::chrono::steady_clock::now() < until) {
+            std::ifstream file(path, std::ios::binary);
+            std::stringstream text;
+            text << file.rdbuf();
+            if (text.str().rfind(begin, 0) == 0 && text.str().find(end) != std::string::npos) {
+                return text.str();
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return {};
+    }
+};
+
+TEST_F(ServiceMenusProgram, walks_intoTheSensorsAndBack_fromAnAdjustmentsPageBackToItsMenuPage_andThroughTheScripts)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({2, 5, 6, 85});
+    ASSERT_NE(host, nullptr);
+    CMachineScreen screen(*host);
+    ASSERT_TRUE(enterStartMenu(*host, screen));
+
+    // "3": the machine's picture with its sensor buttons; ESC.
+    ASSERT_TRUE(screen.tap(318 + 72, 42 + 26));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_sensors_menu.png"));
+    ASSERT_TRUE(screen.tap(kEsc[0], kEsc[1]));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_start_menu.png"));
+
+    // "6", its second page, "s": the machine enters the tension calibration,
+    // whose page is still empty.
+    ASSERT_TRUE(screen.tap(318 + 72, 97 + 26));
+    ASSERT_TRUE(screen.tap(252 + 30, 35 + 193 + 20));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_adjustments_page2.png"));
+    ASSERT_TRUE(screen.tap(198 + 41, 35 + 2 + 29));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_empty_page.png"));
+    // The host brings the machine back to idle: the menu's second page again.
+    ASSERT_EQ(changeMode(*host, "Service", "Idle"), "onCmdExecuterSuccessful");
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_adjustments_page2.png"));
+    ASSERT_TRUE(screen.tap(kEsc[0], 35 + 193 + 20));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_start_menu.png"));
+
+    // The plain tile at (18, 209): the shipped service scripts to choose
+    // from; the first one's card; back to the list, and to the start menu.
+    ASSERT_TRUE(screen.tap(18 + 72, 209 + 26));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_script_list.png"));
+    ASSERT_TRUE(screen.tap(5 + 234, 2 + 2 + 25));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_script_chosen.png"));
+    // The list keeps the choice: its item shows selected.
+    ASSERT_TRUE(screen.tap(kEsc[0], 227 + 20));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_script_list_chosen.png"));
+    ASSERT_TRUE(screen.tap(kEsc[0], 227 + 20));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_start_menu.png"));
+}
+
+TEST_F(ServiceMenusProgram, serviceInfo_showsItsMenu_theVersionPages_andWritesTheLogToTheMemoryCard)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({2, 5, 6, 85});
+    ASSERT_NE(host, nullptr);
+    CMachineScreen screen(*host);
+    ASSERT_TRUE(enterStartMenu(*host, screen));
+
+    // "1": the menu "1 Service Info".
+    ASSERT_TRUE(screen.tap(18 + 72, 42 + 26));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_info_menu.png"));
+    // "b": the software's version beside its label (the rows from the
+    // memory's on tell the computer's sizes: not compared); next: the
+    // technical info; ESC: the menu.
+    ASSERT_TRUE(screen.tap(108 + 41, 37 + 29));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_info_versions.png", kVersionRows));
+    ASSERT_TRUE(screen.tap(252 + 30, 228 + 20));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_info_techinfo.png"));
+    ASSERT_TRUE(screen.tap(kEsc[0], kEsc[1]));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_info_menu.png"));
+
+    // "j": the log; its stick button writes the parameters and the log.
+    ASSERT_TRUE(screen.tap(378 + 41, 99 + 29));
+    ASSERT_TRUE(screen.tap(6 + 70, 228 + 20));
+    EXPECT_FALSE(waitForFile("PC_CARD/log.txt", "*** Params Begin ***\r\n", "*** Params End ***\r\n").empty());
+    ASSERT_TRUE(screen.tap(kEsc[0], kEsc[1]));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_info_menu.png"));
+    // ESC of the menu: the start menu.
+    ASSERT_TRUE(screen.tap(kEsc[0], kEsc[1]));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_start_menu.png"));
+}
+
+}  // namespace
+}  // namespace hostlinkbb
