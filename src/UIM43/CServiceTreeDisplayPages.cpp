@@ -71,11 +71,10 @@ UIF::CUIFPanel* CServiceTreeBuild::buildBrightnessPage()
     titleAndPicture(page, "styleTitle2bDisplay", "styleTile2bDisplay");
 
     UIF::CUIFPanel* const group = panel(6, 122, 465, 56, "styleCaptionBrightness");
-    CTreeBuilder::attach(
-        group, styled(new UIF::CUIFBarGraph(5, 23, 192, 18, m_window.parameterAdapter(kBrightnessId)),
-                      "styleGraphDisplayValue"));
-    auto* const defaultBar = styled(new UIF::CUIFBarGraph(5, 41, 192, 7, m_window.parameterAdapter(kBrightnessId)),
-                                    "styleGraphDisplayBar");
+    CTreeBuilder::attach(group, styled(new UIF::CUIFBarGraph(5, 23, 192, 18, m_window.parameterAdapter(kBrightnessId)),
+                                       "styleGraphDisplayValue"));
+    auto* const defaultBar =
+        styled(new UIF::CUIFBarGraph(5, 41, 192, 7, m_window.parameterAdapter(kBrightnessId)), "styleGraphDisplayBar");
     defaultBar->setShowReferenceValue(true);
     CTreeBuilder::attach(group, defaultBar);
     CTreeBuilder::attach(group, stepButton(203, 5, 60, 46, "styleValueMinus", kBrightnessId, -1.0f));
@@ -85,8 +84,8 @@ UIF::CUIFPanel* CServiceTreeBuild::buildBrightnessPage()
     m_builder.popOnHide(knob, CTreeBuilder::kEncoder1);
     CTreeBuilder::attach(group, knob);
     CTreeBuilder::attach(group, stepButton(312, 5, 60, 46, "styleValuePlus", kBrightnessId, 1.0f));
-    auto* const reset = styled(new UIF::CUIFValueButton(377, 5, 83, 46, m_window.parameterAdapter(kBrightnessId)),
-                               "styleValueDefault");
+    auto* const reset =
+        styled(new UIF::CUIFValueButton(377, 5, 83, 46, m_window.parameterAdapter(kBrightnessId)), "styleValueDefault");
     reset->setName("reset");
     reset->setMode(UIF::CUIFValueButton::kModeReset);
     CTreeBuilder::attach(group, reset);
@@ -117,8 +116,7 @@ UIF::CUIFPanel* CServiceTreeBuild::buildSpeakerPage()
     deck->addShowAction(new UIF::CUIFActionSelectValue(deck->selector(), 0.0f));
 
     UIF::CUIFPanel* const startCard = flatPanel(0, 0, kCardWidth, kCardHeight, true);
-    UIF::CUIFActionButton* const start =
-        button(nullptr, 0, 0, kCardWidth, kCardHeight, "styleCommandStartSpeakerTest");
+    UIF::CUIFActionButton* const start = button(nullptr, 0, 0, kCardWidth, kCardHeight, "styleCommandStartSpeakerTest");
     addClick(start, UICUtil::CUIAudioOutputDevice::createActionPlaySound(UICUtil::CUIAudioOutputDevice::kTestSoundOn));
     m_builder.selectCard(start, CTreeBuilder::EWhen::kClick, deck, kSpeakerStopCard);
     CTreeBuilder::attach(startCard, start);

@@ -138,12 +138,12 @@ UIF::CUIFPanel* CServiceTreeBuild::buildBalancePage()
         list->addItem(button(nullptr, x, 0, kKeyWidth, kTileHeight, "styleValueListItem"));
     }
     CTreeBuilder::attach(page, list);
-    auto* const back = styled(new UIF::CUIFActionButton(15, 228, kKeyWidth, kKeyHeight), "styleKeyScrollUpBalance",
-                              false, "w0326");
+    auto* const back =
+        styled(new UIF::CUIFActionButton(15, 228, kKeyWidth, kKeyHeight), "styleKeyScrollUpBalance", false, "w0326");
     back->setPressMode(UIF::CUIFClickable::kModeRepeat);
     CTreeBuilder::attach(page, back);
-    auto* const forward = styled(new UIF::CUIFActionButton(80, 228, kKeyWidth, kKeyHeight),
-                                 "styleKeyScrollDownBalance", false, "w0219");
+    auto* const forward =
+        styled(new UIF::CUIFActionButton(80, 228, kKeyWidth, kKeyHeight), "styleKeyScrollDownBalance", false, "w0219");
     forward->setPressMode(UIF::CUIFClickable::kModeRepeat);
     CTreeBuilder::attach(page, forward);
     m_pageBindings.push_back({nullptr, back, true, list});
@@ -162,23 +162,22 @@ UIF::CUIFPanel* CServiceTreeBuild::buildBalancePage()
 
 UIF::CUIFPanel* CServiceTreeBuild::buildBalancePanel()
 {
-    auto* const balance =
-        CTreeBuilder::shape(new UIF::CUIFPanel(9, 55, 465, 43), styleNormalFrame7Grey, true);
+    auto* const balance = CTreeBuilder::shape(new UIF::CUIFPanel(9, 55, 465, 43), styleNormalFrame7Grey, true);
     CTreeBuilder::attach(balance, styled(new UIF::CUIFBarGraph(50, 12, 147, 18, m_window.parameterAdapter(kBalanceId)),
                                          "styleGraphBalanceValue"));
     CTreeBuilder::attach(balance, stepButton(203, 2, 60, 37, "styleValueMinus", kBalanceId, -1.0f));
     CTreeBuilder::attach(balance, stepButton(312, 2, 60, 37, "styleValuePlus", kBalanceId, 1.0f));
-    auto* const reset = styled(new UIF::CUIFValueButton(377, 2, 83, 37, m_window.parameterAdapter(kBalanceId)),
-                               "styleValueReset");
+    auto* const reset =
+        styled(new UIF::CUIFValueButton(377, 2, 83, 37, m_window.parameterAdapter(kBalanceId)), "styleValueReset");
     reset->setMode(UIF::CUIFValueButton::kModeReset);
     CTreeBuilder::attach(balance, reset);
     UIF::CUIFPanel* const knob = panel(266, 2, 44, 39, "stylePictureKnobStitchWidth");
-    m_builder.pushParameter(knob, CTreeBuilder::kEncoder1, m_window.parameterAdapter(kBalanceId),
-                            kBalanceKnobDegrees, 0.0f);
+    m_builder.pushParameter(knob, CTreeBuilder::kEncoder1, m_window.parameterAdapter(kBalanceId), kBalanceKnobDegrees,
+                            0.0f);
     m_builder.popOnHide(knob, CTreeBuilder::kEncoder1);
     CTreeBuilder::attach(balance, knob);
-    auto* const reference = styled(new UIF::CUIFBarGraph(50, 29, 147, 6, m_window.parameterAdapter(kBalanceId)),
-                                   "styleGraphBalanceBar");
+    auto* const reference =
+        styled(new UIF::CUIFBarGraph(50, 29, 147, 6, m_window.parameterAdapter(kBalanceId)), "styleGraphBalanceBar");
     reference->setShowReferenceValue(true);
     CTreeBuilder::attach(balance, reference);
     CTreeBuilder::attach(balance, panel(5, 2, 45, 26, "stylePictureBalanceLight"));

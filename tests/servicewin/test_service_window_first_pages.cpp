@@ -35,6 +35,7 @@ namespace {
 // The parameters of the group's pages.
 constexpr std::int32_t kBrightnessId = 75;
 constexpr std::int32_t kBalanceId = 161;
+constexpr std::int32_t kPermanentReverseId = 226;
 constexpr std::int32_t kTensionStepsDoneId = 429;
 constexpr std::int32_t kLowerTensionStepsId = 427;
 constexpr std::int32_t kHigherTensionStepsId = 428;
@@ -121,8 +122,8 @@ protected:
     }
     std::vector<std::int32_t> servedParameters() const override
     {
-        return {kUpperThreadMonitorId, kBrightnessId, kBalanceId, 226, 263, 273, 326, kLowerTensionStepsId,
-                kHigherTensionStepsId, kTensionStepsDoneId};
+        return {kUpperThreadMonitorId, kBrightnessId,         kBalanceId,         kPermanentReverseId, 263, 273, 326,
+                kLowerTensionStepsId,  kHigherTensionStepsId, kTensionStepsDoneId};
     }
     // Service with `subMode` as the machine reports it, so that the answers are sent.
     void open(std::int32_t subMode)
@@ -201,8 +202,7 @@ protected:
             for (const char* rect : path) {
                 UIF::CUIFWidget* next = nullptr;
                 const auto matches = [&](UIF::CUIFWidget* child) {
-                    return child != nullptr && next == nullptr &&
-                           rectOf(child) == rect;
+                    return child != nullptr && next == nullptr && rectOf(child) == rect;
                 };
                 if (auto* deck = dynamic_cast<UIF::CUIFCardDeck*>(current)) {
                     for (std::size_t k = 0; k < deck->cardCount(); ++k) {
@@ -535,13 +535,12 @@ TEST_F(ServiceFirstPages, calibrate_showsTheThreeCrosses_andOkAfterItAnswersThen
     settle();
     pump();
     EXPECT_EQ(m_touch.take(), (Lines{"begin", "point 40,40", "point 439,135", "point 239,231", "end"}));
-    EXPECT_EQ(states.take(), (Lines{"Transition idle->point1", "Exit idle", "Enter calibrate", "Enter point1",
-                                    "Transition point1->point2", "Exit point1", "Enter point2",
-                                    "Transition point2->point3", "Exit point2", "Enter point3",
-                                    "Transition point3->waitForConfirmation", "Exit point3",
-                                    "Exit calibrate", "Enter waitForConfirmation",
-                                    "Transition waitForConfirmation->idle", "Exit waitForConfirmation",
-                                    "Enter idle"}));
+    EXPECT_EQ(
+        states.take(),
+        (Lines{"Transition idle->point1", "Exit idle", "Enter calibrate", "Enter point1", "Transition point1->point2",
+               "Exit point1", "Enter point2", "Transition point2->point3", "Exit point2", "Enter point3",
+               "Transition point3->waitForConfirmation", "Exit point3", "Exit calibrate", "Enter waitForConfirmation",
+               "Transition waitForConfirmation->idle", "Exit waitForConfirmation", "Enter idle"}));
     runOn(m_thread, [&] { EXPECT_EQ(calibration->calibrationWindow(), nullptr); });
 
     requests();
@@ -648,6 +647,14 @@ TEST_F(ServiceFirstPages, balance_resetAndMinusAtTheirLimits_andKnob1DrivesTheBa
     publish(kBalanceId, 0, -3, 3, 0);
     EXPECT_FALSE(enabled(reset));
     EXPECT_TRUE(enabled(minus));
+
+    // The permanent reverse toggles, round from on to off.
+    for (const bool on : {false, true}) {
+        publishBool(kPermanentReverseId, on);
+        requests();
+        tap(410 + 30, 176 + 20);
+        EXPECT_EQ(requests(), Lines{on ? "226=0" : "226=1"});
+    }
 
     // A third of a turn sweeps the range: a whole turn runs into the top.
     publish(kBalanceId, -3, -3, 3, 0);
