@@ -103,6 +103,29 @@ private:
     Lines m_calls;
 };
 
+// The screen's only pictures while it lives; the pictures before come back
+// however the test ends.
+class CPictures {
+public:
+    explicit CPictures(std::map<std::string, uifwtest::Bytes> streams) : m_before(UIF::bitmapStreamFactory())
+    {
+        m_factory.streams = std::move(streams);
+        UIF::bitmapCache().releaseAllBitmaps(false);
+        UIF::setBitmapStreamFactory(&m_factory);
+    }
+    ~CPictures()
+    {
+        UIF::setBitmapStreamFactory(m_before);
+        UIF::bitmapCache().releaseAllBitmaps(false);
+    }
+    CPictures(const CPictures&) = delete;
+    CPictures& operator=(const CPictures&) = delete;
+
+private:
+    uifwtest::CTestBitmapFactory m_factory;
+    UIF::IUIFBitmapStreamFactory* m_before;
+};
+
 class ServiceFirstPages : public ServiceWinFixture {
 protected:
     void SetUp() override
@@ -454,14 +477,9 @@ TEST_F(ServiceFirstPages, okAndEsc_sendTheAnswerFirst_thenTheirPagesMessagesInOr
 
 TEST_F(ServiceFirstPages, brightness_showsParameter75_stopsAtItsLimits_andKnob1DrivesItOnlyWhileShown)
 {
-    uifwtest::CTestBitmapFactory pictures;
-    pictures.streams["MINUS"] = uifwtest::solidPeg(20, 6, 0, 0, 160);
-    pictures.streams["PLUS"] = uifwtest::solidPeg(20, 20, 0, 160, 0);
-    pictures.streams["KNOBSTITCHWIDTH"] = uifwtest::solidPeg(30, 30, 160, 0, 160);
-    UIF::IUIFBitmapStreamFactory* const before = UIF::bitmapStreamFactory();
-    UIF::bitmapCache().releaseAllBitmaps(false);
-    UIF::setBitmapStreamFactory(&pictures);
-
+    CPictures pictures({{"MINUS", uifwtest::solidPeg(20, 6, 0, 0, 160)},
+                        {"PLUS", uifwtest::solidPeg(20, 20, 0, 160, 0)},
+                        {"KNOBSTITCHWIDTH", uifwtest::solidPeg(30, 30, 160, 0, 160)}});
     publish(kBrightnessId, 6, 0, 10, 7);
     open(28);
     UIF::CUIFWidget* const group = at(page(28), {"6,122,465,56"});
@@ -506,9 +524,6 @@ TEST_F(ServiceFirstPages, brightness_showsParameter75_stopsAtItsLimits_andKnob1D
     requests();
     turnKnob1(1, 1);
     EXPECT_EQ(requests(), Lines{});
-
-    UIF::setBitmapStreamFactory(before);
-    UIF::bitmapCache().releaseAllBitmaps(false);
 }
 
 TEST_F(ServiceFirstPages, calibrate_showsTheThreeCrosses_andOkAfterItAnswersThenMarksItDoneAndSaves)
