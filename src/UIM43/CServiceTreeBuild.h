@@ -15,6 +15,7 @@ class CUIFCardDeck;
 class CUIFList;
 class CUIFPanel;
 class CUIFPresentationModel;
+class CUIFValueButton;
 class CUIFValueModel;
 class CUIFWidget;
 }  // namespace UIF
@@ -73,10 +74,12 @@ public:
     // The standard elements of the test pages, each made and attached to
     // `page` (the result deck is answered unattached: its cards come first).
     static void titleBar(UIF::CUIFWidget* page, const char* look);
-    void answerOkButton(UIF::CUIFWidget* page);
-    void answerEscButton(UIF::CUIFWidget* page);
-    void okButton(UIF::CUIFWidget* page);
-    void pageEscButton(UIF::CUIFWidget* page);
+    // The answer and the always-shown OK and ESC buttons answer the button,
+    // so that a page can add its further click actions after the answer.
+    UIF::CUIFActionButton* answerOkButton(UIF::CUIFWidget* page);
+    UIF::CUIFActionButton* answerEscButton(UIF::CUIFWidget* page);
+    UIF::CUIFActionButton* okButton(UIF::CUIFWidget* page);
+    UIF::CUIFActionButton* pageEscButton(UIF::CUIFWidget* page);
     void testButton(UIF::CUIFWidget* page, const char* look);
     static void picturePanel(UIF::CUIFWidget* page, const char* look);
     void statusBar(UIF::CUIFWidget* page);
@@ -220,6 +223,27 @@ private:
     UIF::CUIFPanel* buildPage(std::int32_t subMode);
     UIF::CUIFPanel* buildInterfacePage(const char* title, const char* testButton);
     UIF::CUIFPanel* buildPresserFootInterfacePage();
+
+    // The display and speaker pages (CServiceTreeDisplayPages.cpp)
+    UIF::CUIFPanel* buildTouchCalibrationPage();
+    UIF::CUIFPanel* buildBrightnessPage();
+    // The black or white surface of the screen check (`look`).
+    UIF::CUIFPanel* buildScreenCheckPage(const char* look);
+    UIF::CUIFPanel* buildSpeakerPage();
+    // The title bar and the picture panel of a page with a title.
+    static void titleAndPicture(UIF::CUIFWidget* page, const char* title, const char* picture);
+
+    // The thread-tension, loading and balance pages
+    // (CServiceTreeTensionPages.cpp)
+    UIF::CUIFPanel* buildAdjustThreadTensionPage();
+    UIF::CUIFPanel* buildResetTensionsPage();
+    UIF::CUIFPanel* buildLoadingPage();
+    UIF::CUIFPanel* buildBalancePage();
+    UIF::CUIFPanel* buildBalancePanel();
+    // A value button over the parameter `parameterId` stepping by `step`,
+    // repeating while held and stopping at the parameter's limits.
+    UIF::CUIFValueButton* stepButton(std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height,
+                                     const char* look, std::int32_t parameterId, float step);
 
     // A previous or next button of a deck, or (with `list`) a back or
     // forward button of a list.

@@ -18,6 +18,15 @@ namespace UIM43 {
 
 namespace {
 
+constexpr std::int32_t kAVAdjustTouchScreen = 27;
+constexpr std::int32_t kAVAdjustDisplay = 28;
+constexpr std::int32_t kAVBrightscreen = 29;
+constexpr std::int32_t kAVDarkscreen = 30;
+constexpr std::int32_t kAVSpeaker = 32;
+constexpr std::int32_t kUserSewing = 107;
+constexpr std::int32_t kAdjustmentBalance = 108;
+constexpr std::int32_t kResetTension = 115;
+constexpr std::int32_t kAdjustThreadTension = 121;
 constexpr std::int32_t kInterfaceUSBHost = 53;
 constexpr std::int32_t kInterfaceEmbroidery = 55;
 constexpr std::int32_t kInterfacePresserFoot = 57;
@@ -34,6 +43,24 @@ UIF::CUIFPanel* CServiceTreeBuild::buildPage(std::int32_t subMode)
         return buildInterfacePage("styleTitle4jUSBHostInterface", "styleStartStopKey4jUSBHostInterface");
     case kInterfacePresserFoot:
         return buildPresserFootInterfacePage();
+    case kAVAdjustTouchScreen:
+        return buildTouchCalibrationPage();
+    case kAVAdjustDisplay:
+        return buildBrightnessPage();
+    case kAVDarkscreen:
+        return buildScreenCheckPage("styleDisplayTestBlack");
+    case kAVBrightscreen:
+        return buildScreenCheckPage("styleDisplayTestWhite");
+    case kAVSpeaker:
+        return buildSpeakerPage();
+    case kAdjustThreadTension:
+        return buildAdjustThreadTensionPage();
+    case kResetTension:
+        return buildResetTensionsPage();
+    case kUserSewing:
+        return buildLoadingPage();
+    case kAdjustmentBalance:
+        return buildBalancePage();
     default:
         return emptyCard();
     }
@@ -66,34 +93,38 @@ void CServiceTreeBuild::titleBar(UIF::CUIFWidget* page, const char* look)
     CTreeBuilder::attach(page, panel(15, 9, 450, 35, look));
 }
 
-void CServiceTreeBuild::answerOkButton(UIF::CUIFWidget* page)
+UIF::CUIFActionButton* CServiceTreeBuild::answerOkButton(UIF::CUIFWidget* page)
 {
     UIF::CUIFActionButton* const ok =
         button(nullptr, 335, 228, kKeyWidth, kKeyHeight, "styleKeyOKTestPage", m_window.getModelPTUserOKConfirmation());
     ok->addClickAction(m_window.getActionPTUserOKConfirmation());
     CTreeBuilder::attach(page, ok);
+    return ok;
 }
 
-void CServiceTreeBuild::answerEscButton(UIF::CUIFWidget* page)
+UIF::CUIFActionButton* CServiceTreeBuild::answerEscButton(UIF::CUIFWidget* page)
 {
     UIF::CUIFActionButton* const esc = button(nullptr, 410, 228, kKeyWidth, kKeyHeight, "styleKeyEscTestPage",
                                               m_window.getModelPTUserCancelConfirmation());
     esc->addClickAction(m_window.getActionPTUserCancelConfirmation());
     CTreeBuilder::attach(page, esc);
+    return esc;
 }
 
-void CServiceTreeBuild::okButton(UIF::CUIFWidget* page)
+UIF::CUIFActionButton* CServiceTreeBuild::okButton(UIF::CUIFWidget* page)
 {
     UIF::CUIFActionButton* const ok = button(nullptr, 335, 228, kKeyWidth, kKeyHeight, "styleKeyOkCyan");
     ok->addClickAction(m_window.getActionPTUserOKConfirmation());
     CTreeBuilder::attach(page, ok);
+    return ok;
 }
 
-void CServiceTreeBuild::pageEscButton(UIF::CUIFWidget* page)
+UIF::CUIFActionButton* CServiceTreeBuild::pageEscButton(UIF::CUIFWidget* page)
 {
     UIF::CUIFActionButton* const esc = button(nullptr, 410, 228, kKeyWidth, kKeyHeight, "styleKeyEscCyan");
     esc->addClickAction(m_window.getActionPTUserCancelConfirmation());
     CTreeBuilder::attach(page, esc);
+    return esc;
 }
 
 void CServiceTreeBuild::testButton(UIF::CUIFWidget* page, const char* look)

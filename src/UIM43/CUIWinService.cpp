@@ -29,7 +29,9 @@ void CUIWinService::build(PegThing* parent)
     if (m_root.exists() || parent == nullptr) {
         return;
     }
-    CTreeBuilder builder;
+    // The pages that bind a knob while they show reach the main application's
+    // knob mapping through the builder.
+    CTreeBuilder builder(mieMapAction());
     CServiceTreeBuild build(*this, builder);
     UIF::CUIFPanel* const root = build.build();
     m_mainDeck = build.mainDeck();

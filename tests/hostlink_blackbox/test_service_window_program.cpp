@@ -2,6 +2,7 @@
 // parameter and mode requests it sends as it shows, the check-out script it runs, and the pages of sub modes.
 #include "HostLinkProgramTest.h"
 #include "MachineScreen.h"
+#include "SandboxArchive.h"
 
 #include <gtest/gtest.h>
 
@@ -181,6 +182,60 @@ TEST_F(ServiceWindowProgram, interfacePage4j_aFailingScript_showsTheFailure_andO
     ASSERT_TRUE(screen.tap(198 + 41, 48 + 29));
     EXPECT_TRUE(heard(*host, 5, "<Response>4", 5000));
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_page_4j_failed.png"));
+}
+
+// "6j Adjust Thread Tension" with the shipped stub of its script: the test
+// passes with the steps it wrote, and OK answers, then marks the steps done
+// and saves.
+TEST_F(ServiceWindowProgram, adjustThreadTension_theStubPasses_andOkAnswersThenMarksTheStepsDoneAndSaves)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({1, 2, 5, 6, 85}, {1});
+    ASSERT_NE(host, nullptr);
+    CMachineScreen screen(*host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
+    for (const char* name : {"CMsgSRCTestResponse", "CMsgSRCTestUserConfirmed", "CMsgPARSaveParameterSettings"}) {
+        ASSERT_TRUE(subscribe(*host, name)) << name;
+    }
+    // The host hears of the steps and of the flag on the parameter channel.
+    for (const std::int32_t id : {427, 428, 429}) {
+        ASSERT_TRUE(host->sendMessage(1, hostlink::encodeLongs({1, id})));
+    }
+    ASSERT_TRUE(enterPage(*host, screen, "AdjustThreadTension"));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_page_6j_idle.png"));
+
+    ASSERT_TRUE(screen.tap(198 + 41, 48 + 29));
+    EXPECT_TRUE(heard(*host, 5, "<Response>3", 5000));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_page_6j_passed.png"));
+    ASSERT_TRUE(screen.tap(335 + 30, 228 + 20));
+    EXPECT_TRUE(heard(*host, 5, "<Confirmation>0", 5000));
+    EXPECT_TRUE(heard(*host, 5, "CMsgPARSaveParameterSettings", 5000));
+    EXPECT_TRUE(heard(*host, 1, "4 429 1", 5000));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_start_menu.png"));
+}
+
+// A failing adjustment leaves only ESC, which answers and then drops the
+// values the adjustment left in the TEMP layer.
+TEST_F(ServiceWindowProgram, adjustThreadTension_aFailingScript_leavesOnlyEsc_whichClearsTheTempLayer)
+{
+    ASSERT_TRUE(putIntoArchive(m_link.run().dataDirectory(), "servicescriptsstandard.zip", "AdjustThreadTension.xml",
+                               "<root><CCmdComposite><Commands><Element v=\"CCmdSetVariable\"><Name>Found</Name>"
+                               "<Value>0</Value></Element><Element v=\"CCmdCheckVariable\"><Name>Found</Name>"
+                               "<Value>1</Value><TimeoutMs>0</TimeoutMs></Element></Commands></CCmdComposite>"
+                               "</root>"));
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({2, 5, 6, 85});
+    ASSERT_NE(host, nullptr);
+    CMachineScreen screen(*host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
+    for (const char* name : {"CMsgSRCTestResponse", "CMsgSRCTestUserConfirmed", "CMsgPARClearParameterLayer"}) {
+        ASSERT_TRUE(subscribe(*host, name)) << name;
+    }
+    ASSERT_TRUE(enterPage(*host, screen, "AdjustThreadTension"));
+    ASSERT_TRUE(screen.tap(198 + 41, 48 + 29));
+    EXPECT_TRUE(heard(*host, 5, "<Response>4", 5000));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_page_6j_failed.png"));
+    ASSERT_TRUE(screen.tap(410 + 30, 228 + 20));
+    EXPECT_TRUE(heard(*host, 5, "<Confirmation>1", 5000));
+    EXPECT_TRUE(heard(*host, 5, "<Layer>2", 5000));
 }
 
 }  // namespace

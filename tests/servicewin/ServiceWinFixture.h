@@ -69,10 +69,10 @@ using Lines = std::vector<std::string>;
 
 // The service window's screens as the tree file transcribes them, by name
 // ("tree <name>" opens a screen; blank lines and lines from '#' on are left out).
-inline std::map<std::string, Lines> transcribedTrees()
+inline std::map<std::string, Lines> transcribedTrees(const char* path = VXK_SERVICEWIN_TREE_FILE)
 {
     std::map<std::string, Lines> trees;
-    std::ifstream file(VXK_SERVICEWIN_TREE_FILE);
+    std::ifstream file(path);
     std::string line;
     std::string current;
     while (std::getline(file, line)) {
