@@ -447,7 +447,9 @@ private:
 class CUICSewControl::CSelectPatternByNumberCB : public UICUtil::CUIModelText::ITextCB {
 public:
     explicit CSelectPatternByNumberCB(CUICSewControl& owner) : m_owner(owner) {}
-    void onValueTaken(const PARI::CParameterRef& parameter) override;
+    // The finished entry read as a number (the text is bound to no
+    // parameter); a number that is no pattern number finds none.
+    void onTextNotification5(float value) override;
 
 private:
     CUICSewControl& m_owner;

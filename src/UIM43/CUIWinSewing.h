@@ -205,8 +205,9 @@ public:
     UIF::CUIFValueButton* upButton(UICUtil::CUIStorageDeviceCatalog* catalog, const SPlace& place);
     // The fourth breadcrumb slot: a folder picture from folder depth 2 on.
     UIF::CUIFCardDeck* folderDepthDeck(UICUtil::CUIStorageDeviceCatalog* catalog);
-    // The machine and stick buttons, their looks for the shown source.
-    UIF::CUIFPanel* sourceSwitch(bool showsStick);
+    // The machine and stick buttons, their looks for the shown source;
+    // `stickSlot`: the stick button stands in a slot of its own.
+    UIF::CUIFPanel* sourceSwitch(bool showsStick, bool stickSlot);
     // Opens the search by number, or closes it while it is open.
     UIF::CUIFCardDeck* searchToggle();
     // Upper case, lower case, numbers and signs, shown with the alphabet list
@@ -227,8 +228,10 @@ public:
     // The pattern-number keypad on the pattern-number text; `confirm`
     // (may be null) receives the confirm key for further actions.
     UIF::CUIFPanel* numberKeypad(const SKeypadLayout& layout, UIF::CUIFActionButton** confirm);
-    // The free space of the catalog's current device.
-    UIF::CUIFPanel* freeSpaceGauge(UICUtil::CUIStorageDeviceCatalog* catalog, bool saveScreen);
+    // The free space of the catalog's current device; the delete screen has
+    // its own bar look, the save screen its own background with a help key.
+    enum class EGaugeForm : std::uint8_t { kPlain, kDelete, kSave };
+    UIF::CUIFPanel* freeSpaceGauge(UICUtil::CUIStorageDeviceCatalog* catalog, EGaugeForm form);
     // A list of a catalog's entries made from one template item, in its
     // frame (and scrollable panel); it slides in whenever it is shown.
     struct SEntryList {

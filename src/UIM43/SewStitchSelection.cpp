@@ -301,15 +301,24 @@ UIF::CUIFCardDeck* CUIWinSewing::folderDepthDeck(UICUtil::CUIStorageDeviceCatalo
     return deck;
 }
 
-UIF::CUIFPanel* CUIWinSewing::sourceSwitch(bool showsStick)
+UIF::CUIFPanel* CUIWinSewing::sourceSwitch(bool showsStick, bool stickSlot)
 {
     auto* sources = panel({223, 4, 110, 37}, styleNormalFrameFlat, true);
     CTreeBuilder::attach(sources, button({0, 0, 55, 37},
                                          showsStick ? styleBUTTONPANELSOURCEMACHINE : styleBUTTONPANELSOURCEMACHINEPRESSED,
                                          "w5205"));
-    CTreeBuilder::attach(sources, button({55, 0, 55, 37},
-                                         showsStick ? styleBUTTONPANELSOURCEUSB : styleBUTTONPANELSOURCEUSBNORMAL,
-                                         "w5204"));
+    auto* stick = button(stickSlot ? SPlace{0, 0, 55, 37} : SPlace{55, 0, 55, 37},
+                         showsStick ? styleBUTTONPANELSOURCEUSB : styleBUTTONPANELSOURCEUSBNORMAL, "w5204");
+    if (!stickSlot) {
+        CTreeBuilder::attach(sources, stick);
+        return sources;
+    }
+    // The stick's slot always shows its one card.
+    auto* slot = CTreeBuilder::shape(new UIF::CUIFCardDeck(55, 0, 55, 37), applyCentredTextStyle, true);
+    auto* card = panel({0, 0, 55, 37}, styleNormalFrameThin, true);
+    CTreeBuilder::attach(card, stick);
+    CTreeBuilder::attach(slot, card);
+    CTreeBuilder::attach(sources, slot);
     return sources;
 }
 
@@ -425,16 +434,17 @@ UIF::CUIFPanel* CUIWinSewing::numberKeypad(const SKeypadLayout& layout, UIF::CUI
     return keypad;
 }
 
-UIF::CUIFPanel* CUIWinSewing::freeSpaceGauge(UICUtil::CUIStorageDeviceCatalog* catalog, bool saveScreen)
+UIF::CUIFPanel* CUIWinSewing::freeSpaceGauge(UICUtil::CUIStorageDeviceCatalog* catalog, EGaugeForm form)
 {
-    auto* gauge = panel({335, 7, 93, 31},
-                        saveScreen ? stylePROGRESSBARDISKSPACEBACKGROUND_2 : stylePROGRESSBARDISKSPACEBACKGROUND, true,
-                        saveScreen ? "w4950" : nullptr);
+    const bool save = form == EGaugeForm::kSave;
+    auto* gauge = panel({335, 7, 93, 31}, save ? stylePROGRESSBARDISKSPACEBACKGROUND_2 : stylePROGRESSBARDISKSPACEBACKGROUND,
+                        true, save ? "w4950" : nullptr);
     UIF::CUIFValueModel* const space =
         orPlain(catalog != nullptr ? catalog->getModelDeviceFreeSpacePercentage("") : nullptr);
     auto* bar = CTreeBuilder::shape(new UIF::CUIFBarGraph(0, 0, 93, 31, space),
-                                    saveScreen ? stylePROGRESSBARDISKSPACE_2 : stylePROGRESSBARDISKSPACE, false,
-                                    "w4950");
+                                    form == EGaugeForm::kDelete ? stylePROGRESSBARDISKSPACE_2
+                                                                : stylePROGRESSBARDISKSPACE,
+                                    false, "w4950");
     bar->setOwnDrawing(true);
     CTreeBuilder::attach(gauge, bar);
     return gauge;

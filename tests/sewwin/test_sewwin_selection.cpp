@@ -24,6 +24,7 @@
 #include "UIF/CUIFValueModel.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -330,14 +331,17 @@ TEST_F(SewWinSelection, sharedPieces_matchTheirTranscribedRows)
                 true);
     holder->add(m_window->parentFolderCrumb(nullptr, {53, 3, 56, 39}, UIM43::styleICONBREADCRUMBFOLDER), true);
     holder->add(m_window->folderDepthDeck(nullptr), true);
-    holder->add(m_window->sourceSwitch(false), true);
-    holder->add(m_window->sourceSwitch(true), true);
+    holder->add(m_window->sourceSwitch(false, false), true);
+    holder->add(m_window->sourceSwitch(true, false), true);
+    holder->add(m_window->sourceSwitch(false, true), true);
     holder->add(m_window->searchToggle(), true);
     holder->add(m_window->characterTypeBar(), true);
     holder->add(m_window->numberKeypad(Window::kTallKeypad, nullptr), true);
     holder->add(m_window->numberKeypad(Window::kWideKeypad, nullptr), true);
-    holder->add(m_window->freeSpaceGauge(nullptr, false), true);
-    holder->add(m_window->freeSpaceGauge(nullptr, true), true);
+    for (const Window::EGaugeForm form : {Window::EGaugeForm::kPlain, Window::EGaugeForm::kDelete,
+                                          Window::EGaugeForm::kSave}) {
+        holder->add(m_window->freeSpaceGauge(nullptr, form), true);
+    }
     builder.makeSelectActions();
     EXPECT_EQ(UIM43::describeTree(holder), transcribed(VXK_SEWWIN_SELECTION_FILE));
     m_presentation->add(holder, false);
@@ -415,5 +419,22 @@ TEST_F(SewWinSelectionControl, keypad_anUnknownNumberPutsQuestionMarksIntoTheFie
     EXPECT_EQ(text->text(), "???");
 }
 
+}  // namespace
+}  // namespace sewwintest
+// DUMPHACK
+namespace sewwintest {
+namespace {
+TEST_F(SewWinSelection, zzDump)
+{
+    if (std::getenv("VXK_DUMP") == nullptr) {
+        return;
+    }
+    m_window->build(m_presentation.get());
+    pump();
+    std::ofstream out("/tmp/hsel_tree.txt");
+    for (const std::string& line : UIM43::describeTree(m_window->root())) {
+        out << line << "\n";
+    }
+}
 }  // namespace
 }  // namespace sewwintest
