@@ -122,14 +122,9 @@ constexpr Look kCardBackdrop[kCategories] = {
 constexpr std::int16_t kCardTabHeights[kCategories] = {44, 46, 46, 46, 44, 44};
 
 // The card's own pattern-number keypad and the two of the full screen.
-const CUIWinSewing::SKeypadLayout kCardKeypad = {{0, 0, 170, 224},
-                                                 {114, 0, 56, 51},
-                                                 {2, 58, 114},
-                                                 {48, 90, 132},
-                                                 {58, 174, 56, 40},
-                                                 {2, 6, 113, 40},
-                                                 {116, 174, 53, 40},
-                                                 {2, 174, 56, 40}};
+const CUIWinSewing::SKeypadLayout kCardKeypad = {{0, 0, 170, 224},   {114, 0, 56, 51},  {2, 58, 114},
+                                                 {48, 90, 132},      {58, 174, 56, 40}, {2, 6, 113, 40},
+                                                 {116, 174, 53, 40}, {2, 174, 56, 40}};
 
 // One file-menu entry: where it stands, its look and help key, whether it
 // opens the personal memory first and which deck card it shows.
@@ -144,38 +139,37 @@ struct SFileEntry {
 
 }  // namespace
 
-const CUIWinSewing::SKeypadLayout CUIWinSewing::kTallKeypad = {{0, 0, 171, 222},
-                                                               {114, 0, 56, 51},
-                                                               {0, 57, 114},
-                                                               {48, 90, 132},
-                                                               {57, 174, 56, 40},
-                                                               {0, 6, 113, 40},
-                                                               {116, 174, 53, 40},
-                                                               {2, 175, 53, 40}};
-const CUIWinSewing::SKeypadLayout CUIWinSewing::kWideKeypad = {{58, 0, 349, 169},
-                                                               {118, -5, 56, 51},
-                                                               {175, 232, 289},
-                                                               {1, 43, 85},
-                                                               {232, 127, 56, 40},
-                                                               {3, 1, 113, 40},
-                                                               {289, 127, 56, 40},
-                                                               {175, 127, 56, 40}};
+const CUIWinSewing::SKeypadLayout CUIWinSewing::kTallKeypad = {{0, 0, 171, 222},   {114, 0, 56, 51},  {0, 57, 114},
+                                                               {48, 90, 132},      {57, 174, 56, 40}, {0, 6, 113, 40},
+                                                               {116, 174, 53, 40}, {2, 175, 53, 40}};
+const CUIWinSewing::SKeypadLayout CUIWinSewing::kWideKeypad = {{58, 0, 349, 169},  {118, -5, 56, 51},  {175, 232, 289},
+                                                               {1, 43, 85},        {232, 127, 56, 40}, {3, 1, 113, 40},
+                                                               {289, 127, 56, 40}, {175, 127, 56, 40}};
 
-const CUIWinSewing::SEntryList CUIWinSewing::kPersonalPatternList = {
-    {17, 2, 179, 222}, true, styleNormalFrameThin, {0, 0, 178, 277}, 10, 5, 4, 4, {10, 5, 76, 64},
-    styleBUTTONPATTERNPERSONALSINGLEDISABLED, 210, 400};
+const CUIWinSewing::SEntryList CUIWinSewing::kPersonalPatternList = {{17, 2, 179, 222},
+                                                                     true,
+                                                                     styleNormalFrameThin,
+                                                                     {0, 0, 178, 277},
+                                                                     10,
+                                                                     5,
+                                                                     4,
+                                                                     4,
+                                                                     {10, 5, 76, 64},
+                                                                     styleBUTTONPATTERNPERSONALSINGLEDISABLED,
+                                                                     210,
+                                                                     400};
 const CUIWinSewing::SEntryList CUIWinSewing::kPersonalFolderList = {
-    {12, 0, 173, 217}, false, nullptr, {0, 0, 173, 217}, 10, 9, 12, 2, {10, 9, 76, 61}, styleBUTTONPATTERNFOLDER_4,
-    -210, 500};
+    {12, 0, 173, 217},          false, nullptr, {0, 0, 173, 217}, 10, 9, 12, 2, {10, 9, 76, 61},
+    styleBUTTONPATTERNFOLDER_4, -210,  500};
 const CUIWinSewing::SEntryList CUIWinSewing::kStitchPatternList = {
-    {17, 45, 178, 217}, true, nullptr, {0, 0, 178, 217}, 5, 6, 2, 4, {6, 5, 54, 64}, styleBUTTONPATTERNREGULAR,
-    221, 400};
+    {17, 45, 178, 217},        true, nullptr, {0, 0, 178, 217}, 5, 6, 2, 4, {6, 5, 54, 64},
+    styleBUTTONPATTERNREGULAR, 221,  400};
 const CUIWinSewing::SEntryList CUIWinSewing::kStitchFolderList = {
-    {17, 45, 178, 217}, true, nullptr, {0, 0, 178, 217}, 5, 6, 11, 2, {6, 5, 76, 61}, styleBUTTONPATTERNFOLDER_3,
-    -210, 400};
+    {17, 45, 178, 217},         true, nullptr, {0, 0, 178, 217}, 5, 6, 11, 2, {6, 5, 76, 61},
+    styleBUTTONPATTERNFOLDER_3, -210, 400};
 const CUIWinSewing::SEntryList CUIWinSewing::kAlphabetList = {
-    {17, 45, 178, 217}, true, nullptr, {0, 0, 178, 217}, 5, 6, 2, 4, {6, 5, 54, 64}, styleBUTTONPATTERNREGULARSEL,
-    221, 400};
+    {17, 45, 178, 217},           true, nullptr, {0, 0, 178, 217}, 5, 6, 2, 4, {6, 5, 54, 64},
+    styleBUTTONPATTERNREGULARSEL, 221,  400};
 
 namespace {
 
@@ -304,9 +298,9 @@ UIF::CUIFCardDeck* CUIWinSewing::folderDepthDeck(UICUtil::CUIStorageDeviceCatalo
 UIF::CUIFPanel* CUIWinSewing::sourceSwitch(bool showsStick, bool stickSlot)
 {
     auto* sources = panel({223, 4, 110, 37}, styleNormalFrameFlat, true);
-    CTreeBuilder::attach(sources, button({0, 0, 55, 37},
-                                         showsStick ? styleBUTTONPANELSOURCEMACHINE : styleBUTTONPANELSOURCEMACHINEPRESSED,
-                                         "w5205"));
+    CTreeBuilder::attach(
+        sources, button({0, 0, 55, 37},
+                        showsStick ? styleBUTTONPANELSOURCEMACHINE : styleBUTTONPANELSOURCEMACHINEPRESSED, "w5205"));
     auto* stick = button(stickSlot ? SPlace{0, 0, 55, 37} : SPlace{55, 0, 55, 37},
                          showsStick ? styleBUTTONPANELSOURCEUSB : styleBUTTONPANELSOURCEUSBNORMAL, "w5204");
     if (!stickSlot) {
@@ -372,7 +366,8 @@ UIF::CUIFCardDeck* CUIWinSewing::characterTypeBar()
         // while the folder has such a character.
         UIF::CUIFValueModel* enabledBy = type;
         if (characters > 1) {
-            enabledBy = orPlain(catalog != nullptr ? catalog->getModelFilterResult(characterType(characters)) : nullptr);
+            enabledBy =
+                orPlain(catalog != nullptr ? catalog->getModelFilterResult(characterType(characters)) : nullptr);
         }
         auto* item = CTreeBuilder::shape(new UIF::CUIFActionButton(row.x, 0, 55, 39, enabledBy), row.look, false);
         if (catalog != nullptr) {
@@ -398,11 +393,10 @@ UIF::CUIFPanel* CUIWinSewing::numberKeypad(const SKeypadLayout& layout, UIF::CUI
     backspace->addClickAction(UICUtil::CUIModelText::createActionBackSpace(text));
     CTreeBuilder::attach(keypad, backspace);
 
-    constexpr Look kDigitLooks[] = {styleBUTTONPANELKEYBOARD1, styleBUTTONPANELKEYBOARD2,
-                                    styleBUTTONPANELKEYBOARD3, styleBUTTONPANELKEYBOARD4,
-                                    styleBUTTONPANELKEYBOARD5, styleBUTTONPANELKEYBOARD6,
-                                    styleBUTTONPANELKEYBOARD7NORMAL, styleBUTTONPANELKEYBOARD8,
-                                    styleBUTTONPANELKEYBOARD9};
+    constexpr Look kDigitLooks[] = {
+        styleBUTTONPANELKEYBOARD1,       styleBUTTONPANELKEYBOARD2, styleBUTTONPANELKEYBOARD3,
+        styleBUTTONPANELKEYBOARD4,       styleBUTTONPANELKEYBOARD5, styleBUTTONPANELKEYBOARD6,
+        styleBUTTONPANELKEYBOARD7NORMAL, styleBUTTONPANELKEYBOARD8, styleBUTTONPANELKEYBOARD9};
     constexpr const char* kDigits[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9"};
     for (std::size_t digit = 0; digit < 9; ++digit) {
         auto* key = button({layout.columns[digit % 3], layout.rows[digit / 3], 56, 40}, kDigitLooks[digit]);
@@ -414,9 +408,9 @@ UIF::CUIFPanel* CUIWinSewing::numberKeypad(const SKeypadLayout& layout, UIF::CUI
     CTreeBuilder::attach(keypad, zero);
 
     // Empty whenever the keypad shows, and emptied by a touch.
-    auto* field = CTreeBuilder::shape(new UIF::CUIFActionButton(layout.field.x, layout.field.y, layout.field.width,
-                                                                layout.field.height, text),
-                                      styleINPUTFIELDNUMBER, false, "w4651");
+    auto* field = CTreeBuilder::shape(
+        new UIF::CUIFActionButton(layout.field.x, layout.field.y, layout.field.width, layout.field.height, text),
+        styleINPUTFIELDNUMBER, false, "w4651");
     field->addClickAction(UICUtil::CUIModelText::createActionClear(text));
     field->addShowAction(UICUtil::CUIModelText::createActionClear(text));
     CTreeBuilder::attach(keypad, field);
@@ -437,14 +431,14 @@ UIF::CUIFPanel* CUIWinSewing::numberKeypad(const SKeypadLayout& layout, UIF::CUI
 UIF::CUIFPanel* CUIWinSewing::freeSpaceGauge(UICUtil::CUIStorageDeviceCatalog* catalog, EGaugeForm form)
 {
     const bool save = form == EGaugeForm::kSave;
-    auto* gauge = panel({335, 7, 93, 31}, save ? stylePROGRESSBARDISKSPACEBACKGROUND_2 : stylePROGRESSBARDISKSPACEBACKGROUND,
-                        true, save ? "w4950" : nullptr);
+    auto* gauge =
+        panel({335, 7, 93, 31}, save ? stylePROGRESSBARDISKSPACEBACKGROUND_2 : stylePROGRESSBARDISKSPACEBACKGROUND,
+              true, save ? "w4950" : nullptr);
     UIF::CUIFValueModel* const space =
         orPlain(catalog != nullptr ? catalog->getModelDeviceFreeSpacePercentage("") : nullptr);
-    auto* bar = CTreeBuilder::shape(new UIF::CUIFBarGraph(0, 0, 93, 31, space),
-                                    form == EGaugeForm::kDelete ? stylePROGRESSBARDISKSPACE_2
-                                                                : stylePROGRESSBARDISKSPACE,
-                                    false, "w4950");
+    auto* bar = CTreeBuilder::shape(
+        new UIF::CUIFBarGraph(0, 0, 93, 31, space),
+        form == EGaugeForm::kDelete ? stylePROGRESSBARDISKSPACE_2 : stylePROGRESSBARDISKSPACE, false, "w4950");
     bar->setOwnDrawing(true);
     CTreeBuilder::attach(gauge, bar);
     return gauge;
@@ -455,9 +449,9 @@ UIF::CUIFPanel* CUIWinSewing::catalogEntryList(UICUtil::CUIStorageDeviceCatalog*
     auto* frame = panel(row.frame, styleNormalFrameFlat, true);
     UIF::CUIFWidget* holder = frame;
     if (row.scrolls) {
-        auto* scroller = CTreeBuilder::shape(
-            new UIF::CUIFScrollablePanel(row.list.x, row.list.y, row.list.width, row.list.height), row.scrollLook,
-            true);
+        auto* scroller =
+            CTreeBuilder::shape(new UIF::CUIFScrollablePanel(row.list.x, row.list.y, row.list.width, row.list.height),
+                                row.scrollLook, true);
         CTreeBuilder::attach(frame, scroller);
         holder = scroller;
     }
@@ -493,8 +487,8 @@ UIF::CUIFPanel* CUIWinSewing::stitchSelectionCard(CTreeBuilder& builder)
     CTreeBuilder::attach(categories, categoryBar(builder, {197, 0, 48, 272}, kCardTabHeights, memoryView));
     CTreeBuilder::attach(dialog, categories);
 
-    auto* content = CTreeBuilder::shape(new UIF::CUIFCardDeck(0, 0, kContentWidth, kScreenHeight, modelStitchCategory()),
-                                        styleNormalFrameFlat, true);
+    auto* content = CTreeBuilder::shape(
+        new UIF::CUIFCardDeck(0, 0, kContentWidth, kScreenHeight, modelStitchCategory()), styleNormalFrameFlat, true);
     CTreeBuilder::rangeDeck(content, 2, UIF::CUIFCardDeck::kModeUserValueOrLast);
     auto* memory = panel({0, 0, kContentWidth, kScreenHeight}, styleNormalFrameFlat, true);
     CTreeBuilder::attach(memory, memoryView);
@@ -521,9 +515,9 @@ UIF::CUIFCardDeck* CUIWinSewing::memoryViewDeck(CTreeBuilder& builder)
 
     // Card 0, the file menu: single-pattern and combination form.
     auto* menuCard = panel({0, 0, kContentWidth, kScreenHeight}, styleNormalFrameFlat, true);
-    auto* modes = CTreeBuilder::shape(
-        new UIF::CUIFCardDeck(0, 0, 191, kScreenHeight, getParamAdapter(kCombinationModeId)), styleNormalFrameFlat,
-        true);
+    auto* modes =
+        CTreeBuilder::shape(new UIF::CUIFCardDeck(0, 0, 191, kScreenHeight, getParamAdapter(kCombinationModeId)),
+                            styleNormalFrameFlat, true);
     CTreeBuilder::rangeDeck(modes, 2);
     UICUtil::CUIStorageDeviceCatalog* const personal = getPersonalCatalog();
     const auto entries = [&](UIF::CUIFPanel* menu, const SFileEntry* rows, std::size_t count) {
@@ -561,9 +555,9 @@ UIF::CUIFCardDeck* CUIWinSewing::memoryViewDeck(CTreeBuilder& builder)
     // Card 1, the memory's contents.
     UICUtil::CUIStorageDeviceCatalog* const stitchCatalog = getStitchCatalog();
     auto* contents = panel({0, 0, kContentWidth, kScreenHeight}, styleNormalFrameFlat, true);
-    auto* types = CTreeBuilder::shape(new UIF::CUIFCardDeck(0, 41, kContentWidth, kScreenHeight,
-                                                            modelPatternSelectionType()),
-                                      styleNormalFrameFlat, true);
+    auto* types =
+        CTreeBuilder::shape(new UIF::CUIFCardDeck(0, 41, kContentWidth, kScreenHeight, modelPatternSelectionType()),
+                            styleNormalFrameFlat, true);
     CTreeBuilder::rangeDeck(types, 2, UIF::CUIFCardDeck::kModeUserValue);
     auto* patterns = panel({0, 0, kContentWidth, kScreenHeight}, styleNormalFrameFlat, true);
     CTreeBuilder::attach(patterns, catalogEntryList(stitchCatalog, kPersonalPatternList));
@@ -612,8 +606,8 @@ UIF::CUIFCardDeck* CUIWinSewing::stitchTypeDeck(CTreeBuilder& /*builder*/)
         return crumb;
     };
     const auto searchButton = [type] {
-        auto* search = CTreeBuilder::shape(new UIF::CUIFValueButton(160, 3, 39, 39, type),
-                                           styleBUTTONPANELSEARCHNORMAL, false, "w0234");
+        auto* search = CTreeBuilder::shape(new UIF::CUIFValueButton(160, 3, 39, 39, type), styleBUTTONPANELSEARCHNORMAL,
+                                           false, "w0234");
         search->setFixedValue(static_cast<float>(kTypeSearch));
         return search;
     };
@@ -666,9 +660,9 @@ UIF::CUIFPanel* CUIWinSewing::fullScreenSelection(CTreeBuilder& builder)
     CTreeBuilder::registerExitFader(screen, CTreeBuilder::EWhen::kShow, m_mainDeck,
                                     CTreeBuilder::exitFader(screen, kScreenSlide, 0, kScreenSlideOutMs));
 
-    m_selectionModes = CTreeBuilder::shape(new UIF::CUIFCardDeck(0, 0, kScreenWidth, kScreenHeight,
-                                                                 getParamAdapter(kCombinationModeId)),
-                                           styleNormalFrameFlat, true);
+    m_selectionModes = CTreeBuilder::shape(
+        new UIF::CUIFCardDeck(0, 0, kScreenWidth, kScreenHeight, getParamAdapter(kCombinationModeId)),
+        styleNormalFrameFlat, true);
     CTreeBuilder::rangeDeck(m_selectionModes, 2);
     // The single-pattern and combination cards; their content comes with
     // their own screens.

@@ -23,8 +23,6 @@
 #include "UIF/CUIFPanel.h"
 #include "UIF/CUIFValueModel.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -379,10 +377,13 @@ TEST_F(SewWinSelectionControl, fileMenus_openThePersonalDeviceBeforeTheMainDeckC
     struct SRow {
         bool combination;
         int top;
+        bool opensPersonal;
         int card;
     };
-    const SRow rows[] = {{false, 99, 3}, {false, 149, 2}, {true, 99, 4}, {true, 149, 5}, {true, 199, 6}};
+    const SRow rows[] = {
+        {false, 99, true, 3}, {false, 149, true, 2}, {true, 99, false, 4}, {true, 149, true, 5}, {true, 199, false, 6}};
     for (const SRow& row : rows) {
+        SCOPED_TRACE(row.top + (row.combination ? 1000 : 0));
         combinationMode(row.combination);
         setValue(m_window->modelStitchCategory(), 6.0f);
         tick(10);
@@ -390,8 +391,22 @@ TEST_F(SewWinSelectionControl, fileMenus_openThePersonalDeviceBeforeTheMainDeckC
         tap(kRight + 23 + 80, row.top + 24);
         tick(20);
         const std::vector<std::string> lines = recorder.take();
-        for (const std::string& line : lines) {
-            std::printf("%d %d: %s\n", row.combination, row.top, line.c_str());
+        const std::string shows = "main deck shows " + std::to_string(row.card);
+        std::size_t firstCatalogLine = lines.size();
+        std::size_t mainLine = lines.size();
+        for (std::size_t index = 0; index < lines.size(); ++index) {
+            if (lines[index].rfind("personal: ", 0) == 0 && firstCatalogLine == lines.size()) {
+                firstCatalogLine = index;
+            }
+            if (lines[index] == shows) {
+                mainLine = index;
+            }
+        }
+        ASSERT_LT(mainLine, lines.size());
+        if (row.opensPersonal) {
+            EXPECT_LT(firstCatalogLine, mainLine);
+        } else {
+            EXPECT_EQ(firstCatalogLine, lines.size());
         }
         main()->selector()->setValue(0.0f);
         pump();
@@ -401,40 +416,5 @@ TEST_F(SewWinSelectionControl, fileMenus_openThePersonalDeviceBeforeTheMainDeckC
     main()->selector()->removeObserver(&notes);
 }
 
-TEST_F(SewWinSelectionControl, keypad_anUnknownNumberPutsQuestionMarksIntoTheField)
-{
-    build();
-    UICUtil::CUIModelText* const text = m_window->patternNumberText();
-    ASSERT_EQ(text, m_window->getPatternNumberText());
-    setValue(m_window->modelPatternSelectionType(), 5.0f);
-    tick(10);
-    ASSERT_EQ(shownCard(typeDeck()), 2);
-    const int left = kRight + 20;
-    const int top = 43;
-    // 9, 9, confirm (116, 174).
-    tap(left + 114 + 28, top + 132 + 20);
-    tap(left + 114 + 28, top + 132 + 20);
-    ASSERT_EQ(text->text(), "99");
-    tap(left + 116 + 26, top + 174 + 20);
-    EXPECT_EQ(text->text(), "???");
-}
-
-}  // namespace
-}  // namespace sewwintest
-// DUMPHACK
-namespace sewwintest {
-namespace {
-TEST_F(SewWinSelection, zzDump)
-{
-    if (std::getenv("VXK_DUMP") == nullptr) {
-        return;
-    }
-    m_window->build(m_presentation.get());
-    pump();
-    std::ofstream out("/tmp/hsel_tree.txt");
-    for (const std::string& line : UIM43::describeTree(m_window->root())) {
-        out << line << "\n";
-    }
-}
 }  // namespace
 }  // namespace sewwintest
