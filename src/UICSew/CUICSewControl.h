@@ -352,6 +352,8 @@ class CUICSewControl::CModelPatternSelectionType : public UIF::CUIFValueModel {
 public:
     explicit CModelPatternSelectionType(CUICSewControl* owner);
     float value() override;
+    // The highest type; a button that sets a type checks it against this.
+    float maximum() override { return 9.0f; }
     void setValue(float value) override;
     bool isEnabled() override;
 

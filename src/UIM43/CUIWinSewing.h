@@ -7,6 +7,7 @@
 #include "UIM43/CTreeBuilder.h"
 
 #include "UIF/CUIFColor.h"
+#include "UIF/CUIFValueModel.h"
 
 #include <cstdint>
 #include <memory>
@@ -181,6 +182,17 @@ public:
     // The full-screen selection's deck of the single-pattern and the
     // combination card (null when not built).
     UIF::CUIFCardDeck* selectionModeDeck() const { return m_selectionModes; }
+    // A stand-in value model of fixed limits: decks bound to it do not
+    // narrow its range.
+    class CFixedRangeModel : public UIF::CUIFDefaultValueModel {
+    public:
+        explicit CFixedRangeModel(float maximum) : m_fixedMaximum(maximum) {}
+        float maximum() override { return m_fixedMaximum; }
+        void setMaximum(float /*value*/) override {}
+
+    private:
+        float m_fixedMaximum;
+    };
     // The controller's stitch-category model and pattern-number text;
     // window-owned stand-ins while there is no controller.
     UIF::CUIFValueModel* modelStitchCategory();

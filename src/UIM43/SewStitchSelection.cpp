@@ -171,18 +171,6 @@ const CUIWinSewing::SEntryList CUIWinSewing::kAlphabetList = {
     {17, 45, 178, 217},           true, nullptr, {0, 0, 178, 217}, 5, 6, 2, 4, {6, 5, 54, 64},
     styleBUTTONPATTERNREGULARSEL, 221,  400};
 
-namespace {
-
-// A value model of fixed limits standing in for the controller's category
-// model: decks do not narrow it.
-class CCategoryStandIn : public UIF::CUIFDefaultValueModel {
-public:
-    float maximum() override { return 15.0f; }
-    void setMaximum(float /*value*/) override {}
-};
-
-}  // namespace
-
 UIF::CUIFValueModel* CUIWinSewing::modelStitchCategory()
 {
     if (UICSew::CUICSewControl* const control = getSewControl()) {
@@ -191,7 +179,7 @@ UIF::CUIFValueModel* CUIWinSewing::modelStitchCategory()
         }
     }
     if (m_categoryStandIn == nullptr) {
-        m_categoryStandIn = new CCategoryStandIn;
+        m_categoryStandIn = new CFixedRangeModel(15.0f);
         m_categoryStandIn->retain();
     }
     return m_categoryStandIn;

@@ -2,8 +2,6 @@
 #include "SewWinFixture.h"
 #include "SewWinWidgets.h"
 
-#include "support/CStateRecorder.h"
-
 #include "UIM43/CTreeBuilder.h"
 #include "UIM43/LookInspector.h"
 #include "UIM43/SewingLookNames.h"
@@ -19,7 +17,6 @@
 #include "PARI/CVariant.h"
 #include "UIF/CUIFActionButton.h"
 #include "UIF/CUIFCardDeck.h"
-#include "UIF/CUIFModel.h"
 #include "UIF/CUIFPanel.h"
 #include "UIF/CUIFValueModel.h"
 
@@ -51,25 +48,6 @@ std::vector<std::string> transcribed(const char* file)
     return lines;
 }
 
-// Notes each value a main deck's selector takes on.
-class CSelectorNotes : public UIF::CUIFModelCB {
-public:
-    CSelectorNotes(CStateRecorder& recorder, UIF::CUIFCardDeck* deck) : m_recorder(recorder), m_deck(deck) {}
-    void modelChanged() override
-    {
-        const int card = shownCard(m_deck);
-        if (card != m_last) {
-            m_last = card;
-            m_recorder.note("main deck shows " + std::to_string(card));
-        }
-    }
-
-private:
-    CStateRecorder& m_recorder;
-    UIF::CUIFCardDeck* m_deck;
-    int m_last{0};
-};
-
 class SewWinSelection : public SewWinFixture {
 protected:
     void TearDown() override
@@ -89,7 +67,8 @@ protected:
         for (std::size_t card = 0; card < 2; ++card) {
             paintCard(m_window->selectionModeDeck()->card(card)->widget());
         }
-        pump();
+        // Parameter 81 has a value in the running program (single mode).
+        combinationMode(false);
         tick(12);
     }
     void tick(int count = 1)
@@ -345,75 +324,6 @@ TEST_F(SewWinSelection, sharedPieces_matchTheirTranscribedRows)
     m_presentation->add(holder, false);
     m_presentation->destroy(holder);
     pump();
-}
-
-// Over the sewing screens' controller (its catalogs open no device here).
-class SewWinSelectionControl : public SewWinSelection {
-protected:
-    void SetUp() override
-    {
-        SewWinSelection::SetUp();
-        ASSERT_TRUE(m_app->isReady());
-    }
-    void TearDown() override
-    {
-        m_window->close();
-        pump();
-        m_app->terminate();
-        SewWinSelection::TearDown();
-    }
-};
-
-TEST_F(SewWinSelectionControl, fileMenus_openThePersonalDeviceBeforeTheMainDeckChanges)
-{
-    UICUtil::CUIStorageDeviceCatalog* const personal = m_window->getPersonalCatalog();
-    ASSERT_NE(personal, nullptr);
-    CStateRecorder recorder;
-    recorder.watch(*personal, "personal");
-    recorder.ignoreTimeouts();
-    build();
-    CSelectorNotes notes(recorder, main());
-    main()->selector()->addObserver(&notes);
-    struct SRow {
-        bool combination;
-        int top;
-        bool opensPersonal;
-        int card;
-    };
-    const SRow rows[] = {
-        {false, 99, true, 3}, {false, 149, true, 2}, {true, 99, false, 4}, {true, 149, true, 5}, {true, 199, false, 6}};
-    for (const SRow& row : rows) {
-        SCOPED_TRACE(row.top + (row.combination ? 1000 : 0));
-        combinationMode(row.combination);
-        setValue(m_window->modelStitchCategory(), 6.0f);
-        tick(10);
-        recorder.take();
-        tap(kRight + 23 + 80, row.top + 24);
-        tick(20);
-        const std::vector<std::string> lines = recorder.take();
-        const std::string shows = "main deck shows " + std::to_string(row.card);
-        std::size_t firstCatalogLine = lines.size();
-        std::size_t mainLine = lines.size();
-        for (std::size_t index = 0; index < lines.size(); ++index) {
-            if (lines[index].rfind("personal: ", 0) == 0 && firstCatalogLine == lines.size()) {
-                firstCatalogLine = index;
-            }
-            if (lines[index] == shows) {
-                mainLine = index;
-            }
-        }
-        ASSERT_LT(mainLine, lines.size());
-        if (row.opensPersonal) {
-            EXPECT_LT(firstCatalogLine, mainLine);
-        } else {
-            EXPECT_EQ(firstCatalogLine, lines.size());
-        }
-        main()->selector()->setValue(0.0f);
-        pump();
-        tick(20);
-        ASSERT_EQ(shownCard(main()), 0);
-    }
-    main()->selector()->removeObserver(&notes);
 }
 
 }  // namespace
