@@ -2,6 +2,8 @@
 #include "SewWinFixture.h"
 #include "SewWinWidgets.h"
 
+#include "support/CStateRecorder.h"
+
 #include "UIM43/CTreeBuilder.h"
 #include "UIM43/LookInspector.h"
 #include "UIM43/SewingLookNames.h"
@@ -17,6 +19,7 @@
 #include "PARI/CVariant.h"
 #include "UIF/CUIFActionButton.h"
 #include "UIF/CUIFCardDeck.h"
+#include "UIF/CUIFModel.h"
 #include "UIF/CUIFPanel.h"
 #include "UIF/CUIFValueModel.h"
 
@@ -324,6 +327,110 @@ TEST_F(SewWinSelection, sharedPieces_matchTheirTranscribedRows)
     m_presentation->add(holder, false);
     m_presentation->destroy(holder);
     pump();
+}
+
+// Notes each card the main deck's selector asks for.
+class CSelectorNotes : public UIF::CUIFModelCB {
+public:
+    CSelectorNotes(CStateRecorder& recorder, UIF::CUIFValueModel* selector) : m_recorder(recorder), m_selector(selector)
+    {
+    }
+    void modelChanged() override
+    {
+        m_recorder.note("main deck selects " + std::to_string(static_cast<int>(m_selector->value())));
+    }
+
+private:
+    CStateRecorder& m_recorder;
+    UIF::CUIFValueModel* m_selector;
+};
+
+// Over the sewing screens' controller.
+class SewWinSelectionControl : public SewWinSelection {
+protected:
+    void SetUp() override
+    {
+        SewWinSelection::SetUp();
+        ASSERT_TRUE(m_app->isReady());
+    }
+    void TearDown() override
+    {
+        m_window->close();
+        pump();
+        m_app->terminate();
+        SewWinSelection::TearDown();
+    }
+};
+
+// The file menus' entries in both modes: save and delete of a single
+// pattern and save of a combination ask the personal catalog for its device
+// before they ask the main deck for their screen; browse, combination open
+// and combination delete ask no catalog. The catalogs do not run here, so
+// the request shows as the personal catalog's refused event, in its place
+// in the sequence.
+TEST_F(SewWinSelectionControl, fileMenus_openThePersonalDeviceBeforeTheMainDeckChanges)
+{
+    UICSew::CUICSewControl* const control = m_window->getSewControl();
+    ASSERT_NE(control, nullptr);
+    UICUtil::CUIStorageDeviceCatalog* const personal = m_window->getPersonalCatalog();
+    ASSERT_NE(personal, nullptr);
+    // The controller browses with its main catalog, as its initialisation
+    // sets up: only then does the stitch category follow the tabs.
+    control->getMainCatalog()->setCatalogCB(control);
+    CStateRecorder recorder;
+    recorder.watch(*personal, "personal");
+    build();
+    UIF::CUIFValueModel* const browse = m_window->windowModel(UIM43::CUIWinSewing::kPersonalMemoryBrowse);
+    CSelectorNotes notes(recorder, main()->selector());
+    main()->selector()->addObserver(&notes);
+    // Lines without the events' ids.
+    const auto taken = [&recorder] {
+        std::vector<std::string> lines = recorder.take();
+        for (std::string& line : lines) {
+            const std::size_t hash = line.find('#');
+            if (hash != std::string::npos) {
+                line.erase(hash, line.find(' ', hash) - hash);
+            }
+        }
+        return lines;
+    };
+    const std::string opens = "personal: Refuse evUICUtilSDAcquire ended";
+    struct SRow {
+        bool combination;
+        int top;
+        std::vector<std::string> lines;
+        int mainCard;
+        int memoryCard;
+    };
+    const SRow rows[] = {
+        {false, 49, {}, 0, 1},
+        {false, 99, {opens, "main deck selects 3"}, 3, 0},
+        {false, 149, {opens, "main deck selects 2"}, 2, 0},
+        {true, 49, {}, 0, 1},
+        {true, 99, {"main deck selects 4"}, 4, 0},
+        {true, 149, {opens, "main deck selects 5"}, 5, 0},
+        {true, 199, {"main deck selects 6"}, 6, 0},
+    };
+    for (const SRow& row : rows) {
+        SCOPED_TRACE(std::to_string(row.top) + (row.combination ? " combination" : " single"));
+        combinationMode(row.combination);
+        setValue(m_window->modelStitchCategory(), 6.0f);
+        tick(10);
+        ASSERT_EQ(shownCard(content()), 0);
+        ASSERT_EQ(shownCard(memoryView()), 0);
+        taken();
+        tap(kRight + 23 + 80, row.top + 24);
+        tick(20);
+        EXPECT_EQ(taken(), row.lines);
+        EXPECT_EQ(shownCard(main()), row.mainCard);
+        EXPECT_EQ(shownCard(memoryView()), row.memoryCard);
+        setValue(main()->selector(), 0.0f);
+        setValue(browse, 0.0f);
+        tick(20);
+        ASSERT_EQ(shownCard(main()), 0);
+        taken();
+    }
+    main()->selector()->removeObserver(&notes);
 }
 
 }  // namespace
