@@ -26,6 +26,8 @@
 #include "UIF/CUIFValueButton.h"
 #include "UIF/CUIFValueModel.h"
 
+#include <vector>
+
 namespace UIM43 {
 
 namespace {
@@ -100,6 +102,64 @@ UIF::CUIFValueModel* parentFolderModel(UICUtil::CUIStorageDeviceCatalog* catalog
 {
     return orPlain(catalog != nullptr ? catalog->getModelGoToParentFolder() : nullptr);
 }
+
+// An item of a list that is enabled while another model is: the list hands
+// each item its entry's model (replacing the one the item was made with), so
+// the item's enabling lives in the model the list hands out; selected and
+// shown as the list sets it.
+class CEnabledItemModel final : public UIF::CUIFDefaultPresentationModel, private UIF::CUIFModelCB {
+public:
+    explicit CEnabledItemModel(UIF::CUIFPresentationModel* enabler) : m_enabler(enabler)
+    {
+        m_enabler->retain();
+        m_enabler->addObserver(this);
+    }
+    ~CEnabledItemModel() override
+    {
+        m_enabler->removeObserver(this);
+        m_enabler->release();
+    }
+    CEnabledItemModel(const CEnabledItemModel&) = delete;
+    CEnabledItemModel& operator=(const CEnabledItemModel&) = delete;
+
+    bool isEnabled() override { return m_enabler->isEnabled(); }
+
+private:
+    void modelChanged() override { notifyObservers(); }
+
+    UIF::CUIFPresentationModel* m_enabler;
+};
+
+// A list's selection that hands the list one `CEnabledItemModel` per entry.
+class CEnabledItemsSelection final : public UIF::CUIFDefaultValueModel {
+public:
+    CEnabledItemsSelection() = default;
+    ~CEnabledItemsSelection() override
+    {
+        for (CEnabledItemModel* item : m_items) {
+            item->release();
+        }
+    }
+    CEnabledItemsSelection(const CEnabledItemsSelection&) = delete;
+    CEnabledItemsSelection& operator=(const CEnabledItemsSelection&) = delete;
+
+    // The model of the next entry, enabled while `enabler` is.
+    CEnabledItemModel* addItem(UIF::CUIFPresentationModel* enabler)
+    {
+        auto* item = new CEnabledItemModel(enabler);
+        item->retain();
+        m_items.push_back(item);
+        return item;
+    }
+    UIF::CUIFPresentationModel* itemModel(float index) override
+    {
+        const auto at = static_cast<std::size_t>(index);
+        return index >= 0.0f && at < m_items.size() ? m_items[at] : nullptr;
+    }
+
+private:
+    std::vector<CEnabledItemModel*> m_items;
+};
 
 // Opens the personal memory's device on `catalog` when clicked.
 void clickOpenPersonal(UIF::CUIFWidget* widget, UICUtil::CUIStorageDeviceCatalog* catalog)
@@ -330,7 +390,7 @@ UIF::CUIFCardDeck* CUIWinSewing::characterTypeBar()
     CTreeBuilder::rangeDeck(deck, 2, UIF::CUIFCardDeck::kModeUserValueOrLast);
     auto* alphabet = panel({0, 0, 206, 39}, styleNormalFrameThin, true);
 
-    auto* selection = new UIF::CUIFDefaultValueModel;
+    auto* selection = new CEnabledItemsSelection;
     selection->setMaximum(kCharacterTypeItems);
     auto* list = CTreeBuilder::shape(new UIF::CUIFList(0, 0, 206, 39, selection), styleNormalFrameFlat, true);
     // Leaving the alphabet shows every character again; opening it selects
@@ -357,7 +417,8 @@ UIF::CUIFCardDeck* CUIWinSewing::characterTypeBar()
             enabledBy =
                 orPlain(catalog != nullptr ? catalog->getModelFilterResult(characterType(characters)) : nullptr);
         }
-        auto* item = CTreeBuilder::shape(new UIF::CUIFActionButton(row.x, 0, 55, 39, enabledBy), row.look, false);
+        auto* item = CTreeBuilder::shape(new UIF::CUIFActionButton(row.x, 0, 55, 39, selection->addItem(enabledBy)),
+                                         row.look, false);
         if (catalog != nullptr) {
             item->addClickAction(catalog->createActionSetFilterProperty(characterType(characters)));
         }

@@ -1,6 +1,7 @@
 // The stitch selection of the sewing screens: the category table of the right-hand deck's selection card, the personal memory's file menus in both modes, the pattern-number keypad, the full-screen selection's slides, and the shared pieces against their transcribed rows.
 #include "SewWinFixture.h"
 #include "SewWinWidgets.h"
+#include "CMemoryNodeFactory.h"
 
 #include "support/CStateRecorder.h"
 
@@ -19,6 +20,7 @@
 #include "PARI/CVariant.h"
 #include "UIF/CUIFActionButton.h"
 #include "UIF/CUIFCardDeck.h"
+#include "UIF/CUIFList.h"
 #include "UIF/CUIFModel.h"
 #include "UIF/CUIFPanel.h"
 #include "UIF/CUIFValueModel.h"
@@ -31,6 +33,8 @@ namespace sewwintest {
 namespace {
 
 constexpr std::int32_t kCombinationModeId = 81;
+// An alphabet's characters: 1 capital, 2 lower case, 3 number, 4 sign.
+constexpr std::int32_t kCharacterTypeId = 590;
 // The right-hand deck stands at x 232; the selection card's pieces below.
 constexpr int kRight = 232;
 
@@ -431,6 +435,74 @@ TEST_F(SewWinSelectionControl, fileMenus_openThePersonalDeviceBeforeTheMainDeckC
         taken();
     }
     main()->selector()->removeObserver(&notes);
+}
+
+// The character-type bar of the alphabet list (placed by the full screen's
+// cards) over the controller's stitch catalog in a folder of capitals and
+// digits only: the lower-case and sign items are disabled, the number item
+// filters the folder, and leaving the alphabet shows every character again.
+TEST_F(SewWinSelectionControl, characterTypeBar_itemsOfCharactersTheAlphabetLacks_areDisabled)
+{
+    const auto character = [](const char* name, std::int32_t type) {
+        return devicetest::entry(name, {{kCharacterTypeId, devicetest::longParameter(kCharacterTypeId, type)}});
+    };
+    const PCC::CCatalogFolderRef alphabet = devicetest::makeTree(
+        "Block", {character("A", 1), character("B", 1), character("1", 3), character("2", 3), character("3", 3)});
+    UICUtil::CUIStorageDeviceCatalog* const catalog = m_window->getStitchCatalog();
+    ASSERT_NE(catalog, nullptr);
+    catalog->showFolder(PCC::CCatalogNodeRef(alphabet.get()));
+    ASSERT_EQ(catalog->getNodeCount(), 5);
+    build();
+    UIF::CUIFValueModel* const type = m_window->modelPatternSelectionType();
+    setValue(type, 4.0f);
+    ASSERT_EQ(type->value(), 4.0f);
+    auto* holder = new UIF::CUIFPanel(0, 0, 480, 272);
+    UIF::CUIFCardDeck* const bar = m_window->characterTypeBar();
+    holder->add(bar, true);
+    m_presentation->add(holder, false);
+    pump();
+    tick(10);
+    ASSERT_EQ(shownCard(bar), 0);
+    auto* list = dynamic_cast<UIF::CUIFList*>(childAt(bar->currentCard()->widget(), 0));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->itemCount(), 4u);
+    std::vector<bool> enabled;
+    for (std::size_t item = 0; item < list->itemCount(); ++item) {
+        enabled.push_back(list->itemWidget(item)->isEnabled());
+    }
+    EXPECT_EQ(enabled, (std::vector<bool>{true, false, true, false}));
+
+    // A tap on a disabled item leaves the folder unfiltered; the number
+    // item (103, 0, 55, 39 in the bar at 156, 3) shows the digits only and
+    // is the list's selection.
+    const auto tapItem = [this](int left) { tap(156 + left + 27, 3 + 19); };
+    tapItem(53);
+    tapItem(155);
+    auto* const selection = dynamic_cast<UIF::CUIFValueModel*>(list->model());
+    ASSERT_NE(selection, nullptr);
+    EXPECT_EQ(catalog->getNodeCount(), 5);
+    EXPECT_EQ(selection->value(), 0.0f);
+    tapItem(103);
+    EXPECT_EQ(catalog->getNodeCount(), 3);
+    EXPECT_EQ(selection->value(), 2.0f);
+    // Another selection type hides the bar: every character again.
+    setValue(type, 1.0f);
+    tick(10);
+    EXPECT_EQ(catalog->getNodeCount(), 5);
+
+    // The items follow the folder: lower case and signs, no digits.
+    const PCC::CCatalogFolderRef script =
+        devicetest::makeTree("Script", {character("A", 1), character("a", 2), character("!", 4)});
+    catalog->showFolder(PCC::CCatalogNodeRef(script.get()));
+    setValue(type, 4.0f);
+    tick(10);
+    enabled.clear();
+    for (std::size_t item = 0; item < list->itemCount(); ++item) {
+        enabled.push_back(list->itemWidget(item)->isEnabled());
+    }
+    EXPECT_EQ(enabled, (std::vector<bool>{true, true, false, true}));
+    m_presentation->destroy(holder);
+    pump();
 }
 
 }  // namespace
