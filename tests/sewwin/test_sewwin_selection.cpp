@@ -133,9 +133,8 @@ TEST_F(SewWinSelection, categoryTable_showsTheCardBackdropAndIconOfEachCategory_
         int backdrop;
         int icon;
     };
-    const SRow rows[] = {{1, 1, 0, 0},  {2, 1, 1, 1},   {3, 1, 2, 2},   {4, 1, 3, 3},  {5, 1, 4, 4},
-                         {6, 0, 5, -1}, {8, 1, -1, -1}, {0, 1, -1, -1}, {7, 1, -1, -1}, {9, 1, -1, -1},
-                         {1, 1, 0, 0}};
+    const SRow rows[] = {{1, 1, 0, 0},   {2, 1, 1, 1},   {3, 1, 2, 2},   {4, 1, 3, 3},   {5, 1, 4, 4}, {6, 0, 5, -1},
+                         {8, 1, -1, -1}, {0, 1, -1, -1}, {7, 1, -1, -1}, {9, 1, -1, -1}, {1, 1, 0, 0}};
     for (const SRow& row : rows) {
         SCOPED_TRACE(row.category);
         setValue(m_window->modelStitchCategory(), row.category);
@@ -301,9 +300,9 @@ TEST_F(SewWinSelection, sharedPieces_matchTheirTranscribedRows)
         UIM43::stylePANELMAINMENUHOMESEWINGALPHABETS,   UIM43::stylePANELMAINMENUHOMESEWINGBUTTONHOLE,
         UIM43::stylePANELMAINMENUHOMESEWINGQUILTING,    UIM43::stylePANELMAINMENUHOMESEWINGPERSONALNORMAL};
     constexpr UIM43::CTreeBuilder::Look kCombinationBackdrop[6] = {
-        UIM43::stylePANELMAINMENUHOMESEWINGPRACTICAL,   UIM43::stylePANELMAINMENUHOMESEWINGDECORATIVE,
-        UIM43::stylePANELMAINMENUHOMESEWINGALPHABETS,   UIM43::stylePANELMAINMENUHOMESEWINGBUTTONHOLE,
-        UIM43::stylePANELMAINMENUHOMESEWINGQUILTING,    UIM43::stylePANELMAINMENUHOMESEWINGPERSONALNORMAL};
+        UIM43::stylePANELMAINMENUHOMESEWINGPRACTICAL, UIM43::stylePANELMAINMENUHOMESEWINGDECORATIVE,
+        UIM43::stylePANELMAINMENUHOMESEWINGALPHABETS, UIM43::stylePANELMAINMENUHOMESEWINGBUTTONHOLE,
+        UIM43::stylePANELMAINMENUHOMESEWINGQUILTING,  UIM43::stylePANELMAINMENUHOMESEWINGPERSONALNORMAL};
     holder->add(m_window->categoryBackdrop({0, 0, 480, 272}, kSingleBackdrop, false), true);
     holder->add(m_window->categoryBackdrop({0, 0, 480, 272}, kCombinationBackdrop, false), true);
     constexpr std::int16_t kSingleTabs[6] = {42, 36, 36, 36, 36, 36};
@@ -322,8 +321,8 @@ TEST_F(SewWinSelection, sharedPieces_matchTheirTranscribedRows)
     holder->add(m_window->characterTypeBar(), true);
     holder->add(m_window->numberKeypad(Window::kTallKeypad, nullptr), true);
     holder->add(m_window->numberKeypad(Window::kWideKeypad, nullptr), true);
-    for (const Window::EGaugeForm form : {Window::EGaugeForm::kPlain, Window::EGaugeForm::kDelete,
-                                          Window::EGaugeForm::kSave}) {
+    for (const Window::EGaugeForm form :
+         {Window::EGaugeForm::kPlain, Window::EGaugeForm::kDelete, Window::EGaugeForm::kSave}) {
         holder->add(m_window->freeSpaceGauge(nullptr, form), true);
     }
     builder.makeSelectActions();
