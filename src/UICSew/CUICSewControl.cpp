@@ -796,11 +796,13 @@ PARI::CParameterRef CUICSewControl::getEntryInfo(SDDI::ILogicDevice* /*device*/,
     return {};
 }
 
-void CUICSewControl::CSelectPatternByNumberCB::onValueTaken(const PARI::CParameterRef& parameter)
+void CUICSewControl::CSelectPatternByNumberCB::onTextNotification5(float value)
 {
-    if (PARI::isParameterValueSet(parameter) && parameter->hasNumericValue()) {
-        m_owner.selectPatternByNumber(parameter->getValue()->getLong());
-    }
+    // Pattern numbers are whole and below a million; anything else is
+    // looked up as no number at all.
+    constexpr float kLargestNumber = 1000000.0f;
+    const bool plausible = value >= 0.0f && value < kLargestNumber;
+    m_owner.selectPatternByNumber(plausible ? static_cast<std::int32_t>(value) : -1);
 }
 
 CUICSewControl::CAction* CUICSewControl::createAction(std::int32_t code)

@@ -352,6 +352,8 @@ class CUICSewControl::CModelPatternSelectionType : public UIF::CUIFValueModel {
 public:
     explicit CModelPatternSelectionType(CUICSewControl* owner);
     float value() override;
+    // The highest type; a button that sets a type checks it against this.
+    float maximum() override { return 9.0f; }
     void setValue(float value) override;
     bool isEnabled() override;
 
@@ -447,7 +449,9 @@ private:
 class CUICSewControl::CSelectPatternByNumberCB : public UICUtil::CUIModelText::ITextCB {
 public:
     explicit CSelectPatternByNumberCB(CUICSewControl& owner) : m_owner(owner) {}
-    void onValueTaken(const PARI::CParameterRef& parameter) override;
+    // The finished entry read as a number (the text is bound to no
+    // parameter); a number that is no pattern number finds none.
+    void onTextNotification5(float value) override;
 
 private:
     CUICSewControl& m_owner;

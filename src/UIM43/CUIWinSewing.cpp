@@ -110,6 +110,7 @@ CUIWinSewing::~CUIWinSewing()
     if (m_tutorialStandIn != nullptr) {
         m_tutorialStandIn->release();
     }
+    releaseSelectionStandIns();
     if (m_selectionTypeStandIn != nullptr) {
         m_selectionTypeStandIn->release();
     }
@@ -405,6 +406,7 @@ void CUIWinSewing::forgetTree()
     m_mainDeck = nullptr;
     m_rightDeck = nullptr;
     m_iDialogPages = nullptr;
+    m_selectionModes = nullptr;
 }
 
 UIF::CUIFValueModel* CUIWinSewing::getSubModeModel()
@@ -524,9 +526,10 @@ UIF::CUIFCardDeck* CUIWinSewing::buildMainDeck(CTreeBuilder& builder)
                                      styleNormalFrameFlat, true);
     CTreeBuilder::rangeDeck(m_mainDeck, kMainCards);
     CTreeBuilder::attach(m_mainDeck, buildMainSewingScreen(builder));
+    CTreeBuilder::attach(m_mainDeck, fullScreenSelection(builder));
     // The other screens come with their regions; until then each is an
     // empty card of the screen's size.
-    for (std::int32_t card = 1; card < kMainCards; ++card) {
+    for (std::int32_t card = 2; card < kMainCards; ++card) {
         CTreeBuilder::attach(
             m_mainDeck, CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, kWidth, kHeight), styleNormalFrameFlat, false));
     }
@@ -545,9 +548,7 @@ UIF::CUIFPanel* CUIWinSewing::buildMainSewingScreen(CTreeBuilder& builder)
     UIF::CUIFFader* const leave = CTreeBuilder::exitFader(m_rightDeck, kDialogSlide, 0, kDialogSlideMs);
     CTreeBuilder::registerExitFader(m_rightDeck, CTreeBuilder::EWhen::kShow, m_mainDeck, leave);
     CTreeBuilder::registerExitFader(m_rightDeck, CTreeBuilder::EWhen::kHide, m_mainDeck, nullptr);
-    auto* selection = CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, 248, 272), stylePANELIDIALOG, true);
-    CTreeBuilder::attach(selection, dialogPanel(builder, m_rightDeck, 248));
-    CTreeBuilder::attach(m_rightDeck, selection);
+    CTreeBuilder::attach(m_rightDeck, stitchSelectionCard(builder));
     CTreeBuilder::attach(m_rightDeck, patternIDialog(builder));
     for (std::int32_t card = 2; card < kRightCards; ++card) {
         auto* dialog = CTreeBuilder::shape(new UIF::CUIFPanel(3, 0, 244, 272), styleNormalFrameFlat, true);

@@ -7,6 +7,7 @@
 #include "UIM43/CTreeBuilder.h"
 
 #include "UIF/CUIFColor.h"
+#include "UIF/CUIFValueModel.h"
 
 #include <cstdint>
 #include <memory>
@@ -24,7 +25,9 @@ class CUIParameters;
 
 namespace UICUtil {
 class CUIModelSYMSubMode;
-}
+class CUIModelText;
+class CUIStorageDeviceCatalog;
+}  // namespace UICUtil
 
 namespace UIF {
 class CUIFActionButton;
@@ -32,6 +35,7 @@ class CUIFCardDeck;
 class CUIFDefaultValueModel;
 class CUIFPresentationModel;
 class CUIFPanel;
+class CUIFValueButton;
 class CUIFValueModel;
 class CUIFWidget;
 }  // namespace UIF
@@ -169,6 +173,99 @@ public:
     // attribute differs from its default.
     UIF::CUIFPresentationModel* getAttributesChangedModel();
     struct SIDialogPage;
+
+    // The stitch selection: card 0 of the right-hand deck (category bar,
+    // category's lists, personal memory's file menu, pattern-number keypad)
+    // and the full-screen selection, card 1 of the main deck.
+    UIF::CUIFPanel* stitchSelectionCard(CTreeBuilder& builder);
+    UIF::CUIFPanel* fullScreenSelection(CTreeBuilder& builder);
+    // The full-screen selection's deck of the single-pattern and the
+    // combination card (null when not built).
+    UIF::CUIFCardDeck* selectionModeDeck() const { return m_selectionModes; }
+    // A stand-in value model of fixed limits: decks bound to it do not
+    // narrow its range.
+    class CFixedRangeModel : public UIF::CUIFDefaultValueModel {
+    public:
+        explicit CFixedRangeModel(float maximum) : m_fixedMaximum(maximum) {}
+        float maximum() override { return m_fixedMaximum; }
+        void setMaximum(float /*value*/) override {}
+
+    private:
+        float m_fixedMaximum;
+    };
+    // The controller's stitch-category model and pattern-number text;
+    // window-owned stand-ins while there is no controller.
+    UIF::CUIFValueModel* modelStitchCategory();
+    UICUtil::CUIModelText* patternNumberText();
+
+    // The pieces the selection screens share.
+    // Six full cards (user values 1 to 6) over the stitch category in
+    // `looks`; `resetBrowse`: cards 1 to 5 show the personal memory's file
+    // menu again when shown.
+    UIF::CUIFCardDeck* categoryBackdrop(const SPlace& place, const CTreeBuilder::Look (&looks)[6], bool resetBrowse);
+    // Six invisible tabs selecting the categories 1 to 6; the sixth then
+    // shows card 0 of `memoryView` (null: nothing more).
+    UIF::CUIFPanel* categoryBar(CTreeBuilder& builder, const SPlace& place, const std::int16_t (&heights)[6],
+                                UIF::CUIFCardDeck* memoryView);
+    // A breadcrumb slot holding an icon that slides in from the left; the
+    // icon is on `model` when given.
+    UIF::CUIFPanel* slideInCrumb(const SPlace& place, CTreeBuilder::Look look, UIF::CUIFValueModel* model);
+    // The parent-folder icon of `catalog`, shown while a parent folder
+    // exists, and the invisible button that opens that folder.
+    UIF::CUIFPanel* parentFolderCrumb(UICUtil::CUIStorageDeviceCatalog* catalog, const SPlace& place,
+                                      CTreeBuilder::Look look);
+    UIF::CUIFValueButton* upButton(UICUtil::CUIStorageDeviceCatalog* catalog, const SPlace& place);
+    // The fourth breadcrumb slot: a folder picture from folder depth 2 on.
+    UIF::CUIFCardDeck* folderDepthDeck(UICUtil::CUIStorageDeviceCatalog* catalog);
+    // The machine and stick buttons, their looks for the shown source;
+    // `stickSlot`: the stick button stands in a slot of its own.
+    UIF::CUIFPanel* sourceSwitch(bool showsStick, bool stickSlot);
+    // Opens the search by number, or closes it while it is open.
+    UIF::CUIFCardDeck* searchToggle();
+    // Upper case, lower case, numbers and signs, shown with the alphabet list
+    // only: each filters the stitch catalog by its character type.
+    UIF::CUIFCardDeck* characterTypeBar();
+    struct SKeypadLayout {
+        SPlace panel;
+        SPlace backspace;
+        std::int16_t columns[3];
+        std::int16_t rows[3];
+        SPlace zero;
+        SPlace field;
+        SPlace confirm;
+        SPlace cancel;
+    };
+    static const SKeypadLayout kTallKeypad;
+    static const SKeypadLayout kWideKeypad;
+    // The pattern-number keypad on the pattern-number text; `confirm`
+    // (may be null) receives the confirm key for further actions.
+    UIF::CUIFPanel* numberKeypad(const SKeypadLayout& layout, UIF::CUIFActionButton** confirm);
+    // The free space of the catalog's current device; the delete screen has
+    // its own bar look, the save screen its own background with a help key.
+    enum class EGaugeForm : std::uint8_t { kPlain, kDelete, kSave };
+    UIF::CUIFPanel* freeSpaceGauge(UICUtil::CUIStorageDeviceCatalog* catalog, EGaugeForm form);
+    // A list of a catalog's entries made from one template item, in its
+    // frame (and scrollable panel); it slides in whenever it is shown.
+    struct SEntryList {
+        SPlace frame;
+        bool scrolls;
+        CTreeBuilder::Look scrollLook;
+        SPlace list;
+        std::int32_t left;
+        std::int32_t top;
+        std::int32_t horizontalGap;
+        std::int32_t verticalGap;
+        SPlace item;
+        CTreeBuilder::Look itemLook;
+        std::int32_t slide;
+        std::int32_t slideMs;
+    };
+    static const SEntryList kPersonalPatternList;
+    static const SEntryList kPersonalFolderList;
+    static const SEntryList kStitchPatternList;
+    static const SEntryList kStitchFolderList;
+    static const SEntryList kAlphabetList;
+    UIF::CUIFPanel* catalogEntryList(UICUtil::CUIStorageDeviceCatalog* catalog, const SEntryList& row);
 
     // The looks of the window's own widgets (those other windows use too
     // are free functions, UIM43/SewingLooks.h): each gives the widget its
@@ -629,6 +726,9 @@ private:
     UIF::CUIFCardDeck* buildMainDeck(CTreeBuilder& builder);
     UIF::CUIFPanel* buildMainSewingScreen(CTreeBuilder& builder);
     UIF::CUIFPanel* functionPage(CTreeBuilder& builder);
+    UIF::CUIFCardDeck* memoryViewDeck(CTreeBuilder& builder);
+    UIF::CUIFCardDeck* stitchTypeDeck(CTreeBuilder& builder);
+    void releaseSelectionStandIns();
     void framePage(CTreeBuilder& builder, UIF::CUIFPanel* page, const SIDialogPage& row);
     static UIF::CUIFPanel* changedMark();
     // A button at `place` whose click selects the right-hand deck's card 0.
@@ -648,6 +748,9 @@ private:
     std::unique_ptr<UICI::CUIParameters> m_parameters;
     UIF::CUIFDefaultValueModel* m_selectionTypeStandIn{nullptr};
     UIF::CUIFCardDeck* m_iDialogPages{nullptr};
+    UIF::CUIFCardDeck* m_selectionModes{nullptr};
+    UIF::CUIFDefaultValueModel* m_categoryStandIn{nullptr};
+    UICUtil::CUIModelText* m_numberTextStandIn{nullptr};
     UIF::CUIFColor m_stitchColour;
     UIF::CUIFColor m_highlightColour;
 };

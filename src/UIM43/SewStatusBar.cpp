@@ -96,7 +96,8 @@ UIF::CUIFValueModel* CUIWinSewing::modelPatternSelectionType()
         return model;
     }
     if (m_selectionTypeStandIn == nullptr) {
-        m_selectionTypeStandIn = new UIF::CUIFDefaultValueModel;
+        // The controller's type model ranges to 9.
+        m_selectionTypeStandIn = new CFixedRangeModel(9.0f);
         m_selectionTypeStandIn->retain();
     }
     return m_selectionTypeStandIn;

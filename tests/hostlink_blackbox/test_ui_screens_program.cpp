@@ -58,8 +58,9 @@ TEST_F(UiScreensProgram, headlessStart_showsSewing_setupAndBackShowSetupThenSewi
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "setup_menu.png"));
     ASSERT_TRUE(changeMode(*host, 0, 0));
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
-    // A tap on a screen without buttons changes nothing.
-    ASSERT_TRUE(screen.tap(240, 136));
+    // A tap where the screen has no button (on the stitch selection card,
+    // between the folder crumb and the search button) changes nothing.
+    ASSERT_TRUE(screen.tap(388, 22));
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
     ASSERT_TRUE(changeMode(*host, 8, 0));
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "white.png"));

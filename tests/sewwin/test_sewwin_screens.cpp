@@ -177,10 +177,11 @@ TEST_F(SewWinScreens, mainDeck_slidesTheRightHandDeckOutBeforeTheNewScreen_aSeco
     }
     EXPECT_EQ(m_recorder.take(), slide("main", 0, 232, 1));
 
-    // Back on the main sewing screen the deck is in its place again.
+    // Back on the main sewing screen (after card 1 slid out in 10 ticks)
+    // the deck is in its place again.
     select(main, 0);
     pump();
-    tick();
+    tick(11);
     EXPECT_EQ(shown(main), 0);
     EXPECT_EQ(right->getRect().left, 232);
 

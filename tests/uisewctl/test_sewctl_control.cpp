@@ -183,6 +183,44 @@ TEST_F(SewControl, selectPatternByNumber_opensTheFirstFolderInOrderWithTheEntryS
     });
 }
 
+// The keypad finishes the pattern-number text, which is bound to no parameter:
+// the typed number itself is looked up.
+TEST_F(SewControl, finishingTheNumberText_selectsThatPattern_orPutsQuestionMarksIntoIt)
+{
+    makeControl();
+    const auto finish = [this](const char* typed) {
+        onControl([typed](CRecordingSewControl& control) {
+            UICUtil::CUIModelText* const text = control.getNumberTextModel();
+            text->setText(nullptr);
+            text->addText(typed);
+            UICUtil::CUIModelText::CActionFinished* const action = UICUtil::CUIModelText::createActionFinished(text);
+            action->retain();
+            action->run(0.0f);
+            action->release();
+        });
+    };
+    finish("10");
+    EXPECT_EQ(mainDevice(), "Buttonhole");
+    EXPECT_EQ(selectedEntry(), "B10");
+    onControl([](CRecordingSewControl& control) { EXPECT_EQ(control.getNumberTextModel()->text(), ""); });
+    struct SRow {
+        const char* typed;
+        const char* shown;
+    };
+    // Unknown, not a number, too large for a pattern number.
+    const SRow unknown[] = {{"99", "???"}, {"", ""}, {"99999999999999999999", "???"}};
+    for (const SRow& row : unknown) {
+        finish(row.typed);
+        EXPECT_EQ(mainDevice(), "Buttonhole") << row.typed;
+        onControl([&row](CRecordingSewControl& control) {
+            EXPECT_EQ(control.getNumberTextModel()->text(), row.shown) << row.typed;
+        });
+    }
+    finish("2");
+    EXPECT_EQ(mainDevice(), "Practical");
+    EXPECT_EQ(selectedEntry(), "P2");
+}
+
 TEST_F(SewControl, selectPatternByNumber_withAFolderMissing_looksInTheOthers)
 {
     m_manager->remove(m_devices.front().get());  // "Practical"
