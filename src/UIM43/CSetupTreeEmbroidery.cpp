@@ -49,11 +49,12 @@ constexpr const char* kTrimHelp = "w4744";
 void CSetupTreeBuild::embroideryHead(UIF::CUIFWidget* page, Look icon, Look areaLook)
 {
     CTreeBuilder::attach(page, rootCrumb());
-    CTreeBuilder::attach(page, crumbButton(47,
-                                           areaLook != nullptr
-                                               ? areaLook
-                                               : styleOf("BUTTONPANELBREADCRUMBFOLLOW + ICONBREADCRUMBHOOPNORMAL / button"),
-                                           m_embroideryDeck, kEmbroideryMenu));
+    CTreeBuilder::attach(
+        page,
+        crumbButton(
+            47,
+            areaLook != nullptr ? areaLook : styleOf("BUTTONPANELBREADCRUMBFOLLOW + ICONBREADCRUMBHOOPNORMAL / button"),
+            m_embroideryDeck, kEmbroideryMenu));
     CTreeBuilder::attach(page, pageIcon(91, styleOf("styleNormalFrameFlat"), icon));
 }
 

@@ -48,8 +48,8 @@ struct SArrow {
 };
 
 constexpr SArrow kArrows[] = {
-    {13, 4, styleOf("BUTTONSETUPNORMAL + ICON_06_054_05NORMAL + BUTTONSETUPPRESSED + ICON_06_054_05ALTERNATE"), kOffsetY,
-     kJog, kOffsetX, -kJog},
+    {13, 4, styleOf("BUTTONSETUPNORMAL + ICON_06_054_05NORMAL + BUTTONSETUPPRESSED + ICON_06_054_05ALTERNATE"),
+     kOffsetY, kJog, kOffsetX, -kJog},
     {141, 4, styleOf("BUTTONSETUPNORMAL + ICON_06_054_06NORMAL + BUTTONSETUPPRESSED + ICON_06_054_06ALTERNATE"),
      kOffsetY, kJog, kOffsetX, kJog},
     {13, 68, styleOf("BUTTONSETUPNORMAL + ICON_06_054_04NORMAL + BUTTONSETUPPRESSED + ICON_06_054_04ALTERNATE"),
@@ -62,8 +62,8 @@ constexpr SArrow kArrows[] = {
      kOffsetY, -kJog, kOffsetX, kJog},
     {77, 132, styleOf("BUTTONSETUPNORMAL + ICON_06_054_02NORMAL + BUTTONSETUPPRESSED + ICON_06_054_02ALTERNATE"),
      kOffsetY, -kJog, kNoParameter, 0.0f},
-    {77, 4, styleOf("BUTTONSETUPNORMAL + ICON_06_054_01NORMAL + BUTTONSETUPPRESSED + ICON_06_054_01ALTERNATE"), kOffsetY,
-     kJog, kNoParameter, 0.0f},
+    {77, 4, styleOf("BUTTONSETUPNORMAL + ICON_06_054_01NORMAL + BUTTONSETUPPRESSED + ICON_06_054_01ALTERNATE"),
+     kOffsetY, kJog, kNoParameter, 0.0f},
 };
 
 // One card of the hoop picture deck: the hardware id it shows, its look and
@@ -129,17 +129,17 @@ UIF::CUIFPanel* CSetupTreeBuild::buildCalibrationDialog()
     for (const SArrow& arrow : kArrows) {
         auto* made = CTreeBuilder::shape(new UIF::CUIFActionButton(arrow.x, arrow.y, 44, 44), arrow.look, false);
         if (alter != nullptr) {
-            made->addClickAction(
-                alter->createActionIncrementParameter(arrow.firstId, arrow.firstStep, arrow.secondId, arrow.secondStep));
+            made->addClickAction(alter->createActionIncrementParameter(arrow.firstId, arrow.firstStep, arrow.secondId,
+                                                                       arrow.secondStep));
         }
         made->setPressMode(UIF::CUIFClickable::kModeRepeat);
         CTreeBuilder::attach(pad, made);
     }
     CTreeBuilder::attach(dialog, pad);
 
-    auto* confirm = CTreeBuilder::shape(
-        new UIF::CUIFActionButton(336, 222, 82, 44),
-        styleOf("BUTTONPANELCONFIRMATIONBIGNORMAL + BUTTONPANELCONFIRMATIONBIGPRESSED"), false, "w0315");
+    auto* confirm = CTreeBuilder::shape(new UIF::CUIFActionButton(336, 222, 82, 44),
+                                        styleOf("BUTTONPANELCONFIRMATIONBIGNORMAL + BUTTONPANELCONFIRMATIONBIGPRESSED"),
+                                        false, "w0315");
     confirm->addClickAction(m_window.getActionParamApplyAndSave());
     m_builder.selectCard(confirm, CTreeBuilder::EWhen::kClick, m_embroideryDeck, kEmbroideryMenu);
     CTreeBuilder::attach(dialog, confirm);
@@ -179,8 +179,7 @@ UIF::CUIFCardDeck* CSetupTreeBuild::buildHoopPictureDeck()
     // By user value: a hardware id no card carries shows none.
     auto* pictures = deck(92, 38, 62, 100, detected, styleOf("applyCentredTextStyle"), kHoopCards, 1);
     for (const SHoopPicture& picture : kHoopPictures) {
-        CTreeBuilder::attachCard(pictures, panel(0, 0, 62, 100, picture.look, false, picture.help),
-                                 picture.hardwareId);
+        CTreeBuilder::attachCard(pictures, panel(0, 0, 62, 100, picture.look, false, picture.help), picture.hardwareId);
     }
     return pictures;
 }

@@ -38,7 +38,8 @@ UIF::CUIFPanel* CSetupTreeBuild::buildFabricThicknessPage()
         made->setStep(0.0f);
         return made;
     };
-    CTreeBuilder::attach(page, choice(174, 4.0f, styleOf("4 mm + BUTTONSETUPNORMAL + BUTTONSETUPPRESSED"), "w4696", false));
+    CTreeBuilder::attach(page,
+                         choice(174, 4.0f, styleOf("4 mm + BUTTONSETUPNORMAL + BUTTONSETUPPRESSED"), "w4696", false));
     CTreeBuilder::attach(page,
                          choice(220, 7.5f, styleOf("7.5 mm + BUTTONSETUPNORMAL + BUTTONSETUPPRESSED"), "w4697", false));
     // The third choice carries its label on a panel of its own.

@@ -138,7 +138,8 @@ protected:
     // The hardware id the hoop model reports as detected.
     void detectedHoop(std::uint32_t hardwareId)
     {
-        runOn(m_thread, [&] { UICEby::CUICEbyModelHoop::instance()->getModelDetectedHoop()->setDetectedHoop(hardwareId); });
+        runOn(m_thread,
+              [&] { UICEby::CUICEbyModelHoop::instance()->getModelDetectedHoop()->setDetectedHoop(hardwareId); });
         pump();
     }
     // The help page a context-help tap at (x, y) chooses.
@@ -466,7 +467,7 @@ TEST_F(SetupWindowEmbroideryPages, theListerWritesTheChoiceCalibrationAndSwitchP
     const struct {
         const char* name;
         int card;
-    } pages[] = {{"fabric thickness", 4},  {"reference point calibration", 5},
+    } pages[] = {{"fabric thickness", 4},   {"reference point calibration", 5},
                  {"automatic securing", 6}, {"design auto centre", 7},
                  {"thread wipe", 8},        {"measurement unit", 9}};
     for (const auto& page : pages) {
