@@ -5,31 +5,33 @@
 
 #include <gtest/gtest.h>
 
+#include "support/FileBytes.h"
+
 #include <regex>
+#include <utility>
 #include <string>
 #include <vector>
 
 namespace hostlinkbb {
 namespace {
 
-// A hoop the module reports with hardware id 9 (the shipped hoops have
-// other ids).
-constexpr const char* kHoopNine = R"(<root>
-  <HoopData ID="9" VERSION="0">
-    <HoopName>Nine</HoopName>
-    <PathButton></PathButton>
-    <HelpText>w4981</HelpText>
-    <PresserFootNames><e></e></PresserFootNames>
-    <HardwareId>9</HardwareId>
-    <Basic>0</Basic>
-    <Size><X>2000</X><Y>2000</Y></Size>
-    <VerticalOffset>0</VerticalOffset>
-    <StartPoint><X>1000</X><Y>1000</Y></StartPoint>
-    <BobbinChange><X>1000</X><Y>2000</Y></BobbinChange>
-    <HoopCentre><X>1000</X><Y>1000</Y></HoopCentre>
-  </HoopData>
-</root>
-)";
+// The shipped first hoop as one the module reports with hardware id 9 (the
+// shipped hoops have other ids).
+std::string hoopNine()
+{
+    std::string hoop = testsupport::readFile(std::string(VXK_SOURCE_DATA_DIR) + "/hoops.zip/HoopData1.xml");
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{"ID=\"1\"", "ID=\"9\""},
+                                   {"<HoopName>Medor</HoopName>", "<HoopName>Nine</HoopName>"},
+                                   {"<HardwareId>1</HardwareId>", "<HardwareId>9</HardwareId>"}}) {
+        const std::size_t at = hoop.find(from);
+        if (at == std::string::npos) {
+            ADD_FAILURE() << "the shipped hoop has no " << from;
+            return {};
+        }
+        hoop.replace(at, from.size(), to);
+    }
+    return hoop;
+}
 
 class SetupCalibrationProgram : public HostLinkProgramTest {
 protected:
@@ -86,7 +88,9 @@ protected:
 
 TEST_F(SetupCalibrationProgram, theHoopReported_movesToItsCentre_andTheDialogShowsItsPicture)
 {
-    ASSERT_TRUE(putIntoArchive(m_link.run().dataDirectory(), "hoops.zip", "HoopData9.xml", kHoopNine));
+    const std::string hoop = hoopNine();
+    ASSERT_FALSE(hoop.empty());
+    ASSERT_TRUE(putIntoArchive(m_link.run().dataDirectory(), "hoops.zip", "HoopData9.xml", hoop));
     std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({5, 6, 85});
     ASSERT_NE(host, nullptr);
     CMachineScreen screen(*host);
