@@ -22,7 +22,8 @@ protected:
     {
         WelcomeFixture::SetUp();
         m_store = makeOn<CParameterStore>(m_peerThread);
-        m_store->define(104, EKind::kFloat, 7.5f, 2.0f, 8.0f);
+        // Every choice within the limits (the disabled one is checked by its state).
+        m_store->define(104, EKind::kFloat, 7.5f, 2.0f, 12.0f);
         m_store->define(133, EKind::kLong, 0.0f, -500.0f, 500.0f);
         m_store->define(134, EKind::kLong, 0.0f, -500.0f, 500.0f);
         settle();
@@ -57,6 +58,7 @@ protected:
         pump();
         rest();
     }
+    // Kit ticks until the faders are done, then the whole screen drawn again.
     void rest()
     {
         for (int i = 0; i < 14; ++i) {
@@ -64,6 +66,7 @@ protected:
             pump();
         }
         settle();
+        runOn(m_thread, [&] { m_root->invalidate(); });
         pump();
     }
 
