@@ -2,6 +2,7 @@
 
 #include "UICStp/CUIActionStpDeletePersonalSewingProgram.h"
 #include "UICStp/CUICStpApp.h"
+#include "UICEby/CUICEbyModelHoop.h"
 #include "UICUtil/CUIActionInvokeSYMModeFactory.h"
 #include "UICUtil/CUIStorageDeviceCatalog.h"
 #include "UICUtil/CUIStorageDeviceCatalogModels.h"
@@ -141,6 +142,11 @@ UICI::CUIGenericParamAdapter* CUICStpWinSetup::getGenericParamAdapter(std::int32
 CUICStpModelCalibrateReferencePoint* CUICStpWinSetup::getModelCalibrateReferencePoint() const
 {
     return m_owner != nullptr ? m_owner->modelCalibrateReferencePoint() : nullptr;
+}
+
+UICEby::CUICEbyModelHoop* CUICStpWinSetup::getModelHoop() const
+{
+    return UICEby::CUICEbyModelHoop::instance();
 }
 
 UICUtil::CUIModelCurrentRunMode* CUICStpWinSetup::getModelCurrentRunMode() const

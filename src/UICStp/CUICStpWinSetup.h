@@ -17,6 +17,10 @@ namespace UIF {
 class CUIFPresentationModel;
 }
 
+namespace UICEby {
+class CUICEbyModelHoop;
+}
+
 namespace UICUtil {
 class CUIActionAlterParameterFactory;
 class CUIActionInvokeSYMMode;
@@ -95,8 +99,9 @@ public:
     UICI::CUIGenericParamAdapter* getGenericParamAdapter(std::int32_t id, const std::string& format) const;
     CUICStpModelCalibrateReferencePoint* getModelCalibrateReferencePoint() const;
     UICUtil::CUIModelCurrentRunMode* getModelCurrentRunMode() const;
-    // The embroidery screens' hoop model; none until those screens come.
-    UIF::CUIFPresentationModel* getModelHoop() const { return nullptr; }
+    // The embroidery screens' one hoop model; null while the embroidery
+    // application has none.
+    UICEby::CUICEbyModelHoop* getModelHoop() const;
     CModelNrOfPersonalSewingEntries* getModelNrOfPersonalSewingEntries();
     UICUtil::CUIModelResetToFactory* getModelResetToFactory() const;
     UICUtil::CUIModelValue* getModelSetupVariant() const;

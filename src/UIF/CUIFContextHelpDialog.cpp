@@ -69,12 +69,20 @@ void CUIFContextHelpDialog::choosePage(PegPoint point)
     }
     PegThing* const parent = getParent();
     bool found = false;
-    PegThing* candidate = parent != nullptr ? parent->getFirstChild() : nullptr;
-    while (candidate != nullptr) {
-        if (candidate == this || !candidate->getRect().contains(point)) {
-            candidate = candidate->getNext();
-            continue;
+    // Later children lie on top: at each level the last one under the point
+    // is the one seen there. Among the screen's windows only those below
+    // the dialog count.
+    const auto topmostUnder = [&](PegThing* first, const PegThing* end) {
+        PegThing* topmost = nullptr;
+        for (PegThing* child = first; child != nullptr && child != end; child = child->getNext()) {
+            if (child->getRect().contains(point)) {
+                topmost = child;
+            }
         }
+        return topmost;
+    };
+    PegThing* candidate = parent != nullptr ? topmostUnder(parent->getFirstChild(), this) : nullptr;
+    while (candidate != nullptr) {
         if (CUIFWidget* widget = CUIFWidget::asWidget(candidate)) {
             const char* const page = widget->helpPage();
             if (page != nullptr && *page != '\0') {
@@ -82,7 +90,7 @@ void CUIFContextHelpDialog::choosePage(PegPoint point)
                 found = true;
             }
         }
-        candidate = candidate->getFirstChild();
+        candidate = topmostUnder(candidate->getFirstChild(), nullptr);
     }
     if (PegThing* next = getNext()) {
         next->message(PegMessage(PegMsg::kHide, next));

@@ -196,9 +196,22 @@ private:
     UIF::CUIFPanel* buildEmbroiderySettingsArea();
     UIF::CUIFPanel* buildEmbroiderySettingsMenu();
     UIF::CUIFPanel* buildEmbroideryThreadCutterPage();
-    // The head of the area's pages: the first crumb, the area button and the
-    // page's icon.
-    void embroideryHead(UIF::CUIFWidget* page, Look icon);
+    // The head of the area's pages: the first crumb, the area button (in
+    // `areaLook`, the first one when null) and the page's icon.
+    void embroideryHead(UIF::CUIFWidget* page, Look icon, Look areaLook = nullptr);
+    // Fabric thickness and the unit (CSetupTreeEmbroideryPages.cpp).
+    UIF::CUIFPanel* buildFabricThicknessPage();
+    UIF::CUIFPanel* buildMeasurementUnitPage();
+    // The reference-point calibration: hourglass, the dialog while the hoop
+    // is at its centre, hourglass back to the menu
+    // (CSetupTreeEmbroideryCalibration.cpp).
+    UIF::CUIFPanel* buildReferencePointPage();
+    UIF::CUIFPanel* buildCalibrationDialog();
+    UIF::CUIFCardDeck* buildHoopPictureDeck();
+    // The switch pages (CSetupTreeEmbroideryPages.cpp).
+    UIF::CUIFPanel* buildAutomaticSecuringPage();
+    UIF::CUIFPanel* buildSwitchPage(Look icon, Look picture, std::int32_t id, const char* switchHelp,
+                                    const char* pictureHelp);
 
     // Busy card, home screen and tutorial (CSetupTreeHome.cpp)
     UIF::CUIFPanel* buildRestoreBusyCard();

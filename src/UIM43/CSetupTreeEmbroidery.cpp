@@ -1,4 +1,4 @@
-// The embroidery-settings area: its nine-entry menu, the two value-dial pages and the thread-cutter page; the pages of fabric thickness, calibration and the switches follow.
+// The embroidery-settings area: its nine-entry menu, the two value-dial pages and the thread-cutter page; the choice, calibration and switch pages are made in sources of their own.
 #include "UIM43/CSetupTreeBuild.h"
 
 #include "UIM43/CUIWinSetup.h"
@@ -39,17 +39,22 @@ constexpr std::int32_t kEbySpeedLimit = 308;
 constexpr std::int32_t kAutoThreadCutter = 136;
 constexpr std::int32_t kStopForManualCut = 510;
 constexpr std::int32_t kMinTrimDistance = 778;
+constexpr std::int32_t kLoadAutoCentre = 783;
+constexpr std::int32_t kWipeActivated = 813;
 
 constexpr const char* kTrimHelp = "w4744";
 
 }  // namespace
 
-void CSetupTreeBuild::embroideryHead(UIF::CUIFWidget* page, Look icon)
+void CSetupTreeBuild::embroideryHead(UIF::CUIFWidget* page, Look icon, Look areaLook)
 {
     CTreeBuilder::attach(page, rootCrumb());
-    CTreeBuilder::attach(page,
-                         crumbButton(47, styleOf("BUTTONPANELBREADCRUMBFOLLOW + ICONBREADCRUMBHOOPNORMAL / button"),
-                                     m_embroideryDeck, kEmbroideryMenu));
+    CTreeBuilder::attach(
+        page,
+        crumbButton(
+            47,
+            areaLook != nullptr ? areaLook : styleOf("BUTTONPANELBREADCRUMBFOLLOW + ICONBREADCRUMBHOOPNORMAL / button"),
+            m_embroideryDeck, kEmbroideryMenu));
     CTreeBuilder::attach(page, pageIcon(91, styleOf("styleNormalFrameFlat"), icon));
 }
 
@@ -88,11 +93,16 @@ UIF::CUIFPanel* CSetupTreeBuild::buildEmbroiderySettingsArea()
                                              -10.0f,
                                              10.0f}));
     CTreeBuilder::attach(m_embroideryDeck, buildEmbroideryThreadCutterPage());
-    // Fabric thickness, reference point, automatic securing, centring,
-    // thread wipe and the unit come with their pages.
-    for (std::int32_t card = kFabricThicknessPage; card < kEmbroideryCards; ++card) {
-        CTreeBuilder::attach(m_embroideryDeck, emptyPage());
-    }
+    CTreeBuilder::attach(m_embroideryDeck, buildFabricThicknessPage());
+    CTreeBuilder::attach(m_embroideryDeck, buildReferencePointPage());
+    CTreeBuilder::attach(m_embroideryDeck, buildAutomaticSecuringPage());
+    CTreeBuilder::attach(m_embroideryDeck,
+                         buildSwitchPage(styleOf("BUTTONPANELBREADCRUMBFOLLOW + ICONBREADCRUMBLEADINGJUMP"),
+                                         styleOf("ICON_06_031_03"), kLoadAutoCentre, "w5523", nullptr));
+    CTreeBuilder::attach(m_embroideryDeck,
+                         buildSwitchPage(styleOf("BUTTONPANELBREADCRUMBFOLLOW + ICONBREADCRUMBTHREAD-AWAY"),
+                                         styleOf("ICON_06_031_04"), kWipeActivated, "w5619", "w5584"));
+    CTreeBuilder::attach(m_embroideryDeck, buildMeasurementUnitPage());
     CTreeBuilder::attach(area, m_embroideryDeck);
     return area;
 }

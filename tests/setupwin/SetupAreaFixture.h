@@ -5,6 +5,8 @@
 #include "SetupWinFixture.h"
 
 #include "MIEI/CMsgMIEEncoderValueChanged.h"
+#include "UICEby/CModelSensorDetected.h"
+#include "UICStp/CUICStpModelCalibrateReferencePoint.h"
 #include "UICI/CUIGenericParamAdapter.h"
 #include "UICI/CUIParamAdapter.h"
 #include "UIF/CUIFCardDeck.h"
@@ -168,8 +170,9 @@ protected:
 
     // The lister's widget lines under `root`, each followed by what it is
     // bound to: " param <id>" for a parameter's adapter (a deck's selector
-    // too), " generic <id>" for a generic adapter, and " fixed <value>" for
-    // a button writing a fixed value.
+    // too), " generic <id>" for a generic adapter, " calibration" for the
+    // reference-point calibration, " detected hoop" for the hoop the module
+    // reported, and " fixed <value>" for a button writing a fixed value.
     Lines pageLines(PegThing* root)
     {
         Lines lines = widgetLines(root);
@@ -188,6 +191,12 @@ protected:
         }
         if (auto* generic = dynamic_cast<UICI::CUIGenericParamAdapter*>(model)) {
             return " generic " + std::to_string(generic->parameterId());
+        }
+        if (dynamic_cast<UICStp::CUICStpModelCalibrateReferencePoint*>(model) != nullptr) {
+            return " calibration";
+        }
+        if (dynamic_cast<UICEby::CUICEbyModelDetectedEbyHoop*>(model) != nullptr) {
+            return " detected hoop";
         }
         return "";
     }

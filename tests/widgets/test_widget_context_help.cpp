@@ -109,6 +109,38 @@ TEST_F(ContextHelp, aTapChoosesTheInnermostWidgetWithAHelpPage_orTheDefaultPage)
     }
 }
 
+TEST_F(ContextHelp, overlappingWindows_theOneOnTopChoosesThePage)
+{
+    // A window added later lies over the panel, and within it a later child
+    // over an earlier one: the tap's page is the one seen there.
+    auto* over = new CUIFPanel(150, 100, 200, 150);
+    over->addVisualAspect(makeAspect(0, CUIFColor(240, 200, 200, 0), 1));
+    auto* below = new CUIFPanel(0, 0, 100, 100);
+    below->addVisualAspect(makeAspect(0, CUIFColor(200, 240, 200, 0), 1));
+    below->setHelpPage("below.htm");
+    over->add(below, false);
+    auto* above = new CUIFPanel(50, 50, 100, 100);
+    above->addVisualAspect(makeAspect(0, CUIFColor(200, 200, 200, 0), 1));
+    above->setHelpPage("above.htm");
+    over->add(above, false);
+    show(over);
+    const struct {
+        PegPoint point;
+        const char* page;
+    } cases[] = {
+        {{170, 120}, "below.htm"},
+        {{220, 170}, "above.htm"},
+        {{310, 110}, "w4724.htm"},  // the window on top has none there, the panel below has one
+        {{60, 60}, "plus.htm"},
+    };
+    for (const auto& c : cases) {
+        openHelp();
+        tap(c.point.x, c.point.y);
+        EXPECT_EQ(CUIFContextHelpDialog::chosenPage(), c.page) << c.page;
+        closeHelp();
+    }
+}
+
 TEST_F(ContextHelp, aSecondTapAfterAPageWasChosen_hasNoEffect)
 {
     CTestHelp* help = openHelp();

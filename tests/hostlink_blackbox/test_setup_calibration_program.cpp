@@ -1,0 +1,129 @@
+// The embroidery settings' reference-point calibration in the running program as a host sees it: the page's sub mode and hourglass, a hoop status that brings the hoop to its centre and the dialog with the hoop's picture, one without a picture, and the menu once the mode is left.
+#include "HostLinkProgramTest.h"
+#include "MachineScreen.h"
+#include "SandboxArchive.h"
+
+#include <gtest/gtest.h>
+
+#include "support/FileBytes.h"
+
+#include <regex>
+#include <utility>
+#include <string>
+#include <vector>
+
+namespace hostlinkbb {
+namespace {
+
+// The shipped first hoop as one the module reports with hardware id 9 (the
+// shipped hoops have other ids).
+std::string hoopNine()
+{
+    std::string hoop = testsupport::readFile(std::string(VXK_SOURCE_DATA_DIR) + "/hoops.zip/HoopData1.xml");
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{"ID=\"1\"", "ID=\"9\""},
+                                   {"<HoopName>Medor</HoopName>", "<HoopName>Nine</HoopName>"},
+                                   {"<HardwareId>1</HardwareId>", "<HardwareId>9</HardwareId>"}}) {
+        const std::size_t at = hoop.find(from);
+        if (at == std::string::npos) {
+            ADD_FAILURE() << "the shipped hoop has no " << from;
+            return {};
+        }
+        hoop.replace(at, from.size(), to);
+    }
+    return hoop;
+}
+
+class SetupCalibrationProgram : public HostLinkProgramTest {
+protected:
+    void TearDown() override
+    {
+        HostLinkProgramTest::TearDown();
+        for (const std::string& line : m_link.run().lines()) {
+            EXPECT_EQ(line.find("CUIBitmapStreamFactory bitmap not found: "), std::string::npos) << line;
+        }
+    }
+    static bool changeMode(hostlink::CHostLinkClient& host, int runMode, int subMode)
+    {
+        return inject(
+            host, "CMsgMACChangeSystemMode",
+            "<RunMode>" + std::to_string(runMode) + " </RunMode><SubMode>" + std::to_string(subMode) + " </SubMode>");
+    }
+    static bool hoopStatus(hostlink::CHostLinkClient& host, int hoopType)
+    {
+        return inject(host, "CMsgEBYHoopStatus",
+                      "<HoopType>" + std::to_string(hoopType) +
+                          " </HoopType><MovingStatus>1 </MovingStatus><PosInHoopX>0 </PosInHoopX>"
+                          "<PosInHoopY>0 </PosInHoopY>");
+    }
+    // What channel 5 forwards until `count` came or nothing came for a
+    // reply's time: "mode 3,148" for a mode request, "move 2" for a move
+    // of the hoop to a defined position.
+    static std::vector<std::string> forwarded(hostlink::CHostLinkClient& host, std::size_t count)
+    {
+        static const std::regex mode("<RunMode>\\s*(-?\\d+)\\s*</RunMode>\\s*<SubMode>\\s*(-?\\d+)");
+        static const std::regex move("<PositionId>\\s*(-?\\d+)");
+        std::vector<std::string> seen;
+        while (seen.size() < count) {
+            const std::optional<std::string> received = host.receiveMessageOn(5, kReplyLimitMs);
+            if (!received.has_value()) {
+                break;
+            }
+            std::smatch match;
+            if (received->find("CMsgMACChangeSystemMode") != std::string::npos &&
+                std::regex_search(*received, match, mode)) {
+                seen.push_back("mode " + match[1].str() + "," + match[2].str());
+            } else if (received->find("CMsgEBYMoveHoopToDefinedPosition") != std::string::npos &&
+                       std::regex_search(*received, match, move)) {
+                seen.push_back("move " + match[1].str());
+            }
+        }
+        return seen;
+    }
+    static void quiet(hostlink::CHostLinkClient& host)
+    {
+        while (host.receiveMessageOn(5, kReplyLimitMs).has_value()) {
+        }
+    }
+};
+
+TEST_F(SetupCalibrationProgram, theHoopReported_movesToItsCentre_andTheDialogShowsItsPicture)
+{
+    const std::string hoop = hoopNine();
+    ASSERT_FALSE(hoop.empty());
+    ASSERT_TRUE(putIntoArchive(m_link.run().dataDirectory(), "hoops.zip", "HoopData9.xml", hoop));
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({5, 6, 85});
+    ASSERT_NE(host, nullptr);
+    CMachineScreen screen(*host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
+    ASSERT_TRUE(subscribe(*host, "CMsgMACChangeSystemMode"));
+    ASSERT_TRUE(subscribe(*host, "CMsgEBYMoveHoopToDefinedPosition"));
+    ASSERT_TRUE(changeMode(*host, 3, 1));
+    EXPECT_EQ(forwarded(*host, 2), (std::vector<std::string>{"mode 3,1", "mode 3,1"}));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "setup_menu.png"));
+    quiet(*host);
+    // The embroidery-settings button, then the calibration entry (15, 122).
+    ASSERT_TRUE(screen.tap(6 + 161 + 72, 42 + 8 + 51));
+    EXPECT_EQ(forwarded(*host, 1), std::vector<std::string>{"mode 3,163"});
+    quiet(*host);
+    ASSERT_TRUE(screen.tap(15 + 75, 122 + 33));
+    EXPECT_EQ(forwarded(*host, 1), std::vector<std::string>{"mode 3,148"});
+    quiet(*host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "setup_calibration_waiting.png"));
+
+    ASSERT_TRUE(hoopStatus(*host, 9));
+    EXPECT_EQ(forwarded(*host, 1), std::vector<std::string>{"move 2"});
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "setup_calibration_hoop_nine.png"));
+    // A hoop of an id no picture stands for: the dialog without one.
+    ASSERT_TRUE(hoopStatus(*host, 3));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "setup_calibration_no_hoop_picture.png"));
+
+    // The mode left by the host: the leaving card shows the menu, which asks
+    // for its sub mode.
+    quiet(*host);
+    ASSERT_TRUE(changeMode(*host, 3, 163));
+    EXPECT_EQ(forwarded(*host, 2), (std::vector<std::string>{"mode 3,163", "mode 3,163"}));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "setup_embroidery_menu.png"));
+}
+
+}  // namespace
+}  // namespace hostlinkbb
