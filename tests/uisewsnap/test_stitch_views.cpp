@@ -35,6 +35,14 @@ constexpr std::int32_t kPointerIndex = 575;
 constexpr std::int32_t kManualActive = 61;
 constexpr std::int32_t kSegmentIndex = 70;
 
+// Views are never removed: every view of a test gets a name of its own, also
+// when the tests run again in one process.
+std::string freshViewName()
+{
+    static int made = 0;
+    return "TestView" + std::to_string(++made);
+}
+
 // Stitch positions by (pattern, segment, repetition); what drawing through a
 // view saw of it.
 class CPositionSnapshot : public CTestSnapshot {
@@ -118,8 +126,7 @@ protected:
     }
     CUICSewStitchView& view(EMappingMode mode)
     {
-        const std::string name = std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "." +
-                                 std::to_string(m_views.size());
+        const std::string name = freshViewName();
         CUICSewStitchView* const made = CUICSewStitchView::getOrCreateView(name.c_str());
         made->mappingMode = mode;
         made->snapshot = &m_positions;
@@ -164,7 +171,7 @@ TEST_F(StitchViews, freshView_hasTheDefaults_andTheRegistryKeepsOneViewPerName)
     EXPECT_EQ(CUICSewStitchView::zoomModelOf("NoViewOfThisName"), nullptr);
     EXPECT_EQ(CUICSewStitchView::getOrCreateView(nullptr), nullptr);
     EXPECT_EQ(CUICSewStitchView::findView(nullptr), nullptr);
-    CUICSewStitchView& other = *CUICSewStitchView::getOrCreateView("FreshDefaultsView");
+    CUICSewStitchView& other = *CUICSewStitchView::getOrCreateView(freshViewName().c_str());
     EXPECT_EQ(other.shadowMode, 0);
     EXPECT_EQ(other.repeatCount, 1);
     EXPECT_EQ(other.highlightSegment, -1);
@@ -535,10 +542,9 @@ protected:
     {
         MSGI::IMsgChannel::forgetLastMessages();
         PARI::CCurrentValueTable::getInstance().releaseAll();
-        CUICSewStitchView* const v = CUICSewStitchView::findView("NeedleStateView");
-        if (v != nullptr) {
-            v->captureFocus(nullptr);
-            v->snapshot = nullptr;
+        if (m_view != nullptr) {
+            m_view->captureFocus(nullptr);
+            m_view->snapshot = nullptr;
         }
         CUICSewStitchView::needleMinX = CUICSewStitchView::kDefaultNeedleMinX;
         CUICSewStitchView::needleMaxX = CUICSewStitchView::kDefaultNeedleMaxX;
@@ -557,13 +563,15 @@ protected:
         });
     }
     int m_sent{0};
+    CUICSewStitchView* m_view{nullptr};
 };
 
 TEST_F(StitchViewsNeedleState, aKnownPositionSetsTheRange_anUnknownOneLeavesIt)
 {
     CPositionSnapshot positions;
     UIF::CUIFPanel widget(0, 0, 200, 100);
-    CUICSewStitchView& v = *CUICSewStitchView::getOrCreateView("NeedleStateView");
+    m_view = CUICSewStitchView::getOrCreateView(freshViewName().c_str());
+    CUICSewStitchView& v = *m_view;
     v.mappingMode = EMappingMode::kFollow;
     v.snapshot = &positions;
     positions.positions[{0, 1, 0}] = {3000, 500};
