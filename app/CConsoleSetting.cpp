@@ -1,6 +1,7 @@
 #include "CConsoleSetting.h"
 
 #include "TCSI/CTraceChannel.h"
+#include "TCSI/CStdOutWriter.h"
 #include "TCSI/CTraceChannelRegistry.h"
 #include "TCSI/TraceTypes.h"
 #include "os/CSettingsStore.h"
@@ -46,7 +47,8 @@ void CConsoleSetting::applyTraceLevels()
             name.empty() ? nullptr
                          : TCSI::CTraceChannelRegistry::findChannel(TCSI::CTraceChannel::computeId(name.c_str()));
         if (!levelValid || channel == nullptr || name != channel->getName()) {
-            std::cerr << "Setting " << kTraceLevelsName << ": '" << word
+            // The word comes from the settings file: shown as a console line shows it.
+            std::cerr << "Setting " << kTraceLevelsName << ": '" << TCSI::consoleText(word)
                       << "' skipped (a trace channel's name, '=' and a level 0 to 4)\n";
             continue;
         }

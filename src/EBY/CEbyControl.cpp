@@ -23,6 +23,11 @@ void traceError(const char* text)
     TCSI::trace(TCSI::Channel::EBY, TCSI::kError, TCSI::kDefault, text);
 }
 
+void traceWarning(const char* text)
+{
+    TCSI::trace(TCSI::Channel::EBY, TCSI::kWarning, TCSI::kDefault, text);
+}
+
 // The effective value of a float parameter; false when it has none.
 bool readFloat(std::int32_t id, float& value)
 {
@@ -76,7 +81,9 @@ bool CEbyControl::checkModuleConnection(SYMI::CTokenRef token)
 
 void CEbyControl::onScriptFailed()
 {
-    traceError("Embroidery is not possible: embroideryscripts.zip will not be loaded");
+    // The check fails on a machine without its embroidery module, a machine's
+    // ordinary state: a warning, not an error.
+    traceWarning("Embroidery is not possible: embroideryscripts.zip will not be loaded");
     m_checkExecuter = nullptr;
     m_calibrateToken.reset();
 }

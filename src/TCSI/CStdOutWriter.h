@@ -5,6 +5,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace TCSI {
 
@@ -14,9 +16,11 @@ namespace TCSI {
 // Lines quote what hosts, scripts and files sent: every byte that is not
 // printable is shown as "\xNN": the control bytes (below 0x20 but the tab,
 // and 0x7F) and every byte above 0x7F that is not part of a well-formed
-// UTF-8 character outside the C1 controls (a damaged file's bytes), so no
-// escape sequence, line break or broken character of theirs reaches the
-// terminal. A character split over two `put` calls is shown escaped.
+// UTF-8 character outside the C1 controls (a damaged file's bytes), and each
+// byte of an invisible character (format characters such as the writing
+// direction's overrides, line separators, private use, noncharacters), so no
+// escape sequence, line break, broken or hidden character of theirs reaches
+// the terminal. A character split over two `put` calls is shown escaped.
 class CStdOutWriter : public CPlainTextWriter {
 public:
     CStdOutWriter();
@@ -39,5 +43,9 @@ protected:
 private:
     std::int32_t m_size{0};
 };
+
+// `text` as a console line shows it (above), for text that goes to the
+// console another way (standard error before the trace starts).
+std::string consoleText(std::string_view text);
 
 }  // namespace TCSI

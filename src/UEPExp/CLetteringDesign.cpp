@@ -195,7 +195,13 @@ void CLetteringDesign::addSpaceGlyph()
     CStitchIterator(&space->firstPointSlot()).normalise(kGlyphStepLimit, true);
     space->setNext(m_glyphs);
     m_glyphs = space;
-    m_characters.insert(m_characters.begin(), kCodeSpace);
+    // The space leads the list. (Built anew: GCC's null-dereference warning
+    // misreads an insert at the front of a vector.)
+    std::vector<std::int32_t> characters;
+    characters.reserve(m_characters.size() + 1);
+    characters.push_back(kCodeSpace);
+    characters.insert(characters.end(), m_characters.begin(), m_characters.end());
+    m_characters.swap(characters);
 }
 
 void CLetteringDesign::setCharacterList(const char* text)

@@ -39,9 +39,9 @@ bool CUIActionCheckPassword::isCode(const PARI::CParameterRef& entered) const
     }
     const PARI::CVariant* const text = entered->getValue();
     const PARI::CVariant* const code = m_code->getValue();
-    // `==` on the texts compares the length and every byte, blanks and
-    // zero bytes included.
-    return text->isString() && code->isString() && text->getString() == code->getString();
+    // An empty code opens nothing. `==` on the texts compares the length and
+    // every byte, blanks and zero bytes included.
+    return text->isString() && code->isString() && !code->getString().empty() && text->getString() == code->getString();
 }
 
 void CUIActionCheckPassword::execute(UIF::CUIFWidget* widget)

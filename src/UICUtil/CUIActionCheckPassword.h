@@ -9,8 +9,9 @@ namespace UICUtil {
 // The code is kept as the DEFAULT value of a text parameter of id 234. A
 // confirmed entry equal to the code in length and every byte runs the
 // accept action; a cancelled box runs the cancel action; a wrong code does
-// nothing. Neither the entry nor the code is traced. Both follow-up actions
-// are held (one reference each) until the action goes; either may be none.
+// nothing, and an empty code accepts no entry at all. Neither the entry nor
+// the code is traced. Both follow-up actions are held (one reference each)
+// until the action goes; either may be none.
 class CUIActionCheckPassword : public UIF::IUIFActionCB {
 public:
     // The text parameter the code and the entry are held in.

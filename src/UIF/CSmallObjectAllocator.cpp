@@ -2,6 +2,7 @@
 
 #include "UIF/CUIFSmallObject.h"
 #include "OSSI/Assert.h"
+#include "os/AddressPoisoning.h"
 
 #include <algorithm>
 
@@ -168,14 +169,26 @@ void CSmallObjectAllocator::release(void* block, std::size_t size)
     }
 }
 
+// Under AddressSanitizer each small object comes from the heap by itself, so
+// a use after its end or an object nobody let go is reported at its own
+// allocation (in a chunk it would only show as the chunk's neighbours).
 void* CUIFSmallObject::operator new(std::size_t size)
 {
+#if defined(VXK_ADDRESS_POISONING)
+    return ::operator new(size);
+#else
     return CSmallObjectAllocator::instance().allocate(size);
+#endif
 }
 
 void CUIFSmallObject::operator delete(void* block, std::size_t size) noexcept
 {
+#if defined(VXK_ADDRESS_POISONING)
+    static_cast<void>(size);
+    ::operator delete(block);
+#else
     CSmallObjectAllocator::instance().release(block, size);
+#endif
 }
 
 }  // namespace UIF

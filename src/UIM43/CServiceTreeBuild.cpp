@@ -12,6 +12,7 @@
 #include "UIF/CUIFActionButton.h"
 #include "UIF/CUIFCardDeck.h"
 #include "UIF/CUIFDerivedModels.h"
+#include "UIF/CUIFList.h"
 #include "UIF/CUIFPanel.h"
 
 namespace UIM43 {
@@ -40,11 +41,11 @@ const std::array<std::int32_t, CServiceTreeBuild::kPageCards>& CServiceTreeBuild
     return kSubModes;
 }
 
-void CServiceTreeBuild::prepare(UIF::CUIFWidget* widget, const char* name, bool container)
+void CServiceTreeBuild::prepare(UIF::CUIFWidget* widget, const char* name, bool container, const char* help)
 {
     const ServiceStyleFunction style = findServiceStyle(name);
     VXK_CHECK(style != nullptr, "CServiceTreeBuild", __LINE__);
-    CTreeBuilder::shape(widget, style, container);
+    CTreeBuilder::shape(widget, style, container, help);
     widget->setLookName(name);
 }
 
@@ -71,7 +72,15 @@ void CServiceTreeBuild::wire()
 {
     m_builder.makeSelectActions();
     for (const SPageBinding& binding : m_pageBindings) {
-        if (binding.previous) {
+        if (binding.list != nullptr) {
+            // The list's bindings carry the kit's names: the "back" binding
+            // is the control that moves forward, and the other way round.
+            if (binding.previous) {
+                binding.list->setScrollForwardWidget(binding.button);
+            } else {
+                binding.list->setScrollBackWidget(binding.button);
+            }
+        } else if (binding.previous) {
             binding.deck->setPreviousWidget(binding.button);
         } else {
             binding.deck->setNextWidget(binding.button);
@@ -88,8 +97,9 @@ UIF::CUIFCardDeck* CServiceTreeBuild::buildMenuDeck()
     CTreeBuilder::attach(m_menuDeck, buildDisplayMenu());
     CTreeBuilder::attach(m_menuDeck, buildSignalsMenu());
     CTreeBuilder::attach(m_menuDeck, buildAdjustmentsMenu());
+    CTreeBuilder::attach(m_menuDeck, buildServiceInfoArea());
     // The menus of the later areas, each an empty card until its area comes.
-    for (std::int32_t card = kServiceInfoMenu; card < kMenuCards; ++card) {
+    for (std::int32_t card = kServiceScriptsList; card < kMenuCards; ++card) {
         CTreeBuilder::attach(m_menuDeck, emptyCard());
     }
     return m_menuDeck;

@@ -12,6 +12,7 @@
 namespace UIF {
 class CUIFActionButton;
 class CUIFCardDeck;
+class CUIFList;
 class CUIFPanel;
 class CUIFPresentationModel;
 class CUIFValueModel;
@@ -88,9 +89,11 @@ public:
 
     // Gives `widget` the service style `name` and keeps the name for the
     // tree's listing; answers the widget.
-    template <typename Widget> static Widget* styled(Widget* widget, const char* name, bool container = false)
+    // A help key (a text id, null: none) is stored with the look.
+    template <typename Widget>
+    static Widget* styled(Widget* widget, const char* name, bool container = false, const char* help = nullptr)
     {
-        prepare(widget, name, container);
+        prepare(widget, name, container, help);
         return widget;
     }
 
@@ -98,7 +101,7 @@ private:
     // Makes the entry of an optional component inside the card that holds it.
     using MakeEntry = std::function<void(UIF::CUIFPanel* card)>;
 
-    static void prepare(UIF::CUIFWidget* widget, const char* name, bool container);
+    static void prepare(UIF::CUIFWidget* widget, const char* name, bool container, const char* help);
 
     // Frame (CServiceTreeBuild.cpp)
     UIF::CUIFCardDeck* buildMenuDeck();
@@ -161,6 +164,23 @@ private:
     UIF::CUIFPanel* buildAdjustmentsFirstPage(UIF::CUIFCardDeck* pages);
     UIF::CUIFPanel* buildAdjustmentsSecondPage(UIF::CUIFCardDeck* pages);
 
+    // The service information area, card 5 of the menu deck, and the cards
+    // of its info deck (CServiceTreeInfo.cpp)
+    UIF::CUIFPanel* buildServiceInfoArea();
+    UIF::CUIFPanel* buildServiceInfoMenu(UIF::CUIFCardDeck* info);
+    UIF::CUIFPanel* buildSaveLoadSettings(UIF::CUIFCardDeck* info);
+    UIF::CUIFPanel* buildSystemLog(UIF::CUIFCardDeck* info);
+    // The dealer's or the customer's four data fields.
+    UIF::CUIFPanel* buildDataScreen(UIF::CUIFCardDeck* info, bool dealer);
+    UIF::CUIFPanel* buildInformation(UIF::CUIFCardDeck* info);
+    UIF::CUIFPanel* buildVersions(UIF::CUIFCardDeck* info);
+    // The operation times or the stitch counters.
+    UIF::CUIFPanel* buildCounterScreen(UIF::CUIFCardDeck* info, bool stitches);
+    UIF::CUIFPanel* buildZrgFootScreen(UIF::CUIFCardDeck* info);
+    // A parameter row (28 high) over the parameter's adapter.
+    UIF::CUIFPanel* parameterRow(std::int16_t x, std::int16_t y, std::int16_t width, const char* look,
+                                 std::int32_t parameterId);
+
     // Test pages (CServiceTreePages.cpp)
     // The page serving `subMode`: its own page, or an empty card until the
     // page's area comes.
@@ -168,10 +188,13 @@ private:
     UIF::CUIFPanel* buildInterfacePage(const char* title, const char* testButton);
     UIF::CUIFPanel* buildPresserFootInterfacePage();
 
+    // A previous or next button of a deck, or (with `list`) a back or
+    // forward button of a list.
     struct SPageBinding {
         UIF::CUIFCardDeck* deck;
         UIF::CUIFWidget* button;
         bool previous;
+        UIF::CUIFList* list{nullptr};
     };
 
     CUIWinService& m_window;

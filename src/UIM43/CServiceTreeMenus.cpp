@@ -4,12 +4,15 @@
 
 #include "UIM43/CUIWinService.h"
 
+#include "UICSrc/CServiceAccessConfiguration.h"
 #include "UICUtil/CUIActionCheckPassword.h"
 #include "UICUtil/CUIModelIsSubSystemRegistered.h"
 
 #include "UIF/CUIFActionButton.h"
 #include "UIF/CUIFCardDeck.h"
 #include "UIF/CUIFPanel.h"
+
+#include <string>
 
 namespace UIM43 {
 
@@ -19,8 +22,6 @@ constexpr std::int32_t kNoPage = -1;
 // Parameters shown on the menus.
 constexpr std::int32_t kTimeEmbroideryId = 472;
 constexpr std::int32_t kPositionMinFpgaId = 740;
-// The code that guards the thread-tension offset.
-constexpr char kServiceAccessCode[] = "738293";
 
 // Sub modes the tiles request.
 enum ESubMode : std::int32_t {
@@ -278,11 +279,13 @@ UIF::CUIFPanel* CServiceTreeBuild::buildAdjustmentsSecondPage(UIF::CUIFCardDeck*
     iconTile(page, 18, 2, "styleYellowKeySunkenSelected", kNoPage);
     iconTile(page, 108, 2, "styleKey6rDifferenceWeight", kDifferenceWeightMeasurement);
     iconTile(page, 198, 2, "styleKey6sCalibrateThreadTension", kCalibrateThreadTension);
-    // "t" asks for the service access code first; a wrong or no code
-    // requests nothing.
+    // "t" asks for the service access code of the configuration first; a
+    // wrong or no entry requests nothing, and without a configured code no
+    // entry is right.
     UIF::CUIFActionButton* const offset = iconTile(page, 287, 2, "styleKey6tThreadTensionOffset", kNoPage);
+    const std::string code = UICSrc::CServiceAccessConfiguration::loadAccessCode();
     offset->addClickAction(
-        new UICUtil::CUIActionCheckPassword(kServiceAccessCode, requestSubMode(kAdjustThreadTension3), nullptr));
+        new UICUtil::CUIActionCheckPassword(code.c_str(), requestSubMode(kAdjustThreadTension3), nullptr));
     iconTile(page, 376, 2, "styleKey6uHookNoise", kAdjustHookNoise);
     escButton(page, kEscX, kMenuEscY, "styleKeyEscCyan", m_menuDeck, kStartMenu);
     // Bound after the first page's buttons: next, then previous.

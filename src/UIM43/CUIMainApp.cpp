@@ -15,6 +15,7 @@
 #include "UIM43/CUIWinWelcome.h"
 #include "UIM43/CUIWinViolatedConditions.h"
 #include "UIM43/MachineFunctions.h"
+#include "UIM43/SharedScreenModels.h"
 
 #include "PARI/CParameter.h"
 #include "PARI/CVariant.h"
@@ -275,6 +276,9 @@ void CUIMainApp::terminateThings()
     m_systemModeWindow.reset();
     m_subApps.terminate();
     container().terminate();
+    // The screens have gone: so do the models they shared, on the thread
+    // they listen on, before the program's allocators go at its exit.
+    releaseSharedScreenModels();
     // The knob-mapping entry deleted itself (the container forgot it).
     m_mieMapAction = nullptr;
     // The browsers of the screens started it; it ends with them.

@@ -1,6 +1,7 @@
 #include "CProgramRun.h"
 
 #include "os/CSettingsStore.h"
+#include "support/TimeScale.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -112,16 +113,7 @@ std::vector<char*> pointersTo(std::vector<std::string>& texts)
 
 int timeScale()
 {
-    static const int scale = [] {
-        const char* text = std::getenv("VXK_TEST_TIME_SCALE");
-        if (text == nullptr) {
-            return 1;
-        }
-        char* end = nullptr;
-        const long value = std::strtol(text, &end, 10);
-        return (end != text && *end == '\0' && value > 1 && value <= 100) ? static_cast<int>(value) : 1;
-    }();
-    return scale;
+    return testsupport::timeScale();
 }
 
 std::chrono::milliseconds scaledLimit(std::chrono::milliseconds limit)

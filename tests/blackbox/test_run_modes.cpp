@@ -64,17 +64,18 @@ TEST(RunModes, shippedData_entersSewingWithoutModeErrors)
     EXPECT_FALSE(anyLineContains(lines, "not in class catalog")) << ::testing::PrintToString(lines);
     EXPECT_FALSE(anyLineContains(lines, "Fatal Error")) << ::testing::PrintToString(lines);
     // The shipped data reads without a complaint from any component. (Programs
-    // of parallel tests share the host link's port; only one can listen. The
+    // of parallel tests share the host link's port; only one can listen.) The
     // simulated machine has no embroidery module attached: the embroidery
-    // component says so.)
+    // component says so in a warning.
     std::vector<std::string> complaints;
     std::copy_if(lines.begin(), lines.end(), std::back_inserter(complaints), [](const std::string& line) {
         return (line.find("/Error/") != std::string::npos || line.find("/FatalError/") != std::string::npos) &&
-               line.find("Host link cannot listen") == std::string::npos &&
-               line.find("EBY/Error/Default> Embroidery is not possible: embroideryscripts.zip will not be loaded") ==
-                   std::string::npos;
+               line.find("Host link cannot listen") == std::string::npos;
     });
     EXPECT_TRUE(complaints.empty()) << ::testing::PrintToString(complaints);
+    EXPECT_TRUE(anyLineContains(
+        lines, "EBY/Warning/Default> Embroidery is not possible: embroideryscripts.zip will not be loaded"))
+        << ::testing::PrintToString(lines);
 }
 
 // The trace controller puts every channel back to its default level when no
@@ -312,8 +313,14 @@ TEST(RunModes, theShaftTurningCountsOneStitchPerTurn_andTheCountSurvivesARestart
         << ::testing::PrintToString(run.lines());
     stop(run);
     EXPECT_FALSE(anyLineContains(run.lines(), "Unknown Window")) << ::testing::PrintToString(run.lines());
-    EXPECT_FALSE(anyLineContains(run.lines(), "Messages Pending than Receivers"))
-        << ::testing::PrintToString(run.lines());
+    // At full speed the stitch counter keeps up with the shaft. A program
+    // slowed by a sanitizer (time scale above 1) may fall behind and says
+    // so; its crossings are delivered late, not lost, which the count below
+    // still shows.
+    if (blackbox::timeScale() == 1) {
+        EXPECT_FALSE(anyLineContains(run.lines(), "Messages Pending than Receivers"))
+            << ::testing::PrintToString(run.lines());
+    }
 
     blackbox::CProgramRun again;
     ASSERT_TRUE(again.isPrepared());

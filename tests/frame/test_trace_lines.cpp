@@ -76,7 +76,7 @@ TEST_F(ConsoleFixture, values_useOrdinaryFormatting)
 
 // Lines quote bytes from hosts, scripts and files: their control bytes
 // (escape sequences, line breaks) and bytes that make no well-formed UTF-8
-// character are shown escaped, the rest as it is.
+// character or make an invisible one are shown escaped, the rest as it is.
 TEST_F(ConsoleFixture, controlBytesOfQuotedText_areShownEscaped)
 {
     struct Case {
@@ -92,7 +92,18 @@ TEST_F(ConsoleFixture, controlBytesOfQuotedText_areShownEscaped)
           // A damaged file: a lone Latin-1 byte, a cut character, a stray
           // continuation byte, an overlong form, a C1 control, a surrogate.
           Case{"caf\xe9!", "caf\\xE9!"}, Case{"cut \xc3", "cut \\xC3"}, Case{"\x80x", "\\x80x"},
-          Case{"\xc0\xaf", "\\xC0\\xAF"}, Case{"\xc2\x9b", "\\xC2\\x9B"}, Case{"\xed\xa0\x80", "\\xED\\xA0\\x80"}}) {
+          Case{"\xc0\xaf", "\\xC0\\xAF"}, Case{"\xc2\x9b", "\\xC2\\x9B"}, Case{"\xed\xa0\x80", "\\xED\\xA0\\x80"},
+          // Well-formed but invisible: a right-to-left override, a zero-width
+          // space, a line separator, a byte-order mark, a private-use
+          // character, a noncharacter; the printable neighbours of the
+          // ranges stay.
+          Case{"a\xe2\x80\xae"
+               "b",
+               "a\\xE2\\x80\\xAEb"},
+          Case{"\xe2\x80\x8b", "\\xE2\\x80\\x8B"}, Case{"\xe2\x80\xa8", "\\xE2\\x80\\xA8"},
+          Case{"\xef\xbb\xbfx", "\\xEF\\xBB\\xBFx"}, Case{"\xee\x80\x80", "\\xEE\\x80\\x80"},
+          Case{"\xef\xbf\xbe", "\\xEF\\xBF\\xBE"},
+          Case{"\xe2\x80\x90\xe2\x80\xaf\xef\xbf\xbd", "\xe2\x80\x90\xe2\x80\xaf\xef\xbf\xbd"}}) {
         CaptureStdout();
         TCSI::trace(TCSI::Channel::TCS, TCSI::kError, TCSI::kDefault, item.text);
         TCSI::openTraceLine(TCSI::Channel::TCS, TCSI::kError, TCSI::kDefault)->writeChar('\x1b');

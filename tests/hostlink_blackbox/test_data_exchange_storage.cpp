@@ -359,7 +359,7 @@ TEST_F(HostDataExchangeStorage, storeFileAndLoadFile_carryTheFilesBytesUnchanged
     EXPECT_EQ(ask(storeRequest("/y.bin", "y")), statusFalse(21));
     const std::vector<std::string> dataBefore = namesIn(data());
     const std::vector<std::string> sandboxBefore = namesIn(data().parent_path());
-    for (const char* path : {"PC_CARD/..", "PC_CARD/../x", "PC_CARD/a\x01b"}) {
+    for (const char* path : {"PC_CARD/..", "PC_CARD/../x", "PC_CARD/a\001b"}) {
         EXPECT_EQ(ask(storeRequest(path, "z")), statusFalse(17)) << path;
     }
     EXPECT_EQ(namesIn(data()), dataBefore);

@@ -21,7 +21,7 @@ namespace {
 
 // Said once at every start: the simulated machine has no embroidery module attached.
 constexpr const char* kNoModule =
-    "EBY/Error/Default> Embroidery is not possible: embroideryscripts.zip will not be loaded";
+    "EBY/Warning/Default> Embroidery is not possible: embroideryscripts.zip will not be loaded";
 
 class EmbroideryAppProgram : public HostLinkProgramTest {
 protected:

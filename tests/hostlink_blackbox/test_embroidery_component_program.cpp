@@ -23,7 +23,7 @@ namespace {
 
 constexpr const char* kStartLine = "SYM/Info/Master> ********** Start ***********";
 constexpr const char* kNotPossible =
-    "EBY/Error/Default> Embroidery is not possible: embroideryscripts.zip will not be loaded";
+    "EBY/Warning/Default> Embroidery is not possible: embroideryscripts.zip will not be loaded";
 constexpr const char* kNoCheckScript =
     "EBY/Error/Default> Embroidery is not possible: could not load script _check_module_connection.xml";
 

@@ -235,13 +235,11 @@ protected:
         return count;
     }
     std::int32_t stitchCounter() const { return m_stitchCounts.empty() ? 0 : m_stitchCounts.back(); }
-    // The Error lines from the `from`-th line on, but the one of a machine without embroidery module and those a
-    // machine writes when the computer is too loaded for its deadlines: the thread watchdog's (it stops the shaft)
-    // and the steppers' own timing against their windows.
+    // The Error lines from the `from`-th line on, but those a machine writes when the computer is too loaded for
+    // its deadlines: the thread watchdog's (it stops the shaft) and the steppers' own timing against their windows.
     std::vector<std::string> errorLines(std::size_t from = 0)
     {
         static const char* const kAllowed[] = {
-            "Embroidery is not possible: embroideryscripts.zip will not be loaded",
             "has missed his deadline",
             "Exception: VXK_ThreadWatchdogDeadlineMissed",
             "UHD/Error/Default> Stepper used ",

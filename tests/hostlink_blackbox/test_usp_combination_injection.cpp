@@ -207,12 +207,8 @@ TEST_F(UspCombinationInjection, theProgramStartsAndStopsWithoutAnErrorLine)
     ASSERT_TRUE(status.has_value());
     EXPECT_EQ(status->exitCode, 0);
     // The simulated machine has no embroidery module attached: the embroidery
-    // component says so, and that is no fault of the start.
+    // component says so in a warning, which is no fault of the start.
     for (const std::string& line : m_link.run().lines()) {
-        if (line.find("EBY/Error/Default> Embroidery is not possible: embroideryscripts.zip will not be loaded") !=
-            std::string::npos) {
-            continue;
-        }
         EXPECT_EQ(line.find("/Error"), std::string::npos) << line;
     }
 }

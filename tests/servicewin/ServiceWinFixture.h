@@ -20,6 +20,8 @@
 #include "UIM43/CUIWinService.h"
 #include "UIM43/LookInspector.h"
 
+#include <fstream>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -65,6 +67,27 @@ public:
 
 using Lines = std::vector<std::string>;
 
+// The service window's screens as the tree file transcribes them, by name
+// ("tree <name>" opens a screen; blank lines and lines from '#' on are left out).
+inline std::map<std::string, Lines> transcribedTrees()
+{
+    std::map<std::string, Lines> trees;
+    std::ifstream file(VXK_SERVICEWIN_TREE_FILE);
+    std::string line;
+    std::string current;
+    while (std::getline(file, line)) {
+        if (line.empty() || line[0] == '#') {
+            continue;
+        }
+        if (line.rfind("tree ", 0) == 0) {
+            current = line.substr(5);
+            continue;
+        }
+        trees[current].push_back(line);
+    }
+    return trees;
+}
+
 class ServiceWinFixture : public uiapptest::UiAppFixture {
 protected:
     static constexpr std::int32_t kUpperThreadMonitorId = 90;
@@ -73,7 +96,7 @@ protected:
     {
         UiAppFixture::SetUp();
         m_peerThread = makeOwnerThread("Peer", 14);
-        m_requests = makeOn<CRequests>(m_peerThread, std::vector<std::int32_t>{kUpperThreadMonitorId});
+        m_requests = makeOn<CRequests>(m_peerThread, servedParameters());
     }
     void TearDown() override
     {
@@ -82,6 +105,8 @@ protected:
         m_components.reset();
     }
 
+    // The parameters whose change requests are recorded.
+    virtual std::vector<std::int32_t> servedParameters() const { return {kUpperThreadMonitorId}; }
     // The components registered from now on (the window asks when it is built).
     void components(std::set<std::string> names)
     {

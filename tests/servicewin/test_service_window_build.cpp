@@ -15,26 +15,6 @@ namespace {
 
 constexpr std::int32_t kWelcomeTextId = 259;
 
-// The service window's screens as the tree file transcribes them, by name.
-std::map<std::string, Lines> transcribedTrees()
-{
-    std::map<std::string, Lines> trees;
-    std::ifstream file(VXK_SERVICEWIN_TREE_FILE);
-    std::string line;
-    std::string current;
-    while (std::getline(file, line)) {
-        if (line.empty() || line[0] == '#') {
-            continue;
-        }
-        if (line.rfind("tree ", 0) == 0) {
-            current = line.substr(5);
-            continue;
-        }
-        trees[current].push_back(line);
-    }
-    return trees;
-}
-
 class ServiceWindowFrame : public ServiceWinFixture {
 protected:
     void publishText(std::int32_t id, const std::string& text)

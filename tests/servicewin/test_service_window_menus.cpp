@@ -3,8 +3,14 @@
 // between, the optional entries without their components, and the guarded thread-tension offset.
 #include "ServiceWinFixture.h"
 
+#include "../uifw/CTestBitmapFactory.h"
+#include "support/CObjectTextPersistence.h"
+#include "support/FileBytes.h"
+
 #include "PARI/CMsgPARParameterChanged.h"
+#include "UICSrc/CServiceAccessConfiguration.h"
 #include "UICUtil/IUIWinMsgBox.h"
+#include "UIF/CUIFBitmapProviderCache.h"
 #include "UIF/CUIFValueModel.h"
 
 #include <deque>
@@ -128,12 +134,38 @@ public:
     std::vector<std::string> shown;
 };
 
+// The access configuration with `code` (empty: none at all); read when the
+// window is built.
+void configureAccessCode(const std::string& code)
+{
+    testsupport::CObjectTextPersistence::instance().set(
+        UICSrc::CServiceAccessConfiguration::kClassName, UICSrc::CServiceAccessConfiguration::kObjectId,
+        code.empty() ? std::string()
+                     : "<root><UICSrc_ServiceAccess ID=\"1\" VERSION=\"0\"><AccessCode>" + code +
+                           "</AccessCode></UICSrc_ServiceAccess></root>");
+}
+
+// The access configuration as the shipped data directory holds it.
+void configureShippedAccessCode()
+{
+    const std::string text = testsupport::readFile(std::string(VXK_DATA_DIR) + "/config.zip/UICSrc_ServiceAccess1.xml");
+    ASSERT_FALSE(text.empty());
+    testsupport::CObjectTextPersistence::instance().set(UICSrc::CServiceAccessConfiguration::kClassName,
+                                                        UICSrc::CServiceAccessConfiguration::kObjectId, text);
+}
+
 class ServiceWindowMenus : public ServiceWinFixture {
 protected:
     void SetUp() override
     {
+        configureShippedAccessCode();
         ServiceWinFixture::SetUp();
         components({"EBY", "WFC", "ASL", "NBC", "SWC", "FFY", "LMS"});
+    }
+    void TearDown() override
+    {
+        ServiceWinFixture::TearDown();
+        configureAccessCode("");
     }
     // Enters the start menu and opens the menu whose tile is at `at`.
     void open(const int (&at)[2], int menu)
@@ -237,6 +269,44 @@ TEST_F(ServiceWindowMenus, display_everyTileAsTheTableGivesIt_andItsRequest)
     // The placeholder at (18, 37) does nothing.
     tap(59, 66);
     EXPECT_EQ(requests(), Lines{});
+}
+
+// The watch tile of "2 Display" over a screen whose only picture is the
+// watch. Its look puts the watch in the pressed state (4), which a button
+// without a model of its own never reaches: held, a button shows its
+// selected face (state 2, the cyan fill). So the watch never shows; held,
+// the tile is cyan; released, yellow again; it sends nothing.
+TEST_F(ServiceWindowMenus, display_theWatchTile_heldShowsTheSelectedFace_neverTheWatch_andSendsNothing)
+{
+    uifwtest::CTestBitmapFactory pictures;
+    pictures.streams["WATCH_SMALL"] = uifwtest::solidPeg(40, 30, 200, 0, 200);
+    UIF::IUIFBitmapStreamFactory* const before = UIF::bitmapStreamFactory();
+    UIF::bitmapCache().releaseAllBitmaps(false);
+    UIF::setBitmapStreamFactory(&pictures);
+    open(kOpenDisplay, 2);
+    // Where the picture would stand (centred across, 2 below the top), and
+    // a point of the fill below it.
+    const auto pixel = [&](int x, int y) { return m_screen.getPixel(x, y) & 0xFFFFFFu; };
+    const int watchX = 108 + 41;
+    const int watchY = 104 + 2 + 15;
+    const int fillX = 108 + 10;
+    const int fillY = 104 + 50;
+    constexpr PegColor kYellow = 0xFFFF00u;
+    // A held button is filled with the toolkit's held colour (34, 153, 255).
+    constexpr PegColor kHeldFill = 0x2299FFu;
+    constexpr PegColor kWatch = 0xC800C8u;
+    EXPECT_EQ(pixel(fillX, fillY), kYellow);
+    pointer(PegMsg::kPointerDown, 108 + 41, 104 + 29);
+    EXPECT_EQ(pixel(fillX, fillY), kHeldFill);
+    EXPECT_NE(pixel(watchX, watchY), kWatch);
+    EXPECT_TRUE(expectScreen("display_watch_held.png"));
+    pointer(PegMsg::kPointerUp, 108 + 41, 104 + 29);
+    EXPECT_EQ(pixel(fillX, fillY), kYellow);
+    EXPECT_NE(pixel(watchX, watchY), kWatch);
+    EXPECT_TRUE(expectScreen("display_watch_released.png"));
+    EXPECT_EQ(requests(), Lines{});
+    UIF::setBitmapStreamFactory(before);
+    UIF::bitmapCache().releaseAllBitmaps(false);
 }
 
 TEST_F(ServiceWindowMenus, signals_everyTileAsTheTableGivesIt_andItsRequest)
@@ -368,6 +438,48 @@ TEST_F(ServiceWindowMenus, adjustments_t_asksForThePin_andOnlyTheRightCodeReques
     }
     UICUtil::IUIWinMsgBox::setFactory(before);
     EXPECT_EQ(boxes.shown, (std::vector<std::string>(4, "6 PIN")));
+}
+
+// One access configuration and the entries tried against it.
+struct SSettingCase {
+    const char* name;
+    const char* setting;
+    std::vector<SPinCase> entries;
+};
+
+TEST_F(ServiceWindowMenus, adjustments_t_acceptsTheConfiguredCode_aChangedSettingChangesIt_noneOpensNothing)
+{
+    const SSettingCase kSettings[] = {
+        {"other code",
+         "4711",
+         {{"new code", true, "4711", {"Mode 2,123"}},
+          {"shipped code", true, "738293", {}},
+          {"longer", true, "47110", {}},
+          {"empty", true, "", {}},
+          {"cancelled", false, "4711", {}}}},
+        {"no configuration", "", {{"shipped code", true, "738293", {}}, {"empty", true, "", {}}}},
+        {"shipped code again", "738293", {{"shipped code", true, "738293", {"Mode 2,123"}}, {"old", true, "4711", {}}}},
+    };
+    CPinBoxes boxes;
+    UICUtil::IUIWinMsgBox::IFactory* const before = UICUtil::IUIWinMsgBox::factory();
+    UICUtil::IUIWinMsgBox::setFactory(&boxes);
+    for (const SSettingCase& setting : kSettings) {
+        SCOPED_TRACE(setting.name);
+        configureAccessCode(setting.setting);
+        // The next entry into Service builds the window with the setting.
+        enter(0);
+        open(kOpenAdjustments, 4);
+        tap(252 + 30, 35 + 193 + 20);
+        requests();
+        for (const SPinCase& one : setting.entries) {
+            SCOPED_TRACE(one.name);
+            boxes.answers.push_back({one.confirmed, one.entry});
+            tap(287 + 41, 35 + 2 + 29);
+            EXPECT_EQ(requests(), one.sent);
+        }
+    }
+    UICUtil::IUIWinMsgBox::setFactory(before);
+    EXPECT_EQ(boxes.shown.size(), 9u);
 }
 
 TEST_F(ServiceWindowMenus, withoutTheOptionalComponents_theirPlacesShowPlaceholders_andDoNothing)

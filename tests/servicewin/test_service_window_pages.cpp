@@ -16,25 +16,6 @@
 namespace servicewintest {
 namespace {
 
-std::map<std::string, Lines> transcribedPages()
-{
-    std::map<std::string, Lines> trees;
-    std::ifstream file(VXK_SERVICEWIN_TREE_FILE);
-    std::string line;
-    std::string current;
-    while (std::getline(file, line)) {
-        if (line.empty() || line[0] == '#') {
-            continue;
-        }
-        if (line.rfind("tree ", 0) == 0) {
-            current = line.substr(5);
-            continue;
-        }
-        trees[current].push_back(line);
-    }
-    return trees;
-}
-
 class ServiceTestPages : public ServiceWinFixture {
 protected:
     void SetUp() override
@@ -104,7 +85,7 @@ protected:
 TEST_F(ServiceTestPages, theInterfacePages_areTheTablesRowsInTheirOrder_atTheirCards)
 {
     enter(2, 1);
-    const std::map<std::string, Lines> trees = transcribedPages();
+    const std::map<std::string, Lines> trees = transcribedTrees();
     UIF::CUIFCardDeck* const pages = window().pageDeck();
     const struct {
         std::size_t card;

@@ -3,11 +3,21 @@
 
 #include "UIM43/CUISubAppSewing.h"
 #include "UIM43/CUIWinSewing.h"
+#include "UIM43/SharedScreenModels.h"
 
 #include "support/screen/WindowTreeFixture.h"
 
 namespace sewwintest {
 
-using SewWinFixture = testsupport::CWindowTreeFixture<UIM43::CUISubAppSewing, UIM43::CUIWinSewing>;
+// The shared models the status bar binds to are made by the first tree
+// that asks; each test lets its own go, so the next test's are made afresh.
+class SewWinFixture : public testsupport::CWindowTreeFixture<UIM43::CUISubAppSewing, UIM43::CUIWinSewing> {
+protected:
+    void TearDown() override
+    {
+        CWindowTreeFixture::TearDown();
+        UIM43::releaseSharedScreenModels();
+    }
+};
 
 }  // namespace sewwintest

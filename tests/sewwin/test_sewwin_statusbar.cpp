@@ -46,10 +46,6 @@ protected:
     {
         SewWinFixture::TearDown();
         PARI::CCurrentValueTable::getInstance().releaseAll();
-        UIM43::CUIModelLowerBobbinFillLevel::destroyInstance();
-        UICUtil::CUIModelFoot::destroyInstance();
-        UICSew::CUICSewModelHasPatternNumber::destroyInstance();
-        UICSew::CUICSewModelStitchPlateAlerted::destroyInstance();
     }
     void build()
     {

@@ -53,3 +53,15 @@ TEST_F(ConsoleSetting, valueOfAnotherType_isReplacedByDwordZero)
     EXPECT_FALSE(setting.isConsoleVisible());
     EXPECT_EQ(m_store->readDword(CConsoleSetting::kKey, "DisplayItems"), 0u);
 }
+
+// A word of the trace levels that names no channel is reported with the bytes
+// a damaged settings file may hold escaped, as on a console line.
+TEST_F(ConsoleSetting, unusableTraceLevelWord_isReportedEscaped)
+{
+    m_store->writeString(CConsoleSetting::kKey, CConsoleSetting::kTraceLevelsName, "x\x1b[2J\xe9=9");
+    CConsoleSetting setting(*m_store);
+    testing::internal::CaptureStderr();
+    setting.applyTraceLevels();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Setting TraceLevels: 'x\\x1B[2J\\xE9=9' skipped (a trace channel's name, '=' and a level 0 to 4)\n");
+}

@@ -1,5 +1,7 @@
 #include "support/OxfFixture.h"
 
+#include "support/TimeScale.h"
+
 #include "oxf/OMClock.h"
 #include "oxf/OXF.h"
 
@@ -43,7 +45,10 @@ void OxfFixture::advance(std::uint32_t ms)
 
 void OxfFixture::settle()
 {
-    EXPECT_TRUE(OMClock::runUntilIdle()) << "framework threads still busy";
+    // Ten seconds of wall clock for plain runs, more for a run a sanitizer slows.
+    constexpr std::uint32_t kPlainLimitMs = 10000;
+    EXPECT_TRUE(OMClock::runUntilIdle(kPlainLimitMs * static_cast<std::uint32_t>(testsupport::timeScale())))
+        << "framework threads still busy";
 }
 
 std::vector<std::string> OxfFixture::errors()

@@ -8,6 +8,7 @@
 #include "SYMI/IManagerCB.h"
 #include "UICI/CUIConfirmationToken.h"
 #include "UIM43/CUIMainApp.h"
+#include "UIM43/SharedScreenModels.h"
 #include "UIM43/CUIModelLowerBobbinFillLevel.h"
 #include "UIM43/CUISewModelAttributesChangedModernStyle.h"
 
@@ -64,14 +65,7 @@ protected:
         // The shared models the screens bind to listen on this test's window
         // thread: they go with it, and the next test makes its own.
         if (m_thread != nullptr) {
-            runOn(m_thread, [] {
-                UICUtil::CUIModelFoot::destroyInstance();
-                UIM43::CUIModelLowerBobbinFillLevel::destroyInstance();
-                UIM43::CUISewModelAttributesChangedModernStyle::destroyInstance();
-                UICSew::CUICSewModelHasPatternNumber::destroyInstance();
-                UICSew::CUICSewModelIsDarningStitch::destroyInstance();
-                UICSew::CUICSewModelStitchPlateAlerted::destroyInstance();
-            });
+            runOn(m_thread, [] { UIM43::releaseSharedScreenModels(); });
         }
         if (m_app != nullptr) {
             m_app->deinitialize(token());

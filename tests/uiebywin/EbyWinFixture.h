@@ -5,6 +5,7 @@
 
 #include "UIM43/CUISubAppEmbroidery.h"
 #include "UIM43/CUIWinEmbroidery.h"
+#include "UIM43/SharedScreenModels.h"
 #include "UIM43/CUIModelLowerBobbinFillLevel.h"
 
 #include "UICUtil/CUIModelFoot.h"
@@ -75,9 +76,7 @@ protected:
                 m_area.reset();
             }
             // The process-wide models the side panels made on this thread.
-            UIM43::CUIModelLowerBobbinFillLevel::destroyInstance();
-            UICUtil::CUIModelMaindriveRunning::destroyInstance();
-            UICUtil::CUIModelFoot::destroyInstance();
+            UIM43::releaseSharedScreenModels();
         });
         settle();
         m_presentation.reset();

@@ -254,6 +254,28 @@ TEST_F(UiParamsActions, checkPassword_onlyTheExactCodeRunsTheAcceptAction_cancel
     EXPECT_TRUE(assertions().empty());
 }
 
+TEST_F(UiParamsActions, checkPassword_anEmptyCode_acceptsNoEntry_notEvenAnEmptyOne)
+{
+    // An empty code is what a missing access setting leaves: nothing opens.
+    m_boxes->answers = {{0, std::string()}, {0, std::string("738293")}, {1, std::string()}};
+    ui([&] {
+        auto* accept = new CCountingAction;
+        auto* cancel = new CCountingAction;
+        accept->retain();
+        cancel->retain();
+        CUIActionCheckPassword emptyCode("", accept, cancel);
+        for (int entry = 0; entry < 3; ++entry) {
+            emptyCode.execute(nullptr);
+        }
+        EXPECT_EQ(accept->runs, 0);
+        EXPECT_EQ(cancel->runs, 1);
+        accept->release();
+        cancel->release();
+    });
+    EXPECT_EQ(m_boxes->shown.size(), 3u);
+    EXPECT_TRUE(assertions().empty());
+}
+
 TEST_F(UiParamsActions, checkPassword_withoutCode_asserts_andAcceptsNothing_withoutActionsRunsNothing)
 {
     m_boxes->answers = {{0, std::string()}, {1, std::string()}};

@@ -5,6 +5,7 @@
 #include "UIM43/CUISewModelAttributesChangedModernStyle.h"
 #include "UIM43/CUISubAppZRG.h"
 #include "UIM43/CUIWinZRG.h"
+#include "UIM43/SharedScreenModels.h"
 
 #include "UICSew/CUICSewSmallModels.h"
 #include "UICUtil/CUIModelFoot.h"
@@ -18,11 +19,7 @@ namespace zrgwintest {
 // are made (and listen) afresh.
 inline void releaseSharedModels()
 {
-    UICUtil::CUIModelFoot::destroyInstance();
-    UIM43::CUIModelLowerBobbinFillLevel::destroyInstance();
-    UIM43::CUISewModelAttributesChangedModernStyle::destroyInstance();
-    UICSew::CUICSewModelIsDarningStitch::destroyInstance();
-    UICSew::CUICSewModelStitchPlateAlerted::destroyInstance();
+    UIM43::releaseSharedScreenModels();
 }
 
 class ZrgWinFixture : public testsupport::CWindowTreeFixture<UIM43::CUISubAppZRG, UIM43::CUIWinZRG> {

@@ -3,6 +3,7 @@
 # (AddressSanitizer and UndefinedBehaviorSanitizer) and runs each for a while,
 # starting from its seed corpus.
 #   tools/fuzz/run.sh [seconds per target, default 60] [target names, default all]
+#   tools/fuzz/run.sh --build-only [target names]   (builds them and runs none; CI)
 # Limits per input (environment): FUZZ_MAX_LEN bytes (default 65536),
 # FUZZ_TIMEOUT seconds (default 10), FUZZ_RSS_LIMIT_MB (default 2048).
 # Some targets are held to more (see `limits_of`): a help page must be read
@@ -17,8 +18,15 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 build="$root/build-fuzz"
-seconds="${1:-60}"
-shift || true
+build_only=false
+if [ "${1:-}" = --build-only ]; then
+  build_only=true
+  shift
+  seconds=0
+else
+  seconds="${1:-60}"
+  shift || true
+fi
 max_len="${FUZZ_MAX_LEN:-65536}"
 timeout="${FUZZ_TIMEOUT:-10}"
 rss_limit_mb="${FUZZ_RSS_LIMIT_MB:-2048}"
@@ -54,6 +62,10 @@ limits_of() {
 targets=()
 for name in "${names[@]}"; do targets+=("fuzz_$name"); done
 ninja -C "$build" "${targets[@]}"
+if "$build_only"; then
+  echo "== built ${#targets[@]} fuzz targets"
+  exit 0
+fi
 
 mkdir -p "$build/artifacts"
 crashed=()

@@ -113,7 +113,7 @@ TEST_F(ClassDescription, catalog_readsTheKeptSourceWhenTheArchiveIsDamaged_andCh
                   "<ArchiveName>practical.zip</ArchiveName><ImportFileName></ImportFileName>"
                   "<FileExt>.xml</FileExt></Element>"
                   "</CLASS_CATALOG></CLASS_CATALOG></root>");
-    writeDataFile("ClassCatalog.oba", std::string("\x01\x00\x01\x00\x20\x00\x00\x00damaged", 15));
+    writeDataFile("ClassCatalog.oba", std::string("\x01\x00\x01\x00\x20\x00\x00\x00", 8) + "damaged");
     const std::string damaged = readDataFile("ClassCatalog.oba");
     PLA::CClassCatalog catalog;
     EXPECT_NE(catalog.findClass("Practical"), nullptr);
