@@ -41,6 +41,16 @@ int CMachineScreen::firstDifferentRow(const hostlink::SSnapshot& shot, const Peg
     return -1;
 }
 
+std::uint32_t CMachineScreen::pixel(const hostlink::SSnapshot& shot, int x, int y)
+{
+    const SScreenOrigin origin = originIn(shot);
+    const std::size_t at =
+        (static_cast<std::size_t>(origin.y + y) * shot.width + static_cast<std::size_t>(origin.x + x)) * 4;
+    return static_cast<std::uint32_t>(static_cast<std::uint8_t>(shot.pixels[at + 2])) << 16 |
+           static_cast<std::uint32_t>(static_cast<std::uint8_t>(shot.pixels[at + 1])) << 8 |
+           static_cast<std::uint32_t>(static_cast<std::uint8_t>(shot.pixels[at]));
+}
+
 std::optional<hostlink::SSnapshot> CMachineScreen::snapshot()
 {
     if (!m_host.sendMessage(hostlink::kSnapshotChannel, hostlink::encodeSnapshotRequest())) {
@@ -99,19 +109,25 @@ std::optional<hostlink::SSnapshot> CMachineScreen::snapshot()
     if (!shot.has_value()) {
         return ::testing::AssertionFailure() << "no snapshot of the screen";
     }
-    const SScreenOrigin origin = originIn(*shot);
-    if (shot->width < origin.x + kWidth || shot->height < origin.y + rows) {
-        return ::testing::AssertionFailure() << "a picture of " << shot->width << " x " << shot->height;
+    return writeReference(*shot, path, rows);
+}
+
+::testing::AssertionResult CMachineScreen::writeReference(const hostlink::SSnapshot& shot, const std::string& path,
+                                                          int rows)
+{
+    const SScreenOrigin origin = originIn(shot);
+    if (shot.width < origin.x + kWidth || shot.height < origin.y + rows) {
+        return ::testing::AssertionFailure() << "a picture of " << shot.width << " x " << shot.height;
     }
     std::vector<PegColor> pixels(static_cast<std::size_t>(kWidth) * static_cast<std::size_t>(rows));
     for (int y = 0; y < rows; ++y) {
         for (int x = 0; x < kWidth; ++x) {
             const std::size_t at =
-                (static_cast<std::size_t>(origin.y + y) * shot->width + static_cast<std::size_t>(origin.x + x)) * 4;
+                (static_cast<std::size_t>(origin.y + y) * shot.width + static_cast<std::size_t>(origin.x + x)) * 4;
             pixels[static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x)] =
-                static_cast<PegColor>(static_cast<std::uint8_t>(shot->pixels[at])) |
-                (static_cast<PegColor>(static_cast<std::uint8_t>(shot->pixels[at + 1])) << 8) |
-                (static_cast<PegColor>(static_cast<std::uint8_t>(shot->pixels[at + 2])) << 16);
+                static_cast<PegColor>(static_cast<std::uint8_t>(shot.pixels[at])) |
+                (static_cast<PegColor>(static_cast<std::uint8_t>(shot.pixels[at + 1])) << 8) |
+                (static_cast<PegColor>(static_cast<std::uint8_t>(shot.pixels[at + 2])) << 16);
         }
     }
     if (!pegWritePngFile(path, pixels.data(), kWidth, rows, kWidth)) {

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace hostlinkbb {
@@ -39,11 +41,17 @@ public:
     ::testing::AssertionResult waitFor(const std::string& directory, const std::string& name, int rows = kHeight);
     // A tap at (x, y) of the machine screen; whether the service answered.
     bool tap(int x, int y);
+    // Writes the machine screen's first `rows` rows in `shot` as the reference picture at `path`.
+    static ::testing::AssertionResult writeReference(const hostlink::SSnapshot& shot, const std::string& path,
+                                                     int rows = kHeight);
+    // The channel-85 picture now; where the machine screen lies in it is kept for the taps.
+    std::optional<hostlink::SSnapshot> snapshot();
+    // The machine screen's pixel (x, y) in `shot` as 0xRRGGBB.
+    static std::uint32_t pixel(const hostlink::SSnapshot& shot, int x, int y);
 
 private:
     // Writes the machine screen's first `rows` rows as the reference picture at `path`.
     ::testing::AssertionResult writeReference(const std::string& path, int rows);
-    std::optional<hostlink::SSnapshot> snapshot();
 
     hostlink::CHostLinkClient& m_host;
     SScreenOrigin m_origin{};

@@ -336,16 +336,24 @@ TEST_F(PanelSewingProgram, footUp_thePedalShowsTheLowerFootPopup_thePanelsFootBu
     ASSERT_TRUE(listenUntil([this] { return countLines("Refused injected message") > 0; }));
     const std::size_t first = lineCount();
     ASSERT_NO_FATAL_FAILURE(load("Straight"));
-    const std::optional<PegPicture> standIn =
-        pegReadPictureFile(std::string(VXK_PROGRAM_REF_DIR) + "/sewing_window.png");
-    ASSERT_TRUE(standIn.has_value());
+    // The sewing screen with the pattern loaded and nothing over it. UPDATE_REFS=1 writes it from the screen as it
+    // stands once the load has settled (look at the new picture).
+    const std::string alonePath = std::string(VXK_PROGRAM_REF_DIR) + "/sewing_straight.png";
+    if (std::getenv("UPDATE_REFS") != nullptr) {
+        listen(CMachineScreen::kWaitMs);
+        const std::optional<hostlink::SSnapshot> shot = snapshot();
+        ASSERT_TRUE(shot.has_value());
+        ASSERT_TRUE(CMachineScreen::writeReference(*shot, alonePath));
+    }
+    const std::optional<PegPicture> aloneReference = pegReadPictureFile(alonePath);
+    ASSERT_TRUE(aloneReference.has_value());
     // Whether the machine screen shows the sewing area alone (true) or something over it.
     const auto showsTheSewingArea = [&](bool alone) {
         return listenUntil(
             [&] {
                 const std::optional<hostlink::SSnapshot> shot = snapshot();
-                return shot.has_value() &&
-                       (CMachineScreen::firstDifferentRow(*shot, *standIn, CMachineScreen::kHeight) < 0) == alone;
+                return shot.has_value() && (CMachineScreen::firstDifferentRow(*shot, *aloneReference,
+                                                                              CMachineScreen::kHeight) < 0) == alone;
             },
             CMachineScreen::kWaitMs);
     };
