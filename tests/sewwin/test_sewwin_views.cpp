@@ -97,10 +97,14 @@ public:
 
 TEST(SewWinViews, zoomModel_changesTheFactorOnANewValueOnly_notBelowItsMinimum)
 {
-    CUICSewStitchView& view = *CUICSewStitchView::getOrCreateView("ZoomTestView");
-    CUICSewStitchView::CModelZoom* const zoom = CUICSewStitchView::zoomModelOf("ZoomTestView");
+    // Views live as long as the program and keep their zoom: a run of the
+    // test again in one process takes a view of its own, at the reference 1.0.
+    static int runs = 0;
+    const std::string name = "ZoomTestView" + std::to_string(++runs);
+    CUICSewStitchView& view = *CUICSewStitchView::getOrCreateView(name.c_str());
+    CUICSewStitchView::CModelZoom* const zoom = CUICSewStitchView::zoomModelOf(name.c_str());
     ASSERT_NE(zoom, nullptr);
-    EXPECT_EQ(CUICSewStitchView::zoomModelOf("ZoomTestView"), zoom);
+    EXPECT_EQ(CUICSewStitchView::zoomModelOf(name.c_str()), zoom);
     EXPECT_EQ(view.getZoomModel(), zoom);
     EXPECT_FLOAT_EQ(zoom->minimum(), 0.1f);
     EXPECT_FLOAT_EQ(zoom->maximum(), 1.0f);
