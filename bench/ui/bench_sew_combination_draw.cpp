@@ -114,6 +114,32 @@ public:
         return ms;
     }
 
+    // The pixels one drawing inks inside the picture's rectangle (cleared
+    // first): shows that the timed drawing draws stitches.
+    double inkedPixels(bool throughView)
+    {
+        std::size_t inked = 0;
+        m_runner->runAndWait([&] {
+            UIF::CUIFPanel& panel = throughView ? *m_viewed : *m_plain;
+            const PegRect rect = panel.getRect();
+            PegColor* const pixels = m_screen.getDrawBuffer();
+            const auto each = [&](auto visit) {
+                for (int y = rect.top; y <= rect.bottom; ++y) {
+                    for (int x = rect.left; x <= rect.right; ++x) {
+                        visit(pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(m_screen.getStride()) +
+                                     static_cast<std::size_t>(x)]);
+                    }
+                }
+            };
+            each([](PegColor& pixel) { pixel = 0; });
+            m_screen.beginDraw();
+            m_combination->drawer()->drawWithoutBitmap(&panel);
+            m_screen.endDraw();
+            each([&](const PegColor& pixel) { inked += pixel != 0 ? 1 : 0; });
+        });
+        return static_cast<double>(inked);
+    }
+
 private:
     OSSLinux::COSServiceMGR m_services;
     L32Screen m_screen;
@@ -138,6 +164,7 @@ void runDrawing(benchmark::State& state, bool throughView)
     for (auto _ : state) {
         state.SetIterationTime(combination.draw(throughView) / 1000.0);
     }
+    state.counters["inked_pixels"] = combination.inkedPixels(throughView);
 }
 
 void BM_CombinationDraw(benchmark::State& state)

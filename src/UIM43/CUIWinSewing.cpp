@@ -569,13 +569,15 @@ UIF::CUIFPanel* CUIWinSewing::buildCombinationArea()
 {
     // The stitch area until its region comes: the combination picture
     // ("CombiView", compact, scrolled to the seam's start), touched to select
-    // and dragged to move a pattern, and "<selected>/<count>" below it.
+    // and dragged to move a pattern, and "<selected>/<count>" below it. The
+    // picture is an action button, as the region's combination view is: a
+    // plain panel takes no press, so its position actions would never run.
     auto* area = CTreeBuilder::shape(new UIF::CUIFPanel(44, 0, 188, 272), styleNormalFrameFlat, true);
     UICSew::CUICSewStitchSnapshotCombination* const combination = getStitchSnapshotCombination();
     if (combination == nullptr) {
         return area;
     }
-    auto* picture = new UIF::CUIFPanel(10, 40, 168, 180, combination, 0, kStyleCombinationView);
+    auto* picture = new UIF::CUIFActionButton(10, 40, 168, 180, combination, 0, kStyleCombinationView);
     CTreeBuilder::shape(picture, styleNormalFrameFlat, false);
     picture->setName(kCombinationViewName);
     picture->setUserValueFromInt(-1);

@@ -13,6 +13,7 @@
 
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace sewwintest {
@@ -191,6 +192,20 @@ UIF::CUIFWidget* findNamed(PegThing* thing, const char* name)
     return nullptr;
 }
 
+// Writes "<what> x,y" of every position it runs for.
+class CPositionRecorder : public UIF::IUIFActionPosCB {
+public:
+    CPositionRecorder(std::vector<std::string>& seen, std::string what) : m_seen(seen), m_what(std::move(what)) {}
+    void execute(UIF::CUIFWidget* /*widget*/, const UIF::SUIFPointerRecord& record) override
+    {
+        m_seen.push_back(m_what + " " + std::to_string(record.x) + "," + std::to_string(record.y));
+    }
+
+private:
+    std::vector<std::string>& m_seen;
+    std::string m_what;
+};
+
 TEST_F(SewWinBuild, stitchArea_showsTheControllersCombination_withItsCounterBelow)
 {
     ASSERT_TRUE(m_app->isReady());
@@ -201,13 +216,33 @@ TEST_F(SewWinBuild, stitchArea_showsTheControllersCombination_withItsCounterBelo
     EXPECT_EQ(m_window->getStitchSnapshotCombination(), combination);
     UIF::CUIFWidget* const picture = findNamed(m_window->root(), "CombiView");
     ASSERT_NE(picture, nullptr);
-    EXPECT_EQ(picture->getStyle(), 0x0001);
+    // Compact; the button's own bit acts on the press.
+    EXPECT_EQ(picture->getStyle(), 0x0001 | PegThing::kStyleActOnPress);
     EXPECT_EQ(picture->userValue(), -1.0f);
     EXPECT_EQ(picture->model(), static_cast<UIF::CUIFPresentationModel*>(combination));
     UIF::CUIFWidget* const counter = findNamed(m_window->root(), "CombiViewCounter");
     ASSERT_NE(counter, nullptr);
     EXPECT_EQ(counter->model(), static_cast<UIF::CUIFPresentationModel*>(combination->getCounterTextModel()));
     EXPECT_GT(counter->getRect().top, picture->getRect().bottom);
+    // A press on the picture reaches its position actions (selecting a
+    // pattern), a move while pressed its move actions (moving it).
+    std::vector<std::string> seen;
+    picture->addPressPositionAction(new CPositionRecorder(seen, "press"));
+    picture->addPointerMoveAction(new CPositionRecorder(seen, "move"));
+    const PegRect rect = picture->getRect();
+    PegMessage down(PegMsg::kPointerDown, picture);
+    down.point = PegPoint{static_cast<std::int16_t>(rect.left + 20), static_cast<std::int16_t>(rect.top + 30)};
+    picture->message(down);
+    PegMessage move(PegMsg::kPointerMove, picture);
+    move.data = 1;
+    move.point = PegPoint{static_cast<std::int16_t>(rect.left + 40), static_cast<std::int16_t>(rect.top + 30)};
+    picture->message(move);
+    PegMessage up(PegMsg::kPointerUp, picture);
+    up.point = move.point;
+    picture->message(up);
+    const std::vector<std::string> expected = {"press " + std::to_string(rect.left + 20) + "," + std::to_string(rect.top + 30),
+                                               "move " + std::to_string(rect.left + 40) + "," + std::to_string(rect.top + 30)};
+    EXPECT_EQ(seen, expected);
     m_window->close();
     pump();
     m_app->terminate();
