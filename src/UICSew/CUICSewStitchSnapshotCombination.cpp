@@ -384,7 +384,9 @@ void CUICSewStitchSnapshotCombination::setStitchData(const SWCI::CSewCombination
         }
     }
     combination->getStartPosition(m_originX, m_originY);
-    std::vector<CUICSewStitchSnapshotPattern*> kept;
+    // Without a rebuild the data may carry only some patterns (the sewing
+    // controller's snapshot of the pattern that changed): those it carries
+    // are taken, the pictures of the others stay; a new one is appended.
     SWCI::CSewCombinationStitches::CPatternIterator it{};
     combination->getPatternIterator(it);
     SWCI::CSewPatternStitchesRef pattern;
@@ -395,18 +397,13 @@ void CUICSewStitchSnapshotCombination::setStitchData(const SWCI::CSewCombination
                          [&](const CUICSewStitchSnapshotPattern* p) { return p->patternIndex() == index; });
         if (same != m_patterns.end()) {
             (*same)->load(pattern);
-            kept.push_back(*same);
-            m_patterns.erase(same);
         } else {
             auto* const snapshot = new CUICSewStitchSnapshotPattern(this, pattern);
             snapshot->retain();
             snapshot->setUseDefaultLayer(parameterLayer() == kLayerDefault);
-            kept.push_back(snapshot);
+            m_patterns.push_back(snapshot);
         }
     }
-    // Pictures of patterns the new data no longer has go.
-    releasePatterns();
-    m_patterns = std::move(kept);
     if (m_patterns.empty()) {
         m_currentPattern = -1;
         m_wholeCombinationSelected = false;

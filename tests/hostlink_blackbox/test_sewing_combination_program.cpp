@@ -1,11 +1,13 @@
 // The sewing screen's combination picture in the running program: in combination mode (asked by the host) two
 // patterns chosen by number show in "CombiView" with "2/2" below; a tap on the first asks the sewing controller for
-// pattern index 0.
+// pattern index 0 and shows "1/2" (the other pattern's picture stays), and a drag to the right, injected as pointing
+// messages on channel 6, asks for a new X offset of the selected pattern.
 #include "MachineScreen.h"
 #include "SwcSewingProgramTest.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,9 +28,18 @@ protected:
     }
     std::string traceLevels() const override
     {
-        return SwcSewingProgramTest::traceLevels() + " CMsgPARChangeParameter=4 CMsgSWCLoadAndInsertCombination=4 CMsgSWCStitchSnapShot=4";
+        return SwcSewingProgramTest::traceLevels() +
+               " CMsgPARChangeParameter=4 CMsgSWCLoadAndInsertCombination=4 CMsgSWCStitchSnapShot=4 "
+               "CMsgPDCPointingStateChanged=4";
     }
     std::vector<std::int32_t> notifiedIds() const override { return {kCombinationId, kCombinationMode, kPatternIndex}; }
+    // Pointing at (x, y) of the machine screen: 1 pressed, 2 moved, 0 released.
+    bool point(int action, int x, int y)
+    {
+        return inject("<Message TYPE=\"CMsgPDCPointingStateChanged\"><Action>" + std::to_string(action) +
+                      " </Action><Button>1 </Button><PositionX>" + std::to_string(x) + " </PositionX><PositionY>" +
+                      std::to_string(y) + " </PositionY></Message>");
+    }
     // The values of the change requests of the parameter `name` the window
     // thread sent since line `from` (traced as "WinThread: <name>=<value>").
     std::vector<std::string> requestsOf(const std::string& name, std::size_t from)
@@ -67,12 +78,13 @@ protected:
     static constexpr std::int32_t kPatternIndex = 69;     // SEW_ELEMENT_PATTERN_INDEX
     static constexpr std::int32_t kCombinationMode = 81;  // SEW_MODE_IS_COMBINATION
     static constexpr const char* kPatternIndexName = "SEW_ELEMENT_PATTERN_INDEX";
+    static constexpr const char* kOffsetXName = "SEW_CHANGE_PATTERN_OFFSET_X";  // 382
     // A point on the first pattern's stitches in "CombiView".
     static constexpr int kFirstX = 137;
     static constexpr int kFirstY = 58;
 };
 
-TEST_F(SewingCombinationProgram, twoPatternsByNumber_showSideBySide_aTapOnTheFirstAsksForPatternIndex0)
+TEST_F(SewingCombinationProgram, twoPatternsByNumber_aTapSelectsTheFirst_aDragAsksForItsOffset)
 {
     CMachineScreen screen(*m_host);
     // Combination mode, asked by the host.
@@ -91,6 +103,22 @@ TEST_F(SewingCombinationProgram, twoPatternsByNumber_showSideBySide_aTapOnTheFir
     ASSERT_TRUE(screen.tap(kFirstX, kFirstY));
     ASSERT_TRUE(listenUntil([&] { return !requestsOf(kPatternIndexName, from).empty(); }));
     EXPECT_EQ(requestsOf(kPatternIndexName, from), std::vector<std::string>{"0"});
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_combination_first.png"));
+
+    // Down on it, 20 pixels to the right, up: a new X offset asked for; the
+    // selection stays. Pointing messages are in the program window's pixels,
+    // where the machine screen may lie inside the simulator panel.
+    const std::optional<hostlink::SSnapshot> shot = screen.snapshot();
+    ASSERT_TRUE(shot.has_value());
+    const SScreenOrigin origin = CMachineScreen::originIn(*shot);
+    from = lineCount();
+    ASSERT_TRUE(point(1, origin.x + kFirstX, origin.y + kFirstY));
+    ASSERT_TRUE(point(2, origin.x + kFirstX + 20, origin.y + kFirstY));
+    ASSERT_TRUE(point(0, origin.x + kFirstX + 20, origin.y + kFirstY));
+    ASSERT_TRUE(listenUntil([&] { return !requestsOf(kOffsetXName, from).empty(); }));
+    // 20 pixels at 45 pixels per 9 mm of "CombiView": 4 mm to the right.
+    EXPECT_EQ(requestsOf(kOffsetXName, from), std::vector<std::string>{"4000"});
+    EXPECT_EQ(requestsOf(kPatternIndexName, from), std::vector<std::string>{});
 }
 
 }  // namespace

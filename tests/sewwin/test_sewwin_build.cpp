@@ -240,8 +240,9 @@ TEST_F(SewWinBuild, stitchArea_showsTheControllersCombination_withItsCounterBelo
     PegMessage up(PegMsg::kPointerUp, picture);
     up.point = move.point;
     picture->message(up);
-    const std::vector<std::string> expected = {"press " + std::to_string(rect.left + 20) + "," + std::to_string(rect.top + 30),
-                                               "move " + std::to_string(rect.left + 40) + "," + std::to_string(rect.top + 30)};
+    const std::vector<std::string> expected = {
+        "press " + std::to_string(rect.left + 20) + "," + std::to_string(rect.top + 30),
+        "move " + std::to_string(rect.left + 40) + "," + std::to_string(rect.top + 30)};
     EXPECT_EQ(seen, expected);
     m_window->close();
     pump();
