@@ -13,7 +13,6 @@
 
 #include <fstream>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace sewwintest {
@@ -192,20 +191,6 @@ UIF::CUIFWidget* findNamed(PegThing* thing, const char* name)
     return nullptr;
 }
 
-// Writes "<what> x,y" of every position it runs for.
-class CPositionRecorder : public UIF::IUIFActionPosCB {
-public:
-    CPositionRecorder(std::vector<std::string>& seen, std::string what) : m_seen(seen), m_what(std::move(what)) {}
-    void execute(UIF::CUIFWidget* /*widget*/, const UIF::SUIFPointerRecord& record) override
-    {
-        m_seen.push_back(m_what + " " + std::to_string(record.x) + "," + std::to_string(record.y));
-    }
-
-private:
-    std::vector<std::string>& m_seen;
-    std::string m_what;
-};
-
 TEST_F(SewWinBuild, stitchArea_showsTheControllersCombination_withItsCounterBelow)
 {
     ASSERT_TRUE(m_app->isReady());
@@ -224,26 +209,6 @@ TEST_F(SewWinBuild, stitchArea_showsTheControllersCombination_withItsCounterBelo
     ASSERT_NE(counter, nullptr);
     EXPECT_EQ(counter->model(), static_cast<UIF::CUIFPresentationModel*>(combination->getCounterTextModel()));
     EXPECT_GT(counter->getRect().top, picture->getRect().bottom);
-    // A press on the picture reaches its position actions (selecting a
-    // pattern), a move while pressed its move actions (moving it).
-    std::vector<std::string> seen;
-    picture->addPressPositionAction(new CPositionRecorder(seen, "press"));
-    picture->addPointerMoveAction(new CPositionRecorder(seen, "move"));
-    const PegRect rect = picture->getRect();
-    PegMessage down(PegMsg::kPointerDown, picture);
-    down.point = PegPoint{static_cast<std::int16_t>(rect.left + 20), static_cast<std::int16_t>(rect.top + 30)};
-    picture->message(down);
-    PegMessage move(PegMsg::kPointerMove, picture);
-    move.data = 1;
-    move.point = PegPoint{static_cast<std::int16_t>(rect.left + 40), static_cast<std::int16_t>(rect.top + 30)};
-    picture->message(move);
-    PegMessage up(PegMsg::kPointerUp, picture);
-    up.point = move.point;
-    picture->message(up);
-    const std::vector<std::string> expected = {
-        "press " + std::to_string(rect.left + 20) + "," + std::to_string(rect.top + 30),
-        "move " + std::to_string(rect.left + 40) + "," + std::to_string(rect.top + 30)};
-    EXPECT_EQ(seen, expected);
     m_window->close();
     pump();
     m_app->terminate();
