@@ -1,6 +1,7 @@
 #include "UICSew/CUICSewStitchSnapshot.h"
 
 #include "UICSew/CStitchThumbnail.h"
+#include "UICSew/CUICSewStitchView.h"
 #include "UICSew/SewParamIds.h"
 
 #include "PARI/CCurrentValueTable.h"
@@ -32,6 +33,8 @@ constexpr std::int32_t kGridStep = 10000;
 // loop when a mapping does not advance.
 constexpr int kMaxGridLines = 2000;
 constexpr PegColor kGridColour = pegRgb(180, 180, 180);
+constexpr std::int32_t kSegmentIndexId = 70;
+constexpr std::int32_t kTaperingActiveId = 301;
 constexpr const char* kMarkerName = "forbiddenfootrange";
 
 constexpr PegColor kBlue = pegRgb(0, 0, 255);
@@ -288,7 +291,7 @@ void CUICSewStitchSnapshot::draw(UIF::CUIFWidget* widget)
         return;
     }
     if ((style & kStyleGrid) != 0) {
-        drawGrid(widget, mapping);
+        drawGrid(widget, mapping, kGridColour);
     }
     drawContent(mapping, widget, (style & kStyleTiled) != 0);
     finishStitchLines(widget, false);
@@ -325,7 +328,51 @@ CUICSewStitchSnapshot::CTextProviderExtent* CUICSewStitchSnapshot::getExtentText
 
 void CUICSewStitchSnapshot::drawViewed(UIF::CUIFWidget* widget, CUICSewStitchView* view)
 {
+    L32Screen* const screen = PegThing::screen();
+    if (widget == nullptr || view == nullptr || screen == nullptr || (widget->getStyle() & kStyleOverlay) != 0) {
+        return;
+    }
+    view->updateMapping(widget, this);
+    if (view->gridColor) {
+        drawGrid(widget, view->mapping, withTransparency(kitColor(*view->gridColor), view->gridColor->alpha()));
+    }
+    // In manual segment or tapering mode the current segment is highlighted
+    // for this drawing only.
+    const bool segmentBorrowed = view->highlightSegment == -1 && isSegmentModeActive();
+    if (segmentBorrowed) {
+        std::int32_t segment = -1;
+        readLong(kSegmentIndexId, segment);
+        view->highlightSegment = segment;
+    }
     drawWithView(widget, view);
+    if (segmentBorrowed) {
+        view->highlightSegment = -1;
+    }
+    if (view->isTransitionRunning()) {
+        return;
+    }
+    const UIF::CUIFColor* key = nullptr;
+    if (view->shadowMode == 1) {
+        key = &view->lineColor;
+    } else if (view->shadowMode == 2 && view->highlightColor.isUsed()) {
+        key = &view->highlightColor;
+    }
+    const PegRect rect = widget->getRect();
+    if (key == nullptr || rect.isEmpty()) {
+        return;
+    }
+    const PegColor line = kitColor(*key);
+    UIF::CUIFBitmapDrawer pixels(screen, rect);
+    pixels.bevel(line, withTransparency(line, kShadeLine), withTransparency(pegRgb(0, 0, 0), kShadeLine));
+}
+
+bool CUICSewStitchSnapshot::isSegmentModeActive() const
+{
+    std::int32_t active = 0;
+    if (readLong(param::SEW_MANUAL_IS_ACTIVE, active)) {
+        return active != 0;
+    }
+    return readLong(kTaperingActiveId, active) && active != 0;
 }
 
 void CUICSewStitchSnapshot::finishStitchLines(UIF::CUIFWidget* widget, bool compact)
@@ -387,10 +434,9 @@ CUICSewStitchSnapshot::CActionSetPatternTypeIcon* CUICSewStitchSnapshot::createA
     return new CActionSetPatternTypeIcon(type, bitmap, patternTypeIcons());
 }
 
-CUICSewStitchView* CUICSewStitchSnapshot::findView(const char* /*name*/)
+CUICSewStitchView* CUICSewStitchSnapshot::findView(const char* name)
 {
-    // Named stitch views are not there yet.
-    return nullptr;
+    return CUICSewStitchView::findView(name);
 }
 
 // ---- helpers ----------------------------------------------------------------
@@ -443,12 +489,12 @@ bool CUICSewStitchSnapshot::drawNeedleRange(UIF::CUIFWidget* widget, const CSnap
     return hasAnchor;
 }
 
-void CUICSewStitchSnapshot::drawGrid(UIF::CUIFWidget* widget, const CSnapshotMapping& mapping)
+void CUICSewStitchSnapshot::drawGrid(UIF::CUIFWidget* widget, const CSnapshotMapping& mapping, PegColor colour)
 {
     L32Screen* const screen = PegThing::screen();
     const PegRect& r = widget->getRect();
-    const auto vertical = [&](std::int32_t px) { screen->line(px, r.top, px, r.bottom, kGridColour); };
-    const auto horizontal = [&](std::int32_t py) { screen->line(r.left, py, r.right, py, kGridColour); };
+    const auto vertical = [&](std::int32_t px) { screen->line(px, r.top, px, r.bottom, colour); };
+    const auto horizontal = [&](std::int32_t py) { screen->line(r.left, py, r.right, py, colour); };
     // Outward from 0 in both directions, while the line lies inside and
     // moves on.
     std::int32_t previous = 0;

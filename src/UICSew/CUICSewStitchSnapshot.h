@@ -183,14 +183,16 @@ public:
     // A new action that retains `bitmap`.
     static CActionSetPatternTypeIcon* createActionSetPatternTypeIcon(std::int32_t type,
                                                                      UIF::IUIFBitmapProvider* bitmap);
-    // The stitch view of the name; none exists yet, so null.
+    // The stitch view of the name, or null.
     static CUICSewStitchView* findView(const char* name);
 
 private:
     // The forbidden needle positions and the marker anchor; answers whether
     // there is an anchor.
     bool drawNeedleRange(UIF::CUIFWidget* widget, const CSnapshotMapping& mapping, PegPoint& anchor);
-    void drawGrid(UIF::CUIFWidget* widget, const CSnapshotMapping& mapping);
+    void drawGrid(UIF::CUIFWidget* widget, const CSnapshotMapping& mapping, PegColor colour);
+    // Manual segment mode, or else tapering, is on.
+    bool isSegmentModeActive() const;
     // The effective value at the snapshot's layer, null when not set; valid
     // while `parameter` is held.
     const PARI::CVariant* readValue(const PARI::CParameterRef& parameter) const;

@@ -384,7 +384,9 @@ void CUICSewStitchSnapshotCombination::setStitchData(const SWCI::CSewCombination
         }
     }
     combination->getStartPosition(m_originX, m_originY);
-    std::vector<CUICSewStitchSnapshotPattern*> kept;
+    // Without a rebuild the data may carry only some patterns (the sewing
+    // controller's snapshot of the pattern that changed): those it carries
+    // are taken, the pictures of the others stay; a new one is appended.
     SWCI::CSewCombinationStitches::CPatternIterator it{};
     combination->getPatternIterator(it);
     SWCI::CSewPatternStitchesRef pattern;
@@ -395,18 +397,13 @@ void CUICSewStitchSnapshotCombination::setStitchData(const SWCI::CSewCombination
                          [&](const CUICSewStitchSnapshotPattern* p) { return p->patternIndex() == index; });
         if (same != m_patterns.end()) {
             (*same)->load(pattern);
-            kept.push_back(*same);
-            m_patterns.erase(same);
         } else {
             auto* const snapshot = new CUICSewStitchSnapshotPattern(this, pattern);
             snapshot->retain();
             snapshot->setUseDefaultLayer(parameterLayer() == kLayerDefault);
-            kept.push_back(snapshot);
+            m_patterns.push_back(snapshot);
         }
     }
-    // Pictures of patterns the new data no longer has go.
-    releasePatterns();
-    m_patterns = std::move(kept);
     if (m_patterns.empty()) {
         m_currentPattern = -1;
         m_wholeCombinationSelected = false;
@@ -626,6 +623,8 @@ void CUICSewStitchSnapshotCombination::onMsgPARParameterChanged(const PARI::CMsg
         }
         break;
     case kPointerIndex:
+        // The views that follow the needle move before anything redraws.
+        CUICSewStitchView::pointerIndexChanged();
         if (found != nullptr && found->isLongVector() && found->getLongVector().size() >= 3 &&
             found->getLongVector()[2] != m_pointerRepetition) {
             m_pointerRepetition = found->getLongVector()[2];
@@ -935,8 +934,34 @@ void CUICSewStitchSnapshotCombination::drawWithView(UIF::CUIFWidget* widget, CUI
     if (widget == nullptr || view == nullptr) {
         return;
     }
+    L32Screen* const screen = PegThing::screen();
+    CUICSewStitchSnapshotPattern* const selected = findPattern(-1);
+    if (view->highlightMode == CUICSewStitchView::EHighlightMode::kBand && isTall(*widget) && selected != nullptr &&
+        screen != nullptr) {
+        std::int32_t minX = 0;
+        std::int32_t maxX = 0;
+        std::int32_t minY = 0;
+        std::int32_t maxY = 0;
+        selected->getExtents(minX, maxX, minY, maxY, false, true);
+        const std::int32_t top = view->mapping.pixelY(minY);
+        const std::int32_t bottom = view->mapping.pixelY(maxY);
+        if (top != bottom) {
+            const PegRect& r = widget->getRect();
+            std::uint8_t red = 0;
+            std::uint8_t green = 0;
+            std::uint8_t blue = 0;
+            view->highlightColor.getRgb(red, green, blue);
+            const PegColor band = (std::uint32_t{view->highlightColor.alpha()} << 24) | pegRgb(red, green, blue);
+            PegBrush brush;
+            brush.fillColor = band;
+            brush.lineColor = band;
+            brush.flags = PegBrush::kFill | PegBrush::kBlendFill;
+            brush.width = 0;
+            screen->rectangle(PegRect(r.left, std::min(top, bottom), r.right, std::max(top, bottom)), brush);
+        }
+    }
     if (view->repeatCount < 2) {
-        if (view->joined) {
+        if (view->relayoutPatterns) {
             std::int32_t x = m_originX;
             std::int32_t y = m_originY;
             for (CUICSewStitchSnapshotPattern* pattern : m_patterns) {

@@ -472,9 +472,11 @@ void CUICSewStitchSnapshotPattern::drawWithView(UIF::CUIFWidget* widget, CUICSew
     if (widget == nullptr || view == nullptr) {
         return;
     }
+    using EHighlightMode = CUICSewStitchView::EHighlightMode;
     SDrawChoice choice;
     choice.thumbnail = compactThumbnails;
-    choice.line = kitColor(view->stitchColor);
+    choice.line = kitColor(view->lineColor);
+    choice.lineWidth = view->lineWidth;
     choice.highlight = kitColor(view->highlightColor);
     choice.highlightWidth = view->highlightWidth;
     choice.highlightSegmentWidth = view->highlightWidth;
@@ -482,15 +484,15 @@ void CUICSewStitchSnapshotPattern::drawWithView(UIF::CUIFWidget* widget, CUICSew
     const bool current = m_combination->getCurrentPattern() == m_patternIndex;
     bool multi = false;
     const bool multiOn = readBool(kMultiPatternMove, multi) && multi;
-    if (view->highlight == CUICSewStitchView::EHighlight::kCurrentPattern) {
+    if (view->highlightMode == EHighlightMode::kSelectedPattern) {
         choice.highlightAll = current || m_combination->isWholeCombinationSelected();
-        choice.multiMove = multiOn;
-    } else if (view->highlight == CUICSewStitchView::EHighlight::kCurrentSegment) {
+        choice.multiMove = view->followMultiPatternMove && multiOn;
+    } else if (view->highlightMode == EHighlightMode::kSegment) {
         choice.highlightSegment = view->highlightSegment;
     }
-    choice.icon = view->specialPatternIcons == 1 || (view->specialPatternIcons == 2 && current);
-    choice.needleMarker = view->needleMarker;
-    drawPattern(view->mapping, widget, false, choice);
+    choice.icon = view->iconMode == 1 || (view->iconMode == 2 && current);
+    choice.needleMarker = view->showNeedlePosition;
+    drawPattern(view->mapping, widget, view->stitchListLevel == 1, choice);
 }
 
 void CUICSewStitchSnapshotPattern::drawPattern(const CSnapshotMapping& mapping, UIF::CUIFWidget* widget, bool tiled,

@@ -33,8 +33,10 @@ namespace UIM43 {
 namespace {
 
 using UICSew::CUICSewStitchView;
-using EPlacement = CUICSewStitchView::EPlacement;
-using EHighlight = CUICSewStitchView::EHighlight;
+// The rows below keep the window's own names for the view settings
+// (docs/stitch-view-names.md pairs them with the view's fields).
+using EPlacement = CUICSewStitchView::EMappingMode;
+using EHighlight = CUICSewStitchView::EHighlightMode;
 using UIF::CUIFColor;
 
 constexpr std::int16_t kWidth = 480;
@@ -146,8 +148,8 @@ void CUIWinSewing::configureStitchViews(UICSew::CUICSewStitchSnapshotCombination
     const std::optional<CUIFColor> none;
     constexpr EPlacement fit = EPlacement::kFit;
     constexpr EHighlight off = EHighlight::kNone;
-    constexpr EHighlight pattern = EHighlight::kCurrentPattern;
-    constexpr EHighlight segment = EHighlight::kCurrentSegment;
+    constexpr EHighlight pattern = EHighlight::kSelectedPattern;
+    constexpr EHighlight segment = EHighlight::kSegment;
     // name, combination, stitch, highlight, mode, width, edge, placement,
     // pixels, units, zoom, icons, needle, pattern repeat, top offset, joined,
     // multi-move, grid, repeat count, current-pattern line, its inset.
@@ -225,7 +227,7 @@ void CUIWinSewing::configureStitchViews(UICSew::CUICSewStitchSnapshotCombination
          1,
          none,
          0},
-        {"SaveCombiView", true,  light, light, off,  1, 1, EPlacement::kSidewaysSameScale, 1, 1, 1.0f, 0, false, 1, 0,
+        {"SaveCombiView", true,  light, light, off,  1, 1, EPlacement::kSidewaysByHeight, 1, 1, 1.0f, 0, false, 1, 0,
          false,           false, none,  1,     none, 0},
         {"FitToWindowCombi",
          true,
@@ -334,29 +336,28 @@ void CUIWinSewing::configureStitchViews(UICSew::CUICSewStitchSnapshotCombination
          5},
     };
     for (const SViewRow& row : rows) {
-        CUICSewStitchView& view = *CUICSewStitchView::getView(row.name);
+        CUICSewStitchView& view = *CUICSewStitchView::getOrCreateView(row.name);
         if (row.fromCombination) {
-            view.source = combination;
+            view.snapshot = combination;
         }
-        view.stitchColor = row.stitch;
+        view.lineColor = row.stitch;
         view.highlightColor = row.highlight;
-        view.highlight = row.highlightMode;
+        view.highlightMode = row.highlightMode;
         view.highlightWidth = row.highlightWidth;
-        view.edgePass = row.edgePass;
-        view.placement = row.placement;
-        view.scalePixels = row.scalePixels;
-        view.scaleUnits = row.scaleUnits;
-        view.setZoom(row.zoom);
-        view.specialPatternIcons = row.specialIcons;
-        view.needleMarker = row.needleMarker;
-        view.patternRepeat = row.patternRepeat;
-        view.topOffset = row.topOffset;
-        view.joined = row.joined;
-        view.multiMove = row.multiMove;
+        view.shadowMode = row.edgePass;
+        view.mappingMode = row.placement;
+        view.mapping.setScale(row.scalePixels, row.scaleUnits);
+        view.mapping.setZoom(row.zoom);
+        view.iconMode = row.specialIcons;
+        view.showNeedlePosition = row.needleMarker;
+        view.stitchListLevel = row.patternRepeat;
+        view.followOffsetY = row.topOffset;
+        view.relayoutPatterns = row.joined;
+        view.followMultiPatternMove = row.multiMove;
         view.gridColor = row.grid;
         view.repeatCount = row.repeatCount;
-        view.currentPatternLineColor = row.currentLine;
-        view.currentPatternLineInset = row.currentLineInset;
+        view.markerColor = row.currentLine;
+        view.markerDistance = row.currentLineInset;
     }
 }
 
@@ -566,13 +567,15 @@ UIF::CUIFPanel* CUIWinSewing::buildCombinationArea()
 {
     // The stitch area until its region comes: the combination picture
     // ("CombiView", compact, scrolled to the seam's start), touched to select
-    // and dragged to move a pattern, and "<selected>/<count>" below it.
+    // and dragged to move a pattern, and "<selected>/<count>" below it. The
+    // picture is an action button, as the region's combination view is: a
+    // plain panel takes no press, so its position actions would never run.
     auto* area = CTreeBuilder::shape(new UIF::CUIFPanel(44, 0, 188, 272), styleNormalFrameFlat, true);
     UICSew::CUICSewStitchSnapshotCombination* const combination = getStitchSnapshotCombination();
     if (combination == nullptr) {
         return area;
     }
-    auto* picture = new UIF::CUIFPanel(10, 40, 168, 180, combination, 0, kStyleCombinationView);
+    auto* picture = new UIF::CUIFActionButton(10, 40, 168, 180, combination, 0, kStyleCombinationView);
     CTreeBuilder::shape(picture, styleNormalFrameFlat, false);
     picture->setName(kCombinationViewName);
     picture->setUserValueFromInt(-1);

@@ -271,14 +271,13 @@ void CUIWinZRG::configureSingleView()
     // The pattern in the main view's foot view: the controller's
     // combination, centred across the view 35 pixels down, on a near-white
     // area. The sewing window sets the same shared view when it builds.
-    UICSew::CUICSewStitchView* view = UICSew::CUICSewStitchView::getView("SingleView");
-    view->source = getStitchSnapshotCombination();
-    view->backgroundMode = 1;
-    view->backgroundColor = UIF::CUIFColor(250, 250, 250, 0);
-    view->placement = UICSew::CUICSewStitchView::EPlacement::kFollow;
-    view->topOffset = 35;
-    view->scalePixels = 30;
-    view->scaleUnits = 9000;
+    UICSew::CUICSewStitchView* view = UICSew::CUICSewStitchView::getOrCreateView("SingleView");
+    view->snapshot = getStitchSnapshotCombination();
+    view->shadowMode = 1;
+    view->lineColor = UIF::CUIFColor(250, 250, 250, 0);
+    view->mappingMode = UICSew::CUICSewStitchView::EMappingMode::kFollow;
+    view->followOffsetY = 35;
+    view->mapping.setScale(30, 9000);
 }
 
 UIF::CUIFCardDeck* CUIWinZRG::buildScreenDeck(CTreeBuilder& builder)

@@ -201,7 +201,8 @@ TEST_F(SewWinBuild, stitchArea_showsTheControllersCombination_withItsCounterBelo
     EXPECT_EQ(m_window->getStitchSnapshotCombination(), combination);
     UIF::CUIFWidget* const picture = findNamed(m_window->root(), "CombiView");
     ASSERT_NE(picture, nullptr);
-    EXPECT_EQ(picture->getStyle(), 0x0001);
+    // Compact; the button's own bit acts on the press.
+    EXPECT_EQ(picture->getStyle(), 0x0001 | PegThing::kStyleActOnPress);
     EXPECT_EQ(picture->userValue(), -1.0f);
     EXPECT_EQ(picture->model(), static_cast<UIF::CUIFPresentationModel*>(combination));
     UIF::CUIFWidget* const counter = findNamed(m_window->root(), "CombiViewCounter");

@@ -31,38 +31,40 @@ std::string colour(const std::optional<UIF::CUIFColor>& c)
     return c ? colour(*c) : "none";
 }
 
-// One line per view, in the order of the file.
+// One line per view, in the order of the file; the labels are the window's
+// names for the settings.
 std::string describe(const CUICSewStitchView& view, const void* combination)
 {
     std::ostringstream out;
     out << view.name() << " source "
-        << (view.source == nullptr       ? "none"
-            : view.source == combination ? "combi"
-                                         : "?")
-        << " stitch " << colour(view.stitchColor) << " highlight " << colour(view.highlightColor) << " mode "
-        << static_cast<int>(view.highlight) << " width " << view.highlightWidth << " edge " << view.edgePass
-        << " place " << static_cast<int>(view.placement) << " scale " << view.scalePixels << '/' << view.scaleUnits
-        << " zoom " << view.zoom << " icons " << view.specialPatternIcons << " needle " << view.needleMarker
-        << " prepeat " << view.patternRepeat << " top " << view.topOffset << " hcorr " << view.horizontalCorrection
-        << " joined " << view.joined << " multi " << view.multiMove << " grid " << colour(view.gridColor) << " repeat "
-        << view.repeatCount << " line " << colour(view.currentPatternLineColor) << '/' << view.currentPatternLineInset;
+        << (view.snapshot == nullptr       ? "none"
+            : view.snapshot == combination ? "combi"
+                                           : "?")
+        << " stitch " << colour(view.lineColor) << " highlight " << colour(view.highlightColor) << " mode "
+        << static_cast<int>(view.highlightMode) << " width " << view.highlightWidth << " edge " << view.shadowMode
+        << " place " << static_cast<int>(view.mappingMode) << " scale " << view.mapping.pixelSpanY() << '/'
+        << view.mapping.modelSpanY() << " zoom " << view.mapping.zoom() << " icons " << view.iconMode << " needle "
+        << view.showNeedlePosition << " prepeat " << view.stitchListLevel << " top " << view.followOffsetY << " hcorr "
+        << view.centreOffsetX << " joined " << view.relayoutPatterns << " multi " << view.followMultiPatternMove
+        << " grid " << colour(view.gridColor) << " repeat " << view.repeatCount << " line " << colour(view.markerColor)
+        << '/' << view.markerDistance;
     return out.str();
 }
 
-TEST(SewWinViews, getView_givesOneViewPerName_andNullForNoName)
+TEST(SewWinViews, getOrCreateView_givesOneViewPerName_andNullForNoName)
 {
-    CUICSewStitchView* const first = CUICSewStitchView::getView("SingleView");
+    CUICSewStitchView* const first = CUICSewStitchView::getOrCreateView("SingleView");
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(CUICSewStitchView::getView("SingleView"), first);
+    EXPECT_EQ(CUICSewStitchView::getOrCreateView("SingleView"), first);
     EXPECT_STREQ(first->name(), "SingleView");
-    EXPECT_EQ(CUICSewStitchView::getView(nullptr), nullptr);
+    EXPECT_EQ(CUICSewStitchView::getOrCreateView(nullptr), nullptr);
 }
 
 TEST(SewWinViews, zoomModelOfAnUnknownName_isNull_andRegistersNothing)
 {
-    EXPECT_EQ(CUICSewStitchView::getZoomModel("NoSuchViewAnywhere"), nullptr);
+    EXPECT_EQ(CUICSewStitchView::zoomModelOf("NoSuchViewAnywhere"), nullptr);
     EXPECT_EQ(CUICSewStitchView::findView("NoSuchViewAnywhere"), nullptr);
-    EXPECT_EQ(CUICSewStitchView::getZoomModel(nullptr), nullptr);
+    EXPECT_EQ(CUICSewStitchView::zoomModelOf(nullptr), nullptr);
 }
 
 TEST(SewWinViews, theFourteenViews_matchTheirTranscribedSettings)
@@ -95,11 +97,17 @@ public:
 
 TEST(SewWinViews, zoomModel_changesTheFactorOnANewValueOnly_notBelowItsMinimum)
 {
-    CUICSewStitchView& view = *CUICSewStitchView::getView("ZoomTestView");
-    CUICSewStitchView::CModelZoom* const zoom = CUICSewStitchView::getZoomModel("ZoomTestView");
+    // Views live as long as the program and keep their zoom: a run of the
+    // test again in one process takes a view of its own, at the reference 1.0.
+    static int runs = 0;
+    const std::string name = "ZoomTestView" + std::to_string(++runs);
+    CUICSewStitchView& view = *CUICSewStitchView::getOrCreateView(name.c_str());
+    CUICSewStitchView::CModelZoom* const zoom = CUICSewStitchView::zoomModelOf(name.c_str());
     ASSERT_NE(zoom, nullptr);
-    EXPECT_EQ(CUICSewStitchView::getZoomModel("ZoomTestView"), zoom);
+    EXPECT_EQ(CUICSewStitchView::zoomModelOf(name.c_str()), zoom);
+    EXPECT_EQ(view.getZoomModel(), zoom);
     EXPECT_FLOAT_EQ(zoom->minimum(), 0.1f);
+    EXPECT_FLOAT_EQ(zoom->maximum(), 1.0f);
     CCounter counter;
     zoom->addObserver(&counter);
     struct SStep {
@@ -110,7 +118,7 @@ TEST(SewWinViews, zoomModel_changesTheFactorOnANewValueOnly_notBelowItsMinimum)
     const SStep steps[] = {{1.0f, 1.0f, 0}, {2.5f, 2.5f, 1}, {2.5f, 2.5f, 1}, {0.01f, 0.1f, 2}, {0.05f, 0.1f, 2}};
     for (const SStep& step : steps) {
         zoom->setValue(step.set);
-        EXPECT_FLOAT_EQ(view.zoom, step.factor) << step.set;
+        EXPECT_FLOAT_EQ(view.mapping.zoom(), step.factor) << step.set;
         EXPECT_FLOAT_EQ(zoom->value(), step.factor) << step.set;
         EXPECT_EQ(counter.changes, step.changes) << step.set;
     }
@@ -119,7 +127,7 @@ TEST(SewWinViews, zoomModel_changesTheFactorOnANewValueOnly_notBelowItsMinimum)
 
 TEST(SewWinViews, focusActions_captureTheShownWidget_andReleaseOnlyTheirOwn)
 {
-    CUICSewStitchView& view = *CUICSewStitchView::getView("FocusTestView");
+    CUICSewStitchView& view = *CUICSewStitchView::getOrCreateView("FocusTestView");
     UIF::CUIFPanel first(0, 0, 10, 10);
     UIF::CUIFPanel second(0, 0, 10, 10);
     UIF::IUIFActionCB* const capture = view.createActionCaptureFocus();
@@ -127,12 +135,12 @@ TEST(SewWinViews, focusActions_captureTheShownWidget_andReleaseOnlyTheirOwn)
     capture->retain();
     release->retain();
     capture->execute(&first);
-    EXPECT_EQ(view.focusedWidget(), &first);
+    EXPECT_EQ(view.widget(), &first);
     capture->execute(&second);
     release->execute(&first);
-    EXPECT_EQ(view.focusedWidget(), &second);
+    EXPECT_EQ(view.widget(), &second);
     release->execute(&second);
-    EXPECT_EQ(view.focusedWidget(), nullptr);
+    EXPECT_EQ(view.widget(), nullptr);
     capture->release();
     release->release();
 }

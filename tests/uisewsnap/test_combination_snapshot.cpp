@@ -282,21 +282,27 @@ TEST_F(CombinationSnapshot, allPatternsSelected_madeOnFirstUse_clearedBySingleMo
     });
 }
 
-TEST_F(CombinationSnapshot, newDataWithoutRebuild_keepsThePicturesOfPresentPatterns_andDropsTheRest)
+TEST_F(CombinationSnapshot, newDataWithoutRebuild_updatesThePatternsItCarries_andKeepsTheOthers)
 {
+    // The sewing controller's snapshot of one changed pattern comes without a
+    // rebuild: the pictures of the patterns it does not carry must stay.
     load(3, 0);
     std::vector<const CUICSewStitchSnapshotPattern*> before;
     onUi([&](CUICSewStitchSnapshotCombination& c) {
         before.assign(c.patterns().begin(), c.patterns().end());
         c.setStitchData(straightSeams(2), false);
-        EXPECT_EQ(c.patterns().size(), 2u);
+        ASSERT_EQ(c.patterns().size(), 3u);
         EXPECT_EQ(c.patterns()[0], before[0]);
         EXPECT_EQ(c.patterns()[1], before[1]);
-        // With a rebuild every picture is new.
+        EXPECT_EQ(c.patterns()[2], before[2]);
+        c.setStitchData(makeCombination({}), false);
+        EXPECT_EQ(c.patterns().size(), 3u);
+        EXPECT_EQ(c.getCurrentPattern(), 0);
+        // With a rebuild every picture is new, and only the data's patterns are left.
         c.setStitchData(straightSeams(2), true);
         EXPECT_EQ(c.patterns().size(), 2u);
         // No pattern left: nothing selected.
-        c.setStitchData(makeCombination({}), false);
+        c.setStitchData(makeCombination({}), true);
         EXPECT_EQ(c.getCurrentPattern(), -1);
     });
 }

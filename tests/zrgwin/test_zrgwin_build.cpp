@@ -89,16 +89,16 @@ TEST_F(ZrgWinBuild, closeBeforeBuildDoesNothing_closeThenBuildMakesTheSameTreeAn
 // which the build sets for this window (the sewing window sets it otherwise).
 TEST_F(ZrgWinBuild, build_setsTheSharedSingleViewForTheFootView)
 {
-    UICSew::CUICSewStitchView* view = UICSew::CUICSewStitchView::getView("SingleView");
-    view->backgroundMode = 0;
-    view->placement = UICSew::CUICSewStitchView::EPlacement::kFit;
+    UICSew::CUICSewStitchView* view = UICSew::CUICSewStitchView::getOrCreateView("SingleView");
+    view->shadowMode = 0;
+    view->mappingMode = UICSew::CUICSewStitchView::EMappingMode::kFit;
     m_window->build(m_presentation.get());
-    EXPECT_EQ(view->backgroundMode, 1);
-    EXPECT_EQ(view->backgroundColor.value(), UIF::CUIFColor(250, 250, 250, 0).value());
-    EXPECT_EQ(view->placement, UICSew::CUICSewStitchView::EPlacement::kFollow);
-    EXPECT_EQ(view->topOffset, 35);
-    EXPECT_EQ(view->scalePixels, 30);
-    EXPECT_EQ(view->scaleUnits, 9000);
+    EXPECT_EQ(view->shadowMode, 1);
+    EXPECT_EQ(view->lineColor.value(), UIF::CUIFColor(250, 250, 250, 0).value());
+    EXPECT_EQ(view->mappingMode, UICSew::CUICSewStitchView::EMappingMode::kFollow);
+    EXPECT_EQ(view->followOffsetY, 35);
+    EXPECT_EQ(view->mapping.pixelSpanY(), 30);
+    EXPECT_EQ(view->mapping.modelSpanY(), 9000);
 }
 
 TEST_F(ZrgWinBuild, nothingToBuildOn_buildsNothing)

@@ -228,15 +228,18 @@ TEST_F(InternalContent, shippedStitchEntries_carryTheirNumberObjectIdAndFamily_a
         std::vector<std::string> names;
         std::vector<std::int32_t> numbers;
         std::vector<std::string> families;
+        // Listed in combination mode (116 true); a buttonhole is not.
+        bool combinable;
     };
     // The sewing screens look stitches up by number; 2 is both a practical and a decorative stitch.
     const Case cases[] = {
         {"Practical",
          {"Practical1.xml", "Practical2.xml", "Practical3.xml"},
          {1, 2, 3},
-         {"Straight", "Zigzag", "Straight"}},
-        {"Decorative", {"Decorative1.xml"}, {2}, {"Wave"}},
-        {"Buttonhole", {"Buttonhole1.xml"}, {51}, {"Buttonhole"}},
+         {"Straight", "Zigzag", "Straight"},
+         true},
+        {"Decorative", {"Decorative1.xml"}, {2}, {"Wave"}, true},
+        {"Buttonhole", {"Buttonhole1.xml"}, {51}, {"Buttonhole"}, false},
     };
     copyShippedData();
     startHandler();
@@ -259,6 +262,8 @@ TEST_F(InternalContent, shippedStitchEntries_carryTheirNumberObjectIdAndFamily_a
             EXPECT_EQ(node->getProperty(45)->getValue()->getLong(), static_cast<std::int32_t>(index) + 1);
             ASSERT_TRUE(node->getProperty(202)->getValue()->isString());
             EXPECT_EQ(node->getProperty(202)->getValue()->getString(), c.families[index]);
+            const PARI::CParameterRef combinable = node->getProperty(116);
+            EXPECT_EQ(PARI::isParameterValueSet(combinable) && combinable->getValue()->getBool(), c.combinable);
         }
     }
     for (const Case& c : cases) {
