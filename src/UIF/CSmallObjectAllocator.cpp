@@ -136,6 +136,7 @@ CFixedAllocator* CSmallObjectAllocator::lookup(std::size_t size)
 
 const CFixedAllocator* CSmallObjectAllocator::findFixed(std::size_t size) const
 {
+    const std::lock_guard<std::mutex> lock(m_mutex);
     return const_cast<CSmallObjectAllocator*>(this)->lookup(size);
 }
 
@@ -144,6 +145,7 @@ void* CSmallObjectAllocator::allocate(std::size_t size)
     if (size > CUIFSmallObject::kMaxSmallObjectSize || size == 0) {
         return ::operator new(size);
     }
+    const std::lock_guard<std::mutex> lock(m_mutex);
     CFixedAllocator* fixed = lookup(size);
     if (fixed == nullptr) {
         const auto it =
@@ -163,6 +165,7 @@ void CSmallObjectAllocator::release(void* block, std::size_t size)
         ::operator delete(block);
         return;
     }
+    const std::lock_guard<std::mutex> lock(m_mutex);
     CFixedAllocator* fixed = lookup(size);
     if (VXK_CHECK(fixed != nullptr, kSource, 5)) {
         fixed->release(block);

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace UIF {
@@ -47,6 +48,10 @@ private:
     std::size_t m_releaseChunk{0};
 };
 
+// The allocator of every small object in the process. Small objects are
+// made and let go on more than one thread (a catalog's models end with the
+// catalog on its own thread while the window thread makes its own), so each
+// call holds the allocator's lock.
 class CSmallObjectAllocator {
 public:
     static CSmallObjectAllocator& instance();
@@ -59,6 +64,7 @@ public:
 private:
     CFixedAllocator* lookup(std::size_t size);
 
+    mutable std::mutex m_mutex;
     // Sorted by block size.
     std::vector<CFixedAllocator> m_fixed;
 };

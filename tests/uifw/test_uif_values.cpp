@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -139,6 +142,40 @@ TEST(SmallObjectAllocator, objectsAbove64Bytes_neverTouchTheFixedAllocators)
     void* small = allocator.allocate(24);
     EXPECT_NE(allocator.findFixed(24), nullptr);
     allocator.release(small, 24);
+}
+
+// Small objects are made and let go on several threads (a catalog's models
+// end on the catalog's thread): each thread gets blocks nobody else holds,
+// and every block goes back.
+TEST(SmallObjectAllocator, threadsAllocatingAndReleasingTogether_neverShareABlock)
+{
+    UIF::CSmallObjectAllocator& allocator = UIF::CSmallObjectAllocator::instance();
+    constexpr std::size_t kSize = 40;
+    constexpr int kRounds = 200;
+    constexpr int kBlocks = 150;
+    bool clean[2] = {true, true};
+    auto churn = [&](int thread) {
+        std::vector<std::uint8_t*> blocks;
+        for (int round = 0; round < kRounds; ++round) {
+            for (int i = 0; i < kBlocks; ++i) {
+                auto* block = static_cast<std::uint8_t*>(allocator.allocate(kSize));
+                std::fill(block, block + kSize, static_cast<std::uint8_t>(thread + 1));
+                blocks.push_back(block);
+            }
+            for (std::uint8_t* block : blocks) {
+                if (std::count(block + 1, block + kSize, static_cast<std::uint8_t>(thread + 1)) != kSize - 1) {
+                    clean[thread] = false;
+                }
+                allocator.release(block, kSize);
+            }
+            blocks.clear();
+        }
+    };
+    std::thread other(churn, 1);
+    churn(0);
+    other.join();
+    EXPECT_TRUE(clean[0]);
+    EXPECT_TRUE(clean[1]);
 }
 
 }  // namespace
