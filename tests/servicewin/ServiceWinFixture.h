@@ -7,6 +7,7 @@
 #include "support/CLineLog.h"
 #include "support/CNamesSystemMGR.h"
 #include "support/ParameterChangeLine.h"
+#include "support/TranscribedTrees.h"
 
 #include "MACI/CMsgMACChangeSystemMode.h"
 #include "PARI/CMsgPARChangeParameter.h"
@@ -71,21 +72,7 @@ using Lines = std::vector<std::string>;
 // ("tree <name>" opens a screen; blank lines and lines from '#' on are left out).
 inline std::map<std::string, Lines> transcribedTrees(const char* path = VXK_SERVICEWIN_TREE_FILE)
 {
-    std::map<std::string, Lines> trees;
-    std::ifstream file(path);
-    std::string line;
-    std::string current;
-    while (std::getline(file, line)) {
-        if (line.empty() || line[0] == '#') {
-            continue;
-        }
-        if (line.rfind("tree ", 0) == 0) {
-            current = line.substr(5);
-            continue;
-        }
-        trees[current].push_back(line);
-    }
-    return trees;
+    return testsupport::transcribedTrees(path);
 }
 
 class ServiceWinFixture : public uiapptest::UiAppFixture {

@@ -3,6 +3,7 @@
 
 #include "SetupParams.h"
 #include "SetupWinFixture.h"
+#include "support/TranscribedTrees.h"
 
 #include "MIEI/CMsgMIEEncoderValueChanged.h"
 #include "UICEby/CModelSensorDetected.h"
@@ -230,21 +231,7 @@ protected:
     // The trees transcribed in the given file, by their "tree" lines.
     static std::map<std::string, Lines> transcribed(const char* path)
     {
-        std::map<std::string, Lines> trees;
-        std::ifstream file(path);
-        std::string line;
-        std::string current;
-        while (std::getline(file, line)) {
-            if (line.empty() || line[0] == '#') {
-                continue;
-            }
-            if (line.rfind("tree ", 0) == 0) {
-                current = line.substr(5);
-                continue;
-            }
-            trees[current].push_back(line);
-        }
-        return trees;
+        return testsupport::transcribedTrees(path);
     }
 
     std::unique_ptr<CParameterStore> m_store;

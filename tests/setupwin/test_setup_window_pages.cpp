@@ -1,5 +1,6 @@
 // The setup menu, the busy card and the home screen: the buttons each machine configuration shows and where their links lead, the mode requests of the home screen's cards, the tutorial, and the tree against its transcribed rows.
 #include "SetupWinFixture.h"
+#include "support/TranscribedTrees.h"
 
 #include "MACI/CMsgMACSystemModeChanged.h"
 #include "UIF/CUIFHTMLPanel.h"
@@ -228,21 +229,7 @@ TEST_F(SetupWindowPages, theTutorial_opensOnThePress_showsTheHourglassOneTick_an
 // busy card and the home screen.
 std::map<std::string, Lines> transcribedTrees()
 {
-    std::map<std::string, Lines> trees;
-    std::ifstream file(VXK_SETUPWIN_TREE_FILE);
-    std::string line;
-    std::string current;
-    while (std::getline(file, line)) {
-        if (line.empty() || line[0] == '#') {
-            continue;
-        }
-        if (line.rfind("tree ", 0) == 0) {
-            current = line.substr(5);
-            continue;
-        }
-        trees[current].push_back(line);
-    }
-    return trees;
+    return testsupport::transcribedTrees(VXK_SETUPWIN_TREE_FILE);
 }
 
 TEST_F(SetupWindowPages, theListerWritesTheMenuTheBusyCardAndTheHomeScreen_rowByRowAsTheTablesGiveThem)

@@ -1,0 +1,32 @@
+// Widget trees written by hand in a text file, by name: "tree <name>" opens a
+// tree, each further line is one lister line of it; blank lines and lines
+// from '#' on are left out.
+#pragma once
+
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+inline std::map<std::string, std::vector<std::string>> transcribedTrees(const char* path)
+{
+    std::map<std::string, std::vector<std::string>> trees;
+    std::ifstream file(path);
+    std::string line;
+    std::string current;
+    while (std::getline(file, line)) {
+        if (line.empty() || line[0] == '#') {
+            continue;
+        }
+        if (line.rfind("tree ", 0) == 0) {
+            current = line.substr(5);
+            continue;
+        }
+        trees[current].push_back(line);
+    }
+    return trees;
+}
+
+}  // namespace testsupport
