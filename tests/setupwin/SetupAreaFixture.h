@@ -229,10 +229,7 @@ protected:
     }
 
     // The trees transcribed in the given file, by their "tree" lines.
-    static std::map<std::string, Lines> transcribed(const char* path)
-    {
-        return testsupport::transcribedTrees(path);
-    }
+    static std::map<std::string, Lines> transcribed(const char* path) { return testsupport::transcribedTrees(path); }
 
     std::unique_ptr<CParameterStore> m_store;
     MIEI::CMsgMIEEncoderValueChanged::CMsgMIEEncoderValueChangedSender m_turns;
