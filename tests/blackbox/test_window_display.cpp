@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -15,6 +17,7 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -36,8 +39,48 @@ public:
     CXServer()
     {
         // The server picks a free display itself and writes its number to
-        // the pipe once it accepts clients: no two tests (nor a left-over
-        // socket) can meet on one display. The screen holds the simulator panel's 1124 x 735 window.
+        // the pipe once it accepts clients. Two servers choosing at the same
+        // moment can still meet on one number (each takes its socket before
+        // its lock), and one of them then writes a number that nobody
+        // answers on. So the tests of every process start their servers one
+        // at a time (a lock file beside the X sockets), and a server whose
+        // display does not answer is ended and another one started.
+        const int lock = ::open("/tmp/.vxk-xvfb-start.lock", O_CREAT | O_RDWR | O_CLOEXEC, 0666);
+        if (lock >= 0) {
+            ::flock(lock, LOCK_EX);
+        }
+        for (int attempt = 0; attempt < 5 && !m_ready; ++attempt) {
+            start();
+            if (m_ready && !answers(display())) {
+                std::cerr << "Xvfb on " << display() << " does not answer; starting another one" << std::endl;
+                stop();
+                m_ready = false;
+            }
+        }
+        if (lock >= 0) {
+            ::flock(lock, LOCK_UN);
+            ::close(lock);
+        }
+    }
+    ~CXServer() { stop(); }
+    // Ends the server: its clients lose their connection.
+    void stop()
+    {
+        if (m_pid > 0) {
+            ::kill(m_pid, SIGTERM);
+            int status = 0;
+            ::waitpid(m_pid, &status, 0);
+            m_pid = 0;
+        }
+    }
+    bool isReady() const { return m_ready; }
+    std::string display() const { return ":" + std::to_string(m_number); }
+
+private:
+    // Starts one server; `m_ready` tells whether it wrote a display number.
+    // The screen holds the simulator panel's 1124 x 735 window.
+    void start()
+    {
         int fds[2] = {-1, -1};
         if (::pipe(fds) != 0) {
             return;
@@ -64,21 +107,13 @@ public:
             !number.empty() && std::all_of(number.begin(), number.end(), [](char d) { return d >= '0' && d <= '9'; });
         m_number = m_ready ? std::stoi(number) : 0;
     }
-    ~CXServer() { stop(); }
-    // Ends the server: its clients lose their connection.
-    void stop()
+    // Whether a client reaches the server on `name`.
+    static bool answers(const std::string& name)
     {
-        if (m_pid > 0) {
-            ::kill(m_pid, SIGTERM);
-            int status = 0;
-            ::waitpid(m_pid, &status, 0);
-            m_pid = 0;
-        }
+        const std::string command = "DISPLAY=" + name + " xwininfo -root >/dev/null 2>&1";
+        return std::system(command.c_str()) == 0;
     }
-    bool isReady() const { return m_ready; }
-    std::string display() const { return ":" + std::to_string(m_number); }
 
-private:
     pid_t m_pid{0};
     int m_number{0};
     bool m_ready{false};
