@@ -4,6 +4,8 @@
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
 
+#include <atomic>
+#include <mutex>
 #include <vector>
 
 namespace UICUtil {
@@ -124,8 +126,25 @@ const PegFont* CNG2FontSet::fontByIndex(std::int32_t index) const
 
 const PegFont* CNG2Fonts::fontByIndex(std::int32_t index)
 {
-    // Loaded once, on the first call from any thread, and kept until the process ends.
-    static const CNG2FontSet* const fonts = new CNG2FontSet();
+    // Loaded once, on the first call from any thread after the file access
+    // is installed, and kept until the process ends. A call before that (a
+    // window drawn without the data directory) gets the built-in fonts and
+    // keeps nothing, so that it cannot stand in for the files later.
+    static std::atomic<const CNG2FontSet*> loaded{nullptr};
+    static std::mutex loading;
+    const CNG2FontSet* fonts = loaded.load(std::memory_order_acquire);
+    if (fonts == nullptr) {
+        const std::lock_guard<std::mutex> hold(loading);
+        fonts = loaded.load(std::memory_order_relaxed);
+        if (fonts == nullptr) {
+            if (FSAI::getFileAccessFactory() == nullptr) {
+                static const CNG2FontSet* const builtIn = new CNG2FontSet();
+                return builtIn->fontByIndex(index);
+            }
+            fonts = new CNG2FontSet();
+            loaded.store(fonts, std::memory_order_release);
+        }
+    }
     return fonts->fontByIndex(index);
 }
 

@@ -41,8 +41,9 @@ private:
     std::unique_ptr<PegFont> m_fonts[kFontCount];
 };
 
-// The font provider of the screen: the first font asked for loads the
-// process-wide font set, which stays for the life of the process.
+// The font provider of the screen: the first font asked for once the file
+// access is installed loads the process-wide font set, which stays for the
+// life of the process; before that every index gives a built-in font.
 class CNG2Fonts : public UIF::IUIFFontProvider {
 public:
     const PegFont* fontByIndex(std::int32_t index) override;
