@@ -291,11 +291,17 @@ TEST_F(Ng2Fonts, withoutFileAccessNothingLoadsAndNothingIsTraced)
     FSAI::IAbstractFactory::setInstance(new FSAWin32::CFileAccessFactory(m_folder.path() + "/bin/SimulatorVelmoraQ71"));
 }
 
-// The only test of this program that asks the installed provider: the process-wide set loads on its first font.
+// The only test of this program that asks the installed provider: the process-wide set loads on its first font
+// once the file access is installed; a font asked for before that is a built-in one and fixes nothing.
 TEST_F(Ng2Fonts, theInstalledProviderLoadsOnceAndAnswersTheToolkit)
 {
     {
         UICUtil::CNG2Fonts provider;
+        FSAI::IAbstractFactory::destroyInstance();
+        EXPECT_EQ(kindOf(UIF::fontByIndex(1)), kBuiltin16);
+        EXPECT_EQ(kindOf(UIF::fontByIndex(7)), kBuiltin16);
+        FSAI::IAbstractFactory::setInstance(
+            new FSAWin32::CFileAccessFactory(m_folder.path() + "/bin/SimulatorVelmoraQ71"));
         EXPECT_EQ(UIF::fontByIndex(0), &PegFont::builtin13());
         EXPECT_EQ(kindOf(UIF::fontByIndex(1)), kSmall);
         const PegFont* bold = UIF::fontByIndex(7);
