@@ -7,6 +7,7 @@ namespace ADX {
 namespace {
 
 constexpr std::int32_t kBadName = 17;
+constexpr const char* kUserDesignsDevice = "EmbroideryUserDesigns";
 
 }  // namespace
 
@@ -43,9 +44,16 @@ bool CCmdFileExist::execute()
     return true;
 }
 
-void CCmdFileExist::onCatalog(const PCC::CCatalogFolderRef& /*root*/)
+void CCmdFileExist::onCatalog(const PCC::CCatalogFolderRef& root)
 {
-    m_found = entryExists(m_hostPath.device, m_hostPath.folderPath, m_fileName);
+    // Only the user designs answer, and a design is where the device keeps
+    // it: in the device's own catalog, below the path's folders (a design
+    // stored there by a host is found), not among the data directory's
+    // files.
+    if (m_hostPath.device == kUserDesignsDevice) {
+        const PCC::CCatalogFolderRef folder = walkFolderPath(root, m_hostPath.folderPath);
+        m_found = !folder.isNull() && !findChildIgnoringCase(folder, m_fileName, true).isNull();
+    }
     notifyDone(0);
 }
 

@@ -6,8 +6,9 @@
 namespace ADX {
 
 // "Path" (device, folders and file name) or "FileName"; the file name of
-// "Path" wins. Only the device "EmbroideryUserDesigns" can find a file
-// (`entryExists`); every failure answers "FileFound" "false".
+// "Path" wins. Only the device "EmbroideryUserDesigns" can find a file (an
+// entry of its catalog in the path's folder, the name's case ignored);
+// every failure answers "FileFound" "false".
 class CCmdFileExist final : public CStorageCommand {
 public:
     CCmdFileExist(const MMU::CRcPtr<CADXInputStream>& input, std::int64_t payloadLength);

@@ -376,6 +376,25 @@ TEST_F(HostDataExchangeStorage, storeFileAndLoadFile_carryTheFilesBytesUnchanged
               "MachineMode { Mode \"Sewing\" EbyRunningAllowed \"false\" }");
 }
 
+// Whether a file exists is answered by the user designs only: for a design
+// stored there, whatever the case of the name asked for.
+TEST_F(HostDataExchangeStorage, fileExist_findsADesignStoredInTheUserDesigns)
+{
+    ASSERT_NO_FATAL_FAILURE(startWith({{"EBY_PC_CARD/rose.exp", "card"}}));
+    EXPECT_EQ(ask(hostlink::adxPathCommand("FileExist", "EmbroideryUserDesigns/rose.exp")),
+              "FileExistResult { FileName \"EmbroideryUserDesigns/ROSE.EXP\" FileFound \"false\" }");
+    EXPECT_EQ(ask(storeRequest("EmbroideryUserDesigns/rose.exp", "design")), kStatusTrue);
+    EXPECT_EQ(ask(hostlink::adxPathCommand("FileExist", "EmbroideryUserDesigns/Rose.exp")),
+              "FileExistResult { FileName \"EmbroideryUserDesigns/ROSE.EXP\" FileFound \"true\" }");
+    EXPECT_EQ(ask(hostlink::adxPathCommand("FileExist", "EmbroideryUserDesigns/tulip.exp")),
+              "FileExistResult { FileName \"EmbroideryUserDesigns/TULIP.EXP\" FileFound \"false\" }");
+    EXPECT_EQ(ask(hostlink::adxPathCommand("FileExist", "EmbroideryUserDesigns/Missing/rose.exp")),
+              "FileExistResult { FileName \"EmbroideryUserDesigns/Missing/ROSE.EXP\" FileFound \"false\" }");
+    // Other devices never answer true, not even for a file they hold.
+    EXPECT_EQ(ask(hostlink::adxPathCommand("FileExist", "EBY_PC_CARD/rose.exp")),
+              "FileExistResult { FileName \"EBY_PC_CARD/ROSE.EXP\" FileFound \"false\" }");
+}
+
 // The host tool waits for each command's reply before it sends the next.
 // Right after the start the machine's start notification may come late: a
 // command sent before it is acknowledged would be dropped, so the tool
