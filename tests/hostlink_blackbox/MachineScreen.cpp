@@ -1,5 +1,7 @@
 #include "MachineScreen.h"
 
+#include "support/screen/ScreenCompare.h"
+
 #include "kit/PegPng.h"
 
 #include <chrono>
@@ -78,6 +80,7 @@ std::optional<hostlink::SSnapshot> CMachineScreen::snapshot()
     }
     const auto until = std::chrono::steady_clock::now() + blackbox::scaledLimit(std::chrono::milliseconds(kWaitMs));
     int differs = -2;
+    std::optional<hostlink::SSnapshot> last;
     if (update && (!reference.has_value() || reference->width != kWidth || reference->height < rows)) {
         std::this_thread::sleep_for(std::chrono::milliseconds(kWaitMs));
         return writeReference(path, rows);
@@ -95,12 +98,21 @@ std::optional<hostlink::SSnapshot> CMachineScreen::snapshot()
         if (differs < 0) {
             return ::testing::AssertionSuccess();
         }
+        last = shot;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     if (update) {
         return writeReference(path, rows);
     }
-    return ::testing::AssertionFailure() << name << " differs from row " << differs;
+    // The screen as it last stood, to look at beside the reference.
+    std::string written;
+    if (last.has_value()) {
+        const std::string failure = testsupport::screenFailurePath(name, "_err.png");
+        if (writeReference(*last, failure, rows)) {
+            written = " (written: " + failure + ")";
+        }
+    }
+    return ::testing::AssertionFailure() << name << " differs from row " << differs << written;
 }
 
 ::testing::AssertionResult CMachineScreen::writeReference(const std::string& path, int rows)

@@ -159,14 +159,14 @@ TEST_F(HostLinkLoad, hostsConnectingInALoopAreServedOneAtATime)
         std::vector<SSession> sessions;
         std::atomic<int> refusedWithAnswer{0};
         std::atomic<int> firstRoundTrips{0};
-        const auto began = std::chrono::steady_clock::now();
-        const auto end = began + kRun;
-
         std::unique_ptr<hostlink::CHostLinkClient> first;
         if (c.firstStays) {
             first = m_link.connectHost();
             ASSERT_NE(first, nullptr);
         }
+        // The run's time counts once the first host is served: a slow
+        // connection (a loaded machine, a sanitizer build) must not use it up.
+        const auto end = std::chrono::steady_clock::now() + kRun;
         const auto loop = [&] {
             for (; std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(kPause)) {
                 hostlink::CHostLinkClient host;
@@ -197,8 +197,9 @@ TEST_F(HostLinkLoad, hostsConnectingInALoopAreServedOneAtATime)
         for (int i = c.firstStays ? 1 : 0; i < c.hosts; ++i) {
             others.emplace_back(loop);
         }
-        // No assertion may leave the test while the other hosts' threads run.
-        while (first != nullptr && std::chrono::steady_clock::now() < end) {
+        // No assertion may leave the test while the other hosts' threads
+        // run. The served host asks at least once, however late it comes.
+        while (first != nullptr && (firstRoundTrips.load() == 0 || std::chrono::steady_clock::now() < end)) {
             if (!CHostLinkRun::checkLink(*first)) {
                 ADD_FAILURE() << "the served host lost its answers";
                 break;

@@ -9,9 +9,7 @@
 
 namespace testsupport {
 
-namespace {
-
-std::string outputPath(const std::string& name, const char* suffix)
+std::string screenFailurePath(const std::string& name, const char* suffix)
 {
     const char* buildDir = std::getenv("VXK_BUILD_DIR");
     std::filesystem::path base = buildDir != nullptr ? buildDir : std::filesystem::temp_directory_path().string();
@@ -20,8 +18,6 @@ std::string outputPath(const std::string& name, const char* suffix)
     std::filesystem::create_directories(file.parent_path());
     return file.replace_extension().string() + suffix;
 }
-
-}  // namespace
 
 ::testing::AssertionResult compareScreen(const std::string& refDir, const std::string& name, const PegColor* pixels,
                                          int width, int height, int stride)
@@ -59,7 +55,7 @@ std::string outputPath(const std::string& name, const char* suffix)
     if (problem.tellp() == 0) {
         return ::testing::AssertionSuccess();
     }
-    const std::string errPath = outputPath(name, "_err.png");
+    const std::string errPath = screenFailurePath(name, "_err.png");
     pegWritePngFile(errPath, pixels, width, height, stride);
     if (reference->width == width && reference->height == height) {
         std::vector<PegColor> diff(static_cast<std::size_t>(width) * height, 0);
@@ -71,7 +67,7 @@ std::string outputPath(const std::string& name, const char* suffix)
                 diff[static_cast<std::size_t>(y) * width + x] = same ? 0x000000 : 0xFF0000;
             }
         }
-        pegWritePngFile(outputPath(name, "_diff.png"), diff.data(), width, height, width);
+        pegWritePngFile(screenFailurePath(name, "_diff.png"), diff.data(), width, height, width);
     }
     return ::testing::AssertionFailure() << name << ": " << problem.str() << " (written: " << errPath << ")";
 }

@@ -9,6 +9,11 @@
 
 namespace testsupport {
 
+// Where a failed screen check leaves its pictures: `name` without its
+// extension, then `suffix` ("_err.png"), in "screen_failures" of the build
+// tree (VXK_BUILD_DIR) or of the temporary folder; its folders are made.
+std::string screenFailurePath(const std::string& name, const char* suffix);
+
 // Compares `height` rows of `width` pixels (`stride` apart; the top byte is
 // ignored) with the reference `refDir/name`. A difference fails with the
 // first differing pixel and writes `<name>_err.png` (what was drawn) and
