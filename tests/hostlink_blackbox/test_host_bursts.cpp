@@ -28,7 +28,9 @@ using testsupport::element;
 constexpr int kBurst = 3000;
 constexpr std::uint8_t kScriptChannel = 2;
 constexpr std::uint8_t kTunnelChannel = 89;
-// What a reading host takes in after its burst, at most.
+// What a reading host takes in after its burst, at most (times the
+// suite's time scale, as the wait for the machine to go on: a sanitizer
+// build serves a burst of screen pictures several times slower).
 constexpr auto kDrainLimit = 180s;
 // A host that does not read reads once its burst is written, or after this.
 constexpr auto kNotReadingFor = 20s;
@@ -154,9 +156,9 @@ protected:
 
     // Reads (and drops) what the machine sends until it was quiet for a
     // while, or `limit`.
-    static void drain(hostlink::CHostLinkClient& host, std::chrono::seconds limit)
+    static void drain(hostlink::CHostLinkClient& host, std::chrono::milliseconds limit)
     {
-        const auto end = std::chrono::steady_clock::now() + limit;
+        const auto end = std::chrono::steady_clock::now() + blackbox::scaledLimit(limit);
         while (std::chrono::steady_clock::now() < end && host.receiveDatagram(kQuietMs * 4).has_value()) {
         }
     }
@@ -197,7 +199,7 @@ protected:
                                 element("CCmdSetVariable", "<Name>inService</Name><Value>1</Value>")))));
         // A script of the burst may still answer first.
         std::optional<std::string> result;
-        const auto end = std::chrono::steady_clock::now() + 60s;
+        const auto end = std::chrono::steady_clock::now() + blackbox::scaledLimit(60s);
         while (std::chrono::steady_clock::now() < end) {
             const std::optional<std::string> response = host.receiveMessageOn(kScriptChannel, kReplyLimitMs);
             if (response.has_value()) {
