@@ -277,9 +277,12 @@ TEST_F(SewControl, upperFeed_setsTheSidewayMotionFilterOnBothCatalogs_onlyWhileA
                     EXPECT_FALSE(required->getValue()->getBool());
                 }
             }
-            const PARI::CParameterRef& history = control.getHistory()->filter();
-            ASSERT_FALSE(history.isNull());
-            EXPECT_EQ(PARI::isParameterValueSet(history), c.filtered);
+            const PARI::CParameter* history =
+                control.getHistory()->getFilters().find(param::SEW_PATTERN_HAS_SIDEWAY_MOTION);
+            ASSERT_EQ(history != nullptr, c.filtered);
+            if (history != nullptr) {
+                EXPECT_FALSE(history->getValue()->getBool());
+            }
         });
     }
 }
