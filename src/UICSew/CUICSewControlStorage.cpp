@@ -107,8 +107,8 @@ SDDI::CCountedParamSetRef CUICSewControl::combinationProperties()
     SDDI::CCountedParamSetRef properties(new SDDI::CCountedParamSet);
     PARI::CParameterRef thumbnail;
     if (m_combinationView != nullptr && m_combinationView->maximum() >= 0.0f) {
-        thumbnail = adopt(
-            m_combinationView->createThumbnail(combinationThumbnailWidth, combinationThumbnailHeight, true, false, true));
+        thumbnail = adopt(m_combinationView->createThumbnail(combinationThumbnailWidth, combinationThumbnailHeight,
+                                                             true, false, true));
     }
     // No picture (no pattern, or none could be drawn): the property without a value.
     properties->add(thumbnail.isNull() ? parameterWithoutValue(param::VXK_THUMBNAIL) : thumbnail);

@@ -279,6 +279,14 @@ void CUICSewModelHistory::readFile()
         traceLine(TCSI::kError, std::string(kFileName) + " is damaged; " + std::to_string(m_items.size()) +
                                     " items read, the file is written anew at the next change");
     }
+    if (TCSI::isTraceLevelEnabled(TCSI::Channel::UICSew, TCSI::kInfo)) {
+        std::string ids;
+        for (const CHistoryItem* item : m_items) {
+            ids += " " + std::to_string(item->getPersistentObjectId());
+        }
+        traceLine(TCSI::kInfo,
+                  std::to_string(m_items.size()) + " items read from " + kFileName + ", object ids:" + ids);
+    }
 }
 
 void CUICSewModelHistory::save()
@@ -347,8 +355,8 @@ void CUICSewModelHistory::CHistoryItem::captureSettings()
         if (current.isNull()) {
             continue;
         }
-        const bool changed = id == kFamilyIndexId ? !current->isNull(PARI::kLayerTemp, true)
-                                                  : !current->isNull(PARI::kLayerTemp, false);
+        const bool changed =
+            id == kFamilyIndexId ? !current->isNull(PARI::kLayerTemp, true) : !current->isNull(PARI::kLayerTemp, false);
         if (changed) {
             m_historyValues.insertParameter(current);
         }

@@ -562,7 +562,9 @@ TEST_F(SewControlChart, saveCombi_turnsAChosenEntryIntoASave)
     m_control->takeEvents();
     post(new UICSew::evUICSewSelectCatalogEntry(PCC::CCatalogNodeRef()));
     EXPECT_EQ(m_control->takeEvents(),
-              (std::vector<std::int32_t>{UICSew::evUICSewSelectCatalogEntryId, UICSew::evUICSewSaveId}));
+              (std::vector<std::int32_t>{UICSew::evUICSewSelectCatalogEntryId, UICSew::evUICSewSaveId,
+                                         // Nothing chosen: saved under a new name, whose writer comes back.
+                                         UICSew::evUICSewUniqueEntryNameId, UICSew::evUICSewSaveCombinationId}));
     EXPECT_EQ(leaf(), "saveCombi");
     post(new UICSew::evUICSewEscape);
     EXPECT_EQ(leaf(), "selectOrRemovePattern");

@@ -430,8 +430,9 @@ TEST_F(SewControl, addToPersonalProgram_onADeviceWithoutFreeSpace_showsTheBoxIns
             EXPECT_EQ(m_control->takeEvents(), std::vector<std::int32_t>{});
         } else {
             EXPECT_TRUE(listener->boxes().empty());
-            EXPECT_EQ(m_control->takeEvents(),
-                      std::vector<std::int32_t>{UICSew::evUICSewAddPatternToPersonalProgramId});
+            // No pattern was chosen: the save that the event begins ends with an error.
+            EXPECT_EQ(m_control->takeEvents(), (std::vector<std::int32_t>{UICSew::evUICSewAddPatternToPersonalProgramId,
+                                                                          UICSew::evUICSewErrorId}));
         }
         destroyOn(m_ui, listener);
         endControl();

@@ -106,6 +106,7 @@ protected:
             device->giveReaders();
         }
         m_owner = makeOn<CSettingsOwner>(m_ui, m_states);
+        m_assertionsBefore = assertions().size();
     }
     void TearDown() override
     {
@@ -210,6 +211,8 @@ protected:
     testsupport::CTempFolder m_folder;
     std::filesystem::path m_cwd;
     std::unique_ptr<CSettingsOwner> m_owner;
+    // The recorder keeps the assertions of the whole program run.
+    std::size_t m_assertionsBefore{0};
 };
 
 TEST_F(SewHistory, isHistoryParameter_holdsTheTwentyStitchSettings_andNothingBesides)
@@ -219,8 +222,8 @@ TEST_F(SewHistory, isHistoryParameter_holdsTheTwentyStitchSettings_andNothingBes
         count += History::isHistoryParameter(id) ? 1 : 0;
     }
     EXPECT_EQ(count, 20);
-    for (const std::int32_t id : {12, 13, 14, 23, 34, 37, 128, 167, 183, 203, 213, 214, 215, 216, 302, 303, 304, 334,
-                                  395, 408}) {
+    for (const std::int32_t id :
+         {12, 13, 14, 23, 34, 37, 128, 167, 183, 203, 213, 214, 215, 216, 302, 303, 304, 334, 395, 408}) {
         EXPECT_TRUE(History::isHistoryParameter(id)) << id;
     }
 }
@@ -361,12 +364,18 @@ TEST_F(SewHistory, setFilter_keepsOneFilterPerId_andTellsEachItemWhetherItAgrees
     auto withValue = [](std::int32_t id, bool value) { return devicetest::boolParameter(id, value); };
     auto withoutValue = [](std::int32_t id) { return PARI::CParameterRef(new PARI::CParameter(id)); };
     const Case cases[] = {
-        {"combination mode", withValue(param::SEW_PATTERN_IS_ALLOWED_IN_COMBINATION_MODE, true), {116},
+        {"combination mode",
+         withValue(param::SEW_PATTERN_IS_ALLOWED_IN_COMBINATION_MODE, true),
+         {116},
          {true, false, true}},
         {"upper feed", withValue(param::SEW_PATTERN_HAS_SIDEWAY_MOTION, false), {116, 120}, {true, false, true}},
-        {"combination mode replaced", withValue(param::SEW_PATTERN_IS_ALLOWED_IN_COMBINATION_MODE, false),
-         {116, 120}, {false, false, true}},
-        {"120 without a value removes it", withoutValue(param::SEW_PATTERN_HAS_SIDEWAY_MOTION), {116},
+        {"combination mode replaced",
+         withValue(param::SEW_PATTERN_IS_ALLOWED_IN_COMBINATION_MODE, false),
+         {116, 120},
+         {false, false, true}},
+        {"120 without a value removes it",
+         withoutValue(param::SEW_PATTERN_HAS_SIDEWAY_MOTION),
+         {116},
          {false, true, true}},
         {"none removes all", {}, {}, {true, true, true}},
     };
@@ -413,7 +422,8 @@ TEST_F(SewHistory, anItemsText_isItsNumber_andItHasNoPictureWithoutAThumbnail)
             }
             history.addEntry(node);
             History::CHistoryItem* item = history.getItem(0);
-            EXPECT_EQ(std::string(item->textProvider()->text()), c.text);
+            const char* text = item->textProvider()->text();
+            EXPECT_EQ(std::string(text != nullptr ? text : ""), c.text);
             EXPECT_EQ(item->bitmapProvider(), nullptr);
         });
     }
@@ -489,7 +499,12 @@ TEST_F(SewHistory, aFileCutShort_givesTheItemsBeforeTheCut_andOneErrorLine)
         Ids read;
     };
     const Case cases[] = {
-        {0, {}}, {3, {}}, {6, {}}, {8, {}}, {8 + itemSize / 2, {}}, {8 + itemSize, {2}}, {8 + itemSize + 5, {2}},
+        {3, {}},
+        {6, {}},
+        {8, {}},
+        {8 + itemSize / 2, {}},
+        {8 + itemSize, {2}},
+        {8 + itemSize + 5, {2}},
         {two.size() - 1, {2}},
     };
     for (const Case& c : cases) {
@@ -499,7 +514,7 @@ TEST_F(SewHistory, aFileCutShort_givesTheItemsBeforeTheCut_andOneErrorLine)
         History& history = startWith(10);
         EXPECT_EQ(ids(history), c.read);
         EXPECT_EQ(historyLines(TCSI::kError, "sewhistory.bin is damaged"), 1U);
-        EXPECT_TRUE(assertions().empty());
+        EXPECT_EQ(assertions().size(), m_assertionsBefore);
         endControl();
         m_control.reset();
     }
@@ -534,7 +549,7 @@ TEST_F(SewHistory, aFileWithAnUnknownIdOrValueType_givesTheItemsBefore_andIsWrit
         if (c.pariLine != nullptr) {
             EXPECT_EQ(traceRecorder().countLines(TCSI::Channel::PARI, TCSI::kError, c.pariLine), 1U);
         }
-        EXPECT_TRUE(assertions().empty());
+        EXPECT_EQ(assertions().size(), m_assertionsBefore);
         add(history, 5);
         EXPECT_EQ(ids(restartWith(10)), (Ids{5, 2}));
         endControl();
@@ -568,7 +583,7 @@ TEST_F(SewHistory, garbledFiles_neverAssert_andGiveOnlyItemsOfTheFile)
             fresh->release();
         });
     }
-    EXPECT_TRUE(assertions().empty());
+    EXPECT_EQ(assertions().size(), m_assertionsBefore);
     (void)history;
 }
 

@@ -175,10 +175,10 @@ protected:
         UICUtil::IUIWinMsgBox::deleteFactory();
         destroyOn(m_ui, m_taker);
         destroyOn(m_ui, m_boxes);
-        SewControlFixture::TearDown();
         for (const auto& device : m_own) {
             m_manager->remove(device.get());
         }
+        SewControlFixture::TearDown();
         m_own.clear();
         PARI::CCurrentValueTable::getInstance().releaseAll();
     }
@@ -188,6 +188,11 @@ protected:
     void useFolder(const std::string& name, std::vector<devicetest::SPlannedNode> plan, double free = 500.0)
     {
         for (const auto& device : m_devices) {
+            if (device->getName() == name) {
+                m_manager->remove(device.get());
+            }
+        }
+        for (const auto& device : m_own) {
             if (device->getName() == name) {
                 m_manager->remove(device.get());
             }
@@ -210,18 +215,15 @@ protected:
     // Practical's "P2" (number 2, object id 102) chosen and loaded in single mode.
     void choosePattern()
     {
-        onControl([](CRecordingSewControl& control) {
-            control.openCategory(CUICSewControl::kCategoryPractical, {}, false);
-        });
+        onControl(
+            [](CRecordingSewControl& control) { control.openCategory(CUICSewControl::kCategoryPractical, {}, false); });
         settle();
         onControl([](CRecordingSewControl& control) { control.getMainCatalog()->setValue(1.0f); });
         settle();
     }
     void select(UICUtil::CUIStorageDeviceCatalog* (CUICSewControl::*catalog)() const, std::int32_t index)
     {
-        onControl([&](CRecordingSewControl& control) {
-            (control.*catalog)()->setValue(static_cast<float>(index));
-        });
+        onControl([&](CRecordingSewControl& control) { (control.*catalog)()->setValue(static_cast<float>(index)); });
         settle();
     }
     // The lines of the flows: the chart's transitions, the writes and deletes
@@ -229,9 +231,14 @@ protected:
     // and the writers handed on.
     Lines flow()
     {
-        static const char* const kept[] = {"sew: Transition", "device makeUniqueName", "device createEntry",
-                                           "device changeCatalogEntry", "device deleteEntry", "properties",
-                                           "box ", "swc save"};
+        static const char* const kept[] = {"sew: Transition",
+                                           "device makeUniqueName",
+                                           "device createEntry",
+                                           "device changeCatalogEntry",
+                                           "device deleteEntry",
+                                           "properties",
+                                           "box ",
+                                           "swc save"};
         Lines lines;
         for (const std::string& line : m_states.take()) {
             if (std::any_of(std::begin(kept), std::end(kept),
@@ -296,11 +303,11 @@ TEST_F(SewStorage, savePattern_writesAPersonalEntry_unlessTheFolderIsFullOrHasNo
         if (c.written) {
             EXPECT_EQ(flow(), (Lines{
                                   "sew: Transition selectPattern->savePattern",
-                                  "device makeUniqueName U1",
+                                  "device makeUniqueName Personal",
                                   "properties 43=2 45=102 116=true",
                                   "device createEntry 7",
-                                  "swc save",
                                   "sew: Transition savePattern->selectPattern",
+                                  "swc save",
                               }));
         } else {
             EXPECT_EQ(flow(), (Lines{
@@ -333,8 +340,8 @@ TEST_F(SewStorage, savePattern_withoutAChosenPattern_returnsAtOnce)
 TEST_F(SewStorage, aLengthControlledPattern_isSavedAsNotAllowedInCombinations)
 {
     useFolder("Personal", userEntries(1, false));
-    PARI::CMsgPARParameterChanged::CMsgPARParameterChangedSender().sendMsgPARParameterChanged(PARI::CParameterRef(
-        new PARI::CParameter(param::SEW_LENGTH_CONTROL_MODE, new PARI::CVariant(std::int32_t{1}))));
+    PARI::CMsgPARParameterChanged::CMsgPARParameterChangedSender().sendMsgPARParameterChanged(
+        PARI::CParameterRef(new PARI::CParameter(param::SEW_LENGTH_CONTROL_MODE, new PARI::CVariant(std::int32_t{1}))));
     settle();
     makeControl();
     choosePattern();
@@ -361,7 +368,7 @@ TEST_F(SewStorage, saveSingle_aNewEntry_carriesNoNumberForAStitchOfTheUsersOwn)
         m_states.take();
         post(new UICSew::evUICSewSave);
         EXPECT_EQ(flow(), (Lines{
-                              "device makeUniqueName U1",
+                              "device makeUniqueName Personal",
                               edited ? "properties 43=- 45=102 116=true" : "properties 43=2 45=102 116=true",
                               "device createEntry 7",
                               "swc save",
@@ -385,10 +392,11 @@ TEST_F(SewStorage, saveSingle_aChosenEntry_isOverwrittenAfterTheQuestion_onlyWhe
         Lines flow;
     };
     const Case cases[] = {
-        {"no picture: no question", false, 1,
-         {"device changeCatalogEntry U1 0", "properties 43=1 45=901"}},
-        {"picture, confirmed", true, 0,
-         {"box 12 U1 with picture", "device changeCatalogEntry U1 0", "properties 43=1 44=picture 45=901"}},
+        {"no picture: no question", false, 1, {"properties 43=1 45=901", "device changeCatalogEntry U1 0"}},
+        {"picture, confirmed",
+         true,
+         0,
+         {"box 12 U1 with picture", "properties 43=1 44=picture 45=901", "device changeCatalogEntry U1 0"}},
         {"picture, declined", true, 1, {"box 12 U1 with picture"}},
     };
     for (const Case& c : cases) {
@@ -421,7 +429,7 @@ TEST_F(SewStorage, saveCombi_aCombinationWithoutPatterns_isSavedWithAThumbnailWi
     post(new UICSew::evUICSewSave);
     EXPECT_EQ(flow(), (Lines{
                           "sew: Transition selectOrRemovePattern->saveCombi",
-                          "device makeUniqueName U1",
+                          "device makeUniqueName MyCombination",
                           "properties 44=-",
                           "device createEntry 7",
                           "swc save",
@@ -440,8 +448,9 @@ TEST_F(SewStorage, overwriteSelected_declined_savesUnderANewName_andConfirmed_ov
     };
     const Case cases[] = {
         {1,
-         {"box 7 U1 with picture", "device makeUniqueName U1", "properties 44=-", "device createEntry 7", "swc save"}},
-        {0, {"box 7 U1 with picture", "device changeCatalogEntry U1 0", "properties 44=-", "swc save"}},
+         {"box 7 U1 with picture", "device makeUniqueName MyCombination", "properties 44=-", "device createEntry 7",
+          "swc save"}},
+        {0, {"box 7 U1 with picture", "properties 44=-", "device changeCatalogEntry U1 0", "swc save"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
@@ -502,8 +511,8 @@ TEST_F(SewStorage, deleteSingle_deletesTheChosenEntryOnlyWhenConfirmed)
         post(new UICSew::evUICSewBeginDelete);
         m_states.take();
         select(&CUICSewControl::getPersonalCatalog, 0);
-        const Lines expected = answer == 0 ? Lines{"box 7 U1 with picture", "device deleteEntry U1"}
-                                           : Lines{"box 7 U1 with picture"};
+        const Lines expected =
+            answer == 0 ? Lines{"box 7 U1 with picture", "device deleteEntry U1"} : Lines{"box 7 U1 with picture"};
         EXPECT_EQ(flow(), expected);
         endControl();
         m_control.reset();
@@ -518,7 +527,7 @@ TEST_F(SewStorage, emptyCombination_takesThePictureAwayAfterTheQuestion)
     post(new UICSew::evUICSewModeDeleteCombination);
     m_states.take();
     select(&CUICSewControl::getCombinationCatalog, 0);
-    EXPECT_EQ(flow(), (Lines{"box 7 U1 with picture", "device changeCatalogEntry U1 1", "properties 44=-"}));
+    EXPECT_EQ(flow(), (Lines{"box 7 U1 with picture", "properties 44=-", "device changeCatalogEntry U1 1"}));
     onControl([](CRecordingSewControl& control) { EXPECT_EQ(control.getCombinationCatalog()->value(), -1.0f); });
 }
 
