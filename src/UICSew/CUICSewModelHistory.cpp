@@ -2,6 +2,7 @@
 
 #include "UICSew/CUICSewControl.h"
 
+#include "FSAI/IAbstractFactory.h"
 #include "PARI/CCurrentValueTable.h"
 #include "PARI/CParameterArchiveValues.h"
 #include "PARI/CReadParamSet.h"
@@ -245,7 +246,11 @@ void CUICSewModelHistory::readFile()
 {
     SERI::CTextFileInput input(kFileName, SERI::kFormatBinary);
     if (!input.isGood()) {
-        // No history yet.
+        // No history yet; a file that is there but gives nothing is damaged.
+        FSAI::IAbstractFactory* const files = FSAI::getFileAccessFactory();
+        if (files != nullptr && files->exists(kFileName)) {
+            traceLine(TCSI::kError, std::string(kFileName) + " cannot be read; 0 items read");
+        }
         return;
     }
     std::int32_t version = 0;

@@ -499,6 +499,7 @@ TEST_F(SewHistory, aFileCutShort_givesTheItemsBeforeTheCut_andOneErrorLine)
         Ids read;
     };
     const Case cases[] = {
+        {0, {}},
         {3, {}},
         {6, {}},
         {8, {}},
@@ -513,7 +514,7 @@ TEST_F(SewHistory, aFileCutShort_givesTheItemsBeforeTheCut_andOneErrorLine)
         traceRecorder().clearLines();
         History& history = startWith(10);
         EXPECT_EQ(ids(history), c.read);
-        EXPECT_EQ(historyLines(TCSI::kError, "sewhistory.bin is damaged"), 1U);
+        EXPECT_EQ(historyLines(TCSI::kError, c.length == 0 ? "cannot be read" : "sewhistory.bin is damaged"), 1U);
         EXPECT_EQ(assertions().size(), m_assertionsBefore);
         endControl();
         m_control.reset();
