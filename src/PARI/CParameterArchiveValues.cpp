@@ -23,8 +23,8 @@ constexpr const char* kValueName = "VARIANT_VALUE";
 
 }  // namespace
 
-CParameterArchiveValues::CParameterArchiveValues(CRwParamSet& set)
-    : SERI::ICollectionAttribute(kName, static_cast<std::int32_t>(set.size())), m_set(&set)
+CParameterArchiveValues::CParameterArchiveValues(CRwParamSet& set, const char* name)
+    : SERI::ICollectionAttribute(name, static_cast<std::int32_t>(set.size())), m_set(&set)
 {
 }
 
@@ -78,7 +78,7 @@ bool CParameterArchiveValues::readElement(SERI::IInputStreamer& in)
     if (!CParamInfo::isValidId(id)) {
         TCSI::trace(TCSI::Channel::PARI, TCSI::kError, TCSI::kDefault,
                     "No valid ParamId: " + std::to_string(id) + ". Stop!");
-        in.setFormatError(kName);
+        in.setFormatError(getName());
         return false;
     }
     const CVariantRef fitted = fitValueToParameter(id, value, "CParameterEEPromArchive");

@@ -21,7 +21,9 @@ class CParameterArchiveValues : public SERI::ICollectionAttribute {
 public:
     static constexpr const char* kName = "Values";
 
-    explicit CParameterArchiveValues(CRwParamSet& set);
+    // `name` names the collection in the descriptions (the sewing history keeps
+    // two such collections per item under names of their own).
+    explicit CParameterArchiveValues(CRwParamSet& set, const char* name = kName);
 
     SERI::IInputStreamer& read(SERI::IInputStreamer& in) override;
     SERI::IOutputStreamer& write(SERI::IOutputStreamer& out) override;

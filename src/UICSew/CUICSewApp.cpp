@@ -125,6 +125,9 @@ void CUICSewApp::initializeStep(UICI::CUIConfirmationToken* token)
         s_defaultThumbnailHeight = screen->getRect().height() / 9;
     }
     setPresence(1.0f);
+    if (m_controller != nullptr) {
+        m_controller->setHistoryMaximum(m_stitchHistoryLimit);
+    }
     UICUtil::CUIScreenAreaApp::initializeStep(token);
 }
 

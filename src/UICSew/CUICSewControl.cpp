@@ -179,7 +179,8 @@ bool CUICSewControl::isReady()
         container().add(m_repeatText);
         m_numberCB = std::make_unique<CSelectPatternByNumberCB>(*this);
         m_repeatCB = std::make_unique<CSelectPatternRepeatByNumberCB>();
-        m_history = hold(new CUICSewModelHistory);
+        m_history = hold(new CUICSewModelHistory(this));
+        m_history->setMaximumItems(m_historyMaximum);
         m_selectedStitchModel = hold(new CModelSelectedStitch(this));
         m_tutorialModel = hold(new CModelTutorialIsActive);
         m_saveProgress = hold(new UIF::CUIFDefaultValueModel);
@@ -205,7 +206,10 @@ void CUICSewControl::initializeStep(UICI::CUIConfirmationToken* token)
     CMsgUMSDriveStateReceiver::attach();
     listenToParameters(true);
     applyUpperFeedFilter(PARI::getParameter(param::VXK_UPPER_FEED_IS_ACTIVATED));
-    // The history's parameters: none yet (`CUICSewModelHistory::isHistoryParameter`).
+    // A change of a stitch setting makes the pattern worth remembering again.
+    for (const std::int32_t id : CUICSewModelHistory::kHistoryParameterIds) {
+        setListening(id, true);
+    }
     if (m_mainCatalog != nullptr) {
         m_mainCatalog->setCatalogCB(this);
     }

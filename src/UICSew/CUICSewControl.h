@@ -3,6 +3,7 @@
 
 #include "UICSew/CDriveStartDelayer.h"
 #include "UICSew/CUICSewControlParts.h"
+#include "UICSew/CUICSewModelHistory.h"
 #include "UICSew/CUICSewStitchSnapshotCombination.h"
 #include "UICSew/CUICSewControlStates.h"
 
@@ -76,6 +77,18 @@ public:
     static constexpr const char* kSnapshotLateText = "snapshot generation took longer than 800ms";
     // The question before every pattern of the combination is removed.
     static constexpr std::int32_t kRemoveAllBoxKind = 7;
+    // The storage flows' boxes and texts.
+    static constexpr const char* kFolderFullText = "More than 100 Designs in Folder! Design cannot be saved!";
+    static constexpr const char* kReadOnlyText = "Cant Overwrite Combination - it is read only!";
+    static constexpr const char* kReadOnlyTrace = "Combination cant be overwritten - it is read only!";
+    static constexpr std::int32_t kReadOnlyBoxKind = 0;
+    static constexpr std::int32_t kDeleteBoxKind = 7;
+    static constexpr std::int32_t kOverwriteBoxKind = 7;
+    static constexpr std::int32_t kSaveOverwriteBoxKind = 12;
+    // The personal folder takes no pattern once its last entry has this index.
+    static constexpr std::int32_t kLastPersonalIndex = 99;
+    // Node flag of a browser's nameless new-entry row.
+    static constexpr std::uint32_t kNewEntryFlag = 1;
 
     // The stitch categories.
     enum ECategory : std::int32_t {
@@ -197,20 +210,35 @@ public:
     // A category chosen on the category model (the category rules).
     void chooseCategory(std::int32_t category);
     void traceSnapshotLate();
-    // The storage flows' steps; they come with the storage flows.
-    void beginSavePattern() {}
-    void checkSpaceAndMakeName() {}
-    void createCombinationEntry(const std::string& /*name*/) {}
-    void createSingleEntry(const std::string& /*name*/) {}
-    void createPersonalEntry(const std::string& /*name*/) {}
-    void saveSingleSelected() {}
-    void saveCombinationSelected() {}
-    void overwriteSelected() {}
-    void overwriteEntry(const PCC::CCatalogNodeRef& /*entry*/) {}
-    void deleteSelectedEntry(UICUtil::CUIStorageDeviceCatalog* /*catalog*/) {}
-    void deleteCombinationEntry(const PCC::CCatalogNodeRef& /*entry*/) {}
-    void deleteAfterConfirm(const PCC::CCatalogNodeRef& /*entry*/) {}
-    void deletePersonalEntry() {}
+    // The storage flows' steps (saving, overwriting and deleting patterns of
+    // the personal folder and combinations of the combination folder).
+    void beginSavePattern();
+    void checkSpaceAndMakeName();
+    void createCombinationEntry(const std::string& name);
+    void createSingleEntry(const std::string& name);
+    void createPersonalEntry(const std::string& name);
+    void saveSingleSelected();
+    void saveCombinationSelected();
+    void overwriteSelected();
+    void overwriteEntry(const PCC::CCatalogNodeRef& entry);
+    void deleteSelectedEntry(UICUtil::CUIStorageDeviceCatalog* catalog);
+    void deleteCombinationEntry(const PCC::CCatalogNodeRef& entry);
+    void deleteAfterConfirm(const PCC::CCatalogNodeRef& entry);
+    void deletePersonalEntry();
+    // The property sets of the writes: a combination (its thumbnail), a new
+    // personal pattern (`single`: the user stitch rule of single-mode saving)
+    // and an overwritten personal pattern.
+    SDDI::CCountedParamSetRef combinationProperties();
+    SDDI::CCountedParamSetRef personalPatternProperties(bool single);
+    SDDI::CCountedParamSetRef overwrittenPatternProperties(const PCC::CCatalogNodeRef& entry);
+    // Whether the device of `catalog` reports low free space; then the
+    // low-space box is requested.
+    bool refuseLowSpace(UICUtil::CUIStorageDeviceCatalog* catalog);
+    // Asks with the entry's name and thumbnail (box `kind`) when the entry
+    // has a thumbnail; true when the flow goes on.
+    bool confirmThumbnail(std::int32_t kind, const PCC::CCatalogNodeRef& entry);
+    // The history's maximum (parameter `SEW_MAX_HISTORY_STITCHES`), kept for a history built later.
+    void setHistoryMaximum(std::int32_t maximum);
 
     // Queues `event` on this controller; a refusal asserts. An event after
     // the end is dropped with an Info line.
@@ -316,6 +344,7 @@ private:
     bool m_isJapanese{false};
     bool m_notRunning{true};
     std::int32_t m_maxCombinationSize{kDefaultMaxCombinationSize};
+    std::int32_t m_historyMaximum{0};
     std::int32_t m_selectionType{kTypeFolder};
     std::int32_t m_savedSelectionType{kTypeFolder};
     CPatternSizeHelper m_sizeHelper;

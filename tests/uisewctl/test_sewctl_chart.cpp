@@ -283,8 +283,9 @@ TEST_F(SewControlChart, singleMode_aChosenEntry_isRead_loaded_andTheCallbacksAre
         EXPECT_EQ(control.getModelSelectedStitch()->getEntry()->getNodeName(), "P2");
         EXPECT_TRUE(control.isHistoryPending());
         EXPECT_FALSE(control.isUserStitchEdited());
-        EXPECT_EQ(control.getHistory()->foundCount(), 1);
-        EXPECT_EQ(control.getHistory()->restoredCount(), 1);
+        // An empty history has no item of the pattern and nothing to restore.
+        EXPECT_EQ(control.getHistory()->getCurrentIndex(), -1);
+        EXPECT_TRUE(control.getHistory()->isRestoreDone());
         control.registerSewControlCB(&callback, false);
     });
     EXPECT_EQ(leaf(), "selectPattern");
@@ -334,23 +335,15 @@ TEST_F(SewControlChart, singleMode_saveAndDeleteStates_workOnThePersonalCatalog_
          []() -> OMEvent* { return new UICSew::evUICSewEscape; }, nullptr},
         {[]() -> OMEvent* { return new UICSew::evUICSewBeginDelete; }, "deleteSingle",
          []() -> OMEvent* { return new UICSew::evUICSewEscape; }, nullptr},
-        {[]() -> OMEvent* { return new UICSew::evUICSewAddPatternToPersonalProgram; }, "savePattern",
-         []() -> OMEvent* { return new UICSew::evUICSewError; }, nullptr},
-        {[]() -> OMEvent* { return new UICSew::evUICSewAddPatternToPersonalProgram; }, "savePattern",
-         []() -> OMEvent* {
-             return new UICSew::evUICSewSaveCombination(SDDI::CDeviceCatalogWriterRef(), PCC::CCatalogNodeRef());
-         },
-         "swc save"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.state);
         makeControl();
         post(c.enter());
         EXPECT_EQ(leaf(), c.state);
-        const bool personal = std::string(c.state) != "savePattern";
-        onControl([personal](CRecordingSewControl& control) {
-            EXPECT_EQ(control.getPersonalCatalog()->getCatalogCB() == &control, personal);
-            EXPECT_EQ(control.getMainCatalog()->getCatalogCB() == &control, !personal);
+        onControl([](CRecordingSewControl& control) {
+            EXPECT_EQ(control.getPersonalCatalog()->getCatalogCB(), &control);
+            EXPECT_EQ(control.getMainCatalog()->getCatalogCB(), nullptr);
         });
         m_states.take();
         post(c.leave());
@@ -419,7 +412,7 @@ TEST_F(SewControlChart, combinationMode_insertsAtTheSelectedPattern_andWaitsForT
                                    }));
         onControl([](CRecordingSewControl& control) {
             EXPECT_TRUE(control.isCombinationModified());
-            EXPECT_EQ(control.getHistory()->restoredCount(), 1);
+            EXPECT_TRUE(control.getHistory()->isRestoreDone());
             control.onMsgSWCStitchSnapShot(SWCI::CMsgSWCStitchSnapShot());
         });
         settle();
@@ -569,7 +562,9 @@ TEST_F(SewControlChart, saveCombi_turnsAChosenEntryIntoASave)
     m_control->takeEvents();
     post(new UICSew::evUICSewSelectCatalogEntry(PCC::CCatalogNodeRef()));
     EXPECT_EQ(m_control->takeEvents(),
-              (std::vector<std::int32_t>{UICSew::evUICSewSelectCatalogEntryId, UICSew::evUICSewSaveId}));
+              (std::vector<std::int32_t>{UICSew::evUICSewSelectCatalogEntryId, UICSew::evUICSewSaveId,
+                                         // Nothing chosen: saved under a new name, whose writer comes back.
+                                         UICSew::evUICSewUniqueEntryNameId, UICSew::evUICSewSaveCombinationId}));
     EXPECT_EQ(leaf(), "saveCombi");
     post(new UICSew::evUICSewEscape);
     EXPECT_EQ(leaf(), "selectOrRemovePattern");

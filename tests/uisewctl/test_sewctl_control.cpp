@@ -277,9 +277,12 @@ TEST_F(SewControl, upperFeed_setsTheSidewayMotionFilterOnBothCatalogs_onlyWhileA
                     EXPECT_FALSE(required->getValue()->getBool());
                 }
             }
-            const PARI::CParameterRef& history = control.getHistory()->filter();
-            ASSERT_FALSE(history.isNull());
-            EXPECT_EQ(PARI::isParameterValueSet(history), c.filtered);
+            const PARI::CParameter* history =
+                control.getHistory()->getFilters().find(param::SEW_PATTERN_HAS_SIDEWAY_MOTION);
+            ASSERT_EQ(history != nullptr, c.filtered);
+            if (history != nullptr) {
+                EXPECT_FALSE(history->getValue()->getBool());
+            }
         });
     }
 }
@@ -427,8 +430,9 @@ TEST_F(SewControl, addToPersonalProgram_onADeviceWithoutFreeSpace_showsTheBoxIns
             EXPECT_EQ(m_control->takeEvents(), std::vector<std::int32_t>{});
         } else {
             EXPECT_TRUE(listener->boxes().empty());
-            EXPECT_EQ(m_control->takeEvents(),
-                      std::vector<std::int32_t>{UICSew::evUICSewAddPatternToPersonalProgramId});
+            // No pattern was chosen: the save that the event begins ends with an error.
+            EXPECT_EQ(m_control->takeEvents(), (std::vector<std::int32_t>{UICSew::evUICSewAddPatternToPersonalProgramId,
+                                                                          UICSew::evUICSewErrorId}));
         }
         destroyOn(m_ui, listener);
         endControl();
