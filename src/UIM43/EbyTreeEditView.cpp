@@ -383,7 +383,9 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildDesignStack(std::int16_t x, std::int16_t 
     // A drag released beside the entry's column deletes the selected design.
     for (const std::int16_t top : {110, 57, 4}) {
         auto* entry = CTreeBuilder::shape(new UIF::CUIFActionButton(0, top, 74, 55), ebyStyle349, false, "w0356");
-        entry->addReleasePositionAction(new EbyStandIn::CActionGestureDelete(getActionEbyDeleteDesign()));
+        if (UIF::IUIFActionPosCB* const remove = createActionGestureDelete(); remove != nullptr) {
+            entry->addReleasePositionAction(remove);
+        }
         list->addItem(entry);
     }
     CTreeBuilder::attach(holder, list);
