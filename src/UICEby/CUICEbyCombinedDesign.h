@@ -372,6 +372,8 @@ public:
     PARI::CParameter* createPreviewImageOfFile(SDDI::CDeviceCatalogReader& reader, const PCC::CCatalogEntry& entry,
                                                std::int32_t width, std::int32_t height, bool bmp);
     std::size_t getCachedDrawingCount() const { return m_cachedDrawings.size(); }
+    // Whether a finished drawing of the widget's size with `mapping` is kept.
+    bool isCached(const PegThing* widget, const CCoordinateMapping& mapping) const;
     void dropCachedDrawings();
 
 private:

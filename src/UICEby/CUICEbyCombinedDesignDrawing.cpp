@@ -306,6 +306,18 @@ void CUICEbyCombinedDesign::drawDesigns(PegThing* widget, const CCoordinateMappi
     }
 }
 
+bool CUICEbyCombinedDesign::isCached(const PegThing* widget, const CCoordinateMapping& mapping) const
+{
+    if (widget == nullptr) {
+        return false;
+    }
+    const PegRect& rect = widget->getRect();
+    return std::any_of(m_cachedDrawings.begin(), m_cachedDrawings.end(), [&](const CCachedDrawing& cached) {
+        return cached.bitmap != nullptr && cached.bitmap->bitmap().width == rect.right - rect.left + 1 &&
+               cached.bitmap->bitmap().height == rect.bottom - rect.top + 1 && cached.mapping == mapping;
+    });
+}
+
 void CUICEbyCombinedDesign::drawCachedDesigns(PegThing* widget, const CCoordinateMapping& mapping, bool dimAll,
                                               PegOwnedBitmap* target)
 {
