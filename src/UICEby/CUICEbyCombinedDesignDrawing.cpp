@@ -666,7 +666,9 @@ PARI::CParameter* CUICEbyCombinedDesign::createPreviewImageOfFile(SDDI::CDeviceC
         return temporary;
     };
     CHeldDesign loaded = load();
-    if (loaded == nullptr) {
+    if (loaded == nullptr || getStitchCount(loaded.get()) == 0) {
+        TCSI::trace(TCSI::Channel::UICEby, TCSI::kError, TCSI::kDefault,
+                    "CUICEbyCombinedDesign: " + entry.getNodeName() + " gives no design to preview");
         return nullptr;
     }
     const std::int32_t unread = loaded->getSkippedRecordCount();

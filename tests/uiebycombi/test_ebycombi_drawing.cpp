@@ -157,15 +157,18 @@ TEST_F(EbyCombiDrawing, aNonRealStitchBreaksTheLineOnlyInToolLayers_andNoLineLea
         const char* third;
         std::uint8_t firstKind;
         std::uint8_t middleKind;
-        bool lineAfterMiddle;
+        // Where the line is looked for (design x).
+        std::int32_t sampleX;
+        bool drawn;
     };
     const SCase cases[] = {
-        {"Default", "", UEPExp::kKindStitch, UEPExp::kKindJump, true},     // type 0: carried over
-        {"Default", "<couch", UEPExp::kKindStitch, UEPExp::kKindJump, true},  // type 22: carried over
-        {"Cut 1", "", UEPExp::kKindStitch, UEPExp::kKindJump, false},      // type 1: broken
-        {"Default", "<paint", UEPExp::kKindStitch, UEPExp::kKindRunJump, false},  // type 5: broken
-        {"Default", "", UEPExp::kKindStop, UEPExp::kKindStitch, false},    // no line leaves kind 4
-        {"Default", "", UEPExp::kKindTrim, UEPExp::kKindStitch, false},    // nor kind 5
+        {"Default", "", UEPExp::kKindStitch, UEPExp::kKindJump, 750, true},        // type 0: carried over
+        {"Default", "<couch", UEPExp::kKindStitch, UEPExp::kKindJump, 750, true},  // type 22: carried over
+        {"Cut 1", "", UEPExp::kKindStitch, UEPExp::kKindJump, 750, false},         // type 1: broken
+        {"Default", "<paint", UEPExp::kKindStitch, UEPExp::kKindRunJump, 750, false},  // type 5: broken
+        {"Default", "", UEPExp::kKindStop, UEPExp::kKindStitch, 250, false},       // no line leaves kind 4
+        {"Default", "", UEPExp::kKindTrim, UEPExp::kKindStitch, 250, false},       // nor kind 5
+        {"Default", "", UEPExp::kKindStitch, UEPExp::kKindStitch, 250, true},      // but one leaves kind 0
     };
     makeDesign();
     for (const SCase& c : cases) {
@@ -180,8 +183,8 @@ TEST_F(EbyCombiDrawing, aNonRealStitchBreaksTheLineOnlyInToolLayers_andNoLineLea
             const CCoordinateMapping mapping = mappingOf(panel, 0, -100, 1000, 100);
             PegOwnedBitmap target(200, 50, true);
             m_design->drawStopLayer(&panel, mapping, m_design->getStopLayer(0), true, &target);
-            const bool drawn = pixelOf(target, onScreen(mapping, 750, 0)) != kTransparent;
-            EXPECT_EQ(drawn, c.lineAfterMiddle) << c.name << " " << c.third << " " << int(c.firstKind);
+            const bool drawn = pixelOf(target, onScreen(mapping, c.sampleX, 0)) != kTransparent;
+            EXPECT_EQ(drawn, c.drawn) << c.name << " " << c.third << " " << int(c.firstKind);
         });
     }
 }
@@ -322,7 +325,7 @@ TEST_F(EbyCombiDrawing, previewOfAFile_aGoodDesignGivesAPicture_aTruncatedOrFore
     const SCase cases[] = {
         {"Square.exp", good, true},
         {"Cut.exp", good.substr(0, good.size() - 1), false},
-        {"Empty.exp", "", false},
+        {"Garbage.pes", "not a design at all", false},
         {"Notes.txt", good, false},
     };
     makeDesign();

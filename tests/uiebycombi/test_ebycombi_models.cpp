@@ -102,6 +102,8 @@ TEST_F(EbyCombiModels, stopLayerRows_plainAndExtended_showNumbersOrThreadTextsWi
     }
     add(layers);
     ui([&] {
+        // As every operation that adds designs does.
+        m_design->refreshSelectionModels();
         m_design->selectStopLayer(2);
         UIF::CUIFValueModel* const selector = m_design->getModelStopLayerSelector();
         EXPECT_EQ(selector->value(), 2.0f);
