@@ -99,8 +99,7 @@ void CUICEbyCombinedDesign::CArtisticViewRedrawTimer::onTimer(const MSGI::CMsgTi
     }
 }
 
-CUICEbyCombinedDesign::CUICEbyCombinedDesign()
-    : m_sizeObservable(kSizeObservableName, TCSI::Channel::UICEby, 0)
+CUICEbyCombinedDesign::CUICEbyCombinedDesign() : m_sizeObservable(kSizeObservableName, TCSI::Channel::UICEby, 0)
 {
     // Made with the design, so that the controller and the window can hold it
     // before the window's models come.
@@ -848,8 +847,8 @@ void CUICEbyCombinedDesign::refreshSelectionModels()
 
 void CUICEbyCombinedDesign::refreshDesignModels()
 {
-    for (CTextModel* text : std::initializer_list<CTextModel*>{m_width, m_height, m_extent, m_extentInch,
-                                                                m_stitchingTime}) {
+    for (CTextModel* text :
+         std::initializer_list<CTextModel*>{m_width, m_height, m_extent, m_extentInch, m_stitchingTime}) {
         if (text != nullptr) {
             text->refresh();
             text->notifyObservers();

@@ -133,10 +133,10 @@ public:
     // The divisors of the stitching times (stitches per minute at "EBY_SPEED_LIMIT" x percent / 100).
     static constexpr std::int32_t kDesignTimePercent = 58;
     static constexpr std::int32_t kLayerTimePercent = 70;
-    static constexpr std::int32_t kParamSpeedLimit = 308;       // "EBY_SPEED_LIMIT"
-    static constexpr std::int32_t kParamUseCuttingTool = 495;   // "EBY_USE_CUTTING_TOOL"
-    static constexpr std::int32_t kParamTrueColor = 814;        // "EBY_TRUE_COLOR_ACTIVATED"
-    static constexpr std::int32_t kParamThumbnail = 44;         // "VXK_THUMBNAIL"
+    static constexpr std::int32_t kParamSpeedLimit = 308;      // "EBY_SPEED_LIMIT"
+    static constexpr std::int32_t kParamUseCuttingTool = 495;  // "EBY_USE_CUTTING_TOOL"
+    static constexpr std::int32_t kParamTrueColor = 814;       // "EBY_TRUE_COLOR_ACTIVATED"
+    static constexpr std::int32_t kParamThumbnail = 44;        // "VXK_THUMBNAIL"
 
     // Restores the artistic view 700 ms after the last change.
     class CArtisticViewRedrawTimer : public MSGI::CMsgTimer::CMsgTimerReceiver {

@@ -17,7 +17,6 @@
 #include "SERI/IComplexType.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
-#include "UEPExp/CCombinedDesign.h"
 #include "UEPI/ICombinedDesign.h"
 #include "UEPI/IDesignIterator.h"
 #include "UEPI/IStitchCoord.h"
@@ -240,6 +239,25 @@ private:
     std::string m_bytes;
 };
 
+// Hands out the bytes read once, so that a design file can be loaded a second time.
+class CBytesReader : public SDDI::CDeviceCatalogReader {
+public:
+    explicit CBytesReader(const std::string& bytes) : m_bytes(bytes) {}
+    using SDDI::CDeviceCatalogReader::read;
+    bool read(SERI::IComplexType& object) override
+    {
+        auto* const raw = dynamic_cast<SDDI::IRawContent*>(&object);
+        if (raw == nullptr) {
+            return false;
+        }
+        raw->rawBytes() = m_bytes;
+        return true;
+    }
+
+private:
+    const std::string& m_bytes;
+};
+
 // Releases a counted design when it goes.
 struct SDesignRelease {
     void operator()(UEPI::ICombinedDesign* design) const { design->release(); }
@@ -260,8 +278,8 @@ CHeldDesign newTemporaryDesign(UEPI::IUepMGR& manager)
 
 // ---- the drawings
 
-void CUICEbyCombinedDesign::drawDesigns(PegThing* widget, const CCoordinateMapping& mapping, bool useCache,
-                                        bool dimAll, bool smooth)
+void CUICEbyCombinedDesign::drawDesigns(PegThing* widget, const CCoordinateMapping& mapping, bool useCache, bool dimAll,
+                                        bool smooth)
 {
     if (!VXK_CHECK(widget != nullptr, kSource, kAssertNoWidget)) {
         return;
@@ -399,8 +417,8 @@ void CUICEbyCombinedDesign::drawDesign(PegThing* widget, const CCoordinateMappin
     }
 }
 
-void CUICEbyCombinedDesign::drawStopLayer(PegThing* widget, const CCoordinateMapping& mapping,
-                                          UEPI::IStopLayer* layer, bool normal, PegOwnedBitmap* target)
+void CUICEbyCombinedDesign::drawStopLayer(PegThing* widget, const CCoordinateMapping& mapping, UEPI::IStopLayer* layer,
+                                          bool normal, PegOwnedBitmap* target)
 {
     if (!VXK_CHECK(widget != nullptr, kSource, kAssertNoWidget) || layer == nullptr) {
         return;
@@ -417,9 +435,8 @@ void CUICEbyCombinedDesign::drawStopLayer(PegThing* widget, const CCoordinateMap
         trueColour = (value->isBool() || value->isNumeric()) && value->getBool();
     }
     const PegRect& widgetRect = widget->getRect();
-    const PegRect area = target != nullptr
-                             ? PegRect(0, 0, target->bitmap().width - 1, target->bitmap().height - 1)
-                             : widgetRect;
+    const PegRect area =
+        target != nullptr ? PegRect(0, 0, target->bitmap().width - 1, target->bitmap().height - 1) : widgetRect;
     // 2. Sizes by the layer's type and the scale.
     const double scale = static_cast<double>(mapping.screenExtentX()) / static_cast<double>(mapping.designExtentX());
     const SLayerLook look = lookOf(getStopLayerType(layer), scale);
@@ -445,9 +462,8 @@ void CUICEbyCombinedDesign::drawStopLayer(PegThing* widget, const CCoordinateMap
     }
     // 4. The smallest move drawn.
     const std::int32_t minimumStep =
-        (widgetRect.right - widgetRect.left >= kLargeWidget || widgetRect.bottom - widgetRect.top >= kLargeWidget)
-            ? 1
-            : 0;
+        (widgetRect.right - widgetRect.left >= kLargeWidget || widgetRect.bottom - widgetRect.top >= kLargeWidget) ? 1
+                                                                                                                   : 0;
     // 5. The artistic look.
     bool artistic = s_artisticView && look.markSize == 0 && scale >= kArtisticScale;
     // 6. Colours.
@@ -458,8 +474,8 @@ void CUICEbyCombinedDesign::drawStopLayer(PegThing* widget, const CCoordinateMap
         line = sumOf(lineColour) > kTooLightSum ? kTooLight : pegOf(lineColour);
     }
     const UIF::CUIFColor lineRecord(static_cast<std::uint8_t>((line >> 16) & 0xFF),
-                                    static_cast<std::uint8_t>((line >> 8) & 0xFF), static_cast<std::uint8_t>(line & 0xFF),
-                                    0);
+                                    static_cast<std::uint8_t>((line >> 8) & 0xFF),
+                                    static_cast<std::uint8_t>(line & 0xFF), 0);
     UIF::CUIFColor shadowColour = lineRecord;
     shadowColour.changeLightness(artistic ? -45 : -30);
     UIF::CUIFColor lightColour = lineRecord;
@@ -554,8 +570,8 @@ void CUICEbyCombinedDesign::drawStopLayer(PegThing* widget, const CCoordinateMap
             const bool moved = std::abs(x - lastX) > minimumStep || std::abs(y - lastY) > minimumStep;
             if (moved) {
                 const PegRect span(std::min(x, lastX), std::min(y, lastY), std::max(x, lastX), std::max(y, lastY));
-                const bool inside = span.overlaps(area) ||
-                                    (span.left == span.right && span.top == span.bottom && area.contains(x, y));
+                const bool inside =
+                    span.overlaps(area) || (span.left == span.right && span.top == span.bottom && area.contains(x, y));
                 if (inside) {
                     if (real && path && look.drawsLines) {
                         segment(lastX, lastY, x, y, kind);
@@ -654,13 +670,13 @@ PARI::CParameter* CUICEbyCombinedDesign::createPreviewImageOfFile(SDDI::CDeviceC
         return nullptr;
     }
     const std::string& bytes = content.rawBytes();
-    const PARI::CReadParamSet properties = entry.getProperties();
     const auto load = [&]() -> CHeldDesign {
         CHeldDesign temporary = newTemporaryDesign(*manager);
-        auto* const loader = dynamic_cast<UEPExp::CCombinedDesign*>(temporary.get());
-        if (loader == nullptr ||
-            loader->loadDesignBytes(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(),
-                                    entry.getNodeName().c_str(), &properties, 0) == nullptr) {
+        if (temporary == nullptr) {
+            return CHeldDesign();
+        }
+        const SDDI::CDeviceCatalogReaderRef again(new CBytesReader(bytes));
+        if (temporary->loadDesignFile(*again, entry, 0) == nullptr) {
             return CHeldDesign();
         }
         return temporary;

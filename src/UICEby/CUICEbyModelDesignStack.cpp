@@ -78,8 +78,7 @@ CUICEbyModelDesignStackAdd::~CUICEbyModelDesignStackAdd()
     }
 }
 
-CUICEbyModelDesignStackAdd* CUICEbyModelDesignStackAdd::instance(CUICEbyCombinedDesign* design,
-                                                               CUICEbyControl* control)
+CUICEbyModelDesignStackAdd* CUICEbyModelDesignStackAdd::instance(CUICEbyCombinedDesign* design, CUICEbyControl* control)
 {
     if (s_stackAdd == nullptr) {
         s_stackAdd = new CUICEbyModelDesignStackAdd(design, control);

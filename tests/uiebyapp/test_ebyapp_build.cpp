@@ -271,8 +271,8 @@ TEST_F(EbyAppBuild, windowAdapter_factoriesMakeNewObjects_whileTheWheelAndTheAdd
         add->release();
         EXPECT_EQ(UICEby::CUICEbyModelDesignStackAdd::existing(), nullptr);
         EXPECT_EQ(first.getModelControlText(), app.controller()->getModelDesignNumber());
-        for (UIF::IUIFReferenceCounted* made : std::initializer_list<UIF::IUIFReferenceCounted*>{
-                 stackA, stackB, gestureA, gestureB, pending}) {
+        for (UIF::IUIFReferenceCounted* made :
+             std::initializer_list<UIF::IUIFReferenceCounted*>{stackA, stackB, gestureA, gestureB, pending}) {
             made->retain();
             made->release();
         }

@@ -101,8 +101,8 @@ protected:
 
     static PegColor pixelOf(const PegOwnedBitmap& bitmap, PegPoint at)
     {
-        return bitmap.bitmap().pixels[static_cast<std::size_t>(at.y) * bitmap.bitmap().width +
-                                      static_cast<std::size_t>(at.x)] &
+        return bitmap.bitmap()
+                   .pixels[static_cast<std::size_t>(at.y) * bitmap.bitmap().width + static_cast<std::size_t>(at.x)] &
                0x00FFFFFFu;
     }
 
@@ -162,13 +162,13 @@ TEST_F(EbyCombiDrawing, aNonRealStitchBreaksTheLineOnlyInToolLayers_andNoLineLea
         bool drawn;
     };
     const SCase cases[] = {
-        {"Default", "", UEPExp::kKindStitch, UEPExp::kKindJump, 750, true},        // type 0: carried over
-        {"Default", "<couch", UEPExp::kKindStitch, UEPExp::kKindJump, 750, true},  // type 22: carried over
-        {"Cut 1", "", UEPExp::kKindStitch, UEPExp::kKindJump, 750, false},         // type 1: broken
+        {"Default", "", UEPExp::kKindStitch, UEPExp::kKindJump, 750, true},            // type 0: carried over
+        {"Default", "<couch", UEPExp::kKindStitch, UEPExp::kKindJump, 750, true},      // type 22: carried over
+        {"Cut 1", "", UEPExp::kKindStitch, UEPExp::kKindJump, 750, false},             // type 1: broken
         {"Default", "<paint", UEPExp::kKindStitch, UEPExp::kKindRunJump, 750, false},  // type 5: broken
-        {"Default", "", UEPExp::kKindStop, UEPExp::kKindStitch, 250, false},       // no line leaves kind 4
-        {"Default", "", UEPExp::kKindTrim, UEPExp::kKindStitch, 250, false},       // nor kind 5
-        {"Default", "", UEPExp::kKindStitch, UEPExp::kKindStitch, 250, true},      // but one leaves kind 0
+        {"Default", "", UEPExp::kKindStop, UEPExp::kKindStitch, 250, false},           // no line leaves kind 4
+        {"Default", "", UEPExp::kKindTrim, UEPExp::kKindStitch, 250, false},           // nor kind 5
+        {"Default", "", UEPExp::kKindStitch, UEPExp::kKindStitch, 250, true},          // but one leaves kind 0
     };
     makeDesign();
     for (const SCase& c : cases) {

@@ -70,7 +70,7 @@ TEST_F(EbyCombiModels, stitchingTime_dividesByTheSpeedLimitsStitchesPerMinute_ne
     };
     const SCase cases[] = {
         {1000, 579, "< 1 min."}, {1000, 580, "1 min."}, {1000, 1160, "2 min."}, {0, 1160, "2 min."},
-        {1, 579, "579 min."},    {-5, 3, "3 min."},      {1000, 0, "< 1 min."},
+        {1, 579, "579 min."},    {-5, 3, "3 min."},     {1000, 0, "< 1 min."},
     };
     makeDesign();
     for (const SCase& c : cases) {
