@@ -43,6 +43,13 @@ public:
     // every side; screen points map back with the plain formulas.
     void setUpPerspective(const SRect& design, const SRect& screen);
 
+    // The same mapping onto a screen whose origin lies at (dx, dy): a point
+    // that mapped to (x, y) maps to (x - dx, y - dy).
+    void moveScreenOrigin(std::int32_t dx, std::int32_t dy)
+    {
+        m_screenCentreX -= dx;
+        m_screenCentreY -= dy;
+    }
     void screenToDesign(std::int32_t& x, std::int32_t& y) const;
     void designToScreen(std::int32_t& x, std::int32_t& y) const;
 

@@ -1,6 +1,8 @@
 #include "UICEby/CUICEbyCombinedDesign.h"
 
 #include "UICEby/CDesignTransformationShare.h"
+#include "UICEby/CUICEbyCombinedDesignModels.h"
+#include "UICEby/CWidgetBitmapPool.h"
 #include "UICEby/CUICEbyModelHoop.h"
 #include "UICEby/CUndoRedoControl.h"
 
@@ -13,12 +15,16 @@
 #include "UEPI/IStitchIterator.h"
 #include "UEPI/IStopLayer.h"
 #include "UEPI/IStopLayerIterator.h"
+#include "UEPI/IThreadData.h"
+#include "PARI/CCurrentValueTable.h"
 #include "UEPI/IUepMGR.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 #include <limits>
+#include <string>
 
 namespace UICEby {
 
@@ -93,10 +99,11 @@ void CUICEbyCombinedDesign::CArtisticViewRedrawTimer::onTimer(const MSGI::CMsgTi
     }
 }
 
-CUICEbyCombinedDesign::CUICEbyCombinedDesign()
-    : m_sizeObservable(kSizeObservableName, TCSI::Channel::UICEby, 0),
-      m_stopLayerSelector(new UIF::CUIFDefaultValueModel)
+CUICEbyCombinedDesign::CUICEbyCombinedDesign() : m_sizeObservable(kSizeObservableName, TCSI::Channel::UICEby, 0)
 {
+    // Made with the design, so that the controller and the window can hold it
+    // before the window's models come.
+    m_stopLayerSelector = new CModelStopLayerSelector(this);
     m_stopLayerSelector->retain();
     m_undoRedo = new CUndoRedoControl;
     m_undoRedo->retain();
@@ -106,8 +113,11 @@ CUICEbyCombinedDesign::~CUICEbyCombinedDesign()
 {
     delete m_redrawTimer;
     m_redrawTimer = nullptr;
+    m_cachedDrawings.clear();
+    releaseModels();
     UIF::replaceHeld(m_hoop, static_cast<CUICEbyModelHoop*>(nullptr));
     m_undoRedo->release();
+    m_stopLayerSelector->forgetOwner();
     m_stopLayerSelector->release();
     releaseShares();
     if (m_combined != nullptr) {
@@ -131,16 +141,121 @@ void CUICEbyCombinedDesign::resetSettings()
     s_chooseHoopBySize = false;
 }
 
+CWidgetBitmapPool& CUICEbyCombinedDesign::bitmapPool()
+{
+    static CWidgetBitmapPool pool;
+    return pool;
+}
+
+namespace {
+
+template <typename T> void makeHeld(T*& slot, T* made)
+{
+    UIF::replaceHeld(slot, made);
+}
+
+template <typename T> void letGo(T*& slot)
+{
+    if (slot != nullptr) {
+        slot->forgetOwner();
+    }
+    UIF::replaceHeld(slot, static_cast<T*>(nullptr));
+}
+
+}  // namespace
+
 bool CUICEbyCombinedDesign::isReady()
 {
     m_reference.take(*this);
-    // The drawing models, the positioning objects and the counters of the
-    // window come with the window's adapter; the redraw timer is made here,
-    // on the window thread, where it then fires.
+    if (m_drawer == nullptr) {
+        makeHeld(m_drawer, new CDrawer(this));
+        makeHeld(m_width, new CModelDesignWidth(this));
+        makeHeld(m_height, new CModelDesignHeight(this));
+        makeHeld(m_extent, new CModelDesignExtent(this));
+        makeHeld(m_extentInch, new CModelDesignExtentInch(this));
+        makeHeld(m_stitchingTime, new CModelStitchingTime(this));
+        makeHeld(m_designSelector, new CModelDesignSelector(this));
+        makeHeld(m_threadColor, new CModelCurrentStopLayerThreadColor(this));
+        makeHeld(m_threadCode, new CModelCurrentStopLayerThreadCode(this));
+        makeHeld(m_threadBrand, new CModelCurrentStopLayerThreadBrand(this));
+        makeHeld(m_stopLayerModeModel, new CModelStopLayerMode(this));
+        makeHeld(m_hoopPosModeModel, new CModelHoopPosMode(this));
+        makeHeld(m_canDelete, new CModelCanDeleteSelectedDesign(this));
+        makeHeld(m_deleteAction, new CActionDeleteSelectedDesign(this));
+        makeHeld(m_canClone, new CModelCanCloneSelectedDesign(this));
+        makeHeld(m_cloneAction, new CActionCloneSelectedDesign(this));
+        makeHeld(m_groupAction, new CActionGroupSelectedDesign(this));
+        makeHeld(m_ungroupAction, new CActionUngroupSelectedDesign(this));
+        makeHeld(m_moveUpAction, new CActionMoveUpSelectedDesign(this));
+        makeHeld(m_moveDownAction, new CActionMoveDownSelectedDesign(this));
+        makeHeld(m_undoAction, new CActionUndo(this));
+        makeHeld(m_multipleStopLayers, new CModelHasMultipleStopLayers(this));
+        makeHeld(m_hasDesign, new CModelHasDesign(this));
+        makeHeld(m_selectedChanged, new CModelSelectedDesignChanged(this));
+    }
+    // The redraw timer is made here, on the window thread, where it then fires.
     if (m_redrawTimer == nullptr) {
         m_redrawTimer = new CArtisticViewRedrawTimer(*this);
     }
+    if (m_undoCounter == nullptr) {
+        makeHeld(m_undoCounter, new CModelUndoCounter(m_undoRedo));
+        makeHeld(m_redoCounter, new CModelRedoCounter(m_undoRedo));
+        makeHeld(m_group, new CModelGroup(this));
+        makeHeld(m_ungroup, new CModelUngroup(this));
+    }
+    refreshDesignModels();
+    refreshSelectionModels();
     return true;
+}
+
+void CUICEbyCombinedDesign::releaseModels()
+{
+    letGo(m_drawer);
+    letGo(m_width);
+    letGo(m_height);
+    letGo(m_extent);
+    letGo(m_extentInch);
+    letGo(m_stitchingTime);
+    letGo(m_designSelector);
+    if (m_threadColor != nullptr) {
+        UIF::replaceHeld(m_threadColor, static_cast<CModelCurrentStopLayerThreadColor*>(nullptr));
+    }
+    letGo(m_threadCode);
+    letGo(m_threadBrand);
+    letGo(m_stopLayerModeModel);
+    letGo(m_hoopPosModeModel);
+    letGo(m_canDelete);
+    letGo(m_deleteAction);
+    letGo(m_canClone);
+    letGo(m_cloneAction);
+    letGo(m_groupAction);
+    letGo(m_ungroupAction);
+    letGo(m_moveUpAction);
+    letGo(m_moveDownAction);
+    letGo(m_undoAction);
+    letGo(m_multipleStopLayers);
+    letGo(m_hasDesign);
+    letGo(m_selectedChanged);
+    UIF::replaceHeld(m_undoCounter, static_cast<CModelUndoCounter*>(nullptr));
+    UIF::replaceHeld(m_redoCounter, static_cast<CModelRedoCounter*>(nullptr));
+    letGo(m_group);
+    letGo(m_ungroup);
+}
+
+void CUICEbyCombinedDesign::deinitialize(UICI::CUIConfirmationToken* token)
+{
+    if (m_threadBrand != nullptr) {
+        m_threadBrand->resetCuttingTool();
+    }
+    IUIThing::deinitialize(token);
+}
+
+void CUICEbyCombinedDesign::initialize(UICI::CUIConfirmationToken* token)
+{
+    if (m_threadBrand != nullptr) {
+        m_threadBrand->refreshThreadBrand();
+    }
+    IUIThing::initialize(token);
 }
 
 bool CUICEbyCombinedDesign::activate()
@@ -168,6 +283,8 @@ void CUICEbyCombinedDesign::terminate()
     UIF::replaceHeld(m_hoop, static_cast<CUICEbyModelHoop*>(nullptr));
     delete m_redrawTimer;
     m_redrawTimer = nullptr;
+    m_cachedDrawings.clear();
+    releaseModels();
     IUIThing::terminate();
     // Last: this may be the end of the object.
     m_reference.give(*this);
@@ -381,6 +498,7 @@ void CUICEbyCombinedDesign::selectDesign(std::int32_t index)
         index = kNoSelection;
     }
     m_selectedDesign = index;
+    notifySelectionOfDesign();
     UEPI::IDesign* const selected = index >= 0 ? getDesign(index) : nullptr;
     for (CDesignTransformationShare* share : m_shares) {
         share->setSelected(false);
@@ -403,6 +521,7 @@ void CUICEbyCombinedDesign::selectStopLayer(std::int32_t index)
     const std::int32_t owner = getDesignOfStopLayer(m_selectedStopLayer);
     if (m_selectedDesign >= 0 && owner >= 0 && owner != m_selectedDesign) {
         m_selectedDesign = owner;
+        notifySelectionOfDesign();
     }
     if (m_selectedStopLayer >= 0) {
         const std::int32_t first = getFirstStitchOfStopLayer(m_selectedStopLayer);
@@ -443,7 +562,9 @@ void CUICEbyCombinedDesign::setCurrentStitch(std::int32_t index)
     const std::int32_t owner = getDesignOfStopLayer(layer);
     if (m_selectedDesign >= 0 && owner >= 0 && owner != m_selectedDesign) {
         m_selectedDesign = owner;
+        notifySelectionOfDesign();
     }
+    dropCachedDrawings();
     notifyObservers();
     notifyStopLayerChanged(old, layer);
 }
@@ -454,6 +575,7 @@ void CUICEbyCombinedDesign::setStopLayerMode(bool on)
         return;
     }
     m_stopLayerMode = on;
+    refreshStopLayerModeText();
     if (on) {
         m_hoopPosMode = false;
     } else {
@@ -468,6 +590,9 @@ void CUICEbyCombinedDesign::setHoopPositionMode(bool on)
         return;
     }
     m_hoopPosMode = on;
+    if (m_hoopPosModeModel != nullptr) {
+        m_hoopPosModeModel->notifyObservers();
+    }
     if (on) {
         m_stopLayerMode = false;
     }
@@ -486,7 +611,9 @@ void CUICEbyCombinedDesign::designChanged(bool full, std::int32_t reason)
             m_redrawTimer->restart();
         }
     }
+    dropCachedDrawings();
     notifyObservers();
+    refreshDesignModels();
     // An observer may leave while it is called.
     const std::vector<IUIEbyDesignCB*> observers = m_observers;
     for (IUIEbyDesignCB* observer : observers) {
@@ -503,6 +630,11 @@ void CUICEbyCombinedDesign::setArtisticView(bool on)
     }
     s_artisticView = on;
     designChanged(false, on ? IUIEbyDesignCB::kReasonArtisticViewOn : IUIEbyDesignCB::kReasonArtisticViewOff);
+}
+
+void CUICEbyCombinedDesign::dropCachedDrawings()
+{
+    m_cachedDrawings.clear();
 }
 
 void CUICEbyCombinedDesign::removeAllDesigns()
@@ -670,7 +802,275 @@ bool CUICEbyCombinedDesign::getHoopCentre(SPosition& centre) const
 
 void CUICEbyCombinedDesign::refreshStopLayerModels()
 {
-    m_stopLayerSelector->notifyObservers();
+    m_stopLayerSelector->clearText();
+    m_stopLayerSelector->notifyAll();
+    if (m_threadColor != nullptr) {
+        m_threadColor->rebuild();
+        m_threadColor->notifyObservers();
+    }
+    if (m_threadCode != nullptr) {
+        m_threadCode->refresh();
+        m_threadCode->notifyObservers();
+    }
+    if (m_threadBrand != nullptr) {
+        m_threadBrand->refreshThreadBrand();
+    }
+}
+
+void CUICEbyCombinedDesign::notifySelectionOfDesign()
+{
+    if (m_designSelector != nullptr) {
+        m_designSelector->refreshText();
+        m_designSelector->notifyObservers();
+        m_designSelector->getModelIsLetteringDesign()->notifyObservers();
+    }
+    if (m_canDelete != nullptr) {
+        m_canDelete->notifyObservers();
+    }
+    if (m_canClone != nullptr) {
+        m_canClone->notifyObservers();
+    }
+}
+
+void CUICEbyCombinedDesign::refreshSelectionModels()
+{
+    notifySelectionOfDesign();
+    refreshStopLayerModels();
+    refreshStopLayerModeText();
+    if (m_multipleStopLayers != nullptr) {
+        m_multipleStopLayers->notifyObservers();
+    }
+    if (m_hasDesign != nullptr) {
+        m_hasDesign->notifyObservers();
+    }
+}
+
+void CUICEbyCombinedDesign::refreshDesignModels()
+{
+    for (CTextModel* text :
+         std::initializer_list<CTextModel*>{m_width, m_height, m_extent, m_extentInch, m_stitchingTime}) {
+        if (text != nullptr) {
+            text->refresh();
+            text->notifyObservers();
+        }
+    }
+    for (UIF::CUIFModel* counter :
+         std::initializer_list<UIF::CUIFModel*>{m_undoCounter, m_redoCounter, m_group, m_ungroup}) {
+        if (counter != nullptr) {
+            counter->notifyObservers();
+        }
+    }
+}
+
+void CUICEbyCombinedDesign::refreshStopLayerModeText()
+{
+    if (m_stopLayerModeModel != nullptr) {
+        m_stopLayerModeModel->setCount(getStopLayerCount());
+        m_stopLayerModeModel->notifyObservers();
+    }
+}
+
+UIF::CUIFValueModel* CUICEbyCombinedDesign::getModelStopLayerSelector()
+{
+    return m_stopLayerSelector;
+}
+
+UIF::CUIFPresentationModel* CUICEbyCombinedDesign::getModelIsLetteringDesign() const
+{
+    return m_designSelector != nullptr ? m_designSelector->getModelIsLetteringDesign() : nullptr;
+}
+
+CUICEbyCombinedDesign::CActionUndo* CUICEbyCombinedDesign::createActionUndo()
+{
+    return new CActionUndo(this);
+}
+
+CUICEbyCombinedDesign::CActionRedo* CUICEbyCombinedDesign::createActionRedo()
+{
+    return new CActionRedo(this);
+}
+
+CUICEbyCombinedDesign::CActionMoveUpSelectedDesign* CUICEbyCombinedDesign::createActionMoveUpSelectedDesign()
+{
+    return new CActionMoveUpSelectedDesign(this);
+}
+
+CUICEbyCombinedDesign::CActionMoveDownSelectedDesign* CUICEbyCombinedDesign::createActionMoveDownSelectedDesign()
+{
+    return new CActionMoveDownSelectedDesign(this);
+}
+
+CUICEbyCombinedDesign::CActionResetTransformations* CUICEbyCombinedDesign::createActionResetTransformations()
+{
+    return new CActionResetTransformations(this);
+}
+
+bool CUICEbyCombinedDesign::canDeleteSelectedDesign()
+{
+    const std::int32_t count = getDesignCount();
+    if (s_extendedView) {
+        return count >= 1;
+    }
+    return m_selectedDesign >= 0 && count >= 2;
+}
+
+bool CUICEbyCombinedDesign::canGroupSelectedDesign()
+{
+    if (m_combined == nullptr) {
+        return false;
+    }
+    if (m_selectedDesign >= 0) {
+        UEPI::IDesign* const design = getDesign(m_selectedDesign);
+        return design != nullptr && m_combined->canGroup(design->getId(), 2);
+    }
+    UEPI::IDesign* const first = getDesign(0);
+    return first != nullptr && getDesignCount() >= 2 && m_combined->canGroup(first->getId(), 0);
+}
+
+bool CUICEbyCombinedDesign::canUngroupSelectedDesign()
+{
+    UEPI::IDesign* const design = m_selectedDesign >= 0 ? getDesign(m_selectedDesign) : nullptr;
+    return design != nullptr && m_combined != nullptr && m_combined->canSplit(design->getId());
+}
+
+namespace {
+
+void traceNotYet(const char* operation)
+{
+    if (TCSI::isTraceLevelEnabled(TCSI::Channel::UICEby, TCSI::kInfo)) {
+        TCSI::trace(TCSI::Channel::UICEby, TCSI::kInfo, TCSI::kDefault,
+                    std::string("CUICEbyCombinedDesign: ") + operation + " not offered yet");
+    }
+}
+
+}  // namespace
+
+void CUICEbyCombinedDesign::deleteSelectedDesign()
+{
+    traceNotYet("deleteSelectedDesign");
+}
+
+void CUICEbyCombinedDesign::cloneSelectedDesign()
+{
+    traceNotYet("cloneSelectedDesign");
+}
+
+void CUICEbyCombinedDesign::groupDesigns(UEPI::IDesign* /*first*/, std::int32_t /*count*/, bool /*record*/)
+{
+    traceNotYet("groupDesigns");
+}
+
+void CUICEbyCombinedDesign::ungroupSelectedDesign(bool /*record*/)
+{
+    traceNotYet("ungroupSelectedDesign");
+}
+
+void CUICEbyCombinedDesign::moveSelectedDesignLayer(bool /*towardsStart*/)
+{
+    traceNotYet("moveSelectedDesignLayer");
+}
+
+void CUICEbyCombinedDesign::resetTransformations()
+{
+    traceNotYet("resetTransformations");
+}
+
+void CUICEbyCombinedDesign::undo()
+{
+    if (m_undoRedo->undo()) {
+        syncTransformationShares();
+        refreshSelectionModels();
+        designChanged(true, IUIEbyDesignCB::kReasonOrdinary);
+    }
+}
+
+void CUICEbyCombinedDesign::redo()
+{
+    if (m_undoRedo->redo()) {
+        syncTransformationShares();
+        refreshSelectionModels();
+        designChanged(true, IUIEbyDesignCB::kReasonOrdinary);
+    }
+}
+
+std::int32_t CUICEbyCombinedDesign::getStopLayerType(UEPI::IStopLayer* layer)
+{
+    return layer != nullptr ? layer->getLayerType() : 0;
+}
+
+UIF::CUIFColor CUICEbyCombinedDesign::getStopLayerColour(UEPI::IStopLayer* layer)
+{
+    UEPI::IThreadData* const thread = layer != nullptr ? layer->getThreadData() : nullptr;
+    if (thread == nullptr) {
+        return UIF::CUIFColor();
+    }
+    return UIF::CUIFColor(thread->getRed(), thread->getGreen(), thread->getBlue(), 0);
+}
+
+UEPI::CDesignExtent CUICEbyCombinedDesign::getStopLayerBoundingBox(UEPI::IStopLayer* layer)
+{
+    UEPI::CDesignExtent box;
+    if (layer == nullptr) {
+        return box;
+    }
+    const UEPI::CIteratorAccess<UEPI::IStitchIterator*> stitches = layer->getStitchIterator();
+    if (stitches.isNull()) {
+        return box;
+    }
+    bool any = false;
+    float left = 0.0F;
+    float right = 0.0F;
+    float bottom = 0.0F;
+    float top = 0.0F;
+    for (UEPI::IStitchCoord* stitch = stitches->next(); stitch != nullptr; stitch = stitches->next()) {
+        float x = 0.0F;
+        float y = 0.0F;
+        stitch->getPosition(x, y);
+        if (!any) {
+            left = right = x;
+            bottom = top = y;
+            any = true;
+        } else {
+            left = std::min(left, x);
+            right = std::max(right, x);
+            bottom = std::min(bottom, y);
+            top = std::max(top, y);
+        }
+    }
+    if (any) {
+        const auto whole = [](float value) {
+            return static_cast<std::int32_t>(std::clamp(std::floor(value), -2.0e9F, 2.0e9F));
+        };
+        box.set(whole(left), whole(std::ceil(right)), whole(bottom), whole(std::ceil(top)));
+    }
+    return box;
+}
+
+bool CUICEbyCombinedDesign::isRhinestoneOnly()
+{
+    return isRhinestoneOnly(m_combined);
+}
+
+bool CUICEbyCombinedDesign::isRhinestoneOnly(UEPI::IDesign* design)
+{
+    return design != nullptr && hasOnlyStoneLayers(*design);
+}
+
+std::int32_t CUICEbyCombinedDesign::stitchesPerMinute(std::int32_t percent, std::int32_t fallback)
+{
+    std::int32_t limit = 0;
+    if (!PARI::getLongParameterValue(kParamSpeedLimit, limit)) {
+        return fallback;
+    }
+    // A limit too small (or negative) would divide by zero: at least one stitch a minute.
+    const std::int64_t perMinute = static_cast<std::int64_t>(limit) * percent / 100;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(perMinute, 1, std::numeric_limits<std::int32_t>::max()));
+}
+
+std::int32_t CUICEbyCombinedDesign::getStitchingMinutes(UEPI::IDesign* design)
+{
+    const std::int32_t stitches = getStitchCount(design);
+    return stitches / stitchesPerMinute(kDesignTimePercent, 580);
 }
 
 std::int32_t CUICEbyCombinedDesign::getFirstStitchOfStopLayer(std::int32_t layerIndex)

@@ -7,6 +7,7 @@
 #include "EBYI/CMsgEBYStitchData.h"
 #include "PARI/CMsgPARChangeParameter.h"
 #include "UEPI/CDesignExtent.h"
+#include "UIF/CUIFColor.h"
 #include "UICI/IUIThing.h"
 #include "UICUtil/CThingReference.h"
 #include "UIF/CUIFPresentationModel.h"
@@ -17,9 +18,22 @@
 #include "oxf/OMProtected.h"
 
 #include <cstdint>
+#include <list>
 #include <vector>
 
 class OMThread;
+class PegThing;
+class PegOwnedBitmap;
+
+namespace PARI {
+class CParameter;
+}
+namespace PCC {
+class CCatalogEntry;
+}
+namespace SDDI {
+class CDeviceCatalogReader;
+}
 
 namespace UEPI {
 class ICombinedDesign;
@@ -30,9 +44,11 @@ class IStopLayer;
 namespace UICEby {
 
 class CCmdBaseDesign;
+class CCoordinateMapping;
 class CDesignTransformationShare;
 class CUICEbyModelHoop;
 class CUndoRedoControl;
+class CWidgetBitmapPool;
 
 // One per embroidery application, registered as a thing of the sub-application
 // and used on the window thread. `activate` binds a new combined design of the
@@ -72,6 +88,56 @@ public:
         std::int32_t y{0};
     };
 
+    // The models and actions the window binds (CUICEbyCombinedDesignModels.h).
+    class CTextModel;
+    class CModelDesignWidth;
+    class CModelDesignHeight;
+    class CModelDesignExtent;
+    class CModelDesignExtentInch;
+    class CModelStitchingTime;
+    class CModelCurrentStopLayerThreadCode;
+    class CModelCurrentStopLayerThreadBrand;
+    class CModelCurrentStopLayerThreadColor;
+    class CModelDesignSelector;
+    class CModelStopLayerSelector;
+    class CModelColor;
+    class CModelStopLayerType;
+    class CModelBrightColor;
+    class CModelStopLayerMode;
+    class CModelHoopPosMode;
+    class CModelGroup;
+    class CModelUngroup;
+    class CModelUndoCounter;
+    class CModelRedoCounter;
+    class CModelHasDesign;
+    class CModelHasMultipleStopLayers;
+    class CModelCanCloneSelectedDesign;
+    class CModelCanDeleteSelectedDesign;
+    class CModelSelectedDesignChanged;
+    class CAction;
+    class CActionCloneSelectedDesign;
+    class CActionDeleteSelectedDesign;
+    class CActionGroupSelectedDesign;
+    class CActionUngroupSelectedDesign;
+    class CActionMoveUpSelectedDesign;
+    class CActionMoveDownSelectedDesign;
+    class CActionUndo;
+    class CActionRedo;
+    class CActionResetTransformations;
+    // The drawing (CUICEbyCombinedDesignDrawing.cpp).
+    class CDrawer;
+    struct CCachedDrawing;
+
+    // The drawings kept for reuse at most.
+    static constexpr std::size_t kCachedDrawings = 3;
+    // The divisors of the stitching times (stitches per minute at "EBY_SPEED_LIMIT" x percent / 100).
+    static constexpr std::int32_t kDesignTimePercent = 58;
+    static constexpr std::int32_t kLayerTimePercent = 70;
+    static constexpr std::int32_t kParamSpeedLimit = 308;      // "EBY_SPEED_LIMIT"
+    static constexpr std::int32_t kParamUseCuttingTool = 495;  // "EBY_USE_CUTTING_TOOL"
+    static constexpr std::int32_t kParamTrueColor = 814;       // "EBY_TRUE_COLOR_ACTIVATED"
+    static constexpr std::int32_t kParamThumbnail = 44;        // "VXK_THUMBNAIL"
+
     // Restores the artistic view 700 ms after the last change.
     class CArtisticViewRedrawTimer : public MSGI::CMsgTimer::CMsgTimerReceiver {
     public:
@@ -101,9 +167,13 @@ public:
     static bool isChooseHoopBySize() { return s_chooseHoopBySize; }
     // Back to the settings of the start (tests).
     static void resetSettings();
+    // The pool of the widget-sized bitmaps of the cached drawings.
+    static CWidgetBitmapPool& bitmapPool();
 
     // The life cycle.
     bool isReady() override;
+    void deinitialize(UICI::CUIConfirmationToken* token) override;
+    void initialize(UICI::CUIConfirmationToken* token) override;
     bool activate() override;
     void terminate() override;
 
@@ -125,10 +195,10 @@ public:
     std::int32_t getSelectedDesignIndex() const { return m_selectedDesign; }
     // Null when none is selected.
     UEPI::IStopLayer* getSelectedStopLayer();
-    std::int32_t getSelectedStopLayerIndex() const { return m_selectedStopLayer; }
+    virtual std::int32_t getSelectedStopLayerIndex() const { return m_selectedStopLayer; }
     // Null below 0 or past the end.
     UEPI::IStopLayer* getStopLayer(std::int32_t index);
-    std::int32_t getStopLayerCount();
+    virtual std::int32_t getStopLayerCount();
     // The index of the first stop layer of the design at `designIndex` (0 below 0).
     std::int32_t getFirstStopLayerOfDesign(std::int32_t designIndex);
     // The index of the design that holds the stop layer; -1 when none does.
@@ -211,11 +281,110 @@ public:
 
     // The stop layer chosen for stitching; its highest value is the last stop
     // layer. Counted: widgets that show it hold it, possibly past the design.
-    UIF::CUIFValueModel* getModelStopLayerSelector() { return m_stopLayerSelector; }
+    UIF::CUIFValueModel* getModelStopLayerSelector();
+
+    // The models and actions `isReady` makes, as they are (null before it and
+    // after `terminate`); not retained for the caller.
+    CDrawer* getDrawer() const { return m_drawer; }
+    CModelDesignWidth* getModelDesignWidth() const { return m_width; }
+    CModelDesignHeight* getModelDesignHeight() const { return m_height; }
+    CModelDesignExtent* getModelDesignExtent() const { return m_extent; }
+    CModelDesignExtentInch* getModelDesignExtentInch() const { return m_extentInch; }
+    CModelStitchingTime* getModelStitchingTime() const { return m_stitchingTime; }
+    CModelDesignSelector* getModelDesignSelector() const { return m_designSelector; }
+    UIF::CUIFPresentationModel* getModelIsLetteringDesign() const;
+    CModelCurrentStopLayerThreadColor* getModelCurrentStopLayerThreadColor() const { return m_threadColor; }
+    CModelCurrentStopLayerThreadCode* getModelCurrentStopLayerThreadCode() const { return m_threadCode; }
+    CModelCurrentStopLayerThreadBrand* getModelCurrentStopLayerThreadBrand() const { return m_threadBrand; }
+    CModelStopLayerMode* getModelStopLayerMode() const { return m_stopLayerModeModel; }
+    CModelHoopPosMode* getModelHoopPosMode() const { return m_hoopPosModeModel; }
+    CModelCanDeleteSelectedDesign* getModelCanDeleteSelectedDesign() const { return m_canDelete; }
+    CModelCanCloneSelectedDesign* getModelCanCloneSelectedDesign() const { return m_canClone; }
+    CModelHasMultipleStopLayers* getModelHasMultipleStopLayers() const { return m_multipleStopLayers; }
+    CModelHasDesign* getModelHasDesign() const { return m_hasDesign; }
+    CModelSelectedDesignChanged* getModelSelectedDesignChanged() const { return m_selectedChanged; }
+    CModelUndoCounter* getModelUndoCounter() const { return m_undoCounter; }
+    CModelRedoCounter* getModelRedoCounter() const { return m_redoCounter; }
+    CModelGroup* getModelGroup() const { return m_group; }
+    CModelUngroup* getModelUngroup() const { return m_ungroup; }
+    CActionDeleteSelectedDesign* getActionDeleteSelectedDesign() const { return m_deleteAction; }
+    CActionCloneSelectedDesign* getActionCloneSelectedDesign() const { return m_cloneAction; }
+    CActionGroupSelectedDesign* getActionGroupSelectedDesign() const { return m_groupAction; }
+    CActionUngroupSelectedDesign* getActionUngroupSelectedDesign() const { return m_ungroupAction; }
+    // New actions (count 0) for the window builder.
+    CActionUndo* createActionUndo();
+    CActionRedo* createActionRedo();
+    CActionMoveUpSelectedDesign* createActionMoveUpSelectedDesign();
+    CActionMoveDownSelectedDesign* createActionMoveDownSelectedDesign();
+    CActionResetTransformations* createActionResetTransformations();
+
+    // The editing operations behind the actions. Until the editing of the
+    // designs comes they only answer the queries; undo and redo replay the
+    // undo and redo control.
+    bool canDeleteSelectedDesign();
+    bool canGroupSelectedDesign();
+    bool canUngroupSelectedDesign();
+    virtual void deleteSelectedDesign();
+    virtual void cloneSelectedDesign();
+    virtual void groupDesigns(UEPI::IDesign* first, std::int32_t count, bool record);
+    virtual void ungroupSelectedDesign(bool record);
+    virtual void moveSelectedDesignLayer(bool towardsStart);
+    virtual void resetTransformations();
+    void undo();
+    void redo();
+
+    // Small queries of the models and the drawing.
+    // The type of `layer`; 0 for null.
+    static std::int32_t getStopLayerType(UEPI::IStopLayer* layer);
+    // The thread colour of `layer` (red, green, blue); an unused colour for null.
+    static UIF::CUIFColor getStopLayerColour(UEPI::IStopLayer* layer);
+    // The smallest and largest x and y of every stitch of `layer`; empty for null.
+    static UEPI::CDesignExtent getStopLayerBoundingBox(UEPI::IStopLayer* layer);
+    // Every stop layer a rhinestone layer (types 6 to 9); false for null.
+    static bool isRhinestoneOnly(UEPI::IDesign* design);
+    bool isRhinestoneOnly();
+    // The stitches of `design` (of the combined design when null) divided by
+    // the stitches sewn per minute.
+    std::int32_t getStitchingMinutes(UEPI::IDesign* design);
+    // Stitches per minute at "EBY_SPEED_LIMIT" x `percent` / 100 (`fallback`
+    // without a value); at least 1.
+    static std::int32_t stitchesPerMinute(std::int32_t percent, std::int32_t fallback);
+    // "%d" of the stop-layer count into the stop-layer mode's text, then notifies it.
+    void refreshStopLayerModeText();
+    // The texts and states of the selection models after a change of the designs.
+    void refreshSelectionModels();
+
+    // Drawing (see CUICEbyCombinedDesignDrawing.cpp). `widget` is the kit
+    // object drawn into (its rectangle, on the kit's screen).
+    void drawDesigns(PegThing* widget, const CCoordinateMapping& mapping, bool useCache, bool dimAll, bool smooth);
+    void drawDesign(PegThing* widget, const CCoordinateMapping& mapping, std::int32_t index);
+    // Into `target` (its own pixels, origin at the widget's top-left) when given, else onto the screen.
+    void drawStopLayer(PegThing* widget, const CCoordinateMapping& mapping, UEPI::IStopLayer* layer, bool normal,
+                       PegOwnedBitmap* target);
+    // A counted "VXK_THUMBNAIL" parameter (the caller releases it) with the
+    // picture of `design` (every design when null) in a bitmap stream ("bmp"
+    // with `bmp`, else "peg"); 0 for a side gives the default size. Null when
+    // no picture can be made. Holds the design lock.
+    PARI::CParameter* createPreviewImage(std::int32_t width, std::int32_t height, UEPI::IDesign* design, bool bmp);
+    // The same of a design file read through `reader` into a combined design
+    // of its own; null without a design manager or when the file gives no
+    // design that fits the stitch memory.
+    PARI::CParameter* createPreviewImageOfFile(SDDI::CDeviceCatalogReader& reader, const PCC::CCatalogEntry& entry,
+                                               std::int32_t width, std::int32_t height, bool bmp);
+    std::size_t getCachedDrawingCount() const { return m_cachedDrawings.size(); }
+    // Whether a finished drawing of the widget's size with `mapping` is kept.
+    bool isCached(const PegThing* widget, const CCoordinateMapping& mapping) const;
+    void dropCachedDrawings();
 
 private:
     // The stop-layer models after a change of the selected stop layer.
     void refreshStopLayerModels();
+    // The texts of the size and time models; the counters notified.
+    void refreshDesignModels();
+    // The design selector's text, it, its lettering model and the can-delete and can-clone models.
+    void notifySelectionOfDesign();
+    void releaseModels();
+    void drawCachedDesigns(PegThing* widget, const CCoordinateMapping& mapping, bool dimAll, PegOwnedBitmap* target);
     // The stitch index where the stop layer begins.
     std::int32_t getFirstStitchOfStopLayer(std::int32_t layerIndex);
     void notifyStopLayerChanged(std::int32_t oldLayer, std::int32_t newLayer);
@@ -245,7 +414,36 @@ private:
     std::int32_t m_currentStitch{kNoStitch};
     std::int32_t m_selectedStopLayer{kNoSelection};
     CArtisticViewRedrawTimer* m_redrawTimer{nullptr};
-    UIF::CUIFDefaultValueModel* m_stopLayerSelector;
+    CModelStopLayerSelector* m_stopLayerSelector{nullptr};
+    CDrawer* m_drawer{nullptr};
+    CModelDesignWidth* m_width{nullptr};
+    CModelDesignHeight* m_height{nullptr};
+    CModelDesignExtent* m_extent{nullptr};
+    CModelDesignExtentInch* m_extentInch{nullptr};
+    CModelStitchingTime* m_stitchingTime{nullptr};
+    CModelDesignSelector* m_designSelector{nullptr};
+    CModelCurrentStopLayerThreadColor* m_threadColor{nullptr};
+    CModelCurrentStopLayerThreadCode* m_threadCode{nullptr};
+    CModelCurrentStopLayerThreadBrand* m_threadBrand{nullptr};
+    CModelStopLayerMode* m_stopLayerModeModel{nullptr};
+    CModelHoopPosMode* m_hoopPosModeModel{nullptr};
+    CModelCanDeleteSelectedDesign* m_canDelete{nullptr};
+    CActionDeleteSelectedDesign* m_deleteAction{nullptr};
+    CModelCanCloneSelectedDesign* m_canClone{nullptr};
+    CActionCloneSelectedDesign* m_cloneAction{nullptr};
+    CActionGroupSelectedDesign* m_groupAction{nullptr};
+    CActionUngroupSelectedDesign* m_ungroupAction{nullptr};
+    CActionMoveUpSelectedDesign* m_moveUpAction{nullptr};
+    CActionMoveDownSelectedDesign* m_moveDownAction{nullptr};
+    CActionUndo* m_undoAction{nullptr};
+    CModelHasMultipleStopLayers* m_multipleStopLayers{nullptr};
+    CModelHasDesign* m_hasDesign{nullptr};
+    CModelSelectedDesignChanged* m_selectedChanged{nullptr};
+    CModelUndoCounter* m_undoCounter{nullptr};
+    CModelRedoCounter* m_redoCounter{nullptr};
+    CModelGroup* m_group{nullptr};
+    CModelUngroup* m_ungroup{nullptr};
+    std::list<CCachedDrawing> m_cachedDrawings;
     CUICEbyModelHoop* m_hoop{nullptr};
     CUndoRedoControl* m_undoRedo{nullptr};
     std::vector<IUIEbyDesignCB*> m_observers;

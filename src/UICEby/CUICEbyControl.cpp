@@ -19,6 +19,8 @@
 #include "OSSI/Assert.h"
 #include "PARI/CParameter.h"
 #include "PARI/CVariant.h"
+#include "SDDI/CSynchronousStorageDeviceCatalog.h"
+#include "oxf/OMProtected.h"
 
 #include <algorithm>
 #include <cmath>
@@ -871,6 +873,31 @@ void CUICEbyControl::visitFolder(const CFolderRef& folder)
 void CUICEbyControl::onCatalogError()
 {
     queue(new evUICEbyError);
+}
+
+PARI::CParameterRef CUICEbyControl::getEntryInfo(SDDI::ILogicDevice* device, const PCC::CCatalogNodeRef& folder,
+                                                 const PCC::CCatalogEntry& entry)
+{
+    CUICEbyCombinedDesign* const design = m_combinedDesign;
+    auto* const folderNode =
+        folder.isNull() ? nullptr : dynamic_cast<PCC::CCatalogFolder*>(const_cast<PCC::CCatalogNode*>(folder.get()));
+    if (device == nullptr || folderNode == nullptr || design == nullptr) {
+        return {};
+    }
+    const OMResourceGuard guard(design->getLock());
+    SDDI::CSynchronousStorageDeviceCatalog catalog(device, PCC::CCatalogFolderRef(folderNode));
+    const SDDI::CDeviceCatalogReaderRef reader =
+        catalog.openReader(PCC::CCatalogEntryRef(const_cast<PCC::CCatalogEntry*>(&entry)));
+    if (reader.isNull()) {
+        return {};
+    }
+    PARI::CParameter* const preview = design->createPreviewImageOfFile(*reader, entry, 0, 0, true);
+    PARI::CParameterRef result(preview);
+    if (preview != nullptr) {
+        // The reference `createPreviewImageOfFile` handed over is now the holder's.
+        preview->release();
+    }
+    return result;
 }
 
 void CUICEbyControl::onReaderReceived(const SDDI::CDeviceCatalogReaderRef& reader, const PCC::CCatalogNodeRef& node)

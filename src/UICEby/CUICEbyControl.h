@@ -285,6 +285,10 @@ public:
     void onCatalogError() override;
     void onCatalogChanged() override {}
     void onReaderReceived(const SDDI::CDeviceCatalogReaderRef& reader, const PCC::CCatalogNodeRef& node) override;
+    // The preview of the entry's design, read through a synchronous catalog
+    // of the device (the thumbnail generator's thread for folders on a card).
+    PARI::CParameterRef getEntryInfo(SDDI::ILogicDevice* device, const PCC::CCatalogNodeRef& folder,
+                                     const PCC::CCatalogEntry& entry) override;
     void onWriterReceived(const SDDI::CDeviceCatalogWriterRef& writer, const PCC::CCatalogNodeRef& node) override;
     void onUniqueEntryName(const std::string& name) override;
 

@@ -23,7 +23,10 @@
 #include "UICEby/CUIActionEbyUndoSkipStitches.h"
 #include "UICEby/CUIActionEbyWait.h"
 #include "UICEby/CUIActionEbyTransformDesign.h"
+#include "UICEby/CUICEbyColorWheel.h"
 #include "UICEby/CUICEbyCombinedDesign.h"
+#include "UICEby/CUICEbyCombinedDesignModels.h"
+#include "UICEby/CUICEbyModelDesignStack.h"
 #include "UICEby/CUICEbyControl.h"
 #include "UICEby/CUICEbyDrawer.h"
 #include "UICEby/CUICEbyEndlessEby.h"
@@ -31,7 +34,10 @@
 #include "UICEby/CUICEbyModelIncrementKnobActions.h"
 #include "UICEby/CUICEbyThreadBrand.h"
 
+#include "OSSI/Assert.h"
 #include "UICI/CUIParameters.h"
+#include "UICUtil/CUIModelText.h"
+#include "UIF/CUIFWidget.h"
 #include "UICUtil/CUIModelMaindriveRunning.h"
 #include "UICUtil/CUIModelSYMRunMode.h"
 #include "UICUtil/CUIModelValue.h"
@@ -232,6 +238,74 @@ UIF::IUIFActionCB* CUICEbyWinMain::createActionSetMode(std::int32_t mode) const
 {
     CUICEbyControl* const control = getControl();
     return control != nullptr ? control->createActionSetMode(mode) : nullptr;
+}
+
+UIF::IUIFActionCB* CUICEbyWinMain::createActionSetPendingMode(std::int32_t mode) const
+{
+    CUICEbyControl* const control = getControl();
+    return control != nullptr ? control->createActionSetPendingMode(mode) : nullptr;
+}
+
+CUICEbyWinMain::CActionGestureDelete* CUICEbyWinMain::createActionGestureDelete() const
+{
+    CUICEbyCombinedDesign* const design = getCombinedDesign();
+    UIF::IUIFActionCB* const remove = design != nullptr ? design->getActionDeleteSelectedDesign() : nullptr;
+    if (!VXK_CHECK(remove != nullptr, kSource, kAssertNoDeleteAction)) {
+        return nullptr;
+    }
+    return new CActionGestureDelete(remove);
+}
+
+CUICEbyColorWheel* CUICEbyWinMain::getColorWheel() const
+{
+    if (m_app == nullptr) {
+        return nullptr;
+    }
+    return CUICEbyColorWheel::processWheel(m_app->combinedDesign(), m_app->threadBrand());
+}
+
+CUICEbyModelDesignStack* CUICEbyWinMain::createModelDesignStack() const
+{
+    return m_app != nullptr ? new CUICEbyModelDesignStack(m_app->combinedDesign(), m_app->controller()) : nullptr;
+}
+
+CUICEbyModelDesignStackAdd* CUICEbyWinMain::createModelDesignStackAdd() const
+{
+    return m_app != nullptr ? CUICEbyModelDesignStackAdd::instance(m_app->combinedDesign(), m_app->controller())
+                            : nullptr;
+}
+
+UICUtil::CUIModelText* CUICEbyWinMain::getModelControlText() const
+{
+    CUICEbyControl* const control = getControl();
+    return control != nullptr ? control->getModelDesignNumber() : nullptr;
+}
+
+CUICEbyWinMain::CActionGestureDelete::CActionGestureDelete(UIF::IUIFActionCB* remove) : m_remove(remove)
+{
+    if (m_remove != nullptr) {
+        m_remove->retain();
+    }
+}
+
+CUICEbyWinMain::CActionGestureDelete::~CActionGestureDelete()
+{
+    if (m_remove != nullptr) {
+        m_remove->release();
+    }
+}
+
+void CUICEbyWinMain::CActionGestureDelete::run(UIF::CUIFWidget* widget, std::uint16_t x, std::uint16_t /*y*/)
+{
+    if (widget == nullptr || m_remove == nullptr) {
+        return;
+    }
+    // The position comes as the low 16 bits of a screen coordinate.
+    const auto signedX = static_cast<std::int16_t>(x);
+    const PegRect& rect = widget->getRect();
+    if (signedX < rect.left || signedX > rect.right) {
+        m_remove->execute(widget);
+    }
 }
 
 UIF::CUIFValueModel* CUICEbyWinMain::getModelTutorialIsActive() const

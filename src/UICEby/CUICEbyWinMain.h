@@ -2,6 +2,7 @@
 #pragma once
 
 #include "UICI/IUIWinAdapter.h"
+#include "UIF/IUIFActionCB.h"
 
 #include <cstdint>
 
@@ -12,6 +13,7 @@ class IUIFActionCB;
 
 namespace UICUtil {
 class CUIModelMaindriveRunning;
+class CUIModelText;
 class CUIModelSYMRunMode;
 class CUIModelSYMSubMode;
 class CUIStorageDeviceCatalog;
@@ -21,7 +23,10 @@ class CUIVFMActionDelegator;
 namespace UICEby {
 
 class CUICEbyApp;
+class CUICEbyColorWheel;
 class CUICEbyCombinedDesign;
+class CUICEbyModelDesignStack;
+class CUICEbyModelDesignStackAdd;
 class CUICEbyControl;
 class CUICEbyDrawer;
 class CUICEbyEndlessEby;
@@ -49,6 +54,23 @@ class CUICEbyWinMain : public UICI::IUIWinAdapter {
 public:
     // The application the adapter is made over.
     using App = CUICEbyApp;
+    static constexpr const char* kSource = "CUICEbyWinMain";
+    static constexpr std::int32_t kAssertNoDeleteAction = 1;
+
+    // Run with a release position: runs the combined design's delete action
+    // (held) when x lies left of the widget's first column or right of its
+    // last one; the y is not looked at.
+    class CActionGestureDelete : public UIF::IUIFActionPosCB {
+    public:
+        explicit CActionGestureDelete(UIF::IUIFActionCB* remove);
+        ~CActionGestureDelete() override;
+        CActionGestureDelete(const CActionGestureDelete&) = delete;
+        CActionGestureDelete& operator=(const CActionGestureDelete&) = delete;
+        void run(UIF::CUIFWidget* widget, std::uint16_t x, std::uint16_t y) override;
+
+    private:
+        UIF::IUIFActionCB* m_remove;
+    };
 
     explicit CUICEbyWinMain(CUICEbyApp* app);
     ~CUICEbyWinMain() override;
@@ -101,6 +123,19 @@ public:
     // its build).
     CUIActionEbySelectDesignByNumber* getActionSelectDesignByNumber() const;
     UIF::IUIFActionCB* createActionSetMode(std::int32_t mode) const;
+    UIF::IUIFActionCB* createActionSetPendingMode(std::int32_t mode) const;
+    // A new action (count 0) over the combined design's delete action; null,
+    // after the assertion "CUICEbyWinMain" 1, when there is none.
+    CActionGestureDelete* createActionGestureDelete() const;
+    // The process's colour wheel, made over this application's design and
+    // thread brand by the first window that asks.
+    CUICEbyColorWheel* getColorWheel() const;
+    // A new stack model (count 0) for each list.
+    CUICEbyModelDesignStack* createModelDesignStack() const;
+    // The process's stack with the add entry, the same while it lives.
+    CUICEbyModelDesignStackAdd* createModelDesignStackAdd() const;
+    // The controller's design-number text.
+    UICUtil::CUIModelText* getModelControlText() const;
     UIF::CUIFValueModel* getModelTutorialIsActive() const;
 
     CUICEbyApp* app() const { return m_app; }

@@ -100,6 +100,8 @@ public:
     UIF::CUIFValueModel* zoomLevelModel() const { return m_zoomLevel; }
     UIF::CUIFValueModel* designStackModel() const { return m_designStack; }
     UIF::CUIFValueModel* stopLayerModeModel() const { return m_stopLayerMode; }
+    // The combined design's stitching time (a plain model without one).
+    UIF::CUIFPresentationModel* stitchingTimeModel();
 
 private:
     UIF::CUIFCardDeck* buildWindowDeck(CTreeBuilder& builder);

@@ -58,26 +58,4 @@ bool CModelCanSelectDesign::isEnabled()
     return m_direction == 0 ? value < m_stack->maximum() - 1.0f : value > m_stack->minimum();
 }
 
-CActionGestureDelete::CActionGestureDelete(UIF::IUIFActionCB* remove)
-{
-    UIF::replaceHeld(m_remove, remove);
-}
-
-CActionGestureDelete::~CActionGestureDelete()
-{
-    UIF::replaceHeld(m_remove, static_cast<UIF::IUIFActionCB*>(nullptr));
-}
-
-void CActionGestureDelete::run(UIF::CUIFWidget* widget, std::uint16_t x, std::uint16_t /*y*/)
-{
-    if (widget == nullptr || m_remove == nullptr) {
-        return;
-    }
-    const auto column = static_cast<std::int16_t>(x);
-    const PegRect& rect = widget->getRect();
-    if (column < rect.left || column > rect.right) {
-        m_remove->execute(widget);
-    }
-}
-
 }  // namespace UIM43::EbyStandIn

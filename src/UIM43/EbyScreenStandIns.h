@@ -61,19 +61,4 @@ private:
     std::int32_t m_direction;
 };
 
-// Run on a pointer release with its position: runs `remove` (may be null:
-// nothing) when the release's x (screen, signed 16 bits) lies left of the
-// widget's first column or right of its last one; the y is not looked at.
-class CActionGestureDelete : public UIF::IUIFActionPosCB {
-public:
-    explicit CActionGestureDelete(UIF::IUIFActionCB* remove);
-    ~CActionGestureDelete() override;
-    CActionGestureDelete(const CActionGestureDelete&) = delete;
-    CActionGestureDelete& operator=(const CActionGestureDelete&) = delete;
-    void run(UIF::CUIFWidget* widget, std::uint16_t x, std::uint16_t y) override;
-
-private:
-    UIF::IUIFActionCB* m_remove{nullptr};
-};
-
 }  // namespace UIM43::EbyStandIn

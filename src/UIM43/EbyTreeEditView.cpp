@@ -12,6 +12,8 @@
 #include "UICEby/CUIActionEbyEscape.h"
 #include "UICEby/CUIActionEbyStitchOut.h"
 #include "UICEby/CUIActionEbyTransformDesign.h"
+#include "UICEby/CUICEbyCombinedDesign.h"
+#include "UICEby/CUICEbyCombinedDesignModels.h"
 #include "UICEby/CUICEbyControl.h"
 #include "UICEby/CUICEbyDrawer.h"
 #include "UICI/CUIParamAdapter.h"
@@ -102,18 +104,29 @@ void addShowAndHide(UIF::CUIFWidget* widget, UIF::IUIFActionCB* show, UIF::IUIFA
 
 }  // namespace
 
+UIF::CUIFPresentationModel* CUIWinEmbroidery::stitchingTimeModel()
+{
+    UICEby::CUICEbyCombinedDesign* const design = getCombinedDesign();
+    if (design != nullptr && design->getModelStitchingTime() != nullptr) {
+        return design->getModelStitchingTime();
+    }
+    return EbyStandIn::plainModel();
+}
+
 void CUIWinEmbroidery::makeEditModels()
 {
     m_zoomState = new UIF::CUIFDefaultValueModel;
     m_zoomState->setValue(0.0f);
     m_zoomFader = new UIF::CUIFFader::CModel(m_zoomState);
     // STAND-IN: the drawer offers no "EditView" zoom-level and panning
-    // models, the design stack no model, the combined design no stop-layer
-    // mode model yet.
+    // models, the design stack no model yet.
     m_zoomLevel = new EbyStandIn::CFixedRangeModel(0.0f, static_cast<float>(kZoomLevels));
     m_panning = EbyStandIn::plainModel();
     m_designStack = new EbyStandIn::CFixedRangeModel(0.0f, 0.0f);
-    m_stopLayerMode = EbyStandIn::plainModel();
+    UICEby::CUICEbyCombinedDesign* const design = getCombinedDesign();
+    m_stopLayerMode = design != nullptr && design->getModelStopLayerMode() != nullptr
+                          ? static_cast<UIF::CUIFValueModel*>(design->getModelStopLayerMode())
+                          : EbyStandIn::plainModel();
 }
 
 UIF::CUIFPanel* CUIWinEmbroidery::buildEditView(CTreeBuilder& builder)
@@ -127,9 +140,12 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildEditView(CTreeBuilder& builder)
     CTreeBuilder::attach(edit, buildCanvasDeck(builder, false));
     CTreeBuilder::attach(edit, buildEditMenuColumn());
     CTreeBuilder::attach(edit, buildStackScrollButtons(358, 50));
-    // STAND-IN: the combined design offers no selected-design-changed model
-    // yet; both i-dialog buttons share a plain one.
-    UIF::CUIFDefaultValueModel* const changed = EbyStandIn::plainModel();
+    // Both i-dialog buttons show whether the selected design is transformed.
+    UICEby::CUICEbyCombinedDesign* const design = getCombinedDesign();
+    UIF::CUIFPresentationModel* const changed =
+        design != nullptr && design->getModelSelectedDesignChanged() != nullptr
+            ? static_cast<UIF::CUIFPresentationModel*>(design->getModelSelectedDesignChanged())
+            : EbyStandIn::plainModel();
     auto* open = CTreeBuilder::shape(new UIF::CUIFActionButton(284, 14, 47, 47, changed), ebyStyle190, false, "w4860");
     builder.selectCard(open, CTreeBuilder::EWhen::kClick, m_editDeck, 1);
     CTreeBuilder::attach(edit, open);
@@ -152,8 +168,9 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildEditView(CTreeBuilder& builder)
     // the canvas unzoomed, the reset key resets the selected design.
     UICI::IMIEMapAction* const knobs = mieMapAction();
     UICUtil::CUIVFMActionDelegator* const keys = getActionDelegator();
-    // STAND-IN: the combined design offers no reset of transformations yet.
-    UICI::IUIAction* const reset = new EbyStandIn::CActionNothing;
+    UICI::IUIAction* const reset = design != nullptr
+                                       ? static_cast<UICI::IUIAction*>(design->createActionResetTransformations())
+                                       : new EbyStandIn::CActionNothing;
     view->addShowAction(new UIF::CUIFActionSelectValue(m_stopLayerMode, 0.0f));
     if (knobs != nullptr) {
         UICI::IUIAction* const moveX = createActionTransformDesign(kTransformX);
@@ -215,14 +232,16 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildNormalCanvas(CTreeBuilder& builder, bool 
     }
     CTreeBuilder::attach(card, canvas);
 
-    // STAND-IN: the combined design offers no undo and redo counters and
-    // actions yet.
-    auto* undo = CTreeBuilder::shape(new UIF::CUIFActionButton(56, 3, 52, 50, EbyStandIn::plainModel()), ebyStyle309,
-                                     false, "w5202");
-    click(undo, new EbyStandIn::CActionNothing);
-    auto* redo = CTreeBuilder::shape(new UIF::CUIFActionButton(108, 2, 52, 52, EbyStandIn::plainModel()), ebyStyle308,
-                                     false, "w5203");
-    click(redo, new EbyStandIn::CActionNothing);
+    UICEby::CUICEbyCombinedDesign* const design = getCombinedDesign();
+    const bool real = design != nullptr && design->getModelUndoCounter() != nullptr;
+    UIF::CUIFPresentationModel* const undoModel =
+        real ? static_cast<UIF::CUIFPresentationModel*>(design->getModelUndoCounter()) : EbyStandIn::plainModel();
+    UIF::CUIFPresentationModel* const redoModel =
+        real ? static_cast<UIF::CUIFPresentationModel*>(design->getModelRedoCounter()) : EbyStandIn::plainModel();
+    auto* undo = CTreeBuilder::shape(new UIF::CUIFActionButton(56, 3, 52, 50, undoModel), ebyStyle309, false, "w5202");
+    click(undo, real ? static_cast<UICI::IUIAction*>(design->createActionUndo()) : new EbyStandIn::CActionNothing);
+    auto* redo = CTreeBuilder::shape(new UIF::CUIFActionButton(108, 2, 52, 52, redoModel), ebyStyle308, false, "w5203");
+    click(redo, real ? static_cast<UICI::IUIAction*>(design->createActionRedo()) : new EbyStandIn::CActionNothing);
     CTreeBuilder::attach(card, iDialog ? undo : redo);
     CTreeBuilder::attach(card, iDialog ? redo : undo);
 
@@ -235,9 +254,8 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildNormalCanvas(CTreeBuilder& builder, bool 
     CTreeBuilder::attach(card, zoom);
 
     const std::int16_t labelX = iDialog ? 152 : 242;
-    // STAND-IN: the combined design offers no stitching-time model yet.
-    CTreeBuilder::attach(
-        card, modelPanel(labelX, 222, 100, 20, EbyStandIn::plainModel(), iDialog ? ebyStyle098 : ebyStyle310));
+    CTreeBuilder::attach(card,
+                         modelPanel(labelX, 222, 100, 20, stitchingTimeModel(), iDialog ? ebyStyle098 : ebyStyle310));
     CTreeBuilder::attach(card, buildDesignSize(labelX));
     return card;
 }
@@ -257,7 +275,7 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildZoomedCanvas(CTreeBuilder& builder, bool 
     CTreeBuilder::attach(card, canvas);
 
     if (!iDialog) {
-        CTreeBuilder::attach(card, modelPanel(242, 222, 100, 20, EbyStandIn::plainModel(), ebyStyle311));
+        CTreeBuilder::attach(card, modelPanel(242, 222, 100, 20, stitchingTimeModel(), ebyStyle311));
         CTreeBuilder::attach(card, buildDesignSize(242));
     }
 
@@ -323,9 +341,17 @@ UIF::CUIFCardDeck* CUIWinEmbroidery::buildDesignSize(std::int16_t x)
             new UIF::CUIFValueModelComparison(parameterAdapter(kScaleUnit), kGreaterThan, 0.0f, kCompareValue)),
         applyCentredTextStyle, true);
     CTreeBuilder::rangeDeck(deck, 2);
-    // STAND-IN: the combined design offers no design-extent models yet.
-    CTreeBuilder::attach(deck, modelPanel(0, 0, 100, 20, EbyStandIn::plainModel(), ebyStyle344));
-    CTreeBuilder::attach(deck, modelPanel(0, 0, 100, 20, EbyStandIn::plainModel(), ebyStyle344));
+    UICEby::CUICEbyCombinedDesign* const design = getCombinedDesign();
+    UIF::CUIFPresentationModel* const millimetres =
+        design != nullptr && design->getModelDesignExtent() != nullptr
+            ? static_cast<UIF::CUIFPresentationModel*>(design->getModelDesignExtent())
+            : EbyStandIn::plainModel();
+    UIF::CUIFPresentationModel* const inches =
+        design != nullptr && design->getModelDesignExtentInch() != nullptr
+            ? static_cast<UIF::CUIFPresentationModel*>(design->getModelDesignExtentInch())
+            : EbyStandIn::plainModel();
+    CTreeBuilder::attach(deck, modelPanel(0, 0, 100, 20, millimetres, ebyStyle344));
+    CTreeBuilder::attach(deck, modelPanel(0, 0, 100, 20, inches, ebyStyle344));
     return deck;
 }
 
@@ -383,7 +409,9 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildDesignStack(std::int16_t x, std::int16_t 
     // A drag released beside the entry's column deletes the selected design.
     for (const std::int16_t top : {110, 57, 4}) {
         auto* entry = CTreeBuilder::shape(new UIF::CUIFActionButton(0, top, 74, 55), ebyStyle349, false, "w0356");
-        entry->addReleasePositionAction(new EbyStandIn::CActionGestureDelete(getActionEbyDeleteDesign()));
+        if (UIF::IUIFActionPosCB* const remove = createActionGestureDelete(); remove != nullptr) {
+            entry->addReleasePositionAction(remove);
+        }
         list->addItem(entry);
     }
     CTreeBuilder::attach(holder, list);

@@ -35,7 +35,10 @@
 #include "UICEby/CUIActionEbyTransformDesign.h"
 #include "UICEby/CUIActionEbyUndoSkipStitches.h"
 #include "UICEby/CUIActionEbyWait.h"
+#include "UICEby/CUICEbyColorWheel.h"
 #include "UICEby/CUICEbyCombinedDesign.h"
+#include "UICEby/CUICEbyCombinedDesignModels.h"
+#include "UICEby/CUICEbyModelDesignStack.h"
 #include "UICEby/CUICEbyControl.h"
 #include "UICEby/CUICEbyDrawer.h"
 #include "UICEby/CUICEbyEndlessEby.h"
@@ -236,6 +239,71 @@ TEST_F(EbyAppBuild, windowAdapter_handsOutTheApplicationsObjects_andItsParameter
         transform->release();
     });
     runOn(m_ui, [] { UICUtil::CUIModelMaindriveRunning::destroyInstance(); });
+}
+
+TEST_F(EbyAppBuild, windowAdapter_factoriesMakeNewObjects_whileTheWheelAndTheAddStackAreOneForEveryWindow)
+{
+    make();
+    onApp([](CCountingEbyApp& app) {
+        CTestWinMain first(&app);
+        CTestWinMain second(&app);
+        // A new stack model and a new gesture action per call.
+        UICEby::CUICEbyModelDesignStack* const stackA = first.createModelDesignStack();
+        UICEby::CUICEbyModelDesignStack* const stackB = first.createModelDesignStack();
+        ASSERT_NE(stackA, nullptr);
+        EXPECT_NE(stackA, stackB);
+        UIF::IUIFActionPosCB* const gestureA = first.createActionGestureDelete();
+        UIF::IUIFActionPosCB* const gestureB = second.createActionGestureDelete();
+        ASSERT_NE(gestureA, nullptr);
+        EXPECT_NE(gestureA, gestureB);
+        UIF::IUIFActionCB* const pending = first.createActionSetPendingMode(4);
+        ASSERT_NE(pending, nullptr);
+        EXPECT_NE(pending, first.createActionSetPendingMode(4));
+        // One wheel for the process, whichever window asks; one add stack while it lives.
+        UICEby::CUICEbyColorWheel* const wheel = first.getColorWheel();
+        ASSERT_NE(wheel, nullptr);
+        EXPECT_EQ(second.getColorWheel(), wheel);
+        EXPECT_EQ(wheel->combinedDesign(), app.combinedDesign());
+        UICEby::CUICEbyModelDesignStackAdd* const add = first.createModelDesignStackAdd();
+        ASSERT_NE(add, nullptr);
+        add->retain();
+        EXPECT_EQ(second.createModelDesignStackAdd(), add);
+        add->release();
+        EXPECT_EQ(UICEby::CUICEbyModelDesignStackAdd::existing(), nullptr);
+        EXPECT_EQ(first.getModelControlText(), app.controller()->getModelDesignNumber());
+        for (UIF::IUIFReferenceCounted* made :
+             std::initializer_list<UIF::IUIFReferenceCounted*>{stackA, stackB, gestureA, gestureB, pending}) {
+            made->retain();
+            made->release();
+        }
+        UICEby::CUICEbyColorWheel::destroyProcessWheel();
+    });
+    EXPECT_TRUE(assertions().empty());
+}
+
+TEST_F(EbyAppBuild, windowAdapter_gestureDeleteHoldsTheDesignsDeleteAction_andWithoutItAssertsAndGivesNone)
+{
+    make();
+    onApp([](CCountingEbyApp& app) {
+        CTestWinMain window(&app);
+        UIF::IUIFActionCB* const remove = app.combinedDesign()->getActionDeleteSelectedDesign();
+        ASSERT_NE(remove, nullptr);
+        const std::int32_t held = remove->referenceCount();
+        UIF::IUIFActionPosCB* const gesture = window.createActionGestureDelete();
+        ASSERT_NE(gesture, nullptr);
+        gesture->retain();
+        EXPECT_EQ(remove->referenceCount(), held + 1);
+        gesture->release();
+        EXPECT_EQ(remove->referenceCount(), held);
+    });
+    EXPECT_TRUE(assertions().empty());
+    // Without a combined design (an application not built) no gesture is made.
+    runOn(m_ui, [] {
+        CCountingEbyApp unbuilt;
+        CTestWinMain window(&unbuilt);
+        EXPECT_EQ(window.createActionGestureDelete(), nullptr);
+    });
+    EXPECT_EQ(traceController().takeAssertionsOf("CUICEbyWinMain"), 1U);
 }
 
 TEST_F(EbyAppBuild, windowAdapter_withoutABuiltApplication_answersNull)

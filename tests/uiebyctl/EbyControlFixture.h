@@ -41,6 +41,15 @@ public:
     std::int32_t restoreSnapshot() override;
     void finishRecalculation() override { note("finish"); }
     void hoopChanged() override { note("hoopChanged"); }
+    // The stop layers the test says the design has (below 0: the design's own).
+    std::int32_t getStopLayerCount() override
+    {
+        return stopLayerCount >= 0 ? stopLayerCount : CUICEbyCombinedDesign::getStopLayerCount();
+    }
+    std::int32_t getSelectedStopLayerIndex() const override
+    {
+        return stopLayerCount >= 0 ? selectedStopLayer : CUICEbyCombinedDesign::getSelectedStopLayerIndex();
+    }
 
     Lines takeCalls() { return std::exchange(calls, {}); }
     void note(const std::string& call) { calls.push_back(call); }
@@ -48,6 +57,8 @@ public:
     // In ascending order.
     std::vector<std::int32_t> inHoop;
     std::int32_t stitchCount{0};
+    std::int32_t stopLayerCount{-1};
+    std::int32_t selectedStopLayer{-1};
     std::int32_t restoreResult{0};
     bool sendResult{true};
     Lines calls;

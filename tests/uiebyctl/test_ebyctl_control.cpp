@@ -293,8 +293,8 @@ TEST_F(EbyControl, stitchingStopped_queuesTheEventOfItsStopReason)
     EBYI::CMsgEBYStitchingStopped::CMsgEBYStitchingStoppedSender module;
     for (const SCase& c : cases) {
         m_design->inHoop = c.inHoop;
-        m_design->getModelStopLayerSelector()->setMaximum(c.lastStopLayer);
-        m_design->getModelStopLayerSelector()->setValue(c.stopLayer);
+        m_design->stopLayerCount = static_cast<std::int32_t>(c.lastStopLayer) + 1;
+        m_design->selectedStopLayer = static_cast<std::int32_t>(c.stopLayer);
         runOn(m_module, [&] { module.sendMsgEBYStitchingStopped(c.reason); });
         EXPECT_EQ(takeDroppedEvents(), c.events) << "stop reason " << c.reason;
     }

@@ -8,6 +8,7 @@
 #include "UIM43/LookInspector.h"
 
 #include "UICEby/CUICEbyControl.h"
+#include "UICEby/CUICEbyWinMain.h"
 #include "UICI/CUIConfirmationToken.h"
 #include "UICI/IMIEMapAction.h"
 #include "UICI/IUIMainApp.h"
@@ -427,7 +428,7 @@ TEST_F(EbyWinEdit, aStackEntryReleasedBesideItsColumn_deletesTheSelectedDesign_i
         auto* root = new UIF::CUIFPanel(346, 52, 74, 170);
         root->add(entry, false);
         m_presentation->add(root, false);
-        auto* gesture = new UIM43::EbyStandIn::CActionGestureDelete(new CCountAction(runs));
+        auto* gesture = new UICEby::CUICEbyWinMain::CActionGestureDelete(new CCountAction(runs));
         gesture->retain();
         const PegRect& rect = entry->getRect();
         ASSERT_EQ(rect.left, 346);

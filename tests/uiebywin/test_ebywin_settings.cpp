@@ -435,9 +435,6 @@ TEST_F(EbyWinSettings, stitchOutRunning_liesAtItsPlaces)
 TEST_F(EbyWinSettings, stitchOutStopped_scrollsItsToolsAndStepsNoFurtherThanItsStopLayers)
 {
     build();
-    onArea([](UIM43::CUISubAppEmbroidery& area) {
-        area.controller()->getCombinedDesign()->getModelStopLayerSelector()->setMaximum(0.0f);
-    });
     setView(7.0f);
     UIF::CUIFWidget* const card = cardOf(window()->viewDeck(), 15);
     std::vector<UIF::CUIFWidget*> children;
@@ -448,14 +445,14 @@ TEST_F(EbyWinSettings, stitchOutStopped_scrollsItsToolsAndStepsNoFurtherThanItsS
     ASSERT_EQ(children.size(), 10U);
     EXPECT_TRUE(expectScreen("view7_stopped.png"));
 
-    // With one stop layer neither step key moves the selection.
+    // Without stop layers neither step key moves the selection.
     UIF::CUIFValueModel* selector = nullptr;
     onArea([&](UIM43::CUISubAppEmbroidery& area) {
         selector = area.controller()->getCombinedDesign()->getModelStopLayerSelector();
     });
     tap(88, 240);
     tap(333, 240);
-    runOn(m_ui, [&] { EXPECT_EQ(selector->value(), 0.0f); });
+    runOn(m_ui, [&] { EXPECT_EQ(selector->value(), -1.0f); });
 
     // The endless-fill key lies below the frame until the column is dragged up.
     UIF::CUIFWidget* endless = nullptr;
