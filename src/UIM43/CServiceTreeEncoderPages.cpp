@@ -83,8 +83,7 @@ UIF::CUIFPanel* CServiceTreeBuild::buildEncoderCalibrationPage()
     titleAndPicture(page, "styleTitle6oCalibrateMagneticPositionEncoder", "styleTile6oMagneticEncoder");
     CTreeBuilder::attach(page, parameterPanel(29, 125, 200, 38, "styleValueSensorValue", kSensorValueId));
     CTreeBuilder::attach(page, parameterPanel(250, 125, 200, 40, "styleValueCalibratedPosition", kReadingId));
-    UIF::CUIFCardDeck* const steps =
-        comparisonDeck(10, 170, kStepWidth, kStepHeight, false, kStepId, kGreater, 0.0f);
+    UIF::CUIFCardDeck* const steps = comparisonDeck(10, 170, kStepWidth, kStepHeight, false, kStepId, kGreater, 0.0f);
     CTreeBuilder::attach(steps, buildEncoderStepCard(false));
     CTreeBuilder::attach(steps, buildEncoderStepCard(true));
     CTreeBuilder::attach(page, steps);

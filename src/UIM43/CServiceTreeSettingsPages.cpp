@@ -152,8 +152,8 @@ UIF::CUIFPanel* CServiceTreeBuild::buildLubricateServiceCard()
 {
     UIF::CUIFPanel* const card = flatPanel(0, 0, kCardWidth, kCardHeight, true);
     CTreeBuilder::attach(card, panel(15, 8, 450, 21, "styleTitle1fLubricateService"));
-    CTreeBuilder::attach(card, parameterPanel(6, 49, kRowWidth, 28, "styleInfoStitchesSinceLubrication",
-                                              kStitchesSinceLubricationId));
+    CTreeBuilder::attach(
+        card, parameterPanel(6, 49, kRowWidth, 28, "styleInfoStitchesSinceLubrication", kStitchesSinceLubricationId));
 
     // The lubrication counter resets only after its question is answered.
     UIF::CUIFCardDeck* const reset = ownDeck(6, 80, kRowWidth, kResetHeight, nullptr, 2);
@@ -164,8 +164,7 @@ UIF::CUIFPanel* CServiceTreeBuild::buildLubricateServiceCard()
     m_builder.selectCard(resetKey, CTreeBuilder::EWhen::kClick, reset, kConfirmQuestionCard);
     CTreeBuilder::attach(ask, resetKey);
     CTreeBuilder::attach(reset, ask);
-    UIF::CUIFPanel* const question =
-        panel(0, 0, kRowWidth, kResetHeight, "styleCaptionResetLubricateStitches", true);
+    UIF::CUIFPanel* const question = panel(0, 0, kRowWidth, kResetHeight, "styleCaptionResetLubricateStitches", true);
     escButton(question, 404, 2, "styleKeyEscCyan", reset, 0);
     UIF::CUIFActionButton* const resetOk = button(nullptr, 327, 2, kKeyWidth, kKeyHeight, "styleKeyOKLubricateService");
     resetOk->addClickAction(
@@ -175,8 +174,8 @@ UIF::CUIFPanel* CServiceTreeBuild::buildLubricateServiceCard()
     CTreeBuilder::attach(reset, question);
     CTreeBuilder::attach(card, reset);
 
-    CTreeBuilder::attach(card, parameterPanel(6, 137, kRowWidth, 28, "styleInfoStitchesSinceService",
-                                              kStitchesSinceServiceId));
+    CTreeBuilder::attach(
+        card, parameterPanel(6, 137, kRowWidth, 28, "styleInfoStitchesSinceService", kStitchesSinceServiceId));
     UIF::CUIFActionButton* const service =
         button(nullptr, 6, 168, kRowWidth, kResetHeight, "styleCommandResetServiceStitches");
     service->addClickAction(new UICSrc::CUIActionResetServiceStitches);

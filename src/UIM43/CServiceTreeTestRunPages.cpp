@@ -50,10 +50,10 @@ UIF::CUIFPanel* CServiceTreeBuild::buildStartStopUnitPage()
     answerOkButton(page);
     statusBar(page);
     CTreeBuilder::attach(page, panel(18, 112, 441, 40, "stylePromptMoveSSUButton"));
-    CTreeBuilder::attach(page, parameterPanel(78, 160, kTileWidth, kTileHeight, "styleValueWattStartStop",
-                                              kMotorPowerId));
-    CTreeBuilder::attach(page, parameterPanel(311, 160, kTileWidth, kTileHeight, "styleValueSpmStartStop",
-                                              kCurrentSpeedId));
+    CTreeBuilder::attach(page,
+                         parameterPanel(78, 160, kTileWidth, kTileHeight, "styleValueWattStartStop", kMotorPowerId));
+    CTreeBuilder::attach(page,
+                         parameterPanel(311, 160, kTileWidth, kTileHeight, "styleValueSpmStartStop", kCurrentSpeedId));
     return page;
 }
 

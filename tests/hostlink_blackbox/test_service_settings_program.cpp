@@ -24,11 +24,10 @@ const std::string kLongRun = "<root><CCmdComposite><Commands>" +
                              testsupport::element("CCmdWait", "<TimeoutMs>60000</TimeoutMs>") +
                              "</Commands></CCmdComposite></root>";
 // A script that fails at once.
-const std::string kFailing = "<root><CCmdComposite><Commands>" +
-                             testsupport::element("CCmdSetVariable", "<Name>Found</Name><Value>0</Value>") +
-                             testsupport::element("CCmdCheckVariable",
-                                                  "<Name>Found</Name><Value>1</Value><TimeoutMs>0</TimeoutMs>") +
-                             "</Commands></CCmdComposite></root>";
+const std::string kFailing =
+    "<root><CCmdComposite><Commands>" + testsupport::element("CCmdSetVariable", "<Name>Found</Name><Value>0</Value>") +
+    testsupport::element("CCmdCheckVariable", "<Name>Found</Name><Value>1</Value><TimeoutMs>0</TimeoutMs>") +
+    "</Commands></CCmdComposite></root>";
 
 class ServiceSettingsProgram : public HostLinkProgramTest {
 protected:
@@ -124,7 +123,8 @@ TEST_F(ServiceSettingsProgram, resetAllSettings_theSecondOkResetsThenCancels_inT
     std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({2, 5, 6, 85});
     ASSERT_NE(host, nullptr);
     CMachineScreen screen(*host);
-    for (const char* name : {"CMsgPARResetParameterToFactory", "CMsgSWCResetStitchSettings", "CMsgSRCTestUserConfirmed"}) {
+    for (const char* name :
+         {"CMsgPARResetParameterToFactory", "CMsgSWCResetStitchSettings", "CMsgSRCTestUserConfirmed"}) {
         ASSERT_TRUE(subscribe(*host, name)) << name;
     }
     ASSERT_TRUE(enterPage(*host, screen, "ResetToFactoryVXK"));
@@ -166,8 +166,8 @@ TEST_F(ServiceSettingsProgram, saveCustomerSettings_theShippedStubSaves_andOkAns
 // A failing save shows its red text with ESC; the shipped load stub fails.
 TEST_F(ServiceSettingsProgram, customerSettings_failingScriptsShowTheRedFailure_withEsc)
 {
-    ASSERT_TRUE(putIntoArchive(m_link.run().dataDirectory(), "servicescriptsstandard.zip", "SaveUserSettings.xml",
-                               kFailing));
+    ASSERT_TRUE(
+        putIntoArchive(m_link.run().dataDirectory(), "servicescriptsstandard.zip", "SaveUserSettings.xml", kFailing));
     std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({2, 5, 6, 85});
     ASSERT_NE(host, nullptr);
     CMachineScreen screen(*host);

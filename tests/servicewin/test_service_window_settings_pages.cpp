@@ -20,6 +20,7 @@
 #include "UIF/CUIFWidget.h"
 
 #include <deque>
+#include <optional>
 #include <regex>
 
 namespace servicewintest {
@@ -527,8 +528,7 @@ TEST_F(ServiceSettingsPages, serviceCheck_serviceResetsWriteTheRing_keepingOneSl
             tap(162 + 30, 228 + 20);
         }
     }
-    EXPECT_EQ(m_boxes.shown,
-              (Lines{"5 478", "5 478", "5 478", "5 479", "5 480", "5 481", "5 482", "5 478"}));
+    EXPECT_EQ(m_boxes.shown, (Lines{"5 478", "5 478", "5 478", "5 479", "5 480", "5 481", "5 482", "5 478"}));
 
     // Every slot set: no box, nothing sent.
     for (std::int32_t id = kFirstRecordId; id <= kLastRecordId; ++id) {
@@ -626,7 +626,9 @@ TEST_F(ServiceSettingsPages, encoderCheck_lightsTheReferencePositionsInsideTheir
             dynamic_cast<UIF::CUIFCardDeck*>(UIF::CUIFWidget::asWidget(topOuter->card(1)->widget()->getFirstChild()));
     });
     ASSERT_NE(topInner, nullptr);
-    const auto top = [&] { return shown(topOuter) == 0 ? std::string("stylePositionTopPaleLarge") : shownLook(topInner); };
+    const auto top = [&] {
+        return shown(topOuter) == 0 ? std::string("stylePositionTopPaleLarge") : shownLook(topInner);
+    };
     const struct {
         float angle;
         const char* top;
