@@ -359,17 +359,22 @@ TEST_F(ServiceSettingsPages, resetAllSettings_asksFirst_thenResetsScope12AndTheS
     EXPECT_EQ(requests(), (Lines{"Reset 12", "Stitches 2,1", "Confirmed 1"}));
     advance(UICSrc::CUICSrcApp::CTestModeHandler::kWaitForModeRequestMs);
     EXPECT_EQ(requests(), Lines{"Mode 2,1"});
-    const Lines sequence = states.take();
-    ASSERT_FALSE(sequence.empty());
-    EXPECT_NE(std::find(sequence.begin(), sequence.end(), "Enter userConfirmed"), sequence.end())
-        << testing::PrintToString(sequence);
-    EXPECT_EQ(sequence.back(), "Enter waitingForUserConfirmation") << testing::PrintToString(sequence);
+    // Confirmed, then after the wait its own request of the menus.
+    EXPECT_EQ(states.take(),
+              (Lines{"Transition CTestModeHandler_waitingForUserConfirmation->CTestModeHandler_userConfirmed",
+                     "Exit CTestModeHandler_waitingForUserConfirmation", "Enter CTestModeHandler_userConfirmed",
+                     "Timeout CTestModeHandler_userConfirmed@150",
+                     "Transition CTestModeHandler_userConfirmed->CTestModeHandler_systemModeNotReset",
+                     "Exit CTestModeHandler_userConfirmed", "Enter CTestModeHandler_systemModeNotReset",
+                     "Transition CTestModeHandler_systemModeNotReset->CTestModeHandler_waitingForUserConfirmation",
+                     "Exit CTestModeHandler_systemModeNotReset", "Enter CTestModeHandler_waitingForUserConfirmation"}));
 
     // Left from the question, the next visit starts on the first card; ESC
     // there only cancels.
     enter(2, 1);
     open(118);
     EXPECT_EQ(shown(deck), 0);
+    requests();
     tap(410 + 30, 228 + 20);
     EXPECT_EQ(requests(), Lines{"Confirmed 1"});
 }
@@ -549,8 +554,8 @@ TEST_F(ServiceSettingsPages, encoderCalibration_showsThePromptAndKeysOfStepAndRe
     open(105);
     UIF::CUIFWidget* const calibration = page(105);
     UIF::CUIFCardDeck* const steps = deckAt(calibration, {"10,170,450,100"});
-    UIF::CUIFCardDeck* const above = deckAt(calibration, {"10,170,450,100", "0,0,450,100", "5,60,450,40"});
     ASSERT_NE(steps, nullptr);
+    UIF::CUIFCardDeck* const above = deckAt(cardOf(steps, 1), {"5,60,450,40"});
     ASSERT_NE(above, nullptr);
     UIF::CUIFCardDeck* within = nullptr;
     UIF::CUIFCardDeck* confirm = nullptr;
