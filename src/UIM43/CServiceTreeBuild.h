@@ -245,6 +245,40 @@ private:
     UIF::CUIFValueButton* stepButton(std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height,
                                      const char* look, std::int32_t parameterId, float step);
 
+    // The settings pages "6g Reset All Settings", "1g Save/Load Customer
+    // Settings" and the service-check page "1f" (CServiceTreeSettingsPages.cpp)
+    UIF::CUIFPanel* buildResetAllSettingsPage();
+    // The save (`save`) or the load page of the customer settings.
+    UIF::CUIFPanel* buildCustomerSettingsPage(bool save);
+    UIF::CUIFCardDeck* customerSettingsResults(bool save);
+    UIF::CUIFPanel* buildServiceCheckPage();
+    UIF::CUIFPanel* buildLubricateServiceCard();
+    UIF::CUIFPanel* buildServiceCheckCard();
+
+    // The magnetic position encoder's calibration and check pages
+    // (CServiceTreeEncoderPages.cpp)
+    UIF::CUIFPanel* buildEncoderCalibrationPage();
+    UIF::CUIFPanel* buildEncoderStepCard(bool checking);
+    // The card of the grey prompt with its ESC, shown outside the window.
+    UIF::CUIFPanel* buildEncoderOutsideCard();
+    UIF::CUIFPanel* buildEncoderInsideCard();
+    UIF::CUIFPanel* buildEncoderCheckPage();
+    // A two-card deck over a comparison of parameter `parameterId`'s value
+    // with `constant` (card 1 while it holds), thin-framed or of the
+    // centred-text look.
+    UIF::CUIFCardDeck* comparisonDeck(std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height,
+                                      bool thinFrame, std::int32_t parameterId, std::int32_t comparison,
+                                      float constant);
+    // A panel over parameter `parameterId`'s adapter.
+    UIF::CUIFPanel* parameterPanel(std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height,
+                                   const char* look, std::int32_t parameterId, bool container = false);
+
+    // The main-motor page "6m Start/Stop Unit" and the six test-run pages
+    // of the stepping motors, the basting solenoid and the bobbin winder
+    // (CServiceTreeTestRunPages.cpp)
+    UIF::CUIFPanel* buildStartStopUnitPage();
+    UIF::CUIFPanel* buildTestRunPage(std::int32_t subMode);
+
     // A previous or next button of a deck, or (with `list`) a back or
     // forward button of a list.
     struct SPageBinding {

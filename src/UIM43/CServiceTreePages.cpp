@@ -31,6 +31,20 @@ constexpr std::int32_t kInterfaceUSBHost = 53;
 constexpr std::int32_t kInterfaceEmbroidery = 55;
 constexpr std::int32_t kInterfacePresserFoot = 57;
 constexpr std::int32_t kPresserFootInstalledId = 248;
+// Settings, service check, encoder and test-run pages.
+constexpr std::int32_t kSaveUserSettings = 20;
+constexpr std::int32_t kRestoreUserSettings = 21;
+constexpr std::int32_t kInfoServiceCheck = 24;
+constexpr std::int32_t kSensorMainCrankPosition = 51;
+constexpr std::int32_t kTestSteppingMotorFFY = 76;
+constexpr std::int32_t kTestSteppingMotorNPX = 77;
+constexpr std::int32_t kTestSteppingMotorTTA = 80;
+constexpr std::int32_t kTestSteppingMotorAllPinningPosition = 84;
+constexpr std::int32_t kTestStartStopUnit = 96;
+constexpr std::int32_t kTestBobbinWinderMotor = 98;
+constexpr std::int32_t kTestBastingSolenoid = 99;
+constexpr std::int32_t kMagneticEncoderAdjustment = 105;
+constexpr std::int32_t kResetToFactoryVXK = 118;
 
 }  // namespace
 
@@ -61,6 +75,27 @@ UIF::CUIFPanel* CServiceTreeBuild::buildPage(std::int32_t subMode)
         return buildLoadingPage();
     case kAdjustmentBalance:
         return buildBalancePage();
+    case kResetToFactoryVXK:
+        return buildResetAllSettingsPage();
+    case kSaveUserSettings:
+        return buildCustomerSettingsPage(true);
+    case kRestoreUserSettings:
+        return buildCustomerSettingsPage(false);
+    case kInfoServiceCheck:
+        return buildServiceCheckPage();
+    case kMagneticEncoderAdjustment:
+        return buildEncoderCalibrationPage();
+    case kSensorMainCrankPosition:
+        return buildEncoderCheckPage();
+    case kTestStartStopUnit:
+        return buildStartStopUnitPage();
+    case kTestSteppingMotorAllPinningPosition:
+    case kTestSteppingMotorFFY:
+    case kTestSteppingMotorNPX:
+    case kTestBastingSolenoid:
+    case kTestSteppingMotorTTA:
+    case kTestBobbinWinderMotor:
+        return buildTestRunPage(subMode);
     default:
         return emptyCard();
     }

@@ -135,13 +135,13 @@ TEST_F(ServiceWindowProgram, aPageSubModeFromSetup_staysOnItsPage_andIdleBringsT
     ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
     ASSERT_EQ(changeMode(*host, "Setup", "Idle"), "onCmdExecuterSuccessful");
     ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "setup_menu.png"));
-    // A sub mode whose page is still empty: the grey root alone.
+    // The basting solenoid's test page, which starts nothing as it shows.
     ASSERT_EQ(changeMode(*host, "Service", "TestBastingSolenoid"), "onCmdExecuterSuccessful");
-    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_empty_page.png"));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_page_4k_idle.png"));
     // Nothing asked for the idle sub mode behind the host's back: the page
     // stays.
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_empty_page.png"));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_page_4k_idle.png"));
     ASSERT_EQ(changeMode(*host, "Service", "Idle"), "onCmdExecuterSuccessful");
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_start_menu.png"));
 }

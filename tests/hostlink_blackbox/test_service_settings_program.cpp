@@ -1,0 +1,268 @@
+// The service pages of the settings, encoder and test-run group in the running program: the two-step factory reset
+// and the order of what it sends, the customer settings saved and failing with the shipped stubs, the encoder
+// calibration and check pages over values a host broadcasts, and the bobbin winder's and the main motor's tests.
+#include "HostLinkProgramTest.h"
+#include "MachineScreen.h"
+#include "SandboxArchive.h"
+
+#include "support/ScriptText.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace hostlinkbb {
+namespace {
+
+// A script that runs until it is stopped: the machine's test of a sub mode
+// while it runs.
+const std::string kLongRun = "<root><CCmdComposite><Commands>" +
+                             testsupport::element("CCmdWait", "<TimeoutMs>60000</TimeoutMs>") +
+                             "</Commands></CCmdComposite></root>";
+// A script that fails at once.
+const std::string kFailing =
+    "<root><CCmdComposite><Commands>" + testsupport::element("CCmdSetVariable", "<Name>Found</Name><Value>0</Value>") +
+    testsupport::element("CCmdCheckVariable", "<Name>Found</Name><Value>1</Value><TimeoutMs>0</TimeoutMs>") +
+    "</Commands></CCmdComposite></root>";
+
+class ServiceSettingsProgram : public HostLinkProgramTest {
+protected:
+    void TearDown() override
+    {
+        HostLinkProgramTest::TearDown();
+        for (const std::string& line : m_link.run().lines()) {
+            EXPECT_EQ(line.find("CUIBitmapStreamFactory bitmap not found: "), std::string::npos) << line;
+        }
+    }
+    // Channel 5 is kept while the screen is read (`startAndConnect`).
+    // Runs a host script of `commands`; channel-5 messages that come meanwhile are kept for `collect`.
+    std::string runScript(hostlink::CHostLinkClient& host, const std::string& commands)
+    {
+        return runFile(host, "host.xml", commands, [this](const hostlink::SMessage& message) {
+            if (message.channel == 5) {
+                m_events.push_back(message.payload);
+            }
+        });
+    }
+    std::string changeMode(hostlink::CHostLinkClient& host, const std::string& subMode)
+    {
+        return runScript(host, testsupport::element("CCmdMACChangeSystemMode",
+                                                    "<RunMode>Service</RunMode><SubMode>" + subMode + "</SubMode>"));
+    }
+    // The channel-5 messages up to the first that holds `text` (empty when
+    // none comes in time); the kept ones first.
+    std::vector<std::string> collect(hostlink::CHostLinkClient& host, const std::string& text, int limitMs)
+    {
+        std::vector<std::string> seen;
+        const auto take = [&](const std::string& message) {
+            seen.push_back(message);
+            return message.find(text) != std::string::npos;
+        };
+        while (!m_events.empty()) {
+            const std::string first = m_events.front();
+            m_events.erase(m_events.begin());
+            if (take(first)) {
+                return seen;
+            }
+        }
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
+        while (std::chrono::steady_clock::now() < end) {
+            const std::optional<std::string> message = host.receiveMessageOn(5, 100);
+            if (message.has_value() && take(*message)) {
+                return seen;
+            }
+        }
+        for (const std::string& one : seen) {
+            std::fprintf(stderr, "heard on 5: %s\n", one.c_str());
+        }
+        return {};
+    }
+    bool heard(hostlink::CHostLinkClient& host, const std::string& text, int limitMs)
+    {
+        return !collect(host, text, limitMs).empty();
+    }
+    // The sewing screen, the start menu, then the page of `subMode`.
+    ::testing::AssertionResult enterPage(hostlink::CHostLinkClient& host, CMachineScreen& screen,
+                                         const std::string& subMode)
+    {
+        ::testing::AssertionResult sewing = screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png");
+        if (!sewing) {
+            return sewing;
+        }
+        if (changeMode(host, "Idle") != "onCmdExecuterSuccessful") {
+            return ::testing::AssertionFailure() << "no idle";
+        }
+        ::testing::AssertionResult menu = screen.waitFor(VXK_PROGRAM_REF_DIR, "service_start_menu.png");
+        if (!menu) {
+            return menu;
+        }
+        if (changeMode(host, subMode) != "onCmdExecuterSuccessful") {
+            return ::testing::AssertionFailure() << "no " << subMode;
+        }
+        return ::testing::AssertionSuccess();
+    }
+    // Where the first message holding `text` stands in `messages` (-1: none).
+    static int indexOf(const std::vector<std::string>& messages, const std::string& text)
+    {
+        const auto found = std::find_if(messages.begin(), messages.end(), [&](const std::string& message) {
+            return message.find(text) != std::string::npos;
+        });
+        return found == messages.end() ? -1 : static_cast<int>(found - messages.begin());
+    }
+
+    std::vector<std::string> m_events;
+};
+
+// "6g Reset All Settings": the first OK only asks; the second resets scope
+// 12, then the stitch settings, then cancels, and the menus come back.
+TEST_F(ServiceSettingsProgram, resetAllSettings_theSecondOkResetsThenCancels_inThisOrder)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({2, 5, 6, 85}, {5});
+    ASSERT_NE(host, nullptr);
+    CMachineScreen screen(*host);
+    for (const char* name :
+         {"CMsgPARResetParameterToFactory", "CMsgSWCResetStitchSettings", "CMsgSRCTestUserConfirmed"}) {
+        ASSERT_TRUE(subscribe(*host, name)) << name;
+    }
+    ASSERT_TRUE(enterPage(*host, screen, "ResetToFactoryVXK"));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_page_6g.png"));
+    ASSERT_TRUE(screen.tap(332 + 30, 226 + 2 + 20));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_page_6g_question.png"));
+    ASSERT_TRUE(screen.tap(332 + 30, 226 + 2 + 20));
+    // The first OK sent nothing: the reset is the first message heard.
+    const std::vector<std::string> sent = collect(*host, "CMsgSRCTestUserConfirmed", 5000);
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(indexOf(sent, "CMsgPARResetParameterToFactory"), 0) << sent[0];
+    EXPECT_NE(sent[0].find("<AppScope>12"), std::string::npos) << sent[0];
+    EXPECT_EQ(indexOf(sent, "CMsgSWCResetStitchSettings"), 1) << sent[1];
+    EXPECT_NE(sent[2].find("<Confirmation>1"), std::string::npos) << sent[2];
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_start_menu.png"));
+}
+
+// "1g Save Customer Settings" with the shipped stub: running, then saved
+// with OK, which answers. (The running card is checked by the window's own
+// tests: here the picture comes too late to catch it.)
+TEST_F(ServiceSettingsProgram, saveCustomerSettings_theShippedStubSaves_andOkAnswers)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({2, 5, 6, 85}, {5});
+    ASSERT_NE(host, nullptr);
+    CMachineScreen screen(*host);
+    ASSERT_TRUE(subscribe(*host, "CMsgSRCTestResponse"));
+    ASSERT_TRUE(subscribe(*host, "CMsgSRCTestUserConfirmed"));
+    ASSERT_TRUE(enterPage(*host, screen, "SaveUserSettings"));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_page_1g_save_idle.png"));
+    ASSERT_TRUE(screen.tap(15 + 225, 113 + 29));
+    EXPECT_TRUE(heard(*host, "<Response>1", 5000));
+    EXPECT_TRUE(heard(*host, "<Response>3", 10000));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_page_1g_saved.png"));
+    ASSERT_TRUE(screen.tap(410 + 30, 226 + 2 + 20));
+    EXPECT_TRUE(heard(*host, "<Confirmation>0", 5000));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_start_menu.png"));
+}
+
+// A failing save shows its red text with ESC; the shipped load stub fails.
+TEST_F(ServiceSettingsProgram, customerSettings_failingScriptsShowTheRedFailure_withEsc)
+{
+    ASSERT_TRUE(
+        putIntoArchive(m_link.run().dataDirectory(), "servicescriptsstandard.zip", "SaveUserSettings.xml", kFailing));
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({2, 5, 6, 85}, {5});
+    ASSERT_NE(host, nullptr);
+    CMachineScreen screen(*host);
+    ASSERT_TRUE(subscribe(*host, "CMsgSRCTestResponse"));
+    ASSERT_TRUE(subscribe(*host, "CMsgSRCTestUserConfirmed"));
+    ASSERT_TRUE(enterPage(*host, screen, "SaveUserSettings"));
+    ASSERT_TRUE(screen.tap(15 + 225, 113 + 29));
+    EXPECT_TRUE(heard(*host, "<Response>4", 5000));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_page_1g_save_failed.png"));
+    ASSERT_TRUE(screen.tap(410 + 30, 226 + 2 + 20));
+    EXPECT_TRUE(heard(*host, "<Confirmation>1", 5000));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_start_menu.png"));
+
+    ASSERT_EQ(changeMode(*host, "RestoreUserSettings"), "onCmdExecuterSuccessful");
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_page_1g_load_idle.png"));
+    ASSERT_TRUE(screen.tap(15 + 225, 113 + 29));
+    EXPECT_TRUE(heard(*host, "<Response>4", 5000));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_page_1g_load_failed.png"));
+}
+
+// "6o Calibrate Magnetic Position Encoder ": the shipped script puts the
+// hook at zero (step 0); a host then broadcasts steps and readings.
+TEST_F(ServiceSettingsProgram, encoderCalibration_followsTheStepAndTheReadingAHostBroadcasts)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({2, 5, 6, 85}, {5});
+    ASSERT_NE(host, nullptr);
+    CMachineScreen screen(*host);
+    ASSERT_TRUE(enterPage(*host, screen, "MagneticEncoderAdjustment"));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_page_6o_loop_lift.png"));
+    const auto broadcast = [&](const char* step, const char* reading) {
+        return runScript(*host, testsupport::broadcast("SRC_VALUE", 3, step, "0.0", "2.0") +
+                                    testsupport::broadcast("SRC_VALUE_LONG", 2, reading, "0", "359"));
+    };
+    ASSERT_EQ(broadcast("1.0", "329"), "onCmdExecuterSuccessful");
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_page_6o_outside.png"));
+    ASSERT_EQ(broadcast("1.0", "335"), "onCmdExecuterSuccessful");
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_page_6o_inside.png"));
+    ASSERT_EQ(broadcast("2.0", "335"), "onCmdExecuterSuccessful");
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_page_6o_confirm.png"));
+}
+
+// "4h Signals / Sensors": the angle a host broadcasts lights the top
+// reference at 180 and the low one at 9.
+TEST_F(ServiceSettingsProgram, encoderCheck_lightsTheReferenceTheAngleStandsIn)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({2, 5, 6, 85}, {5});
+    ASSERT_NE(host, nullptr);
+    CMachineScreen screen(*host);
+    ASSERT_TRUE(enterPage(*host, screen, "SensorMainCrankPosition"));
+    const auto angle = [&](const char* degrees) {
+        return runScript(*host, testsupport::broadcast("SRC_PPRINT_POSITION", 3, degrees, "0.0", "360.0"));
+    };
+    ASSERT_EQ(angle("180.0"), "onCmdExecuterSuccessful");
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_page_4h_top.png"));
+    ASSERT_EQ(angle("185.0"), "onCmdExecuterSuccessful");
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_page_4h_none.png"));
+    ASSERT_EQ(angle("9.0"), "onCmdExecuterSuccessful");
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_page_4h_low.png"));
+}
+
+// "5f Motoric": the test key starts the bobbin winder's script and a second
+// tap stops it; "6m Start/Stop Unit" starts at each visit and keeps ESC
+// while its test runs.
+TEST_F(ServiceSettingsProgram, testRuns_bobbinWinderStartsAndStops_andTheMainMotorStartsAtEachVisit)
+{
+    for (const char* script : {"TestBobbinWinderMotor.xml", "TestStartStopUnit.xml"}) {
+        ASSERT_TRUE(putIntoArchive(m_link.run().dataDirectory(), "servicescriptsstandard.zip", script, kLongRun));
+    }
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({2, 5, 6, 85}, {5});
+    ASSERT_NE(host, nullptr);
+    CMachineScreen screen(*host);
+    for (const char* name : {"CMsgSRCTestCommand", "CMsgSRCTestResponse", "CMsgSRCTestUserConfirmed"}) {
+        ASSERT_TRUE(subscribe(*host, name)) << name;
+    }
+    ASSERT_TRUE(enterPage(*host, screen, "TestBobbinWinderMotor"));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_page_5f_idle.png"));
+    ASSERT_TRUE(screen.tap(198 + 41, 48 + 29));
+    EXPECT_TRUE(heard(*host, "<Command>0", 5000));
+    EXPECT_TRUE(heard(*host, "<Response>1", 5000));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_page_5f_running.png"));
+    ASSERT_TRUE(screen.tap(198 + 41, 48 + 29));
+    EXPECT_TRUE(heard(*host, "<Command>2", 5000));
+
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit);
+        ASSERT_EQ(changeMode(*host, "TestStartStopUnit"), "onCmdExecuterSuccessful");
+        EXPECT_TRUE(heard(*host, "<Command>0", 5000));
+        EXPECT_TRUE(heard(*host, "<Response>1", 5000));
+        EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_page_6m_running.png"));
+        ASSERT_TRUE(screen.tap(410 + 30, 228 + 20));
+        EXPECT_TRUE(heard(*host, "<Confirmation>1", 5000));
+        EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_start_menu.png"));
+    }
+}
+
+}  // namespace
+}  // namespace hostlinkbb
