@@ -53,7 +53,8 @@ constexpr const char* kRestoreQuestion = "m32.htm";
 
 constexpr CTreeBuilder::Look kMachineCrumb =
     styleOf("BUTTONPANELBREADCRUMBFOLLOW + ICONBREADCRUMBMACHINESETTINGSNORMAL / button");
-constexpr CTreeBuilder::Look kServiceCrumb = styleOf("BUTTONPANELBREADCRUMBFOLLOW + ICONBREADCRUMBSERVICENORMAL / button");
+constexpr CTreeBuilder::Look kServiceCrumb =
+    styleOf("BUTTONPANELBREADCRUMBFOLLOW + ICONBREADCRUMBSERVICENORMAL / button");
 constexpr CTreeBuilder::Look kUpdateIcon = styleOf("BUTTONPANELBREADCRUMBFOLLOW + ICONBREADCRUMBUPDATENORMAL");
 
 // A menu entry: its look, help key and the card it opens.
@@ -62,19 +63,17 @@ struct SEntry {
     const char* help;
     std::int32_t card;
 };
-constexpr SEntry kUpdateEntry{styleOf("BUTTONPANELMORESMALLNORMAL + ICON_12_022_01NORMAL + BUTTONPANELMORESMALLPRESSED"),
-                              "w4613", kUpdateCard};
+constexpr SEntry kUpdateEntry{
+    styleOf("BUTTONPANELMORESMALLNORMAL + ICON_12_022_01NORMAL + BUTTONPANELMORESMALLPRESSED"), "w4613", kUpdateCard};
 constexpr SEntry kButtonholeEntry{
     styleOf("BUTTONPANELMORESMALLNORMAL + ICON_12_018_01NORMAL + BUTTONPANELMORESMALLPRESSED"), "w4907",
     kButtonholeCard};
 constexpr SEntry kCleaningEntry{
-    styleOf("BUTTONPANELMORESMALLNORMAL + ICON_12_039_01NORMAL + BUTTONPANELMORESMALLPRESSED"), "w5071",
-    kCleaningCard};
-constexpr SEntry kOilingEntry{styleOf("BUTTONPANELMORESMALLNORMAL + ICON_12_040_01NORMAL + BUTTONPANELMORESMALLPRESSED"),
-                              "w5072", kOilingCard};
+    styleOf("BUTTONPANELMORESMALLNORMAL + ICON_12_039_01NORMAL + BUTTONPANELMORESMALLPRESSED"), "w5071", kCleaningCard};
+constexpr SEntry kOilingEntry{
+    styleOf("BUTTONPANELMORESMALLNORMAL + ICON_12_040_01NORMAL + BUTTONPANELMORESMALLPRESSED"), "w5072", kOilingCard};
 constexpr SEntry kPackingEntry{
-    styleOf("BUTTONPANELMORESMALLNORMAL + ICON_12_041_01NORMAL + BUTTONPANELMORESMALLPRESSED"), "w5073",
-    kPackingCard};
+    styleOf("BUTTONPANELMORESMALLNORMAL + ICON_12_041_01NORMAL + BUTTONPANELMORESMALLPRESSED"), "w5073", kPackingCard};
 
 // The entries of a layout in their creation order with their places.
 struct SPlacedEntry {
@@ -170,7 +169,8 @@ const SProgress kUploadSoftware{
 const SProgress kSaveUserSettings{
     20,
     {294, 143, 116, 44},
-    styleOf("BUTTONPANELUPDATENORMAL + ICON_12_056_01NORMAL + BUTTONPANELUPDATEPRESSED + ICON_12_056_01PRESSED / value"),
+    styleOf(
+        "BUTTONPANELUPDATENORMAL + ICON_12_056_01NORMAL + BUTTONPANELUPDATEPRESSED + ICON_12_056_01PRESSED / value"),
     nullptr,
     false,
     {{{68, 168, 116, 44}, styleOf("BUTTONPANELUPDATEDISABLED + ICON_12_058_01DISABLED"), "w4709"},
@@ -187,7 +187,8 @@ const SProgress kSaveUserSettings{
 const SProgress kRestoreUserSettings{
     21,
     {294, 193, 116, 44},
-    styleOf("BUTTONPANELUPDATENORMAL + ICON_12_057_01NORMAL + BUTTONPANELUPDATEPRESSED + ICON_12_057_01PRESSED / value"),
+    styleOf(
+        "BUTTONPANELUPDATENORMAL + ICON_12_057_01NORMAL + BUTTONPANELUPDATEPRESSED + ICON_12_057_01PRESSED / value"),
     nullptr,
     false,
     {{{68, 168, 116, 44}, styleOf("BUTTONPANELUPDATEDISABLED + ICON_12_058_01DISABLED"), "w4709"},
@@ -242,8 +243,7 @@ UIF::CUIFPanel* CSetupTreeBuild::buildServiceMenu()
     CTreeBuilder::attach(layouts, withoutEmbroidery);
 
     auto* withEmbroidery = panel(0, 0, 468, 224, styleOf("styleNormalFrameThin"), true);
-    UIF::CUIFCardDeck* const inner =
-        componentDeck(0, 0, 468, 224, kSewingComponent, styleOf("applyCentredTextStyle"));
+    UIF::CUIFCardDeck* const inner = componentDeck(0, 0, 468, 224, kSewingComponent, styleOf("applyCentredTextStyle"));
     CTreeBuilder::attach(inner, serviceMenuEntries(kLayoutEmbroideryId));
     CTreeBuilder::attach(inner, serviceMenuEntries(kLayoutBothId));
     CTreeBuilder::attach(withEmbroidery, inner);
@@ -256,10 +256,9 @@ UIF::CUIFPanel* CSetupTreeBuild::buildServiceMenu()
 UIF::CUIFPanel* CSetupTreeBuild::serviceMenuEntries(std::int32_t layout)
 {
     const bool both = layout == kLayoutBothId;
-    auto* entries = panel(0, 0, 468, 224,
-                          both ? styleOf("PANELMAINMENUSETUPMATRIXALTERNATE06")
-                               : styleOf("PANELMAINMENUSETUPMATRIXALTERNATE11"),
-                          true);
+    auto* entries = panel(
+        0, 0, 468, 224,
+        both ? styleOf("PANELMAINMENUSETUPMATRIXALTERNATE06") : styleOf("PANELMAINMENUSETUPMATRIXALTERNATE11"), true);
     const std::int16_t width = both ? 145 : 220;
     const std::int16_t height = both ? 102 : 101;
     const auto place = [&](const SPlacedEntry& placed) {

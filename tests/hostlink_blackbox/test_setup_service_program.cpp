@@ -139,8 +139,8 @@ TEST_F(SetupServiceProgram, theUpdateButton_runsTheUploadScript_andTheUpdatePage
     EXPECT_TRUE(screen->waitFor(VXK_PROGRAM_REF_DIR, "setup_service_update.png"));
 
     ASSERT_TRUE(screen->tap(kUpdateButton[0], kUpdateButton[1]));
-    EXPECT_EQ(events(*host, 5), (std::vector<std::string>{"Mode 3,161", "Command 0", "Response 1", "Response 3",
-                                                          "Mode 3,1"}));
+    EXPECT_EQ(events(*host, 5),
+              (std::vector<std::string>{"Mode 3,161", "Command 0", "Response 1", "Response 3", "Mode 3,1"}));
     EXPECT_TRUE(screen->waitFor(VXK_PROGRAM_REF_DIR, "setup_service_update.png"));
     EXPECT_TRUE(m_link.run().waitForLine("Software upload: no new software in the simulator"));
 }
@@ -172,8 +172,8 @@ TEST_F(SetupServiceProgram, aFailingUpload_showsFailed_andReturnsByItself_orWhen
 // button's stop, upon which the script ends failed.
 TEST_F(SetupServiceProgram, whileTheSaveRuns_theBusyPictureShows_andTheStartStopButtonStopsIt)
 {
-    ASSERT_TRUE(
-        putIntoArchive(m_link.run().dataDirectory(), "servicescriptsstandard.zip", "SaveUserSettings.xml", kLongScript));
+    ASSERT_TRUE(putIntoArchive(m_link.run().dataDirectory(), "servicescriptsstandard.zip", "SaveUserSettings.xml",
+                               kLongScript));
     CMachineScreen* screen = nullptr;
     std::unique_ptr<hostlink::CHostLinkClient> host = openUpdatePage(screen);
     ASSERT_NE(host, nullptr);
