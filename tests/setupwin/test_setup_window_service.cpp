@@ -288,67 +288,77 @@ TEST_F(SetupWindowService, theProgressPage_followsTheResponses_andItsTimersRunOn
         shows();
     };
 
+    // Ticks one at a time until something is sent: the count tells when.
+    const auto tickUntilSent = [&](int limit) {
+        for (int count = 1; count <= limit; ++count) {
+            ticks(1);
+            const Lines sent = requests();
+            const Lines started = commands();
+            if (!sent.empty() || !started.empty()) {
+                states.note("after " + std::to_string(count) + " ticks: service card " + std::to_string(serviceCard()) +
+                            " state card " + std::to_string(stateCard(kUploadCard)));
+                for (const std::string& line : sent) {
+                    states.note(line);
+                }
+                for (const std::string& line : started) {
+                    states.note(line);
+                }
+                return;
+            }
+        }
+        states.note("nothing after " + std::to_string(limit) + " ticks");
+    };
+
     tap(kUpdateButton[0], kUpdateButton[1]);
     announce(161);
-    ticks(9);
-    shows();
-    ticks(1);
-    shows();
+    tickUntilSent(20);
     for (const std::uint32_t response : {0u, 1u, 2u, 3u}) {
         respond(response);
         shows();
     }
-    ticks(23);
-    shows();
-    ticks(1);
-    shows();
+    tickUntilSent(40);
     announce(1);
+    tickUntilSent(60);
 
     tap(kUpdateButton[0], kUpdateButton[1]);
     announce(161);
-    ticks(10);
-    shows();
+    tickUntilSent(20);
     for (const std::uint32_t response : {0u, 1u, 4u}) {
         respond(response);
         shows();
     }
-    ticks(39);
-    shows();
-    ticks(1);
-    shows();
-    ticks(60);
-    shows();
+    tickUntilSent(60);
+    announce(1);
+    tickUntilSent(60);
     EXPECT_EQ(states.take(), (Lines{
+                                 // Shown and announced: waiting; the start after 500 ms.
                                  "service card 6 state card 0",
                                  "Mode 3,161",
-                                 "service card 6 state card 0",
-                                 // 450 ms: nothing yet; 500 ms: the start.
-                                 "service card 6 state card 0",
-                                 "service card 6 state card 0",
+                                 "after 10 ticks: service card 6 state card 0",
                                  "Command 0",
+                                 // Responses 0, 1, 2, 3: waiting, busy, busy (its second card), done.
                                  "service card 6 state card 0",
                                  "service card 6 state card 1",
-                                 "service card 6 state card 1",
+                                 "service card 6 state card 2",
                                  "service card 6 state card 3",
-                                 // 1150 ms: still done; 1200 ms: the update page.
-                                 "service card 6 state card 3",
-                                 "service card 1 state card -1",
+                                 // 1200 ms later the update page, asking for Idle; no timer after.
+                                 "after 24 ticks: service card 1 state card 3",
                                  "Mode 3,1",
-                                 "service card 1 state card -1",
-                                 // Again: the start once more, then the failure.
+                                 "service card 1 state card 0",
+                                 "nothing after 60 ticks",
+                                 // Again: one start, then 0, 1, 4: failed.
                                  "service card 6 state card 0",
                                  "Mode 3,161",
-                                 "service card 6 state card 0",
-                                 "service card 6 state card 0",
+                                 "after 10 ticks: service card 6 state card 0",
                                  "Command 0",
                                  "service card 6 state card 0",
                                  "service card 6 state card 1",
                                  "service card 6 state card 4",
-                                 // 1950 ms: still failed; 2000 ms: back, and no timer again.
-                                 "service card 6 state card 4",
-                                 "service card 1 state card -1",
+                                 // 2000 ms later the update page; no timer after.
+                                 "after 40 ticks: service card 1 state card 4",
                                  "Mode 3,1",
-                                 "service card 1 state card -1",
+                                 "service card 1 state card 0",
+                                 "nothing after 60 ticks",
                              }));
 }
 

@@ -115,7 +115,8 @@ const SStyledWidget kStyledWidgets[] = {
     {"leading jump and thread-away pages", "CUIFValueButton", 366, 120, 66, 62, "styleSetupButtonPanelSwitchSlider_2",
      2},
     // The hoop-selection card of the reference-point calibration.
-    {"hoop-selection card", "CUIFPanel", 0, 0, 480, 272, "styleSetupPanelPopupAnimation", 1},
+    // (Its pop-up look is also the service area's restore question's.)
+    {"hoop-selection card", "CUIFPanel", 0, 0, 480, 272, "styleSetupPanelPopupAnimation", 2},
     {"hoop-selection card", "CUIFPanel", 159, 28, 196, 180, "styleSetupIcon12_055_01", 1},
     {"hoop-selection card", "CUIFActionButton", 77, 4, 44, 44, "styleSetupIcon06_054_01", 1},
     {"hoop-selection card", "CUIFActionButton", 77, 132, 44, 44, "styleSetupIcon06_054_02", 1},
