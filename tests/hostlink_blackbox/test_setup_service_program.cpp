@@ -147,7 +147,7 @@ TEST_F(SetupServiceProgram, theUpdateButton_runsTheUploadScript_andTheUpdatePage
 
 // A failing script: the failed card, then the update page after two seconds,
 // or at once when tapped.
-TEST_F(SetupServiceProgram, aFailingUpload_showsFailed_andReturnsByItself_orWhenTapped)
+TEST_F(SetupServiceProgram, aFailingUpload_returnsToTheUpdatePageByItself_orAtOnceWhenTapped)
 {
     ASSERT_TRUE(putIntoArchive(m_link.run().dataDirectory(), "servicescriptsstandard.zip", "UploadSoftware.xml",
                                kFailingScript));
