@@ -173,6 +173,15 @@ void CUICSrcApp::onRunModeChanged(std::int32_t runMode, std::int32_t subMode)
     IUISubApp::onRunModeChanged(runMode, subMode);
 }
 
+void CUICSrcApp::followOtherAreaMode(std::int32_t runMode, std::int32_t subMode)
+{
+    setRunMode(runMode);
+    setSubMode(subMode);
+    if (m_scriptRunner != nullptr && static_cast<std::uint32_t>(subMode) <= kLastIdleSubMode) {
+        m_scriptRunner->runSubModeScript(runMode, subMode, CUICSrcScriptRunner::kCommandStop);
+    }
+}
+
 void CUICSrcApp::onMsgSRCTestCommand(const SRCI::CMsgSRCTestCommand& message)
 {
     if (m_scriptRunner != nullptr) {

@@ -67,6 +67,10 @@ public:
     void onRunModeChanged(std::int32_t runMode, std::int32_t subMode) override;
     // Starts, steps or stops the script of the current sub mode.
     void onMsgSRCTestCommand(const SRCI::CMsgSRCTestCommand& message) override;
+    // The mode another area runs in: the area's test commands then run the
+    // scripts of that mode (the setup window's service steps), and a script
+    // still running stops in the idle sub modes (0 to 2).
+    void followOtherAreaMode(std::int32_t runMode, std::int32_t subMode);
 
     const char* getReactiveName() const override { return "UISubAppService"; }
 

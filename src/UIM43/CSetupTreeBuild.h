@@ -89,6 +89,9 @@ public:
         const char* helpInLineLook;
     };
 
+    // One page of the service progress family (CSetupTreeServiceArea.cpp).
+    struct SProgress;
+
     CSetupTreeBuild(CUIWinSetup& window, CTreeBuilder& builder) : m_window(window), m_builder(builder) {}
 
     // The tree's root panel, its links made and its tutorial's history
@@ -103,6 +106,7 @@ public:
     UIF::CUIFCardDeck* embroideryDeck() const { return m_embroideryDeck; }
     UIF::CUIFCardDeck* monitoringDeck() const { return m_monitoringDeck; }
     UIF::CUIFCardDeck* machineSettingsDeck() const { return m_machineSettingsDeck; }
+    UIF::CUIFCardDeck* serviceDeck() const { return m_serviceDeck; }
 
 private:
     // Frame (CSetupTreeBuild.cpp)
@@ -249,6 +253,21 @@ private:
     // icon; its click opens `card` of `deck`.
     UIF::CUIFActionButton* crumbIconButton(Look icon, UIF::CUIFCardDeck* deck, std::int32_t card);
 
+    // The service area: its deck of ten cards, the menu, the update page with
+    // its restore confirmation and the three progress pages
+    // (CSetupTreeServiceArea.cpp).
+    UIF::CUIFPanel* buildServiceArea();
+    UIF::CUIFPanel* buildServiceMenu();
+    UIF::CUIFPanel* serviceMenuEntries(std::int32_t layout);
+    // The title bar the service pages repeat: the setup, machine-settings
+    // and service crumbs and the page's sliding icon.
+    void serviceTitleBar(UIF::CUIFWidget* page, Look setupCrumb, Look machineCrumb, Look serviceCrumb, Look icon);
+    UIF::CUIFPanel* versionBlock();
+    UIF::CUIFPanel* buildUpdatePage();
+    UIF::CUIFPanel* buildRestoreConfirmation();
+    UIF::CUIFPanel* buildProgressPage(const SProgress& member);
+    UIF::CUIFCardDeck* progressStateDeck(const SProgress& member);
+
     // A full-screen panel (x, y, w, h) with its look, container bit and
     // help key.
     static UIF::CUIFPanel* panel(std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height, Look look,
@@ -274,6 +293,7 @@ private:
     UIF::CUIFCardDeck* m_embroideryDeck{nullptr};
     UIF::CUIFCardDeck* m_monitoringDeck{nullptr};
     UIF::CUIFCardDeck* m_machineSettingsDeck{nullptr};
+    UIF::CUIFCardDeck* m_serviceDeck{nullptr};
     UIF::CUIFHTMLPanel* m_tutorialPage{nullptr};
     UIF::CUIFWidget* m_tutorialBack{nullptr};
     UIF::CUIFWidget* m_tutorialForward{nullptr};

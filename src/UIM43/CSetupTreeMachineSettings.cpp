@@ -95,9 +95,10 @@ UIF::CUIFPanel* CSetupTreeBuild::buildMachineSettingsGroup()
         // The language page comes later; an empty card keeps the indices.
         emptyPage(),
         buildDisplayAndLightPage(),
-        // Machine information, service, reset and calculator likewise.
+        // Machine information likewise.
         emptyPage(),
-        emptyPage(),
+        buildServiceArea(),
+        // Reset and calculator likewise.
         emptyPage(),
         emptyPage(),
     };

@@ -296,6 +296,11 @@ UICI::IMIEMapAction* CUIMainApp::mieMapAction()
 void CUIMainApp::switchSubApp(std::int32_t runMode, std::int32_t subMode, UICI::CUIConfirmationToken* token)
 {
     IUIMainApp::switchSubApp(runMode, subMode, token);
+    // The service area's script runner serves every run mode: told here of
+    // the modes the other areas run in.
+    if (m_service != nullptr && currentSubApp() != m_service.get()) {
+        m_service->followOtherAreaMode(runMode, subMode);
+    }
     if (m_bobbinWinderModel != nullptr) {
         m_bobbinWinderModel->setEnabledFlag(bobbinWinderAllowed(runMode, subMode));
     }

@@ -41,6 +41,7 @@ void CUIWinSetup::createWindow(PegThing* parent)
     m_embroideryDeck = build.embroideryDeck();
     m_monitoringDeck = build.monitoringDeck();
     m_machineSettingsDeck = build.machineSettingsDeck();
+    m_serviceDeck = build.serviceDeck();
 
     m_root.hold(root);
     if (auto* parentWidget = UIF::CUIFWidget::asWidget(parent)) {
@@ -60,6 +61,7 @@ void CUIWinSetup::close()
     m_embroideryDeck = nullptr;
     m_monitoringDeck = nullptr;
     m_machineSettingsDeck = nullptr;
+    m_serviceDeck = nullptr;
 }
 
 }  // namespace UIM43

@@ -59,6 +59,8 @@ public:
     // The machine-settings group's deck (its menu and the six cards it
     // opens).
     UIF::CUIFCardDeck* machineSettingsDeck() const { return m_machineSettingsDeck; }
+    // The service area's deck (its menu and the nine pages it opens).
+    UIF::CUIFCardDeck* serviceDeck() const { return m_serviceDeck; }
 
 private:
     CUIWinRoot m_root;
@@ -71,6 +73,7 @@ private:
     UIF::CUIFCardDeck* m_embroideryDeck{nullptr};
     UIF::CUIFCardDeck* m_monitoringDeck{nullptr};
     UIF::CUIFCardDeck* m_machineSettingsDeck{nullptr};
+    UIF::CUIFCardDeck* m_serviceDeck{nullptr};
 };
 
 }  // namespace UIM43

@@ -1,6 +1,7 @@
 // Which style function the setup window's builder gives a widget, looked up by the pictures the widget's look shows.
 #pragma once
 
+#include "UIM43/EmbroideryLooks.h"
 #include "UIM43/MsgBoxLooks.h"
 #include "UIM43/ServiceStyles.h"
 #include "UIM43/SetupStyles.h"
@@ -291,6 +292,49 @@ inline constexpr SStyleByPictures kStylesByPictures[] = {
     {"BUTTONSETUPVALUEEDITTOGGLENORMALPLUS + BUTTONSETUPVALUEEDITTOGGLEDISABLEDPLUS + "
      "BUTTONSETUPVALUEEDITTOGGLEPRESSEDPLUS / told",
      &styleSetupButtonSetupValueEditToggleNormalPlus_2},
+    // Service area: menu, title bar, update page, restore confirmation and
+    // progress pages
+    {"PANELMAINMENUSETUPMATRIXALTERNATE11", &styleSetupPanelMainMenuSetupMatrixAlternate11},
+    {"BUTTONPANELBREADCRUMBFOLLOW + ICONBREADCRUMBSERVICENORMAL", &styleSetupIconBreadcrumbService_3},
+    {"BUTTONPANELBREADCRUMBFOLLOW + ICONBREADCRUMBSERVICENORMAL / button", &styleSetupIconBreadcrumbService},
+    {"BUTTONPANELBREADCRUMBFOLLOW + ICONBREADCRUMBSERVICENORMAL / update", &styleSetupIconBreadcrumbService_2},
+    {"BUTTONPANELBREADCRUMBFOLLOW + ICONBREADCRUMBMACHINESETTINGSNORMAL / update",
+     &styleSetupIconBreadcrumbMachineSettings_3},
+    {"BUTTONPANELBREADCRUMBFOLLOW + ICONBREADCRUMBUPDATENORMAL", &styleSetupIconBreadcrumbUpdate},
+    {"BUTTONPANELMORESMALLNORMAL + ICON_12_022_01NORMAL + BUTTONPANELMORESMALLPRESSED", &styleSetupIcon12_022_01},
+    {"BUTTONPANELMORESMALLNORMAL + ICON_12_018_01NORMAL + BUTTONPANELMORESMALLPRESSED", &styleSetupIcon12_018_01_2},
+    {"BUTTONPANELMORESMALLNORMAL + ICON_12_039_01NORMAL + BUTTONPANELMORESMALLPRESSED", &styleSetupIcon12_039_01},
+    {"BUTTONPANELMORESMALLNORMAL + ICON_12_040_01NORMAL + BUTTONPANELMORESMALLPRESSED", &styleSetupIcon12_040_01},
+    {"BUTTONPANELMORESMALLNORMAL + ICON_12_041_01NORMAL + BUTTONPANELMORESMALLPRESSED", &styleSetupIcon12_041_01},
+    {"PANELMAINMENUSETUPNORMAL + PANELMAINMENUSETUPMATRIXALTERNATE16", &styleSetupPanelMainMenuSetupMatrixAlternate16},
+    {"Software Version", &styleSetupSoftwareVersion},
+    {"Data Version", &styleSetupDataVersion},
+    {"Bootloader Version", &styleSetupBootloaderVersion},
+    {"model text / version", &styleSetupValueText_2},
+    {"BUTTONPANELUPDATENORMAL + ICON_12_056_01NORMAL + BUTTONPANELUPDATEPRESSED + ICON_12_056_01PRESSED",
+     &styleSetupIcon12_056_01},
+    {"BUTTONPANELUPDATENORMAL + ICON_12_057_01NORMAL + BUTTONPANELUPDATEPRESSED + ICON_12_057_01PRESSED",
+     &styleSetupIcon12_057_01},
+    {"BUTTONPANELUPDATENORMAL + ICON_12_058_01NORMAL + BUTTONPANELUPDATEPRESSED + ICON_12_058_01PRESSED",
+     &styleSetupIcon12_058_01},
+    {"BUTTONPANELUPDATENORMAL + ICON_12_056_01NORMAL + BUTTONPANELUPDATEPRESSED + ICON_12_056_01PRESSED / value",
+     &styleSetupIcon12_056_01_2},
+    {"BUTTONPANELUPDATENORMAL + ICON_12_057_01NORMAL + BUTTONPANELUPDATEPRESSED + ICON_12_057_01PRESSED / value",
+     &styleSetupIcon12_057_01_2},
+    {"BUTTONPANELUPDATEDISABLED + ICON_12_056_01DISABLED", &styleSetupIcon12_056_01Disabled},
+    {"BUTTONPANELUPDATEDISABLED + ICON_12_057_01DISABLED", &styleSetupIcon12_057_01Disabled},
+    {"BUTTONPANELUPDATEDISABLED + ICON_12_058_01DISABLED", &styleSetupIcon12_058_01Disabled},
+    {"ICON_07_017_01NORMAL", &styleSetupIcon07_017_01},
+    {"ICON_07_017_01NORMAL / right", &styleSetupIcon07_017_01_2},
+    {"ICONBANDEROLERIGHTCONFIRM", &styleSetupIconBanderoleRightConfirm},
+    {"ICONBANDEROLERIGHTCONFIRM / right", &styleSetupIconBanderoleRightConfirm_2},
+    {"ICONBANDEROLERIGHTALERT", &styleSetupIconBanderoleRightAlert},
+    {"ICONBANDEROLERIGHTALERT / right", &styleSetupIconBanderoleRightAlert_2},
+    {"Failed!", &styleSetupFailed_2},
+    {"Failed! / right", &styleSetupFailed_3},
+    {"styleNormalFrame7", &styleNormalFrame7},
+    {"BUTTONPANELCANCELATIONBIGNORMAL + BUTTONPANELCANCELATIONBIGPRESSED / service",
+     &styleSetupButtonPanelCancelationBig},
 };
 
 // The style function of a look the tables give; a look the table lacks does

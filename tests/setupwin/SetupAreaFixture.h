@@ -7,6 +7,7 @@
 
 #include "MIEI/CMsgMIEEncoderValueChanged.h"
 #include "UICEby/CModelSensorDetected.h"
+#include "UICSrc/CUICSrcModelState.h"
 #include "UICStp/CUICStpModelCalibrateReferencePoint.h"
 #include "UICI/CUIGenericParamAdapter.h"
 #include "UICI/CUIParamAdapter.h"
@@ -23,6 +24,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeinfo>
 
 namespace setupwintest {
 
@@ -173,7 +175,8 @@ protected:
     // bound to: " param <id>" for a parameter's adapter (a deck's selector
     // too), " generic <id>" for a generic adapter, " calibration" for the
     // reference-point calibration, " detected hoop" for the hoop the module
-    // reported, and " fixed <value>" for a button writing a fixed value.
+    // reported, " start/stop" and " test state" for the production-test
+    // link's models, and " fixed <value>" for a button writing a fixed value.
     Lines pageLines(PegThing* root)
     {
         Lines lines = widgetLines(root);
@@ -198,6 +201,12 @@ protected:
         }
         if (dynamic_cast<UICEby::CUICEbyModelDetectedEbyHoop*>(model) != nullptr) {
             return " detected hoop";
+        }
+        if (dynamic_cast<UICSrc::CUICSrcModelStartStop*>(model) != nullptr) {
+            return " start/stop";
+        }
+        if (model != nullptr && typeid(*model) == typeid(UICSrc::CUICSrcModelState)) {
+            return " test state";
         }
         return "";
     }

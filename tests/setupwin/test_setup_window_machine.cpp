@@ -280,7 +280,7 @@ TEST_F(SetupWindowMachine, theListerWritesTheMachineSettingsPages_rowByRowAsTheT
     EXPECT_EQ(group[1],
               "  CUIFCardDeck (0,0,480,272) look styleNormalFrameFlat name - help - value 0 0x8000 id 0 "
               "style 0x0000 deck mode 0 cards 7");
-    for (const std::size_t empty : {1u, 3u, 4u, 5u, 6u}) {
+    for (const std::size_t empty : {1u, 3u, 5u, 6u}) {
         EXPECT_EQ(widgetLines(machineDeck()->card(empty)->widget()),
                   (Lines{"CUIFPanel (0,0,480,272) look styleNormalFrameFlat name - help - value 0 0x8000 id 0 style "
                          "0x0000"}))

@@ -33,8 +33,9 @@ const SStyledWidget kStyledWidgets[] = {
     // Setup menu: the close button, the button areas of the three layouts
     // and their buttons.
     // The setup menu's close button and that of every settings page (the same place and look).
-    {"setup menu and settings pages", "CUIFActionButton", 0, 0, 39, 39, "styleSetupButtonPanelClose", 26},
-    {"setup menu", "CUIFPanel", 0, 0, 468, 224, "styleSetupPanelMainMenuSetupMatrixAlternate06", 1},
+    {"setup menu and settings pages", "CUIFActionButton", 0, 0, 39, 39, "styleSetupButtonPanelClose", 31},
+    // The setup menu's and the service menu's.
+    {"setup menu", "CUIFPanel", 0, 0, 468, 224, "styleSetupPanelMainMenuSetupMatrixAlternate06", 2},
     {"setup menu", "CUIFPanel", 0, 0, 468, 224, "styleSetupPanelMainMenuSetupMatrixAlternate06_2", 1},
     // The setup menu's third layout and the machine-settings menu.
     {"setup menu", "CUIFPanel", 0, 0, 468, 224, "styleSetupPanelMainMenuSetupMatrix", 2},
@@ -114,7 +115,8 @@ const SStyledWidget kStyledWidgets[] = {
     {"leading jump and thread-away pages", "CUIFValueButton", 366, 120, 66, 62, "styleSetupButtonPanelSwitchSlider_2",
      2},
     // The hoop-selection card of the reference-point calibration.
-    {"hoop-selection card", "CUIFPanel", 0, 0, 480, 272, "styleSetupPanelPopupAnimation", 1},
+    // (Its pop-up look is also the service area's restore question's.)
+    {"hoop-selection card", "CUIFPanel", 0, 0, 480, 272, "styleSetupPanelPopupAnimation", 2},
     {"hoop-selection card", "CUIFPanel", 159, 28, 196, 180, "styleSetupIcon12_055_01", 1},
     {"hoop-selection card", "CUIFActionButton", 77, 4, 44, 44, "styleSetupIcon06_054_01", 1},
     {"hoop-selection card", "CUIFActionButton", 77, 132, 44, 44, "styleSetupIcon06_054_02", 1},
@@ -135,6 +137,49 @@ const SStyledWidget kStyledWidgets[] = {
     {"hoop-selection card", "CUIFPanel", 0, 0, 62, 100, "styleSetupButtonPanelHoopSelectionSmallSelected", 1},
     {"hoop-selection card", "CUIFPanel", 0, 0, 62, 100, "styleSetupButtonPanelHoopSelectionOvalSelected", 1},
     {"hoop-selection card", "CUIFActionButton", 0, 0, 44, 44, "styleSetupIcon10_004_01", 1},
+    // Service menu: the layouts' entry panels and entries, the menu's icon.
+    {"service menu", "CUIFPanel", 0, 0, 468, 224, "styleSetupPanelMainMenuSetupMatrixAlternate11", 2},
+    {"service menu", "CUIFActionButton", 11, 8, 220, 101, "styleSetupIcon12_018_01_2", 1},
+    {"service menu", "CUIFActionButton", 11, 8, 220, 101, "styleSetupIcon12_041_01", 1},
+    {"service menu", "CUIFActionButton", 236, 8, 220, 101, "styleSetupIcon12_022_01", 2},
+    {"service menu", "CUIFActionButton", 236, 114, 220, 101, "styleSetupIcon12_040_01", 2},
+    {"service menu", "CUIFActionButton", 11, 114, 220, 101, "styleSetupIcon12_039_01", 2},
+    {"service menu", "CUIFActionButton", 11, 8, 145, 102, "styleSetupIcon12_018_01_2", 1},
+    {"service menu", "CUIFActionButton", 161, 8, 145, 102, "styleSetupIcon12_022_01", 1},
+    {"service menu", "CUIFActionButton", 311, 8, 145, 102, "styleSetupIcon12_039_01", 1},
+    {"service menu", "CUIFActionButton", 11, 114, 145, 102, "styleSetupIcon12_040_01", 1},
+    {"service menu", "CUIFActionButton", 161, 114, 145, 102, "styleSetupIcon12_041_01", 1},
+    {"service menu", "CUIFPanel", 0, 0, 56, 39, "styleSetupIconBreadcrumbService_3", 1},
+    // Update page and the three progress pages: page, crumbs, version
+    // labels, buttons, pictures and the state decks' cards.
+    {"update pages", "CUIFPanel", 0, 0, 480, 272, "styleSetupPanelMainMenuSetupMatrixAlternate16", 4},
+    {"update pages", "CUIFPanel", 0, 0, 56, 39, "styleSetupIconBreadcrumbUpdate", 4},
+    {"update page", "CUIFActionButton", 47, 3, 56, 39, "styleSetupIconBreadcrumbMachineSettings_3", 1},
+    {"update page", "CUIFActionButton", 91, 3, 56, 39, "styleSetupIconBreadcrumbService_2", 1},
+    {"progress pages", "CUIFActionButton", 91, 3, 56, 39, "styleSetupIconBreadcrumbService", 3},
+    {"update pages", "CUIFPanel", 0, 0, 180, 17, "styleSetupSoftwareVersion", 4},
+    {"update pages", "CUIFPanel", 0, 18, 180, 17, "styleSetupDataVersion", 4},
+    {"update pages", "CUIFPanel", 0, 37, 180, 17, "styleSetupBootloaderVersion", 4},
+    {"update pages", "CUIFPanel", 180, 0, 211, 17, "styleSetupValueText_2", 4},
+    {"update page", "CUIFActionButton", 294, 143, 116, 44, "styleSetupIcon12_056_01", 1},
+    {"update page", "CUIFActionButton", 294, 193, 116, 44, "styleSetupIcon12_057_01", 1},
+    {"update page", "CUIFActionButton", 68, 168, 116, 44, "styleSetupIcon12_058_01", 1},
+    {"progress pages", "CUIFPanel", 294, 193, 116, 44, "styleSetupIcon12_057_01Disabled", 2},
+    {"progress pages", "CUIFPanel", 294, 143, 116, 44, "styleSetupIcon12_056_01Disabled", 1},
+    {"progress pages", "CUIFPanel", 294, 142, 116, 44, "styleSetupIcon12_056_01Disabled", 1},
+    {"progress pages", "CUIFPanel", 68, 168, 116, 44, "styleSetupIcon12_058_01Disabled", 2},
+    {"upload page", "CUIFPanel", 0, 0, 68, 44, "styleSetupIcon07_017_01", 2},
+    {"upload page", "CUIFPanel", 0, 0, 68, 44, "styleSetupIconBanderoleRightConfirm", 1},
+    {"upload page", "CUIFPanel", 0, 0, 68, 44, "styleSetupIconBanderoleRightAlert", 1},
+    {"upload page", "CUIFActionButton", 0, 0, 56, 44, "styleSetupFailed_2", 1},
+    {"save and restore pages", "CUIFPanel", 0, 0, 68, 44, "styleSetupIcon07_017_01_2", 6},
+    {"save and restore pages", "CUIFPanel", 0, 0, 68, 44, "styleSetupIconBanderoleRightConfirm_2", 2},
+    {"save and restore pages", "CUIFPanel", 0, 0, 68, 44, "styleSetupIconBanderoleRightAlert_2", 2},
+    {"save and restore pages", "CUIFActionButton", 0, 0, 56, 44, "styleSetupFailed_3", 2},
+    // Restore question.
+    {"restore question", "CUIFActionButton", 336, 218, 82, 44, "styleSetupButtonPanelConfirmationBig", 1},
+    {"restore question", "CUIFActionButton", 257, 218, 82, 44, "styleSetupButtonPanelCancelationBig", 1},
+    {"restore question", "CUIFActionButton", 393, 3, 39, 39, "styleSetupButtonPanelClose", 1},
 };
 
 // A fresh widget of `widgetClass` given the style `style`: its aspect lines.
