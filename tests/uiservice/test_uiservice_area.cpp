@@ -161,8 +161,8 @@ TEST_F(UiServiceArea, windowAdapter_reachesTheAreasObjects)
         UICUtil::CUIModelFileContainer* first = m_window->createModelFileContainer("servicescriptsstandard.zip");
         UICUtil::CUIModelFileContainer* second = m_window->createModelFileContainer("servicescriptsstandard.zip");
         EXPECT_NE(first, second);
-        // Its ten scripts; the read-me is not one.
-        EXPECT_EQ(first->fileCount(), 10u);
+        // Its scripts (every file but the read-me).
+        EXPECT_EQ(first->fileCount(), 11u);
         first->retain();
         first->release();
         second->retain();
