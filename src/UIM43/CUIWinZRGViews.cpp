@@ -173,7 +173,7 @@ UIF::CUIFPanel* CUIWinZRG::buildTensionPage(CTreeBuilder& builder)
 
     // The offset key while an offset is set; an empty place otherwise.
     auto* offsetDeck =
-        CTreeBuilder::shape(new UIF::CUIFCardDeck(23, 49, 106, 48, new UIF::CUIFSelectedValueModel(offset, true)),
+        CTreeBuilder::shape(new UIF::CUIFCardDeck(23, 49, 106, 48, new UIF::CUIFSelectedValueModel(offset, false)),
                             styleNormalFrameFlat, true);
     CTreeBuilder::rangeDeck(offsetDeck, 2);
     CTreeBuilder::attach(offsetDeck,
