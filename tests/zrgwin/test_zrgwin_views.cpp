@@ -617,6 +617,26 @@ TEST_F(ZrgViews, threadTensionView_opensOnItsTensionPage_offersTheOffsetOnlyWhen
     EXPECT_EQ(machine(), Lines{"save"});
 }
 
+// Every view's close key (at 48 + 389 and 3 in views 1, 2, 3 and 5; at 48 + 6
+// + 5 + 378 in view 4: the same place), and the tab of view 2, the one tab
+// added over the side bar, return to the main view.
+TEST_F(ZrgViews, theViewsCloseKeys_andTheTabOverTheSideBar_returnToTheMainView)
+{
+    struct SRow {
+        int view;
+        int x;
+        int y;
+    };
+    for (const SRow& row : {SRow{1, 456, 22}, SRow{2, 456, 22}, SRow{3, 456, 22}, SRow{4, 456, 22}, SRow{5, 456, 22},
+                            SRow{2, 25, 90 + 21}}) {
+        select(views(), row.view);
+        ticks(kSlideTicks);
+        ASSERT_EQ(shownOn(views()), row.view);
+        tap(row.x, row.y);
+        EXPECT_EQ(shownOn(views()), 0) << row.view << " at " << row.x << "," << row.y;
+    }
+}
+
 // The full-screen help card's keys.
 constexpr int kHelpBack[2] = {429 + 21, 218 + 20};
 constexpr int kHelpForward[2] = {429 + 21, 168 + 20};
