@@ -96,6 +96,9 @@ void CUIWinZRG::close()
     m_rightDeck = nullptr;
     m_middlePanel = nullptr;
     m_sideBar = nullptr;
+    m_tensionPages = nullptr;
+    m_needlePages = nullptr;
+    m_helpPage = nullptr;
 }
 
 template <typename Model> Model* CUIWinZRG::standIn(Model*& held)
@@ -299,15 +302,16 @@ UIF::CUIFCardDeck* CUIWinZRG::buildScreenDeck(CTreeBuilder& builder)
         styleNormalFrameFlat, true);
     CTreeBuilder::rangeDeck(m_viewDeck, kViewCount);
     CTreeBuilder::attach(m_viewDeck, buildMainView(builder));
-    // The other views (thread tension, presser-foot pressure, feed dog,
-    // needle and stitch plate, lower bobbin) are empty pages until built.
-    for (std::int32_t view = 1; view < kViewCount; ++view) {
-        CTreeBuilder::attach(m_viewDeck, fullPanel());
-    }
+    // The views the side bar opens: thread tension, presser-foot pressure,
+    // feed dog, needle and stitch plate, lower bobbin.
+    CTreeBuilder::attach(m_viewDeck, buildThreadTensionView(builder));
+    CTreeBuilder::attach(m_viewDeck, buildHelpPageView(builder, 2));
+    CTreeBuilder::attach(m_viewDeck, buildHelpPageView(builder, 3));
+    CTreeBuilder::attach(m_viewDeck, buildNeedleView(builder));
+    CTreeBuilder::attach(m_viewDeck, buildHelpPageView(builder, 5));
     CTreeBuilder::attach(viewPanel, m_viewDeck);
     CTreeBuilder::attach(m_tutorialDeck, viewPanel);
-    // The full-screen help, empty until built.
-    CTreeBuilder::attach(m_tutorialDeck, CTreeBuilder::shape(fullPanel(), styleNormalFrameFlat, true));
+    CTreeBuilder::attach(m_tutorialDeck, buildHelpCard(builder));
     CTreeBuilder::attach(screen, m_tutorialDeck);
     CTreeBuilder::attach(m_screenDeck, screen);
     CTreeBuilder::attach(m_screenDeck, CTreeBuilder::shape(fullPanel(), styleNormalFrameFlat, false));

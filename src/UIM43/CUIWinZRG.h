@@ -1,6 +1,7 @@
 // The window of the stitch-regulator screen area over its sub-application: one tree of the regulator's screens (screen, tutorial and view decks, the main view's frame), built once on entry and kept until the window closes.
 #pragma once
 
+#include "UIM43/CTreeBuilder.h"
 #include "UIM43/CUISubAppWindow.h"
 
 #include "UICSew/CUICSewWin.h"
@@ -23,6 +24,7 @@ class CUIModelSYMSubMode;
 namespace UIF {
 class CUIFCardDeck;
 class CUIFDefaultPresentationModel;
+class CUIFHTMLPanel;
 class CUIFDefaultValueModel;
 class CUIFPanel;
 class CUIFPresentationModel;
@@ -32,7 +34,6 @@ class CUIFWidget;
 
 namespace UIM43 {
 
-class CTreeBuilder;
 class CUISubAppZRG;
 
 // Window thread only.
@@ -108,6 +109,11 @@ public:
     UIF::CUIFCardDeck* rightDeck() const { return m_rightDeck; }
     UIF::CUIFPanel* middlePanel() const { return m_middlePanel; }
     UIF::CUIFPanel* sideBar() const { return m_sideBar; }
+    // The page decks of the thread-tension view (view 1) and of the needle
+    // view (view 4), and the full-screen help page (null when not built).
+    UIF::CUIFCardDeck* tensionPages() const { return m_tensionPages; }
+    UIF::CUIFCardDeck* needlePages() const { return m_needlePages; }
+    UIF::CUIFHTMLPanel* helpPage() const { return m_helpPage; }
 
 private:
     void makeWindowModels();
@@ -136,6 +142,20 @@ private:
     UIF::CUIFCardDeck* buildModeSwitch();
     UIF::CUIFPanel* buildToggleBar();
     UIF::CUIFCardDeck* buildIDialogKey(CTreeBuilder& builder, UIF::CUIFCardDeck* right);
+    // Views 1 to 5 of the view deck, and the tutorial deck's full-screen help.
+    UIF::CUIFPanel* buildThreadTensionView(CTreeBuilder& builder);
+    UIF::CUIFPanel* buildTensionPage(CTreeBuilder& builder);
+    UIF::CUIFPanel* buildTensionDebugPanel();
+    UIF::CUIFPanel* buildOffsetPage(CTreeBuilder& builder);
+    // Views 2, 3 and 5: a help page the encoders scroll.
+    UIF::CUIFPanel* buildHelpPageView(CTreeBuilder& builder, std::int32_t view);
+    UIF::CUIFPanel* buildNeedleView(CTreeBuilder& builder);
+    UIF::CUIFPanel* buildNeedlePage(CTreeBuilder& builder);
+    UIF::CUIFPanel* buildNeedleTypePage(CTreeBuilder& builder);
+    UIF::CUIFPanel* buildHelpCard(CTreeBuilder& builder);
+    // The content panel of a view: slides in from the right when shown, and
+    // out before the view deck shows another view.
+    UIF::CUIFPanel* viewContentPanel(CTreeBuilder::Look look, std::int32_t slideMs, bool freeOnHide);
     // A window-owned stand-in, made once and kept to the window's end.
     template <typename Model> Model* standIn(Model*& held);
     // One that keeps any value and its own range (a deck does not limit it).
@@ -150,6 +170,9 @@ private:
     UIF::CUIFCardDeck* m_rightDeck{nullptr};
     UIF::CUIFPanel* m_middlePanel{nullptr};
     UIF::CUIFPanel* m_sideBar{nullptr};
+    UIF::CUIFCardDeck* m_tensionPages{nullptr};
+    UIF::CUIFCardDeck* m_needlePages{nullptr};
+    UIF::CUIFHTMLPanel* m_helpPage{nullptr};
     std::unique_ptr<UICI::CUIParameters> m_parameters;
     UICUtil::CUIModelSYMSubMode* m_subModeStandIn{nullptr};
     UIF::CUIFValueModel* m_selectionTypeStandIn{nullptr};

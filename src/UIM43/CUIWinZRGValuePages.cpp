@@ -7,6 +7,7 @@
 #include "UIM43/SewingLooks.h"
 #include "UIM43/SharedLooks.h"
 #include "UIM43/ZrgLooks.h"
+#include "UIM43/ZrgTreeParts.h"
 
 #include "UICI/CUIParamAdapter.h"
 
@@ -29,8 +30,6 @@ constexpr std::int32_t kSlideMs = 500;
 constexpr float kStep = 0.01f;
 // The whole range of a parameter over this much encoder travel.
 constexpr float kEncoderTravel = 380.0f;
-constexpr std::uint16_t kHandleId = 1;
-constexpr std::uint16_t kDefaultMarkId = 2;
 
 constexpr std::int32_t kCombinationScaleXId = 3;
 constexpr std::int32_t kCombinationScaleYId = 4;
@@ -39,87 +38,21 @@ constexpr std::int32_t kScaleYId = 216;
 constexpr std::int32_t kMakeSameWidthId = 583;
 constexpr std::int32_t kMakeSameLengthId = 584;
 
-struct SBox {
-    std::int16_t x;
-    std::int16_t y;
-    std::int16_t width;
-    std::int16_t height;
-};
+using zrgparts::slider;
+using zrgparts::SSlider;
+using zrgparts::stepKey;
 
-// Where a slider's elements lie on its scale.
-struct SSlider {
-    SBox scale;
-    CTreeBuilder::Look scaleLook;
-    SBox valueBar;
-    SBox defaultBar;
-    CTreeBuilder::Look defaultBarLook;
-    SBox mark;
-    SBox handle;
-    SBox touchBar;
-};
-
-// The slider: the value bar keeps the handle on the value (of `shown`), the
-// default bar the mark on the reference value; the touch bar, added last
-// and so in front, sets `model` from the touch.
-UIF::CUIFPanel* slider(const SSlider& at, UIF::CUIFValueModel* shown, UIF::CUIFValueModel* model)
-{
-    auto* scale = CTreeBuilder::shape(new UIF::CUIFPanel(at.scale.x, at.scale.y, at.scale.width, at.scale.height),
-                                      at.scaleLook, true);
-    auto* value = CTreeBuilder::shape(
-        new UIF::CUIFBarGraph(at.valueBar.x, at.valueBar.y, at.valueBar.width, at.valueBar.height, shown),
-        styleWhiteFillThreeStates, false);
-    value->setMarker(static_cast<std::int16_t>(kHandleId));
-    CTreeBuilder::attach(scale, value);
-    auto* reference = CTreeBuilder::shape(
-        new UIF::CUIFBarGraph(at.defaultBar.x, at.defaultBar.y, at.defaultBar.width, at.defaultBar.height, shown),
-        at.defaultBarLook, false);
-    reference->setShowReferenceValue(true);
-    reference->setMarker(static_cast<std::int16_t>(kDefaultMarkId));
-    CTreeBuilder::attach(scale, reference);
-    CTreeBuilder::attach(scale, CTreeBuilder::shape(new UIF::CUIFPanel(at.mark.x, at.mark.y, at.mark.width,
-                                                                       at.mark.height, kDefaultMarkId),
-                                                    styleZrgSliderDefaultMark, false));
-    CTreeBuilder::attach(scale, CTreeBuilder::shape(new UIF::CUIFPanel(at.handle.x, at.handle.y, at.handle.width,
-                                                                       at.handle.height, kHandleId),
-                                                    styleZrgSliderHandle, false));
-    auto* touch = CTreeBuilder::shape(
-        new UIF::CUIFBarGraph(at.touchBar.x, at.touchBar.y, at.touchBar.width, at.touchBar.height, model),
-        styleNormalSelectedFlat, false);
-    touch->setMode(true);
-    touch->setOwnDrawing(true);
-    CTreeBuilder::attach(scale, touch);
-    return scale;
-}
-
-// A minus or plus key: repeats while held, stops at the limits.
-UIF::CUIFValueButton* stepKey(std::int16_t x, std::int16_t y, UIF::CUIFValueModel* model, float step,
-                              CTreeBuilder::Look look)
-{
-    auto* key = CTreeBuilder::shape(new UIF::CUIFValueButton(x, y, 52, 48, model), look, false);
-    key->setStep(step);
-    key->setPressMode(UIF::CUIFClickable::kModeRepeat);
-    key->setWrapAround(false);
-    return key;
-}
-
-constexpr SSlider kWidthSlider{{4, 58, 210, 102},   nullptr,           {21, 65, 168, 3}, {21, 70, 168, 3},
-                               styleAlertTextFont5, {112, 59, 15, 15}, {50, 46, 43, 43}, {15, 30, 181, 66}};
-constexpr SSlider kLengthSlider{{1, 8, 102, 202},
-                                styleZrgSliderScaleStitchHeight,
-                                {64, 76, 3, 105},
-                                {69, 76, 3, 105},
-                                styleFlatNormalSelectedAlert,
-                                {58, 86, 15, 15},
-                                {44, 110, 43, 43},
-                                {30, 73, 66, 112}};
-constexpr SSlider kCombinationLengthSlider{{1, 8, 102, 202},
-                                           styleZrgSliderScaleStitchHeight,
-                                           {64, 20, 3, 161},
-                                           {69, 20, 3, 161},
-                                           styleFlatNormalSelectedAlert,
-                                           {58, 86, 15, 15},
-                                           {44, 110, 43, 43},
-                                           {30, 16, 66, 169}};
+constexpr SSlider kWidthSlider{{4, 58, 210, 102},         nullptr,          {21, 65, 168, 3},
+                               styleWhiteFillThreeStates, {21, 70, 168, 3}, styleAlertTextFont5,
+                               {112, 59, 15, 15},         {50, 46, 43, 43}, {15, 30, 181, 66}};
+constexpr SSlider kLengthSlider{
+    {1, 8, 102, 202}, styleZrgSliderScaleStitchHeight, {64, 76, 3, 105}, styleWhiteFillThreeStates,
+    {69, 76, 3, 105}, styleFlatNormalSelectedAlert,    {58, 86, 15, 15}, {44, 110, 43, 43},
+    {30, 73, 66, 112}};
+constexpr SSlider kCombinationLengthSlider{
+    {1, 8, 102, 202}, styleZrgSliderScaleStitchHeight, {64, 20, 3, 161}, styleWhiteFillThreeStates,
+    {69, 20, 3, 161}, styleFlatNormalSelectedAlert,    {58, 86, 15, 15}, {44, 110, 43, 43},
+    {30, 16, 66, 169}};
 
 }  // namespace
 

@@ -142,5 +142,36 @@ TEST_F(ZrgScreenProgram, theModeSwitch_asksForFreeHandSewing_andTurnsOnlyWithThe
     EXPECT_EQ(awaitForwarded(*host, "CMsgPARSaveParameterSettings"), "");
 }
 
+// The side bar's presser-foot pressure entry (laid out second from the top while the program publishes no thread
+// tension) opens the pressure view.
+constexpr int kPressureEntryX = 27, kPressureEntryY = 95;
+
+TEST_F(ZrgScreenProgram, theSideBarsPressureEntry_slidesItsViewIn)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({5, 6, 85});
+    ASSERT_NE(host, nullptr);
+    CMachineScreen screen(*host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
+    ASSERT_TRUE(attach(*host, true));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_window.png"));
+    ASSERT_TRUE(screen.tap(kPressureEntryX, kPressureEntryY));
+    // The main view goes and the view comes to rest: two pictures in a row
+    // are equal and differ from the main view.
+    const std::optional<PegPicture> mainView = pegReadPictureFile(std::string(VXK_PROGRAM_REF_DIR) + "/zrg_window.png");
+    ASSERT_TRUE(mainView.has_value());
+    bool shown = false;
+    std::string previous;
+    for (int attempt = 0; attempt < 100 && !shown; ++attempt) {
+        const std::optional<hostlink::SSnapshot> shot = screen.snapshot();
+        if (!shot.has_value()) {
+            continue;
+        }
+        shown = shot->pixels == previous &&
+                CMachineScreen::firstDifferentRow(*shot, *mainView, CMachineScreen::kHeight) >= 0;
+        previous = shot->pixels;
+    }
+    EXPECT_TRUE(shown);
+}
+
 }  // namespace
 }  // namespace hostlinkbb

@@ -145,7 +145,7 @@ TEST_F(ZrgWinBuild, decks_areRangedOverTheirCards_andShowTheCardOfTheirSelector)
         EXPECT_EQ(screen->currentCard() == screen->card(0), value == 0.0f) << value;
         EXPECT_EQ(screen->card(0)->widget()->isShown(), value == 0.0f) << value;
     }
-    // The full-screen help (empty as yet) while the tutorial is active: the
+    // The full-screen help card while the tutorial is active: the
     // views go.
     m_window->appValueModel()->setValue(0.0f);
     m_window->tutorialModel()->setValue(1.0f);
