@@ -20,7 +20,7 @@ UIF::IUIFActionCB* CUIWinSetup::getCalibrateTouchAction() const
     return m_subApp != nullptr ? m_subApp->touchCalibration() : nullptr;
 }
 
-UICUtil::CUIModelText* CUIWinSetup::getTextModel() const
+UICUtil::CUIModelText* CUIWinSetup::getModelCalculatorText() const
 {
     return m_subApp != nullptr ? m_subApp->calculatorText() : nullptr;
 }
@@ -41,6 +41,7 @@ void CUIWinSetup::createWindow(PegThing* parent)
     m_embroideryDeck = build.embroideryDeck();
     m_monitoringDeck = build.monitoringDeck();
     m_machineSettingsDeck = build.machineSettingsDeck();
+    m_machineInfoDeck = build.machineInfoDeck();
 
     m_root.hold(root);
     if (auto* parentWidget = UIF::CUIFWidget::asWidget(parent)) {
@@ -60,6 +61,7 @@ void CUIWinSetup::close()
     m_embroideryDeck = nullptr;
     m_monitoringDeck = nullptr;
     m_machineSettingsDeck = nullptr;
+    m_machineInfoDeck = nullptr;
 }
 
 }  // namespace UIM43

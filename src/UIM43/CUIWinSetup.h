@@ -40,7 +40,7 @@ public:
     // action (null when it holds none) and the calculator's text model. Both
     // null without an owner; neither retains nor releases.
     UIF::IUIFActionCB* getCalibrateTouchAction() const;
-    UICUtil::CUIModelText* getTextModel() const;
+    UICUtil::CUIModelText* getModelCalculatorText() const;
 
     // The decks of the built tree (null while not built): the window deck
     // (hourglass, content), the mode deck (setup pages, busy card, home
@@ -59,6 +59,8 @@ public:
     // The machine-settings group's deck (its menu and the six cards it
     // opens).
     UIF::CUIFCardDeck* machineSettingsDeck() const { return m_machineSettingsDeck; }
+    // The machine-information group's deck (its menu and its three pages).
+    UIF::CUIFCardDeck* machineInfoDeck() const { return m_machineInfoDeck; }
 
 private:
     CUIWinRoot m_root;
@@ -71,6 +73,7 @@ private:
     UIF::CUIFCardDeck* m_embroideryDeck{nullptr};
     UIF::CUIFCardDeck* m_monitoringDeck{nullptr};
     UIF::CUIFCardDeck* m_machineSettingsDeck{nullptr};
+    UIF::CUIFCardDeck* m_machineInfoDeck{nullptr};
 };
 
 }  // namespace UIM43
