@@ -10,6 +10,13 @@
 #include "UICStp/CUICStpModelCalibrateReferencePoint.h"
 #include "UICI/CUIGenericParamAdapter.h"
 #include "UICI/CUIParamAdapter.h"
+#include "UICI/IUIWinAdapter.h"
+#include "UICUtil/CModelLanguages.h"
+#include "UICUtil/CUIModelText.h"
+#include "UICUtil/CUIModelTextures.h"
+#include "UICUtil/CUIModelThemes.h"
+#include "UICUtil/CUITraceLog.h"
+#include "UIF/CUIFDerivedModels.h"
 #include "UIF/CUIFCardDeck.h"
 #include "UIF/CUIFClickable.h"
 #include "UIF/CUIFPanel.h"
@@ -173,7 +180,9 @@ protected:
     // bound to: " param <id>" for a parameter's adapter (a deck's selector
     // too), " generic <id>" for a generic adapter, " calibration" for the
     // reference-point calibration, " detected hoop" for the hoop the module
-    // reported, and " fixed <value>" for a button writing a fixed value.
+    // reported, " languages", " themes", " textures", " trace log", " debug
+    // mode", " calculator text" and " kilobytes" for those models,
+    // and " fixed <value>" for a button writing a fixed value.
     Lines pageLines(PegThing* root)
     {
         Lines lines = widgetLines(root);
@@ -198,6 +207,27 @@ protected:
         }
         if (dynamic_cast<UICEby::CUICEbyModelDetectedEbyHoop*>(model) != nullptr) {
             return " detected hoop";
+        }
+        if (dynamic_cast<UICUtil::CUIBitmapStreamFactory::CModelLanguages*>(model) != nullptr) {
+            return " languages";
+        }
+        if (dynamic_cast<UICUtil::CUIModelThemes*>(model) != nullptr) {
+            return " themes";
+        }
+        if (dynamic_cast<UICUtil::CUIModelTextures*>(model) != nullptr) {
+            return " textures";
+        }
+        if (dynamic_cast<UICUtil::CUITraceLog*>(model) != nullptr) {
+            return " trace log";
+        }
+        if (dynamic_cast<UICI::IUIWinAdapter::CUIModelCheatVisible*>(model) != nullptr) {
+            return " debug mode";
+        }
+        if (dynamic_cast<UICUtil::CUIModelText*>(model) != nullptr) {
+            return " calculator text";
+        }
+        if (dynamic_cast<UIF::CUIFNumericTextPresentationModel*>(model) != nullptr) {
+            return " kilobytes";
         }
         return "";
     }

@@ -40,7 +40,7 @@ TEST_F(SetupWindow, withoutOwner_reportsLine127Once_andIsMadeWithoutOwnerOrRoot)
     EXPECT_EQ(window.root(), nullptr);
     EXPECT_FALSE(window.isOpen());
     EXPECT_EQ(window.getCalibrateTouchAction(), nullptr);
-    EXPECT_EQ(window.getTextModel(), nullptr);
+    EXPECT_EQ(window.getModelCalculatorText(), nullptr);
 }
 
 TEST_F(SetupWindow, close_onAWindowNeverBuilt_afterABuild_andASecondTime_leavesNothingAndDoesNothingMore)
