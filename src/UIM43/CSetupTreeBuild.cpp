@@ -126,9 +126,10 @@ void CSetupTreeBuild::wire()
 {
     m_builder.makeSelectActions();
     if (m_logList != nullptr) {
-        // The trace log's paging buttons.
-        m_logList->setScrollBackWidget(m_logPrevious);
-        m_logList->setScrollForwardWidget(m_logNext);
+        // The trace log's paging buttons. The list's bindings carry the
+        // kit's names: its "forward" binding is the control that moves back.
+        m_logList->setScrollForwardWidget(m_logPrevious);
+        m_logList->setScrollBackWidget(m_logNext);
     }
     if (m_tutorialPage != nullptr) {
         // The control given as the history's forward widget moves back.

@@ -218,8 +218,17 @@ UIF::CUIFPanel* CSetupTreeBuild::buildTraceLogPage()
     machineInfoHead(page, styleOf("BUTTONPANELBREADCRUMBFOLLOW + ICONBREADCRUMBLOGNORMAL"));
 
     // The log is shown in the debug mode only, a fresh snapshot each time.
-    auto* logPanel = CTreeBuilder::shape(modelPanel(26, 43, 432, 211, UICI::IUIWinAdapter::createDebugVisibleModel()),
-                                         styleOf("styleNormalFrameFlat"), true);
+    // The debug mode follows the welcome text through a receiver of the
+    // window thread; a window without its sub-application never shows it.
+    UIF::CUIFPresentationModel* debugMode = nullptr;
+    if (m_window.subApp() != nullptr) {
+        debugMode = UICI::IUIWinAdapter::createDebugVisibleModel();
+    } else {
+        debugMode = new UIF::CUIFDefaultPresentationModel();
+        debugMode->setVisible(false);
+    }
+    auto* logPanel =
+        CTreeBuilder::shape(modelPanel(26, 43, 432, 211, debugMode), styleOf("styleNormalFrameFlat"), true);
     if (log != nullptr) {
         logPanel->addShowAction(log->getActionDoSnapshot());
     }

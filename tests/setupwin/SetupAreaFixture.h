@@ -16,7 +16,6 @@
 #include "UICUtil/CUIModelTextures.h"
 #include "UICUtil/CUIModelThemes.h"
 #include "UICUtil/CUITraceLog.h"
-#include "UIF/CUIFDerivedModels.h"
 #include "UIF/CUIFCardDeck.h"
 #include "UIF/CUIFClickable.h"
 #include "UIF/CUIFPanel.h"
@@ -181,7 +180,7 @@ protected:
     // too), " generic <id>" for a generic adapter, " calibration" for the
     // reference-point calibration, " detected hoop" for the hoop the module
     // reported, " languages", " themes", " textures", " trace log", " debug
-    // mode", " calculator text" and " kilobytes" for those models,
+    // mode" and " calculator text" for those models,
     // and " fixed <value>" for a button writing a fixed value.
     Lines pageLines(PegThing* root)
     {
@@ -225,9 +224,6 @@ protected:
         }
         if (dynamic_cast<UICUtil::CUIModelText*>(model) != nullptr) {
             return " calculator text";
-        }
-        if (dynamic_cast<UIF::CUIFNumericTextPresentationModel*>(model) != nullptr) {
-            return " kilobytes";
         }
         return "";
     }

@@ -1,4 +1,4 @@
-// The settings areas' fixture over a data directory of the test's own: the built archives (languages, skins, pictures, fonts) linked in, an empty memory-card folder, message boxes that answer as the test says and a trace controller with the test's records.
+// The settings areas' fixture over a data directory of the test's own: the built archives (languages, skins, pictures, fonts) copied in, an empty memory-card folder, message boxes that answer as the test says and a trace controller with the test's records.
 #pragma once
 
 #include "SetupAreaFixture.h"
@@ -99,16 +99,17 @@ class SetupDataFixture : public SetupAreaFixture {
 protected:
     void SetUp() override
     {
-        // The program's data directory "AppData" beside its executable: every
-        // entry of the built template linked, the memory card a folder of
-        // the test's own.
+        // The program's data directory "AppData" beside its executable: the
+        // built user-interface resources copied (the file access refuses
+        // links out of the data directory), the memory card a folder of the
+        // test's own.
         const std::string root = std::filesystem::canonical(m_folder.path()).string();
         m_data = root + "/bin/AppData";
         std::filesystem::create_directories(m_data + "/PC_CARD");
         for (const auto& entry : std::filesystem::directory_iterator(VXK_BUILT_DATA_DIR)) {
             const std::string name = entry.path().filename().string();
-            if (name != "PC_CARD") {
-                std::filesystem::create_symlink(entry.path(), m_data + "/" + name);
+            if (name.rfind("ui_", 0) == 0) {
+                std::filesystem::copy_file(entry.path(), m_data + "/" + name);
             }
         }
         FSAI::IAbstractFactory::setInstance(new FSAWin32::CFileAccessFactory(root + "/bin/SimulatorVelmoraQ71"));
@@ -120,14 +121,16 @@ protected:
         m_traceControl = std::make_unique<CTraceControl>(&m_records);
         m_traceBefore = TCSI::getTraceControlMgr();
         TCSI::setTraceControlMgr(m_traceControl.get());
+        SetupAreaFixture::SetUp();
+        // The application installs its own box factory as it initialises
+        // and deletes the installed one when it ends.
         m_boxesBefore = UICUtil::IUIWinMsgBox::factory();
         UICUtil::IUIWinMsgBox::setFactory(&m_boxes);
-        SetupAreaFixture::SetUp();
     }
     void TearDown() override
     {
-        SetupAreaFixture::TearDown();
         UICUtil::IUIWinMsgBox::setFactory(m_boxesBefore);
+        SetupAreaFixture::TearDown();
         TCSI::setTraceControlMgr(m_traceBefore);
         PARI::CCurrentValueTable::getInstance().releaseAll();
         m_zip.reset();

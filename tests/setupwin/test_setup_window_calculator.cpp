@@ -30,6 +30,7 @@ protected:
         tap(kMachineButton[0], kMachineButton[1]);
         tap(kCalculatorButton[0], kCalculatorButton[1]);
         ASSERT_EQ(shown(window().machineSettingsDeck()), 6);
+        requests();
     }
     // Taps the keys of `keys`: digits, ".", "+-*/=", C(lear), B(ackspace)
     // and D(isplay).

@@ -305,8 +305,9 @@ TEST_F(SetupWindowInfo, theWriteButton_rewritesTheCardsLogFile_parametersInKeyOr
     release(kWrite[0], kWrite[1]);
     const std::string first = readDataFile("PC_CARD/log.txt");
     ASSERT_EQ(first.rfind("*** Params Begin ***\r\n", 0), 0u) << first.substr(0, 80);
-    const std::size_t end = first.find("*** Params End ***\r\n");
-    ASSERT_NE(end, std::string::npos);
+    // The marker at the start of a line (the dealer line holds its text).
+    const std::size_t end = first.find("\r\n*** Params End ***\r\n") + 2;
+    ASSERT_NE(end, std::string::npos + 2);
     EXPECT_EQ(first.substr(end + 20),
               "!!Fatal:  SWC/Main>entry 0\r\n!!Error:  SWC/Main>entry 1\r\n!Warning: SWC/Main>entry 2\r\n"
               "Info:     SWC/Main>entry 3\r\n");
@@ -358,12 +359,6 @@ TEST_F(SetupWindowNewPagesTree, theListerWritesTheLanguageCustomizationInformati
     };
     for (const auto& page : pages) {
         const Lines lines = pageLines(page.page);
-        if (std::getenv("VXK_DUMP_TREES") != nullptr) {
-            std::ofstream dump(std::string("/tmp/h237-tree-") + page.name + ".txt");
-            for (const std::string& line : lines) {
-                dump << line << "\n";
-            }
-        }
         ASSERT_TRUE(trees.contains(page.name)) << page.name;
         EXPECT_EQ(lines, trees.at(page.name)) << page.name;
     }

@@ -158,13 +158,24 @@ TEST_F(SetupWindowLanguage, aVerticalDragOfSevenPixels_scrollsTheLanguages_andSe
     UIF::CUIFList* const list = listOf(machineCard(1));
     ASSERT_NE(list, nullptr);
     const int other = items(list, 1)[0].rfind("English", 0) == 0 ? 1 : 0;
+    // The scrolling panel holding the list moves with the drag.
     std::int16_t top = 0;
     runOn(m_thread, [&] { top = list->getParent()->getRect().top; });
-    press(languageX(other), languageY(other) + 20);
+    const int x = languageX(other);
+    const int y = languageY(other) + 10;
+    press(x, y);
+    // Four moves of 4 pixels up, each with its step as the window adapter
+    // posts it.
     for (int step = 1; step <= 4; ++step) {
-        drag(languageX(other), languageY(other) + 20 - 4 * step);
+        PegMessage message(PegMsg::kPointerMove);
+        message.point = PegPoint{static_cast<std::int16_t>(x), static_cast<std::int16_t>(y - 4 * step)};
+        message.rect.bottom = -4;
+        message.data = 1;
+        m_queue.post(message);
+        pump();
     }
-    release(languageX(other), languageY(other) + 4);
+    ticks(1);
+    release(x, y - 16);
     rest();
     EXPECT_EQ(changes(), Lines{});
     std::int16_t moved = 0;
@@ -203,10 +214,10 @@ TEST_F(SetupWindowLanguage, aTheme_asksForItsSkinWithTheTexture_theWallpapersFol
     tap(kWallpaperX, wallpaperY(0));
     EXPECT_EQ(changes(), (Lines{"335=201"}));
     EXPECT_EQ(requests(), (Lines{"Save"}));
-    // No entry below the textures: the release still saves, nothing is asked.
-    tap(kWallpaperX, wallpaperY(3));
+    // An item below the textures shows no entry and takes no tap.
+    tap(kWallpaperX, wallpaperY(2));
     EXPECT_EQ(changes(), Lines{});
-    EXPECT_EQ(requests(), (Lines{"Save"}));
+    EXPECT_EQ(requests(), Lines{});
 }
 
 TEST_F(SetupWindowLanguage, theWelcomeText_cancelledLeavesIt_confirmedSetsItAndTheButtonShowsIt)
