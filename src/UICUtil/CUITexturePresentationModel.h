@@ -24,6 +24,8 @@ public:
     static bool isBefore(const CUITexturePresentationModel* a, const CUITexturePresentationModel* b);
 
     std::int32_t number() const { return m_number; }
+    // The skin archive the thumbnail is read from.
+    const std::string& archive() const { return m_archive; }
     // The thumbnail's entry name.
     std::string entryName() const;
 

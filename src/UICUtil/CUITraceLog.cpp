@@ -40,7 +40,16 @@ std::string twoDecimals(double value)
 
 void writeLine(FSAI::IWriter& writer, const std::string& line)
 {
-    const std::string text = line + kLineEnd;
+    // Values and records come from outside (texts a user or a host set): a
+    // line break inside one would split its line, or forge the file's
+    // markers, so it is written as a blank.
+    std::string text = line;
+    for (char& each : text) {
+        if (each == '\r' || each == '\n') {
+            each = ' ';
+        }
+    }
+    text += kLineEnd;
     // Write errors are not reported: the rest is still written.
     writer.write(text.data(), static_cast<std::int32_t>(text.size()));
 }

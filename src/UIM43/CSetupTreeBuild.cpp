@@ -15,6 +15,7 @@
 #include "UIF/CUIFDerivedModels.h"
 #include "UIF/CUIFFader.h"
 #include "UIF/CUIFHTMLPanel.h"
+#include "UIF/CUIFList.h"
 #include "UIF/CUIFPanel.h"
 
 namespace UIM43 {
@@ -96,8 +97,7 @@ UIF::CUIFPanel* CSetupTreeBuild::buildSetupPagesCard()
     CTreeBuilder::attach(m_pageDeck, buildEmbroiderySettingsArea());
     CTreeBuilder::attach(m_pageDeck, buildThreadMonitoringArea());
     CTreeBuilder::attach(m_pageDeck, buildSoundSettingsPage());
-    // The customization page comes with its area.
-    CTreeBuilder::attach(m_pageDeck, emptyPage());
+    CTreeBuilder::attach(m_pageDeck, buildCustomizationPage());
     CTreeBuilder::attach(m_pageDeck, buildMachineSettingsGroup());
     CTreeBuilder::attach(pages, m_pageDeck);
     return pages;
@@ -125,6 +125,12 @@ UIF::CUIFPanel* CSetupTreeBuild::homeButtonHolder()
 void CSetupTreeBuild::wire()
 {
     m_builder.makeSelectActions();
+    if (m_logList != nullptr) {
+        // The trace log's paging buttons. The list's bindings carry the
+        // kit's names: its "forward" binding is the control that moves back.
+        m_logList->setScrollForwardWidget(m_logPrevious);
+        m_logList->setScrollBackWidget(m_logNext);
+    }
     if (m_tutorialPage != nullptr) {
         // The control given as the history's forward widget moves back.
         m_tutorialPage->setHistoryForwardWidget(m_tutorialBack);

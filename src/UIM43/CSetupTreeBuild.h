@@ -15,9 +15,11 @@ namespace UIF {
 class CUIFActionButton;
 class CUIFCardDeck;
 class CUIFHTMLPanel;
+class CUIFList;
 class CUIFPanel;
 class CUIFPresentationModel;
 class CUIFValueButton;
+class CUIFValueModel;
 class CUIFWidget;
 class IUIFActionCB;
 }  // namespace UIF
@@ -107,6 +109,7 @@ public:
     UIF::CUIFCardDeck* monitoringDeck() const { return m_monitoringDeck; }
     UIF::CUIFCardDeck* machineSettingsDeck() const { return m_machineSettingsDeck; }
     UIF::CUIFCardDeck* serviceDeck() const { return m_serviceDeck; }
+    UIF::CUIFCardDeck* machineInfoDeck() const { return m_machineInfoDeck; }
 
 private:
     // Frame (CSetupTreeBuild.cpp)
@@ -267,6 +270,31 @@ private:
     UIF::CUIFPanel* buildRestoreConfirmation();
     UIF::CUIFPanel* buildProgressPage(const SProgress& member);
     UIF::CUIFCardDeck* progressStateDeck(const SProgress& member);
+    // The language page (CSetupTreeLanguage.cpp) and the customization page
+    // (CSetupTreeCustomization.cpp): choice lists in scrolling panels.
+    UIF::CUIFPanel* buildLanguageSelectionPage();
+    UIF::CUIFPanel* buildCustomizationPage();
+    // A 24 x 30 deck at (x, y) showing its tick (in `tick`) while the list
+    // item holding it shows the chosen entry.
+    static UIF::CUIFCardDeck* tickDeck(std::int16_t x, std::int16_t y, Look tick);
+    // A choice list of `items` 142 x 52 pictures on `model`, each saving the
+    // settings once released over it: two columns of four (themes) or one
+    // column of four (wallpapers).
+    UIF::CUIFList* pictureList(std::int16_t width, UIF::CUIFValueModel* model, std::int32_t items, bool twoColumns);
+
+    // Machine information: the group, its menu and its three pages
+    // (CSetupTreeMachineInfo.cpp).
+    UIF::CUIFPanel* buildMachineInfoGroup();
+    UIF::CUIFPanel* buildMachineInfoMenu();
+    // The head of the group's pages: three crumbs, the page's own icon, the
+    // home button on the page itself.
+    void machineInfoHead(UIF::CUIFWidget* page, Look icon);
+    UIF::CUIFPanel* buildSoftwareVersionPage();
+    UIF::CUIFPanel* buildDealerDataPage();
+    UIF::CUIFPanel* buildTraceLogPage();
+
+    // The calculator (CSetupTreeCalculator.cpp).
+    UIF::CUIFPanel* buildCalculatorPage();
 
     // A full-screen panel (x, y, w, h) with its look, container bit and
     // help key.
@@ -294,6 +322,12 @@ private:
     UIF::CUIFCardDeck* m_monitoringDeck{nullptr};
     UIF::CUIFCardDeck* m_machineSettingsDeck{nullptr};
     UIF::CUIFCardDeck* m_serviceDeck{nullptr};
+    UIF::CUIFCardDeck* m_machineInfoDeck{nullptr};
+    // The trace log's list and its paging buttons, bound once the tree is
+    // complete.
+    UIF::CUIFList* m_logList{nullptr};
+    UIF::CUIFWidget* m_logPrevious{nullptr};
+    UIF::CUIFWidget* m_logNext{nullptr};
     UIF::CUIFHTMLPanel* m_tutorialPage{nullptr};
     UIF::CUIFWidget* m_tutorialBack{nullptr};
     UIF::CUIFWidget* m_tutorialForward{nullptr};

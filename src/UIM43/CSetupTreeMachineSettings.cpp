@@ -1,4 +1,4 @@
-// The machine-settings group: its deck of seven cards, the menu of six buttons opening them, and the display-and-light page with the display brightness on knob 1 and, while the sewing light is on, the light's brightness on knob 2.
+// The machine-settings group: its deck of seven cards (the language, information and calculator pages in files of their own), the menu of six buttons opening them, and the display-and-light page with the display brightness on knob 1 and, while the sewing light is on, the light's brightness on knob 2.
 #include "UIM43/CSetupTreeBuild.h"
 
 #include "UIM43/CUIWinSetup.h"
@@ -92,15 +92,13 @@ UIF::CUIFPanel* CSetupTreeBuild::buildMachineSettingsGroup()
         deck(0, 0, kWidth, kHeight, nullptr, styleOf("styleNormalFrameFlat"), kMachineSettingsCards);
     UIF::CUIFPanel* const cards[] = {
         buildMachineSettingsMenu(),
-        // The language page comes later; an empty card keeps the indices.
-        emptyPage(),
+        buildLanguageSelectionPage(),
         buildDisplayAndLightPage(),
-        // Machine information likewise.
-        emptyPage(),
+        buildMachineInfoGroup(),
         buildServiceArea(),
-        // Reset and calculator likewise.
+        // Reset comes later; an empty card keeps the indices.
         emptyPage(),
-        emptyPage(),
+        buildCalculatorPage(),
     };
     for (UIF::CUIFPanel* const card : cards) {
         CTreeBuilder::attach(m_machineSettingsDeck, card);

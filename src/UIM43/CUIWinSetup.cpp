@@ -20,7 +20,7 @@ UIF::IUIFActionCB* CUIWinSetup::getCalibrateTouchAction() const
     return m_subApp != nullptr ? m_subApp->touchCalibration() : nullptr;
 }
 
-UICUtil::CUIModelText* CUIWinSetup::getTextModel() const
+UICUtil::CUIModelText* CUIWinSetup::getModelCalculatorText() const
 {
     return m_subApp != nullptr ? m_subApp->calculatorText() : nullptr;
 }
@@ -42,6 +42,7 @@ void CUIWinSetup::createWindow(PegThing* parent)
     m_monitoringDeck = build.monitoringDeck();
     m_machineSettingsDeck = build.machineSettingsDeck();
     m_serviceDeck = build.serviceDeck();
+    m_machineInfoDeck = build.machineInfoDeck();
 
     m_root.hold(root);
     if (auto* parentWidget = UIF::CUIFWidget::asWidget(parent)) {
@@ -62,6 +63,7 @@ void CUIWinSetup::close()
     m_monitoringDeck = nullptr;
     m_machineSettingsDeck = nullptr;
     m_serviceDeck = nullptr;
+    m_machineInfoDeck = nullptr;
 }
 
 }  // namespace UIM43

@@ -40,7 +40,7 @@ public:
     // action (null when it holds none) and the calculator's text model. Both
     // null without an owner; neither retains nor releases.
     UIF::IUIFActionCB* getCalibrateTouchAction() const;
-    UICUtil::CUIModelText* getTextModel() const;
+    UICUtil::CUIModelText* getModelCalculatorText() const;
 
     // The decks of the built tree (null while not built): the window deck
     // (hourglass, content), the mode deck (setup pages, busy card, home
@@ -61,6 +61,8 @@ public:
     UIF::CUIFCardDeck* machineSettingsDeck() const { return m_machineSettingsDeck; }
     // The service area's deck (its menu and the nine pages it opens).
     UIF::CUIFCardDeck* serviceDeck() const { return m_serviceDeck; }
+    // The machine-information group's deck (its menu and its three pages).
+    UIF::CUIFCardDeck* machineInfoDeck() const { return m_machineInfoDeck; }
 
 private:
     CUIWinRoot m_root;
@@ -74,6 +76,7 @@ private:
     UIF::CUIFCardDeck* m_monitoringDeck{nullptr};
     UIF::CUIFCardDeck* m_machineSettingsDeck{nullptr};
     UIF::CUIFCardDeck* m_serviceDeck{nullptr};
+    UIF::CUIFCardDeck* m_machineInfoDeck{nullptr};
 };
 
 }  // namespace UIM43

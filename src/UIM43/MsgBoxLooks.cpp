@@ -232,6 +232,10 @@ constexpr SLookClause kStyleTutorialBreadcrumbThreadCutter[] = {
 constexpr SLookClause kStyleWhiteScreenCard[] = {
     {.state = 0, .frame = 1, .fill = kWhite},
 };
+constexpr SLookClause kStyleWhiteTextFont5TwoStates[] = {
+    {.state = 0, .frame = 1, .secondary = modelText(at("L12/M0 cut"), kWhite, 5)},
+    {.state = 2, .frame = 1, .secondary = modelText(at("L12/M0 cut"), kWhite, 5)},
+};
 
 constexpr SLook kLooks[] = {
     {"styleCancelBigNormalSelected", kStyleCancelBigNormalSelected},
@@ -278,6 +282,7 @@ constexpr SLook kLooks[] = {
     {"styleTutorialCard", kStyleTutorialCard},
     {"styleTutorialIntroduction", kStyleTutorialIntroduction},
     {"styleWhiteScreenCard", kStyleWhiteScreenCard},
+    {"styleWhiteTextFont5TwoStates", kStyleWhiteTextFont5TwoStates},
 };
 
 // The look of that name; a name the table lacks does not compile.
@@ -345,6 +350,11 @@ void stylePopupAnimation(UIF::CUIFWidget* widget)
 void styleMessageText(UIF::CUIFWidget* widget)
 {
     applyLook(widget, named("styleMessageText"));
+}
+
+void styleWhiteTextFont5TwoStates(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, named("styleWhiteTextFont5TwoStates"));
 }
 
 void styleCloseButton(UIF::CUIFWidget* widget)

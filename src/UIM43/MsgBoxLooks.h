@@ -21,6 +21,9 @@ void styleRootBackground(UIF::CUIFWidget* widget);
 // framed, but no line is drawn).
 void styleNormalFrameFlat(UIF::CUIFWidget* widget);
 void styleNormalFrameThin(UIF::CUIFWidget* widget);
+// States 0 and 2: no frame, the model's text white in font 5, 12 pixels in
+// from the left edge, centred down, cut to the widget.
+void styleWhiteTextFont5TwoStates(UIF::CUIFWidget* widget);
 // The pop-up plate of the information, question and notice cards.
 void stylePopupAnimation(UIF::CUIFWidget* widget);
 // The information card's message: the model's text white, centred, font 5.

@@ -1,4 +1,4 @@
-// The setup window in the running program: the setup menu, its home button, the home screen's mode choice, the machine-settings menu and the sound page as a host sees them on the channel-85 picture and on channels 1 and 5.
+// The setup window in the running program: the setup menu, its home button, the home screen's mode choice, the machine-settings menu, the sound page, the language page and the trace log's file as a host sees them on the channel-85 picture, on channels 1 and 5 and in the data directory.
 #include "HostLinkProgramTest.h"
 #include "MachineScreen.h"
 
@@ -6,8 +6,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <regex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace hostlinkbb {
@@ -188,6 +192,50 @@ TEST_F(SetupWindowProgram, theRestoreShowsItsBusyPicture_andASettingsSubModeLeav
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "setup_restore_busy.png"));
     ASSERT_TRUE(changeMode(*host, 3, 162));
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "setup_restore_busy.png"));
+}
+
+TEST_F(SetupWindowProgram, theLanguagePage_andTheTraceLogsFileOnTheCard)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({5, 6, 85});
+    ASSERT_NE(host, nullptr);
+    CMachineScreen screen(*host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
+    ASSERT_TRUE(subscribe(*host, "CMsgMACChangeSystemMode"));
+    ASSERT_TRUE(changeMode(*host, 3, 1));
+    EXPECT_EQ(modeRequests(*host, 2), (std::vector<std::string>{"3,1", "3,1"}));
+    ASSERT_TRUE(settledOn(screen, *host, "setup_menu.png"));
+    ASSERT_TRUE(screen.tap(6 + 311 + 72, 42 + 114 + 51));
+    EXPECT_EQ(modeRequests(*host, 1), std::vector<std::string>{"3,1"});
+    ASSERT_TRUE(settledOn(screen, *host, "setup_machine_settings_menu.png"));
+
+    // The language button at (11, 8) of the menu's grid: the shipped
+    // languages, English ticked.
+    ASSERT_TRUE(screen.tap(6 + 11 + 72, 42 + 8 + 51));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "setup_language.png"));
+    ASSERT_TRUE(screen.tap(75, 22));
+    EXPECT_EQ(modeRequests(*host, 1), std::vector<std::string>{"3,1"});
+    quiet(*host);
+
+    // The information button, then the log entry: outside the debug mode
+    // the frame and the write button only.
+    ASSERT_TRUE(screen.tap(6 + 311 + 72, 42 + 8 + 51));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "setup_machine_info_menu.png"));
+    ASSERT_TRUE(screen.tap(317 + 73, 50 + 104));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "setup_trace_log.png"));
+    const std::filesystem::path file = m_link.run().dataDirectory() / "PC_CARD" / "log.txt";
+    std::filesystem::remove(file);
+    ASSERT_TRUE(screen.tap(352 + 53, 206 + 24));
+    std::string written;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(4 * kReplyLimitMs);
+    while (written.find("*** Params End ***\r\n") == std::string::npos && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::ifstream in(file, std::ios::binary);
+        written.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    EXPECT_EQ(written.rfind("*** Params Begin ***\r\n", 0), 0u) << written.substr(0, 80);
+    // The shipped welcome text among the parameters.
+    EXPECT_NE(written.find("\r\nVXK_WELCOME_TEXT: "), std::string::npos);
+    EXPECT_NE(written.find("*** Params End ***\r\n"), std::string::npos);
 }
 
 }  // namespace

@@ -11,6 +11,12 @@
 #include "UICStp/CUICStpModelCalibrateReferencePoint.h"
 #include "UICI/CUIGenericParamAdapter.h"
 #include "UICI/CUIParamAdapter.h"
+#include "UICI/IUIWinAdapter.h"
+#include "UICUtil/CModelLanguages.h"
+#include "UICUtil/CUIModelText.h"
+#include "UICUtil/CUIModelTextures.h"
+#include "UICUtil/CUIModelThemes.h"
+#include "UICUtil/CUITraceLog.h"
 #include "UIF/CUIFCardDeck.h"
 #include "UIF/CUIFClickable.h"
 #include "UIF/CUIFPanel.h"
@@ -176,7 +182,9 @@ protected:
     // too), " generic <id>" for a generic adapter, " calibration" for the
     // reference-point calibration, " detected hoop" for the hoop the module
     // reported, " start/stop" and " test state" for the production-test
-    // link's models, and " fixed <value>" for a button writing a fixed value.
+    // link's models, " languages", " themes", " textures", " trace log",
+    // " debug mode" and " calculator text" for those models, and " fixed
+    // <value>" for a button writing a fixed value.
     Lines pageLines(PegThing* root)
     {
         Lines lines = widgetLines(root);
@@ -207,6 +215,24 @@ protected:
         }
         if (model != nullptr && typeid(*model) == typeid(UICSrc::CUICSrcModelState)) {
             return " test state";
+        }
+        if (dynamic_cast<UICUtil::CUIBitmapStreamFactory::CModelLanguages*>(model) != nullptr) {
+            return " languages";
+        }
+        if (dynamic_cast<UICUtil::CUIModelThemes*>(model) != nullptr) {
+            return " themes";
+        }
+        if (dynamic_cast<UICUtil::CUIModelTextures*>(model) != nullptr) {
+            return " textures";
+        }
+        if (dynamic_cast<UICUtil::CUITraceLog*>(model) != nullptr) {
+            return " trace log";
+        }
+        if (dynamic_cast<UICI::IUIWinAdapter::CUIModelCheatVisible*>(model) != nullptr) {
+            return " debug mode";
+        }
+        if (dynamic_cast<UICUtil::CUIModelText*>(model) != nullptr) {
+            return " calculator text";
         }
         return "";
     }

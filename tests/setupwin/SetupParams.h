@@ -67,6 +67,16 @@ public:
         for (const std::int32_t id : ids) {
             announce(id);
         }
+        std::vector<std::int32_t> texts;
+        {
+            std::lock_guard<std::mutex> guard(m_mutex);
+            for (const auto& [id, text] : m_texts) {
+                texts.push_back(id);
+            }
+        }
+        for (const std::int32_t id : texts) {
+            announceText(id);
+        }
     }
     // While held, change requests are noted but neither taken nor answered,
     // as by an owner that has not answered yet.
@@ -80,11 +90,39 @@ public:
         std::lock_guard<std::mutex> guard(m_mutex);
         return m_parameters.at(id).value;
     }
+    // A text parameter with its value, announced at once; its change
+    // requests are served and noted ("259=Hello") from then on.
+    void defineText(std::int32_t id, const std::string& text)
+    {
+        {
+            std::lock_guard<std::mutex> guard(m_mutex);
+            m_texts[id] = text;
+        }
+        setServing(id, true);
+        announceText(id);
+    }
+    void publishText(std::int32_t id, const std::string& text)
+    {
+        {
+            std::lock_guard<std::mutex> guard(m_mutex);
+            m_texts.at(id) = text;
+        }
+        announceText(id);
+    }
+    std::string text(std::int32_t id)
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        return m_texts.at(id);
+    }
 
     void onMsgPARChangeParameter(const PARI::CMsgPARChangeParameter& message) override
     {
         const PARI::CParameterRef& parameter = message.getParameter();
         const PARI::CVariant* asked = parameter ? parameter->getValue() : nullptr;
+        if (asked != nullptr && asked->isString()) {
+            takeText(parameter->getId(), asked->getString());
+            return;
+        }
         if (asked == nullptr || !asked->isScalar()) {
             return;
         }
@@ -113,6 +151,33 @@ public:
     testsupport::CLineLog log;
 
 private:
+    void takeText(std::int32_t id, const std::string& text)
+    {
+        {
+            std::lock_guard<std::mutex> guard(m_mutex);
+            const auto found = m_texts.find(id);
+            if (found == m_texts.end()) {
+                return;
+            }
+            log.add(std::to_string(id) + "=" + text);
+            if (m_held) {
+                return;
+            }
+            found->second = text;
+        }
+        announceText(id);
+    }
+    void announceText(std::int32_t id)
+    {
+        std::string text;
+        {
+            std::lock_guard<std::mutex> guard(m_mutex);
+            text = m_texts.at(id);
+        }
+        auto* parameter = new PARI::CParameter(static_cast<std::uint16_t>(id), new PARI::CVariant(std::string()));
+        parameter->setValue(new PARI::CVariant(text));
+        sendMsgPARParameterChanged(PARI::CParameterRef(parameter));
+    }
     static PARI::CVariant* variant(EKind kind, float value)
     {
         switch (kind) {
@@ -141,6 +206,7 @@ private:
 
     std::mutex m_mutex;
     std::map<std::int32_t, SDefinition> m_parameters;
+    std::map<std::int32_t, std::string> m_texts;
     bool m_held{false};
 };
 

@@ -22,7 +22,7 @@ TEST_F(SetupWindowAccessors, beforeTheOwnersBuildStep_bothAccessorsAnswerNull)
         UIM43::CUISubAppSetup owner;
         UIM43::CUIWinSetup early(&owner);
         EXPECT_EQ(early.getCalibrateTouchAction(), nullptr);
-        EXPECT_EQ(early.getTextModel(), nullptr);
+        EXPECT_EQ(early.getModelCalculatorText(), nullptr);
     });
 }
 
@@ -35,8 +35,8 @@ TEST_F(SetupWindowAccessors, withTheOwnersObjects_answerThemAndTouchNoReferenceC
         const auto countBefore = owner.calculatorText()->referenceCount();
         UIF::IUIFActionCB* const action = window().getCalibrateTouchAction();
         EXPECT_EQ(action, static_cast<UIF::IUIFActionCB*>(owner.touchCalibration()));
-        EXPECT_EQ(window().getTextModel(), owner.calculatorText());
-        EXPECT_EQ(window().getTextModel(), window().getTextModel());
+        EXPECT_EQ(window().getModelCalculatorText(), owner.calculatorText());
+        EXPECT_EQ(window().getModelCalculatorText(), window().getModelCalculatorText());
         EXPECT_EQ(owner.calculatorText()->referenceCount(), countBefore);
     });
 }
@@ -45,7 +45,7 @@ TEST_F(SetupWindowAccessors, keyActionsMadeFromTheTextModel_editTheOwnersText)
 {
     UIM43::CUISubAppSetup& owner = *m_app->setup();
     runOn(m_thread, [&] {
-        UICUtil::CUIModelText* const text = window().getTextModel();
+        UICUtil::CUIModelText* const text = window().getModelCalculatorText();
         ASSERT_NE(text, nullptr);
         text->setText("0");
         auto key = std::make_unique<UIF::CUIFActionButton>(0, 0, 58, 52);

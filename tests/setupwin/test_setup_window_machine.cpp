@@ -112,7 +112,7 @@ TEST_F(SetupWindowMachine, theMenuGrid_opensEachCard_theCalculatorOnThePress_the
 
 TEST_F(SetupWindowMachine, theGroup_keepsTheCardItShowedLast_whenEnteredAgainFromTheSetupMenu)
 {
-    // The language card (still an empty card): the setup menu and back.
+    // The language card: the setup menu and back.
     openMachineSettings();
     tap(menuX(0), menuY(0));
     EXPECT_EQ(machineCard(), 1);
@@ -272,7 +272,7 @@ TEST_F(SetupWindowMachine, theListerWritesTheMachineSettingsPages_rowByRowAsTheT
             << page.name;
     }
     // The group: a flat panel holding the deck of seven cards, those of
-    // later pages empty.
+    // later pages (service, reset) empty.
     const Lines group = widgetLines(window().pageDeck()->card(6)->widget());
     ASSERT_GE(group.size(), 2u);
     EXPECT_EQ(group[0],
@@ -280,7 +280,7 @@ TEST_F(SetupWindowMachine, theListerWritesTheMachineSettingsPages_rowByRowAsTheT
     EXPECT_EQ(group[1],
               "  CUIFCardDeck (0,0,480,272) look styleNormalFrameFlat name - help - value 0 0x8000 id 0 "
               "style 0x0000 deck mode 0 cards 7");
-    for (const std::size_t empty : {1u, 3u, 5u, 6u}) {
+    for (const std::size_t empty : {5u}) {
         EXPECT_EQ(widgetLines(machineDeck()->card(empty)->widget()),
                   (Lines{"CUIFPanel (0,0,480,272) look styleNormalFrameFlat name - help - value 0 0x8000 id 0 style "
                          "0x0000"}))

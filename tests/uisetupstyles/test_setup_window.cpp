@@ -40,7 +40,7 @@ TEST_F(SetupWindow, withoutOwner_reportsLine127Once_andIsMadeWithoutOwnerOrRoot)
     EXPECT_EQ(window.root(), nullptr);
     EXPECT_FALSE(window.isOpen());
     EXPECT_EQ(window.getCalibrateTouchAction(), nullptr);
-    EXPECT_EQ(window.getTextModel(), nullptr);
+    EXPECT_EQ(window.getModelCalculatorText(), nullptr);
 }
 
 TEST_F(SetupWindow, close_onAWindowNeverBuilt_afterABuild_andASecondTime_leavesNothingAndDoesNothingMore)
@@ -69,7 +69,9 @@ TEST_F(SetupWindow, close_onAWindowNeverBuilt_afterABuild_andASecondTime_leavesN
     pump();
     EXPECT_FALSE(window.isOpen());
     EXPECT_EQ(shown(), before);
-    EXPECT_TRUE(m_assertions.getAssertions().empty());
+    for (const auto& [source, line] : m_assertions.getAssertions()) {
+        ADD_FAILURE() << "assertion " << source << " " << line;
+    }
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ const SStyledWidget kStyledWidgets[] = {
     // Setup menu: the close button, the button areas of the three layouts
     // and their buttons.
     // The setup menu's close button and that of every settings page (the same place and look).
-    {"setup menu and settings pages", "CUIFActionButton", 0, 0, 39, 39, "styleSetupButtonPanelClose", 31},
+    {"setup menu and settings pages", "CUIFActionButton", 0, 0, 39, 39, "styleSetupButtonPanelClose", 34},
     // The setup menu's and the service menu's.
     {"setup menu", "CUIFPanel", 0, 0, 468, 224, "styleSetupPanelMainMenuSetupMatrixAlternate06", 2},
     {"setup menu", "CUIFPanel", 0, 0, 468, 224, "styleSetupPanelMainMenuSetupMatrixAlternate06_2", 1},
@@ -180,6 +180,38 @@ const SStyledWidget kStyledWidgets[] = {
     {"restore question", "CUIFActionButton", 336, 218, 82, 44, "styleSetupButtonPanelConfirmationBig", 1},
     {"restore question", "CUIFActionButton", 257, 218, 82, 44, "styleSetupButtonPanelCancelationBig", 1},
     {"restore question", "CUIFActionButton", 393, 3, 39, 39, "styleSetupButtonPanelClose", 1},
+    // Language and customization pages: the pages, the ticks of their items.
+    {"language", "CUIFPanel", 0, 0, 480, 272, "styleSetupPanelMainMenuSetupMatrixAlternate05", 1},
+    {"language", "CUIFPanel", 0, 0, 24, 30, "styleSetupIconBanderoleRightConfirm_4", 17},
+    {"customization", "CUIFPanel", 0, 0, 480, 272, "styleSetupPanelMainMenuSetupMatrixAlternate", 1},
+    {"customization", "CUIFPanel", 0, 0, 24, 30, "styleSetupIconBanderoleRightConfirm_3", 12},
+    {"customization", "CUIFActionButton", 136, 152, 142, 52, "styleSetupButtonPanelWallpaperSelectionSelected", 1},
+    {"customization", "CUIFActionButton", 0, 152, 142, 52, "styleSetupButtonPanelWallpaperSelectionSelected", 1},
+    // Information page and its three pages (their close buttons stand on the
+    // page).
+    {"information", "CUIFPanel", 0, 0, 480, 272, "styleSetupPanelMainMenuSetupMatrixAlternate07", 1},
+    {"information", "CUIFActionButton", 17, 50, 146, 208, "styleSetupIcon12_027_01", 1},
+    {"information", "CUIFActionButton", 167, 50, 146, 208, "styleSetupIcon12_034_01", 1},
+    {"information", "CUIFActionButton", 317, 50, 146, 208, "styleSetupIcon12_035_01", 1},
+    {"information pages", "CUIFActionButton", 437, 3, 39, 39, "styleSetupButtonPanelClose", 3},
+    {"information pages", "CUIFActionButton", 91, 3, 56, 39, "styleSetupIconBreadcrumbInfo", 3},
+    {"software version", "CUIFPanel", 0, 57, 180, 17, "styleSetupRam", 1},
+    {"software version", "CUIFPanel", 290, 76, 150, 17, "styleSetupSlash", 1},
+    {"software version", "CUIFPanel", 210, 95, 200, 17, "styleSetupValueText_3", 1},
+    {"software version", "CUIFPanel", 0, 0, 340, 17, "styleSetupTotalNumberOfCutCyclesSinceCleaning", 1},
+    {"sales", "CUIFPanel", 0, 0, 480, 272, "styleSetupPanelMainMenuSetupMatrixAlternate09", 1},
+    {"sales", "CUIFActionButton", 21, 106, 44, 44, "styleSetupIcon12_036_01", 1},
+    {"sales", "CUIFActionButton", 21, 212, 44, 44, "styleSetupIcon12_038_01", 1},
+    {"sales", "CUIFPanel", 81, 51, 366, 40, "styleSetupValueText", 1},
+    {"log", "CUIFActionButton", 0, 140, 432, 20, "styleSetupValueText_4", 1},
+    {"log", "CUIFActionButton", 0, 168, 58, 41, "styleSetupButtonPanelPagingPrev", 1},
+    {"log", "CUIFActionButton", 78, 168, 58, 41, "styleSetupButtonPanelPagingNext", 1},
+    {"log", "CUIFActionButton", 352, 206, 106, 48, "styleSetupIcon12_035_01Pressed", 1},
+    // Calculator.
+    {"calculator", "CUIFActionButton", 287, 4, 58, 52, "styleSetupButtonPanelCalculatorBackspace", 1},
+    {"calculator", "CUIFActionButton", 142, 10, 148, 39, "styleSetupInputFieldTextCalculator", 1},
+    {"calculator", "CUIFActionButton", 287, 172, 58, 94, "styleSetupButtonPanelCalculatorEqual", 1},
+    {"calculator", "CUIFActionButton", 137, 214, 108, 52, "styleSetupButtonPanelCalculator0", 1},
 };
 
 // A fresh widget of `widgetClass` given the style `style`: its aspect lines.
