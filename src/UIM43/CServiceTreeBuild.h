@@ -245,6 +245,24 @@ private:
     UIF::CUIFValueButton* stepButton(std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height,
                                      const char* look, std::int32_t parameterId, float step);
 
+    // The buttonhole calibration page and the operator input test pages
+    // (CServiceTreeInputTestPages.cpp)
+    UIF::CUIFPanel* buildButtonholeCalibrationPage();
+    UIF::CUIFPanel* buildButtonsPage();
+    UIF::CUIFPanel* buildStartStopUnitPage();
+    UIF::CUIFPanel* buildKnobsPage();
+    UIF::CUIFPanel* buildFootControlPage();
+
+    // The thread, stitch-regulator and optical foot sensor pages and the
+    // thread cutter test (CServiceTreeSensorTestPages.cpp)
+    UIF::CUIFPanel* buildLowerBobbinPage();
+    UIF::CUIFPanel* buildUpperThreadPage();
+    UIF::CUIFPanel* buildZrgSensorPage();
+    UIF::CUIFPanel* buildOpticalFootPage();
+    UIF::CUIFPanel* buildThreadCutterPage();
+    // The answer OK (`ok`) or ESC button at (x, y) of `parent`.
+    UIF::CUIFActionButton* answerButtonAt(UIF::CUIFWidget* parent, std::int16_t x, std::int16_t y, bool ok);
+
     // A previous or next button of a deck, or (with `list`) a back or
     // forward button of a list.
     struct SPageBinding {

@@ -31,6 +31,16 @@ constexpr std::int32_t kInterfaceUSBHost = 53;
 constexpr std::int32_t kInterfaceEmbroidery = 55;
 constexpr std::int32_t kInterfacePresserFoot = 57;
 constexpr std::int32_t kPresserFootInstalledId = 248;
+constexpr std::int32_t kCalibrationButtonhole = 109;
+constexpr std::int32_t kSensorKeyboard = 39;
+constexpr std::int32_t kSensorStartStopUnit = 40;
+constexpr std::int32_t kSensorKnobs = 38;
+constexpr std::int32_t kSensorFootControl = 41;
+constexpr std::int32_t kSensorLowerBobbin = 47;
+constexpr std::int32_t kSensorUpperThread = 48;
+constexpr std::int32_t kSensorZRG = 49;
+constexpr std::int32_t kSensorButtonHoleFoot = 50;
+constexpr std::int32_t kTestThreadCutting = 101;
 
 }  // namespace
 
@@ -61,6 +71,26 @@ UIF::CUIFPanel* CServiceTreeBuild::buildPage(std::int32_t subMode)
         return buildLoadingPage();
     case kAdjustmentBalance:
         return buildBalancePage();
+    case kCalibrationButtonhole:
+        return buildButtonholeCalibrationPage();
+    case kSensorKeyboard:
+        return buildButtonsPage();
+    case kSensorStartStopUnit:
+        return buildStartStopUnitPage();
+    case kSensorKnobs:
+        return buildKnobsPage();
+    case kSensorFootControl:
+        return buildFootControlPage();
+    case kSensorLowerBobbin:
+        return buildLowerBobbinPage();
+    case kSensorUpperThread:
+        return buildUpperThreadPage();
+    case kSensorZRG:
+        return buildZrgSensorPage();
+    case kSensorButtonHoleFoot:
+        return buildOpticalFootPage();
+    case kTestThreadCutting:
+        return buildThreadCutterPage();
     default:
         return emptyCard();
     }
