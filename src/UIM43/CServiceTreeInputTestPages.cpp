@@ -20,6 +20,7 @@
 #include "UIF/CUIFBarGraph.h"
 #include "UIF/CUIFCardDeck.h"
 #include "UIF/CUIFPanel.h"
+#include "UIF/CUIFValueModel.h"
 
 #include <array>
 
@@ -175,8 +176,10 @@ UIF::CUIFPanel* CServiceTreeBuild::buildKnobsPage()
     const auto knobBar = [&](std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height,
                              std::int32_t encoder) {
         auto* const bar = styled(new UIF::CUIFBarGraph(x, y, width, height), "styleSignalBarCyan");
-        bar->addShowAction(new UIF::CUIFActionSelectValue(bar->values(), 0.0f));
-        m_builder.pushValue(bar, encoder, bar->values(), kKnobBarDegrees, 0.0f);
+        // The bar's own value model, 0 to 1.
+        auto* const values = static_cast<UIF::CUIFValueModel*>(bar->model());
+        bar->addShowAction(new UIF::CUIFActionSelectValue(values, 0.0f));
+        m_builder.pushValue(bar, encoder, values, kKnobBarDegrees, 0.0f);
         m_builder.popOnHide(bar, encoder);
         CTreeBuilder::attach(page, bar);
     };

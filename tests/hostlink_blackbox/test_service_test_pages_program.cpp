@@ -3,6 +3,7 @@
 // commands and answers they send, and their screens as a host drives keys, knobs and parameters.
 #include "HostLinkProgramTest.h"
 #include "MachineScreen.h"
+#include "SandboxArchive.h"
 
 #include "support/ScriptText.h"
 
@@ -250,10 +251,19 @@ TEST_F(ServiceTestPagesProgram, lowerBobbinAndUpperThread_startTheirTestOnShow)
     EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_4f.png"));
 }
 
-// "4g ZRG Sensor" with the shipped stub: the first tap starts, a tap while
-// it steps asks for the step, a tap after it passed starts again.
+// "4g ZRG Sensor" with a stub script in the sandbox's archive (the shipped
+// program leaves the sensor test to the stitch regulator): the first tap
+// starts, a tap while it steps asks for the step, a tap after it passed
+// starts again.
 TEST_F(ServiceTestPagesProgram, zrgSensor_startThenStep_thenStartAgain)
 {
+    ASSERT_TRUE(putIntoArchive(
+        m_link.run().dataDirectory(), "servicescriptsstandard.zip", "SensorZRG.xml",
+        "<root><CCmdComposite><Commands>" +
+            element("CCmdMsg", "<Message TYPE=\"CMsgSRCTestResponse\"><Response>2</Response></Message>") +
+            element("CCmdReceiveMsg",
+                    "<TimeoutMs>60000</TimeoutMs><Message TYPE=\"CMsgSRCTestCommand\"><Command>1</Command></Message>") +
+            "</Commands></CCmdComposite></root>"));
     std::unique_ptr<hostlink::CHostLinkClient> host = start({"CMsgSRCTestCommand", "CMsgSRCTestResponse"});
     ASSERT_NE(host, nullptr);
     ASSERT_TRUE(enterPage(*host, "SensorZRG"));

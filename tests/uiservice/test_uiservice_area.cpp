@@ -161,8 +161,8 @@ TEST_F(UiServiceArea, windowAdapter_reachesTheAreasObjects)
         UICUtil::CUIModelFileContainer* first = m_window->createModelFileContainer("servicescriptsstandard.zip");
         UICUtil::CUIModelFileContainer* second = m_window->createModelFileContainer("servicescriptsstandard.zip");
         EXPECT_NE(first, second);
-        // Its eleven scripts; the read-me is not one.
-        EXPECT_EQ(first->fileCount(), 11u);
+        // Its ten scripts; the read-me is not one.
+        EXPECT_EQ(first->fileCount(), 10u);
         first->retain();
         first->release();
         second->retain();
