@@ -68,9 +68,9 @@ constexpr std::array<SKeyField, 8> kKeyFields{{
 }};
 
 // The result lines of the buttonhole calibration, by test response.
-constexpr std::array<const char*, 5> kCalibrationResults{
-    nullptr, "styleStatusRunning", "styleStatusStepping", "styleStatusCalibrationSuccessful",
-    "styleStatusCalibrationFailed"};
+constexpr std::array<const char*, 5> kCalibrationResults{nullptr, "styleStatusRunning", "styleStatusStepping",
+                                                         "styleStatusCalibrationSuccessful",
+                                                         "styleStatusCalibrationFailed"};
 
 void addClickIfAny(UIF::CUIFWidget* widget, UIF::IUIFActionCB* action)
 {
@@ -112,8 +112,9 @@ UIF::CUIFPanel* CServiceTreeBuild::buildButtonholeCalibrationPage()
     channel(99, "styleCaptionAEquals", kSensitivityAId, 77, kLengthSignalAId);
     channel(296, "styleCaptionBEquals", kSensitivityBId, 378, kLengthSignalBId);
 
-    CTreeBuilder::attach(page, styled(new UIF::CUIFPanel(198, 151, kTileWidth, kTileHeight, m_window.getModelStartStop()),
-                                      "styleTile6cStartStopButton"));
+    CTreeBuilder::attach(page,
+                         styled(new UIF::CUIFPanel(198, 151, kTileWidth, kTileHeight, m_window.getModelStartStop()),
+                                "styleTile6cStartStopButton"));
 
     UIF::CUIFCardDeck* const result = resultDeck(0, kResultCardWidth, "styleNormalTextFont5", 5);
     for (const char* look : kCalibrationResults) {
@@ -135,12 +136,12 @@ UIF::CUIFPanel* CServiceTreeBuild::buildButtonsPage()
         // Each field follows the key the key-code map gives its function.
         const std::int16_t x = key.held ? 0 : key.x;
         const std::int16_t y = key.held ? 0 : key.y;
-        auto* const field = styled(
-            new UIF::CUIFPanel(x, y, kKeyFieldWidth, kKeyFieldHeight, m_window.getModelKeyState(key.function)),
-            key.look);
+        auto* const field =
+            styled(new UIF::CUIFPanel(x, y, kKeyFieldWidth, kKeyFieldHeight, m_window.getModelKeyState(key.function)),
+                   key.look);
         if (key.held) {
-            auto* const frame = CTreeBuilder::shape(
-                new UIF::CUIFPanel(key.x, key.y, kKeyFieldWidth, kKeyFieldHeight), styleNormalFrameThin, true);
+            auto* const frame = CTreeBuilder::shape(new UIF::CUIFPanel(key.x, key.y, kKeyFieldWidth, kKeyFieldHeight),
+                                                    styleNormalFrameThin, true);
             CTreeBuilder::attach(frame, field);
             CTreeBuilder::attach(keys, frame);
         } else {
@@ -159,8 +160,9 @@ UIF::CUIFPanel* CServiceTreeBuild::buildStartStopUnitPage()
     UIF::CUIFPanel* const page = flatPanel(0, 0, kWidth, kHeight, true);
     autoStart(page);
     titleAndPicture(page, "styleTitle4cStartStopUnit", "styleTile4cStartStopUnit");
-    CTreeBuilder::attach(page, styled(new UIF::CUIFBarGraph(18, 128, 441, 58, m_window.parameterAdapter(kSliderPositionId)),
-                                      "styleSignalBarWithValue"));
+    CTreeBuilder::attach(page,
+                         styled(new UIF::CUIFBarGraph(18, 128, 441, 58, m_window.parameterAdapter(kSliderPositionId)),
+                                "styleSignalBarWithValue"));
     okButton(page);
     pageEscButton(page);
     return page;
@@ -200,9 +202,9 @@ UIF::CUIFPanel* CServiceTreeBuild::buildFootControlPage()
     titleAndPicture(page, "styleTitle4dFootControl", "styleTile4dFootControl");
     CTreeBuilder::attach(page, styled(new UIF::CUIFBarGraph(18, 117, 441, 58, m_window.getModelFootControlPosition()),
                                       "styleSignalBarWithValue"));
-    CTreeBuilder::attach(page, styled(new UIF::CUIFPanel(198, 184, kTileWidth, kTileHeight,
-                                                         m_window.getModelFootControlKickBack()),
-                                      "styleTile4dFootControlValue"));
+    CTreeBuilder::attach(
+        page, styled(new UIF::CUIFPanel(198, 184, kTileWidth, kTileHeight, m_window.getModelFootControlKickBack()),
+                     "styleTile4dFootControlValue"));
     okButton(page);
     pageEscButton(page);
     return page;

@@ -151,9 +151,9 @@ UIF::CUIFPanel* CServiceTreeBuild::buildZrgSensorPage()
 
     // The first press starts the test, each press while it runs asks for
     // the next step; the key cannot stop it.
-    auto* const startStep = styled(
-        new UIF::CUIFValueButton(198, 48, kTileWidth, kTileHeight, m_window.getModelStartStep()),
-        "styleStartStepKey4gZRGSensor");
+    auto* const startStep =
+        styled(new UIF::CUIFValueButton(198, 48, kTileWidth, kTileHeight, m_window.getModelStartStep()),
+               "styleStartStepKey4gZRGSensor");
     startStep->setStep(1.0f);
     startStep->setWrapAround(true);
     CTreeBuilder::attach(page, startStep);
@@ -165,8 +165,8 @@ UIF::CUIFPanel* CServiceTreeBuild::buildZrgSensorPage()
     value(78, 112, "styleSensorValueXPos", kZrgXId);
     value(179, 112, "styleSensorValueYPos", kZrgYId);
     value(78, 167, "styleSensorValueSurface", kZrgSurfaceId);
-    CTreeBuilder::attach(page, styled(new UIF::CUIFPanel(276, 112, 191, 112, m_window.getModelZRGDirection(0)),
-                                      "styleValueDirection"));
+    CTreeBuilder::attach(
+        page, styled(new UIF::CUIFPanel(276, 112, 191, 112, m_window.getModelZRGDirection(0)), "styleValueDirection"));
     // Added after "Surface", it covers that field whole.
     CTreeBuilder::attach(page, panel(71, 166, 105, 58, "styleGreyBackground"));
 
@@ -220,12 +220,12 @@ UIF::CUIFPanel* CServiceTreeBuild::buildThreadCutterPage()
     titleAndPicture(page, "styleTitle6eTestThreadCutter", "styleTile6eThreadCutter");
     CTreeBuilder::attach(page, styled(new UIF::CUIFPanel(5, 173, 140, 35, m_window.parameterAdapter(kPositionId)),
                                       "styleValuePositionTest"));
-    CTreeBuilder::attach(page, styled(new UIF::CUIFPanel(149, 173, 179, 35, m_window.parameterAdapter(kThreadTensionId)),
-                                      "styleValueThreadTensionTest"));
+    CTreeBuilder::attach(page,
+                         styled(new UIF::CUIFPanel(149, 173, 179, 35, m_window.parameterAdapter(kThreadTensionId)),
+                                "styleValueThreadTensionTest"));
 
-    auto* const instructions =
-        CTreeBuilder::shape(new UIF::CUIFCardDeck(0, 226, kWidth, kLineHeight, m_window.getModelState()),
-                            styleNormalFrameFlat, true);
+    auto* const instructions = CTreeBuilder::shape(
+        new UIF::CUIFCardDeck(0, 226, kWidth, kLineHeight, m_window.getModelState()), styleNormalFrameFlat, true);
     CTreeBuilder::rangeDeck(instructions, static_cast<std::int32_t>(kCutterLines.size()));
     for (const SCutterLine& line : kCutterLines) {
         UIF::CUIFPanel* const card = panel(0, 0, kWidth, kLineHeight, line.look, line.esc || line.ok);
@@ -242,9 +242,9 @@ UIF::CUIFPanel* CServiceTreeBuild::buildThreadCutterPage()
     CTreeBuilder::attach(page, styled(new UIF::CUIFPanel(18, 109, 441, 58, m_window.parameterAdapter(kFeatureTextId)),
                                       "styleTestParameterField"));
     // The field's own list of the one observable, refreshed while it shows.
-    CTreeBuilder::attach(page, styled(new UIF::CUIFPanel(332, 173, 144, 35,
-                                                         new UICUtil::CUIModelObservables(kCutterObservable)),
-                                      "styleTestPositionField"));
+    CTreeBuilder::attach(
+        page, styled(new UIF::CUIFPanel(332, 173, 144, 35, new UICUtil::CUIModelObservables(kCutterObservable)),
+                     "styleTestPositionField"));
     return page;
 }
 

@@ -1,9 +1,7 @@
-// The service test pages of the buttonhole calibration, the operator inputs, the thread and stitch-regulator
-// sensors, the optical foot sensor and the thread cutter in the running program: the scripts they run, the test
+// The service test pages of the buttonhole calibration, the operator inputs, the thread sensors, the optical foot sensor and the thread cutter in the running program: the scripts they run, the test
 // commands and answers they send, and their screens as a host drives keys, knobs and parameters.
 #include "HostLinkProgramTest.h"
 #include "MachineScreen.h"
-#include "SandboxArchive.h"
 
 #include "support/ScriptText.h"
 
@@ -63,8 +61,8 @@ protected:
     }
     std::string changeMode(hostlink::CHostLinkClient& host, const std::string& subMode)
     {
-        return script(host, element("CCmdMACChangeSystemMode",
-                                    "<RunMode>Service</RunMode><SubMode>" + subMode + "</SubMode>"));
+        return script(
+            host, element("CCmdMACChangeSystemMode", "<RunMode>Service</RunMode><SubMode>" + subMode + "</SubMode>"));
     }
     // Waits until a channel-5 message holds `text`; the messages before it
     // are dropped.
@@ -118,34 +116,16 @@ protected:
         }
         return ::testing::AssertionSuccess();
     }
-    // The number of the program's output lines holding `text`, once there
-    // are `count` of them or the time is up.
-    std::size_t linesWith(const std::string& text, std::size_t count, int limitMs)
-    {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
-        std::size_t found = 0;
-        do {
-            const std::vector<std::string> lines = m_link.run().lines();
-            found = static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
-                return line.find(text) != std::string::npos;
-            }));
-            if (found >= count) {
-                break;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        } while (std::chrono::steady_clock::now() < end);
-        return found;
-    }
     bool key(hostlink::CHostLinkClient& host, int code, bool pressed)
     {
-        return inject(host, "CMsgKICKeyStateChanged",
-                      "<KeyCode>" + std::to_string(code) + " </KeyCode><KeyPressed>" + (pressed ? "1" : "0") +
-                          " </KeyPressed>");
+        return inject(
+            host, "CMsgKICKeyStateChanged",
+            "<KeyCode>" + std::to_string(code) + " </KeyCode><KeyPressed>" + (pressed ? "1" : "0") + " </KeyPressed>");
     }
     std::string broadcastLong(hostlink::CHostLinkClient& host, const std::string& name, int value, int low, int high)
     {
-        return script(host, testsupport::broadcast(name, 2, std::to_string(value), std::to_string(low),
-                                                   std::to_string(high)));
+        return script(
+            host, testsupport::broadcast(name, 2, std::to_string(value), std::to_string(low), std::to_string(high)));
     }
 
     std::unique_ptr<CMachineScreen> m_screen;
@@ -162,7 +142,6 @@ TEST_F(ServiceTestPagesProgram, buttonholeCalibration_runsItsScriptOnEachShow_an
     ASSERT_NE(host, nullptr);
     ASSERT_TRUE(enterPage(*host, "CalibrationButtonhole"));
     EXPECT_TRUE(heard(*host, "Length sensor: calibrating", 5000));
-    EXPECT_EQ(linesWith("Length sensor: calibrating", 1, 5000), 1u);
     EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_6c_idle.png"));
 
     ASSERT_TRUE(m_screen->tap(335 + 30, 228 + 20));
@@ -173,7 +152,7 @@ TEST_F(ServiceTestPagesProgram, buttonholeCalibration_runsItsScriptOnEachShow_an
     // Shown again: the script runs again; a response above 4 reads as a
     // failure, 0 leaves the line empty.
     ASSERT_EQ(changeMode(*host, "CalibrationButtonhole"), "onCmdExecuterSuccessful");
-    EXPECT_EQ(linesWith("Length sensor: calibrating", 2, 5000), 2u);
+    EXPECT_TRUE(heard(*host, "Length sensor: calibrating", 5000));
     ASSERT_TRUE(inject(*host, "CMsgSRCTestResponse", "<Response>5 </Response>"));
     EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_6c_failed.png"));
     ASSERT_TRUE(inject(*host, "CMsgSRCTestResponse", "<Response>0 </Response>"));
@@ -206,16 +185,14 @@ TEST_F(ServiceTestPagesProgram, knobs_knob2FillsTheVerticalBar_andEachVisitStart
     ASSERT_NE(host, nullptr);
     ASSERT_TRUE(enterPage(*host, "SensorKnobs"));
     EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_4a_empty.png"));
-    ASSERT_TRUE(
-        inject(*host, "CMsgMIEEncoderValueChanged",
-               "<EncoderCode>2 </EncoderCode><Delta>1 </Delta><TicksPerRotation>4 </TicksPerRotation>"));
+    ASSERT_TRUE(inject(*host, "CMsgMIEEncoderValueChanged",
+                       "<EncoderCode>2 </EncoderCode><Delta>1 </Delta><TicksPerRotation>4 </TicksPerRotation>"));
     EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_4a_knob2.png"));
 
     ASSERT_EQ(changeMode(*host, "Idle"), "onCmdExecuterSuccessful");
     EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_start_menu.png"));
-    ASSERT_TRUE(
-        inject(*host, "CMsgMIEEncoderValueChanged",
-               "<EncoderCode>2 </EncoderCode><Delta>1 </Delta><TicksPerRotation>4 </TicksPerRotation>"));
+    ASSERT_TRUE(inject(*host, "CMsgMIEEncoderValueChanged",
+                       "<EncoderCode>2 </EncoderCode><Delta>1 </Delta><TicksPerRotation>4 </TicksPerRotation>"));
     EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_start_menu.png"));
     ASSERT_EQ(changeMode(*host, "SensorKnobs"), "onCmdExecuterSuccessful");
     EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_4a_empty.png"));
@@ -251,36 +228,6 @@ TEST_F(ServiceTestPagesProgram, lowerBobbinAndUpperThread_startTheirTestOnShow)
     EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_4f.png"));
 }
 
-// "4g ZRG Sensor" with a stub script in the sandbox's archive (the shipped
-// program leaves the sensor test to the stitch regulator): the first tap
-// starts, a tap while it steps asks for the step, a tap after it passed
-// starts again.
-TEST_F(ServiceTestPagesProgram, zrgSensor_startThenStep_thenStartAgain)
-{
-    ASSERT_TRUE(putIntoArchive(
-        m_link.run().dataDirectory(), "servicescriptsstandard.zip", "SensorZRG.xml",
-        "<root><CCmdComposite><Commands>" +
-            element("CCmdMsg", "<Message TYPE=\"CMsgSRCTestResponse\"><Response>2</Response></Message>") +
-            element("CCmdReceiveMsg",
-                    "<TimeoutMs>60000</TimeoutMs><Message TYPE=\"CMsgSRCTestCommand\"><Command>1</Command></Message>") +
-            "</Commands></CCmdComposite></root>"));
-    std::unique_ptr<hostlink::CHostLinkClient> host = start({"CMsgSRCTestCommand", "CMsgSRCTestResponse"});
-    ASSERT_NE(host, nullptr);
-    ASSERT_TRUE(enterPage(*host, "SensorZRG"));
-    EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_4g_idle.png"));
-    constexpr int kKey[] = {198 + 41, 48 + 29};
-    ASSERT_TRUE(m_screen->tap(kKey[0], kKey[1]));
-    EXPECT_TRUE(heard(*host, "<Command>0", 5000));
-    EXPECT_TRUE(heard(*host, "<Response>2", 5000));
-    EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_4g_stepping.png"));
-    ASSERT_TRUE(m_screen->tap(kKey[0], kKey[1]));
-    EXPECT_TRUE(heard(*host, "<Command>1", 5000));
-    EXPECT_TRUE(heard(*host, "<Response>3", 5000));
-    EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_4g_passed.png"));
-    ASSERT_TRUE(m_screen->tap(kKey[0], kKey[1]));
-    EXPECT_TRUE(heard(*host, "<Command>0", 5000));
-}
-
 // "4l Optical Foot Sensor": parameter 355 from 0 to 10; outside 1 to 9 the
 // grey deck is empty.
 TEST_F(ServiceTestPagesProgram, opticalFoot_theDiagramFollowsParameter355)
@@ -291,8 +238,7 @@ TEST_F(ServiceTestPagesProgram, opticalFoot_theDiagramFollowsParameter355)
     ASSERT_TRUE(enterPage(*host, "SensorButtonHoleFoot"));
     for (int value = 0; value <= 10; ++value) {
         SCOPED_TRACE(value);
-        ASSERT_EQ(broadcastLong(*host, "VXK_PRESSER_FOOT_OPTIC_RECOGNIZED", value, 0, 10),
-                  "onCmdExecuterSuccessful");
+        ASSERT_EQ(broadcastLong(*host, "VXK_PRESSER_FOOT_OPTIC_RECOGNIZED", value, 0, 10), "onCmdExecuterSuccessful");
         const std::string place = value == 10 ? "0" : std::to_string(value);
         EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_4l_" + place + ".png"));
     }

@@ -334,9 +334,15 @@ TEST_F(ServiceSensorPages, enteringAndLeaving_sendTheTestCommandsOfEachPage)
         Lines onShow;
         Lines onLeave;
     } kRows[] = {
-        {40, {"Command 0"}, {}}, {41, {"Command 0"}, {}}, {47, {"Command 0"}, {}},
-        {48, {"Command 0"}, {}}, {49, {}, {}},            {39, {}, {}},
-        {38, {}, {}},            {50, {}, {}},            {101, {"Command 0"}, {"Command 2"}},
+        {40, {"Command 0"}, {}},
+        {41, {"Command 0"}, {}},
+        {47, {"Command 0"}, {}},
+        {48, {"Command 0"}, {}},
+        {49, {}, {}},
+        {39, {}, {}},
+        {38, {}, {}},
+        {50, {}, {}},
+        {101, {"Command 0"}, {"Command 2"}},
         {101, {"Command 0"}, {"Command 2"}},
     };
     for (const auto& row : kRows) {
@@ -458,12 +464,9 @@ TEST_F(ServiceSensorPages, zrgSensor_startThenStep_thenStartAgain_andTheResultLi
         const char* line;
         const char* sent;
     } kSteps[] = {
-        {-1, nullptr, "Command 0"},
-        {1, "\"Move fabric\"", "Command 1"},
-        {2, "\"Move fabric\"", "Command 1"},
-        {3, "\"Test successful\"", "Command 0"},
-        {4, "\"Test failed!\"", "Command 0"},
-        {0, nullptr, "Command 0"},
+        {-1, nullptr, "Command 0"},           {1, "\"Move fabric\"", "Command 1"},
+        {2, "\"Move fabric\"", "Command 1"},  {3, "\"Test successful\"", "Command 0"},
+        {4, "\"Test failed!\"", "Command 0"}, {0, nullptr, "Command 0"},
     };
     requests();
     for (const auto& step : kSteps) {
