@@ -278,6 +278,23 @@ private:
     // (CServiceTreeTestRunPages.cpp)
     UIF::CUIFPanel* buildStartStopUnitPage();
     UIF::CUIFPanel* buildTestRunPage(std::int32_t subMode);
+    // The buttonhole calibration page and the operator input test pages
+    // (CServiceTreeInputTestPages.cpp)
+    UIF::CUIFPanel* buildButtonholeCalibrationPage();
+    UIF::CUIFPanel* buildButtonsPage();
+    UIF::CUIFPanel* buildStartStopUnitSensorPage();
+    UIF::CUIFPanel* buildKnobsPage();
+    UIF::CUIFPanel* buildFootControlPage();
+
+    // The thread, stitch-regulator and optical foot sensor pages and the
+    // thread cutter test (CServiceTreeSensorTestPages.cpp)
+    UIF::CUIFPanel* buildLowerBobbinPage();
+    UIF::CUIFPanel* buildUpperThreadPage();
+    UIF::CUIFPanel* buildZrgSensorPage();
+    UIF::CUIFPanel* buildOpticalFootPage();
+    UIF::CUIFPanel* buildThreadCutterPage();
+    // The answer OK (`ok`) or ESC button at (x, y) of `parent`.
+    UIF::CUIFActionButton* answerButtonAt(UIF::CUIFWidget* parent, std::int16_t x, std::int16_t y, bool ok);
 
     // A previous or next button of a deck, or (with `list`) a back or
     // forward button of a list.

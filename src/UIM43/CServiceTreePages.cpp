@@ -45,6 +45,16 @@ constexpr std::int32_t kTestBobbinWinderMotor = 98;
 constexpr std::int32_t kTestBastingSolenoid = 99;
 constexpr std::int32_t kMagneticEncoderAdjustment = 105;
 constexpr std::int32_t kResetToFactoryVXK = 118;
+constexpr std::int32_t kCalibrationButtonhole = 109;
+constexpr std::int32_t kSensorKeyboard = 39;
+constexpr std::int32_t kSensorStartStopUnit = 40;
+constexpr std::int32_t kSensorKnobs = 38;
+constexpr std::int32_t kSensorFootControl = 41;
+constexpr std::int32_t kSensorLowerBobbin = 47;
+constexpr std::int32_t kSensorUpperThread = 48;
+constexpr std::int32_t kSensorZRG = 49;
+constexpr std::int32_t kSensorButtonHoleFoot = 50;
+constexpr std::int32_t kTestThreadCutting = 101;
 
 }  // namespace
 
@@ -96,6 +106,26 @@ UIF::CUIFPanel* CServiceTreeBuild::buildPage(std::int32_t subMode)
     case kTestSteppingMotorTTA:
     case kTestBobbinWinderMotor:
         return buildTestRunPage(subMode);
+    case kCalibrationButtonhole:
+        return buildButtonholeCalibrationPage();
+    case kSensorKeyboard:
+        return buildButtonsPage();
+    case kSensorStartStopUnit:
+        return buildStartStopUnitSensorPage();
+    case kSensorKnobs:
+        return buildKnobsPage();
+    case kSensorFootControl:
+        return buildFootControlPage();
+    case kSensorLowerBobbin:
+        return buildLowerBobbinPage();
+    case kSensorUpperThread:
+        return buildUpperThreadPage();
+    case kSensorZRG:
+        return buildZrgSensorPage();
+    case kSensorButtonHoleFoot:
+        return buildOpticalFootPage();
+    case kTestThreadCutting:
+        return buildThreadCutterPage();
     default:
         return emptyCard();
     }

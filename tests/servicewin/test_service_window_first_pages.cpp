@@ -398,7 +398,9 @@ TEST_F(ServiceFirstPages, theFirstNineteenCards_serveTheirSubModes_underTheirTit
         }
         // "4h Signals / Sensors" carries its title bar higher and smaller.
         const auto titleBar = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
-            return line.find("(15,9,450,35)") != std::string::npos || line.find("(15,5,450,27)") != std::string::npos;
+            // "6c Adjustments" carries a lower bar.
+            return line.find("(15,9,450,35)") != std::string::npos || line.find("(15,5,450,27)") != std::string::npos ||
+                   line.find("(15,9,450,31)") != std::string::npos;
         });
         if (one.title == nullptr) {
             EXPECT_EQ(titleBar, lines.end());

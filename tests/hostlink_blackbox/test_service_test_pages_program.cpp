@@ -1,0 +1,265 @@
+// The service test pages of the buttonhole calibration, the operator inputs, the thread sensors, the optical foot sensor and the thread cutter in the running program: the scripts they run, the test
+// commands and answers they send, and their screens as a host drives keys, knobs and parameters.
+#include "HostLinkProgramTest.h"
+#include "MachineScreen.h"
+
+#include "support/ScriptText.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace hostlinkbb {
+namespace {
+
+using testsupport::element;
+
+class ServiceTestPagesProgram : public HostLinkProgramTest {
+protected:
+    void TearDown() override
+    {
+        HostLinkProgramTest::TearDown();
+        for (const std::string& line : m_link.run().lines()) {
+            EXPECT_EQ(line.find("CUIBitmapStreamFactory bitmap not found: "), std::string::npos) << line;
+        }
+    }
+    // The program with the host on the channels of the screen, the scripts
+    // and the messages, its sewing screen up and the messages subscribed.
+    std::unique_ptr<hostlink::CHostLinkClient> start(std::initializer_list<const char*> messages)
+    {
+        std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({1, 2, 5, 6, 85}, {1});
+        if (host == nullptr) {
+            return nullptr;
+        }
+        m_screen = std::make_unique<CMachineScreen>(*host);
+        if (!m_screen->waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png")) {
+            ADD_FAILURE() << "no sewing screen";
+            return nullptr;
+        }
+        for (const char* name : messages) {
+            if (!subscribe(*host, name)) {
+                ADD_FAILURE() << "no subscription to " << name;
+                return nullptr;
+            }
+        }
+        return host;
+    }
+    // Runs a host script of `commands`; channel-5 messages that came while
+    // it ran are kept for `heard`.
+    std::string script(hostlink::CHostLinkClient& host, const std::string& commands)
+    {
+        return runFile(host, "commands.xml", commands, [this](const hostlink::SMessage& message) {
+            if (message.channel == 5) {
+                m_events.push_back(message.payload);
+            }
+        });
+    }
+    std::string changeMode(hostlink::CHostLinkClient& host, const std::string& subMode)
+    {
+        return script(
+            host, element("CCmdMACChangeSystemMode", "<RunMode>Service</RunMode><SubMode>" + subMode + "</SubMode>"));
+    }
+    // Waits until a channel-5 message holds `text`; the messages before it
+    // are dropped.
+    bool heard(hostlink::CHostLinkClient& host, const std::string& text, int limitMs)
+    {
+        const auto kept = std::find_if(m_events.begin(), m_events.end(),
+                                       [&](const std::string& event) { return event.find(text) != std::string::npos; });
+        if (kept != m_events.end()) {
+            m_events.erase(m_events.begin(), kept + 1);
+            return true;
+        }
+        m_events.clear();
+        std::vector<std::string> seen;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
+        while (std::chrono::steady_clock::now() < end) {
+            const std::optional<std::string> message = host.receiveMessageOn(5, 100);
+            if (!message.has_value()) {
+                continue;
+            }
+            if (message->find(text) != std::string::npos) {
+                return true;
+            }
+            seen.push_back(*message);
+        }
+        for (const std::string& one : seen) {
+            std::fprintf(stderr, "heard on 5: %s\n", one.c_str());
+        }
+        return false;
+    }
+    // Whether nothing on channel 5 holds `text` for `waitMs`, the messages
+    // kept included.
+    bool silent(hostlink::CHostLinkClient& host, const std::string& text, int waitMs)
+    {
+        const bool kept = std::any_of(m_events.begin(), m_events.end(),
+                                      [&](const std::string& event) { return event.find(text) != std::string::npos; });
+        m_events.clear();
+        return !kept && !heard(host, text, waitMs);
+    }
+    // The start menu from the sewing screen, then the page of `subMode`.
+    ::testing::AssertionResult enterPage(hostlink::CHostLinkClient& host, const std::string& subMode)
+    {
+        if (changeMode(host, "Idle") != "onCmdExecuterSuccessful") {
+            return ::testing::AssertionFailure() << "no idle";
+        }
+        ::testing::AssertionResult menu = m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_start_menu.png");
+        if (!menu) {
+            return menu;
+        }
+        if (changeMode(host, subMode) != "onCmdExecuterSuccessful") {
+            return ::testing::AssertionFailure() << "no " << subMode;
+        }
+        return ::testing::AssertionSuccess();
+    }
+    bool key(hostlink::CHostLinkClient& host, int code, bool pressed)
+    {
+        return inject(
+            host, "CMsgKICKeyStateChanged",
+            "<KeyCode>" + std::to_string(code) + " </KeyCode><KeyPressed>" + (pressed ? "1" : "0") + " </KeyPressed>");
+    }
+    std::string broadcastLong(hostlink::CHostLinkClient& host, const std::string& name, int value, int low, int high)
+    {
+        return script(
+            host, testsupport::broadcast(name, 2, std::to_string(value), std::to_string(low), std::to_string(high)));
+    }
+
+    std::unique_ptr<CMachineScreen> m_screen;
+    std::vector<std::string> m_events;
+};
+
+// "6c Adjustments": the length sensor's script runs on each showing; OK
+// answers, then marks the calibration done and saves, also before a result;
+// the result line follows the response.
+TEST_F(ServiceTestPagesProgram, buttonholeCalibration_runsItsScriptOnEachShow_andOkAnswersMarksDoneAndSaves)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host =
+        start({"CMsgCMDOutput", "CMsgSRCTestUserConfirmed", "CMsgPARSaveParameterSettings"});
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(enterPage(*host, "CalibrationButtonhole"));
+    EXPECT_TRUE(heard(*host, "Length sensor: calibrating", 5000));
+    EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_6c_idle.png"));
+
+    ASSERT_TRUE(m_screen->tap(335 + 30, 228 + 20));
+    EXPECT_TRUE(heard(*host, "<Confirmation>0", 5000));
+    EXPECT_TRUE(heard(*host, "CMsgPARSaveParameterSettings", 5000));
+    EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_start_menu.png"));
+
+    // Shown again: the script runs again; a response above 4 reads as a
+    // failure, 0 leaves the line empty.
+    ASSERT_EQ(changeMode(*host, "CalibrationButtonhole"), "onCmdExecuterSuccessful");
+    EXPECT_TRUE(heard(*host, "Length sensor: calibrating", 5000));
+    ASSERT_TRUE(inject(*host, "CMsgSRCTestResponse", "<Response>5 </Response>"));
+    EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_6c_failed.png"));
+    ASSERT_TRUE(inject(*host, "CMsgSRCTestResponse", "<Response>0 </Response>"));
+    EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_6c_idle.png"));
+}
+
+// "4b Buttons": a mapped key lights its field while it is held; two keys
+// held light both.
+TEST_F(ServiceTestPagesProgram, buttons_aHeldKeyLightsItsField_andTwoKeysLightBoth)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = start({});
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(enterPage(*host, "SensorKeyboard"));
+    EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_4b_idle.png"));
+    // Key 7 serves machine function 47, key 8 function 30.
+    ASSERT_TRUE(key(*host, 7, true));
+    EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_4b_one_key.png"));
+    ASSERT_TRUE(key(*host, 8, true));
+    EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_4b_two_keys.png"));
+    ASSERT_TRUE(key(*host, 7, false));
+    ASSERT_TRUE(key(*host, 8, false));
+    EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_4b_idle.png"));
+}
+
+// "4a Signals": knob 2 fills the vertical bar; each visit starts empty; the
+// menus take the knob back.
+TEST_F(ServiceTestPagesProgram, knobs_knob2FillsTheVerticalBar_andEachVisitStartsEmpty)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = start({});
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(enterPage(*host, "SensorKnobs"));
+    EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_4a_empty.png"));
+    ASSERT_TRUE(inject(*host, "CMsgMIEEncoderValueChanged",
+                       "<EncoderCode>2 </EncoderCode><Delta>1 </Delta><TicksPerRotation>4 </TicksPerRotation>"));
+    EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_4a_knob2.png"));
+
+    ASSERT_EQ(changeMode(*host, "Idle"), "onCmdExecuterSuccessful");
+    EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_start_menu.png"));
+    ASSERT_TRUE(inject(*host, "CMsgMIEEncoderValueChanged",
+                       "<EncoderCode>2 </EncoderCode><Delta>1 </Delta><TicksPerRotation>4 </TicksPerRotation>"));
+    EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_start_menu.png"));
+    ASSERT_EQ(changeMode(*host, "SensorKnobs"), "onCmdExecuterSuccessful");
+    EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_4a_empty.png"));
+}
+
+// "4d Foot Control": a kick-back (141 negative) shows the travel at 0 and
+// the kick-back field cyan.
+TEST_F(ServiceTestPagesProgram, footControl_aKickBackShowsNoTravel_andACyanField)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = start({"CMsgSRCTestCommand"});
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(enterPage(*host, "SensorFootControl"));
+    EXPECT_TRUE(heard(*host, "<Command>0", 5000));
+    ASSERT_EQ(broadcastLong(*host, "SRC_FOOT_CONTROL_POSITION", 60, -100, 100), "onCmdExecuterSuccessful");
+    EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_4d_travel.png"));
+    ASSERT_EQ(broadcastLong(*host, "SRC_FOOT_CONTROL_POSITION", -5, -100, 100), "onCmdExecuterSuccessful");
+    EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_4d_kick_back.png"));
+}
+
+// "3c Lower Bobbin" and "4f Upper Thread" start their test on show, with the
+// shipped stubs passing.
+TEST_F(ServiceTestPagesProgram, lowerBobbinAndUpperThread_startTheirTestOnShow)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = start({"CMsgSRCTestCommand", "CMsgSRCTestResponse"});
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(enterPage(*host, "SensorLowerBobbin"));
+    EXPECT_TRUE(heard(*host, "<Command>0", 5000));
+    EXPECT_TRUE(heard(*host, "<Response>3", 5000));
+    EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_3c.png"));
+    ASSERT_EQ(changeMode(*host, "SensorUpperThread"), "onCmdExecuterSuccessful");
+    EXPECT_TRUE(heard(*host, "<Command>0", 5000));
+    EXPECT_TRUE(heard(*host, "<Response>3", 5000));
+    EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_4f.png"));
+}
+
+// "4l Optical Foot Sensor": parameter 355 from 0 to 10; outside 1 to 9 the
+// grey deck is empty.
+TEST_F(ServiceTestPagesProgram, opticalFoot_theDiagramFollowsParameter355)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = start({});
+    ASSERT_NE(host, nullptr);
+    ASSERT_EQ(broadcastLong(*host, "VXK_PRESSER_FOOT_OPTIC_RECOGNIZED", 0, 0, 10), "onCmdExecuterSuccessful");
+    ASSERT_TRUE(enterPage(*host, "SensorButtonHoleFoot"));
+    for (int value = 0; value <= 10; ++value) {
+        SCOPED_TRACE(value);
+        ASSERT_EQ(broadcastLong(*host, "VXK_PRESSER_FOOT_OPTIC_RECOGNIZED", value, 0, 10), "onCmdExecuterSuccessful");
+        const std::string place = value == 10 ? "0" : std::to_string(value);
+        EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_4l_" + place + ".png"));
+    }
+}
+
+// "6e Test Thread Cutter": each showing starts the test, leaving stops it;
+// "Test done" with OK and ESC once it passed.
+TEST_F(ServiceTestPagesProgram, threadCutter_startsOnEachShow_stopsOnLeave_andShowsTestDone)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = start({"CMsgSRCTestCommand", "CMsgSRCTestResponse"});
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(enterPage(*host, "TestThreadCutting"));
+    EXPECT_TRUE(heard(*host, "<Command>0", 5000));
+    EXPECT_TRUE(heard(*host, "<Response>3", 5000));
+    EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_6e_done.png"));
+    ASSERT_EQ(changeMode(*host, "Idle"), "onCmdExecuterSuccessful");
+    EXPECT_TRUE(heard(*host, "<Command>2", 5000));
+    ASSERT_EQ(changeMode(*host, "TestThreadCutting"), "onCmdExecuterSuccessful");
+    EXPECT_TRUE(heard(*host, "<Command>0", 5000));
+    EXPECT_TRUE(silent(*host, "<Command>2", 300));
+}
+
+}  // namespace
+}  // namespace hostlinkbb
