@@ -175,9 +175,8 @@ TEST_F(EbyControl, valueModel_isTheMode_andNotifiesOnlyChanges)
     EXPECT_FLOAT_EQ(m_control->value(), 12.0f);
     EXPECT_EQ(observer.count, 1);
     onControl([&](CTestControl& control) {
-        for (UIF::IUIFActionCB* const action :
-             {static_cast<UIF::IUIFActionCB*>(control.createActionSetPendingMode(30)),
-              static_cast<UIF::IUIFActionCB*>(control.createActionSetMode(31))}) {
+        for (UIF::IUIFActionCB* const action : {static_cast<UIF::IUIFActionCB*>(control.createActionSetPendingMode(30)),
+                                                static_cast<UIF::IUIFActionCB*>(control.createActionSetMode(31))}) {
             action->retain();
             action->execute(nullptr);
             action->release();
