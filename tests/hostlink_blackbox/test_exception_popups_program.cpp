@@ -3,6 +3,8 @@
 #include "MachineScreen.h"
 #include "support/ScriptText.h"
 
+#include "os/CSettingsStore.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -157,6 +159,10 @@ TEST_F(ExceptionPopupsProgram, cleaningDueRepeated_asksForTheSetupCleaningPageOn
 
 TEST_F(ExceptionPopupsProgram, sewingException_isABoxWithItsTextOnlyUnderTheWelcomeTextDEBUG)
 {
+    // The window thread tells when it has taken an exception: the welcome
+    // text changes only after it took the one that must ask for no box.
+    os::CSettingsStore(m_link.run().settingsFile().string())
+        .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "CMsgSWCException=4");
     std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
     ASSERT_NE(host, nullptr);
     CMachineScreen screen(*host);
@@ -171,6 +177,7 @@ TEST_F(ExceptionPopupsProgram, sewingException_isABoxWithItsTextOnlyUnderTheWelc
     // the one for "boom", and would stay below it on the screen.
     ASSERT_TRUE(setWelcomeText(*host, "Debug"));
     ASSERT_TRUE(exception("quiet"));
+    ASSERT_TRUE(m_link.run().waitForLine("WinThread: processed")) << ::testing::PrintToString(m_link.run().lines());
     ASSERT_TRUE(setWelcomeText(*host, "DEBUG"));
     ASSERT_TRUE(exception("boom"));
     while (m_boxes.empty() || m_boxes.back().find("boom") == std::string::npos) {
