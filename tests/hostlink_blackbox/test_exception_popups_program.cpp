@@ -10,7 +10,9 @@
 #include <chrono>
 #include <optional>
 #include <regex>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace hostlinkbb {
@@ -51,6 +53,30 @@ protected:
             }
         }
         return count;
+    }
+    // Waits until the window thread has taken the sewing exception whose
+    // argument is `argument`: the trace line of its sending gives its
+    // sequence number, the line of its processing that number again.
+    bool takenOnTheWindowThread(const std::string& argument)
+    {
+        const std::string sent = "Argument1=\"" + argument + "\"";
+        std::string sequence;
+        const auto until = std::chrono::steady_clock::now() + blackbox::scaledLimit(std::chrono::milliseconds(kWaitMs));
+        while (std::chrono::steady_clock::now() < until) {
+            for (const std::string& line : m_link.run().lines()) {
+                if (sequence.empty() && line.find("CMsgSWCException/Info/Out>") != std::string::npos &&
+                    line.find(sent) != std::string::npos) {
+                    std::istringstream(line.substr(line.find('>') + 1)) >> sequence;
+                }
+                if (!sequence.empty() &&
+                    line.find("CMsgSWCException/Info/In> " + sequence + " ") != std::string::npos &&
+                    line.find("WinThread: processed") != std::string::npos) {
+                    return true;
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return false;
     }
     // Sets the welcome text through a script and waits until channel 1 tells
     // the new value (the host listens to it). The boxes asked for on channel
@@ -177,7 +203,7 @@ TEST_F(ExceptionPopupsProgram, sewingException_isABoxWithItsTextOnlyUnderTheWelc
     // the one for "boom", and would stay below it on the screen.
     ASSERT_TRUE(setWelcomeText(*host, "Debug"));
     ASSERT_TRUE(exception("quiet"));
-    ASSERT_TRUE(m_link.run().waitForLine("WinThread: processed")) << ::testing::PrintToString(m_link.run().lines());
+    ASSERT_TRUE(takenOnTheWindowThread("quiet")) << ::testing::PrintToString(m_link.run().lines());
     ASSERT_TRUE(setWelcomeText(*host, "DEBUG"));
     ASSERT_TRUE(exception("boom"));
     while (m_boxes.empty() || m_boxes.back().find("boom") == std::string::npos) {
