@@ -37,6 +37,7 @@ constexpr int kClose[] = {412, 22};
 constexpr int kUploadStartStop[] = {100, 190};
 constexpr int kUploadResult[] = {199, 190};
 constexpr int kSaveStartStop[] = {330, 165};
+constexpr int kRestoreStartStop[] = {330, 215};
 
 constexpr int kServiceCard = 4;
 constexpr int kUpdateCard = 1;
@@ -408,7 +409,7 @@ TEST_F(SetupWindowService, theSaveAndRestorePages_showTheBusyPictureWhileWaiting
         EXPECT_EQ(commands(), (Lines{"Command 0"}));
         respond(2);
         EXPECT_EQ(stateCard(card), 2);
-        const int* button = card == kSaveCard ? kSaveStartStop : std::array<int, 2>{330, 215}.data();
+        const int* button = card == kSaveCard ? kSaveStartStop : kRestoreStartStop;
         tap(button[0], button[1]);
         EXPECT_EQ(commands(), (Lines{"Command 2"}));
         EXPECT_EQ(serviceCard(), card);

@@ -257,8 +257,9 @@ TEST_F(EbyAppBuild, windowAdapter_factoriesMakeNewObjects_whileTheWheelAndTheAdd
         ASSERT_NE(gestureA, nullptr);
         EXPECT_NE(gestureA, gestureB);
         UIF::IUIFActionCB* const pending = first.createActionSetPendingMode(4);
+        UIF::IUIFActionCB* const otherPending = first.createActionSetPendingMode(4);
         ASSERT_NE(pending, nullptr);
-        EXPECT_NE(pending, first.createActionSetPendingMode(4));
+        EXPECT_NE(pending, otherPending);
         // One wheel for the process, whichever window asks; one add stack while it lives.
         UICEby::CUICEbyColorWheel* const wheel = first.getColorWheel();
         ASSERT_NE(wheel, nullptr);
@@ -271,8 +272,8 @@ TEST_F(EbyAppBuild, windowAdapter_factoriesMakeNewObjects_whileTheWheelAndTheAdd
         add->release();
         EXPECT_EQ(UICEby::CUICEbyModelDesignStackAdd::existing(), nullptr);
         EXPECT_EQ(first.getModelControlText(), app.controller()->getModelDesignNumber());
-        for (UIF::IUIFReferenceCounted* made :
-             std::initializer_list<UIF::IUIFReferenceCounted*>{stackA, stackB, gestureA, gestureB, pending}) {
+        for (UIF::IUIFReferenceCounted* made : std::initializer_list<UIF::IUIFReferenceCounted*>{
+                 stackA, stackB, gestureA, gestureB, pending, otherPending}) {
             made->retain();
             made->release();
         }
