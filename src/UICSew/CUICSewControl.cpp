@@ -1285,17 +1285,7 @@ UIF::IUIFTextProvider* CUICSewControl::CModelSelectedStitch::textProvider()
         std::string text;
         const PARI::CParameterRef number = propertyOf(m_entry, param::SEW_COMBINATION_NUMBER);
         if (PARI::isParameterValueSet(number)) {
-            const PARI::CVariant* const value = number->getValue();
-            char buffer[32];
-            if (value->isFloat()) {
-                std::snprintf(buffer, sizeof buffer, "%.2f", static_cast<double>(value->getFloat()));
-                text = buffer;
-            } else if (value->isLong()) {
-                std::snprintf(buffer, sizeof buffer, "%d", static_cast<int>(value->getLong()));
-                text = buffer;
-            } else if (value->isString()) {
-                text = value->getString().substr(0, kMaxNumberText);
-            }
+            text = patternNumberText(*number->getValue(), kMaxNumberText);
         }
         m_text = new UIF::CUIFSimpleTextProvider(text.c_str(), true);
         m_text->retain();

@@ -21,6 +21,20 @@
 
 namespace UICSew {
 
+std::string patternNumberText(const PARI::CVariant& value, std::size_t maxLength)
+{
+    char buffer[32];
+    if (value.isFloat()) {
+        std::snprintf(buffer, sizeof buffer, "%.2f", static_cast<double>(value.getFloat()));
+        return buffer;
+    }
+    if (value.isLong()) {
+        std::snprintf(buffer, sizeof buffer, "%d", static_cast<int>(value.getLong()));
+        return buffer;
+    }
+    return value.isString() ? value.getString().substr(0, maxLength) : std::string();
+}
+
 namespace {
 
 constexpr const char* kSource = "CUICSewModelHistory";
@@ -389,17 +403,7 @@ UIF::IUIFTextProvider* CUICSewModelHistory::CHistoryItem::textProvider()
         std::string text;
         const PARI::CParameter* const number = m_entryValues.find(kNumberId);
         if (hasValue(number)) {
-            const PARI::CVariant* const value = number->getValue();
-            char buffer[32];
-            if (value->isFloat()) {
-                std::snprintf(buffer, sizeof buffer, "%.2f", static_cast<double>(value->getFloat()));
-                text = buffer;
-            } else if (value->isLong()) {
-                std::snprintf(buffer, sizeof buffer, "%d", static_cast<int>(value->getLong()));
-                text = buffer;
-            } else if (value->isString()) {
-                text = value->getString().substr(0, kMaxText);
-            }
+            text = patternNumberText(*number->getValue(), kMaxText);
         }
         m_text = new UIF::CUIFSimpleTextProvider(text.c_str(), true);
         m_text->retain();

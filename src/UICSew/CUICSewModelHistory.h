@@ -12,6 +12,7 @@
 #include "PARI/CMsgPARChangeParameter.h"
 #include "PARI/CParameter.h"
 #include "PARI/CRwParamSet.h"
+#include "PARI/CVariant.h"
 
 #include <array>
 #include <cstddef>
@@ -20,6 +21,10 @@
 #include <vector>
 
 namespace UICSew {
+
+// A pattern's number as its item shows it: a float with two decimals, a
+// whole number, or a text cut to `maxLength` bytes; empty for another type.
+std::string patternNumberText(const PARI::CVariant& value, std::size_t maxLength);
 
 class CUICSewControl;
 

@@ -15,14 +15,17 @@
 #include "PARI/CVariant.h"
 #include "SRCI/CMsgSRCTestCommand.h"
 #include "SRCI/CMsgSRCTestUserConfirmed.h"
+#include "UICI/CUIParamAdapter.h"
 #include "UIF/CUIFCardDeck.h"
 #include "UIF/CUIFValueModel.h"
 #include "UIM43/CUISubAppService.h"
 #include "UIM43/CUIWinService.h"
 #include "UIM43/LookInspector.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -77,6 +80,84 @@ inline std::map<std::string, Lines> transcribedTrees(const char* path = VXK_SERV
 
 class ServiceWinFixture : public uiapptest::UiAppFixture {
 protected:
+    // What the window thread reads of a widget, and the page rows the
+    // transcribed trees are compared with.
+    bool visible(UIF::CUIFWidget* widget)
+    {
+        bool result = false;
+        runOn(m_thread, [&] { result = widget->isVisible(); });
+        return result;
+    }
+    float modelValue(UIF::CUIFWidget* widget)
+    {
+        float result = -1.0f;
+        runOn(m_thread, [&] {
+            if (auto* values = dynamic_cast<UIF::CUIFValueModel*>(widget->model())) {
+                result = values->value();
+            }
+        });
+        return result;
+    }
+    // The tree lister's widget lines of `root`, each followed by " | bitmap"
+    // and the pictures its aspects name and " | param" and the parameter it
+    // is bound to, where it has them.
+    Lines pageLines(UIF::CUIFWidget* root)
+    {
+        Lines lines;
+        runOn(m_thread, [&] {
+            std::vector<UIF::CUIFWidget*> widgets;
+            collect(root, widgets);
+            std::vector<std::string> pictures;
+            std::size_t next = 0;
+            const auto close = [&] {
+                if (lines.empty()) {
+                    return;
+                }
+                std::string& last = lines.back();
+                if (!pictures.empty()) {
+                    last += " | bitmap";
+                    for (const std::string& name : pictures) {
+                        last += " " + name;
+                    }
+                }
+                if (auto* adapter = dynamic_cast<UICI::CUIParamAdapter*>(widgets[next - 1]->model())) {
+                    last += " | param " + std::to_string(adapter->parameterId());
+                }
+                pictures.clear();
+            };
+            static const std::regex kPicture(R"re((bg|fg) "([^"]+)")re");
+            for (const std::string& line : UIM43::describeTree(root)) {
+                if (line.find_first_not_of(' ') == line.find("aspect ")) {
+                    for (std::sregex_iterator it(line.begin(), line.end(), kPicture), end; it != end; ++it) {
+                        if (std::find(pictures.begin(), pictures.end(), (*it)[2].str()) == pictures.end()) {
+                            pictures.push_back((*it)[2].str());
+                        }
+                    }
+                    continue;
+                }
+                close();
+                lines.push_back(line);
+                ++next;
+            }
+            close();
+        });
+        return lines;
+    }
+    static void collect(PegThing* thing, std::vector<UIF::CUIFWidget*>& widgets)
+    {
+        widgets.push_back(UIF::CUIFWidget::asWidget(thing));
+        if (auto* deck = dynamic_cast<UIF::CUIFCardDeck*>(thing)) {
+            for (std::size_t k = 0; k < deck->cardCount(); ++k) {
+                if (deck->card(k)->widget() != nullptr) {
+                    collect(deck->card(k)->widget(), widgets);
+                }
+            }
+            return;
+        }
+        for (PegThing* child = thing->getFirstChild(); child != nullptr; child = child->getNext()) {
+            collect(child, widgets);
+        }
+    }
     static constexpr std::int32_t kUpperThreadMonitorId = 90;
 
     void SetUp() override

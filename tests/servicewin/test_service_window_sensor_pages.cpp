@@ -198,79 +198,11 @@ protected:
         runOn(m_thread, [&] { look = widget->lookName() != nullptr ? widget->lookName() : "-"; });
         return look;
     }
-    bool visible(UIF::CUIFWidget* widget)
-    {
-        bool result = false;
-        runOn(m_thread, [&] { result = widget->isVisible(); });
-        return result;
-    }
     bool selected(UIF::CUIFWidget* widget)
     {
         bool result = false;
         runOn(m_thread, [&] { result = widget->model() != nullptr && widget->model()->isSelected(); });
         return result;
-    }
-    float modelValue(UIF::CUIFWidget* widget)
-    {
-        float result = -1.0f;
-        runOn(m_thread, [&] {
-            if (auto* values = dynamic_cast<UIF::CUIFValueModel*>(widget->model())) {
-                result = values->value();
-            }
-        });
-        return result;
-    }
-    // The tree lister's widget lines of `root`, each followed by " | bitmap"
-    // and the pictures its aspects name and " | param" and the parameter it
-    // is bound to, where it has them.
-    Lines pageLines(UIF::CUIFWidget* root)
-    {
-        Lines lines;
-        runOn(m_thread, [&] {
-            std::vector<UIF::CUIFWidget*> widgets;
-            collect(root, widgets);
-            std::vector<std::string> pictures;
-            std::size_t next = 0;
-            const auto close = [&] {
-                if (lines.empty()) {
-                    return;
-                }
-                std::string& last = lines.back();
-                if (!pictures.empty()) {
-                    last += " | bitmap";
-                    for (const std::string& name : pictures) {
-                        last += " " + name;
-                    }
-                }
-                if (auto* adapter = dynamic_cast<UICI::CUIParamAdapter*>(widgets[next - 1]->model())) {
-                    last += " | param " + std::to_string(adapter->parameterId());
-                }
-                pictures.clear();
-            };
-            static const std::regex kPicture(R"re((bg|fg) "([^"]+)")re");
-            for (const std::string& line : UIM43::describeTree(root)) {
-                if (line.find_first_not_of(' ') == line.find("aspect ")) {
-                    for (std::sregex_iterator it(line.begin(), line.end(), kPicture), end; it != end; ++it) {
-                        if (std::find(pictures.begin(), pictures.end(), (*it)[2].str()) == pictures.end()) {
-                            pictures.push_back((*it)[2].str());
-                        }
-                    }
-                    continue;
-                }
-                close();
-                lines.push_back(line);
-                ++next;
-            }
-            close();
-        });
-        return lines;
-    }
-    static void collect(UIF::CUIFWidget* widget, std::vector<UIF::CUIFWidget*>& widgets)
-    {
-        widgets.push_back(widget);
-        for (UIF::CUIFWidget* child : children(widget)) {
-            collect(child, widgets);
-        }
     }
 
     std::unique_ptr<CSaveAndClear> m_saves;
