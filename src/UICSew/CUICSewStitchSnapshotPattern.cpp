@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 namespace UICSew {
 
@@ -51,6 +52,14 @@ PegColor kitColor(const UIF::CUIFColor& colour)
     std::uint8_t blue = 0;
     colour.getRgb(red, green, blue);
     return pegRgb(red, green, blue);
+}
+
+// The marker line's dashes across a widget at pixel row `y`: 2 pixels long every 4, 3 pixels wide.
+void dashedLine(L32Screen& screen, const PegRect& rect, std::int32_t y, PegColor colour)
+{
+    for (std::int32_t x = rect.left + 3; x < rect.right - 3; x += 4) {
+        screen.line(x, y, x + 1, y, colour, 3);
+    }
 }
 
 bool ownBool(const PARI::CReadParamSet& set, std::int32_t id, bool fallback)
@@ -116,6 +125,9 @@ struct CUICSewStitchSnapshotPattern::SDrawChoice {
     bool icon{true};
     bool needleMarker{false};
     bool markerLine{false};
+    // A view's marker line: its colour and its distance from the widget's edge.
+    std::optional<PegColor> viewMarker;
+    std::int32_t viewMarkerDistance{0};
     bool thumbnail{false};
 };
 
@@ -492,6 +504,10 @@ void CUICSewStitchSnapshotPattern::drawWithView(UIF::CUIFWidget* widget, CUICSew
     }
     choice.icon = view->iconMode == 1 || (view->iconMode == 2 && current);
     choice.needleMarker = view->showNeedlePosition;
+    if (view->markerColor.has_value()) {
+        choice.viewMarker = kitColor(*view->markerColor);
+        choice.viewMarkerDistance = view->markerDistance;
+    }
     drawPattern(view->mapping, widget, view->stitchListLevel == 1, choice);
 }
 
@@ -617,11 +633,16 @@ void CUICSewStitchSnapshotPattern::drawPattern(const CSnapshotMapping& mapping, 
                 screen->line(x, py, x + 2, py, kWhite, 4);
             }
         } else {
-            const std::int32_t py = whole ? rect.top + 2 : rect.bottom - 4;
-            for (std::int32_t x = rect.left + 3; x < rect.right - 3; x += 4) {
-                screen->line(x, py, x + 1, py, kRed, 3);
-            }
+            dashedLine(*screen, rect, whole ? rect.top + 2 : rect.bottom - 4, kRed);
         }
+    }
+    // A view's marker line: the same dashes in the view's colour, its distance
+    // below the top edge while the whole combination is selected, else above
+    // the bottom edge.
+    if (choice.viewMarker.has_value() && current) {
+        const bool whole = m_combination->isWholeCombinationSelected();
+        const std::int32_t distance = choice.viewMarkerDistance;
+        dashedLine(*screen, rect, whole ? rect.top + distance : rect.bottom - distance, *choice.viewMarker);
     }
 
     // The needle's current stitch.
@@ -713,10 +734,8 @@ void CUICSewStitchSnapshotPattern::drawSegment(std::int32_t segment, const CSnap
     const bool current = m_combination->getCurrentPattern() == m_patternIndex;
     if ((style & kStyleMarkerLine) != 0) {
         if (current) {
-            const std::int32_t py = m_combination->isWholeCombinationSelected() ? rect.top + 2 : rect.bottom - 4;
-            for (std::int32_t x = rect.left + 3; x < rect.right - 3; x += 4) {
-                screen->line(x, py, x + 1, py, kRed, 3);
-            }
+            dashedLine(*screen, rect, m_combination->isWholeCombinationSelected() ? rect.top + 2 : rect.bottom - 4,
+                       kRed);
         }
     } else if (current && (style & kStyleFrame) != 0 && segment == m_combination->getCurrentSegment()) {
         const PARI::CParameterRef parameter = PARI::getParameter(kPointerIndex);

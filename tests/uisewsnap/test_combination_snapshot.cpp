@@ -5,6 +5,7 @@
 
 #include "UICSew/CUICSewStitchSnapshotCombination.h"
 #include "UICSew/CUICSewStitchSnapshotPattern.h"
+#include "UICSew/CUICSewStitchView.h"
 #include "UICSew/CUICSewApp.h"
 #include "UICSew/CUICSewWin.h"
 #include "UICI/IUIAction.h"
@@ -468,6 +469,53 @@ TEST_F(CombinationDrawing, selectedPattern_isHighlightedOnlyInCombinationMode)
     broadcast(81, new PARI::CVariant(false));
     draw();
     EXPECT_EQ(pixel(100, 30), pegRgb(50, 50, 50));
+}
+
+// Through a view with a marker colour, the current pattern gets the dashed line in that colour, its distance
+// above the bottom edge, or below the top edge while the whole combination is selected; a view without one
+// draws no line.
+TEST_F(CombinationDrawing, viewMarkerLine_inTheViewsColourAtItsDistance_aboveTheBottomOrBelowTheTop)
+{
+    onUi([](CUICSewStitchSnapshotCombination& c) {
+        c.setStitchData(makeCombination({straightSeam()}), true);
+        c.setValue(0.0f);
+    });
+    broadcast(81, new PARI::CVariant(true));
+    const PegColor marker = pegRgb(0, 0, 200);
+    const auto drawThroughView = [&](bool withMarker, float position) {
+        onUi([&](CUICSewStitchSnapshotCombination& c) {
+            c.getPatternPositionModel()->setValue(position);
+            UIF::CUIFPanel panel(0, 0, 200, 100);
+            // Views stay registered: the test sets every field it relies on.
+            UICSew::CUICSewStitchView& view = *UICSew::CUICSewStitchView::getOrCreateView("MarkerLineTestView");
+            view.mapping.setScale(10, 1000);
+            view.mapping.setPixelOriginX(100);
+            view.mapping.setPixelOriginY(10);
+            view.markerColor.reset();
+            view.markerDistance = 0;
+            if (withMarker) {
+                view.markerColor = UIF::CUIFColor(0, 0, 200, 80);
+                view.markerDistance = 5;
+            }
+            clear();
+            m_screen.beginDraw();
+            c.drawWithView(&panel, &view);
+            m_screen.endDraw();
+        });
+    };
+    // The panel's rows run 0 to 99: the line lies on row 94, dashes from x 3 every 4 pixels, 2 long.
+    drawThroughView(true, 0.0f);
+    EXPECT_EQ(pixel(3, 94), marker);
+    EXPECT_EQ(pixel(4, 94), marker);
+    EXPECT_EQ(pixel(5, 94), pegRgb(255, 255, 255));
+    EXPECT_EQ(pixel(7, 94), marker);
+    EXPECT_EQ(pixel(3, 5), pegRgb(255, 255, 255));
+    drawThroughView(true, -1.0f);
+    EXPECT_EQ(pixel(3, 5), marker);
+    EXPECT_EQ(pixel(3, 94), pegRgb(255, 255, 255));
+    drawThroughView(false, 0.0f);
+    EXPECT_EQ(pixel(3, 94), pegRgb(255, 255, 255));
+    EXPECT_EQ(pixel(3, 5), pegRgb(255, 255, 255));
 }
 
 // ---- touches -------------------------------------------------------------------
