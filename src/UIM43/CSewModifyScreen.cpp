@@ -133,7 +133,11 @@ UIF::CUIFActionButton* CSewModifyScreen::modifyView(const SViewForm& form)
         new UIF::CUIFActionButton(84, 0, form.width, kHeight, combinationModel(), 0, kStyleModifyView),
         styleNormalFrameFlat, true);
     view->setName(kViewName);
-    view->addShowAction(UICSew::CUICSewStitchView::getOrCreateView(kViewName)->createActionCaptureFocus());
+    // The view is the program's and outlives the tree: hidden (and so
+    // before it goes with the tree), the widget lets it go again.
+    UICSew::CUICSewStitchView* const stitchView = UICSew::CUICSewStitchView::getOrCreateView(kViewName);
+    view->addShowAction(stitchView->createActionCaptureFocus());
+    view->addHideAction(stitchView->createActionReleaseFocus());
     if (UICSew::CUICSewStitchSnapshotCombination* const combination = m_window.getStitchSnapshotCombination()) {
         view->addPressPositionAction(combination->createActionSelectPattern());
         view->addPointerMoveAction(combination->createActionMovePattern());
