@@ -277,7 +277,9 @@ UIF::CUIFCardDeck* CSewModifyAttributeCard::variantIcons()
     const Look two[] = {styleICON_06_001_01NORMAL, styleICON_06_001_02};
     const Look three[] = {styleICON_06_050_01, styleICON_06_050_02, styleICON_06_050_03};
     const auto iconCard = [this](const Look* looks, std::int32_t count) {
-        auto* card = panel(0, 0, 42, 40, nullptr, true);
+        // The table gives the card no look; without one it would count as
+        // drawing nothing, and the deck would show none.
+        auto* card = panel(0, 0, 42, 40, styleNormalFrameFlat, true);
         auto* icons = CTreeBuilder::shape(new UIF::CUIFCardDeck(0, 0, 42, 40, m_screen.adapter(kSiblingIndexId)),
                                           styleNormalFrameFlat, true);
         CTreeBuilder::rangeDeck(icons, count);
