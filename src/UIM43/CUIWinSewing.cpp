@@ -1,5 +1,6 @@
 #include "UIM43/CUIWinSewing.h"
 
+#include "UIM43/CSewModifyScreen.h"
 #include "UIM43/CTreeBuilder.h"
 #include "UIM43/CUISubAppSewing.h"
 #include "UIM43/MsgBoxLooks.h"
@@ -46,6 +47,7 @@ constexpr std::int32_t kAdvisorSubMode = 205;
 constexpr const char* kTutorialPage = "sewing.htm";
 constexpr std::int32_t kMainCards = 15;
 constexpr std::int32_t kRightCards = 6;
+constexpr std::int32_t kModifyScreen = 11;
 // The parameters the composites bind to.
 constexpr std::int32_t kMachineRangeXId = 196;
 constexpr std::int32_t kPatternNumberId = 582;
@@ -531,6 +533,10 @@ UIF::CUIFCardDeck* CUIWinSewing::buildMainDeck(CTreeBuilder& builder)
     // The other screens come with their regions; until then each is an
     // empty card of the screen's size.
     for (std::int32_t card = 2; card < kMainCards; ++card) {
+        if (card == kModifyScreen) {
+            CTreeBuilder::attach(m_mainDeck, CSewModifyScreen(*this, builder).build());
+            continue;
+        }
         CTreeBuilder::attach(
             m_mainDeck, CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, kWidth, kHeight), styleNormalFrameFlat, false));
     }

@@ -18,14 +18,26 @@
 namespace sewwintest {
 namespace {
 
-std::vector<std::string> transcribed(const char* file)
+// The lines of `file` without its comments; a line "@<name> <indent>" stands
+// for the lines of the file of that name beside it, each indented so.
+std::vector<std::string> transcribed(const std::string& file, const std::string& indent = std::string())
 {
     std::ifstream in(file);
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line[0] != '#') {
-            lines.push_back(line);
+        if (line.empty() || line[0] == '#') {
+            continue;
         }
+        if (line[0] == '@') {
+            const std::size_t blank = line.find(' ');
+            const std::string name = line.substr(1, blank - 1);
+            const std::size_t depth = blank == std::string::npos ? 0 : std::stoul(line.substr(blank + 1));
+            const std::vector<std::string> included =
+                transcribed(file.substr(0, file.rfind('/') + 1) + name, indent + std::string(depth, ' '));
+            lines.insert(lines.end(), included.begin(), included.end());
+            continue;
+        }
+        lines.push_back(indent + line);
     }
     return lines;
 }

@@ -1,0 +1,100 @@
+// The modify screen's tree in a window whose area was never entered: each card of the modify deck against its transcribed rows, every select action of the screen against its navigation table, and the ranges of the screen's own decks.
+#include "SewWinFixture.h"
+#include "SewWinWidgets.h"
+
+#include "UIM43/LookInspector.h"
+
+#include "UIF/CUIFCardDeck.h"
+#include "UIF/CUIFValueModel.h"
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace sewmodifytest {
+namespace {
+
+using sewwintest::childAt;
+
+constexpr std::size_t kModifyScreen = 11;
+constexpr int kCards = 7;
+// The cards of the modify deck lie two levels below the frame.
+const std::string kCardIndent(4, ' ');
+
+std::vector<std::string> rowsOf(const std::string& file)
+{
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line[0] != '#') {
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+// The transcribed rows of card `card`, as the lister writes the card alone.
+std::vector<std::string> cardRows(int card)
+{
+    std::vector<std::string> rows;
+    int current = -1;
+    for (const std::string& line : rowsOf(VXK_MODIFY_TREE_FILE)) {
+        const bool cardLine = line.rfind(kCardIndent + "CUIF", 0) == 0;
+        current += cardLine ? 1 : 0;
+        if (current == card && line.rfind(kCardIndent, 0) == 0) {
+            rows.push_back(line.substr(kCardIndent.size()));
+        }
+    }
+    return rows;
+}
+
+class ModifyTree : public sewwintest::SewWinFixture {
+protected:
+    void SetUp() override
+    {
+        SewWinFixture::SetUp();
+        m_window->build(m_presentation.get());
+        pump();
+    }
+    UIF::CUIFWidget* frame() { return m_window->mainDeck()->card(kModifyScreen)->widget(); }
+    UIF::CUIFCardDeck* modifyDeck() { return dynamic_cast<UIF::CUIFCardDeck*>(childAt(frame(), 0)); }
+};
+
+TEST_F(ModifyTree, eachCardOfTheModifyDeck_matchesItsTranscribedRows)
+{
+    ASSERT_NE(modifyDeck(), nullptr);
+    ASSERT_EQ(modifyDeck()->cardCount(), static_cast<std::size_t>(kCards));
+    for (int card = 0; card < kCards; ++card) {
+        const std::vector<std::string> rows = cardRows(card);
+        ASSERT_FALSE(rows.empty()) << card;
+        EXPECT_EQ(UIM43::describeTree(modifyDeck()->card(static_cast<std::size_t>(card))->widget()), rows)
+            << "card " << card;
+    }
+    // The frame's only child is the deck.
+    EXPECT_EQ(childAt(frame(), 1), nullptr);
+}
+
+TEST_F(ModifyTree, everySelectAction_matchesTheNavigationTable)
+{
+    EXPECT_EQ(UIM43::describeSelectActions(frame()), rowsOf(VXK_MODIFY_SELECTS_FILE));
+}
+
+TEST_F(ModifyTree, decks_areRangedOverTheirCards)
+{
+    UIF::CUIFValueModel* const selector = modifyDeck()->selector();
+    EXPECT_EQ(selector->minimum(), 0.0f);
+    EXPECT_EQ(selector->maximum(), 6.0f);
+
+    // The attribute dialog's page deck and the combination page's deck.
+    UIF::CUIFWidget* const dialog = childAt(modifyDeck()->card(1)->widget(), 0);
+    auto* const pages = dynamic_cast<UIF::CUIFCardDeck*>(childAt(dialog, 0));
+    ASSERT_NE(pages, nullptr);
+    EXPECT_EQ(pages->cardCount(), 4U);
+    EXPECT_EQ(pages->selector()->maximum(), pages->selector()->minimum() + 3.0f);
+    auto* const combination = dynamic_cast<UIF::CUIFCardDeck*>(childAt(pages->card(3)->widget(), 0));
+    ASSERT_NE(combination, nullptr);
+    EXPECT_EQ(combination->selector()->maximum(), combination->selector()->minimum() + 1.0f);
+}
+
+}  // namespace
+}  // namespace sewmodifytest
