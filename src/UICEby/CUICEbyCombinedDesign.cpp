@@ -467,10 +467,15 @@ bool CUICEbyCombinedDesign::makeRoomForStitches(std::int32_t count)
 
 std::int32_t CUICEbyCombinedDesign::getFreeStitchCapacity()
 {
+    // The free stitches and those only old commands hold: what dropping every
+    // command could make free at most.
     UEPI::IUepMGR* const manager = UEPI::IUepMGR::getInstance();
     const std::int64_t free = manager != nullptr ? manager->getFreeStitchCount() : 0;
-    const std::int64_t capacity = free - getStitchCount();
-    return static_cast<std::int32_t>(std::max<std::int64_t>(capacity, std::numeric_limits<std::int32_t>::min()));
+    const std::int64_t used = manager != nullptr ? manager->getUsedStitchCount() : 0;
+    const std::int64_t held = m_combined != nullptr ? m_combined->getCoordinateCount() : 0;
+    const std::int64_t capacity = free + std::max<std::int64_t>(0, used - held);
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(capacity, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
 }
 
 void CUICEbyCombinedDesign::executeCommand(CCmdBaseDesign* command)

@@ -247,7 +247,8 @@ public:
     // The union of the boxes of every design except the basting stitches.
     UEPI::CDesignExtent getDesignsBoundingBox();
     bool makeRoomForStitches(std::int32_t count);
-    // Free stitches of the design manager less what the combined design uses.
+    // The free stitches of the design manager and those held by nothing but
+    // recorded commands (used less what the combined design uses).
     std::int32_t getFreeStitchCapacity();
     void executeCommand(CCmdBaseDesign* command);
     CUndoRedoControl* getUndoRedoControl() const { return m_undoRedo; }
