@@ -150,7 +150,7 @@ template <typename TMake> bool CUICEbyCombinedDesign::recordRetrying(TMake make)
 
 void CUICEbyCombinedDesign::raiseLowMemory(std::int32_t /*stitchCount*/)
 {
-    if (EXMI::IExmMGR* const exceptions = EXMI::IExmMGR::getInstance(); exceptions != nullptr) {
+    if (EXMI::IExmMGR* const exceptions = EXMI::IExmMGR::findInstance(); exceptions != nullptr) {
         exceptions->throwException(new EXMI::CVXK_LowMemory());
     }
 }
@@ -243,6 +243,9 @@ UEPI::IDesign* CUICEbyCombinedDesign::loadAndAddDesign(SDDI::CDeviceCatalogReade
             return nullptr;
         }
     }
+    if (lettering && design->getLetteringData() != nullptr) {
+        design->getLetteringData()->setText(letteringText.c_str());
+    }
     if (getStitchCount(design) == 0) {
         m_combined->removeDesign(design->getId());
         traceLine(TCSI::kError, name + " holds no stitches");
@@ -269,9 +272,6 @@ UEPI::IDesign* CUICEbyCombinedDesign::loadAndAddDesign(SDDI::CDeviceCatalogReade
         m_currentStitch = kNoStitch;
         m_reference1X = m_reference1Y = m_reference2X = m_reference2Y = 0;
         m_undoRedo->clear();
-    }
-    if (lettering && design->getLetteringData() != nullptr) {
-        design->getLetteringData()->setText(letteringText.c_str());
     }
     if (!replace) {
         m_undoRedo->addCommand(new CCmdAddDesign(this, design, loadPlace));
