@@ -817,7 +817,8 @@ bool CUICEbyCombinedDesign::getHoopSize(SPosition& size) const
 
 bool CUICEbyCombinedDesign::getHoopCentre(SPosition& centre) const
 {
-    if (m_hoop == nullptr) {
+    // No hoop chosen: no centre to place designs at.
+    if (m_hoop == nullptr || (m_hoop->getCurrentHoop() == nullptr && !m_hoop->getCurrentHoopSize().ok)) {
         return false;
     }
     const auto point = m_hoop->getHoopCentre();

@@ -293,7 +293,7 @@ public:
     CUICEbyModelHoop* getHoopModel() const { return m_hoop; }
     bool setHoopPosition(std::int32_t index);
     std::int32_t getHoopIndex() const { return m_hoopIndex; }
-    // The centre of the hoop in design coordinates; false without a hoop model.
+    // The centre of the hoop in design coordinates; false without a hoop model or a hoop.
     virtual bool getHoopCentre(SPosition& centre) const;
     // Width and height of the hoop (its corner at 0, 0); false without a hoop model or a hoop.
     virtual bool getHoopSize(SPosition& size) const;

@@ -763,7 +763,7 @@ void CUICEbyCombinedDesign::centreInHoop(bool followHoop, UEPI::IDesign* design,
         m_readOnlyLoad = false;
     }
     m_lastHoopCentre = centre;
-    if (offset.x == 0 && offset.y == 0) {
+    if ((offset.x == 0 && offset.y == 0) || getDesignCount() == 0) {
         return;
     }
     CDesignTransformationShare* const share = getTransformationShare(target);
