@@ -4,7 +4,9 @@
 #include "UEPExp/CDesign.h"
 #include "UEPExp/CDesignOptimizer.h"
 #include "UEPExp/CDesignIterator.h"
+#include "UEPExp/CIDesignIterator.h"
 #include "UEPExp/CExpRecordReader.h"
+#include "UEPExp/CForeignDesignBuilder.h"
 #include "UEPExp/CFreeMarkerPointCollection.h"
 #include "UEPExp/CLetteringDesign.h"
 #include "UEPExp/CStitchCoordPool.h"
@@ -34,6 +36,9 @@
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstddef>
 #include <string>
 
 namespace UEPExp {
@@ -585,6 +590,14 @@ UEPI::CIteratorAccess<UEPI::IDesignIterator*> CCombinedDesign::getDesignIterator
     return UEPI::CIteratorAccess<UEPI::IDesignIterator*>(new CDesignIterator(m_first));
 }
 
+UEPI::CIteratorAccess<UEPI::IDesignIterator*> CCombinedDesign::getHeldDesignIterator()
+{
+    if (m_first == nullptr) {
+        return {};
+    }
+    return UEPI::CIteratorAccess<UEPI::IDesignIterator*>(new CIDesignIterator(m_first));
+}
+
 UEPI::IDesignOptimizer* CCombinedDesign::createOptimizer(std::int32_t mode, double minLengthMm)
 {
     return new CDesignOptimizer(mode, minLengthMm);
@@ -744,6 +757,7 @@ UEPI::IDesign* CCombinedDesign::loadLetteringBytes(const std::uint8_t* bytes, st
                                                    const PARI::IParameterSet* properties, std::int32_t position)
 {
     const std::string name = fileName != nullptr ? fileName : "the font stream";
+    m_lastLoadDemand = 0;
     auto* lettering = new CLetteringDesign(m_context);
     if (properties == nullptr) {
         traceError(
@@ -757,6 +771,10 @@ UEPI::IDesign* CCombinedDesign::loadLetteringBytes(const std::uint8_t* bytes, st
     }
     lettering->readFont(bytes, size, name.c_str());
     if (lettering->getSkippedRecordCount() > 0 || lettering->isShortOfCoordinates()) {
+        if (lettering->isShortOfCoordinates()) {
+            // Two bytes a record, at most one point each.
+            m_lastLoadDemand = static_cast<std::int32_t>(std::min<std::size_t>((size + 1) / 2, INT32_MAX));
+        }
         // Nothing of a damaged or incomplete font is kept.
         traceError("CCombinedDesign: " + name + " not loaded as a font, " +
                    (lettering->isShortOfCoordinates()
@@ -775,6 +793,7 @@ UEPI::IDesign* CCombinedDesign::load(const std::uint8_t* bytes, std::size_t size
                                      bool passContext)
 {
     const std::string name = fileName != nullptr ? fileName : "the design stream";
+    m_lastLoadDemand = 0;
     CDesignContainer* loaded = nullptr;
     if (m_first != nullptr || getOwner() == nullptr) {
         auto* nested = new CCombinedDesign();
@@ -784,6 +803,7 @@ UEPI::IDesign* CCombinedDesign::load(const std::uint8_t* bytes, std::size_t size
             nested->setRecalculationContext(m_context);
         }
         if (nested->load(bytes, size, fileName, nullptr, 0, false, passContext) == nullptr) {
+            m_lastLoadDemand = nested->m_lastLoadDemand;
             nested->setOwner(nullptr);
             nested->unkeep();
             return nullptr;
@@ -811,6 +831,10 @@ UEPI::IDesign* CCombinedDesign::load(const std::uint8_t* bytes, std::size_t size
             std::string refusal;
             CDesign* foreign = readForeignDesign(format, m_context, bytes, size, refusal);
             if (foreign == nullptr) {
+                if (refusal == CForeignDesignBuilder::kShortOfCoordinates) {
+                    // No format takes less than two bytes a point.
+                    m_lastLoadDemand = static_cast<std::int32_t>(std::min<std::size_t>((size + 1) / 2, INT32_MAX));
+                }
                 // Nothing of a damaged, cut or incomplete file is kept.
                 traceError("CCombinedDesign: " + name + " not loaded, " + refusal);
                 return nullptr;
@@ -825,9 +849,14 @@ UEPI::IDesign* CCombinedDesign::load(const std::uint8_t* bytes, std::size_t size
         design->readDesigns(stream, name.c_str());
         std::int32_t skipped = 0;
         bool shortOfCoordinates = false;
+        std::int64_t made = 0;
         for (CDesignContainer* part = design; part != nullptr; part = part->getNext()) {
             skipped += part->asIDesign()->getSkippedRecordCount();
+            made += part->asIDesign()->getCoordinateCount();
             shortOfCoordinates = shortOfCoordinates || part->asDesign()->isShortOfCoordinates();
+        }
+        if (shortOfCoordinates) {
+            m_lastLoadDemand = static_cast<std::int32_t>(std::min<std::int64_t>(made + skipped, INT32_MAX));
         }
         if (skipped > 0 || shortOfCoordinates) {
             // Nothing of a damaged or incomplete stream is kept.

@@ -71,6 +71,8 @@ public:
     void removeDesign(std::int32_t id) override;
     PARI::CParameterRef getThreadDataParameter() override;
     UEPI::CIteratorAccess<UEPI::IDesignIterator*> getDesignIterator() override;
+    UEPI::CIteratorAccess<UEPI::IDesignIterator*> getHeldDesignIterator() override;
+    std::int32_t getLastLoadStitchDemand() override { return m_lastLoadDemand; }
     UEPI::IDesignOptimizer* createOptimizer(std::int32_t mode, double minLengthMm) override;
     UEPI::ICombinedDesign* groupDesigns(std::int32_t id, std::int32_t count) override;
     bool canGroup(std::int32_t id, std::int32_t count) override;
@@ -137,6 +139,7 @@ private:
     CDesignContainer* m_first{nullptr};
     std::string m_name;
     std::int32_t m_lastTrimDistance{-1};
+    std::int32_t m_lastLoadDemand{0};
     OMThread* m_context{nullptr};
     std::vector<UEPI::IUepStopWorkCB*> m_running;
 };

@@ -6,6 +6,11 @@
 
 namespace UEPI {
 
+CIteratorAccess<IDesignIterator*> ICombinedDesign::getHeldDesignIterator()
+{
+    return {};
+}
+
 IDesign* ICombinedDesign::findDesign(std::int32_t id)
 {
     CIteratorAccess<IDesignIterator*> designs = getDesignIterator();

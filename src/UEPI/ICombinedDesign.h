@@ -46,6 +46,12 @@ public:
     virtual IDesign* findDesign(std::int32_t id);
     // A walk over the held designs, groups entered.
     virtual CIteratorAccess<IDesignIterator*> getDesignIterator() = 0;
+    // A walk over the designs held directly: a group is one design of it.
+    virtual CIteratorAccess<IDesignIterator*> getHeldDesignIterator();
+    // The points the last refused load would have needed when it was refused
+    // for want of stitch memory (those it made and those it could not make);
+    // 0 when the last load was not refused for that reason.
+    virtual std::int32_t getLastLoadStitchDemand() { return 0; }
     // The design at `index` (from 0) of the walk, or null.
     virtual IDesign* getDesignAt(std::uint16_t index);
     // A new optimizer (the caller's to delete) of `mode` with the minimum

@@ -1,6 +1,10 @@
 // An undoable change of the combined design, as the undo and redo control records it.
 #pragma once
 
+namespace UEPI {
+class ICombinedDesign;
+}
+
 namespace UICEby {
 
 class CUICEbyCombinedDesign;
@@ -25,6 +29,10 @@ public:
     virtual bool undo() = 0;
 
     CUICEbyCombinedDesign* getDesign() const { return m_design; }
+
+protected:
+    // The model's combined design of the moment; null without model or design.
+    UEPI::ICombinedDesign* currentCombinedDesign() const;
 
 private:
     CUICEbyCombinedDesign* m_design;

@@ -1,5 +1,7 @@
 #include "UICEby/CUIActionEbyTransformDesign.h"
 
+#include "UICEby/CUICEbyCombinedDesign.h"
+
 #include "OSSI/Assert.h"
 
 namespace UICEby {
@@ -10,8 +12,11 @@ CUIActionEbyTransformDesign::CUIActionEbyTransformDesign(CUICEbyCombinedDesign* 
     VXK_CHECK(design != nullptr, kSource, kAssertNoDesign);
 }
 
-void CUIActionEbyTransformDesign::run(float /*context*/)
+void CUIActionEbyTransformDesign::run(float context)
 {
+    if (m_design != nullptr) {
+        m_design->transformDesign(m_kind, context, 0.0F, true);
+    }
 }
 
 }  // namespace UICEby

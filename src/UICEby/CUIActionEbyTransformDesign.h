@@ -1,4 +1,4 @@
-// The embroidery screen's action that applies one kind of transformation to the combined design; until the design can be transformed, running it does nothing.
+// The embroidery screen's action that applies one kind of transformation, with the value it runs with, to the combined design (recorded for undo).
 #pragma once
 
 #include "UICI/IUIAction.h"

@@ -1,5 +1,6 @@
 #include "UICEby/CUICEbyCombinedDesign.h"
 
+#include "UICEby/CCmdReplaceCombinedDesign.h"
 #include "UICEby/CDesignTransformationShare.h"
 #include "UICEby/CUICEbyCombinedDesignModels.h"
 #include "UICEby/CWidgetBitmapPool.h"
@@ -317,7 +318,7 @@ UEPI::IDesign* CUICEbyCombinedDesign::getDesign(std::int32_t index)
     if (index < 0) {
         return m_combined;
     }
-    return m_combined == nullptr ? nullptr : nthItem(m_combined->getDesignIterator(), index);
+    return m_combined == nullptr ? nullptr : nthItem(heldDesigns(), index);
 }
 
 std::int32_t CUICEbyCombinedDesign::getDesignCount()
@@ -325,7 +326,7 @@ std::int32_t CUICEbyCombinedDesign::getDesignCount()
     if (m_combined == nullptr) {
         return 0;
     }
-    const UEPI::CIteratorAccess<UEPI::IDesignIterator*> designs = m_combined->getDesignIterator();
+    const UEPI::CIteratorAccess<UEPI::IDesignIterator*> designs = heldDesigns();
     return designs.isNull() ? 0 : designs->getCount();
 }
 
@@ -334,7 +335,7 @@ std::int32_t CUICEbyCombinedDesign::getDesignIndex(UEPI::IDesign* design)
     if (m_combined == nullptr || design == nullptr) {
         return -1;
     }
-    const UEPI::CIteratorAccess<UEPI::IDesignIterator*> designs = m_combined->getDesignIterator();
+    const UEPI::CIteratorAccess<UEPI::IDesignIterator*> designs = heldDesigns();
     if (designs.isNull()) {
         return -1;
     }
@@ -371,7 +372,7 @@ std::int32_t CUICEbyCombinedDesign::getFirstStopLayerOfDesign(std::int32_t desig
     if (designIndex <= 0 || m_combined == nullptr) {
         return 0;
     }
-    const UEPI::CIteratorAccess<UEPI::IDesignIterator*> designs = m_combined->getDesignIterator();
+    const UEPI::CIteratorAccess<UEPI::IDesignIterator*> designs = heldDesigns();
     if (designs.isNull()) {
         return 0;
     }
@@ -390,7 +391,7 @@ std::int32_t CUICEbyCombinedDesign::getDesignOfStopLayer(std::int32_t layerIndex
     if (layerIndex < 0 || m_combined == nullptr) {
         return -1;
     }
-    const UEPI::CIteratorAccess<UEPI::IDesignIterator*> designs = m_combined->getDesignIterator();
+    const UEPI::CIteratorAccess<UEPI::IDesignIterator*> designs = heldDesigns();
     if (designs.isNull()) {
         return -1;
     }
@@ -445,7 +446,7 @@ UEPI::CDesignExtent CUICEbyCombinedDesign::getDesignsBoundingBox()
     if (m_combined == nullptr) {
         return box;
     }
-    const UEPI::CIteratorAccess<UEPI::IDesignIterator*> designs = m_combined->getDesignIterator();
+    const UEPI::CIteratorAccess<UEPI::IDesignIterator*> designs = heldDesigns();
     if (designs.isNull()) {
         return box;
     }
@@ -466,10 +467,15 @@ bool CUICEbyCombinedDesign::makeRoomForStitches(std::int32_t count)
 
 std::int32_t CUICEbyCombinedDesign::getFreeStitchCapacity()
 {
+    // The free stitches and those only old commands hold: what dropping every
+    // command could make free at most.
     UEPI::IUepMGR* const manager = UEPI::IUepMGR::getInstance();
     const std::int64_t free = manager != nullptr ? manager->getFreeStitchCount() : 0;
-    const std::int64_t capacity = free - getStitchCount();
-    return static_cast<std::int32_t>(std::max<std::int64_t>(capacity, std::numeric_limits<std::int32_t>::min()));
+    const std::int64_t used = manager != nullptr ? manager->getUsedStitchCount() : 0;
+    const std::int64_t held = m_combined != nullptr ? m_combined->getCoordinateCount() : 0;
+    const std::int64_t capacity = free + std::max<std::int64_t>(0, used - held);
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(capacity, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
 }
 
 void CUICEbyCombinedDesign::executeCommand(CCmdBaseDesign* command)
@@ -479,8 +485,8 @@ void CUICEbyCombinedDesign::executeCommand(CCmdBaseDesign* command)
 
 bool CUICEbyCombinedDesign::isResequenceOnTop() const
 {
-    return m_undoRedo->getUndoCount() > 0 && m_resequenceMarker != nullptr &&
-           m_undoRedo->getLastCommand() == m_resequenceMarker;
+    const auto* const last = dynamic_cast<const CCmdReplaceCombinedDesign*>(m_undoRedo->getLastCommand());
+    return last != nullptr && last->isResequence();
 }
 
 void CUICEbyCombinedDesign::selectDesign(std::int32_t index)
@@ -675,7 +681,7 @@ void CUICEbyCombinedDesign::syncTransformationShares()
         share->adoptDesignState(true, false);
         changed = true;
     };
-    const UEPI::CIteratorAccess<UEPI::IDesignIterator*> designs = m_combined->getDesignIterator();
+    const UEPI::CIteratorAccess<UEPI::IDesignIterator*> designs = heldDesigns();
     if (!designs.isNull()) {
         for (UEPI::IDesign* design = designs->next(); design != nullptr; design = designs->next()) {
             if (getTransformationShare(design) == nullptr) {
@@ -790,9 +796,29 @@ bool CUICEbyCombinedDesign::setHoopPosition(std::int32_t index)
     return m_hoop->selectHoop(index);
 }
 
-bool CUICEbyCombinedDesign::getHoopCentre(SPosition& centre) const
+UEPI::CIteratorAccess<UEPI::IDesignIterator*> CUICEbyCombinedDesign::heldDesigns() const
+{
+    return m_combined != nullptr ? m_combined->getHeldDesignIterator()
+                                 : UEPI::CIteratorAccess<UEPI::IDesignIterator*>();
+}
+
+bool CUICEbyCombinedDesign::getHoopSize(SPosition& size) const
 {
     if (m_hoop == nullptr) {
+        return false;
+    }
+    const CUICEbyModelHoop::SSize hoop = m_hoop->getCurrentHoopSize();
+    if (!hoop.ok) {
+        return false;
+    }
+    size = {hoop.width, hoop.height};
+    return true;
+}
+
+bool CUICEbyCombinedDesign::getHoopCentre(SPosition& centre) const
+{
+    // No hoop chosen: no centre to place designs at.
+    if (m_hoop == nullptr || (m_hoop->getCurrentHoop() == nullptr && !m_hoop->getCurrentHoopSize().ok)) {
         return false;
     }
     const auto point = m_hoop->getHoopCentre();
@@ -923,74 +949,22 @@ bool CUICEbyCombinedDesign::canGroupSelectedDesign()
         UEPI::IDesign* const design = getDesign(m_selectedDesign);
         return design != nullptr && m_combined->canGroup(design->getId(), 2);
     }
-    UEPI::IDesign* const first = getDesign(0);
-    return first != nullptr && getDesignCount() >= 2 && m_combined->canGroup(first->getId(), 0);
+    return getDesignCount() > 1;
 }
 
 bool CUICEbyCombinedDesign::canUngroupSelectedDesign()
 {
     UEPI::IDesign* const design = m_selectedDesign >= 0 ? getDesign(m_selectedDesign) : nullptr;
-    return design != nullptr && m_combined != nullptr && m_combined->canSplit(design->getId());
-}
-
-namespace {
-
-void traceNotYet(const char* operation)
-{
-    if (TCSI::isTraceLevelEnabled(TCSI::Channel::UICEby, TCSI::kInfo)) {
-        TCSI::trace(TCSI::Channel::UICEby, TCSI::kInfo, TCSI::kDefault,
-                    std::string("CUICEbyCombinedDesign: ") + operation + " not offered yet");
+    if (design == nullptr || m_combined == nullptr || !m_combined->canSplit(design->getId())) {
+        return false;
     }
-}
-
-}  // namespace
-
-void CUICEbyCombinedDesign::deleteSelectedDesign()
-{
-    traceNotYet("deleteSelectedDesign");
-}
-
-void CUICEbyCombinedDesign::cloneSelectedDesign()
-{
-    traceNotYet("cloneSelectedDesign");
-}
-
-void CUICEbyCombinedDesign::groupDesigns(UEPI::IDesign* /*first*/, std::int32_t /*count*/, bool /*record*/)
-{
-    traceNotYet("groupDesigns");
-}
-
-void CUICEbyCombinedDesign::ungroupSelectedDesign(bool /*record*/)
-{
-    traceNotYet("ungroupSelectedDesign");
-}
-
-void CUICEbyCombinedDesign::moveSelectedDesignLayer(bool /*towardsStart*/)
-{
-    traceNotYet("moveSelectedDesignLayer");
-}
-
-void CUICEbyCombinedDesign::resetTransformations()
-{
-    traceNotYet("resetTransformations");
-}
-
-void CUICEbyCombinedDesign::undo()
-{
-    if (m_undoRedo->undo()) {
-        syncTransformationShares();
-        refreshSelectionModels();
-        designChanged(true, IUIEbyDesignCB::kReasonOrdinary);
+    // A tool layer (cutting, rhinestones and the like) alone is not taken apart.
+    const UEPI::CIteratorAccess<UEPI::IStopLayerIterator*> layers = design->getStopLayerIterator();
+    if (layers.isNull() || layers->getCount() >= 2) {
+        return true;
     }
-}
-
-void CUICEbyCombinedDesign::redo()
-{
-    if (m_undoRedo->redo()) {
-        syncTransformationShares();
-        refreshSelectionModels();
-        designChanged(true, IUIEbyDesignCB::kReasonOrdinary);
-    }
+    const std::int32_t type = getStopLayerType(layers->next());
+    return !((type >= 1 && type <= 9) || (type >= 20 && type <= 22));
 }
 
 std::int32_t CUICEbyCombinedDesign::getStopLayerType(UEPI::IStopLayer* layer)

@@ -7,6 +7,7 @@
 #include "EBYI/CMsgEBYStitchData.h"
 #include "PARI/CMsgPARChangeParameter.h"
 #include "UEPI/CDesignExtent.h"
+#include "UEPI/CIteratorAccess.h"
 #include "UIF/CUIFColor.h"
 #include "UICI/IUIThing.h"
 #include "UICUtil/CThingReference.h"
@@ -38,7 +39,12 @@ class CDeviceCatalogReader;
 namespace UEPI {
 class ICombinedDesign;
 class IDesign;
+class IDesignIterator;
+class IStitchIterator;
 class IStopLayer;
+class IThreadData;
+class IUepProgressCB;
+class IUepStopWorkCB;
 }  // namespace UEPI
 
 namespace UICEby {
@@ -47,6 +53,7 @@ class CCmdBaseDesign;
 class CCoordinateMapping;
 class CDesignTransformationShare;
 class CUICEbyModelHoop;
+class CDesignFileBytes;
 class CUndoRedoControl;
 class CWidgetBitmapPool;
 
@@ -81,11 +88,36 @@ public:
     // No stitch found.
     static constexpr std::int32_t kNoStitch = -1;
     static constexpr std::int32_t kAssertNoHoop = 1;
+    // The insertion places of the design manager: after the design of an id, at the end, at the front.
+    static constexpr std::int32_t kPlaceEnd = 0;
+    static constexpr std::int32_t kPlaceFront = -1;
+    // A clone that would land where its source is moves down by 10 mm.
+    static constexpr std::int32_t kCloneFallbackStep = 100;
+    // The delete confirmation's preview: small screens, others.
+    static constexpr std::int32_t kDeletePreviewSmall = 120;
+    static constexpr std::int32_t kDeletePreviewLarge = 140;
+    static constexpr std::int32_t kSmallScreenHeight = 320;
+    static constexpr std::int32_t kDeleteBoxKind = 7;
+    // The text-entry boxes of a lettering text ("EBY_IS_FONT_FILE" 1 and 2).
+    static constexpr std::int32_t kLetteringBoxKind = 5;
+    static constexpr std::int32_t kLetteringCyrillicBoxKind = 13;
+    static constexpr std::int32_t kParamIsFontFile = 46;       // "EBY_IS_FONT_FILE"
+    static constexpr std::int32_t kParamReadOnly = 78;         // "VXK_CATALOG_IS_READ_ONLY"
+    static constexpr std::int32_t kParamFontCharacters = 145;  // "EBY_FONT_FILE_SUPPORTED_CHARACTERS"
+    static constexpr std::int32_t kParamFeatureString = 234;   // "VXK_FEATURE_STRING_VALUE"
+    static constexpr std::int32_t kParamInsertBasting = 366;   // "EBY_INSERT_BASTING_STITCHES"
+    static constexpr std::int32_t kParamAutoCentre = 783;      // "EBY_LOAD_AUTO_CENTRE_STRATEGY"
+    // "EBY_INSERT_BASTING_STITCHES": the basting stays where it is while the designs move.
+    static constexpr std::int32_t kBastingStaysInPlace = 2;
+    // The kinds that only `isTransformationAllowed` knows.
+    static constexpr std::int32_t kKindResequence = 28;
+    static constexpr std::int32_t kKindSeveralLayers = 29;
 
     // The position of a stitch in the hoop (tenths of a millimetre).
     struct SPosition {
         std::int32_t x{0};
         std::int32_t y{0};
+        bool operator==(const SPosition&) const = default;
     };
 
     // The models and actions the window binds (CUICEbyCombinedDesignModels.h).
@@ -215,11 +247,12 @@ public:
     // The union of the boxes of every design except the basting stitches.
     UEPI::CDesignExtent getDesignsBoundingBox();
     bool makeRoomForStitches(std::int32_t count);
-    // Free stitches of the design manager less what the combined design uses.
+    // The free stitches of the design manager and those held by nothing but
+    // recorded commands (used less what the combined design uses).
     std::int32_t getFreeStitchCapacity();
     void executeCommand(CCmdBaseDesign* command);
     CUndoRedoControl* getUndoRedoControl() const { return m_undoRedo; }
-    void setResequenceMarker(CCmdBaseDesign* command) { m_resequenceMarker = command; }
+    // The last recorded command is a resequencing of the colour layers.
     bool isResequenceOnTop() const;
 
     // Selection.
@@ -260,8 +293,13 @@ public:
     CUICEbyModelHoop* getHoopModel() const { return m_hoop; }
     bool setHoopPosition(std::int32_t index);
     std::int32_t getHoopIndex() const { return m_hoopIndex; }
-    // The centre of the hoop in design coordinates; false without a hoop model.
+    // The centre of the hoop in design coordinates; false without a hoop model or a hoop.
     virtual bool getHoopCentre(SPosition& centre) const;
+    // Width and height of the hoop (its corner at 0, 0); false without a hoop model or a hoop.
+    virtual bool getHoopSize(SPosition& size) const;
+    // The hoop that fits the designs becomes the selected one (hoop changes
+    // it causes record nothing); nothing until the hoop fit comes.
+    virtual void chooseHoop() {}
 
     // The first stitch inside the hoop from `start` on (backwards when not
     // `forwards`); `kNoStitch` when there is none.
@@ -273,8 +311,12 @@ public:
     virtual bool sendStitchData(std::int32_t /*start*/) { return false; }
     // The designs of the last stitch-out from the snapshot file; below 0 when there is none.
     virtual std::int32_t restoreSnapshot() { return -1; }
-    virtual void finishRecalculation() {}
-    virtual void hoopChanged() {}
+    // The step after a recalculation, then `designChanged` (true, 0).
+    virtual void finishRecalculation();
+    // The hoop model chose another hoop: recorded (unless a load chooses the
+    // hoop or none was chosen before), then the designs keep their place
+    // relative to the hoop centre.
+    virtual void hoopChanged();
     // The thread on which the embroidery design it holds reports its progress.
     virtual void setNotificationThread(OMThread* thread) { m_notificationThread = thread; }
     OMThread* getNotificationThread() const { return m_notificationThread; }
@@ -318,20 +360,72 @@ public:
     CActionMoveDownSelectedDesign* createActionMoveDownSelectedDesign();
     CActionResetTransformations* createActionResetTransformations();
 
-    // The editing operations behind the actions. Until the editing of the
-    // designs comes they only answer the queries; undo and redo replay the
-    // undo and redo control.
+    // The editing operations (CUICEbyCombinedDesignEditing.cpp). Each changes
+    // the combined design, records an undoable command, keeps the shares in
+    // step and ends with `designChanged`. Stitch memory that cannot be had
+    // raises the low-memory exception and changes nothing.
+    //
+    // Reads a design file (a lettering font asks for its text) and places it
+    // in the hoop; `place` is the id of the design it follows, 0 the end,
+    // below 0 the front. Replace mode (`replace`, or no design held) empties
+    // the combined design and both stacks once the file has loaded. Null,
+    // with the designs and the stacks as they were, when nothing was loaded.
+    UEPI::IDesign* loadAndAddDesign(SDDI::CDeviceCatalogReader& reader, const PCC::CCatalogEntry& entry,
+                                    std::int32_t place, bool replace);
+    // A copy of `design` at the end, where its source is, without placing it; null when none could be made.
+    UEPI::IDesign* cloneDesign(UEPI::IDesign* design, bool record);
+    UEPI::IDesign* addDesignFromStitches(UEPI::CIteratorAccess<UEPI::IStitchIterator*>& stitches, std::int32_t place,
+                                         bool record);
     bool canDeleteSelectedDesign();
     bool canGroupSelectedDesign();
     bool canUngroupSelectedDesign();
+    // Asks with the design's preview and removes it when confirmed.
     virtual void deleteSelectedDesign();
+    // A copy beside the selected design (the whole when none is selected).
     virtual void cloneSelectedDesign();
+    void removeDesign(UEPI::IDesign* design, bool record);
+    void removeDesignsByName(const char* name, bool record);
+    // `count` designs from `first` on (below 1: up to the last) become one group.
     virtual void groupDesigns(UEPI::IDesign* first, std::int32_t count, bool record);
     virtual void ungroupSelectedDesign(bool record);
+    // True: one place towards the start of the layer order; false: towards the end.
     virtual void moveSelectedDesignLayer(bool towardsStart);
+    bool isTransformationAllowed(std::int32_t kind);
+    // Kinds outside 0 to 27 change nothing (Warning line); 21 to 23 are never recorded.
+    void transformDesign(std::int32_t kind, float value1, float value2, bool record);
+    // `design` null: the combined design.
+    void centreInHoop(bool followHoop, UEPI::IDesign* design, bool record);
     virtual void resetTransformations();
+    // False when resequencing would change nothing.
+    bool resequenceColourLayers(bool record);
+    void undoResequence();
+    void updateResequencePossible();
+    bool isResequencePossible() const { return m_resequencePossible; }
+    // The recalculation's stop handle (null when it completed at once or did not start).
+    UEPI::IUepStopWorkCB* recalculateStitches(UEPI::IUepProgressCB* progress, bool record);
+    void changeStopLayerThread(UEPI::IStopLayer* layer, const UEPI::IThreadData& thread, bool record);
     void undo();
     void redo();
+    // Goes on in a copy of the combined design and answers the previous one
+    // (one reference, the caller's), or null when no copy can be made.
+    UEPI::ICombinedDesign* cloneCombinedDesign();
+    // Records the replacement of `previous` (released here); null clears both stacks.
+    void replaceCombinedDesignRecorded(UEPI::ICombinedDesign* previous);
+    // `design` (a reference is taken) becomes the combined design; the shares follow, nothing is selected.
+    void replaceCombinedDesign(UEPI::ICombinedDesign* design);
+    // Snapshot files of an interrupted stitch-out: hooks until they come.
+    void restoreSnapshotIfEmpty();
+    void saveSnapshot();
+    // The low-memory exception through the exception manager (the count is not used).
+    void raiseLowMemory(std::int32_t stitchCount);
+    // Where a stop layer is: the id of the design held directly that holds
+    // it and its index within that design; false when it is none of them.
+    bool locateStopLayer(UEPI::IStopLayer* layer, std::int32_t& designId, std::int32_t& layerIndex);
+    // The stop layer at such an address, or null.
+    UEPI::IStopLayer* findStopLayer(std::int32_t designId, std::int32_t layerIndex);
+    bool isLetteringLoad() const { return m_letteringLoad; }
+    bool isReadOnlyLoad() const { return m_readOnlyLoad; }
+    SPosition getLastHoopCentre() const { return m_lastHoopCentre; }
 
     // Small queries of the models and the drawing.
     // The type of `layer`; 0 for null.
@@ -390,6 +484,18 @@ private:
     void notifyStopLayerChanged(std::int32_t oldLayer, std::int32_t newLayer);
     void removeShare(std::size_t index);
     void releaseShares();
+    // The designs held directly, in layer order (a group is one).
+    UEPI::CIteratorAccess<UEPI::IDesignIterator*> heldDesigns() const;
+    // Records a command `make` builds; while it builds none, drops the oldest command and tries again.
+    template <typename TMake> bool recordRetrying(TMake make);
+    // Both load steps of `loadAndAddDesign`: the design or null.
+    UEPI::IDesign* loadFromBytes(const CDesignFileBytes& bytes, const PCC::CCatalogEntry& entry, std::int32_t place,
+                                 bool lettering);
+    // The placement of freshly loaded designs in the hoop.
+    void placeLoadedDesigns(const std::vector<UEPI::IDesign*>& designs);
+    void placeClone(UEPI::IDesign* source, UEPI::IDesign* clone, const UEPI::CDesignExtent& before);
+    // The design to find the selection in again after the designs changed.
+    void reselectDesign(std::int32_t index);
 
     static std::int16_t s_previewWidth;
     static std::int16_t s_previewHeight;
@@ -447,7 +553,13 @@ private:
     CUICEbyModelHoop* m_hoop{nullptr};
     CUndoRedoControl* m_undoRedo{nullptr};
     std::vector<IUIEbyDesignCB*> m_observers;
-    CCmdBaseDesign* m_resequenceMarker{nullptr};
+    bool m_resequencePossible{false};
+    bool m_letteringLoad{false};
+    bool m_readOnlyLoad{false};
+    bool m_autoCentre{false};
+    SPosition m_lastHoopCentre;
+    bool m_placedOnce{false};
+    bool m_choosingHoop{false};
     OMThread* m_notificationThread{nullptr};
     UICUtil::CThingReference m_reference;
 };

@@ -1,6 +1,7 @@
 // The drawing of the combined design: stop layers with light and shade, dimming, tool-layer marks, the cache of
 // finished drawings and the preview images.
 #include "UICEby/CUICEbyCombinedDesign.h"
+#include "UICEby/CDesignFileBytes.h"
 
 #include "UICEby/CCoordinateMapping.h"
 #include "UICEby/CUICEbyCombinedDesignModels.h"
@@ -226,38 +227,6 @@ private:
     std::unique_ptr<UIF::CUIFBitmapDrawer> m_drawer;
 };
 
-// A design file's bytes as the storage devices' readers hand them out.
-class CFileBytes : public SERI::IComplexType, public SDDI::IRawContent {
-public:
-    const char* getClassName() const override { return "CDesign"; }
-    void describe(SERI::ISerContext& /*context*/) override {}
-    std::uint16_t getObjectId() const override { return 0; }
-    void setObjectId(std::uint16_t /*objectId*/) override {}
-    std::string& rawBytes() override { return m_bytes; }
-
-private:
-    std::string m_bytes;
-};
-
-// Hands out the bytes read once, so that a design file can be loaded a second time.
-class CBytesReader : public SDDI::CDeviceCatalogReader {
-public:
-    explicit CBytesReader(const std::string& bytes) : m_bytes(bytes) {}
-    using SDDI::CDeviceCatalogReader::read;
-    bool read(SERI::IComplexType& object) override
-    {
-        auto* const raw = dynamic_cast<SDDI::IRawContent*>(&object);
-        if (raw == nullptr) {
-            return false;
-        }
-        raw->rawBytes() = m_bytes;
-        return true;
-    }
-
-private:
-    const std::string& m_bytes;
-};
-
 // Releases a counted design when it goes.
 struct SDesignRelease {
     void operator()(UEPI::ICombinedDesign* design) const { design->release(); }
@@ -371,7 +340,7 @@ void CUICEbyCombinedDesign::drawCachedDesigns(PegThing* widget, const CCoordinat
         return;
     }
     UEPI::IDesign* selected = nullptr;
-    const UEPI::CIteratorAccess<UEPI::IDesignIterator*> designs = m_combined->getDesignIterator();
+    const UEPI::CIteratorAccess<UEPI::IDesignIterator*> designs = heldDesigns();
     std::int32_t index = 0;
     if (!designs.isNull()) {
         for (UEPI::IDesign* design = designs->next(); design != nullptr; design = designs->next(), ++index) {
@@ -663,19 +632,18 @@ PARI::CParameter* CUICEbyCombinedDesign::createPreviewImageOfFile(SDDI::CDeviceC
     if (manager == nullptr) {
         return nullptr;
     }
-    CFileBytes content;
+    CDesignFileBytes content;
     if (!reader.read(content)) {
         TCSI::trace(TCSI::Channel::UICEby, TCSI::kError, TCSI::kDefault,
                     "CUICEbyCombinedDesign: " + entry.getNodeName() + " could not be read for its preview");
         return nullptr;
     }
-    const std::string& bytes = content.rawBytes();
     const auto load = [&]() -> CHeldDesign {
         CHeldDesign temporary = newTemporaryDesign(*manager);
         if (temporary == nullptr) {
             return CHeldDesign();
         }
-        const SDDI::CDeviceCatalogReaderRef again(new CBytesReader(bytes));
+        const SDDI::CDeviceCatalogReaderRef again(new CDesignFileBytes::CReader(content));
         if (temporary->loadDesignFile(*again, entry, 0) == nullptr) {
             return CHeldDesign();
         }

@@ -193,9 +193,9 @@ private:
     std::int32_t m_mode;
 };
 
-// The pool of the design-transform commands: 50 blocks of 56 bytes, made at program start.
+// The pool of the design-transform commands: 50 blocks of 64 bytes, made at program start.
 inline constexpr std::uint32_t kTransformDesignPoolBlocks = 50;
-inline constexpr std::uint32_t kTransformDesignBlockSize = 56;
+inline constexpr std::uint32_t kTransformDesignBlockSize = 64;
 MMU::CUntypedMemPool& getTransformDesignPool();
 
 }  // namespace UICEby

@@ -693,6 +693,8 @@ TEST_F(UepFormats, load_aPoolOf1000FailsTheLoadAndFreesEveryPoint)
         EXPECT_EQ(m_combined->loadDesignBytes(file.data(), file.size(), format.fileName, nullptr, 0), nullptr);
         EXPECT_EQ(m_combined->getFirstHeld(), nullptr);
         EXPECT_EQ(small.getUsedCount(), 0);
+        // What it would have needed: at least the 1,400 stitches of the file.
+        EXPECT_GE(m_combined->getLastLoadStitchDemand(), 1400);
         EXPECT_TRUE(traceHas(std::string("CCombinedDesign: ") + format.fileName + " not loaded, short of coordinates"))
             << m_trace;
     }
@@ -709,6 +711,7 @@ TEST_F(UepFormats, load_aLargeDstLoadsWholeOrIsRefusedWhole)
     // 590,000 stitches, the start point and the colour change's point.
     UEPI::IDesign* whole = m_combined->loadDesignBytes(file.data(), file.size(), "Large.dst", nullptr, 0);
     ASSERT_NE(whole, nullptr);
+    EXPECT_EQ(m_combined->getLastLoadStitchDemand(), 0);
     EXPECT_EQ(whole->getCoordinateCount(), 590'002);
     m_combined->removeDesign(whole->getId());
     EXPECT_EQ(m_pool->getUsedCount(), 0);

@@ -24,6 +24,12 @@ void appendLayer(UEPExp::CDesign& design, const std::vector<SXY>& points)
     design.appendStopLayer(layer);
 }
 
+void plentyOfMemory(std::size_t& budget, std::size_t& used)
+{
+    budget = 1'000'000'000;
+    used = 0;
+}
+
 }  // namespace
 
 void CObserverLog::onDesignChanged(bool full, std::int32_t reason)
@@ -44,6 +50,15 @@ bool CTestCombinedDesign::getHoopCentre(SPosition& centre) const
     return hasHoop;
 }
 
+bool CTestCombinedDesign::getHoopSize(SPosition& size) const
+{
+    if (hasHoop && hoopSize.x > 0) {
+        size = hoopSize;
+        return true;
+    }
+    return false;
+}
+
 void CTestLettering::setArc(std::int32_t mode, double curvature)
 {
     calls.push_back("arc " + std::to_string(mode) + " " + std::to_string(curvature));
@@ -53,7 +68,16 @@ void CombinedDesignFixture::SetUp()
 {
     MessageThreadsFixture::SetUp();
     UICEby::CUICEbyCombinedDesign::resetSettings();
+    useStitchPool(UEPExp::CStitchCoordPool::kLimit);
     m_ui = makeOwnerThread("UI");
+}
+
+void CombinedDesignFixture::useStitchPool(std::int32_t limit)
+{
+    auto pool = std::make_unique<UEPExp::CStitchCoordPool>(limit);
+    pool->setMemoryQuery(&plentyOfMemory);
+    UEPExp::CStitchCoordPool::setInstance(pool.get());
+    m_pool = std::move(pool);
 }
 
 void CombinedDesignFixture::TearDown()
@@ -68,6 +92,8 @@ void CombinedDesignFixture::TearDown()
     UEPI::IUepMGR::destroyInstance();
     UICEby::CUICEbyCombinedDesign::resetSettings();
     MessageThreadsFixture::TearDown();
+    UEPExp::CStitchCoordPool::setInstance(nullptr);
+    m_pool.reset();
 }
 
 void CombinedDesignFixture::makeDesign(bool withManager)

@@ -9,10 +9,12 @@
 #include "UICEby/IUIEbyDesignCB.h"
 
 #include "UEPExp/CDesign.h"
+#include "UEPExp/CStitchCoordPool.h"
 #include "UEPI/ILetteringData.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,12 +37,14 @@ public:
     Lines lines;
 };
 
-// A hoop centre without a hoop model.
+// A hoop centre and size without a hoop model.
 class CTestCombinedDesign : public UICEby::CUICEbyCombinedDesign {
 public:
     bool getHoopCentre(SPosition& centre) const override;
+    bool getHoopSize(SPosition& size) const override;
     bool hasHoop{true};
     SPosition hoopCentre{};
+    SPosition hoopSize{};
 };
 
 // Notes the lettering calls of its design.
@@ -72,6 +76,9 @@ protected:
     void ui(const std::function<void()>& work) { runOn(m_ui, work); }
     // Made (and built) on "UI"; activated when a design manager is installed.
     void makeDesign(bool withManager = true);
+    // The stitch coordinates come from a pool of this limit with plenty of
+    // memory (until the test ends); call before making designs.
+    void useStitchPool(std::int32_t limit);
     // A design of one stop layer per list of stitches, appended (on "UI"), shares synchronised.
     UEPI::IDesign* addDesign(const std::vector<std::vector<SXY>>& layers);
     UEPI::IDesign* addLettering(const std::vector<SXY>& points);
@@ -81,6 +88,7 @@ protected:
     UEPI::CDesignExtent boxOf(UEPI::IDesign* design);
 
     paramstest::CLockedTraceRecorder m_trace{TCSI::Channel::UICEby};
+    std::unique_ptr<UEPExp::CStitchCoordPool> m_pool;
     OMThread* m_ui{nullptr};
     CTestCombinedDesign* m_design{nullptr};
     CObserverLog m_log;

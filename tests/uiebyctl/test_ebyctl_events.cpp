@@ -183,7 +183,7 @@ TEST(EbyControlEvents, transformDesignPool_hasItsNameAndSize)
     const MMU::CUntypedMemPool& pool = getTransformDesignPool();
     EXPECT_EQ(pool.getName(), "CCmdTransformDesign");
     EXPECT_EQ(pool.getCount(), 50U);
-    EXPECT_EQ(pool.getBlockSize(), 56U);
+    EXPECT_EQ(pool.getBlockSize(), 64U);
     EXPECT_EQ(&pool, &getTransformDesignPool());
 }
 
