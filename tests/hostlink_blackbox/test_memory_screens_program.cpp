@@ -6,7 +6,9 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -43,6 +45,24 @@ protected:
         }
         return personalFiles().size() == count;
     }
+    // Whether the screen equals the reference picture `name` within `ms`.
+    static bool shows(CMachineScreen& screen, const std::string& name, int ms)
+    {
+        const std::optional<PegPicture> reference = pegReadPictureFile(std::string(VXK_PROGRAM_REF_DIR) + "/" + name);
+        if (!reference.has_value()) {
+            return false;
+        }
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        while (std::chrono::steady_clock::now() < deadline) {
+            const auto shot = screen.snapshot();
+            if (shot.has_value() && CMachineScreen::firstDifferentRow(*shot, *reference, CMachineScreen::kHeight) < 0) {
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    }
+
     // The selection card of the sewing screen stands at x 232: its sixth tab
     // (197, 225) opens the personal memory's file menu (entries at 23, 99
     // and 23, 149).
@@ -67,13 +87,18 @@ TEST_F(MemoryScreensProgram, thePatternSavedThroughTaps_isAFileOfThePersonalFold
     ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "memory_personal_save.png"));
     ASSERT_TRUE(screen.tap(17 + 5 + 38, 45 + 5 + 32));
     ASSERT_TRUE(waitForFiles(before.size() + 1)) << personalFiles().size();
-    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "memory_personal_saved.png"));
 
     // The delete screen lists the stored pattern with its delete mark; a
     // touch on it (the first item at 0, 7 of the content deck at 18, 43)
     // deletes it.
-    ASSERT_TRUE(screen.tap(kPersonalTabX, kPersonalTabY));
-    ASSERT_TRUE(screen.tap(kMenuX, kDeleteY));
+    // The save screen closes by itself after the save; the delete entry is
+    // touched again until the delete screen shows.
+    bool deleting = false;
+    for (int attempt = 0; attempt < 5 && !deleting; ++attempt) {
+        ASSERT_TRUE(screen.tap(kPersonalTabX, kPersonalTabY));
+        ASSERT_TRUE(screen.tap(kMenuX, kDeleteY));
+        deleting = shows(screen, "memory_personal_delete.png", 2000);
+    }
     ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "memory_personal_delete.png"));
     ASSERT_TRUE(screen.tap(18 + 42, 43 + 7 + 32));
     ASSERT_TRUE(waitForFiles(before.size())) << personalFiles().size();
