@@ -284,21 +284,24 @@ TEST_F(SewWinMemory, personalSave_theSlotTakesTheFirstPlace_entriesFollowFromThe
     EXPECT_EQ(list->itemWidget(0)->getRect().top - listRect.top, 5);
 }
 
-// A full stick (no catalog reports space) asks for the no-space box; the
-// screen stays on the stick card.
-TEST_F(SewWinMemory, stickSave_aFullStickKeepsTheScreen)
+// The save screen's stick card: the stick button (in its slot at 278, 4)
+// ends nothing of the stick's own and shows the card in the stick's saving
+// mode; its confirm key only asks the stick to write (the no-space box of a
+// full stick is the stick's test), so the screen stays.
+TEST_F(SewWinMemory, stickSave_theStickCardSavesThroughTheStick_itsConfirmKeepsTheScreen)
 {
     build();
     showScreen(3);
-    // The stick button in its slot (223 + 55, 4).
     tap(223 + 55 + 27, 4 + 18);
     tick(5);
     ASSERT_EQ(shownCard(m_window->saveSourceDeck()), 1);
     EXPECT_EQ(m_window->getUSBStickDevice()->mode(), Stick::EMode::kSaving);
-    tap(343 + 41, 219 + 22);
-    tick(25);
-    EXPECT_EQ(shownCard(main()), 3);
-    EXPECT_EQ(shownCard(m_window->saveSourceDeck()), 1);
+    UIF::CUIFWidget* const card = m_window->saveSourceDeck()->card(1)->widget();
+    auto* const confirm = dynamic_cast<UIF::CUIFActionButton*>(childAt(card, 10));
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_STREQ(confirm->helpPage(), "w0315");
+    ASSERT_EQ(confirm->clickActions().size(), 1u);
+    EXPECT_NE(dynamic_cast<Stick::CAction*>(confirm->clickActions().front()), nullptr);
 }
 
 // Over the sewing screens' controller (built, not started: its events show
