@@ -115,6 +115,7 @@ CUIWinSewing::~CUIWinSewing()
         m_tutorialStandIn->release();
     }
     releaseSelectionStandIns();
+    releaseMemoryStandIns();
     if (m_selectionTypeStandIn != nullptr) {
         m_selectionTypeStandIn->release();
     }
@@ -410,6 +411,9 @@ void CUIWinSewing::forgetTree()
     m_rightDeck = nullptr;
     m_iDialogPages = nullptr;
     m_selectionModes = nullptr;
+    m_singleSources = nullptr;
+    m_deleteSources = nullptr;
+    m_saveSources = nullptr;
 }
 
 UIF::CUIFValueModel* CUIWinSewing::getSubModeModel()
@@ -530,9 +534,14 @@ UIF::CUIFCardDeck* CUIWinSewing::buildMainDeck(CTreeBuilder& builder)
     CTreeBuilder::rangeDeck(m_mainDeck, kMainCards);
     CTreeBuilder::attach(m_mainDeck, buildMainSewingScreen(builder));
     CTreeBuilder::attach(m_mainDeck, fullScreenSelection(builder));
+    CTreeBuilder::attach(m_mainDeck, personalDeleteScreen(builder));
+    CTreeBuilder::attach(m_mainDeck, personalSaveScreen(builder));
+    CTreeBuilder::attach(m_mainDeck, combinationOpenScreen(builder));
+    CTreeBuilder::attach(m_mainDeck, combinationSaveScreen(builder));
+    CTreeBuilder::attach(m_mainDeck, combinationDeleteScreen(builder));
     // The other screens come with their regions; until then each is an
     // empty card of the screen's size.
-    for (std::int32_t card = 2; card < kMainCards; ++card) {
+    for (std::int32_t card = 7; card < kMainCards; ++card) {
         if (card == kModifyScreen) {
             CTreeBuilder::attach(m_mainDeck, CSewModifyScreen(*this, builder).build());
             continue;

@@ -33,11 +33,13 @@ namespace UIF {
 class CUIFActionButton;
 class CUIFCardDeck;
 class CUIFDefaultValueModel;
+class CUIFList;
 class CUIFPresentationModel;
 class CUIFPanel;
 class CUIFValueButton;
 class CUIFValueModel;
 class CUIFWidget;
+class IUIFActionCB;
 }  // namespace UIF
 
 namespace UIM43 {
@@ -218,8 +220,10 @@ public:
     // The fourth breadcrumb slot: a folder picture from folder depth 2 on.
     UIF::CUIFCardDeck* folderDepthDeck(UICUtil::CUIStorageDeviceCatalog* catalog);
     // The machine and stick buttons, their looks for the shown source;
-    // `stickSlot`: the stick button stands in a slot of its own.
-    UIF::CUIFPanel* sourceSwitch(bool showsStick, bool stickSlot);
+    // `stickSlot`: the stick button stands in a slot of its own. `machine`
+    // and `stick` (may be null) receive the buttons for their actions.
+    UIF::CUIFPanel* sourceSwitch(bool showsStick, bool stickSlot, UIF::CUIFActionButton** machine = nullptr,
+                                 UIF::CUIFActionButton** stick = nullptr);
     // Opens the search by number, or closes it while it is open.
     UIF::CUIFCardDeck* searchToggle();
     // Upper case, lower case, numbers and signs, shown with the alphabet list
@@ -241,8 +245,9 @@ public:
     // (may be null) receives the confirm key for further actions.
     UIF::CUIFPanel* numberKeypad(const SKeypadLayout& layout, UIF::CUIFActionButton** confirm);
     // The free space of the catalog's current device; the delete screen has
-    // its own bar look, the save screen its own background with a help key.
-    enum class EGaugeForm : std::uint8_t { kPlain, kDelete, kSave };
+    // its own bar look, the save screens their own background with a help
+    // key, the combination memory's other screens that background alone.
+    enum class EGaugeForm : std::uint8_t { kPlain, kDelete, kSave, kCombination };
     UIF::CUIFPanel* freeSpaceGauge(UICUtil::CUIStorageDeviceCatalog* catalog, EGaugeForm form);
     // A list of a catalog's entries made from one template item, in its
     // frame (and scrollable panel); it slides in whenever it is shown.
@@ -266,6 +271,62 @@ public:
     static const SEntryList kStitchFolderList;
     static const SEntryList kAlphabetList;
     UIF::CUIFPanel* catalogEntryList(UICUtil::CUIStorageDeviceCatalog* catalog, const SEntryList& row);
+    // A grid of a catalog's entries on the full screens: an optional frame
+    // panel, an optional scrollable panel, then the list with its template
+    // item (user value 1 unless `itemUserValue` is off).
+    struct SEntryGrid {
+        bool framed;
+        SPlace frame;
+        CTreeBuilder::Look frameLook;
+        bool scrolls;
+        SPlace scroll;
+        CTreeBuilder::Look scrollLook;  // null: none
+        SPlace list;
+        CTreeBuilder::Look listLook;  // null: none
+        const char* help;
+        std::int32_t left;
+        std::int32_t top;
+        std::int32_t horizontalGap;
+        std::int32_t verticalGap;
+        bool noChildModels;           // the entries' models reach the item only
+        std::int32_t firstRowIndent;  // 0: none
+        SPlace item;
+        CTreeBuilder::Look itemLook;
+        bool itemUserValue;
+        bool itemHolds;  // the item holds children (a mark)
+    };
+    struct SGridParts {
+        UIF::CUIFWidget* outer;
+        UIF::CUIFWidget* holder;  // the list's parent
+        UIF::CUIFList* list;
+        UIF::CUIFActionButton* item;
+    };
+    SGridParts entryGrid(UICUtil::CUIStorageDeviceCatalog* catalog, const SEntryGrid& row);
+
+    // The full-screen selection's cards: single-pattern (mode deck card 0)
+    // and combination (card 1).
+    UIF::CUIFPanel* singlePatternCard(CTreeBuilder& builder);
+    UIF::CUIFPanel* combinationCard(CTreeBuilder& builder);
+    // The memory screens of the main deck: the personal memory's delete and
+    // save screens (cards 2 and 3), the combination memory's open, save and
+    // delete screens (cards 4 to 6). Each slides in from the right when
+    // shown and out before the main deck shows another card.
+    UIF::CUIFPanel* personalDeleteScreen(CTreeBuilder& builder);
+    UIF::CUIFPanel* personalSaveScreen(CTreeBuilder& builder);
+    UIF::CUIFPanel* combinationOpenScreen(CTreeBuilder& builder);
+    UIF::CUIFPanel* combinationSaveScreen(CTreeBuilder& builder);
+    UIF::CUIFPanel* combinationDeleteScreen(CTreeBuilder& builder);
+    // The screens' source decks (machine card 0, stick card 1) of the
+    // single-pattern card, the delete and the save screen (null when not
+    // built).
+    UIF::CUIFCardDeck* singleSourceDeck() const { return m_singleSources; }
+    UIF::CUIFCardDeck* deleteSourceDeck() const { return m_deleteSources; }
+    UIF::CUIFCardDeck* saveSourceDeck() const { return m_saveSources; }
+    // The controller's save state (0 ready, 1 accepted, 2 saved) and the
+    // combination's pattern position; models of the window's own while
+    // there is no controller.
+    UIF::CUIFValueModel* modelSaveState();
+    UIF::CUIFValueModel* modelPatternPosition();
 
     // The looks of the window's own widgets (those other windows use too
     // are free functions, UIM43/SewingLooks.h): each gives the widget its
@@ -728,6 +789,31 @@ private:
     UIF::CUIFPanel* functionPage(CTreeBuilder& builder);
     UIF::CUIFCardDeck* memoryViewDeck(CTreeBuilder& builder);
     UIF::CUIFCardDeck* stitchTypeDeck(CTreeBuilder& builder);
+    // The screen faders of a full screen: in from 800 pixels right, and the
+    // slide-out registered with the main deck.
+    void screenFaders(UIF::CUIFPanel* screen);
+    // The sewing controller's action `code` added to `widget` (nothing
+    // without a controller).
+    void controllerAction(UIF::CUIFWidget* widget, CTreeBuilder::EWhen when, std::int32_t code);
+    // The leave pair: controller action `code`, then main-deck card 0.
+    void leaveAction(CTreeBuilder& builder, UIF::CUIFWidget* widget, std::int32_t code);
+    // The stick's action `code` (with `action` for code 4) added to `widget`.
+    void stickAction(UIF::CUIFWidget* widget, CTreeBuilder::EWhen when, std::int32_t code, UIF::IUIFActionCB* action);
+    UICUtil::CUIStorageDeviceCatalog* stickCatalog();
+    UIF::CUIFCardDeck* categoryIconDeck(bool combinationForm);
+    UIF::CUIFPanel* selectionMachineCard(CTreeBuilder& builder);
+    UIF::CUIFPanel* selectionStickCard(CTreeBuilder& builder);
+    UIF::CUIFPanel* combinationBar();
+    UIF::CUIFPanel* personalDeleteMachineCard(CTreeBuilder& builder);
+    UIF::CUIFPanel* personalDeleteStickCard(CTreeBuilder& builder);
+    UIF::CUIFPanel* personalDeleteColumn(CTreeBuilder& builder, bool stickCard);
+    UIF::CUIFPanel* personalSaveMachineCard(CTreeBuilder& builder);
+    UIF::CUIFPanel* personalSaveStickCard(CTreeBuilder& builder);
+    // The combination memory's screen frame and its back column's back button.
+    UIF::CUIFPanel* combinationScreenFrame(CTreeBuilder::Look look);
+    UIF::CUIFActionButton* combinationBackButton(CTreeBuilder& builder, const SPlace& place, CTreeBuilder::Look look,
+                                                 UIF::IUIFActionCB* leave);
+    void releaseMemoryStandIns();
     void releaseSelectionStandIns();
     void framePage(CTreeBuilder& builder, UIF::CUIFPanel* page, const SIDialogPage& row);
     static UIF::CUIFPanel* changedMark();
@@ -751,6 +837,11 @@ private:
     UIF::CUIFCardDeck* m_selectionModes{nullptr};
     UIF::CUIFDefaultValueModel* m_categoryStandIn{nullptr};
     UICUtil::CUIModelText* m_numberTextStandIn{nullptr};
+    UIF::CUIFCardDeck* m_singleSources{nullptr};
+    UIF::CUIFCardDeck* m_deleteSources{nullptr};
+    UIF::CUIFCardDeck* m_saveSources{nullptr};
+    UIF::CUIFDefaultValueModel* m_saveStateStandIn{nullptr};
+    UIF::CUIFDefaultValueModel* m_positionStandIn{nullptr};
     UIF::CUIFColor m_stitchColour;
     UIF::CUIFColor m_highlightColour;
 };

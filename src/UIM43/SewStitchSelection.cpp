@@ -3,6 +3,7 @@
 
 #include "UIM43/CTreeBuilder.h"
 #include "UIM43/MsgBoxLooks.h"
+#include "UIM43/SewSelectionParts.h"
 #include "UIM43/SewingLookNames.h"
 #include "UIM43/SewingLooks.h"
 #include "UIM43/SharedLooks.h"
@@ -32,76 +33,19 @@ namespace UIM43 {
 
 namespace {
 
-using SPlace = CUIWinSewing::SPlace;
-using Look = CTreeBuilder::Look;
+using namespace sewparts;
 
-constexpr std::int16_t kScreenWidth = 480;
-constexpr std::int16_t kScreenHeight = 272;
 constexpr std::int16_t kCardWidth = 248;
 constexpr std::int16_t kContentWidth = 197;
-constexpr std::int32_t kCategories = 6;
-constexpr std::int32_t kPersonalCategory = 6;
-// The selection types the screens set and the decks show.
-constexpr float kTypeRestore = 0.0f;
-constexpr std::int32_t kTypePatternList = 1;
-constexpr std::int32_t kTypeFolderList = 3;
-constexpr std::int32_t kTypeAlphabet = 4;
-constexpr std::int32_t kTypeSearch = 5;
-// The main deck's cards the selection opens.
-constexpr std::int32_t kMainSewing = 0;
-constexpr std::int32_t kMainFullScreen = 1;
-constexpr std::int32_t kMainPersonalDelete = 2;
-constexpr std::int32_t kMainPersonalSave = 3;
-constexpr std::int32_t kMainCombinationOpen = 4;
-constexpr std::int32_t kMainCombinationSave = 5;
-constexpr std::int32_t kMainCombinationDelete = 6;
 // The card panel slides in from 350 pixels right; the full screen from 800.
-constexpr std::int32_t kDialogSlide = 350;
-constexpr std::int32_t kDialogSlideMs = 400;
 constexpr std::int32_t kScreenSlide = 800;
 constexpr std::int32_t kScreenSlideInMs = 400;
 constexpr std::int32_t kScreenSlideOutMs = 500;
-// Breadcrumb icons slide in from 64 pixels left; the keypad drops from above.
-constexpr std::int32_t kCrumbSlide = -64;
-constexpr std::int32_t kCrumbSlideMs = 500;
+// The keypad drops from above.
 constexpr std::int32_t kKeypadDrop = -380;
 constexpr std::int32_t kKeypadDropMs = 400;
-// The personal memory's device and how the catalogs open it.
-constexpr const char* kPersonalDevice = "Personal";
-constexpr std::int32_t kOpenNotify = -1;
-constexpr std::int32_t kCombinationModeId = 81;
 constexpr std::int32_t kCharacterTypeId = 590;
 constexpr float kCharacterTypeItems = 3.0f;
-constexpr const char* kTabHelp[kCategories] = {"w0269", "w0270", "w0271", "w0272", "w0273", "w0274"};
-constexpr std::int16_t kTabTops[kCategories] = {2, 45, 91, 135, 182, 225};
-
-UIF::CUIFPanel* panel(const SPlace& place, Look look, bool container, const char* help = nullptr)
-{
-    return CTreeBuilder::shape(new UIF::CUIFPanel(place.x, place.y, place.width, place.height), look, container, help);
-}
-
-UIF::CUIFActionButton* button(const SPlace& place, Look look, const char* help = nullptr)
-{
-    return CTreeBuilder::shape(new UIF::CUIFActionButton(place.x, place.y, place.width, place.height), look, false,
-                               help);
-}
-
-void clickSelect(UIF::CUIFWidget* widget, UIF::CUIFValueModel* model, float value)
-{
-    widget->addClickAction(new UIF::CUIFActionSelectValue(model, value));
-}
-
-// A plain model for a catalog's model the window cannot reach (a screen
-// area never entered); the widget that takes it holds it.
-UIF::CUIFValueModel* orPlain(UIF::CUIFValueModel* model)
-{
-    return model != nullptr ? model : new UIF::CUIFDefaultValueModel;
-}
-
-UIF::CUIFValueModel* parentFolderModel(UICUtil::CUIStorageDeviceCatalog* catalog)
-{
-    return orPlain(catalog != nullptr ? catalog->getModelGoToParentFolder() : nullptr);
-}
 
 // An item of a list that is enabled while another model is: the list hands
 // each item its entry's model (replacing the one the item was made with), so
@@ -160,14 +104,6 @@ public:
 private:
     std::vector<CEnabledItemModel*> m_items;
 };
-
-// Opens the personal memory's device on `catalog` when clicked.
-void clickOpenPersonal(UIF::CUIFWidget* widget, UICUtil::CUIStorageDeviceCatalog* catalog)
-{
-    if (catalog != nullptr) {
-        widget->addClickAction(catalog->createActionOpenDevice(kPersonalDevice, PARI::CParameterRef(), kOpenNotify));
-    }
-}
 
 PARI::CParameterRef characterType(std::int32_t type)
 {
@@ -343,22 +279,29 @@ UIF::CUIFCardDeck* CUIWinSewing::folderDepthDeck(UICUtil::CUIStorageDeviceCatalo
     return deck;
 }
 
-UIF::CUIFPanel* CUIWinSewing::sourceSwitch(bool showsStick, bool stickSlot)
+UIF::CUIFPanel* CUIWinSewing::sourceSwitch(bool showsStick, bool stickSlot, UIF::CUIFActionButton** machine,
+                                           UIF::CUIFActionButton** stick)
 {
     auto* sources = panel({223, 4, 110, 37}, styleNormalFrameFlat, true);
-    CTreeBuilder::attach(
-        sources, button({0, 0, 55, 37},
-                        showsStick ? styleBUTTONPANELSOURCEMACHINE : styleBUTTONPANELSOURCEMACHINEPRESSED, "w5205"));
-    auto* stick = button(stickSlot ? SPlace{0, 0, 55, 37} : SPlace{55, 0, 55, 37},
-                         showsStick ? styleBUTTONPANELSOURCEUSB : styleBUTTONPANELSOURCEUSBNORMAL, "w5204");
+    auto* machineButton = button(
+        {0, 0, 55, 37}, showsStick ? styleBUTTONPANELSOURCEMACHINE : styleBUTTONPANELSOURCEMACHINEPRESSED, "w5205");
+    CTreeBuilder::attach(sources, machineButton);
+    auto* stickButton = button(stickSlot ? SPlace{0, 0, 55, 37} : SPlace{55, 0, 55, 37},
+                               showsStick ? styleBUTTONPANELSOURCEUSB : styleBUTTONPANELSOURCEUSBNORMAL, "w5204");
+    if (machine != nullptr) {
+        *machine = machineButton;
+    }
+    if (stick != nullptr) {
+        *stick = stickButton;
+    }
     if (!stickSlot) {
-        CTreeBuilder::attach(sources, stick);
+        CTreeBuilder::attach(sources, stickButton);
         return sources;
     }
     // The stick's slot always shows its one card.
     auto* slot = CTreeBuilder::shape(new UIF::CUIFCardDeck(55, 0, 55, 37), applyCentredTextStyle, true);
     auto* card = panel({0, 0, 55, 37}, styleNormalFrameThin, true);
-    CTreeBuilder::attach(card, stick);
+    CTreeBuilder::attach(card, stickButton);
     CTreeBuilder::attach(slot, card);
     CTreeBuilder::attach(sources, slot);
     return sources;
@@ -480,9 +423,10 @@ UIF::CUIFPanel* CUIWinSewing::numberKeypad(const SKeypadLayout& layout, UIF::CUI
 UIF::CUIFPanel* CUIWinSewing::freeSpaceGauge(UICUtil::CUIStorageDeviceCatalog* catalog, EGaugeForm form)
 {
     const bool save = form == EGaugeForm::kSave;
-    auto* gauge =
-        panel({335, 7, 93, 31}, save ? stylePROGRESSBARDISKSPACEBACKGROUND_2 : stylePROGRESSBARDISKSPACEBACKGROUND,
-              true, save ? "w4950" : nullptr);
+    const bool secondBackground = save || form == EGaugeForm::kCombination;
+    auto* gauge = panel({335, 7, 93, 31},
+                        secondBackground ? stylePROGRESSBARDISKSPACEBACKGROUND_2 : stylePROGRESSBARDISKSPACEBACKGROUND,
+                        true, save ? "w4950" : nullptr);
     UIF::CUIFValueModel* const space =
         orPlain(catalog != nullptr ? catalog->getModelDeviceFreeSpacePercentage("") : nullptr);
     auto* bar = CTreeBuilder::shape(
@@ -519,6 +463,61 @@ UIF::CUIFPanel* CUIWinSewing::catalogEntryList(UICUtil::CUIStorageDeviceCatalog*
     CTreeBuilder::fader(list, 0, row.slide, 0, row.slideMs);
     CTreeBuilder::attach(holder, list);
     return frame;
+}
+
+CUIWinSewing::SGridParts CUIWinSewing::entryGrid(UICUtil::CUIStorageDeviceCatalog* catalog, const SEntryGrid& row)
+{
+    SGridParts parts{};
+    UIF::CUIFWidget* holder = nullptr;
+    if (row.framed) {
+        parts.outer = panel(row.frame, row.frameLook, true);
+        holder = parts.outer;
+    }
+    if (row.scrolls) {
+        auto* scroller = CTreeBuilder::shape(
+            new UIF::CUIFScrollablePanel(row.scroll.x, row.scroll.y, row.scroll.width, row.scroll.height),
+            row.scrollLook, true);
+        if (holder != nullptr) {
+            CTreeBuilder::attach(holder, scroller);
+        } else {
+            parts.outer = scroller;
+        }
+        holder = scroller;
+    }
+    auto* list = CTreeBuilder::shape(
+        new UIF::CUIFList(row.list.x, row.list.y, row.list.width, row.list.height, orPlain(catalog)), row.listLook,
+        true, row.help);
+    list->setLeftMargin(row.left);
+    list->setTopMargin(row.top);
+    list->setHorizontalGap(row.horizontalGap);
+    list->setVerticalGap(row.verticalGap);
+    if (row.firstRowIndent > 0) {
+        list->setFirstRowReserve(row.firstRowIndent);
+    }
+    list->setTemplateMode(true);
+    if (row.noChildModels) {
+        list->setOptionFlags(UIF::CUIFList::kOptionNoChildModels, true);
+    }
+    list->setPageSize(1);
+    auto* item = CTreeBuilder::shape(new UIF::CUIFActionButton(row.item.x, row.item.y, row.item.width, row.item.height),
+                                     row.itemLook, row.itemHolds);
+    if (row.itemUserValue) {
+        item->setUserValueFromInt(1);
+    }
+    parts.list = list;
+    parts.item = item;
+    parts.holder = holder;
+    if (parts.outer == nullptr) {
+        parts.outer = list;
+    }
+    return parts;
+}
+
+void CUIWinSewing::screenFaders(UIF::CUIFPanel* screen)
+{
+    CTreeBuilder::fader(screen, 0, kScreenSlide, 0, kScreenSlideInMs);
+    CTreeBuilder::registerExitFader(screen, CTreeBuilder::EWhen::kShow, m_mainDeck,
+                                    CTreeBuilder::exitFader(screen, kScreenSlide, 0, kScreenSlideOutMs));
 }
 
 // The stitch-selection card of the right-hand deck.
@@ -705,18 +704,14 @@ UIF::CUIFCardDeck* CUIWinSewing::stitchTypeDeck(CTreeBuilder& /*builder*/)
 UIF::CUIFPanel* CUIWinSewing::fullScreenSelection(CTreeBuilder& builder)
 {
     auto* screen = panel({0, 0, kScreenWidth, kScreenHeight}, styleNormalFrameFlat, true);
-    CTreeBuilder::fader(screen, 0, kScreenSlide, 0, kScreenSlideInMs);
-    CTreeBuilder::registerExitFader(screen, CTreeBuilder::EWhen::kShow, m_mainDeck,
-                                    CTreeBuilder::exitFader(screen, kScreenSlide, 0, kScreenSlideOutMs));
+    screenFaders(screen);
 
     m_selectionModes = CTreeBuilder::shape(
         new UIF::CUIFCardDeck(0, 0, kScreenWidth, kScreenHeight, getParamAdapter(kCombinationModeId)),
         styleNormalFrameFlat, true);
     CTreeBuilder::rangeDeck(m_selectionModes, 2);
-    // The single-pattern and combination cards; their content comes with
-    // their own screens.
-    CTreeBuilder::attach(m_selectionModes, panel({0, 0, kScreenWidth, kScreenHeight}, styleNormalFrameFlat, true));
-    CTreeBuilder::attach(m_selectionModes, panel({0, 0, kScreenWidth, kScreenHeight}, styleNormalFrameFlat, true));
+    CTreeBuilder::attach(m_selectionModes, singlePatternCard(builder));
+    CTreeBuilder::attach(m_selectionModes, combinationCard(builder));
     CTreeBuilder::attach(screen, m_selectionModes);
 
     auto* minimise = button({1, 111, 19, 50}, styleBUTTONPANELRESIZEMINIMIZE);

@@ -1,6 +1,5 @@
 // The stitch selection of the sewing screens: the category table of the right-hand deck's selection card, the personal memory's file menus in both modes, the pattern-number keypad, the full-screen selection's slides, and the shared pieces against their transcribed rows.
-#include "SewWinFixture.h"
-#include "SewWinWidgets.h"
+#include "SelectionFixture.h"
 #include "CMemoryNodeFactory.h"
 
 #include "support/CStateRecorder.h"
@@ -32,96 +31,10 @@
 namespace sewwintest {
 namespace {
 
-constexpr std::int32_t kCombinationModeId = 81;
 // An alphabet's characters: 1 capital, 2 lower case, 3 number, 4 sign.
 constexpr std::int32_t kCharacterTypeId = 590;
 // The right-hand deck stands at x 232; the selection card's pieces below.
 constexpr int kRight = 232;
-
-UIF::CUIFCardDeck* asDeck(UIF::CUIFWidget* widget)
-{
-    return dynamic_cast<UIF::CUIFCardDeck*>(widget);
-}
-
-std::vector<std::string> transcribed(const char* file)
-{
-    std::ifstream in(file);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line[0] != '#') {
-            lines.push_back(line);
-        }
-    }
-    return lines;
-}
-
-class SewWinSelection : public SewWinFixture {
-protected:
-    void TearDown() override
-    {
-        SewWinFixture::TearDown();
-        PARI::CCurrentValueTable::getInstance().releaseAll();
-        UICSew::CUICSewModelHasPatternNumber::destroyInstance();
-        UICSew::CUICSewModelStitchPlateAlerted::destroyInstance();
-    }
-    void build()
-    {
-        m_window->build(m_presentation.get());
-        // The screens still to come are empty cards: painted, a deck shows them.
-        for (std::size_t card = 2; card < m_window->mainDeck()->cardCount(); ++card) {
-            paintCard(m_window->mainDeck()->card(card)->widget());
-        }
-        for (std::size_t card = 0; card < 2; ++card) {
-            paintCard(m_window->selectionModeDeck()->card(card)->widget());
-        }
-        // Parameter 81 has a value in the running program (single mode).
-        combinationMode(false);
-        tick(12);
-    }
-    void tick(int count = 1)
-    {
-        for (int i = 0; i < count; ++i) {
-            m_queue.timerTick();
-            pump();
-        }
-    }
-    void tap(int x, int y)
-    {
-        for (const std::uint16_t type : {PegMsg::kPointerDown, PegMsg::kPointerUp}) {
-            PegMessage message(type);
-            message.point = PegPoint{static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)};
-            message.data = type == PegMsg::kPointerDown ? 1 : 0;
-            m_queue.post(message);
-            pump();
-        }
-    }
-    void combinationMode(bool on)
-    {
-        m_window->getParamAdapter(kCombinationModeId)
-            ->parameterChanged(PARI::CParameterRef(new PARI::CParameter(kCombinationModeId, new PARI::CVariant(on))));
-        pump();
-    }
-    void setValue(UIF::CUIFValueModel* model, float value)
-    {
-        model->setValue(value);
-        model->notifyObservers();
-        pump();
-    }
-
-    // The selection card: dialog panel > category panel (backdrop, bar),
-    // content deck (personal memory, stitches), enlarge button.
-    UIF::CUIFWidget* dialog() { return childAt(m_window->rightDeck()->card(0)->widget(), 0); }
-    UIF::CUIFCardDeck* backdrop() { return asDeck(childAt(childAt(dialog(), 0), 0)); }
-    UIF::CUIFCardDeck* content() { return asDeck(childAt(dialog(), 1)); }
-    UIF::CUIFCardDeck* memoryView() { return asDeck(childAt(content()->card(0)->widget(), 0)); }
-    UIF::CUIFCardDeck* fileMenus() { return asDeck(childAt(memoryView()->card(0)->widget(), 0)); }
-    UIF::CUIFCardDeck* typeDeck() { return asDeck(childAt(content()->card(1)->widget(), 0)); }
-    // The category icons of the pattern list's crumb.
-    UIF::CUIFCardDeck* categoryIcons() { return asDeck(childAt(childAt(typeDeck()->card(0)->widget(), 0), 0)); }
-    // The keypad of the search card (in its frame).
-    UIF::CUIFWidget* keypad() { return childAt(childAt(typeDeck()->card(2)->widget(), 1), 0); }
-    UIF::CUIFCardDeck* main() { return m_window->mainDeck(); }
-};
 
 TEST_F(SewWinSelection, categoryTable_showsTheCardBackdropAndIconOfEachCategory_noneOutsideOneToSix)
 {
@@ -331,39 +244,6 @@ TEST_F(SewWinSelection, sharedPieces_matchTheirTranscribedRows)
     m_presentation->destroy(holder);
     pump();
 }
-
-// Notes each card the main deck's selector asks for.
-class CSelectorNotes : public UIF::CUIFModelCB {
-public:
-    CSelectorNotes(CStateRecorder& recorder, UIF::CUIFValueModel* selector) : m_recorder(recorder), m_selector(selector)
-    {
-    }
-    void modelChanged() override
-    {
-        m_recorder.note("main deck selects " + std::to_string(static_cast<int>(m_selector->value())));
-    }
-
-private:
-    CStateRecorder& m_recorder;
-    UIF::CUIFValueModel* m_selector;
-};
-
-// Over the sewing screens' controller.
-class SewWinSelectionControl : public SewWinSelection {
-protected:
-    void SetUp() override
-    {
-        SewWinSelection::SetUp();
-        ASSERT_TRUE(m_app->isReady());
-    }
-    void TearDown() override
-    {
-        m_window->close();
-        pump();
-        m_app->terminate();
-        SewWinSelection::TearDown();
-    }
-};
 
 // The file menus' entries in both modes: save and delete of a single
 // pattern and save of a combination ask the personal catalog for its device
