@@ -18,14 +18,25 @@
 namespace sewwintest {
 namespace {
 
-std::vector<std::string> transcribed(const char* file)
+// The rows of `file`; a row "@<name>" stands for the rows of the file of that
+// name beside it, each indented as the row.
+std::vector<std::string> transcribed(const std::string& file)
 {
     std::ifstream in(file);
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line[0] != '#') {
-            lines.push_back(line);
+        if (line.empty() || line[0] == '#') {
+            continue;
         }
+        const std::size_t text = line.find_first_not_of(' ');
+        if (text != std::string::npos && line[text] == '@') {
+            const std::string folder = file.substr(0, file.find_last_of('/') + 1);
+            for (const std::string& included : transcribed(folder + line.substr(text + 1))) {
+                lines.push_back(line.substr(0, text) + included);
+            }
+            continue;
+        }
+        lines.push_back(line);
     }
     return lines;
 }

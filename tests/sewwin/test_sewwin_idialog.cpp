@@ -78,6 +78,14 @@ protected:
         pages()->selector()->setValue(pages()->selector()->minimum() + static_cast<float>(page));
         pump();
     }
+    // The panel that holds the shown page's frame pieces: the page panel,
+    // or on page 6 the card of its frame deck.
+    UIF::CUIFWidget* framed()
+    {
+        UIF::CUIFWidget* const page = pages()->currentCard()->widget();
+        auto* frames = dynamic_cast<UIF::CUIFCardDeck*>(childAt(page, 0));
+        return shownCard(pages()) == 6 && frames != nullptr ? frames->card(0)->widget() : page;
+    }
     std::string state()
     {
         return "right card " + std::to_string(shownCard(right())) + " open " +
@@ -110,7 +118,7 @@ TEST_F(SewWinIDialog, closingFromAnyPage_showsTheFirstCardOnlyAfterTheSlideOut_a
         EXPECT_EQ(openFlag(), 1.0f);
         UIF::CUIFWidget* const card = right()->card(1)->widget();
         EXPECT_EQ(card->getRect().left, 232 + 3);
-        auto* button = dynamic_cast<UIF::CUIFActionButton*>(childAt(pages()->currentCard()->widget(), row.index));
+        auto* button = dynamic_cast<UIF::CUIFActionButton*>(childAt(framed(), row.index));
         ASSERT_NE(button, nullptr);
 
         m_recorder.note(state());
@@ -143,7 +151,7 @@ TEST_F(SewWinIDialog, openers_theKeepingOneShowsTheLastPage_theResettingOnePageZ
         open(false);
         selectPage(row.closedOn);
         ASSERT_EQ(shownCard(pages()), row.closedOn);
-        UIF::CUIFWidget* const close = childAt(pages()->currentCard()->widget(), closes[row.closedOn]);
+        UIF::CUIFWidget* const close = childAt(framed(), closes[row.closedOn]);
         ASSERT_NE(dynamic_cast<UIF::CUIFActionButton*>(close), nullptr);
         tap(close->getRect());
         tick(10);
@@ -175,7 +183,7 @@ TEST_F(SewWinIDialog, outerDeck_showsThePagesAgainAtEveryShowing_homeButtonsSele
     for (int page = 1; page <= 7; ++page) {
         SCOPED_TRACE(page);
         selectPage(page);
-        auto* home = dynamic_cast<UIF::CUIFActionButton*>(childAt(pages()->currentCard()->widget(), homes[page - 1]));
+        auto* home = dynamic_cast<UIF::CUIFActionButton*>(childAt(framed(), homes[page - 1]));
         ASSERT_NE(home, nullptr);
         tap(home->getRect());
         EXPECT_EQ(shownCard(pages()), 0);
