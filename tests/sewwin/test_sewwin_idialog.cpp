@@ -5,12 +5,16 @@
 #include "support/CStateRecorder.h"
 
 #include "UIM43/CTreeBuilder.h"
+#include "UIM43/LookInspector.h"
 
 #include "UIF/CUIFActionButton.h"
 #include "UIF/CUIFActionSelectValue.h"
 #include "UIF/CUIFCardDeck.h"
+#include "UIF/CUIFGridPanel.h"
+#include "UIF/CUIFScrollablePanel.h"
 #include "UIF/CUIFValueModel.h"
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +22,43 @@ namespace sewwintest {
 namespace {
 
 using UIM43::CUIWinSewing;
+
+std::vector<std::string> transcribed(const char* file)
+{
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line[0] != '#') {
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+// The rows of one widget in the i-dialog's transcription: the
+// `occurrence`-th widget line at `depth` and the rows below it, brought to
+// depth 0.
+std::vector<std::string> block(const std::vector<std::string>& rows, std::size_t depth, int occurrence)
+{
+    const std::string indent(depth * 2, ' ');
+    std::vector<std::string> found;
+    int seen = -1;
+    for (const std::string& row : rows) {
+        const bool atDepth =
+            row.compare(0, indent.size(), indent) == 0 && row.size() > indent.size() && row[indent.size()] != ' ';
+        if (atDepth && row.compare(indent.size(), 6, "aspect") != 0) {
+            ++seen;
+        }
+        const bool within = row.compare(0, indent.size(), indent) == 0;
+        if (seen > occurrence || (!found.empty() && !within)) {
+            break;
+        }
+        if (seen == occurrence) {
+            found.push_back(row.substr(indent.size()));
+        }
+    }
+    return found;
+}
 
 class SewWinIDialog : public SewWinFixture {
 protected:
@@ -189,6 +230,25 @@ TEST_F(SewWinIDialog, outerDeck_showsThePagesAgainAtEveryShowing_homeButtonsSele
         EXPECT_EQ(shownCard(pages()), 0);
         EXPECT_EQ(shownCard(right()), 1);
     }
+}
+
+// Each page of the page deck and the pattern-number keypad card list the
+// rows transcribed for them; the function grid's cells lie in the grid's own
+// scrollable panel and list theirs.
+TEST_F(SewWinIDialog, eachPage_andTheGridsCells_matchTheirTranscribedRows)
+{
+    const std::vector<std::string> rows = transcribed(VXK_SEWWIN_IDIALOG_FILE);
+    // card > outer deck > pages card > page deck > pages: depth 4; the
+    // outer deck's second card: depth 2, its second row at that depth.
+    for (int page = 0; page < 8; ++page) {
+        SCOPED_TRACE(page);
+        EXPECT_EQ(UIM43::describeTree(pages()->card(static_cast<std::size_t>(page))->widget()), block(rows, 4, page));
+    }
+    EXPECT_EQ(UIM43::describeTree(outer()->card(1)->widget()), block(rows, 2, 1));
+    UIF::CUIFWidget* const scrollArea = childAt(childAt(childAt(childAt(pages()->card(0)->widget(), 1), 0), 0), 0);
+    auto* grid = dynamic_cast<UIF::CUIFGridPanel*>(childAt(scrollArea, 0));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(UIM43::describeTree(grid->scrollHost()), transcribed(VXK_SEWWIN_IDIALOG_GRID_FILE));
 }
 
 }  // namespace
