@@ -1,10 +1,15 @@
 // The pattern i-dialog's pages in the entered sewing screen area, over a machine that keeps the parameters a test publishes and answers their change requests: which cells the function grid shows and where, the function page's column and settings row, the value pages' keys, dials and encoders, and the keypads.
 #include "ZrgAppFixture.h"
 
+#include "support/CTempFolder.h"
+
 #include "UIM43/CUIMainApp.h"
 #include "UIM43/CUISubAppSewing.h"
 #include "UIM43/CUIWinSewing.h"
 
+#include "FSAI/IAbstractFactory.h"
+#include "FSAWin32/CFileAccessFactory.h"
+#include "PLA/CZIPFileHandler.h"
 #include "UICUtil/CMIEMapAction.h"
 #include "UICUtil/CUIManualIncrementEncoderItems.h"
 #include "UIF/CUIFActionSelectValue.h"
@@ -13,8 +18,10 @@
 #include "UIF/CUIFPanel.h"
 #include "UIF/CUIFScrollablePanel.h"
 #include "UIF/IUIFTextProvider.h"
+#include "VFM/CKeyCodeMap.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -505,6 +512,72 @@ TEST_F(SewIDialogPages, patternNumberKeypad_cancel_restoresTheSelectionType_andS
     float after = 0.0f;
     runOn(m_thread, [&] { after = sewing()->modelPatternSelectionType()->value(); });
     EXPECT_EQ(after, before);
+}
+
+}  // namespace
+}  // namespace sewwintest
+
+namespace sewwintest {
+namespace {
+
+// The pages as they are drawn, over the shipped pictures of the laid-out
+// data directory: the i-dialog card alone (x 235 to 478), compared with its
+// reference picture.
+class SewIDialogPictures : public SewIDialogPages {
+protected:
+    void SetUp() override
+    {
+        std::filesystem::create_directories(m_folder.path() + "/bin");
+        std::filesystem::create_directory_symlink(VXK_BUILT_DATA_DIR, m_folder.path() + "/bin/AppData");
+        FSAI::IAbstractFactory::setInstance(
+            new FSAWin32::CFileAccessFactory(m_folder.path() + "/bin/SimulatorVelmoraQ71"));
+        m_zip = std::make_unique<PLA::CZIPFileHandler>();
+        SewIDialogPages::SetUp();
+    }
+    void TearDown() override
+    {
+        SewIDialogPages::TearDown();
+        m_zip.reset();
+        FSAI::IAbstractFactory::destroyInstance();
+        VFM::CKeyCodeMap::destroyInstance();
+    }
+    ::testing::AssertionResult expectCard(const std::string& name)
+    {
+        constexpr int kLeft = 232 + 3;
+        constexpr int kWidth = 244;
+        return testsupport::compareScreen(VXK_UIAPP_REF_DIR, name, m_screen.getDisplayBuffer() + kLeft, kWidth,
+                                          m_screen.getHeight(), m_screen.getStride());
+    }
+
+    testsupport::CTempFolder m_folder;
+    std::unique_ptr<PLA::CZIPFileHandler> m_zip;
+};
+
+TEST_F(SewIDialogPictures, pages_drawTheirPieces)
+{
+    publish(boolParameter(kMirrorHorizontal, true));
+    publish(boolParameter(kSidewayMotion, false));
+    publish(floatParameter(kBalanceY, 0.0f, 0.25f, -1.0f, 1.0f));
+    publish(longParameter(kPatternRepeatCount, 3, 1, 99));
+    publish(boolParameter(kStitchCounterIsActive, false));
+    publish(boolParameter(kHasUserSettings, false));
+    publish(floatParameter(kElongationFactor, 1.0f, 1.25f, 0.5f, 2.0f));
+    struct SRow {
+        int page;
+        const char* picture;
+    };
+    const SRow rows[] = {
+        {0, "idialog_function_page.png"},
+        {1, "idialog_balance_page.png"},
+        {4, "idialog_pattern_extend_page.png"},
+        {7, "idialog_pattern_repeat_page.png"},
+    };
+    for (const SRow& row : rows) {
+        SCOPED_TRACE(row.picture);
+        open(row.page);
+        ticks(kSlideTicks);
+        EXPECT_TRUE(expectCard(row.picture));
+    }
 }
 
 }  // namespace
