@@ -64,6 +64,7 @@ const char* const kCells[] = {"mirror",      "securing",      "repeat",       "v
 // Parameters of the function page.
 constexpr std::int32_t kBalanceY = 13;
 constexpr std::int32_t kPatternRepeatCount = 23;
+constexpr std::int32_t kPatternRepeatRemainder = 26;
 constexpr std::int32_t kMirrorHorizontal = 34;
 constexpr std::int32_t kModeIsCombination = 81;
 constexpr std::int32_t kLengthControlMode = 82;
@@ -270,6 +271,54 @@ TEST_F(SewIDialogPages, functionGrid_showsTheCellsThatApply_inTheirRowsAndColumn
     EXPECT_EQ(cellPlaces(),
               (Lines{"securing 1,1", "repeat 1,2", "variant 1,3", "mirror 2,1", "vertical mirror 2,2", "extend 2,3",
                      "delete 3,1", "combination 3,2", "subdivider 3,3", "upper balance 4,1", "triple stitch 4,2"}));
+}
+
+// The pattern-repeat button: a press opens page 7 and leaves the count; a
+// 500 ms hold sets the reference count. It shows the count, or the remainder
+// mark while a remainder is left.
+TEST_F(SewIDialogPages, patternRepeatButton_pressOpensPage7_holdSetsTheReference_markWhileARemainderIsLeft)
+{
+    // Count 5 over its reference 1.
+    publish(zrgwintest::parameter(kPatternRepeatCount, new PARI::CVariant(1), new PARI::CVariant(5),
+                                  new PARI::CVariant(1), new PARI::CVariant(99)));
+    publish(longParameter(kPatternRepeatRemainder, 0, 0, 99));
+    open(0);
+    UIF::CUIFWidget* const button = shownIn(childAt(gridCells(), 2), {0, 0});
+    ASSERT_NE(button, nullptr);
+    auto* remainder = deckAt(button, 0);
+    EXPECT_EQ(shownCardOf(remainder), 0);
+    publish(longParameter(kPatternRepeatRemainder, 2, 0, 99));
+    EXPECT_EQ(shownCardOf(remainder), 1);
+
+    // Held over ten kit ticks: the reference count, and no page change.
+    PegRect rect;
+    runOn(m_thread, [&] { rect = button->getRect(); });
+    PegMessage down(PegMsg::kPointerDown);
+    down.point = PegPoint{static_cast<std::int16_t>((rect.left + rect.right) / 2),
+                          static_cast<std::int16_t>((rect.top + rect.bottom) / 2)};
+    down.data = 1;
+    m_queue.post(down);
+    pump();
+    for (int i = 0; i < 11; ++i) {
+        m_queue.timerTick();
+        pump();
+    }
+    PegMessage up(PegMsg::kPointerUp);
+    up.point = down.point;
+    m_queue.post(up);
+    pump();
+    settle();
+    EXPECT_EQ(machine(), (Lines{"23=1"}));
+    EXPECT_EQ(shownPage(), 0);
+
+    // A press: page 7, the count as it was (at most asked for again).
+    publish(zrgwintest::parameter(kPatternRepeatCount, new PARI::CVariant(1), new PARI::CVariant(5),
+                                  new PARI::CVariant(1), new PARI::CVariant(99)));
+    tapOn(button);
+    EXPECT_EQ(shownPage(), 7);
+    for (const std::string& line : machine()) {
+        EXPECT_EQ(line, "23=5");
+    }
 }
 
 // A buttonhole with the length-control feature: the slit button lies over
