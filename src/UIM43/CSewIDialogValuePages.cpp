@@ -292,7 +292,11 @@ UIF::CUIFPanel* CSewIDialogValuePages::subdividerBody()
     for (const SSubdivider& row : kSubdividers) {
         auto* button = m_parts.actionButton({85, row.y, 52, 48}, nullptr, row.look, row.help, kEnabled);
         if (control != nullptr) {
-            button->addClickAction(control->createActionSelectUtilityPattern(row.entry));
+            // The controller hands the action out with a reference for us.
+            UICSew::CUICSewControl::CActionSelectUtilityPattern* const select =
+                control->createActionSelectUtilityPattern(row.entry);
+            button->addClickAction(select);
+            select->release();
         }
         button->clearPressedFeedback();
         CTreeBuilder::attach(subdividers, button);
