@@ -18,9 +18,9 @@
 namespace sewwintest {
 namespace {
 
-// The rows of `file`; a row "@<name>" stands for the rows of the file of that
-// name beside it, each indented as the row.
-std::vector<std::string> transcribed(const std::string& file)
+// The lines of `file` without its comments; a line "@<name> <indent>" stands
+// for the lines of the file of that name beside it, each indented so.
+std::vector<std::string> transcribed(const std::string& file, const std::string& indent = std::string())
 {
     std::ifstream in(file);
     std::vector<std::string> lines;
@@ -28,15 +28,16 @@ std::vector<std::string> transcribed(const std::string& file)
         if (line.empty() || line[0] == '#') {
             continue;
         }
-        const std::size_t text = line.find_first_not_of(' ');
-        if (text != std::string::npos && line[text] == '@') {
-            const std::string folder = file.substr(0, file.find_last_of('/') + 1);
-            for (const std::string& included : transcribed(folder + line.substr(text + 1))) {
-                lines.push_back(line.substr(0, text) + included);
-            }
+        if (line[0] == '@') {
+            const std::size_t blank = line.find(' ');
+            const std::string name = line.substr(1, blank - 1);
+            const std::size_t depth = blank == std::string::npos ? 0 : std::stoul(line.substr(blank + 1));
+            const std::vector<std::string> included =
+                transcribed(file.substr(0, file.rfind('/') + 1) + name, indent + std::string(depth, ' '));
+            lines.insert(lines.end(), included.begin(), included.end());
             continue;
         }
-        lines.push_back(line);
+        lines.push_back(indent + line);
     }
     return lines;
 }
