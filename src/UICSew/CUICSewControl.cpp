@@ -1293,12 +1293,9 @@ UIF::IUIFTextProvider* CUICSewControl::CModelSelectedStitch::textProvider()
     return m_text;
 }
 
-void CUICSewControl::CSelectPatternRepeatByNumberCB::onValueTaken(const PARI::CParameterRef& parameter)
+void CUICSewControl::CSelectPatternRepeatByNumberCB::onTextNotification5(float value)
 {
-    double typed = 0;
-    if (numericValue(parameter, typed)) {
-        sendMsgPARChangeParameter(param::SEW_PATTERN_REPEAT_COUNT, repeatCount(typed));
-    }
+    sendMsgPARChangeParameter(param::SEW_PATTERN_REPEAT_COUNT, repeatCount(value));
 }
 
 std::int32_t CUICSewControl::CSelectPatternRepeatByNumberCB::repeatCount(double typed)

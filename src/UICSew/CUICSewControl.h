@@ -487,7 +487,9 @@ private:
 };
 
 // The repeat count typed into the number entry: a whole number from 1 to 99
-// requested as `SEW_PATTERN_REPEAT_COUNT`.
+// requested as `SEW_PATTERN_REPEAT_COUNT`. The text is bound to no
+// parameter, so the entry arrives as the finished text read as a number
+// (an entry that reads as none asks for nothing).
 class CUICSewControl::CSelectPatternRepeatByNumberCB
     : public UICUtil::CUIModelText::ITextCB,
       public PARI::CMsgPARChangeParameter::CMsgPARChangeParameterSender {
@@ -495,7 +497,7 @@ public:
     static constexpr std::int32_t kMinRepeat = 1;
     static constexpr std::int32_t kMaxRepeat = 99;
 
-    void onValueTaken(const PARI::CParameterRef& parameter) override;
+    void onTextNotification5(float value) override;
     // The count a typed number asks for.
     static std::int32_t repeatCount(double typed);
 };

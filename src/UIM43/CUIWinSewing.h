@@ -786,7 +786,7 @@ private:
     UIF::CUIFPanel* buildTutorialCard(CTreeBuilder& builder);
     UIF::CUIFCardDeck* buildMainDeck(CTreeBuilder& builder);
     UIF::CUIFPanel* buildMainSewingScreen(CTreeBuilder& builder);
-    UIF::CUIFPanel* functionPage(CTreeBuilder& builder);
+    UIF::CUIFPanel* functionPage(CTreeBuilder& builder, UIF::CUIFWidget* body);
     UIF::CUIFCardDeck* memoryViewDeck(CTreeBuilder& builder);
     UIF::CUIFCardDeck* stitchTypeDeck(CTreeBuilder& builder);
     // The screen faders of a full screen: in from 800 pixels right, and the
@@ -815,7 +815,8 @@ private:
                                                  UIF::IUIFActionCB* leave);
     void releaseMemoryStandIns();
     void releaseSelectionStandIns();
-    void framePage(CTreeBuilder& builder, UIF::CUIFPanel* page, const SIDialogPage& row);
+    // The frame pieces of a page in its row's order, `body` in its place.
+    void framePage(CTreeBuilder& builder, UIF::CUIFPanel* page, const SIDialogPage& row, UIF::CUIFWidget* body);
     static UIF::CUIFPanel* changedMark();
     // A button at `place` whose click selects the right-hand deck's card 0.
     UIF::CUIFActionButton* iDialogCloser(CTreeBuilder& builder, const SPlace& place, CTreeBuilder::Look look,

@@ -1,6 +1,10 @@
-// The pattern i-dialog of the main sewing screen: card 1 of the right-hand deck with its outer deck, the page deck of eight pages, the frame the pages share, and the openers the middle panel's buttons use.
+// The pattern i-dialog of the main sewing screen: card 1 of the right-hand deck with its outer deck, the page deck of eight pages with their bodies, the frame the pages share, and the openers the middle panel's buttons use.
 #include "UIM43/CUIWinSewing.h"
 
+#include "UIM43/CSewIDialogFunctionPage.h"
+#include "UIM43/CSewIDialogKeypads.h"
+#include "UIM43/CSewIDialogParts.h"
+#include "UIM43/CSewIDialogValuePages.h"
 #include "UIM43/CTreeBuilder.h"
 #include "UIM43/CUISewModelAttributesChangedModernStyle.h"
 #include "UIM43/MsgBoxLooks.h"
@@ -32,7 +36,6 @@ struct CUIWinSewing::SIDialogPage {
     CUIWinSewing::SPlace back;
     CTreeBuilder::Look backLook;
     CUIWinSewing::SPlace close;
-    CUIWinSewing::SPlace body;
 };
 
 namespace {
@@ -47,8 +50,10 @@ constexpr std::int32_t kSlideMs = 400;
 // A page's breadcrumb icon slides in from 64 pixels left.
 constexpr std::int32_t kIconSlide = -64;
 constexpr std::int32_t kIconSlideMs = 500;
-// The page that returns the i-dialog to page 0 when it is left.
-constexpr std::int32_t kWholeCombinationPage = 6;
+// The page that sets the balance page flag while shown, and the one that
+// returns the i-dialog to page 0 when it is left.
+constexpr std::int32_t kBalancePageIndex = CSewIDialogParts::kBalancePage;
+constexpr std::int32_t kWholeCombinationPageIndex = CSewIDialogParts::kWholeCombinationPage;
 
 using SPlace = CUIWinSewing::SPlace;
 using SPage = CUIWinSewing::SIDialogPage;
@@ -61,8 +66,7 @@ const SPage kFramedPages[] = {
      {54, 5, 36, 35},
      {8, 5, 40, 33},
      styleBACK,
-     {202, 3, 40, 39},
-     {9, 42, 227, 223}},
+     {202, 3, 40, 39}},
     {stylePANELIDIALOG_2,
      styleICONBREADCRUMBDARNINGLENGTH,
      false,
@@ -70,8 +74,7 @@ const SPage kFramedPages[] = {
      {53, 5, 49, 35},
      {9, 6, 46, 33},
      styleBACK,
-     {202, 3, 39, 39},
-     {16, 43, 218, 221}},
+     {202, 3, 39, 39}},
     {stylePANELIDIALOG_2,
      styleICONBREADCRUMBBUTTONHOLESLITADJUSTMENT,
      true,
@@ -79,8 +82,7 @@ const SPage kFramedPages[] = {
      {46, 2, 38, 36},
      {10, 1, 40, 33},
      styleBACK,
-     {202, 3, 39, 39},
-     {15, 45, 180, 210}},
+     {202, 3, 39, 39}},
     {stylePANELIDIALOGNORMAL,
      styleICONBREADCRUMBPATTERNEXTEND,
      true,
@@ -88,8 +90,7 @@ const SPage kFramedPages[] = {
      {46, 2, 38, 35},
      {9, 1, 40, 33},
      styleBACK,
-     {202, 3, 39, 39},
-     {13, 45, 221, 215}},
+     {202, 3, 39, 39}},
     {stylePANELIDIALOGNORMAL,
      styleICONBREADCRUMBCOMBINATIONSUBDIVIDER,
      true,
@@ -97,8 +98,7 @@ const SPage kFramedPages[] = {
      {46, 2, 38, 35},
      {8, 1, 40, 33},
      styleBACK,
-     {202, 3, 39, 39},
-     {11, 45, 173, 210}},
+     {202, 3, 39, 39}},
     {stylePANELIDIALOGNORMAL,
      styleICONBREADCRUMBSELECTALLNORMAL,
      true,
@@ -106,8 +106,7 @@ const SPage kFramedPages[] = {
      {47, 2, 36, 36},
      {6, 1, 38, 36},
      styleNormalFrameFlat,
-     {202, 3, 39, 39},
-     {9, 42, 228, 223}},
+     {202, 3, 39, 39}},
     {stylePANELIDIALOGNORMAL,
      styleICONBREADCRUMBPATTERNREPEAT,
      true,
@@ -115,8 +114,7 @@ const SPage kFramedPages[] = {
      {46, 2, 38, 35},
      {9, 1, 40, 33},
      styleBACK,
-     {202, 3, 44, 40},
-     {40, 43, 170, 222}},
+     {202, 3, 44, 40}},
 };
 
 UIF::CUIFPanel* panel(const SPlace& place, CTreeBuilder::Look look, bool container)
@@ -170,32 +168,57 @@ UIF::CUIFPanel* CUIWinSewing::patternIDialog(CTreeBuilder& builder)
     m_iDialogPages = CTreeBuilder::shape(new UIF::CUIFCardDeck(0, 0, kCardWidth, kCardHeight, m_models[kIDialogPage]),
                                          styleNormalFrameFlat, true);
     CTreeBuilder::rangeDeck(m_iDialogPages, kPages);
-    CTreeBuilder::attach(m_iDialogPages, functionPage(builder));
+    CSewIDialogParts parts(*this, builder);
+    CSewIDialogValuePages values(parts);
+    CSewIDialogKeypads keypads(parts);
+    CTreeBuilder::attach(m_iDialogPages, functionPage(builder, CSewIDialogFunctionPage(parts).body()));
+    UIF::CUIFWidget* const bodies[] = {
+        values.balanceBody(),    values.darningLengthBody(),     values.slitBody(),          values.patternExtendBody(),
+        values.subdividerBody(), keypads.wholeCombinationBody(), keypads.patternRepeatBody()};
     std::int32_t index = 1;
     for (const SPage& page : kFramedPages) {
         auto* pagePanel = panel(whole, page.look, true);
-        framePage(builder, pagePanel, page);
-        if (index == kWholeCombinationPage) {
+        UIF::CUIFWidget* const body = bodies[index - 1];
+        if (index == kWholeCombinationPageIndex) {
+            // While shown, every pattern of the combination counts as
+            // selected; leaving it returns the i-dialog to page 0.
+            UIF::CUIFValueModel* const all = parts.allPatternsSelected();
+            pagePanel->addShowAction(new UIF::CUIFActionSelectValue(all, 1.0f));
+            pagePanel->addHideAction(new UIF::CUIFActionSelectValue(all, 0.0f));
             UIF::CUIFDefaultValueModel* const pageModel = m_models[kIDialogPage];
             pagePanel->addHideAction(new UIF::CUIFActionSelectValue(pageModel, pageModel->minimum()));
+            auto* frames =
+                CTreeBuilder::shape(new UIF::CUIFCardDeck(0, 0, kCardWidth, kCardHeight), styleNormalFrameFlat, true);
+            CTreeBuilder::rangeDeck(frames, 1);
+            builder.selectCard(frames, CTreeBuilder::EWhen::kShow, frames, 0);
+            auto* frame = panel(whole, styleNormalFrameFlat, true);
+            framePage(builder, frame, page, body);
+            CTreeBuilder::attach(frames, frame);
+            CTreeBuilder::attach(pagePanel, frames);
+        } else {
+            if (index == kBalancePageIndex) {
+                UIF::CUIFDefaultValueModel* const balance = m_models[CUIWinSewing::kBalancePage];
+                pagePanel->addShowAction(new UIF::CUIFActionSelectValue(balance, 1.0f));
+                pagePanel->addHideAction(new UIF::CUIFActionSelectValue(balance, 0.0f));
+            }
+            framePage(builder, pagePanel, page, body);
         }
         CTreeBuilder::attach(m_iDialogPages, pagePanel);
         ++index;
     }
     CTreeBuilder::attach(pagesCard, m_iDialogPages);
     CTreeBuilder::attach(outer, pagesCard);
-    // The pattern-number keypad's card.
-    CTreeBuilder::attach(outer, panel(whole, stylePANELIDIALOGNORMAL, true));
+    CTreeBuilder::attach(outer, keypads.patternNumberCard(outer));
 
     CTreeBuilder::attach(card, outer);
     return card;
 }
 
-UIF::CUIFPanel* CUIWinSewing::functionPage(CTreeBuilder& builder)
+UIF::CUIFPanel* CUIWinSewing::functionPage(CTreeBuilder& builder, UIF::CUIFWidget* body)
 {
     auto* page = panel({0, 0, kCardWidth, kCardHeight}, stylePANELIDIALOGNORMAL, true);
     CTreeBuilder::attach(page, breadcrumbFirstDeck());
-    CTreeBuilder::attach(page, panel({9, 42, 227, 223}, styleNormalFrameFlat, true));
+    CTreeBuilder::attach(page, body);
     auto* close = iDialogCloser(builder, {202, 3, 39, 39}, styleBUTTONPANELCLOSE, nullptr);
     close->setStyle(0);
     CTreeBuilder::attach(page, close);
@@ -211,7 +234,7 @@ UIF::CUIFPanel* CUIWinSewing::changedMark()
         styleICONBREADCRUMBIDIALOGCHANGED, false);
 }
 
-void CUIWinSewing::framePage(CTreeBuilder& builder, UIF::CUIFPanel* page, const SPage& row)
+void CUIWinSewing::framePage(CTreeBuilder& builder, UIF::CUIFPanel* page, const SPage& row, UIF::CUIFWidget* body)
 {
     for (const char element : row.order) {
         switch (element) {
@@ -222,7 +245,7 @@ void CUIWinSewing::framePage(CTreeBuilder& builder, UIF::CUIFPanel* page, const 
             CTreeBuilder::attach(page, breadcrumbFirstDeck());
             break;
         case 'B':
-            CTreeBuilder::attach(page, panel(row.body, styleNormalFrameFlat, true));
+            CTreeBuilder::attach(page, body);
             break;
         case 'h': {
             auto* home =

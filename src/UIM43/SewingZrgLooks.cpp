@@ -24,11 +24,15 @@ const SLookAlias* aliases()
     static const SLookAlias kNames[] = {
         {"styleFrame1States026", &zrgLook("styleZrgSideBarThreadTensionButton")},
         {"styleFrame1States0", &zrgLook("styleZrgSideBarTensionIconDeck")},
+        {"styleFrame1States0_2", &zrgLook("styleZrgToggleBarValueLabel")},
+        {"styleFrame1States0_3", &zrgLook("styleZrgSmallValueMark")},
+        {"styleFrame1States02", &zrgLook("styleZrgSmallValueMarkSelected")},
+        {"styleFrame1States0_4", &zrgLook("styleZrgToggleBarValueLabelMedium")},
     };
     return kNames;
 }
 
-constexpr std::size_t kAliasCount = 2;
+constexpr std::size_t kAliasCount = 6;
 
 }  // namespace
 
@@ -45,6 +49,30 @@ void styleFrame1States026(UIF::CUIFWidget* widget)
 void styleFrame1States0(UIF::CUIFWidget* widget)
 {
     applyLook(widget, *aliases()[1].look);
+}
+
+}  // namespace UIM43
+
+namespace UIM43 {
+
+void styleFrame1States0_2(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, *aliases()[2].look);
+}
+
+void styleFrame1States0_3(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, *aliases()[3].look);
+}
+
+void styleFrame1States02(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, *aliases()[4].look);
+}
+
+void styleFrame1States0_4(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, *aliases()[5].look);
 }
 
 }  // namespace UIM43

@@ -19,5 +19,11 @@ std::span<const SLookAlias> sewingZrgLookNames();
 void styleFrame1States026(UIF::CUIFWidget* widget);
 // The tension icon deck: the model's text in grey.
 void styleFrame1States0(UIF::CUIFWidget* widget);
+// The pattern i-dialog's small value marks: the model's text in black,
+// small (`_2`) or medium (`_3`, `_4`); `02` only while selected.
+void styleFrame1States0_2(UIF::CUIFWidget* widget);
+void styleFrame1States0_3(UIF::CUIFWidget* widget);
+void styleFrame1States02(UIF::CUIFWidget* widget);
+void styleFrame1States0_4(UIF::CUIFWidget* widget);
 
 }  // namespace UIM43

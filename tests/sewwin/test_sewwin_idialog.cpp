@@ -5,12 +5,16 @@
 #include "support/CStateRecorder.h"
 
 #include "UIM43/CTreeBuilder.h"
+#include "UIM43/LookInspector.h"
 
 #include "UIF/CUIFActionButton.h"
 #include "UIF/CUIFActionSelectValue.h"
 #include "UIF/CUIFCardDeck.h"
+#include "UIF/CUIFGridPanel.h"
+#include "UIF/CUIFScrollablePanel.h"
 #include "UIF/CUIFValueModel.h"
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +22,43 @@ namespace sewwintest {
 namespace {
 
 using UIM43::CUIWinSewing;
+
+std::vector<std::string> transcribed(const char* file)
+{
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line[0] != '#') {
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+// The rows of one widget in the i-dialog's transcription: the
+// `occurrence`-th widget line at `depth` and the rows below it, brought to
+// depth 0.
+std::vector<std::string> block(const std::vector<std::string>& rows, std::size_t depth, int occurrence)
+{
+    const std::string indent(depth * 2, ' ');
+    std::vector<std::string> found;
+    int seen = -1;
+    for (const std::string& row : rows) {
+        const bool atDepth =
+            row.compare(0, indent.size(), indent) == 0 && row.size() > indent.size() && row[indent.size()] != ' ';
+        if (atDepth && row.compare(indent.size(), 6, "aspect") != 0) {
+            ++seen;
+        }
+        const bool within = row.compare(0, indent.size(), indent) == 0;
+        if (seen > occurrence || (!found.empty() && !within)) {
+            break;
+        }
+        if (seen == occurrence) {
+            found.push_back(row.substr(indent.size()));
+        }
+    }
+    return found;
+}
 
 class SewWinIDialog : public SewWinFixture {
 protected:
@@ -78,6 +119,14 @@ protected:
         pages()->selector()->setValue(pages()->selector()->minimum() + static_cast<float>(page));
         pump();
     }
+    // The panel that holds the shown page's frame pieces: the page panel,
+    // or on page 6 the card of its frame deck.
+    UIF::CUIFWidget* framed()
+    {
+        UIF::CUIFWidget* const page = pages()->currentCard()->widget();
+        auto* frames = dynamic_cast<UIF::CUIFCardDeck*>(childAt(page, 0));
+        return shownCard(pages()) == 6 && frames != nullptr ? frames->card(0)->widget() : page;
+    }
     std::string state()
     {
         return "right card " + std::to_string(shownCard(right())) + " open " +
@@ -110,7 +159,7 @@ TEST_F(SewWinIDialog, closingFromAnyPage_showsTheFirstCardOnlyAfterTheSlideOut_a
         EXPECT_EQ(openFlag(), 1.0f);
         UIF::CUIFWidget* const card = right()->card(1)->widget();
         EXPECT_EQ(card->getRect().left, 232 + 3);
-        auto* button = dynamic_cast<UIF::CUIFActionButton*>(childAt(pages()->currentCard()->widget(), row.index));
+        auto* button = dynamic_cast<UIF::CUIFActionButton*>(childAt(framed(), row.index));
         ASSERT_NE(button, nullptr);
 
         m_recorder.note(state());
@@ -143,7 +192,7 @@ TEST_F(SewWinIDialog, openers_theKeepingOneShowsTheLastPage_theResettingOnePageZ
         open(false);
         selectPage(row.closedOn);
         ASSERT_EQ(shownCard(pages()), row.closedOn);
-        UIF::CUIFWidget* const close = childAt(pages()->currentCard()->widget(), closes[row.closedOn]);
+        UIF::CUIFWidget* const close = childAt(framed(), closes[row.closedOn]);
         ASSERT_NE(dynamic_cast<UIF::CUIFActionButton*>(close), nullptr);
         tap(close->getRect());
         tick(10);
@@ -175,12 +224,31 @@ TEST_F(SewWinIDialog, outerDeck_showsThePagesAgainAtEveryShowing_homeButtonsSele
     for (int page = 1; page <= 7; ++page) {
         SCOPED_TRACE(page);
         selectPage(page);
-        auto* home = dynamic_cast<UIF::CUIFActionButton*>(childAt(pages()->currentCard()->widget(), homes[page - 1]));
+        auto* home = dynamic_cast<UIF::CUIFActionButton*>(childAt(framed(), homes[page - 1]));
         ASSERT_NE(home, nullptr);
         tap(home->getRect());
         EXPECT_EQ(shownCard(pages()), 0);
         EXPECT_EQ(shownCard(right()), 1);
     }
+}
+
+// Each page of the page deck and the pattern-number keypad card list the
+// rows transcribed for them; the function grid's cells lie in the grid's own
+// scrollable panel and list theirs.
+TEST_F(SewWinIDialog, eachPage_andTheGridsCells_matchTheirTranscribedRows)
+{
+    const std::vector<std::string> rows = transcribed(VXK_SEWWIN_IDIALOG_FILE);
+    // card > outer deck > pages card > page deck > pages: depth 4; the
+    // outer deck's second card: depth 2, its second row at that depth.
+    for (int page = 0; page < 8; ++page) {
+        SCOPED_TRACE(page);
+        EXPECT_EQ(UIM43::describeTree(pages()->card(static_cast<std::size_t>(page))->widget()), block(rows, 4, page));
+    }
+    EXPECT_EQ(UIM43::describeTree(outer()->card(1)->widget()), block(rows, 2, 1));
+    UIF::CUIFWidget* const scrollArea = childAt(childAt(childAt(childAt(pages()->card(0)->widget(), 1), 0), 0), 0);
+    auto* grid = dynamic_cast<UIF::CUIFGridPanel*>(childAt(scrollArea, 0));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(UIM43::describeTree(grid->scrollHost()), transcribed(VXK_SEWWIN_IDIALOG_GRID_FILE));
 }
 
 }  // namespace

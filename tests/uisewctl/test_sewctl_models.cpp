@@ -124,13 +124,11 @@ TEST_F(SewControlModels, repeatCount_isTruncated_andKeptWithinOneToNinetyNine)
     for (const auto& [typed, count] : cases) {
         EXPECT_EQ(CUICSewControl::CSelectPatternRepeatByNumberCB::repeatCount(typed), count) << typed;
     }
-    // What the number entry takes is requested as the pattern's repeat count.
+    // The number the entry reads as is requested as the pattern's repeat count.
     makeControl();
     for (const float typed : {0.0f, 150.0f, 42.7f}) {
         onControl([typed](CRecordingSewControl& /*control*/) {
-            PARI::CParameterRef value(new PARI::CParameter(param::SEW_PATTERN_OVERALL_LENGTH));
-            value->setFloat(typed);
-            CUICSewControl::CSelectPatternRepeatByNumberCB().onValueTaken(value);
+            CUICSewControl::CSelectPatternRepeatByNumberCB().onTextNotification5(typed);
         });
     }
     settle();
