@@ -302,6 +302,10 @@ TEST_F(SewWinMemory, stickSave_theStickCardSavesThroughTheStick_itsConfirmKeepsT
     EXPECT_STREQ(confirm->helpPage(), "w0315");
     ASSERT_EQ(confirm->clickActions().size(), 1u);
     EXPECT_NE(dynamic_cast<Stick::CAction*>(confirm->clickActions().front()), nullptr);
+    const PegRect r = confirm->getRect();
+    tap((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    tick(5);
+    EXPECT_EQ(shownCard(m_window->saveSourceDeck()), 1);
 }
 
 // Over the sewing screens' controller (built, not started: its events show

@@ -1,6 +1,8 @@
 // A headless 480 x 272 kit for one window's tree, with its screen area made but never entered (the window's own models stand in for the area's).
 #pragma once
 
+#include "MSGI/MessageDelivery.h"
+#include "OSSLinux/COSServiceMGR.h"
 #include "UIF/CUIFWidget.h"
 
 #include "kit/L32Screen.h"
@@ -17,6 +19,10 @@ template <typename Area, typename Window> class CWindowTreeFixture : public ::te
 protected:
     void SetUp() override
     {
+        // Messages a window sends count their references through the OS
+        // services; delivery is never switched on, so they wait in the
+        // pre-start queue until the tear-down drops them.
+        m_services = std::make_unique<OSSLinux::COSServiceMGR>();
         PegThing::setScreen(&m_screen);
         PegThing::setMessageQueue(&m_queue);
         m_presentation = std::make_unique<PegPresentationManager>(m_screen.getRect());
@@ -35,6 +41,8 @@ protected:
         PegThing::setMessageQueue(nullptr);
         PegThing::setScreen(nullptr);
         UIF::CUIFWidget::redrawDirtyRegion();
+        MSGI::resetMessageDelivery();
+        m_services.reset();
     }
     // Dispatches what is queued and answers how many draw requests (kit
     // message 14, and to whom the last went) and destroys (kit message 3)
@@ -69,6 +77,7 @@ protected:
         return count;
     }
 
+    std::unique_ptr<OSSLinux::COSServiceMGR> m_services;
     L32Screen m_screen{PegRect(0, 0, 479, 271)};
     PegMessageQueue m_queue;
     std::unique_ptr<PegPresentationManager> m_presentation;
