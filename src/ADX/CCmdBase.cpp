@@ -75,11 +75,24 @@ void CCmdBase::notifyDone(std::int32_t code)
         return;
     }
     if (code != 0) {
-        m_errorCode = code;
+        m_errorCode.store(code);
     }
     if (IAdxDoneCallback* callback = m_doneCallback.load()) {
         callback->commandDone(code == 0);
     }
+}
+
+void CCmdBase::abandon()
+{
+    m_abandoned.store(true);
+    m_doneCallback.store(nullptr);
+}
+
+std::string CCmdBase::getFailureReply() const
+{
+    std::string reply;
+    buildStatusReply(reply, false);
+    return reply;
 }
 
 void CCmdBase::buildStatusReply(std::string& reply, bool result) const
@@ -88,7 +101,7 @@ void CCmdBase::buildStatusReply(std::string& reply, bool result) const
     reply.reserve(56);
     const std::size_t value = beginRecord(reply, "Status");
     appendTextRecord(reply, "Result", result ? "true" : "false");
-    appendInt32Record(reply, "Message", m_errorCode);
+    appendInt32Record(reply, "Message", m_errorCode.load());
     patchRecordLength(reply, value);
 }
 
@@ -139,7 +152,7 @@ void CCmdBase::readArguments(CADXInputStream& input, std::int64_t payloadLength)
         return;
     }
     m_malformedArguments = true;
-    m_errorCode = kErrorMalformedArguments;
+    m_errorCode.store(kErrorMalformedArguments);
     TCSI::trace(TCSI::Channel::ADX, TCSI::kError, TCSI::kDefault,
                 "Data exchange command \"" + getName() + "\": its argument records run past its value");
     if (input.getCurrentPos() < end) {

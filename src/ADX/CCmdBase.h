@@ -63,11 +63,19 @@ public:
     // The first call only: 0 reports success, any other code is kept as the
     // error code and reports failure.
     virtual void notifyDone(std::int32_t code);
+    // The service gave the command up while its work may still go on (a
+    // message it sent was refused at the door): its completion is reported
+    // to nobody, and the service answers from `getFailureReply`, which reads
+    // nothing the command's own thread may still be writing.
+    void abandon();
+    bool isAbandoned() const { return m_abandoned.load(); }
+    // "Status" "false" with the error code, built apart from the reply member.
+    std::string getFailureReply() const;
 
     // Clears `reply` and writes "Status" with "Result" and "Message" (the error code).
     void buildStatusReply(std::string& reply, bool result) const;
-    void setErrorCode(std::int32_t code) { m_errorCode = code; }
-    std::int32_t getErrorCode() const { return m_errorCode; }
+    void setErrorCode(std::int32_t code) { m_errorCode.store(code); }
+    std::int32_t getErrorCode() const { return m_errorCode.load(); }
     void setService(CService* service) { m_service = service; }
     CService* getService() const { return m_service; }
     void setPayloadEndPos(std::int32_t position) { m_payloadEndPos = position; }
@@ -112,8 +120,10 @@ private:
     std::int32_t m_payloadEndPos{0};
     MMU::CRcPtr<CADXInputStream> m_inputStream;
     std::atomic<IAdxDoneCallback*> m_doneCallback{nullptr};
-    std::int32_t m_errorCode{0};
+    // Written by `notifyDone`, which may run on a storage device's thread.
+    std::atomic<std::int32_t> m_errorCode{0};
     std::atomic<bool> m_done{false};
+    std::atomic<bool> m_abandoned{false};
     bool m_malformedArguments{false};
     CService* m_service{nullptr};
 };

@@ -243,8 +243,9 @@ void CService::processCommand()
         started = command->execute();
     }
     if (refused.load()) {
-        // A later completion of its own must not count twice.
-        command->setDoneCallback(nullptr);
+        // A later completion of its own must not count twice, and the
+        // failure reply must not read what that completion writes.
+        command->abandon();
         post(new evADXCommandDone(false));
     } else if (!command->isAsynchronous() || !started) {
         post(new evADXCommandDone(started));
@@ -335,7 +336,8 @@ void CService::earlyCommand()
 void CService::commandExecutionError()
 {
     if (m_currentCommand != nullptr) {
-        m_proxy->sendReply(m_currentCommand->getReply());
+        m_proxy->sendReply(m_currentCommand->isAbandoned() ? m_currentCommand->getFailureReply()
+                                                           : m_currentCommand->getReply());
     }
     post(new evADXErrorRecovered());
 }

@@ -12,12 +12,17 @@
 #include "ADX/CCommandFactory.h"
 #include "ADX/CService.h"
 #include "ADX/ADXEvents.h"
+#include "MMU/CUntypedMemPool.h"
+#include "MSGI/CMsgRef.h"
+#include "MSGI/CMsgValue.h"
 #include "PARI/CMsgPARParameterChanged.h"
 #include "PARI/CParameter.h"
 #include "PARI/CVariant.h"
+#include "TCSI/COutsideDoor.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -66,6 +71,32 @@ public:
     }
 };
 
+// Sends a value message when it starts (through the door of the host's
+// commands), then runs the test's hook; completes when the test says so.
+class CSendingAsyncCommand final : public ADX::CCmdBase {
+public:
+    static inline std::function<void()> afterStart;
+
+    bool execute() override
+    {
+        MSGI::CMsgValue::CMsgValueSender sender;
+        sender.sendMsgValue("started", 1.0);
+        if (afterStart) {
+            afterStart();
+        }
+        return true;
+    }
+    bool isAsynchronous() const override { return true; }
+    std::string getName() const override { return "TestSendingAsync"; }
+    void notifyDone(std::int32_t code) override
+    {
+        if (code == 0) {
+            buildStatusReply(m_reply, true);
+        }
+        CCmdBase::notifyDone(code);
+    }
+};
+
 template <typename T>
 ADX::CCmdBase* create(const MMU::CRcPtr<ADX::CADXInputStream>& /*input*/, std::int64_t /*payloadLength*/,
                       const ADX::SCommandContext& /*context*/)
@@ -98,6 +129,7 @@ protected:
             factory.addCommand("TestSync", &create<CSyncCommand>);
             factory.addCommand("TestFail", &create<CFailingCommand>);
             factory.addCommand("TestAsync", &create<CAsyncCommand>);
+            factory.addCommand("TestSendingAsync", &create<CSendingAsyncCommand>);
         });
         m_port = m_protocol.port(4);
         ASSERT_NE(m_port, nullptr);
@@ -308,6 +340,44 @@ TEST_F(AdxService, aCommandCompletingAfterTheNextWasFetched_isNotAnswered)
     EXPECT_TRUE(sent().empty());
     EXPECT_TRUE(entered().empty());
     runOn(m_thread, [&] { abandoned.reset(); });
+}
+
+// A command whose message the door refuses is answered as failed, from a
+// reply of its own: the command's work may still go on on another thread (a
+// storage device answering), and what that completion writes is neither
+// sent with the failure nor afterwards. The completion here comes between
+// the refusal and the failure reply: the service's thread is held there.
+TEST_F(AdxService, aCommandWhoseMessageIsRefused_isAnsweredFalse_andItsLaterCompletionIsNoReply)
+{
+    startAndAcknowledge();
+    MMU::CUntypedMemPool& pool = MSGI::CMsgValue::getClassPool();
+    std::vector<MSGI::CMsgRef> held;
+    while (pool.getFreeCount() > TCSI::COutsideDoor::reserveOf(pool)) {
+        held.emplace_back(MSGI::CMsgValue::create(true));
+    }
+    OMOSEventFlag& reached = makeFlag();
+    OMOSEventFlag& release = makeFlag();
+    CSendingAsyncCommand::afterStart = [&] {
+        postTo(m_thread, [&] {
+            reached.signal();
+            release.wait();
+        });
+    };
+    m_port->hostSends(command("TestSendingAsync"));
+    reached.wait();
+    // The service's thread waits in the work posted behind the command's start.
+    ADX::CCmdBase* const current = m_service->getCurrentCommand();
+    ASSERT_NE(current, nullptr);
+    current->notifyDone(0);
+    release.signal();
+    settle();
+    CSendingAsyncCommand::afterStart = nullptr;
+    EXPECT_EQ(sent(), Lines{"Status { Result \"false\" Message 0 }"});
+    EXPECT_EQ(entered(),
+              (Lines{"FetchCommand", "ProcessCommand", "CommandExecutionError", "Running", "Online", "AcceptCommand"}));
+    held.clear();
+    hostSends(command("TestSync"));
+    EXPECT_EQ(sent(), Lines{kStatusTrue});
 }
 
 TEST_F(AdxService, aMessageDuringACommand_isReadAndDropped)
