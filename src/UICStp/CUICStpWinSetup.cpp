@@ -50,7 +50,13 @@ void CUICStpWinSetup::CModelNrOfPersonalSewingEntries::setAuxiliaryState(UIF::CU
 
 void CUICStpWinSetup::CModelNrOfPersonalSewingEntries::modelChanged()
 {
+    // The buttons on the count draw again when it changes, so that their
+    // enabled look follows the programs that are left.
+    const std::int32_t before = m_count;
     recount();
+    if (m_count != before) {
+        notifyObservers();
+    }
 }
 
 void CUICStpWinSetup::CModelNrOfPersonalSewingEntries::recount()

@@ -51,7 +51,8 @@ public:
 
     // How many combinations and personal sewing programs the user keeps:
     // enabled while there are any. Counted at the first draw and again
-    // whenever either catalog reports a change; never while drawing.
+    // whenever either catalog reports a change; never while drawing. A
+    // count that a catalog's change alters is told to the observers.
     class CModelNrOfPersonalSewingEntries : public UIF::CUIFValueModel, public UIF::CUIFModelCB {
     public:
         static constexpr std::int32_t kThumbnailId = 44;

@@ -97,6 +97,9 @@ class CUIFMaxValueModel : public CUIFDerivedValueModel {
 public:
     CUIFMaxValueModel(CUIFValueModel* src, float offset) : CUIFDerivedValueModel(src, nullptr), m_offset(offset) {}
 
+    // The model whose maximum it follows.
+    CUIFValueModel* source() const { return firstValue(); }
+
     float value() override;
     float maximum() override;
     float minimum() override;

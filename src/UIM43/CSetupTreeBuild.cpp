@@ -103,11 +103,6 @@ UIF::CUIFPanel* CSetupTreeBuild::buildSetupPagesCard()
     return pages;
 }
 
-UIF::CUIFPanel* CSetupTreeBuild::emptyPage()
-{
-    return panel(0, 0, kWidth, kHeight, styleOf("styleNormalFrameFlat"), true);
-}
-
 UIF::CUIFPanel* CSetupTreeBuild::homeButtonHolder()
 {
     auto* holder = panel(437, 3, 39, 39, styleOf("applyCentredTextStyle"), true);

@@ -91,8 +91,12 @@ public:
         const char* helpInLineLook;
     };
 
-    // One page of the service progress family (CSetupTreeServiceArea.cpp).
+    // One page of the service progress family (CSetupTreeServiceArea.cpp),
+    // one instruction page (CSetupTreeServicePages.cpp), one reset dialog
+    // (CSetupTreeReset.cpp).
     struct SProgress;
+    struct SInstruction;
+    struct SResetDialog;
 
     CSetupTreeBuild(CUIWinSetup& window, CTreeBuilder& builder) : m_window(window), m_builder(builder) {}
 
@@ -110,13 +114,12 @@ public:
     UIF::CUIFCardDeck* machineSettingsDeck() const { return m_machineSettingsDeck; }
     UIF::CUIFCardDeck* serviceDeck() const { return m_serviceDeck; }
     UIF::CUIFCardDeck* machineInfoDeck() const { return m_machineInfoDeck; }
+    UIF::CUIFCardDeck* resetDeck() const { return m_resetDeck; }
 
 private:
     // Frame (CSetupTreeBuild.cpp)
     UIF::CUIFCardDeck* buildModeDeck();
     UIF::CUIFPanel* buildSetupPagesCard();
-    // A page of a later area: an empty card that keeps the indices after it.
-    UIF::CUIFPanel* emptyPage();
     void wire();
 
     // Title bar
@@ -270,6 +273,22 @@ private:
     UIF::CUIFPanel* buildRestoreConfirmation();
     UIF::CUIFPanel* buildProgressPage(const SProgress& member);
     UIF::CUIFCardDeck* progressStateDeck(const SProgress& member);
+    // The buttonhole calibration and the three instruction pages of the
+    // service area (CSetupTreeServicePages.cpp).
+    // Cards 2 to 5 of `serviceDeck`, in card order.
+    void buildServicePages(UIF::CUIFCardDeck* serviceDeck);
+    UIF::CUIFPanel* buildButtonholeCalibrationPage();
+    UIF::CUIFCardDeck* calibrationResultDeck();
+    UIF::CUIFPanel* buildInstructionPage(const SInstruction& member);
+    // The reset area of the machine settings: its deck of the menu in the
+    // layout of the machine's components and the six confirmation dialogs
+    // (CSetupTreeReset.cpp).
+    enum class EResetLayout : std::uint8_t { kSewing, kEmbroidery, kFull };
+    UIF::CUIFPanel* buildResetArea();
+    UIF::CUIFPanel* buildResetMenu();
+    UIF::CUIFPanel* resetLayout(EResetLayout layout);
+    UIF::CUIFPanel* freeSpaceIndicator();
+    UIF::CUIFPanel* buildResetDialog(const SResetDialog& member);
     // The language page (CSetupTreeLanguage.cpp) and the customization page
     // (CSetupTreeCustomization.cpp): choice lists in scrolling panels.
     UIF::CUIFPanel* buildLanguageSelectionPage();
@@ -323,6 +342,7 @@ private:
     UIF::CUIFCardDeck* m_machineSettingsDeck{nullptr};
     UIF::CUIFCardDeck* m_serviceDeck{nullptr};
     UIF::CUIFCardDeck* m_machineInfoDeck{nullptr};
+    UIF::CUIFCardDeck* m_resetDeck{nullptr};
     // The trace log's list and its paging buttons, bound once the tree is
     // complete.
     UIF::CUIFList* m_logList{nullptr};

@@ -91,13 +91,8 @@ UIF::CUIFPanel* CSetupTreeBuild::buildMachineSettingsGroup()
     m_machineSettingsDeck =
         deck(0, 0, kWidth, kHeight, nullptr, styleOf("styleNormalFrameFlat"), kMachineSettingsCards);
     UIF::CUIFPanel* const cards[] = {
-        buildMachineSettingsMenu(),
-        buildLanguageSelectionPage(),
-        buildDisplayAndLightPage(),
-        buildMachineInfoGroup(),
-        buildServiceArea(),
-        // Reset comes later; an empty card keeps the indices.
-        emptyPage(),
+        buildMachineSettingsMenu(), buildLanguageSelectionPage(), buildDisplayAndLightPage(),
+        buildMachineInfoGroup(),    buildServiceArea(),           buildResetArea(),
         buildCalculatorPage(),
     };
     for (UIF::CUIFPanel* const card : cards) {

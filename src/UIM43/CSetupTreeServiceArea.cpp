@@ -212,11 +212,7 @@ UIF::CUIFPanel* CSetupTreeBuild::buildServiceArea()
     m_serviceDeck = deck(0, 0, kWidth, kHeight, nullptr, styleOf("styleNormalFrameFlat"), kServiceCards);
     CTreeBuilder::attach(m_serviceDeck, buildServiceMenu());
     CTreeBuilder::attach(m_serviceDeck, buildUpdatePage());
-    // The buttonhole calibration and the three instruction pages come with
-    // their issue; empty cards keep the indices.
-    for (std::int32_t card = kButtonholeCard; card <= kPackingCard; ++card) {
-        CTreeBuilder::attach(m_serviceDeck, emptyPage());
-    }
+    buildServicePages(m_serviceDeck);
     CTreeBuilder::attach(m_serviceDeck, buildProgressPage(kUploadSoftware));
     CTreeBuilder::attach(m_serviceDeck, buildProgressPage(kSaveUserSettings));
     CTreeBuilder::attach(m_serviceDeck, buildProgressPage(kRestoreUserSettings));

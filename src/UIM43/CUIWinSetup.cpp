@@ -43,6 +43,7 @@ void CUIWinSetup::createWindow(PegThing* parent)
     m_machineSettingsDeck = build.machineSettingsDeck();
     m_serviceDeck = build.serviceDeck();
     m_machineInfoDeck = build.machineInfoDeck();
+    m_resetDeck = build.resetDeck();
 
     m_root.hold(root);
     if (auto* parentWidget = UIF::CUIFWidget::asWidget(parent)) {
@@ -64,6 +65,7 @@ void CUIWinSetup::close()
     m_machineSettingsDeck = nullptr;
     m_serviceDeck = nullptr;
     m_machineInfoDeck = nullptr;
+    m_resetDeck = nullptr;
 }
 
 }  // namespace UIM43

@@ -63,6 +63,8 @@ public:
     UIF::CUIFCardDeck* serviceDeck() const { return m_serviceDeck; }
     // The machine-information group's deck (its menu and its three pages).
     UIF::CUIFCardDeck* machineInfoDeck() const { return m_machineInfoDeck; }
+    // The reset area's deck (its menu and the six dialogs it opens).
+    UIF::CUIFCardDeck* resetDeck() const { return m_resetDeck; }
 
 private:
     CUIWinRoot m_root;
@@ -77,6 +79,7 @@ private:
     UIF::CUIFCardDeck* m_machineSettingsDeck{nullptr};
     UIF::CUIFCardDeck* m_serviceDeck{nullptr};
     UIF::CUIFCardDeck* m_machineInfoDeck{nullptr};
+    UIF::CUIFCardDeck* m_resetDeck{nullptr};
 };
 
 }  // namespace UIM43

@@ -1,4 +1,4 @@
-// The setup window in the running program: the setup menu, its home button, the home screen's mode choice, the machine-settings menu, the sound page, the language page and the trace log's file as a host sees them on the channel-85 picture, on channels 1 and 5 and in the data directory.
+// The setup window in the running program: the setup menu, its home button, the home screen's mode choice, the machine-settings menu, the sound page, the language page, the trace log's file and the calculator as a host sees them on the channel-85 picture, on channels 1 and 5 and in the data directory.
 #include "HostLinkProgramTest.h"
 #include "MachineScreen.h"
 
@@ -236,6 +236,48 @@ TEST_F(SetupWindowProgram, theLanguagePage_andTheTraceLogsFileOnTheCard)
     // The shipped welcome text among the parameters.
     EXPECT_NE(written.find("\r\nVXK_WELCOME_TEXT: "), std::string::npos);
     EXPECT_NE(written.find("*** Params End ***\r\n"), std::string::npos);
+}
+
+// The host's taps are refused while the window thread still holds most of
+// the touch messages of earlier ones ("Host tap refused" on the console):
+// after the page opens it draws for a while, so the test waits for each key's
+// display before the next tap. The operator shows nothing new; the digit
+// after it tells that it came.
+TEST_F(SetupWindowProgram, theCalculatorOpenedByItsButton_takesEveryKeyFromTheFirstOn)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({5, 6, 85});
+    ASSERT_NE(host, nullptr);
+    CMachineScreen screen(*host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
+    ASSERT_TRUE(subscribe(*host, "CMsgMACChangeSystemMode"));
+    ASSERT_TRUE(changeMode(*host, 3, 1));
+    EXPECT_EQ(modeRequests(*host, 2), (std::vector<std::string>{"3,1", "3,1"}));
+    ASSERT_TRUE(settledOn(screen, *host, "setup_menu.png"));
+    ASSERT_TRUE(screen.tap(6 + 311 + 72, 42 + 114 + 51));
+    EXPECT_EQ(modeRequests(*host, 1), std::vector<std::string>{"3,1"});
+    ASSERT_TRUE(settledOn(screen, *host, "setup_machine_settings_menu.png"));
+    // The calculator button at (311, 114) of the menu's grid; the page asks
+    // for no mode.
+    ASSERT_TRUE(screen.tap(6 + 311 + 72, 42 + 114 + 51));
+    // The display's rows: the keys below it stay as they are.
+    constexpr int kDisplayRows = 50;
+    const struct {
+        int x;
+        int y;
+        const char* shown;
+    } keys[] = {{162, 198, "setup_calculator_1.png"}, {212, 198, "setup_calculator_12.png"}, {316, 156, nullptr},
+                {262, 198, "setup_calculator_3.png"}, {187, 240, "setup_calculator_30.png"}, {316, 214, nullptr}};
+    for (const auto& key : keys) {
+        ASSERT_TRUE(screen.tap(key.x, key.y));
+        if (key.shown != nullptr) {
+            ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, key.shown, kDisplayRows));
+        }
+    }
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "setup_calculator_42.png"));
+    EXPECT_EQ(modeRequests(*host, 1), std::vector<std::string>{});
+    for (const std::string& line : m_link.run().lines()) {
+        EXPECT_EQ(line.find("Host tap refused"), std::string::npos) << line;
+    }
 }
 
 }  // namespace

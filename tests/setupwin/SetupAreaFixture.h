@@ -16,9 +16,12 @@
 #include "UICUtil/CUIModelText.h"
 #include "UICUtil/CUIModelTextures.h"
 #include "UICUtil/CUIModelThemes.h"
+#include "UICUtil/CUIStorageDeviceCatalog.h"
+#include "UICUtil/CUIStorageDeviceCatalogModels.h"
 #include "UICUtil/CUITraceLog.h"
 #include "UIF/CUIFCardDeck.h"
 #include "UIF/CUIFClickable.h"
+#include "UIF/CUIFDerivedModels.h"
 #include "UIF/CUIFPanel.h"
 #include "UIF/CUIFValueButton.h"
 #include "UIF/IUIFTextProvider.h"
@@ -183,8 +186,11 @@ protected:
     // reference-point calibration, " detected hoop" for the hoop the module
     // reported, " start/stop" and " test state" for the production-test
     // link's models, " languages", " themes", " textures", " trace log",
-    // " debug mode" and " calculator text" for those models, and " fixed
-    // <value>" for a button writing a fixed value.
+    // " debug mode" and " calculator text" for those models, " personal
+    // programs" for the count of the user's sewing programs, " entries
+    // MyDesign" and " entries EBY_PC_CARD" for a count of a design catalog's
+    // entries, " free space MyDesign" for that catalog's free space, and
+    // " fixed <value>" for a button writing a fixed value.
     Lines pageLines(PegThing* root)
     {
         Lines lines = widgetLines(root);
@@ -196,8 +202,20 @@ protected:
         }
         return lines;
     }
-    static std::string bindingOf(UIF::CUIFPresentationModel* model)
+    std::string bindingOf(UIF::CUIFPresentationModel* model)
     {
+        UICUtil::CUIStorageDeviceCatalog* const myDesigns = window().getCatalogMyDesign();
+        if (auto* entries = dynamic_cast<UIF::CUIFMaxValueModel*>(model)) {
+            return entries->source() == myDesigns                        ? " entries MyDesign"
+                   : entries->source() == window().getCatalogEbyPcCard() ? " entries EBY_PC_CARD"
+                                                                         : " entries ?";
+        }
+        if (dynamic_cast<UICStp::CUICStpWinSetup::CModelNrOfPersonalSewingEntries*>(model) != nullptr) {
+            return " personal programs";
+        }
+        if (myDesigns != nullptr && model != nullptr && model == myDesigns->getModelDeviceFreeSpacePercentage("")) {
+            return " free space MyDesign";
+        }
         if (auto* adapter = dynamic_cast<UICI::CUIParamAdapter*>(model)) {
             return " param " + std::to_string(adapter->parameterId());
         }
@@ -236,7 +254,7 @@ protected:
         }
         return "";
     }
-    static void bound(PegThing* thing, Lines& bindings)
+    void bound(PegThing* thing, Lines& bindings)
     {
         std::string binding;
         if (auto* widget = UIF::CUIFWidget::asWidget(thing)) {

@@ -1,8 +1,9 @@
-// The settings areas' pages drawn over the built data directory's pictures and fonts, against reference pictures in ref/: the sewing menu, the thread-tension dial, the pattern end's three selector cards, the thread monitor, the embroidery menu, the machine-settings menu, the sound page and the display-and-light page.
+// The settings areas' pages drawn over the built data directory's pictures and fonts, against reference pictures in ref/: the sewing menu, the thread-tension dial, the pattern end's three selector cards, the thread monitor, the embroidery menu, the machine-settings menu, the sound page, the display-and-light page, the buttonhole calibration page, the reset menu and a reset dialog.
 #include "SetupParams.h"
 #include "SetupWinFixture.h"
 #include "WelcomeFixture.h"
 
+#include "SRCI/CMsgSRCTestResponse.h"
 #include "UIF/CUIFCardDeck.h"
 #include "UIM43/CUISubAppSetup.h"
 #include "UIM43/CUIWinSetup.h"
@@ -35,6 +36,9 @@ protected:
         m_store->define(75, EKind::kLong, 80.0f, 10.0f, 100.0f);
         m_store->define(321, EKind::kLong, 80.0f, 10.0f, 100.0f);
         m_store->define(322, EKind::kBool, 1.0f, 0.0f, 1.0f);
+        // The buttonhole sensor's sensitivities.
+        m_store->define(268, EKind::kLong, 118.0f, 0.0f, 1000.0f);
+        m_store->define(269, EKind::kLong, 97.0f, 0.0f, 1000.0f);
         settle();
     }
     void TearDown() override
@@ -160,6 +164,35 @@ TEST_F(SetupAreaScreens, theDisplayAndLightPage_lightOffAndOn)
         publish(322, card.light);
         EXPECT_TRUE(expectScreen(card.picture)) << card.picture;
     }
+}
+
+// The calibration's answers, as the length-measurement component sends them.
+class CCalibration : public SRCI::CMsgSRCTestResponse::CMsgSRCTestResponseSender {};
+
+TEST_F(SetupAreaScreens, theButtonholeCalibrationPage_emptyThenDone)
+{
+    show({}, 6, 4);
+    runOn(m_thread, [&] { window().serviceDeck()->selector()->setValue(2.0f); });
+    pump();
+    rest();
+    EXPECT_TRUE(expectScreen("setup_buttonhole_calibration.png"));
+    auto calibration = makeOn<CCalibration>(m_peerThread);
+    runOn(m_peerThread, [&] { calibration->sendMsgSRCTestResponse(3); });
+    destroyOn(m_peerThread, calibration);
+    settle();
+    pump();
+    rest();
+    EXPECT_TRUE(expectScreen("setup_buttonhole_calibration_done.png"));
+}
+
+TEST_F(SetupAreaScreens, theResetMenu_withBothComponents_andTheSewingResetsDialog)
+{
+    show({"EBY", "SWC"}, 6, 5);
+    EXPECT_TRUE(expectScreen("setup_reset_menu.png"));
+    runOn(m_thread, [&] { window().resetDeck()->selector()->setValue(4.0f); });
+    pump();
+    rest();
+    EXPECT_TRUE(expectScreen("setup_reset_dialog.png"));
 }
 
 }  // namespace

@@ -58,8 +58,9 @@ TEST_F(SetupWindowCalculator, keySequences_leaveTheDisplayTheCalculatorGives)
         const char* keys;
         const char* shown;
     } cases[] = {
-        {"", "0"},
+        // The first key after the page opened, with no clear before it.
         {"7", "7"},
+        {"", "0"},
         {"12", "12"},
         {"1/3=", "0.33"},
         {"1/3=*3=", "0.99"},

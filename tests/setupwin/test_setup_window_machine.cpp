@@ -271,8 +271,7 @@ TEST_F(SetupWindowMachine, theListerWritesTheMachineSettingsPages_rowByRowAsTheT
         EXPECT_EQ(pageLines(machineDeck()->card(static_cast<std::size_t>(page.card))->widget()), trees.at(page.name))
             << page.name;
     }
-    // The group: a flat panel holding the deck of seven cards, those of
-    // later pages (service, reset) empty.
+    // The group: a flat panel holding the deck of seven cards.
     const Lines group = widgetLines(window().pageDeck()->card(6)->widget());
     ASSERT_GE(group.size(), 2u);
     EXPECT_EQ(group[0],
@@ -280,12 +279,6 @@ TEST_F(SetupWindowMachine, theListerWritesTheMachineSettingsPages_rowByRowAsTheT
     EXPECT_EQ(group[1],
               "  CUIFCardDeck (0,0,480,272) look styleNormalFrameFlat name - help - value 0 0x8000 id 0 "
               "style 0x0000 deck mode 0 cards 7");
-    for (const std::size_t empty : {5u}) {
-        EXPECT_EQ(widgetLines(machineDeck()->card(empty)->widget()),
-                  (Lines{"CUIFPanel (0,0,480,272) look styleNormalFrameFlat name - help - value 0 0x8000 id 0 style "
-                         "0x0000"}))
-            << empty;
-    }
 }
 
 }  // namespace

@@ -478,8 +478,16 @@ TEST_F(SetupWindowService, theListerWritesTheServicePages_rowByRowAsTheTablesGiv
     const struct {
         const char* name;
         int card;
-    } pages[] = {{"service menu", 0},       {"update page", 1},           {"upload software", 6},
-                 {"save user settings", 7}, {"restore user settings", 8}, {"restore confirmation", 9}};
+    } pages[] = {{"service menu", 0},
+                 {"update page", 1},
+                 {"buttonhole calibration", 2},
+                 {"cleaning", 3},
+                 {"oiling", 4},
+                 {"packing position", 5},
+                 {"upload software", 6},
+                 {"save user settings", 7},
+                 {"restore user settings", 8},
+                 {"restore confirmation", 9}};
     for (const auto& page : pages) {
         ASSERT_TRUE(trees.contains(page.name)) << page.name;
         EXPECT_EQ(pageLines(serviceDeck()->card(static_cast<std::size_t>(page.card))->widget()), trees.at(page.name))

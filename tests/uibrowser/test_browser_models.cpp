@@ -3,6 +3,7 @@
 // actions.
 #include "BrowserFixture.h"
 
+#include "UICStp/CUICStpWinSetup.h"
 #include "UICUtil/CUIStorageDeviceCatalogModels.h"
 #include "UIF/IUIFTextProvider.h"
 
@@ -419,6 +420,41 @@ TEST_F(BrowserModels, deleteAllAction_deletesTheEntriesOfTheFolder)
     }
     EXPECT_EQ(deletions, (Lines{"Enter deleteAllEntries", "device deleteEntry b", "device deleteEntry a"}));
     EXPECT_EQ(listed(), Lines{});
+}
+
+// The setup window's count of the user's programs over the personal
+// folder's browser: its buttons hear of every change of the count, and only
+// then.
+TEST_F(BrowserModels, personalProgramsCount_followsTheBrowsersEntries_andTellsItsObserversOfEveryChange)
+{
+    open({entry("a"), entry("b")});
+    using CCount = UICStp::CUICStpWinSetup::CModelNrOfPersonalSewingEntries;
+    CCountingObserver observer;
+    CCount* count = nullptr;
+    onUi([&](Browser& browser) {
+        count = new CCount(nullptr, &browser);
+        count->retain();
+        count->addObserver(&observer);
+        // The first draw counts.
+        count->setAuxiliaryState(nullptr);
+        EXPECT_EQ(count->value(), 2.0f);
+        EXPECT_TRUE(count->isEnabled());
+        // A change that leaves the count: nothing to draw again.
+        browser.refresh();
+        EXPECT_EQ(observer.calls, 0);
+        Browser::CActionDeleteAllEntries* action = browser.createActionDeleteAllEntries();
+        action->retain();
+        action->run(0.0f);
+        action->release();
+    });
+    settle();
+    onUi([&](Browser& /*browser*/) {
+        EXPECT_EQ(count->value(), 0.0f);
+        EXPECT_FALSE(count->isEnabled());
+        EXPECT_GE(observer.calls, 1);
+        count->removeObserver(&observer);
+        count->release();
+    });
 }
 
 TEST_F(BrowserModels, openDeviceWithoutAName_isRefusedWithAnAssertion)
