@@ -350,34 +350,62 @@ TEST_F(ZrgViews, viewsTwoThreeThenZero_eachSlidesTheLeftViewOutBeforeTheNextSlid
     EXPECT_EQ(requests.front().rfind("215=", 0), 0u) << requests.front();
 }
 
-TEST_F(ZrgViews, aHelpPage_scrollsByTheEncoders_theSecondTwiceAsFar)
+TEST_F(ZrgViews, aHelpPage_scrollsByTheEncoders_theSecondTwiceAsFar_andOnlyAsFarAsThePageReaches)
 {
-    // The help page of view 2 or 5, in its holder after the close key.
-    const auto scrollOf = [&](int view) {
-        UIF::CUIFValueModel* scroll = nullptr;
+    // The help page of view 2, 3 or 5, in its holder after the close key.
+    const auto pageOf = [&](int view) {
+        UIF::CUIFHTMLPanel* page = nullptr;
         runOn(m_thread, [&] {
             PegThing* const holder = moving(view)->getFirstChild()->getNext();
-            scroll = dynamic_cast<UIF::CUIFPanel*>(holder->getFirstChild())->scrollModel();
+            page = dynamic_cast<UIF::CUIFHTMLPanel*>(holder->getFirstChild());
         });
-        return scroll;
+        return page;
     };
-    select(views(), 2);
-    ticks(kSlideTicks);
-    UIF::CUIFValueModel* const scroll = scrollOf(2);
-    float first = 0.0f;
-    float second = 0.0f;
-    ASSERT_NE(scroll, nullptr);
-    // "t303.htm" is taller than its holder.
-    ASSERT_GT(scroll->maximum(), 120.0f);
-    turn(1, 1);
-    runOn(m_thread, [&] {
-        first = scroll->value();
-        scroll->setValue(0.0f);
-    });
-    turn(2, 1);
-    runOn(m_thread, [&] { second = scroll->value(); });
-    EXPECT_GT(first, 0.0f);
-    EXPECT_EQ(second, 2.0f * first);
+    constexpr int kHolderHeight = 254;
+    struct SRow {
+        int view;
+        const char* page;
+        bool scrolls;
+    };
+    for (const SRow row : {SRow{2, "t303.htm", true}, SRow{3, "t155.htm", false}, SRow{5, "t156.htm", false}}) {
+        select(views(), row.view);
+        ticks(2 * kSlideTicks);
+        UIF::CUIFHTMLPanel* const page = pageOf(row.view);
+        ASSERT_NE(page, nullptr) << row.page;
+        float maximum = 0.0f;
+        int height = 0;
+        int right = 0;
+        float first = 0.0f;
+        float second = 0.0f;
+        runOn(m_thread, [&] {
+            EXPECT_EQ(page->pageName(), row.page);
+            ASSERT_NE(page->rootItem(), nullptr) << row.page;
+            maximum = page->scrollModel()->maximum();
+            height = page->height();
+            right = page->rootItem()->x() + page->rootItem()->width();
+            // The encoders' steps: the second goes twice as far a detent.
+            auto* map = dynamic_cast<UICUtil::CUIManualIncrementEncoder::CMIEMapAction*>(m_app->mieMapAction());
+            first = map->findEncoder(1)->topItem()->factor();
+            second = map->findEncoder(2)->topItem()->factor();
+        });
+        // Laid out once for the holder's width, however often the slide moved it.
+        EXPECT_LE(right - page->getRect().left, 358) << row.page;
+        EXPECT_EQ(row.scrolls, height > kHolderHeight) << row.page << " " << height;
+        if (row.scrolls) {
+            EXPECT_EQ(maximum, static_cast<float>(height - kHolderHeight)) << row.page;
+        }
+        EXPECT_GT(first, 0.0f);
+        EXPECT_EQ(second, 2.0f * first);
+        // A turn moves a tall page up, no further than its end; a page that fits stays.
+        int top = 0;
+        runOn(m_thread, [&] { top = page->getRect().top; });
+        turn(1, 1);
+        runOn(m_thread, [&] {
+            const float scrolled = row.scrolls ? std::min(maximum, first) : 0.0f;
+            EXPECT_EQ(page->getRect().top, top - static_cast<int>(scrolled)) << row.page;
+            page->scrollModel()->setValue(0.0f);
+        });
+    }
 }
 
 // A list's items: whether each shows an entry, and which is selected.
