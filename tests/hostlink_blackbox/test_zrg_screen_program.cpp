@@ -69,6 +69,13 @@ protected:
             }
         }
     }
+    // An encoder turn of `delta` detents, four to the turn.
+    static bool turnEncoder(hostlink::CHostLinkClient& host, int encoder, int delta)
+    {
+        return inject(host, "CMsgMIEEncoderValueChanged",
+                      "<EncoderCode>" + std::to_string(encoder) + " </EncoderCode><Delta>" + std::to_string(delta) +
+                          " </Delta><TicksPerRotation>4 </TicksPerRotation>");
+    }
     static std::string field(const std::string& text, const std::string& name)
     {
         std::smatch match;
@@ -143,10 +150,12 @@ TEST_F(ZrgScreenProgram, theModeSwitch_asksForFreeHandSewing_andTurnsOnlyWithThe
 }
 
 // The side bar's presser-foot pressure entry (laid out second from the top while the program publishes no thread
-// tension) opens the pressure view.
+// tension) opens the pressure view; its close key (389, 3, 39, 39 on the content panel at x 48) returns the main
+// view.
 constexpr int kPressureEntryX = 27, kPressureEntryY = 95;
+constexpr int kViewCloseX = 48 + 389 + 19, kViewCloseY = 3 + 19;
 
-TEST_F(ZrgScreenProgram, theSideBarsPressureEntry_slidesItsViewIn)
+TEST_F(ZrgScreenProgram, thePressureView_showsItsHelpPage_theEncodersScrollItToItsEnd_andItsCloseKeyReturns)
 {
     std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({5, 6, 85});
     ASSERT_NE(host, nullptr);
@@ -155,22 +164,17 @@ TEST_F(ZrgScreenProgram, theSideBarsPressureEntry_slidesItsViewIn)
     ASSERT_TRUE(attach(*host, true));
     ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_window.png"));
     ASSERT_TRUE(screen.tap(kPressureEntryX, kPressureEntryY));
-    // The main view goes and the view comes to rest: two pictures in a row
-    // are equal and differ from the main view.
-    const std::optional<PegPicture> mainView = pegReadPictureFile(std::string(VXK_PROGRAM_REF_DIR) + "/zrg_window.png");
-    ASSERT_TRUE(mainView.has_value());
-    bool shown = false;
-    std::string previous;
-    for (int attempt = 0; attempt < 100 && !shown; ++attempt) {
-        const std::optional<hostlink::SSnapshot> shot = screen.snapshot();
-        if (!shot.has_value()) {
-            continue;
-        }
-        shown = shot->pixels == previous &&
-                CMachineScreen::firstDifferentRow(*shot, *mainView, CMachineScreen::kHeight) >= 0;
-        previous = shot->pixels;
-    }
-    EXPECT_TRUE(shown);
+    // The main view's right-hand deck slides out, then the view slides in: a
+    // tap lands on the close key once the view is at its place.
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_pressure_view.png"));
+    // Encoder 1 a detent: the page moves 160 pixels up; encoder 2 far on:
+    // the page's last line at the holder's bottom, and no further.
+    ASSERT_TRUE(turnEncoder(*host, 1, 1));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_pressure_view_scrolled.png"));
+    ASSERT_TRUE(turnEncoder(*host, 2, 40));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_pressure_view_end.png"));
+    ASSERT_TRUE(screen.tap(kViewCloseX, kViewCloseY));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_window.png"));
 }
 
 }  // namespace
