@@ -69,6 +69,26 @@ protected:
             }
         }
     }
+    // A host's broadcast of text parameter `id` (`values` one: a text;
+    // several: a list), as the owner of a parameter announces it.
+    static bool publishTexts(hostlink::CHostLinkClient& host, int id, const std::vector<std::string>& values, bool list)
+    {
+        std::string text;
+        for (const std::string& value : values) {
+            text += (text.empty() ? "\"" : " \"") + value + "\"";
+        }
+        const std::string type = list ? "7" : "4";
+        const auto variant = [&](const std::string& tag, const std::string& value, std::size_t size) {
+            return "<" + tag + " TYPE=\"VARIANT\"><VARIANT_TYPE>" + type + " </VARIANT_TYPE><VARIANT_VALUE" +
+                   (list ? " SIZE=\"" + std::to_string(size) + "\"" : std::string()) + ">" + value +
+                   "</VARIANT_VALUE></" + tag + ">";
+        };
+        const std::string none = list ? "" : "\"\"";
+        return inject(host, "CMsgPARParameterChanged",
+                      "<Parameter TYPE=\"Parameter\"><PARAM_ID>" + std::to_string(id) + " </PARAM_ID>" +
+                          variant("MIN_VALUE", none, 0) + variant("VALUE", text, values.size()) +
+                          variant("MAX_VALUE", none, 0) + "</Parameter>");
+    }
     // An encoder turn of `delta` detents, four to the turn.
     static bool turnEncoder(hostlink::CHostLinkClient& host, int encoder, int delta)
     {
@@ -175,6 +195,46 @@ TEST_F(ZrgScreenProgram, thePressureView_showsItsHelpPage_theEncodersScrollItToI
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_pressure_view_end.png"));
     ASSERT_TRUE(screen.tap(kViewCloseX, kViewCloseY));
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_window.png"));
+}
+
+// View 4 while a host publishes the needles and plates (the shipped data has no owner of them): the side bar's needle
+// entry (fourth from the top) opens it, "W5035" (349, 50, 61, 64) its needle-type page, whose back area (0, 8, 51, 29)
+// and close key (378, 3, 39, 39) each have the settings saved as they leave it.
+constexpr int kNeedleEntryX = 27, kNeedleEntryY = 180;
+constexpr int kNeedleTypesX = 48 + 349 + 30, kNeedleTypesY = 50 + 32;
+constexpr int kTypesBackX = 48 + 25, kTypesBackY = 8 + 14;
+constexpr int kTypesCloseX = 48 + 378 + 19, kTypesCloseY = 3 + 19;
+
+TEST_F(ZrgScreenProgram, theNeedleTypePage_leftByItsBackAreaOrItsCloseKey_hasTheSettingsSavedEachTime)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({5, 6, 85});
+    ASSERT_NE(host, nullptr);
+    CMachineScreen screen(*host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
+    ASSERT_TRUE(subscribe(*host, "CMsgPARSaveParameterSettings"));
+    ASSERT_TRUE(attach(*host, true));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_window.png"));
+    ASSERT_TRUE(publishTexts(*host, 533, {"80", "90", "100"}, true));
+    ASSERT_TRUE(publishTexts(*host, 534, {"90"}, false));
+    ASSERT_TRUE(publishTexts(*host, 211, {"ZZ90", "ZZ0", "CUT"}, true));
+    ASSERT_TRUE(publishTexts(*host, 525, {"ZZ0"}, false));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_window_needle.png"));
+
+    ASSERT_TRUE(screen.tap(kNeedleEntryX, kNeedleEntryY));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_needle_view.png"));
+    ASSERT_TRUE(screen.tap(kNeedleTypesX, kNeedleTypesY));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_needle_type_page.png"));
+    ASSERT_TRUE(screen.tap(kTypesBackX, kTypesBackY));
+    EXPECT_EQ(awaitForwarded(*host, "CMsgPARSaveParameterSettings"), "");
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_needle_view.png"));
+
+    // A second visit, left by the close key: the main view, and again one save.
+    ASSERT_TRUE(screen.tap(kNeedleTypesX, kNeedleTypesY));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_needle_type_page.png"));
+    ASSERT_TRUE(screen.tap(kTypesCloseX, kTypesCloseY));
+    EXPECT_EQ(awaitForwarded(*host, "CMsgPARSaveParameterSettings"), "");
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_window_needle.png"));
+    EXPECT_TRUE(m_forwarded.empty());
 }
 
 }  // namespace
