@@ -19,6 +19,7 @@
 #include "UICUtil/CUIManualIncrementEncoderItems.h"
 #include "UICUtil/CUIModelIsPunchToolActive.h"
 #include "UICUtil/CUIModelVectorParam.h"
+#include "UIF/CUIFActionButton.h"
 #include "UIF/CUIFActionSelectValue.h"
 #include "UIF/CUIFFader.h"
 #include "UIF/CUIFHTMLPanel.h"
@@ -663,6 +664,90 @@ TEST_F(ZrgViews, theViewsCloseKeys_andTheTabOverTheSideBar_returnToTheMainView)
         tap(row.x, row.y);
         EXPECT_EQ(shownOn(views()), 0) << row.view << " at " << row.x << "," << row.y;
     }
+}
+
+// The wiring as the user meets it: a button of the shown view, found by
+// its place on its parent, clicked; the view and page shown after the slides.
+TEST_F(ZrgViews, theWiring_sideBarEntriesSelectTheSameViewFromEveryView_closeKeysAndTabsTheMainView_pageKeysTheirPage)
+{
+    struct SRow {
+        const char* what;
+        int from;
+        int x, y, width, height;
+        int view;
+    };
+    const std::vector<SRow> rows = {
+        {"needle entry from the feed-dog view", 3, 0, 134, 54, 50, 4},
+        {"bobbin entry while its view is shown", 5, 0, 0, 48, 44, 5},
+        {"pressure entry from the tension view", 1, 0, 0, 54, 44, 2},
+        {"tension entry from the bobbin view", 5, 0, 0, 54, 45, 1},
+        {"feed-dog entry from the needle view", 4, 0, 183, 54, 44, 3},
+        {"tension view's close key", 1, 389, 3, 39, 39, 0},
+        {"tension view's tab", 1, 1, 3, 48, 40, 0},
+        {"pressure view's close key", 2, 389, 3, 39, 39, 0},
+        {"pressure view's tab", 2, 1, 90, 48, 42, 0},
+        {"feed-dog view's close key", 3, 389, 3, 39, 39, 0},
+        {"feed-dog view's tab", 3, 1, 184, 48, 42, 0},
+        {"needle view's close key", 4, 378, 3, 39, 39, 0},
+        {"needle view's tab", 4, 1, 134, 48, 47, 0},
+        {"bobbin view's close key", 5, 389, 3, 39, 39, 0},
+        {"bobbin view's tab", 5, 1, 228, 48, 42, 0},
+    };
+    // The first action button with click actions of view `view` at that
+    // place on its parent: in the side bar while `bar`, else anywhere.
+    const auto button = [&](int view, int x, int y, int width, int height, bool bar) {
+        std::vector<UIF::CUIFWidget*> found;
+        runOn(m_thread, [&] {
+            // The side bar's entries in the side bar, the view's keys beside it.
+            PegThing* const card = views()->card(static_cast<std::size_t>(view))->widget();
+            PegThing* under = card;
+            for (PegThing* child = card->getFirstChild(); child != nullptr && bar; child = child->getNext()) {
+                if (child->getRect().width() == 54 && child->getRect().height() == 272) {
+                    under = child;
+                }
+            }
+            collect(
+                under,
+                [&](UIF::CUIFWidget* widget) {
+                    return dynamic_cast<UIF::CUIFActionButton*>(widget) != nullptr && !widget->clickActions().empty() &&
+                           widget->position().x == x && widget->position().y == y && widget->width() == width &&
+                           widget->height() == height;
+                },
+                found);
+        });
+        return found.empty() ? nullptr : found.front();
+    };
+    const auto click = [&](UIF::CUIFWidget* widget) {
+        runOn(m_thread, [&] { widget->runClickActions(); });
+        pump();
+    };
+    for (const SRow& row : rows) {
+        select(views(), row.from);
+        ticks(kSlideTicks);
+        ASSERT_EQ(shownOn(views()), row.from) << row.what;
+        UIF::CUIFWidget* const pressed = button(row.from, row.x, row.y, row.width, row.height, row.x == 0);
+        ASSERT_NE(pressed, nullptr) << row.what;
+        click(pressed);
+        ticks(kSlideTicks);
+        EXPECT_EQ(shownOn(views()), row.view) << row.what;
+    }
+
+    // The needle view's pages switch at once: "W5035" shows the type page,
+    // its back area the needle page; the view does not move.
+    select(views(), 4);
+    ticks(kSlideTicks);
+    UIF::CUIFWidget* const types = button(4, 349, 50, 61, 64, false);
+    UIF::CUIFWidget* const back = button(4, 0, 8, 51, 29, false);
+    ASSERT_NE(types, nullptr);
+    ASSERT_NE(back, nullptr);
+    int left = 0;
+    runOn(m_thread, [&] { left = moving(4)->getRect().left; });
+    click(types);
+    EXPECT_EQ(shownOn(window()->needlePages()), 1);
+    runOn(m_thread, [&] { EXPECT_EQ(moving(4)->getRect().left, left); });
+    click(back);
+    EXPECT_EQ(shownOn(window()->needlePages()), 0);
+    EXPECT_EQ(shownOn(views()), 4);
 }
 
 // The full-screen help card's keys.
