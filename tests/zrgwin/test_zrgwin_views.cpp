@@ -25,10 +25,12 @@
 #include "UIF/CUIFHTMLPanel.h"
 #include "UIF/CUIFList.h"
 #include "UIF/CUIFPanel.h"
+#include "UIF/CUIFValueButton.h"
 #include "UIF/IUIFTextProvider.h"
 #include "VFM/CKeyCodeMap.h"
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -748,6 +750,72 @@ TEST_F(ZrgViews, theWiring_sideBarEntriesSelectTheSameViewFromEveryView_closeKey
     click(back);
     EXPECT_EQ(shownOn(window()->needlePages()), 0);
     EXPECT_EQ(shownOn(views()), 4);
+}
+
+// The segments the i-dialog's length-control column shows: the help ids
+// of the value buttons on the cards its decks show, top to bottom; "off"
+// for the disabled picture.
+TEST_F(ZrgViews, lengthControlColumn_showsTheSegmentsOfTheDarningTaperingAndManualVariants)
+{
+    const std::vector<UIF::CUIFCardDeck*> found = decks([](UIF::CUIFWidget* widget) {
+        return widget->position().x == 9 && widget->position().y == 7 && widget->width() == 52 &&
+               widget->height() == 198;
+    });
+    ASSERT_EQ(found.size(), 1U);
+    UIF::CUIFCardDeck* const column = found.front();
+    const auto segments = [&] {
+        std::string line;
+        runOn(m_thread, [&] {
+            const std::function<void(PegThing*)> walk = [&](PegThing* thing) {
+                if (auto* deck = dynamic_cast<UIF::CUIFCardDeck*>(thing)) {
+                    if (deck->currentCard() != nullptr && deck->currentCard()->widget() != nullptr) {
+                        walk(deck->currentCard()->widget());
+                    }
+                    return;
+                }
+                if (auto* button = dynamic_cast<UIF::CUIFValueButton*>(thing)) {
+                    line += std::string(line.empty() ? "" : " ") + button->helpPage();
+                    if (button->model() != nullptr && button->model()->isSelected()) {
+                        line += "*";
+                    }
+                }
+                for (PegThing* child = thing->getFirstChild(); child != nullptr; child = child->getNext()) {
+                    walk(child);
+                }
+            };
+            if (shown(column) == 0) {
+                line = "off";
+            } else {
+                walk(column->currentCard()->widget());
+            }
+        });
+        return line;
+    };
+    // Length control offered: the mode and the length counter have values.
+    publish(longParameter(82, 0, 0, 7));
+    publish(boolParameter(314, false));
+    publish(boolParameter(61, false));
+    publish(boolParameter(301, false));
+    struct SRow {
+        const char* what;
+        PARI::CParameter* change;
+        const char* shown;
+    };
+    const std::vector<SRow> rows = {
+        {"plain: the counter, the cutting space, the stitch counter, manual", nullptr, "w4931 w0286 w0232 w0321"},
+        {"combination mode: the disabled picture", boolParameter(81, true), "off"},
+        {"single pattern again", boolParameter(81, false), "w4931 w0286 w0232 w0321"},
+        {"tapering: its top, its length, its bottom", boolParameter(301, true), "w4593 w4592 w0232 w4784"},
+        {"a darning stitch: its top and its length", floatParameter(395, 0.0f, 20.0f, 0.0f, 100.0f),
+         "w5097 w5098 w0232 w4784"},
+        {"the stitch counter's mode selects its segment", longParameter(82, 3, 0, 7), "w5097 w5098 w0232* w4784"},
+    };
+    for (const SRow& row : rows) {
+        if (row.change != nullptr) {
+            publish(row.change);
+        }
+        EXPECT_EQ(segments(), row.shown) << row.what;
+    }
 }
 
 // The full-screen help card's keys.
