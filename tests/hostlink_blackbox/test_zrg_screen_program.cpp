@@ -197,6 +197,26 @@ TEST_F(ZrgScreenProgram, thePressureView_showsItsHelpPage_theEncodersScrollItToI
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_window.png"));
 }
 
+// The side bar's lower-bobbin entry (its bottom entry) opens the bobbin view with its short help page at the top of its
+// holder; the view's close key returns the main view, and the entry opens the view again.
+constexpr int kBobbinEntryX = 25, kBobbinEntryY = 222;
+
+TEST_F(ZrgScreenProgram, theBobbinEntry_opensItsViewWithItsPage_andTheViewsCloseKeyReturns)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({5, 6, 85});
+    ASSERT_NE(host, nullptr);
+    CMachineScreen screen(*host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
+    ASSERT_TRUE(attach(*host, true));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_window.png"));
+    ASSERT_TRUE(screen.tap(kBobbinEntryX, kBobbinEntryY));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_bobbin_view.png"));
+    ASSERT_TRUE(screen.tap(kViewCloseX, kViewCloseY));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_window.png"));
+    ASSERT_TRUE(screen.tap(kBobbinEntryX, kBobbinEntryY));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_bobbin_view.png"));
+}
+
 // View 4 while a host publishes the needles and plates (the shipped data has no owner of them): the side bar's needle
 // entry (fourth from the top) opens it, "W5035" (349, 50, 61, 64) its needle-type page, whose back area (0, 8, 51, 29)
 // and close key (378, 3, 39, 39) each have the settings saved as they leave it.
