@@ -284,6 +284,7 @@ void CUIFHTMLPanel::buildPage()
         std::size_t length = std::strlen(text);
         m_root = parseItem(std::string_view(text, length), length);
         m_cutReported = false;
+        m_laidOutWidth = -1;
     } else {
         TCSI::trace(TCSI::Channel::UIF, TCSI::kError, TCSI::kProcessing, "Failed to load HTM-Page: " + m_pageName);
     }
@@ -302,13 +303,25 @@ void CUIFHTMLPanel::updateRect()
     buildPage();
     const int clientWidth = getClientRect().width();
     if (m_root != nullptr && clientWidth >= 1 && clientWidth <= kMaxClientWidth) {
-        m_root->layout({0, 0}, clientWidth - m_offsetX);
-        m_root->bind();
-        if (m_root->isPageCut() && !m_cutReported) {
+        // The items grow from where their last layout left them, so a tree is laid out once: every move of the
+        // panel or of a parent updates its geometry, which leaves the page as it is; another width builds the
+        // page again and lays out the new tree.
+        if (m_laidOutWidth >= 0 && m_laidOutWidth != clientWidth) {
+            m_root.reset();
+            buildPage();
+        }
+        if (m_root != nullptr && m_laidOutWidth != clientWidth) {
+            m_root->layout({0, 0}, clientWidth - m_offsetX);
+            m_root->bind();
+            m_laidOutWidth = clientWidth;
+        }
+        if (m_root != nullptr && m_root->isPageCut() && !m_cutReported) {
             m_cutReported = true;
             TCSI::trace(TCSI::Channel::UIF, TCSI::kWarning, TCSI::kProcessing,
                         "UIF::CUIFHTMLPanel: page " + m_pageName + " too large to lay out, the rest is not shown");
         }
+    }
+    if (m_root != nullptr && m_laidOutWidth == clientWidth) {
         const std::int32_t pageHeight = m_root->height() + m_offsetY;
         const std::int32_t fitted = pageHeight > m_minHeight - m_offsetY ? pageHeight : m_minHeight;
         setHeight(static_cast<std::int16_t>(std::min<std::int32_t>(fitted, kMaxClientWidth)));

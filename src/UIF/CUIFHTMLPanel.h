@@ -303,6 +303,8 @@ private:
     CScrollHistoryItem* m_backControl{nullptr};
     // The page's layout cut it and that was reported.
     bool m_cutReported{false};
+    // The client width the page's tree was laid out for; -1 while it is not laid out.
+    std::int32_t m_laidOutWidth{-1};
 
     static bool s_dragging;
 };

@@ -7,6 +7,7 @@
 
 #include "UICSew/CUICSewControl.h"
 #include "UICSew/CUICSewControlParts.h"
+#include "UICSew/CUICSewFeatureModels.h"
 #include "UICSew/CUICSewSmallModels.h"
 #include "UICSew/CUICSewStitchSnapshotCombination.h"
 #include "UICSew/CUICSewStitchView.h"
@@ -85,6 +86,7 @@ CUIWinZRG::~CUIWinZRG()
     releaseModel(m_catalogStandIn);
     releaseModel(m_snapshotStandIn);
     releaseModel(m_allSelectedStandIn);
+    releaseModel(m_manualSegmentStandIn);
 }
 
 void CUIWinZRG::close()
@@ -202,6 +204,14 @@ UIF::CUIFPresentationModel* CUIWinZRG::stitchSnapshotCombination()
 UIF::CUIFValueModel* CUIWinZRG::modelIsDarningStitch()
 {
     return UICSew::CUICSewModelIsDarningStitch::getInstance();
+}
+
+UIF::CUIFValueModel* CUIWinZRG::modelIsManualSegmentFeatureActive()
+{
+    if (UIF::CUIFValueModel* const model = getManualSegmentFeatureActiveModel()) {
+        return model;
+    }
+    return freeStandIn(m_manualSegmentStandIn);
 }
 
 UIF::CUIFValueModel* CUIWinZRG::modelHasPatternNumber()

@@ -102,6 +102,8 @@ public:
     // darning stitch (1) or not (0); 1 while the pattern has a number; alert
     // while the pattern is wider than the mounted plate.
     UIF::CUIFValueModel* modelIsDarningStitch();
+    // 2 while tapering is on, 1 while manual segments are, else 0.
+    UIF::CUIFValueModel* modelIsManualSegmentFeatureActive();
     UIF::CUIFValueModel* modelHasPatternNumber();
     UIF::CUIFPresentationModel* modelStitchPlateAlerted();
 
@@ -127,6 +129,8 @@ private:
     // Card 0 of the right-hand deck: the home page; card 1: the i-dialog page.
     UIF::CUIFPanel* buildHomePage(UIF::CUIFCardDeck* right);
     UIF::CUIFPanel* buildIDialogPage(CTreeBuilder& builder, UIF::CUIFCardDeck* right);
+    // The i-dialog's first column: how the pattern's length is controlled.
+    UIF::CUIFCardDeck* buildLengthControlColumn();
     // Cards 2 and 3: the width and the length page.
     UIF::CUIFPanel* buildWidthPage(CTreeBuilder& builder, UIF::CUIFCardDeck* right);
     UIF::CUIFPanel* buildLengthPage(CTreeBuilder& builder, UIF::CUIFCardDeck* right);
@@ -180,6 +184,7 @@ private:
     UIF::CUIFValueModel* m_catalogStandIn{nullptr};
     UIF::CUIFDefaultPresentationModel* m_snapshotStandIn{nullptr};
     UIF::CUIFValueModel* m_allSelectedStandIn{nullptr};
+    UIF::CUIFValueModel* m_manualSegmentStandIn{nullptr};
 };
 
 }  // namespace UIM43

@@ -154,9 +154,10 @@ UIF::CUIFPanel* CUIWinZRG::buildIDialogPage(CTreeBuilder& builder, UIF::CUIFCard
     CTreeBuilder::attach(body,
                          CTreeBuilder::shape(new UIF::CUIFPanel(0, 135, 231, 38), styleZrgIdialogFadeOutBottom, false));
     auto* clip = CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, 227, 162), styleNormalFrameFlat, true);
-    // The length-control column and the function tiles come with their pages.
-    CTreeBuilder::attach(clip,
-                         CTreeBuilder::shape(new UIF::CUIFScrollablePanel(0, 0, 227, 207), styleNormalFrameFlat, true));
+    // The scroll area: the length-control column, then the function tiles.
+    auto* scroll = CTreeBuilder::shape(new UIF::CUIFScrollablePanel(0, 0, 227, 207), styleNormalFrameFlat, true);
+    CTreeBuilder::attach(scroll, buildLengthControlColumn());
+    CTreeBuilder::attach(clip, scroll);
     CTreeBuilder::attach(body, clip);
     // Single pattern: the working tile; combination: its disabled look.
     const auto tile = [&](std::int16_t x, UIF::CUIFPresentationModel* model, UICI::IUIAction* action,

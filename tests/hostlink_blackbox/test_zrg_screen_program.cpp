@@ -69,6 +69,33 @@ protected:
             }
         }
     }
+    // A host's broadcast of text parameter `id` (`values` one: a text;
+    // several: a list), as the owner of a parameter announces it.
+    static bool publishTexts(hostlink::CHostLinkClient& host, int id, const std::vector<std::string>& values, bool list)
+    {
+        std::string text;
+        for (const std::string& value : values) {
+            text += (text.empty() ? "\"" : " \"") + value + "\"";
+        }
+        const std::string type = list ? "7" : "4";
+        const auto variant = [&](const std::string& tag, const std::string& value, std::size_t size) {
+            return "<" + tag + " TYPE=\"VARIANT\"><VARIANT_TYPE>" + type + " </VARIANT_TYPE><VARIANT_VALUE" +
+                   (list ? " SIZE=\"" + std::to_string(size) + "\"" : std::string()) + ">" + value +
+                   "</VARIANT_VALUE></" + tag + ">";
+        };
+        const std::string none = list ? "" : "\"\"";
+        return inject(host, "CMsgPARParameterChanged",
+                      "<Parameter TYPE=\"Parameter\"><PARAM_ID>" + std::to_string(id) + " </PARAM_ID>" +
+                          variant("MIN_VALUE", none, 0) + variant("VALUE", text, values.size()) +
+                          variant("MAX_VALUE", none, 0) + "</Parameter>");
+    }
+    // An encoder turn of `delta` detents, four to the turn.
+    static bool turnEncoder(hostlink::CHostLinkClient& host, int encoder, int delta)
+    {
+        return inject(host, "CMsgMIEEncoderValueChanged",
+                      "<EncoderCode>" + std::to_string(encoder) + " </EncoderCode><Delta>" + std::to_string(delta) +
+                          " </Delta><TicksPerRotation>4 </TicksPerRotation>");
+    }
     static std::string field(const std::string& text, const std::string& name)
     {
         std::smatch match;
@@ -143,10 +170,12 @@ TEST_F(ZrgScreenProgram, theModeSwitch_asksForFreeHandSewing_andTurnsOnlyWithThe
 }
 
 // The side bar's presser-foot pressure entry (laid out second from the top while the program publishes no thread
-// tension) opens the pressure view.
+// tension) opens the pressure view; its close key (389, 3, 39, 39 on the content panel at x 48) returns the main
+// view.
 constexpr int kPressureEntryX = 27, kPressureEntryY = 95;
+constexpr int kViewCloseX = 48 + 389 + 19, kViewCloseY = 3 + 19;
 
-TEST_F(ZrgScreenProgram, theSideBarsPressureEntry_slidesItsViewIn)
+TEST_F(ZrgScreenProgram, thePressureView_showsItsHelpPage_theEncodersScrollItToItsEnd_andItsCloseKeyReturns)
 {
     std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({5, 6, 85});
     ASSERT_NE(host, nullptr);
@@ -155,22 +184,77 @@ TEST_F(ZrgScreenProgram, theSideBarsPressureEntry_slidesItsViewIn)
     ASSERT_TRUE(attach(*host, true));
     ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_window.png"));
     ASSERT_TRUE(screen.tap(kPressureEntryX, kPressureEntryY));
-    // The main view goes and the view comes to rest: two pictures in a row
-    // are equal and differ from the main view.
-    const std::optional<PegPicture> mainView = pegReadPictureFile(std::string(VXK_PROGRAM_REF_DIR) + "/zrg_window.png");
-    ASSERT_TRUE(mainView.has_value());
-    bool shown = false;
-    std::string previous;
-    for (int attempt = 0; attempt < 100 && !shown; ++attempt) {
-        const std::optional<hostlink::SSnapshot> shot = screen.snapshot();
-        if (!shot.has_value()) {
-            continue;
-        }
-        shown = shot->pixels == previous &&
-                CMachineScreen::firstDifferentRow(*shot, *mainView, CMachineScreen::kHeight) >= 0;
-        previous = shot->pixels;
-    }
-    EXPECT_TRUE(shown);
+    // The main view's right-hand deck slides out, then the view slides in: a
+    // tap lands on the close key once the view is at its place.
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_pressure_view.png"));
+    // Encoder 1 a detent: the page moves 160 pixels up; encoder 2 far on:
+    // the page's last line at the holder's bottom, and no further.
+    ASSERT_TRUE(turnEncoder(*host, 1, 1));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_pressure_view_scrolled.png"));
+    ASSERT_TRUE(turnEncoder(*host, 2, 40));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_pressure_view_end.png"));
+    ASSERT_TRUE(screen.tap(kViewCloseX, kViewCloseY));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_window.png"));
+}
+
+// The side bar's lower-bobbin entry (its bottom entry) opens the bobbin view with its short help page at the top of its
+// holder; the view's close key returns the main view, and the entry opens the view again.
+constexpr int kBobbinEntryX = 25, kBobbinEntryY = 222;
+
+TEST_F(ZrgScreenProgram, theBobbinEntry_opensItsViewWithItsPage_andTheViewsCloseKeyReturns)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({5, 6, 85});
+    ASSERT_NE(host, nullptr);
+    CMachineScreen screen(*host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
+    ASSERT_TRUE(attach(*host, true));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_window.png"));
+    ASSERT_TRUE(screen.tap(kBobbinEntryX, kBobbinEntryY));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_bobbin_view.png"));
+    ASSERT_TRUE(screen.tap(kViewCloseX, kViewCloseY));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_window.png"));
+    ASSERT_TRUE(screen.tap(kBobbinEntryX, kBobbinEntryY));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_bobbin_view.png"));
+}
+
+// View 4 while a host publishes the needles and plates (the shipped data has no owner of them): the side bar's needle
+// entry (fourth from the top) opens it, "W5035" (349, 50, 61, 64) its needle-type page, whose back area (0, 8, 51, 29)
+// and close key (378, 3, 39, 39) each have the settings saved as they leave it.
+constexpr int kNeedleEntryX = 27, kNeedleEntryY = 180;
+constexpr int kNeedleTypesX = 48 + 349 + 30, kNeedleTypesY = 50 + 32;
+constexpr int kTypesBackX = 48 + 25, kTypesBackY = 8 + 14;
+constexpr int kTypesCloseX = 48 + 378 + 19, kTypesCloseY = 3 + 19;
+
+TEST_F(ZrgScreenProgram, theNeedleTypePage_leftByItsBackAreaOrItsCloseKey_hasTheSettingsSavedEachTime)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({5, 6, 85});
+    ASSERT_NE(host, nullptr);
+    CMachineScreen screen(*host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
+    ASSERT_TRUE(subscribe(*host, "CMsgPARSaveParameterSettings"));
+    ASSERT_TRUE(attach(*host, true));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_window.png"));
+    ASSERT_TRUE(publishTexts(*host, 533, {"80", "90", "100"}, true));
+    ASSERT_TRUE(publishTexts(*host, 534, {"90"}, false));
+    ASSERT_TRUE(publishTexts(*host, 211, {"ZZ90", "ZZ0", "CUT"}, true));
+    ASSERT_TRUE(publishTexts(*host, 525, {"ZZ0"}, false));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_window_needle.png"));
+
+    ASSERT_TRUE(screen.tap(kNeedleEntryX, kNeedleEntryY));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_needle_view.png"));
+    ASSERT_TRUE(screen.tap(kNeedleTypesX, kNeedleTypesY));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_needle_type_page.png"));
+    ASSERT_TRUE(screen.tap(kTypesBackX, kTypesBackY));
+    EXPECT_EQ(awaitForwarded(*host, "CMsgPARSaveParameterSettings"), "");
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_needle_view.png"));
+
+    // A second visit, left by the close key: the main view, and again one save.
+    ASSERT_TRUE(screen.tap(kNeedleTypesX, kNeedleTypesY));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_needle_type_page.png"));
+    ASSERT_TRUE(screen.tap(kTypesCloseX, kTypesCloseY));
+    EXPECT_EQ(awaitForwarded(*host, "CMsgPARSaveParameterSettings"), "");
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_window_needle.png"));
+    EXPECT_TRUE(m_forwarded.empty());
 }
 
 }  // namespace

@@ -261,6 +261,82 @@ TEST_F(HtmlPanel, aPageTallerThanTheLayoutReaches_isCutThere_withOneWarning)
     EXPECT_EQ(m_trace.countLines(TCSI::Channel::UIF, TCSI::kWarning, "t.htm too large to lay out"), 1U);
 }
 
+// Where every text item of the page lies on it and how large it is, with the panel's height.
+std::string layoutOf(const CUIFHTMLPanel& panel)
+{
+    std::string line = "panel " + std::to_string(panel.height());
+    const CUIFHTMLPen origin = panel.rootItem()->absolutePosition();
+    std::vector<const CUIFHTMLItem*> open{panel.rootItem()};
+    while (!open.empty()) {
+        const CUIFHTMLItem* const item = open.back();
+        open.pop_back();
+        if (const auto* text = dynamic_cast<const CUIFHTMLPanel::CItemText*>(item); text != nullptr) {
+            const CUIFHTMLPen at = text->absolutePosition();
+            line += " | " + text->text().substr(0, 8) + " " + std::to_string(at.x - origin.x) + "," +
+                    std::to_string(at.y - origin.y) + " " + std::to_string(text->width()) + "x" +
+                    std::to_string(text->height());
+        }
+        for (auto child = item->children().rbegin(); child != item->children().rend(); ++child) {
+            open.push_back(child->get());
+        }
+    }
+    return line;
+}
+
+// A panel whose width a test sets, as content that sizes its panel does.
+class CSizedHtmlPanel : public CUIFHTMLPanel {
+public:
+    using CUIFHTMLPanel::CUIFHTMLPanel;
+    void setWidth(std::int16_t width) { setSize(width, height()); }
+};
+
+TEST_F(HtmlPanel, geometryUpdatesOfTheShownPage_keepItsLayout_aNewWidthLaysItOutForThatWidth)
+{
+    // As the help pages are written: a bold title, a break, paragraphs that wrap.
+    std::string page = "<body><b>Title of the page</b><br>";
+    for (int i = 0; i < 4; ++i) {
+        page += "<p>Paragraph " + std::to_string(i) + " with words enough to wrap at the panel's width.</p>";
+    }
+    page += "</body>";
+    auto* holder = show(new UIF::CUIFPanel(20, 0, 300, 150));
+    m_pages.pages["t.htm"] = page;
+    auto* panel = new CSizedHtmlPanel(0, 0, 300, 150);
+    holder->add(panel);
+    panel->loadPage("t.htm", true);
+    pump();
+    ASSERT_NE(panel->rootItem(), nullptr);
+    const std::string first = layoutOf(*panel);
+    const float range = panel->scrollModel()->maximum();
+    EXPECT_EQ(first,
+              "panel 224 | Title of 0,0 103x16 | Paragrap 0,26 293x32 | Paragrap 0,78 293x32 | "
+              "Paragrap 0,130 293x32 | Paragrap 0,182 293x32");
+
+    // A sliding parent moves the page step by step: each step updates its rectangles.
+    for (int step = 0; step < 5; ++step) {
+        holder->resize(holder->getRect().shifted(10, 0));
+        holder->updateRects();
+    }
+    holder->resize(holder->getRect().shifted(-50, 0));
+    holder->updateRects();
+    pump();
+    EXPECT_EQ(layoutOf(*panel), first);
+    EXPECT_EQ(panel->scrollModel()->maximum(), range);
+    EXPECT_EQ(m_trace.countLines(TCSI::Channel::UIF, TCSI::kWarning, "too large to lay out"), 0U);
+
+    // Narrower, the paragraphs wrap into more lines; as wide again, the page is as it was. (The page is laid
+    // out for the client width in place when an update starts: a new width counts from the next update on.)
+    panel->setWidth(120);
+    holder->updateRects();
+    holder->updateRects();
+    EXPECT_EQ(layoutOf(*panel),
+              "panel 352 | Title of 0,0 103x16 | Paragrap 0,26 107x64 | Paragrap 0,110 107x64 | "
+              "Paragrap 0,194 107x64 | Paragrap 0,278 107x64");
+    panel->setWidth(300);
+    holder->updateRects();
+    holder->updateRects();
+    EXPECT_EQ(layoutOf(*panel), first);
+}
+
 class HtmlLinks : public HtmlPagesFixture {
 protected:
     void SetUp() override

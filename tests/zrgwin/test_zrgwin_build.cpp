@@ -39,6 +39,11 @@ TEST_F(ZrgWinBuild, theTree_matchesItsTranscribedRows)
     m_window->build(m_presentation.get());
     pump();
     EXPECT_EQ(testsupport::withoutVerdict(UIM43::describeTree(m_window->root())), transcribed(VXK_ZRGWIN_TREE_FILE));
+    if (std::getenv("DUMP_TREE") != nullptr) {
+        for (const std::string& line : testsupport::withoutVerdict(UIM43::describeTree(m_window->root()))) {
+            std::printf("%s\n", line.c_str());
+        }
+    }
 }
 
 TEST_F(ZrgWinBuild, buildTwice_leavesOneTree_andTheSecondOnlyPostsOneRedrawToThePresentationManager)

@@ -19,15 +19,18 @@
 #include "UICUtil/CUIManualIncrementEncoderItems.h"
 #include "UICUtil/CUIModelIsPunchToolActive.h"
 #include "UICUtil/CUIModelVectorParam.h"
+#include "UIF/CUIFActionButton.h"
 #include "UIF/CUIFActionSelectValue.h"
 #include "UIF/CUIFFader.h"
 #include "UIF/CUIFHTMLPanel.h"
 #include "UIF/CUIFList.h"
 #include "UIF/CUIFPanel.h"
+#include "UIF/CUIFValueButton.h"
 #include "UIF/IUIFTextProvider.h"
 #include "VFM/CKeyCodeMap.h"
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -350,34 +353,62 @@ TEST_F(ZrgViews, viewsTwoThreeThenZero_eachSlidesTheLeftViewOutBeforeTheNextSlid
     EXPECT_EQ(requests.front().rfind("215=", 0), 0u) << requests.front();
 }
 
-TEST_F(ZrgViews, aHelpPage_scrollsByTheEncoders_theSecondTwiceAsFar)
+TEST_F(ZrgViews, aHelpPage_scrollsByTheEncoders_theSecondTwiceAsFar_andOnlyAsFarAsThePageReaches)
 {
-    // The help page of view 2 or 5, in its holder after the close key.
-    const auto scrollOf = [&](int view) {
-        UIF::CUIFValueModel* scroll = nullptr;
+    // The help page of view 2, 3 or 5, in its holder after the close key.
+    const auto pageOf = [&](int view) {
+        UIF::CUIFHTMLPanel* page = nullptr;
         runOn(m_thread, [&] {
             PegThing* const holder = moving(view)->getFirstChild()->getNext();
-            scroll = dynamic_cast<UIF::CUIFPanel*>(holder->getFirstChild())->scrollModel();
+            page = dynamic_cast<UIF::CUIFHTMLPanel*>(holder->getFirstChild());
         });
-        return scroll;
+        return page;
     };
-    select(views(), 2);
-    ticks(kSlideTicks);
-    UIF::CUIFValueModel* const scroll = scrollOf(2);
-    float first = 0.0f;
-    float second = 0.0f;
-    ASSERT_NE(scroll, nullptr);
-    // "t303.htm" is taller than its holder.
-    ASSERT_GT(scroll->maximum(), 120.0f);
-    turn(1, 1);
-    runOn(m_thread, [&] {
-        first = scroll->value();
-        scroll->setValue(0.0f);
-    });
-    turn(2, 1);
-    runOn(m_thread, [&] { second = scroll->value(); });
-    EXPECT_GT(first, 0.0f);
-    EXPECT_EQ(second, 2.0f * first);
+    constexpr int kHolderHeight = 254;
+    struct SRow {
+        int view;
+        const char* page;
+        bool scrolls;
+    };
+    for (const SRow row : {SRow{2, "t303.htm", true}, SRow{3, "t155.htm", false}, SRow{5, "t156.htm", false}}) {
+        select(views(), row.view);
+        ticks(2 * kSlideTicks);
+        UIF::CUIFHTMLPanel* const page = pageOf(row.view);
+        ASSERT_NE(page, nullptr) << row.page;
+        float maximum = 0.0f;
+        int height = 0;
+        int right = 0;
+        float first = 0.0f;
+        float second = 0.0f;
+        runOn(m_thread, [&] {
+            EXPECT_EQ(page->pageName(), row.page);
+            ASSERT_NE(page->rootItem(), nullptr) << row.page;
+            maximum = page->scrollModel()->maximum();
+            height = page->height();
+            right = page->rootItem()->x() + page->rootItem()->width();
+            // The encoders' steps: the second goes twice as far a detent.
+            auto* map = dynamic_cast<UICUtil::CUIManualIncrementEncoder::CMIEMapAction*>(m_app->mieMapAction());
+            first = map->findEncoder(1)->topItem()->factor();
+            second = map->findEncoder(2)->topItem()->factor();
+        });
+        // Laid out once for the holder's width, however often the slide moved it.
+        EXPECT_LE(right - page->getRect().left, 358) << row.page;
+        EXPECT_EQ(row.scrolls, height > kHolderHeight) << row.page << " " << height;
+        if (row.scrolls) {
+            EXPECT_EQ(maximum, static_cast<float>(height - kHolderHeight)) << row.page;
+        }
+        EXPECT_GT(first, 0.0f);
+        EXPECT_EQ(second, 2.0f * first);
+        // A turn moves a tall page up, no further than its end; a page that fits stays.
+        int top = 0;
+        runOn(m_thread, [&] { top = page->getRect().top; });
+        turn(1, 1);
+        runOn(m_thread, [&] {
+            const float scrolled = row.scrolls ? std::min(maximum, first) : 0.0f;
+            EXPECT_EQ(page->getRect().top, top - static_cast<int>(scrolled)) << row.page;
+            page->scrollModel()->setValue(0.0f);
+        });
+    }
 }
 
 // A list's items: whether each shows an entry, and which is selected.
@@ -634,6 +665,156 @@ TEST_F(ZrgViews, theViewsCloseKeys_andTheTabOverTheSideBar_returnToTheMainView)
         ASSERT_EQ(shownOn(views()), row.view);
         tap(row.x, row.y);
         EXPECT_EQ(shownOn(views()), 0) << row.view << " at " << row.x << "," << row.y;
+    }
+}
+
+// The wiring as the user meets it: a button of the shown view, found by
+// its place on its parent, clicked; the view and page shown after the slides.
+TEST_F(ZrgViews, theWiring_sideBarEntriesSelectTheSameViewFromEveryView_closeKeysAndTabsTheMainView_pageKeysTheirPage)
+{
+    struct SRow {
+        const char* what;
+        int from;
+        int x, y, width, height;
+        int view;
+    };
+    const std::vector<SRow> rows = {
+        {"needle entry from the feed-dog view", 3, 0, 134, 54, 50, 4},
+        {"bobbin entry while its view is shown", 5, 0, 0, 48, 44, 5},
+        {"pressure entry from the tension view", 1, 0, 0, 54, 44, 2},
+        {"tension entry from the bobbin view", 5, 0, 0, 54, 45, 1},
+        {"feed-dog entry from the needle view", 4, 0, 183, 54, 44, 3},
+        {"tension view's close key", 1, 389, 3, 39, 39, 0},
+        {"tension view's tab", 1, 1, 3, 48, 40, 0},
+        {"pressure view's close key", 2, 389, 3, 39, 39, 0},
+        {"pressure view's tab", 2, 1, 90, 48, 42, 0},
+        {"feed-dog view's close key", 3, 389, 3, 39, 39, 0},
+        {"feed-dog view's tab", 3, 1, 184, 48, 42, 0},
+        {"needle view's close key", 4, 378, 3, 39, 39, 0},
+        {"needle view's tab", 4, 1, 134, 48, 47, 0},
+        {"bobbin view's close key", 5, 389, 3, 39, 39, 0},
+        {"bobbin view's tab", 5, 1, 228, 48, 42, 0},
+    };
+    // The first action button with click actions of view `view` at that
+    // place on its parent: in the side bar while `bar`, else anywhere.
+    const auto button = [&](int view, int x, int y, int width, int height, bool bar) {
+        std::vector<UIF::CUIFWidget*> found;
+        runOn(m_thread, [&] {
+            // The side bar's entries in the side bar, the view's keys beside it.
+            PegThing* const card = views()->card(static_cast<std::size_t>(view))->widget();
+            PegThing* under = card;
+            for (PegThing* child = card->getFirstChild(); child != nullptr && bar; child = child->getNext()) {
+                if (child->getRect().width() == 54 && child->getRect().height() == 272) {
+                    under = child;
+                }
+            }
+            collect(
+                under,
+                [&](UIF::CUIFWidget* widget) {
+                    return dynamic_cast<UIF::CUIFActionButton*>(widget) != nullptr && !widget->clickActions().empty() &&
+                           widget->position().x == x && widget->position().y == y && widget->width() == width &&
+                           widget->height() == height;
+                },
+                found);
+        });
+        return found.empty() ? nullptr : found.front();
+    };
+    const auto click = [&](UIF::CUIFWidget* widget) {
+        runOn(m_thread, [&] { widget->runClickActions(); });
+        pump();
+    };
+    for (const SRow& row : rows) {
+        select(views(), row.from);
+        ticks(kSlideTicks);
+        ASSERT_EQ(shownOn(views()), row.from) << row.what;
+        UIF::CUIFWidget* const pressed = button(row.from, row.x, row.y, row.width, row.height, row.x == 0);
+        ASSERT_NE(pressed, nullptr) << row.what;
+        click(pressed);
+        ticks(kSlideTicks);
+        EXPECT_EQ(shownOn(views()), row.view) << row.what;
+    }
+
+    // The needle view's pages switch at once: "W5035" shows the type page,
+    // its back area the needle page; the view does not move.
+    select(views(), 4);
+    ticks(kSlideTicks);
+    UIF::CUIFWidget* const types = button(4, 349, 50, 61, 64, false);
+    UIF::CUIFWidget* const back = button(4, 0, 8, 51, 29, false);
+    ASSERT_NE(types, nullptr);
+    ASSERT_NE(back, nullptr);
+    int left = 0;
+    runOn(m_thread, [&] { left = moving(4)->getRect().left; });
+    click(types);
+    EXPECT_EQ(shownOn(window()->needlePages()), 1);
+    runOn(m_thread, [&] { EXPECT_EQ(moving(4)->getRect().left, left); });
+    click(back);
+    EXPECT_EQ(shownOn(window()->needlePages()), 0);
+    EXPECT_EQ(shownOn(views()), 4);
+}
+
+// The segments the i-dialog's length-control column shows: the help ids
+// of the value buttons on the cards its decks show, top to bottom; "off"
+// for the disabled picture.
+TEST_F(ZrgViews, lengthControlColumn_showsTheSegmentsOfTheDarningTaperingAndManualVariants)
+{
+    const std::vector<UIF::CUIFCardDeck*> found = decks([](UIF::CUIFWidget* widget) {
+        return widget->position().x == 9 && widget->position().y == 7 && widget->width() == 52 &&
+               widget->height() == 198;
+    });
+    ASSERT_EQ(found.size(), 1U);
+    UIF::CUIFCardDeck* const column = found.front();
+    const auto segments = [&] {
+        std::string line;
+        runOn(m_thread, [&] {
+            const std::function<void(PegThing*)> walk = [&](PegThing* thing) {
+                if (auto* deck = dynamic_cast<UIF::CUIFCardDeck*>(thing)) {
+                    if (deck->currentCard() != nullptr && deck->currentCard()->widget() != nullptr) {
+                        walk(deck->currentCard()->widget());
+                    }
+                    return;
+                }
+                if (auto* button = dynamic_cast<UIF::CUIFValueButton*>(thing)) {
+                    line += std::string(line.empty() ? "" : " ") + button->helpPage();
+                    if (button->model() != nullptr && button->model()->isSelected()) {
+                        line += "*";
+                    }
+                }
+                for (PegThing* child = thing->getFirstChild(); child != nullptr; child = child->getNext()) {
+                    walk(child);
+                }
+            };
+            if (shown(column) == 0) {
+                line = "off";
+            } else {
+                walk(column->currentCard()->widget());
+            }
+        });
+        return line;
+    };
+    // Length control offered: the mode and the length counter have values.
+    publish(longParameter(82, 0, 0, 7));
+    publish(boolParameter(314, false));
+    publish(boolParameter(61, false));
+    publish(boolParameter(301, false));
+    struct SRow {
+        const char* what;
+        PARI::CParameter* change;
+        const char* shown;
+    };
+    const std::vector<SRow> rows = {
+        {"plain: the counter, the cutting space, the stitch counter, manual", nullptr, "w4931 w0286 w0232 w0321"},
+        {"combination mode: the disabled picture", boolParameter(81, true), "off"},
+        {"single pattern again", boolParameter(81, false), "w4931 w0286 w0232 w0321"},
+        {"tapering: its top, its length, its bottom", boolParameter(301, true), "w4593 w4592 w0232 w4784"},
+        {"a darning stitch: its top and its length", floatParameter(395, 0.0f, 20.0f, 0.0f, 100.0f),
+         "w5097 w5098 w0232 w4784"},
+        {"the stitch counter's mode selects its segment", longParameter(82, 3, 0, 7), "w5097 w5098 w0232* w4784"},
+    };
+    for (const SRow& row : rows) {
+        if (row.change != nullptr) {
+            publish(row.change);
+        }
+        EXPECT_EQ(segments(), row.shown) << row.what;
     }
 }
 
