@@ -409,6 +409,7 @@ void CUIWinSewing::forgetTree()
     m_tutorialDeck = nullptr;
     m_mainDeck = nullptr;
     m_rightDeck = nullptr;
+    m_middlePanel = nullptr;
     m_iDialogPages = nullptr;
     m_selectionModes = nullptr;
     m_singleSources = nullptr;
@@ -573,35 +574,9 @@ UIF::CUIFPanel* CUIWinSewing::buildMainSewingScreen(CTreeBuilder& builder)
     }
     CTreeBuilder::attach(screen, m_rightDeck);
 
-    CTreeBuilder::attach(screen, buildCombinationArea());
+    CTreeBuilder::attach(screen, middlePanel(builder));
     CTreeBuilder::attach(screen, statusBar(builder));
     return screen;
-}
-
-UIF::CUIFPanel* CUIWinSewing::buildCombinationArea()
-{
-    // The stitch area until its region comes: the combination picture
-    // ("CombiView", compact, scrolled to the seam's start), touched to select
-    // and dragged to move a pattern, and "<selected>/<count>" below it. The
-    // picture is an action button, as the region's combination view is: a
-    // plain panel takes no press, so its position actions would never run.
-    auto* area = CTreeBuilder::shape(new UIF::CUIFPanel(44, 0, 188, 272), styleNormalFrameFlat, true);
-    UICSew::CUICSewStitchSnapshotCombination* const combination = getStitchSnapshotCombination();
-    if (combination == nullptr) {
-        return area;
-    }
-    auto* picture = new UIF::CUIFActionButton(10, 40, 168, 180, combination, 0, kStyleCombinationView);
-    CTreeBuilder::shape(picture, styleNormalFrameFlat, false);
-    picture->setName(kCombinationViewName);
-    picture->setUserValueFromInt(-1);
-    picture->addPressPositionAction(combination->createActionSelectPattern());
-    picture->addPointerMoveAction(combination->createActionMovePattern());
-    CTreeBuilder::attach(area, picture);
-    auto* counter = CTreeBuilder::shape(new UIF::CUIFPanel(10, 224, 168, 24, combination->getCounterTextModel()),
-                                        applyCentredTextStyle, false);
-    counter->setName(kCombinationCounterName);
-    CTreeBuilder::attach(area, counter);
-    return area;
 }
 
 UIF::CUIFPanel* CUIWinSewing::dialogPanel(CTreeBuilder& /*builder*/, UIF::CUIFCardDeck* deck, std::int16_t width)

@@ -95,11 +95,6 @@ public:
     const UIF::CUIFColor& stitchColour() const { return m_stitchColour; }
     const UIF::CUIFColor& highlightColour() const { return m_highlightColour; }
 
-    // The stitch area's combination picture and the counter text below it.
-    static constexpr const char* kCombinationViewName = "CombiView";
-    static constexpr const char* kCombinationCounterName = "CombiViewCounter";
-    static constexpr std::uint16_t kStyleCombinationView = 0x0001;
-
     // Sets the fourteen named stitch views of the sewing screens, drawing
     // from `combination` (may be null) in `light` and `blue`.
     static void configureStitchViews(UICSew::CUICSewStitchSnapshotCombination* combination, const UIF::CUIFColor& light,
@@ -111,8 +106,13 @@ public:
     // pixels right whenever it is shown and registers its 350-pixel exit
     // slide with the selector of `deck`.
     static UIF::CUIFPanel* dialogPanel(CTreeBuilder& builder, UIF::CUIFCardDeck* deck, std::int16_t width);
-    // The stitch area of the main sewing screen: the combination picture.
-    UIF::CUIFPanel* buildCombinationArea();
+    // The middle panel of the main sewing screen (44, 0, 188, 272): the
+    // mode deck on combination mode with the single-pattern and the
+    // combination card; while shown, the encoders change the stitch width
+    // and length.
+    UIF::CUIFPanel* middlePanel(CTreeBuilder& builder);
+    // The middle panel (null when not built).
+    UIF::CUIFPanel* middlePanelWidget() const { return m_middlePanel; }
     struct SPlace {
         std::int16_t x;
         std::int16_t y;
@@ -832,6 +832,7 @@ private:
     UIF::CUIFCardDeck* m_tutorialDeck{nullptr};
     UIF::CUIFCardDeck* m_mainDeck{nullptr};
     UIF::CUIFCardDeck* m_rightDeck{nullptr};
+    UIF::CUIFPanel* m_middlePanel{nullptr};
     std::unique_ptr<UICI::CUIParameters> m_parameters;
     UIF::CUIFDefaultValueModel* m_selectionTypeStandIn{nullptr};
     UIF::CUIFCardDeck* m_iDialogPages{nullptr};

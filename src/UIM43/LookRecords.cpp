@@ -1,5 +1,6 @@
 #include "UIM43/LookRecords.h"
 
+#include "UIM43/SewingEbyLooks.h"
 #include "UIM43/SewingLookNames.h"
 #include "UIM43/SewingZrgLooks.h"
 
@@ -151,6 +152,11 @@ const SLook* findLook(std::string_view name)
         }
     }
     for (const SLookAlias& alias : sewingZrgLookNames()) {
+        if (name == alias.name) {
+            return alias.look;
+        }
+    }
+    for (const SLookAlias& alias : sewingEbyLookNames()) {
         if (name == alias.name) {
             return alias.look;
         }

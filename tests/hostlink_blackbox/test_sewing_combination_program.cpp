@@ -1,12 +1,15 @@
-// The sewing screen's combination picture in the running program: in combination mode (asked by the host) two
-// patterns chosen by number show in "CombiView" with "2/2" below; a tap on the first asks the sewing controller for
-// pattern index 0 and shows "1/2" (the other pattern's picture stays), and a drag to the right, injected as pointing
-// messages on channel 6, asks for a new X offset of the selected pattern.
+// The sewing screen's combination view in the running program: in combination mode (asked by the host) two
+// patterns chosen by number show in "CombiView" of the middle panel's combination card; a tap on the first asks the
+// sewing controller for pattern index 0 (the other pattern's picture stays), and a swipe from it out beyond the
+// view's side, injected as pointing messages on channel 6, removes the pattern selected so (the main sewing screen
+// moves no pattern: no X offset is asked for). In single-pattern mode a pattern chosen by number shows in the middle
+// panel (x 44 to 231), and a tap on its width readout opens the width dialog of the right-hand deck.
 #include "MachineScreen.h"
 #include "SwcSewingProgramTest.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,7 +33,7 @@ protected:
     {
         return SwcSewingProgramTest::traceLevels() +
                " CMsgPARChangeParameter=4 CMsgSWCLoadAndInsertCombination=4 CMsgSWCStitchSnapShot=4 "
-               "CMsgPDCPointingStateChanged=4";
+               "CMsgPDCPointingStateChanged=4 CMsgSWCRemovePatternFromCombination=4";
     }
     std::vector<std::int32_t> notifiedIds() const override { return {kCombinationId, kCombinationMode, kPatternIndex}; }
     // Pointing at (x, y) of the machine screen: 1 pressed, 2 moved, 0 released.
@@ -79,12 +82,15 @@ protected:
     static constexpr std::int32_t kCombinationMode = 81;  // SEW_MODE_IS_COMBINATION
     static constexpr const char* kPatternIndexName = "SEW_ELEMENT_PATTERN_INDEX";
     static constexpr const char* kOffsetXName = "SEW_CHANGE_PATTERN_OFFSET_X";  // 382
-    // A point on the first pattern's stitches in "CombiView".
-    static constexpr int kFirstX = 137;
-    static constexpr int kFirstY = 58;
+    // A point on the first pattern's stitches in "CombiView" (116 to 173 across, the needle at y 76), below
+    // the needle-position button (y 41 to 67).
+    static constexpr int kFirstX = 144;
+    static constexpr int kFirstY = 69;
+    // Beyond the view's right side, on the panel's right column.
+    static constexpr int kOutsideX = 200;
 };
 
-TEST_F(SewingCombinationProgram, twoPatternsByNumber_aTapSelectsTheFirst_aDragAsksForItsOffset)
+TEST_F(SewingCombinationProgram, twoPatternsByNumber_aTapSelectsTheFirst_aSwipeOutOfTheViewRemovesIt)
 {
     CMachineScreen screen(*m_host);
     // Combination mode, asked by the host.
@@ -105,20 +111,86 @@ TEST_F(SewingCombinationProgram, twoPatternsByNumber_aTapSelectsTheFirst_aDragAs
     EXPECT_EQ(requestsOf(kPatternIndexName, from), std::vector<std::string>{"0"});
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_combination_first.png"));
 
-    // Down on it, 20 pixels to the right, up: a new X offset asked for; the
-    // selection stays. Pointing messages are in the program window's pixels,
-    // where the machine screen may lie inside the simulator panel.
+    // Down on it, out to the right, up beyond the view's side: the selected
+    // pattern is removed; no X offset is asked for. Pointing messages are in
+    // the program window's pixels, where the machine screen may lie inside
+    // the simulator panel.
     const std::optional<hostlink::SSnapshot> shot = screen.snapshot();
     ASSERT_TRUE(shot.has_value());
     const SScreenOrigin origin = CMachineScreen::originIn(*shot);
     from = lineCount();
     ASSERT_TRUE(point(1, origin.x + kFirstX, origin.y + kFirstY));
-    ASSERT_TRUE(point(2, origin.x + kFirstX + 20, origin.y + kFirstY));
-    ASSERT_TRUE(point(0, origin.x + kFirstX + 20, origin.y + kFirstY));
-    ASSERT_TRUE(listenUntil([&] { return !requestsOf(kOffsetXName, from).empty(); }));
-    // 20 pixels at 45 pixels per 9 mm of "CombiView": 4 mm to the right.
-    EXPECT_EQ(requestsOf(kOffsetXName, from), std::vector<std::string>{"4000"});
-    EXPECT_EQ(requestsOf(kPatternIndexName, from), std::vector<std::string>{});
+    ASSERT_TRUE(point(2, origin.x + kOutsideX, origin.y + kFirstY));
+    ASSERT_TRUE(point(0, origin.x + kOutsideX, origin.y + kFirstY));
+    const auto removals = [&] {
+        std::size_t found = 0;
+        for (const std::string& line : linesSince(from)) {
+            found += line.find("CMsgSWCRemovePatternFromCombination/") != std::string::npos &&
+                             line.find(">>> WinThread") != std::string::npos
+                         ? 1
+                         : 0;
+        }
+        return found;
+    };
+    ASSERT_TRUE(listenUntil([&] { return removals() > 0; }));
+    EXPECT_EQ(removals(), 1u);
+    EXPECT_EQ(requestsOf(kOffsetXName, from), std::vector<std::string>{});
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_combination_removed.png"));
+}
+
+// The columns and rows left of `right` where two pictures differ; empty when none.
+struct SBox {
+    int left{CMachineScreen::kWidth};
+    int top{CMachineScreen::kHeight};
+    int right{0};
+    int bottom{0};
+    bool empty() const { return right <= left; }
+};
+
+SBox differences(const hostlink::SSnapshot& before, const hostlink::SSnapshot& after, int right)
+{
+    SBox box;
+    for (int y = 0; y < CMachineScreen::kHeight; ++y) {
+        for (int x = 0; x < right; ++x) {
+            if (CMachineScreen::pixel(before, x, y) != CMachineScreen::pixel(after, x, y)) {
+                box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),
+                       std::max(box.bottom, y + 1)};
+            }
+        }
+    }
+    return box;
+}
+
+TEST_F(SewingCombinationProgram, aPatternByNumber_showsInTheMiddlePanel_itsWidthReadoutOpensTheWidthDialog)
+{
+    CMachineScreen screen(*m_host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
+    const std::optional<hostlink::SSnapshot> before = screen.snapshot();
+    ASSERT_TRUE(before.has_value());
+    const std::size_t from = lineCount();
+    ASSERT_TRUE(inject("<Message TYPE=\"CMsgSWCSelectPattern\"><Nr>2 </Nr></Message>"));
+    ASSERT_TRUE(listenUntil([&] {
+        for (const std::string& line : linesSince(from)) {
+            if (line.find("CMsgSWCStitchSnapShot/Info/In>") != std::string::npos &&
+                line.find("WinThread: processed") != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    }));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_middle_pattern.png"));
+    const std::optional<hostlink::SSnapshot> after = screen.snapshot();
+    ASSERT_TRUE(after.has_value());
+    // Left of the right-hand deck (whose list marks the chosen pattern) the
+    // new pattern changed the middle panel only, not the status bar.
+    const SBox changed = differences(*before, *after, 232);
+    ASSERT_FALSE(changed.empty());
+    EXPECT_GE(changed.left, 54);
+
+    // The width readout (72, 18, 56, 16 in the panel): the stitch selection
+    // slides out, the width dialog in.
+    ASSERT_TRUE(screen.tap(44 + 72 + 28, 18 + 8));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_width_dialog.png"));
 }
 
 }  // namespace

@@ -328,8 +328,11 @@ TEST_F(ModifyDialogs, lengthCard_encoder2EditsTheLength_encoder1KeepsTheOffset_t
     recorder.note(bindings());
     select(mainDeck(), 0);
     recorder.note("main " + std::to_string(shownOn(mainDeck())) + " " + bindings().substr(bindings().find("knobs")));
+    // Back on the sewing screen only its middle panel's own mapping of each
+    // encoder is left (the combination card adds none while not every
+    // pattern is selected).
     EXPECT_EQ(recorder.take(), (Lines{"card 0 knobs 1 1", "encoder 1: 382=", "encoder 2: 383=", "card 4 knobs 1 2",
-                                      "encoder 1: 382=", "encoder 2: 216=", "card 0 knobs 1 1", "main 0 knobs 0 0"}));
+                                      "encoder 1: 382=", "encoder 2: 216=", "card 0 knobs 1 1", "main 0 knobs 1 1"}));
 }
 
 }  // namespace

@@ -81,11 +81,36 @@ TEST_F(SewWinBuild, closeThenBuild_makesACompleteNewTree_closeWithoutATreeDoesNo
     EXPECT_EQ(UIM43::describeTree(m_window->root()), first);
 }
 
+// The window's rows with the middle panel's own rows (middle.txt, listed
+// from the panel at depth 0) in place of the panel's line and its aspect.
+std::vector<std::string> withMiddlePanel(const std::vector<std::string>& tree, const std::vector<std::string>& middle)
+{
+    std::vector<std::string> lines;
+    std::size_t skipBelow = std::string::npos;
+    for (const std::string& line : tree) {
+        const std::size_t indent = line.find_first_not_of(' ');
+        if (skipBelow != std::string::npos && indent != std::string::npos && indent > skipBelow) {
+            continue;
+        }
+        skipBelow = std::string::npos;
+        if (middle.empty() || indent == std::string::npos || line.compare(indent, std::string::npos, middle[0]) != 0) {
+            lines.push_back(line);
+            continue;
+        }
+        for (const std::string& row : middle) {
+            lines.push_back(std::string(indent, ' ') + row);
+        }
+        skipBelow = indent;
+    }
+    return lines;
+}
+
 TEST_F(SewWinBuild, theTree_matchesItsTranscribedRows)
 {
     m_window->build(m_presentation.get());
     pump();
-    EXPECT_EQ(UIM43::describeTree(m_window->root()), transcribed(VXK_SEWWIN_TREE_FILE));
+    EXPECT_EQ(UIM43::describeTree(m_window->root()),
+              withMiddlePanel(transcribed(VXK_SEWWIN_TREE_FILE), transcribed(VXK_SEWWIN_MIDDLE_FILE)));
 }
 
 TEST_F(SewWinBuild, windowModels_areMadeInOrder_theSecondDisabled)
@@ -179,51 +204,6 @@ TEST_F(SewWinBuild, composites_matchTheirTranscribedRows)
     m_presentation->destroy(width);
     m_presentation->destroy(length);
     pump();
-}
-
-}  // namespace
-}  // namespace sewwintest
-
-namespace sewwintest {
-namespace {
-
-// The first widget named `name` below `thing`, depth first.
-UIF::CUIFWidget* findNamed(PegThing* thing, const char* name)
-{
-    for (PegThing* child = thing != nullptr ? thing->getFirstChild() : nullptr; child != nullptr;
-         child = child->getNext()) {
-        UIF::CUIFWidget* const widget = UIF::CUIFWidget::asWidget(child);
-        if (widget != nullptr && widget->name() != nullptr && std::string(widget->name()) == name) {
-            return widget;
-        }
-        if (UIF::CUIFWidget* const found = findNamed(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
-TEST_F(SewWinBuild, stitchArea_showsTheControllersCombination_withItsCounterBelow)
-{
-    ASSERT_TRUE(m_app->isReady());
-    m_window->build(m_presentation.get());
-    pump();
-    UICSew::CUICSewStitchSnapshotCombination* const combination = m_app->controller()->getCombinationView();
-    ASSERT_NE(combination, nullptr);
-    EXPECT_EQ(m_window->getStitchSnapshotCombination(), combination);
-    UIF::CUIFWidget* const picture = findNamed(m_window->root(), "CombiView");
-    ASSERT_NE(picture, nullptr);
-    // Compact; the button's own bit acts on the press.
-    EXPECT_EQ(picture->getStyle(), 0x0001 | PegThing::kStyleActOnPress);
-    EXPECT_EQ(picture->userValue(), -1.0f);
-    EXPECT_EQ(picture->model(), static_cast<UIF::CUIFPresentationModel*>(combination));
-    UIF::CUIFWidget* const counter = findNamed(m_window->root(), "CombiViewCounter");
-    ASSERT_NE(counter, nullptr);
-    EXPECT_EQ(counter->model(), static_cast<UIF::CUIFPresentationModel*>(combination->getCounterTextModel()));
-    EXPECT_GT(counter->getRect().top, picture->getRect().bottom);
-    m_window->close();
-    pump();
-    m_app->terminate();
 }
 
 }  // namespace
