@@ -1,6 +1,7 @@
 #include "UIM43/LookRecords.h"
 
 #include "UIM43/SewingLookNames.h"
+#include "UIM43/SewingSettingLooks.h"
 #include "UIM43/SewingZrgLooks.h"
 
 #include "UIM43/MsgBoxLooks.h"
@@ -160,6 +161,11 @@ const SLook* findLook(std::string_view name)
     for (std::size_t i = 0; i < count; ++i) {
         if (name == sewing[i].name) {
             return findLook(sewing[i].numbered);
+        }
+    }
+    for (const SLookAlias& alias : sewingSettingLookNames()) {
+        if (name == alias.name) {
+            return alias.look;
         }
     }
     return nullptr;
