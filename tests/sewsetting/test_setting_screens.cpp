@@ -13,6 +13,7 @@
 #include "UIF/CUIFList.h"
 #include "UIF/CUIFPanel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -260,5 +261,151 @@ TEST_F(SettingFeet, theScreenOpensOnTheFootPageEvenWhenLeftOnTheSearchPage_theFi
     }
 }
 
+
+TEST_F(SettingScreens, needleReminder_leftAnyWay_savesTheSettingsOnce_andTheScreenReopensOnTheCardShownLast)
+{
+    struct SRow {
+        const char* way;
+        int x;
+        int y;
+        int next;
+    };
+    // The reminder button (349, 50) of the selection card, which lies at
+    // (59, 0) on the screen; the breadcrumb back (0, 8, 51, 29) of the
+    // reminder card.
+    const SRow rows[] = {{"breadcrumb back", 84, 22, 12},
+                         {"close", 456, 22, 0},
+                         {"back", 25, 157, 0},
+                         {"tension cell", 28, 25, 7}};
+    auto* cards = dynamic_cast<UIF::CUIFCardDeck*>(childAt(childAt(screen(12), 1), 0));
+    ASSERT_NE(cards, nullptr);
+    for (const SRow& row : rows) {
+        SCOPED_TRACE(row.way);
+        open(12);
+        if (shownOn(cards) != 1) {
+            tapAt(438, 82);
+        }
+        ASSERT_EQ(shownOn(cards), 1);
+        EXPECT_EQ(machine(), Lines{});
+        tapAt(row.x, row.y);
+        EXPECT_EQ(shownOn(mainDeck()), row.next);
+        EXPECT_EQ(machine(), Lines{"save"});
+        open(0);
+    }
+    // Left on the reminder card, it opens there again.
+    open(12);
+    tapAt(438, 82);
+    open(0);
+    machine();
+    open(12);
+    EXPECT_EQ(shownOn(cards), 1);
+    EXPECT_EQ(machine(), Lines{});
+}
+
+TEST_F(SettingScreens, helpPages_bothEncodersScrollWithinThePage_theSecondTwiceAsFar_andArePoppedOnHide)
+{
+    struct SRow {
+        int card;
+        const char* page;
+    };
+    const SRow rows[] = {{9, "t303.htm"}, {10, "t155.htm"}, {13, "t156.htm"}};
+    const std::string base = bindingsLine();
+    for (const SRow& row : rows) {
+        SCOPED_TRACE(row.page);
+        open(row.card);
+        // Page frame, then the page: the panel's last child.
+        UIF::CUIFWidget* panel = nullptr;
+        runOn(m_thread, [&] {
+            UIF::CUIFWidget* const frame = screen(row.card);
+            panel = row.card == 9 ? childAt(childAt(childAt(frame, 0), 0), 0) : childAt(frame, 1);
+        });
+        auto* page = dynamic_cast<UIF::CUIFHTMLPanel*>(childAt(lastChildOf(panel), 0));
+        ASSERT_NE(page, nullptr);
+        UIF::CUIFValueModel* scroll = nullptr;
+        runOn(m_thread, [&] { scroll = page->scrollModel(); });
+        const float end = valueOf(scroll) + 0.0f;
+        float range = 0.0f;
+        runOn(m_thread, [&] { range = scroll->maximum(); });
+        EXPECT_EQ(end, 0.0f);
+        m_recorder.note("shown " + bindingsLine());
+        turn(1, 1);
+        m_recorder.note("encoder 1 at " + std::to_string(static_cast<int>(valueOf(scroll))));
+        runOn(m_thread, [&] { scroll->setValue(0.0f); });
+        turn(2, 1);
+        m_recorder.note("encoder 2 at " + std::to_string(static_cast<int>(valueOf(scroll))));
+        turn(1, 100);
+        m_recorder.note("far on at " + std::to_string(static_cast<int>(valueOf(scroll))));
+        turn(2, -100);
+        m_recorder.note("far back at " + std::to_string(static_cast<int>(valueOf(scroll))));
+        open(0);
+        m_recorder.note("hidden " + bindingsLine());
+        // A detent is 32 steps: 640 and 1280 pixels, within the page's range.
+        const int last = static_cast<int>(range);
+        const std::string pushed = "encoders " + std::to_string(std::stoi(base.substr(9)) + 1) + " " +
+                                   std::to_string(std::stoi(base.substr(base.rfind(' ') + 1)) + 1);
+        EXPECT_EQ(m_recorder.take(),
+                  (Lines{"shown " + pushed, "encoder 1 at " + std::to_string(std::min(640, last)),
+                         "encoder 2 at " + std::to_string(std::min(1280, last)), "far on at " + std::to_string(last),
+                         "far back at 0", "hidden " + base}));
+    }
+}
+
+TEST_F(SettingScreens, tension_bothEncodersSetItInStepsOf0025_theOffsetDialResetsTheOffsetAndSavesAsItGoes)
+{
+    publish(floatParameter(14, 0.5f, 0.1f, 0.0f, 2.0f));
+    open(7);
+    machine();
+    turn(1, 1);
+    turn(2, -2);
+    const Lines asked = machineLines("14=");
+    // One detent is 32 steps of 0.025.
+    EXPECT_EQ(asked, (Lines{"14=0.90", "14=0.00"}));
+
+    // The offset dial shows while an offset is set; a touch resets it, the
+    // dial goes and the settings are saved.
+    auto* offsetDeck = dynamic_cast<UIF::CUIFCardDeck*>(childAt(
+        dynamic_cast<UIF::CUIFCardDeck*>(
+            childAt(dynamic_cast<UIF::CUIFCardDeck*>(childAt(childAt(screen(7), 1), 0))->card(0)->widget(), 0))
+            ->card(1)
+            ->widget(),
+        0));
+    ASSERT_NE(offsetDeck, nullptr);
+    // Its empty card draws nothing, so the deck counts as showing none.
+    EXPECT_NE(shownOn(offsetDeck), 1);
+    publish(floatParameter(15, 0.0f, 0.2f, -1.0f, 1.0f));
+    EXPECT_EQ(shownOn(offsetDeck), 1);
+    machine();
+    // The dial (0, 0, 106, 48) of the deck at (23, 49) of the form.
+    tapAt(48 + 23 + 53, 49 + 24);
+    EXPECT_EQ(machine(), (Lines{"15=0.00", "save"}));
+    EXPECT_NE(shownOn(offsetDeck), 1);
+}
+
+TEST_F(SettingScreens, tension_inDebugMode_showsTheDebugForm_whoseOffsetKeysStepAndSaveOnEachRelease)
+{
+    publish(longParameter(630, 0, -10, 10));
+    open(7);
+    auto* forms = dynamic_cast<UIF::CUIFCardDeck*>(childAt(childAt(screen(7), 1), 0));
+    ASSERT_NE(forms, nullptr);
+    EXPECT_EQ(shownOn(forms), 0);
+    // The debug mode's keyword as the welcome text, while the screen shows.
+    publish(parameter(259, new CVariant(""), new CVariant("VORNA")));
+    ASSERT_EQ(shownOn(forms), 1);
+    machine();
+    // The lower row's minus and plus (0, 1) and (74, 1) of the offset panel
+    // at (14, 43) of the form.
+    tapAt(48 + 14 + 26, 43 + 1 + 24);
+    tapAt(48 + 14 + 74 + 26, 43 + 1 + 24);
+    EXPECT_EQ(machine(), (Lines{"630=-1", "save", "630=0", "save"}));
+    publish(parameter(259, new CVariant(""), new CVariant("")));
+    EXPECT_EQ(shownOn(forms), 0);
+}
+
+TEST_F(SettingScreens, tensionScreen_looksAsItsRowsSay)
+{
+    publish(floatParameter(14, 0.5f, 0.35f, 0.0f, 1.0f));
+    open(7);
+    EXPECT_TRUE(expectScreen("tension_screen.png"));
+}
 }  // namespace
 }  // namespace sewsettingtest
