@@ -39,9 +39,10 @@ UIF::CUIFPanel* CSewCuttingLengthScreen::build()
 
     auto* dialog = sewparts::contentPanel(mainDeck, stylePANELIDIALOGBIG, kSlideMs, false);
     CTreeBuilder::attach(dialog, contentArea());
-    CTreeBuilder::attach(dialog, CTreeBuilder::shape(new UIF::CUIFPanel(53, 3, 56, 39,
-                                                                        CUISewModelAttributesChangedModernStyle::getInstance()),
-                                                     styleICONBREADCRUMBIDIALOGCHANGED, false));
+    CTreeBuilder::attach(
+        dialog,
+        CTreeBuilder::shape(new UIF::CUIFPanel(53, 3, 56, 39, CUISewModelAttributesChangedModernStyle::getInstance()),
+                            styleICONBREADCRUMBIDIALOGCHANGED, false));
     CTreeBuilder::attach(dialog, m_window.breadcrumbFirstDeck(9));
     CTreeBuilder::attach(dialog,
                          sewparts::returnButton(m_builder, mainDeck, 59, 5, 46, 35, styleNormalSelectedFlat, false));
@@ -56,8 +57,8 @@ UIF::CUIFPanel* CSewCuttingLengthScreen::build()
     m_builder.selectCard(back, EWhen::kClick, mainDeck, sewparts::kMainSewingScreen);
     CTreeBuilder::attach(dialog, back);
     auto* follow = CTreeBuilder::shape(new UIF::CUIFPanel(97, 3, 56, 39), styleNormalFrameFlat, true);
-    CTreeBuilder::attach(follow, CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, 56, 39), styleBUTTONPANELBREADCRUMBFOLLOW,
-                                                     false));
+    CTreeBuilder::attach(
+        follow, CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, 56, 39), styleBUTTONPANELBREADCRUMBFOLLOW, false));
     CTreeBuilder::attach(dialog, follow);
     CTreeBuilder::attach(screen, dialog);
     return screen;
@@ -67,8 +68,8 @@ UIF::CUIFPanel* CSewCuttingLengthScreen::contentArea()
 {
     UICI::CUIParamAdapter* const length = m_window.getParamAdapter(kCuttingLengthId);
     auto* area = CTreeBuilder::shape(new UIF::CUIFPanel(38, 44, 375, 220), styleNormalFrameFlat, true);
-    CTreeBuilder::attach(area,
-                         CTreeBuilder::shape(new UIF::CUIFPanel(184, 46, 129, 119), styleICONBUTTONHOLEDIMENSIONS, false));
+    CTreeBuilder::attach(
+        area, CTreeBuilder::shape(new UIF::CUIFPanel(184, 46, 129, 119), styleICONBUTTONHOLEDIMENSIONS, false));
     // The lengths in halves of a millimetre, the upper one reduced.
     CTreeBuilder::attach(
         area, CTreeBuilder::shape(new UIF::CUIFPanel(219, 54, 57, 16,
@@ -76,11 +77,10 @@ UIF::CUIFPanel* CSewCuttingLengthScreen::contentArea()
                                                          new UIF::CUIFIncrementedValueModel(length, kReduction),
                                                          kLabelFormat, kLengthStep)),
                                   styleFrame2States0, false));
-    CTreeBuilder::attach(area, CTreeBuilder::shape(
-                                   new UIF::CUIFPanel(219, 141, 57, 16,
-                                                      new UIF::CUIFNumericTextPresentationModel(length, kLabelFormat,
-                                                                                                kLengthStep)),
-                                   styleFrame2States0_3, false));
+    CTreeBuilder::attach(area, CTreeBuilder::shape(new UIF::CUIFPanel(219, 141, 57, 16,
+                                                                      new UIF::CUIFNumericTextPresentationModel(
+                                                                          length, kLabelFormat, kLengthStep)),
+                                                   styleFrame2States0_3, false));
     CTreeBuilder::attach(area, placementAnimation());
     // Touched, the dial sets the default length again; it is enabled only
     // away from it.
@@ -104,7 +104,8 @@ UIF::CUIFCardDeck* CSewCuttingLengthScreen::placementAnimation()
     auto* deck = CTreeBuilder::shape(new UIF::CUIFCardDeck(6, 23, 160, 160), styleNormalFrameFlat, true);
     CTreeBuilder::rangeDeck(deck, 2, UIF::CUIFCardDeck::kModeIndex, kAnimationTicks);
     m_builder.selectCard(deck, EWhen::kShow, deck, 0);
-    CTreeBuilder::attach(deck, CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, 160, 160), styleICONBUTTONHOLEPLACE, false));
+    CTreeBuilder::attach(deck,
+                         CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, 160, 160), styleICONBUTTONHOLEPLACE, false));
     // The encoders change the length only once the gauge shows.
     auto* gaugeCard = CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, 160, 160), styleICONBUTTONHOLEPLACE, true);
     m_builder.pushParameter(gaugeCard, CTreeBuilder::kEncoder1, length, 0.0f, kLengthStep);

@@ -75,15 +75,15 @@ UIF::CUIFPanel* CSewFootScreen::build()
     auto* screen = sewparts::fullCard();
     CTreeBuilder::attach(screen, m_window.statusBar(m_builder));
 
-    auto* panel = CTreeBuilder::shape(
-        new UIF::CUIFPanel(sewparts::kContentX, 0, sewparts::kContentWidth, kScreenHeight),
-        stylePANELSTATUSBARPRESSERFOOTMATRIX, true);
+    auto* panel =
+        CTreeBuilder::shape(new UIF::CUIFPanel(sewparts::kContentX, 0, sewparts::kContentWidth, kScreenHeight),
+                            stylePANELSTATUSBARPRESSERFOOTMATRIX, true);
     // While the panel is shown, the machine function resets the attached
     // foot's recognition instead of its usual work.
     UICUtil::CUIVFMActionDelegator* const functions = m_window.getVFMActionDelegator();
     if (functions != nullptr) {
-        auto* reset = new UICI::CUIActionAction(
-            new UIF::CUIFActionSelectValue(m_window.getParamAdapter(kRecognizedId), 0.0f));
+        auto* reset =
+            new UICI::CUIActionAction(new UIF::CUIFActionSelectValue(m_window.getParamAdapter(kRecognizedId), 0.0f));
         panel->addShowAction(functions->createActionPushAction(kRecognitionFunction, reset));
     }
     sewparts::addContentSlides(panel, mainDeck, kSlideMs);
@@ -111,23 +111,23 @@ UIF::CUIFActionButton* CSewFootScreen::recommendedFoot(std::int16_t x, std::int1
     auto* button = CTreeBuilder::shape(new UIF::CUIFActionButton(x, y, 190, 91, recommended),
                                        styleBUTTONPANELPRESSERFOOTRECOMMENDED, true);
     button->addClickAction(new UICUtil::CUIModelFoot::CActionSelectRecommendedFoot);
-    CTreeBuilder::attach(button,
-                         CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, 115, 91, recommended), stylePRESSERFOOT_3, false));
+    CTreeBuilder::attach(
+        button, CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, 115, 91, recommended), stylePRESSERFOOT_3, false));
     return button;
 }
 
 UIF::CUIFPanel* CSewFootScreen::footPage()
 {
     UICUtil::CUIModelFoot* const feet = UICUtil::CUIModelFoot::getInstance();
-    auto* page = CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, 424, kScreenHeight), stylePANELSTATUSBARPRESSERFOOT, true);
-    auto* holder =
-        CTreeBuilder::shape(new UIF::CUIFCardDeck(0, 0, 480, kScreenHeight), applyCentredTextStyle, true);
+    auto* page =
+        CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, 424, kScreenHeight), stylePANELSTATUSBARPRESSERFOOT, true);
+    auto* holder = CTreeBuilder::shape(new UIF::CUIFCardDeck(0, 0, 480, kScreenHeight), applyCentredTextStyle, true);
     CTreeBuilder::rangeDeck(holder, 1);
     auto* card = CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, 424, kScreenHeight),
                                      stylePANELSTATUSBARPRESSERFOOTMATRIX_PANELSTATUSBARPRESSERFOOT, true);
 
-    auto* search = CTreeBuilder::shape(new UIF::CUIFActionButton(342, 3, 39, 39), styleBUTTONPANELSEARCHPRESSED,
-                                       false, "w5042");
+    auto* search =
+        CTreeBuilder::shape(new UIF::CUIFActionButton(342, 3, 39, 39), styleBUTTONPANELSEARCHPRESSED, false, "w5042");
     m_builder.selectCard(search, EWhen::kClick, m_pages, kSearchPage);
     CTreeBuilder::attach(card, search);
     // Each click switches the suitability filter on or off.
@@ -222,8 +222,8 @@ UIF::CUIFPanel* CSewFootScreen::keypad()
         CTreeBuilder::attach(keypad, made);
     }
     // Empty whenever the page opens or closes, and when touched.
-    auto* field = CTreeBuilder::shape(new UIF::CUIFActionButton(0, 0, 113, 40, number), styleINPUTFIELDNUMBER, false,
-                                      "w4651");
+    auto* field =
+        CTreeBuilder::shape(new UIF::CUIFActionButton(0, 0, 113, 40, number), styleINPUTFIELDNUMBER, false, "w4651");
     field->addClickAction(UICUtil::CUIModelText::createActionClear(number));
     field->addShowAction(UICUtil::CUIModelText::createActionClear(number));
     field->addHideAction(UICUtil::CUIModelText::createActionClear(number));

@@ -67,8 +67,8 @@ UIF::CUIFPanel* CSewHelpScreens::build(std::int32_t card)
 
     if (row->helpDeck) {
         // One card, which it always shows.
-        auto* deck = CTreeBuilder::shape(new UIF::CUIFCardDeck(0, 0, kScreenWidth, kScreenHeight),
-                                         applyCentredTextStyle, true);
+        auto* deck =
+            CTreeBuilder::shape(new UIF::CUIFCardDeck(0, 0, kScreenWidth, kScreenHeight), applyCentredTextStyle, true);
         CTreeBuilder::rangeDeck(deck, 1);
         auto* helpCard =
             CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, kScreenWidth, kScreenHeight), styleNormalFrameThin, true);
@@ -81,8 +81,7 @@ UIF::CUIFPanel* CSewHelpScreens::build(std::int32_t card)
         CTreeBuilder::attach(screen, panel);
     }
     // Added last, so it lies in front of the status bar's cell.
-    CTreeBuilder::attach(screen,
-                         sewparts::returnButton(m_builder, mainDeck, 1, row->backY, 48, 42, styleBACK, false));
+    CTreeBuilder::attach(screen, sewparts::returnButton(m_builder, mainDeck, 1, row->backY, 48, 42, styleBACK, false));
     return screen;
 }
 

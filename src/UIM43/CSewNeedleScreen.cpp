@@ -110,7 +110,8 @@ UIF::CUIFPanel* CSewNeedleScreen::selectionCard()
 {
     auto* card =
         CTreeBuilder::shape(new UIF::CUIFPanel(5, 0, kCardWidth, kScreenHeight), stylePANELSTATUSBARNEEDLEMATRIX, true);
-    CTreeBuilder::attach(card, CTreeBuilder::shape(new UIF::CUIFPanel(-2, 3, 56, 39), styleICONBREADCRUMBNEEDLE, false));
+    CTreeBuilder::attach(card,
+                         CTreeBuilder::shape(new UIF::CUIFPanel(-2, 3, 56, 39), styleICONBREADCRUMBNEEDLE, false));
     auto* frame = CTreeBuilder::shape(new UIF::CUIFPanel(2, 43, 412, 222), styleNormalFrameThin, true);
 
     // A page of 13 needles that follows the current one.
@@ -167,10 +168,11 @@ UIF::CUIFPanel* CSewNeedleScreen::reminderCard()
                                      stylePANELSTATUSBARNEEDLEMATRIX02, true);
     // However the card is left, the owners store the needle's type and size.
     card->addHideAction(new UICUtil::CUIActionSendMsg(kSaveSettings, ""));
-    CTreeBuilder::attach(card, CTreeBuilder::shape(new UIF::CUIFPanel(-2, 3, 56, 39), styleICONBREADCRUMBNEEDLE, false));
+    CTreeBuilder::attach(card,
+                         CTreeBuilder::shape(new UIF::CUIFPanel(-2, 3, 56, 39), styleICONBREADCRUMBNEEDLE, false));
     auto* crumbHolder = CTreeBuilder::shape(new UIF::CUIFPanel(42, 3, 56, 39), styleNormalFrameThin, true);
-    CTreeBuilder::attach(crumbHolder, CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, 56, 39),
-                                                          styleICONBREADCRUMBNEEDLEREMINDER, false));
+    CTreeBuilder::attach(
+        crumbHolder, CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, 56, 39), styleICONBREADCRUMBNEEDLEREMINDER, false));
     CTreeBuilder::attach(card, crumbHolder);
     // Over the first breadcrumb: back to the choice of needle and plate.
     auto* back = CTreeBuilder::shape(new UIF::CUIFActionButton(0, 8, 51, 29), styleNormalFrameThin, false);
@@ -195,8 +197,8 @@ UIF::CUIFPanel* CSewNeedleScreen::reminderCard()
     types->setVerticalGap(6);
     types->setTemplateMode(true);
     types->setPageSize(0);
-    types->addItem(CTreeBuilder::shape(new UIF::CUIFActionButton(4, 9, 282, 73), styleBUTTONPANELNEEDLEREMINDER, false,
-                                       "w4702"));
+    types->addItem(
+        CTreeBuilder::shape(new UIF::CUIFActionButton(4, 9, 282, 73), styleBUTTONPANELNEEDLEREMINDER, false, "w4702"));
     CTreeBuilder::attach(scroller, types);
     CTreeBuilder::attach(typeBox, scroller);
     CTreeBuilder::attach(area, typeBox);

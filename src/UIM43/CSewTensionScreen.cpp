@@ -132,9 +132,9 @@ void CSewTensionScreen::tensionEditor(UIF::CUIFWidget* parent, bool row)
     UICI::CUIParamAdapter* const tension = m_window.getParamAdapter(kThreadTensionId);
     // Touched, the dial sets the default again; it is enabled only away
     // from it. While it is shown both encoders set the tension.
-    auto* dial = CTreeBuilder::shape(row ? new UIF::CUIFValueButton(89, 0, 106, 48, tension)
-                                         : new UIF::CUIFValueButton(250, 49, 106, 48, tension),
-                                     styleBUTTONIDIALOGVALUEEDITDIALNORMALBOTH, true, kValueHelp);
+    auto* dial = CTreeBuilder::shape(
+        row ? new UIF::CUIFValueButton(89, 0, 106, 48, tension) : new UIF::CUIFValueButton(250, 49, 106, 48, tension),
+        styleBUTTONIDIALOGVALUEEDITDIALNORMALBOTH, true, kValueHelp);
     dial->setMode(UIF::CUIFValueButton::kModeReset);
     m_builder.pushParameter(dial, CTreeBuilder::kEncoder1, tension, 0.0f, kTensionStep);
     m_builder.popOnHide(dial, CTreeBuilder::kEncoder1);
@@ -229,8 +229,7 @@ UIF::CUIFPanel* CSewTensionScreen::serviceForm()
 
     // The calibration in expert mode, an empty grey area otherwise.
     UICI::CUIParamAdapter* const expert = m_window.getParamAdapter(kExpertModeId);
-    auto* drawings =
-        CTreeBuilder::shape(new UIF::CUIFCardDeck(143, 43, 282, 172, expert), applyCentredTextStyle, true);
+    auto* drawings = CTreeBuilder::shape(new UIF::CUIFCardDeck(143, 43, 282, 172, expert), applyCentredTextStyle, true);
     CTreeBuilder::rangeDeck(drawings, 2);
     CTreeBuilder::attach(drawings, CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, 282, 172), styleGreyPanel, false));
     CTreeBuilder::attach(drawings, calibrationDrawing());
@@ -298,8 +297,9 @@ UIF::CUIFPanel* CSewTensionScreen::debugReadout()
     CTreeBuilder::attach(readout, position);
     // Each caption comes with its look.
     CTreeBuilder::attach(
-        readout, CTreeBuilder::shape(new UIF::CUIFPanel(1, 54, 108, 17, m_window.getParamAdapter(kThreadTensionOffsetId)),
-                                     styleTextSetupOffset, false));
+        readout,
+        CTreeBuilder::shape(new UIF::CUIFPanel(1, 54, 108, 17, m_window.getParamAdapter(kThreadTensionOffsetId)),
+                            styleTextSetupOffset, false));
     CTreeBuilder::attach(
         readout, CTreeBuilder::shape(new UIF::CUIFPanel(1, 73, 108, 17, m_window.getParamAdapter(kTensionAdjustmentId)),
                                      styleTextServiceOffset, false));

@@ -38,10 +38,7 @@ protected:
         }
         return found;
     }
-    std::string bindingsLine()
-    {
-        return "encoders " + std::to_string(bindings(1)) + " " + std::to_string(bindings(2));
-    }
+    std::string bindingsLine() { return "encoders " + std::to_string(bindings(1)) + " " + std::to_string(bindings(2)); }
     // Opens `card` from the main sewing screen and turns the ticks until it
     // shows (the right-hand deck slides out first).
     void showNow(int card)
@@ -117,9 +114,9 @@ TEST_F(SettingScreens, cuttingLength_theEncodersChangeTheLengthOnlyOnceTheGaugeS
     const std::string mapped = "encoders " + std::to_string(std::stoi(base.substr(9)) + 1) + " " +
                                std::to_string(std::stoi(base.substr(base.rfind(' ') + 1)) + 1);
     // A detent is 32 steps of 0.5 (travel 0).
-    const Lines expected{"tick 0 card 0 " + base + " -",      "tick 1 card 0 " + base + " -",
-                         "tick 2 card 0 " + base + " -",      "tick 3 card 0 " + base + " -",
-                         "tick 4 card 0 " + base + " -",      "tick 5 card 1 " + mapped + " 167=28.00",
+    const Lines expected{"tick 0 card 0 " + base + " -",          "tick 1 card 0 " + base + " -",
+                         "tick 2 card 0 " + base + " -",          "tick 3 card 0 " + base + " -",
+                         "tick 4 card 0 " + base + " -",          "tick 5 card 1 " + mapped + " 167=28.00",
                          "tick 6 card 1 " + mapped + " 167=28.00"};
     EXPECT_EQ(m_recorder.take(), expected);
 
@@ -261,7 +258,6 @@ TEST_F(SettingFeet, theScreenOpensOnTheFootPageEvenWhenLeftOnTheSearchPage_theFi
     }
 }
 
-
 TEST_F(SettingScreens, needleReminder_leftAnyWay_savesTheSettingsOnce_andTheScreenReopensOnTheCardShownLast)
 {
     struct SRow {
@@ -273,10 +269,8 @@ TEST_F(SettingScreens, needleReminder_leftAnyWay_savesTheSettingsOnce_andTheScre
     // The reminder button (349, 50) of the selection card, which lies at
     // (59, 0) on the screen; the breadcrumb back (0, 8, 51, 29) of the
     // reminder card.
-    const SRow rows[] = {{"breadcrumb back", 84, 22, 12},
-                         {"close", 456, 22, 0},
-                         {"back", 25, 157, 0},
-                         {"tension cell", 28, 25, 7}};
+    const SRow rows[] = {
+        {"breadcrumb back", 84, 22, 12}, {"close", 456, 22, 0}, {"back", 25, 157, 0}, {"tension cell", 28, 25, 7}};
     auto* cards = dynamic_cast<UIF::CUIFCardDeck*>(childAt(childAt(screen(12), 1), 0));
     ASSERT_NE(cards, nullptr);
     for (const SRow& row : rows) {
@@ -343,10 +337,9 @@ TEST_F(SettingScreens, helpPages_bothEncodersScrollWithinThePage_theSecondTwiceA
         const int last = static_cast<int>(range);
         const std::string pushed = "encoders " + std::to_string(std::stoi(base.substr(9)) + 1) + " " +
                                    std::to_string(std::stoi(base.substr(base.rfind(' ') + 1)) + 1);
-        EXPECT_EQ(m_recorder.take(),
-                  (Lines{"shown " + pushed, "encoder 1 at " + std::to_string(std::min(640, last)),
-                         "encoder 2 at " + std::to_string(std::min(1280, last)), "far on at " + std::to_string(last),
-                         "far back at 0", "hidden " + base}));
+        EXPECT_EQ(m_recorder.take(), (Lines{"shown " + pushed, "encoder 1 at " + std::to_string(std::min(640, last)),
+                                            "encoder 2 at " + std::to_string(std::min(1280, last)),
+                                            "far on at " + std::to_string(last), "far back at 0", "hidden " + base}));
     }
 }
 
@@ -363,12 +356,12 @@ TEST_F(SettingScreens, tension_bothEncodersSetItInStepsOf0025_theOffsetDialReset
 
     // The offset dial shows while an offset is set; a touch resets it, the
     // dial goes and the settings are saved.
-    auto* offsetDeck = dynamic_cast<UIF::CUIFCardDeck*>(childAt(
-        dynamic_cast<UIF::CUIFCardDeck*>(
-            childAt(dynamic_cast<UIF::CUIFCardDeck*>(childAt(childAt(screen(7), 1), 0))->card(0)->widget(), 0))
-            ->card(1)
-            ->widget(),
-        0));
+    auto* offsetDeck = dynamic_cast<UIF::CUIFCardDeck*>(
+        childAt(dynamic_cast<UIF::CUIFCardDeck*>(
+                    childAt(dynamic_cast<UIF::CUIFCardDeck*>(childAt(childAt(screen(7), 1), 0))->card(0)->widget(), 0))
+                    ->card(1)
+                    ->widget(),
+                0));
     ASSERT_NE(offsetDeck, nullptr);
     // Its empty card draws nothing, so the deck counts as showing none.
     EXPECT_NE(shownOn(offsetDeck), 1);

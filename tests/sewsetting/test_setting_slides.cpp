@@ -70,13 +70,13 @@ TEST_F(SettingSlides, eachScreen_leftByCloseBackOrAStatusBarCell_slidesItsPanelO
     // buttons over their status-bar cells (the cutting length's BACK in its
     // dialog); the cells at x 3, from y 3 in steps of 44.
     const SRow rows[] = {
-        {7, 400, "close", 456, 22, 0},   {7, 400, "back", 25, 23, 0},    {7, 400, "pressure cell", 28, 113, 9},
-        {8, 400, "close", 456, 22, 0},   {8, 400, "back", 25, 67, 0},    {8, 400, "tension cell", 28, 25, 7},
-        {9, 500, "close", 456, 22, 0},   {9, 500, "back", 25, 111, 0},   {9, 500, "feed-dog cell", 28, 201, 10},
-        {10, 500, "close", 456, 22, 0},  {10, 500, "back", 25, 205, 0},  {10, 500, "bobbin cell", 28, 245, 13},
-        {12, 400, "close", 456, 22, 0},  {12, 400, "back", 25, 157, 0},  {12, 400, "foot cell", 28, 69, 8},
-        {13, 500, "close", 456, 22, 0},  {13, 500, "back", 25, 249, 0},  {13, 500, "tension cell", 28, 25, 7},
-        {14, 400, "close", 456, 22, 0},  {14, 400, "BACK", 84, 22, 0},   {14, 400, "crumb", 110, 22, 0},
+        {7, 400, "close", 456, 22, 0},        {7, 400, "back", 25, 23, 0},   {7, 400, "pressure cell", 28, 113, 9},
+        {8, 400, "close", 456, 22, 0},        {8, 400, "back", 25, 67, 0},   {8, 400, "tension cell", 28, 25, 7},
+        {9, 500, "close", 456, 22, 0},        {9, 500, "back", 25, 111, 0},  {9, 500, "feed-dog cell", 28, 201, 10},
+        {10, 500, "close", 456, 22, 0},       {10, 500, "back", 25, 205, 0}, {10, 500, "bobbin cell", 28, 245, 13},
+        {12, 400, "close", 456, 22, 0},       {12, 400, "back", 25, 157, 0}, {12, 400, "foot cell", 28, 69, 8},
+        {13, 500, "close", 456, 22, 0},       {13, 500, "back", 25, 249, 0}, {13, 500, "tension cell", 28, 25, 7},
+        {14, 400, "close", 456, 22, 0},       {14, 400, "BACK", 84, 22, 0},  {14, 400, "crumb", 110, 22, 0},
         {14, 400, "tension cell", 28, 25, 7},
     };
     for (const SRow& row : rows) {
