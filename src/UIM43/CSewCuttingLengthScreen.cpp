@@ -5,6 +5,7 @@
 #include "UIM43/MsgBoxLooks.h"
 #include "UIM43/SewSettingParts.h"
 #include "UIM43/SewingLookNames.h"
+#include "UIM43/SewingLooks.h"
 #include "UIM43/SewingSettingLooks.h"
 
 #include "UICI/CUIParamAdapter.h"

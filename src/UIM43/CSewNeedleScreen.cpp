@@ -5,6 +5,7 @@
 #include "UIM43/ServiceStyles.h"
 #include "UIM43/SewSettingParts.h"
 #include "UIM43/SewingLookNames.h"
+#include "UIM43/SewingLooks.h"
 #include "UIM43/SharedLooks.h"
 
 #include "UICUtil/CUIActionSendMsg.h"
