@@ -1,6 +1,11 @@
 #include "UIM43/CUIWinSewing.h"
 
+#include "UIM43/CSewCuttingLengthScreen.h"
+#include "UIM43/CSewFootScreen.h"
+#include "UIM43/CSewHelpScreens.h"
 #include "UIM43/CSewModifyScreen.h"
+#include "UIM43/CSewNeedleScreen.h"
+#include "UIM43/CSewTensionScreen.h"
 #include "UIM43/CTreeBuilder.h"
 #include "UIM43/CUISubAppSewing.h"
 #include "UIM43/MsgBoxLooks.h"
@@ -543,6 +548,10 @@ UIF::CUIFCardDeck* CUIWinSewing::buildMainDeck(CTreeBuilder& builder)
     // The other screens come with their regions; until then each is an
     // empty card of the screen's size.
     for (std::int32_t card = 7; card < kMainCards; ++card) {
+        if (UIF::CUIFPanel* const screen = buildSettingScreen(builder, card)) {
+            CTreeBuilder::attach(m_mainDeck, screen);
+            continue;
+        }
         if (card == kModifyScreen) {
             CTreeBuilder::attach(m_mainDeck, CSewModifyScreen(*this, builder).build());
             continue;
@@ -551,6 +560,27 @@ UIF::CUIFCardDeck* CUIWinSewing::buildMainDeck(CTreeBuilder& builder)
             m_mainDeck, CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, kWidth, kHeight), styleNormalFrameFlat, false));
     }
     return m_mainDeck;
+}
+
+UIF::CUIFPanel* CUIWinSewing::buildSettingScreen(CTreeBuilder& builder, std::int32_t card)
+{
+    // The screens the status bar opens, and the buttonhole's cutting length.
+    switch (card) {
+    case CSewTensionScreen::kScreen:
+        return CSewTensionScreen(*this, builder).build();
+    case CSewFootScreen::kScreen:
+        return CSewFootScreen(*this, builder).build();
+    case CSewHelpScreens::kPressureScreen:
+    case CSewHelpScreens::kFeedDogScreen:
+    case CSewHelpScreens::kLowerBobbinScreen:
+        return CSewHelpScreens(*this, builder).build(card);
+    case CSewNeedleScreen::kScreen:
+        return CSewNeedleScreen(*this, builder).build();
+    case CSewCuttingLengthScreen::kScreen:
+        return CSewCuttingLengthScreen(*this, builder).build();
+    default:
+        return nullptr;
+    }
 }
 
 UIF::CUIFPanel* CUIWinSewing::buildMainSewingScreen(CTreeBuilder& builder)
@@ -596,12 +626,12 @@ UICI::CUIParamAdapter* CUIWinSewing::getParamAdapter(std::int32_t id)
     return m_parameters->adapter(id);
 }
 
-UIF::CUIFCardDeck* CUIWinSewing::breadcrumbFirstDeck()
+UIF::CUIFCardDeck* CUIWinSewing::breadcrumbFirstDeck(std::int16_t x)
 {
     // Card 1 while the pattern has a number. The process-wide model keeps
     // its own reference; the deck takes and drops its own.
     auto* deck =
-        CTreeBuilder::shape(new UIF::CUIFCardDeck(5, 3, 56, 39, UICSew::CUICSewModelHasPatternNumber::getInstance()),
+        CTreeBuilder::shape(new UIF::CUIFCardDeck(x, 3, 56, 39, UICSew::CUICSewModelHasPatternNumber::getInstance()),
                             styleNormalFrameFlat, true);
     CTreeBuilder::rangeDeck(deck, 2);
     // The pattern's position until the combination snapshot has its

@@ -119,9 +119,9 @@ public:
         std::int16_t width;
         std::int16_t height;
     };
-    // The breadcrumb-first deck (5, 3, 56, 39): the pattern's position
+    // The breadcrumb-first deck (`x`, 3, 56, 39): the pattern's position
     // while it has no pattern number, else the number.
-    UIF::CUIFCardDeck* breadcrumbFirstDeck();
+    UIF::CUIFCardDeck* breadcrumbFirstDeck(std::int16_t x = 5);
     // The title row of a width or length dialog, added to `panel` after its
     // content: the attribute icon, the breadcrumb-first deck, then the back
     // button at `back` and the close button (the close button first when
@@ -785,6 +785,9 @@ private:
     UIF::CUIFCardDeck* buildTutorialDeck(CTreeBuilder& builder);
     UIF::CUIFPanel* buildTutorialCard(CTreeBuilder& builder);
     UIF::CUIFCardDeck* buildMainDeck(CTreeBuilder& builder);
+    // Card `card` of the main deck when it is one of the machine-setting
+    // screens or the cutting length's, else null.
+    UIF::CUIFPanel* buildSettingScreen(CTreeBuilder& builder, std::int32_t card);
     UIF::CUIFPanel* buildMainSewingScreen(CTreeBuilder& builder);
     UIF::CUIFPanel* functionPage(CTreeBuilder& builder, UIF::CUIFWidget* body);
     UIF::CUIFCardDeck* memoryViewDeck(CTreeBuilder& builder);

@@ -2,6 +2,7 @@
 
 #include "UIM43/SewingEbyLooks.h"
 #include "UIM43/SewingLookNames.h"
+#include "UIM43/SewingSettingLooks.h"
 #include "UIM43/SewingZrgLooks.h"
 
 #include "UIM43/MsgBoxLooks.h"
@@ -166,6 +167,11 @@ const SLook* findLook(std::string_view name)
     for (std::size_t i = 0; i < count; ++i) {
         if (name == sewing[i].name) {
             return findLook(sewing[i].numbered);
+        }
+    }
+    for (const SLookAlias& alias : sewingSettingLookNames()) {
+        if (name == alias.name) {
+            return alias.look;
         }
     }
     return nullptr;

@@ -24,12 +24,14 @@ UIF::CUIFPanel* slider(const SSlider& at, UIF::CUIFValueModel* shown, UIF::CUIFV
     reference->setShowReferenceValue(true);
     reference->setMarker(static_cast<std::int16_t>(kDefaultMarkId));
     CTreeBuilder::attach(scale, reference);
-    CTreeBuilder::attach(scale, CTreeBuilder::shape(new UIF::CUIFPanel(at.mark.x, at.mark.y, at.mark.width,
-                                                                       at.mark.height, kDefaultMarkId),
-                                                    styleZrgSliderDefaultMark, false));
-    CTreeBuilder::attach(scale, CTreeBuilder::shape(new UIF::CUIFPanel(at.handle.x, at.handle.y, at.handle.width,
-                                                                       at.handle.height, kHandleId),
-                                                    styleZrgSliderHandle, false));
+    CTreeBuilder::attach(
+        scale,
+        CTreeBuilder::shape(new UIF::CUIFPanel(at.mark.x, at.mark.y, at.mark.width, at.mark.height, kDefaultMarkId),
+                            at.markLook != nullptr ? at.markLook : styleZrgSliderDefaultMark, false));
+    CTreeBuilder::attach(
+        scale,
+        CTreeBuilder::shape(new UIF::CUIFPanel(at.handle.x, at.handle.y, at.handle.width, at.handle.height, kHandleId),
+                            at.handleLook != nullptr ? at.handleLook : styleZrgSliderHandle, false));
     auto* touch = CTreeBuilder::shape(
         new UIF::CUIFBarGraph(at.touchBar.x, at.touchBar.y, at.touchBar.width, at.touchBar.height, model),
         styleNormalSelectedFlat, false);

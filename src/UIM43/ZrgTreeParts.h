@@ -31,6 +31,9 @@ struct SSlider {
     SBox mark;
     SBox handle;
     SBox touchBar;
+    // The mark's and the handle's looks (null: the stitch-regulator's own).
+    CTreeBuilder::Look markLook{nullptr};
+    CTreeBuilder::Look handleLook{nullptr};
 };
 
 // The kit identifiers the bars move: the handle follows the value, the

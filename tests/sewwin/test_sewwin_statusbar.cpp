@@ -262,9 +262,10 @@ TEST_F(SewWinStatusBar, eachCellsTap_opensItsScreen_afterTheRightHandDeckSlidOut
         EXPECT_EQ(shownCard(m_window->mainDeck()), 0);
         tick(9);
         EXPECT_EQ(shownCard(m_window->mainDeck()), row.screen);
+        // Its panel slides out first (500 ms at most).
         m_window->mainDeck()->selector()->setValue(0.0f);
         pump();
-        tick(10);
+        tick(12);
         ASSERT_EQ(shownCard(m_window->mainDeck()), 0);
     }
 
