@@ -115,6 +115,12 @@ private:
     void buildFolderControls(UIF::CUIFPanel* card);
 
     UIF::CUIFPanel* buildSettingCard(CTreeBuilder& builder, std::int32_t card);
+    // The content of setting cards 2, 3 and 6 in their content panel; the
+    // foot card's own show and hide actions on its content panel.
+    void buildTensionContent(CTreeBuilder& builder, UIF::CUIFPanel* content);
+    void buildNeedleContent(CTreeBuilder& builder, UIF::CUIFPanel* content);
+    void buildFootContent(CTreeBuilder& builder, UIF::CUIFPanel* content);
+    void addFootCardActions(UIF::CUIFPanel* content);
     UIF::CUIFPanel* buildStitchOutRunning(CTreeBuilder& builder);
     UIF::CUIFPanel* buildStitchOutStopped(CTreeBuilder& builder);
     UIF::CUIFPanel* buildStitchOutTools();

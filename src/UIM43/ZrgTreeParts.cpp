@@ -11,6 +11,12 @@ namespace UIM43::zrgparts {
 
 UIF::CUIFPanel* slider(const SSlider& at, UIF::CUIFValueModel* shown, UIF::CUIFValueModel* model)
 {
+    return slider(at, styleZrgSliderDefaultMark, styleZrgSliderHandle, shown, model);
+}
+
+UIF::CUIFPanel* slider(const SSlider& at, CTreeBuilder::Look markLook, CTreeBuilder::Look handleLook,
+                       UIF::CUIFValueModel* shown, UIF::CUIFValueModel* model)
+{
     auto* scale = CTreeBuilder::shape(new UIF::CUIFPanel(at.scale.x, at.scale.y, at.scale.width, at.scale.height),
                                       at.scaleLook, true);
     auto* value = CTreeBuilder::shape(
@@ -26,10 +32,10 @@ UIF::CUIFPanel* slider(const SSlider& at, UIF::CUIFValueModel* shown, UIF::CUIFV
     CTreeBuilder::attach(scale, reference);
     CTreeBuilder::attach(scale, CTreeBuilder::shape(new UIF::CUIFPanel(at.mark.x, at.mark.y, at.mark.width,
                                                                        at.mark.height, kDefaultMarkId),
-                                                    styleZrgSliderDefaultMark, false));
+                                                    markLook, false));
     CTreeBuilder::attach(scale, CTreeBuilder::shape(new UIF::CUIFPanel(at.handle.x, at.handle.y, at.handle.width,
                                                                        at.handle.height, kHandleId),
-                                                    styleZrgSliderHandle, false));
+                                                    handleLook, false));
     auto* touch = CTreeBuilder::shape(
         new UIF::CUIFBarGraph(at.touchBar.x, at.touchBar.y, at.touchBar.width, at.touchBar.height, model),
         styleNormalSelectedFlat, false);

@@ -41,6 +41,9 @@ constexpr std::uint16_t kDefaultMarkId = 2;
 // The slider: the value and default bars show `shown`; the touch bar, added
 // last and so in front, sets `model` from the touch.
 UIF::CUIFPanel* slider(const SSlider& at, UIF::CUIFValueModel* shown, UIF::CUIFValueModel* model);
+// The same with the looks of the default mark and of the handle given.
+UIF::CUIFPanel* slider(const SSlider& at, CTreeBuilder::Look markLook, CTreeBuilder::Look handleLook,
+                       UIF::CUIFValueModel* shown, UIF::CUIFValueModel* model);
 
 // A 52 x 48 minus or plus key: adds `step` on a press, repeats while held,
 // stops at the limits.
