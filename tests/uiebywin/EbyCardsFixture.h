@@ -5,18 +5,128 @@
 
 #include "UIM43/LookInspector.h"
 
+#include "CMDI/CMsgCMDOutput.h"
+#include "CMDI/CommandCreators.h"
+#include "PARI/CMsgPARChangeParameter.h"
 #include "PARI/CMsgPARParameterChanged.h"
+#include "PARI/CMsgPARSaveParameterSettings.h"
 #include "PARI/CParameter.h"
 #include "PARI/CVariant.h"
+#include "PARI/MessageCreators.h"
+#include "VFM/CKeyCodeMap.h"
+#include "VFM/CKeyCodeMapEntry.h"
 
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
 namespace ebywintest {
 
+// The machine's side, on a thread of its own: keeps the parameters the test
+// publishes, answers a change request of one of them by broadcasting it with
+// the requested value, and notes the requests ("<id>=<value>"), the save
+// requests ("save") and what scripts put out ("output <text>").
+class CCardsMachine : public PARI::CMsgPARChangeParameter::CMsgPARChangeParameterReceiver,
+                      public PARI::CMsgPARParameterChanged::CMsgPARParameterChangedSender,
+                      public PARI::CMsgPARSaveParameterSettings::CMsgPARSaveParameterSettingsReceiver,
+                      public CMDI::CMsgCMDOutput::CMsgCMDOutputReceiver {
+public:
+    void publish(PARI::CParameter* parameter)
+    {
+        const PARI::CParameterRef made(parameter);
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_published[parameter->getId()] = made;
+        }
+        setServing(parameter->getId(), true);
+        sendMsgPARParameterChanged(made);
+    }
+    void onMsgPARChangeParameter(const PARI::CMsgPARChangeParameter& message) override
+    {
+        const PARI::CParameterRef& request = message.getParameter();
+        const PARI::CVariant* value = request->getValue();
+        PARI::CParameterRef answer;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            const auto found = m_published.find(request->getId());
+            if (found == m_published.end() || value == nullptr) {
+                return;
+            }
+            auto* changed = new PARI::CParameter(*found->second);
+            changed->setValue(new PARI::CVariant(*value));
+            answer = PARI::CParameterRef(changed);
+            m_published[request->getId()] = answer;
+            m_lines.push_back(std::to_string(request->getId()) + "=" + text(*value));
+        }
+        sendMsgPARParameterChanged(answer);
+    }
+    void onMsgPARSaveParameterSettings(const PARI::CMsgPARSaveParameterSettings& /*message*/) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_lines.emplace_back("save");
+    }
+    void onMsgCMDOutput(const CMDI::CMsgCMDOutput& message) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_lines.push_back("output " + message.getText());
+    }
+    std::vector<std::string> take()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        std::vector<std::string> taken;
+        taken.swap(m_lines);
+        return taken;
+    }
+
+private:
+    // Floats to three places, texts as they are, other values as whole numbers.
+    static std::string text(const PARI::CVariant& value)
+    {
+        if (value.isString()) {
+            return value.getString();
+        }
+        if (value.isFloat()) {
+            char printed[32];
+            std::snprintf(printed, sizeof printed, "%.3f", static_cast<double>(value.getFloat()));
+            return printed;
+        }
+        return std::to_string(value.getLong());
+    }
+
+    std::mutex m_mutex;
+    std::map<std::int32_t, PARI::CParameterRef> m_published;
+    std::vector<std::string> m_lines;
+};
+
 class EbyCardsFixture : public EbyWinFixture {
 protected:
     using Lines = std::vector<std::string>;
+
+    // The key of machine function 17 in the key-code map the areas use.
+    static constexpr std::uint16_t kFunction17Key = 917;
+
+    void SetUp() override
+    {
+        VFM::CKeyCodeMap::destroyInstance();
+        VFM::CKeyCodeMap::Entries entries;
+        entries.push_back(std::make_unique<VFM::CKeyCodeMapEntry>(17, std::vector<std::uint16_t>{kFunction17Key}));
+        VFM::CKeyCodeMap::createInstance(std::move(entries));
+        EbyWinFixture::SetUp();
+        // The save key sends its message by class name; the script keys make commands by name.
+        PARI::registerMessageCreators();
+        CMDI::registerCommandCreators();
+        m_machineThread = makeOwnerThread("Machine");
+        m_machine = makeOn<CCardsMachine>(m_machineThread);
+    }
+    void TearDown() override
+    {
+        destroyOn(m_machineThread, m_machine);
+        EbyWinFixture::TearDown();
+        VFM::CKeyCodeMap::destroyInstance();
+    }
 
     void tick(int count = 1)
     {
@@ -40,13 +150,19 @@ protected:
         press(x, y);
         release(x, y);
     }
-    // Broadcasts a parameter as its owner would.
+    // The machine broadcasts a parameter as its owner and answers its change requests.
     void publish(PARI::CParameter* parameter)
     {
-        PARI::CMsgPARParameterChanged::CMsgPARParameterChangedSender().sendMsgPARParameterChanged(
-            PARI::CParameterRef(parameter));
+        runOn(m_machineThread, [&] { m_machine->publish(parameter); });
         settle();
         pump();
+    }
+    // What the machine was asked since the last call.
+    Lines requests()
+    {
+        settle();
+        pump();
+        return m_machine->take();
     }
     void publishRange(std::int32_t id, float standard, float low, float high, float value)
     {
@@ -117,6 +233,9 @@ protected:
         }
         return lines;
     }
+
+    OMThread* m_machineThread{nullptr};
+    std::unique_ptr<CCardsMachine> m_machine;
 };
 
 }  // namespace ebywintest
