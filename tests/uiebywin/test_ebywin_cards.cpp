@@ -1,5 +1,6 @@
 // The content of the embroidery window's setting cards 2 (thread tension), 3 (needle and stitch plate) and 6 (presser foot): their trees against the transcribed rows, which variant of the tension card shows, the keys that save the settings or run the service scripts, the needle lists' marking and pages, and the foot card's grid and machine function.
 #include "EbyCardsFixture.h"
+#include "EbyKnobNotes.h"
 
 #include "support/CTempFolder.h"
 #include "support/TranscribedTrees.h"
@@ -340,6 +341,31 @@ TEST_F(EbyWinCards, needleCard_marksTheFirstItem_bindsNoEntryBeyondTheLast_andSa
     showMode(3.0f);
     runOn(m_ui, [&] { EXPECT_EQ(shownIndex(pages), 0); });
     EXPECT_EQ(requests(), Lines{});
+}
+
+TEST_F(EbyWinCards, tensionCard_whileAValueKeyIsShownBothKnobsMoveTheTension_hidingReleasesThem)
+{
+    CStateRecorder notes;
+    notes.setLabeller([](const OMReactive& /*reactive*/) { return std::string(); });
+    CNoteKnobs knobs(notes);
+    auto app = std::make_unique<CKnobsApp>(knobs);
+    build();
+    publishTensionCard();
+    notes.take();
+    // Only the variant shown pushes: one step of 0.025, 32 a turn (degrees 0).
+    showMode(2.0f);
+    EXPECT_EQ(notes.take(), (Lines{"push parameter 1 131 0 25", "push parameter 2 131 0 25"}));
+    // Another variant: the first one's keys go, the other's come.
+    setDebugMode(true);
+    EXPECT_EQ(notes.take(),
+              (Lines{"pop knob 1", "pop knob 2", "push parameter 1 131 0 25", "push parameter 2 131 0 25"}));
+    showMode(0.0f);
+    EXPECT_EQ(notes.take(), (Lines{"pop knob 1", "pop knob 2"}));
+    runOn(m_ui, [&] {
+        // The recording knobs go with this test: so does the tree.
+        window()->close();
+    });
+    pump();
 }
 
 // Counts its runs (the machine function's earlier meaning).
