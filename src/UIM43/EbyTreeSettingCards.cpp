@@ -263,6 +263,9 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildSettingCard(CTreeBuilder& builder, std::i
                                     new UIF::CUIFFader(content, kSlideOut, kContentSlide, 0, CTreeBuilder::kFaderCurve,
                                                        setting.outMs, nullptr, setting.outCapture));
     switch (card) {
+    case kHoopCard:
+        buildHoopContent(builder, content);
+        break;
     case kTensionCard:
         buildTensionContent(builder, content);
         break;
