@@ -3,6 +3,7 @@
 #include "UIM43/CUIWinEmbroidery.h"
 #include "UIM43/EbyTreeSteps.h"
 #include "UIM43/EmbroideryLooks.h"
+#include "UIM43/MsgBoxLooks.h"
 #include "UIM43/SewingLooks.h"
 
 #include "UICI/CUIActionAction.h"
