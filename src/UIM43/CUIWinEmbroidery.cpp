@@ -333,6 +333,16 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildViewCard(CTreeBuilder& builder, std::int3
         return buildEditView(builder);
     case kViewBlank:
         return emptyCard(ebyStyle018);
+    case kViewNoModule:
+        return buildNoModuleView();
+    case kViewDetectHoop:
+        return buildHoopDetectionView();
+    case kViewReadyToStart:
+        return emptyCard(ebyStyle040);
+    case kViewSecuredBegin:
+        return buildSecuredBeginView();
+    case kViewDesignFinished:
+        return buildDesignFinishedView(builder);
     default:
         return emptyCard(styleNormalFrameFlat);
     }

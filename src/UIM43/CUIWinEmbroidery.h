@@ -47,6 +47,13 @@ public:
     static constexpr std::int32_t kViewStitchOutStopped = 7;
     static constexpr std::int32_t kViewEdit = 6;
     static constexpr std::int32_t kViewBlank = 13;
+    // The views around the stitch-out: no module or hoop, hoop detection,
+    // ready to start, the secured begin and the finished design.
+    static constexpr std::int32_t kViewNoModule = 9;
+    static constexpr std::int32_t kViewDetectHoop = 10;
+    static constexpr std::int32_t kViewReadyToStart = 11;
+    static constexpr std::int32_t kViewSecuredBegin = 14;
+    static constexpr std::int32_t kViewDesignFinished = 15;
     // The setting cards 1 to 6 of the mode deck.
     static constexpr std::int32_t kSettingCards = 6;
     // The drawer's view options of the design views on the stitch-out screens.
@@ -115,6 +122,18 @@ private:
     void buildFolderControls(UIF::CUIFPanel* card);
 
     UIF::CUIFPanel* buildSettingCard(CTreeBuilder& builder, std::int32_t card);
+    // The content of setting cards 2, 3 and 6 in their content panel; the
+    // foot card's own show and hide actions on its content panel.
+    void buildTensionContent(CTreeBuilder& builder, UIF::CUIFPanel* content);
+    void buildNeedleContent(CTreeBuilder& builder, UIF::CUIFPanel* content);
+    void buildFootContent(CTreeBuilder& builder, UIF::CUIFPanel* content);
+    void addFootCardActions(UIF::CUIFPanel* content);
+    void buildHoopContent(CTreeBuilder& builder, UIF::CUIFPanel* content);
+    // View cards 2 to 6: views 9, 10, 11 (one panel: `ebyStyle040`), 14, 15.
+    UIF::CUIFPanel* buildNoModuleView();
+    UIF::CUIFPanel* buildHoopDetectionView();
+    UIF::CUIFPanel* buildSecuredBeginView();
+    UIF::CUIFPanel* buildDesignFinishedView(CTreeBuilder& builder);
     UIF::CUIFPanel* buildStitchOutRunning(CTreeBuilder& builder);
     UIF::CUIFPanel* buildStitchOutStopped(CTreeBuilder& builder);
     UIF::CUIFPanel* buildStitchOutTools();

@@ -10,7 +10,8 @@
 namespace UIM43::EbyStandIn {
 
 // A plain value model (value 0) with the limits `minimum` and `maximum`;
-// the widget that takes it holds it.
+// the widget that takes it holds it (the drawer's grid mode 0 to 2 on the
+// hoop card).
 UIF::CUIFDefaultValueModel* plainModel(float minimum = 0.0f, float maximum = 1.0f);
 
 // A value model whose limits stay those it was made with (the range idiom
@@ -23,7 +24,8 @@ public:
 };
 
 // An action that does nothing when run (the combined design's undo, redo
-// and reset of transformations).
+// and reset of transformations; the drawer's named view of the hoop card,
+// initialised on show and released on hide).
 class CActionNothing : public UICI::IUIAction {
 public:
     void run(float /*context*/) override {}

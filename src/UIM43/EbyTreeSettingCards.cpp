@@ -254,11 +254,30 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildSettingCard(CTreeBuilder& builder, std::i
     // The content slides in on every show; its slide out becomes the mode
     // deck's exit fader, so the next card waits for it.
     auto* content = panel(48, 0, 432, kHeight, setting.content, true);
+    if (card == kFootCard) {
+        addFootCardActions(content);
+    }
     content->addShowAction(new UIF::CUIFFader(content, kSlideIn, kContentSlide, 0, CTreeBuilder::kFaderCurve,
                                               setting.inMs, nullptr, CTreeBuilder::kFaderSnapshotMode));
     CTreeBuilder::registerExitFader(content, CTreeBuilder::EWhen::kShow, m_modeDeck,
                                     new UIF::CUIFFader(content, kSlideOut, kContentSlide, 0, CTreeBuilder::kFaderCurve,
                                                        setting.outMs, nullptr, setting.outCapture));
+    switch (card) {
+    case kHoopCard:
+        buildHoopContent(builder, content);
+        break;
+    case kTensionCard:
+        buildTensionContent(builder, content);
+        break;
+    case kNeedleCard:
+        buildNeedleContent(builder, content);
+        break;
+    case kFootCard:
+        buildFootContent(builder, content);
+        break;
+    default:
+        break;
+    }
     CTreeBuilder::attach(cardPanel, content);
 
     auto* marker = CTreeBuilder::shape(new UIF::CUIFActionButton(1, setting.markerY, 48, setting.markerHeight),

@@ -1,4 +1,5 @@
 // The design edit view (view 6) and the blank card (view 13): the edit view's tree against its transcribed rows, what showing and hiding the view resets, pushes and pops, the zoom cycle of the canvas deck, the design size's unit, where the elements lie, and the design stack's sideways drag that deletes.
+#include "EbyKnobNotes.h"
 #include "EbyWinFixture.h"
 
 #include "support/CStateRecorder.h"
@@ -28,72 +29,10 @@
 namespace ebywintest::edittest {
 namespace {
 
+using ebywintest::CKnobsApp;
+using ebywintest::CNoteKnobs;
+
 using Lines = std::vector<std::string>;
-
-// Notes each run of a knob mapping's push or pop.
-class CNoteAction : public UICI::IUIAction {
-public:
-    CNoteAction(CStateRecorder& notes, std::string line, UICI::IUIAction* held = nullptr)
-        : m_notes(notes), m_line(std::move(line))
-    {
-        UIF::replaceHeld(m_held, held);
-    }
-    ~CNoteAction() override { UIF::replaceHeld(m_held, static_cast<UICI::IUIAction*>(nullptr)); }
-    CNoteAction(const CNoteAction&) = delete;
-    CNoteAction& operator=(const CNoteAction&) = delete;
-    void run(float /*context*/) override { m_notes.note(m_line); }
-
-private:
-    CStateRecorder& m_notes;
-    std::string m_line;
-    UICI::IUIAction* m_held{nullptr};
-};
-
-class CNoteKnobs : public UICI::IMIEMapAction {
-public:
-    explicit CNoteKnobs(CStateRecorder& notes) : m_notes(notes) {}
-    UICI::IUIAction* createActionPopAction(std::int32_t encoder) override
-    {
-        return new CNoteAction(m_notes, "pop knob " + std::to_string(encoder));
-    }
-    UICI::IUIAction* createActionPushAction(std::int32_t encoder, UICI::IUIAction* action, float factor) override
-    {
-        return new CNoteAction(
-            m_notes, "push knob " + std::to_string(encoder) + " " + std::to_string(static_cast<int>(factor)), action);
-    }
-    UICI::IUIAction* createActionPushNULLAction(std::int32_t encoder) override
-    {
-        return new CNoteAction(m_notes, "push nothing " + std::to_string(encoder));
-    }
-    UICI::IUIAction* createActionPushParamAction(std::int32_t encoder, UICI::CUIParamAdapter* /*adapter*/,
-                                                 float /*degrees*/, float /*step*/) override
-    {
-        return new CNoteAction(m_notes, "push parameter " + std::to_string(encoder));
-    }
-    UICI::IUIAction* createActionPushValueAction(std::int32_t encoder, UIF::CUIFValueModel* /*model*/,
-                                                 float /*degrees*/, float /*step*/) override
-    {
-        return new CNoteAction(m_notes, "push value " + std::to_string(encoder));
-    }
-
-private:
-    CStateRecorder& m_notes;
-};
-
-// A main application that only lends the window its knob mapping.
-class CKnobsApp : public UICI::IUIMainApp {
-public:
-    explicit CKnobsApp(UICI::IMIEMapAction& knobs) : m_knobs(knobs) {}
-    ~CKnobsApp() override { stopDispatching(); }
-    CKnobsApp(const CKnobsApp&) = delete;
-    CKnobsApp& operator=(const CKnobsApp&) = delete;
-    void initializeStep(UICI::CUIConfirmationToken* token) override { token->release(); }
-    UICI::IMIEMapAction* mieMapAction() override { return &m_knobs; }
-    UICI::IUISubApp* objectByKind(std::int32_t /*runMode*/, std::int32_t /*subMode*/) override { return nullptr; }
-
-private:
-    UICI::IMIEMapAction& m_knobs;
-};
 
 // Notes each value a model takes.
 class CValueNotes : public UIF::CUIFModelCB {

@@ -97,6 +97,25 @@ SPlace placeOf(const PegThing* thing)
     return SPlace{rect.left, rect.top, rect.right - rect.left + 1, rect.bottom - rect.top + 1};
 }
 
+// A setting card's lister lines without what lies in its content panel
+// (48, 0, 432, 272): the frame, the content panel's own line and aspects.
+Lines frameLines(const Lines& card)
+{
+    Lines lines;
+    bool inContent = false;
+    for (const std::string& line : card) {
+        if (inContent && line.rfind("    ", 0) == 0) {
+            if (line.rfind("    aspect ", 0) == 0) {
+                lines.push_back(line);
+            }
+            continue;
+        }
+        inContent = line.rfind("  CUIFPanel (48,0,432,272)", 0) == 0;
+        lines.push_back(line);
+    }
+    return lines;
+}
+
 // The side panel's positions from the top.
 enum ESide : std::size_t { kTension = 0, kFoot, kHoop, kNeedle, kFeedDog, kBobbin, kSideCount };
 
@@ -208,7 +227,7 @@ TEST_F(EbyWinSettings, settingCard2_matchesItsTranscribedRows)
 {
     build();
     Lines listed;
-    runOn(m_ui, [&] { listed = UIM43::describeTree(modeCard(2)); });
+    runOn(m_ui, [&] { listed = frameLines(UIM43::describeTree(modeCard(2))); });
     EXPECT_EQ(listed, transcribed(VXK_EBYWIN_CARD2_FILE));
     // Every setting card has the frame; card 3's marker clicks on release.
     runOn(m_ui, [&] {

@@ -162,7 +162,7 @@ TEST_F(UiServiceArea, windowAdapter_reachesTheAreasObjects)
         UICUtil::CUIModelFileContainer* second = m_window->createModelFileContainer("servicescriptsstandard.zip");
         EXPECT_NE(first, second);
         // Its scripts (every file but the read-me).
-        EXPECT_EQ(first->fileCount(), 14u);
+        EXPECT_EQ(first->fileCount(), 15u);
         first->retain();
         first->release();
         second->retain();

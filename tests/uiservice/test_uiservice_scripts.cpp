@@ -184,7 +184,8 @@ TEST_F(UiServiceShippedScripts, everyServiceScriptOfBothArchives_loads)
 {
     for (const char* path :
          {"servicescriptsstandard.zip|TestBobbinWinderMotor.xml", "servicescriptsstandard.zip|CalibrateLMSSubmode.xml",
-          "servicescriptsstandard.zip|_inc_tta_service_offset.xml", "servicescripts.zip|RunMainMotor.xml",
+          "servicescriptsstandard.zip|_inc_tta_service_offset.xml",
+          "servicescriptsstandard.zip|_dec_tta_service_offset.xml", "servicescripts.zip|RunMainMotor.xml",
           "servicescripts.zip|CheckKeys.xml"}) {
         SCOPED_TRACE(path);
         runOn(m_thread, [&] {
