@@ -104,14 +104,16 @@ void EbyControlFixture::TearDown()
     MessageThreadsFixture::TearDown();
 }
 
-CTestControl& EbyControlFixture::makeControl()
+CTestControl& EbyControlFixture::makeControl(bool started)
 {
-    runOn(m_ui, [this] {
+    runOn(m_ui, [this, started] {
         m_control = std::make_unique<CTestControl>(m_design, m_hoop, m_endless.get(), nullptr);
         m_control->isReady();
         m_control->attachThread(m_ui);
         m_control->initialize(nullptr);
-        m_control->start();
+        if (started) {
+            m_control->start();
+        }
     });
     m_states.watch(*m_control);
     takeDroppedEvents();

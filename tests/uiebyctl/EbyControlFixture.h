@@ -117,8 +117,10 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Constructed on "UI", built, bound, initialised and started.
-    CTestControl& makeControl();
+    // Constructed on "UI", built, bound, initialised and (unless told not to)
+    // started. Not started, the chart waits for its start and drops every
+    // event of the screens.
+    CTestControl& makeControl(bool started = true);
     // Runs `work` with the controller on its thread and waits until all is idle.
     void onControl(const std::function<void(CTestControl&)>& work);
     // Terminates and deletes the controller.
