@@ -224,7 +224,7 @@ public:
     UEPI::IDesign* getSelectedDesign();
     // Below 0 the combined design; null past the end.
     UEPI::IDesign* getDesign(std::int32_t index);
-    std::int32_t getDesignCount();
+    virtual std::int32_t getDesignCount();
     // -1 when `design` is not one of the combined design's designs.
     std::int32_t getDesignIndex(UEPI::IDesign* design);
     std::int32_t getSelectedDesignIndex() const { return m_selectedDesign; }
@@ -244,7 +244,7 @@ public:
     std::int32_t getStitchCount(UEPI::IDesign* design);
     std::int32_t getCachedStitchCount() const { return m_cachedStitchCount; }
     // The box of `design` (of the combined design when null).
-    UEPI::CDesignExtent getBoundingBox(UEPI::IDesign* design = nullptr);
+    virtual UEPI::CDesignExtent getBoundingBox(UEPI::IDesign* design = nullptr);
     // Designs whose share has no positioning change put their box handles on their box again.
     void resetBoundingBoxPoints();
     // The union of the boxes of every design except the basting stitches.
@@ -317,7 +317,7 @@ public:
     // (0, 0) when there is no stitch of that index.
     virtual SPosition getStitchPosition(std::int32_t index);
     // Every real stitch in the hoop (cached until the designs, the stitches or the hoop change).
-    bool fitsInHoop();
+    virtual bool fitsInHoop();
     void resetFitsInHoop() { m_fitsInHoop = kFitsUnknown; }
     // The real stitch nearest to (x, y) becomes the current one; `maxDistance`
     // lets the selected stop layer (or design) keep it when its own nearest
@@ -325,7 +325,7 @@ public:
     void selectStitchAt(std::int32_t x, std::int32_t y, std::int32_t maxDistance);
     // Where the hoop goes: the current stitch, or the centre of the selected
     // design's box while the hoop-position mode is on.
-    SPosition getHoopTargetPosition();
+    virtual SPosition getHoopTargetPosition();
     // Real stitches with an index from `from` to `to`, both included.
     std::int32_t countRealStitches(std::int32_t from, std::int32_t to);
     // 0 without a combined design or such a stop layer.

@@ -583,6 +583,8 @@ public:
     void letGo();
     void clearHandle() { m_handle = nullptr; }
     bool isRunning() const { return m_running; }
+    // A recalculation began since the chart last let one go.
+    bool wasStarted() const { return m_started; }
     UEPI::IUepStopWorkCB* getHandle() const { return m_handle; }
 
     void progress(std::int32_t percent) override;
@@ -593,6 +595,7 @@ private:
     std::int32_t m_percent{0};
     UEPI::IUepStopWorkCB* m_handle{nullptr};
     bool m_running{false};
+    bool m_started{false};
 };
 class CUICEbyControl::CModelResequenceColorLayers : public UIF::CUIFDefaultValueModel {};
 

@@ -114,7 +114,7 @@ void CUICEbyControl::endRecalculation(bool postProcess)
     if (m_progressModel == nullptr) {
         return;
     }
-    const bool started = m_progressModel->isRunning() || m_progressModel->getHandle() != nullptr;
+    const bool started = m_progressModel->wasStarted();
     m_progressModel->letGo();
     if (started && m_combinedDesign != nullptr) {
         m_combinedDesign->endRecalculation(postProcess);
@@ -124,6 +124,7 @@ void CUICEbyControl::endRecalculation(bool postProcess)
 void CUICEbyControl::CModelRecalculateStitchesProgress::begin()
 {
     m_running = true;
+    m_started = true;
     m_percent = 0;
 }
 
@@ -139,6 +140,7 @@ void CUICEbyControl::CModelRecalculateStitchesProgress::letGo()
     const bool running = m_running;
     m_handle = nullptr;
     m_running = false;
+    m_started = false;
     if (running && handle != nullptr) {
         handle->stopWork();
     }
