@@ -301,6 +301,11 @@ void CUICEbyControl::setValue(float value)
     }
     if (mode != m_mode) {
         m_mode = mode;
+        // A host follows the screens on the trace channel.
+        if (TCSI::isTraceLevelEnabled(TCSI::Channel::UICEby, TCSI::kInfo)) {
+            TCSI::trace(TCSI::Channel::UICEby, TCSI::kInfo, TCSI::kDefault,
+                        std::string(kSource) + ": mode " + std::to_string(mode));
+        }
         notifyObservers();
     }
 }
