@@ -49,7 +49,10 @@ public:
     bool needsRecalculation() override { return recalculationNeeded; }
     // Notes the call and keeps the callback; the test ends it.
     UEPI::IUepStopWorkCB* recalculateStitches(UEPI::IUepProgressCB* progress, bool record) override;
-    void endRecalculation(bool postProcess) override { note(std::string("endRecalculation ") + (postProcess ? "1" : "0")); }
+    void endRecalculation(bool postProcess) override
+    {
+        note(std::string("endRecalculation ") + (postProcess ? "1" : "0"));
+    }
     UEPI::CDesignExtent getBoundingBox(UEPI::IDesign* /*design*/ = nullptr) override { return box; }
     SPosition getHoopTargetPosition() override { return hoopTarget; }
     // The stop layers the test says the design has (below 0: the design's own).
@@ -93,10 +96,7 @@ public:
 // A hoop of 0..2000 in x and y, without hoop descriptions.
 class CFakeHoop : public UICEby::CUICEbyModelHoop {
 public:
-    bool isInHoop(std::int32_t x, std::int32_t y) const override
-    {
-        return x >= 0 && x <= 2000 && y >= 0 && y <= 2000;
-    }
+    bool isInHoop(std::int32_t x, std::int32_t y) const override { return x >= 0 && x <= 2000 && y >= 0 && y <= 2000; }
 };
 
 // The chart's regions that exist only later are set by the test.

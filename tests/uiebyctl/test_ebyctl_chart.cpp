@@ -230,10 +230,10 @@ TEST_F(EbyChart, escapeFromDeleting_returnsByHistory_toTheLastDesignChoiceScreen
     EXPECT_EQ(mode(), 1);
     step([](CTestControl& c) { c.genDeleteDesign(); });
     EXPECT_EQ(mode(), 4);
-    EXPECT_EQ(step([](CTestControl& c) { c.genEscape(); }),
-              (Lines{"c: Transition createDesign_deleteDesign->newDesign_findByNumber",
-                     "c: Exit createDesign_deleteDesign", "c: Enter selectDesign", "c: Enter newDesign",
-                     "c: Enter newDesign_findByNumber"}));
+    EXPECT_EQ(
+        step([](CTestControl& c) { c.genEscape(); }),
+        (Lines{"c: Transition createDesign_deleteDesign->newDesign_findByNumber", "c: Exit createDesign_deleteDesign",
+               "c: Enter selectDesign", "c: Enter newDesign", "c: Enter newDesign_findByNumber"}));
     EXPECT_EQ(mode(), 1);
     // The add-design choice, its list.
     step([](CTestControl& c) { c.genEscape(); });
@@ -269,11 +269,11 @@ TEST_F(EbyChart, loadInTheDesignChoice_takesTheDesignInMode28_andEditsIt)
     } observer(*m_control, modes);
     onControl([&](CTestControl& c) { c.addObserver(&observer); });
     // A load that fails (no reader) goes back to choosing: mode 28, 6, then the choice again.
-    EXPECT_EQ(step([](CTestControl& c) { c.onReaderReceived({}, {}); }),
-              (Lines{"c: Transition newDesign->editDesign", "c: Exit newDesign_select", "c: Exit newDesign",
-                     "c: Exit selectDesign", "c: Enter editDesign", "c: Transition editDesign->newDesign",
-                     "c: Exit editDesign", "c: Enter selectDesign", "c: Enter newDesign",
-                     "c: Enter newDesign_select"}));
+    EXPECT_EQ(
+        step([](CTestControl& c) { c.onReaderReceived({}, {}); }),
+        (Lines{"c: Transition newDesign->editDesign", "c: Exit newDesign_select", "c: Exit newDesign",
+               "c: Exit selectDesign", "c: Enter editDesign", "c: Transition editDesign->newDesign",
+               "c: Exit editDesign", "c: Enter selectDesign", "c: Enter newDesign", "c: Enter newDesign_select"}));
     EXPECT_EQ(modes, (std::vector<std::int32_t>{28, 6, 0}));
     onControl([&](CTestControl& c) { c.removeObserver(&observer); });
 }
@@ -282,19 +282,18 @@ TEST_F(EbyChart, stitchOut_crossesThroughItsTransientStates_andEditDesignCrosses
 {
     start(1);
     takeSent();
-    EXPECT_EQ(step([](CTestControl& c) { c.genStitchOut(); }),
-              (Lines{"c: Transition editDesign->STITCHOUTHelperState", "c: Exit editDesign",
-                     "c: Enter STITCHOUTHelperState",
-                     "c: Transition STITCHOUTHelperState->createDesign_STITCHOUTHelperState",
-                     "c: Exit STITCHOUTHelperState", "c: Enter createDesign_STITCHOUTHelperState",
-                     "c: Transition createDesign_STITCHOUTHelperState->stitchOut_stitchOut_STITCHOUTHelperState",
-                     "c: Exit createDesign_STITCHOUTHelperState", "c: Exit createDesign", "c: Enter stitchOut",
-                     "c: Enter stitchOut_stitchOut_STITCHOUTHelperState",
-                     "c: Transition stitchOut_stitchOut_STITCHOUTHelperState->stitchOut_STITCHOUTHelperState",
-                     "c: Exit stitchOut_stitchOut_STITCHOUTHelperState", "c: Enter stitchOut_STITCHOUTHelperState",
-                     "c: Transition stitchOut_STITCHOUTHelperState->stitchOut",
-                     "c: Exit stitchOut_STITCHOUTHelperState", "c: Exit stitchOut", "c: Enter stitchOut",
-                     "c: Enter detectingHoop"}));
+    EXPECT_EQ(
+        step([](CTestControl& c) { c.genStitchOut(); }),
+        (Lines{"c: Transition editDesign->STITCHOUTHelperState", "c: Exit editDesign", "c: Enter STITCHOUTHelperState",
+               "c: Transition STITCHOUTHelperState->createDesign_STITCHOUTHelperState", "c: Exit STITCHOUTHelperState",
+               "c: Enter createDesign_STITCHOUTHelperState",
+               "c: Transition createDesign_STITCHOUTHelperState->stitchOut_stitchOut_STITCHOUTHelperState",
+               "c: Exit createDesign_STITCHOUTHelperState", "c: Exit createDesign", "c: Enter stitchOut",
+               "c: Enter stitchOut_stitchOut_STITCHOUTHelperState",
+               "c: Transition stitchOut_stitchOut_STITCHOUTHelperState->stitchOut_STITCHOUTHelperState",
+               "c: Exit stitchOut_stitchOut_STITCHOUTHelperState", "c: Enter stitchOut_STITCHOUTHelperState",
+               "c: Transition stitchOut_STITCHOUTHelperState->stitchOut", "c: Exit stitchOut_STITCHOUTHelperState",
+               "c: Exit stitchOut", "c: Enter stitchOut", "c: Enter detectingHoop"}));
     EXPECT_EQ(mode(), 10);
     EXPECT_EQ(step([](CTestControl& c) { c.genEditDesign(); }),
               (Lines{"c: Transition stitchOut->stitchOut_EDITDESIGNHelperState", "c: Exit detectingHoop",
@@ -302,8 +301,8 @@ TEST_F(EbyChart, stitchOut_crossesThroughItsTransientStates_andEditDesignCrosses
                      "c: Transition stitchOut_EDITDESIGNHelperState->stitchOut_stitchOut_EDITDESIGNHelperState",
                      "c: Exit stitchOut_EDITDESIGNHelperState", "c: Enter stitchOut_stitchOut_EDITDESIGNHelperState",
                      "c: Transition stitchOut_stitchOut_EDITDESIGNHelperState->createDesign_EDITDESIGNHelperState",
-                     "c: Exit stitchOut_stitchOut_EDITDESIGNHelperState", "c: Exit stitchOut",
-                     "c: Enter createDesign", "c: Enter createDesign_EDITDESIGNHelperState",
+                     "c: Exit stitchOut_stitchOut_EDITDESIGNHelperState", "c: Exit stitchOut", "c: Enter createDesign",
+                     "c: Enter createDesign_EDITDESIGNHelperState",
                      "c: Transition createDesign_EDITDESIGNHelperState->EDITDESIGNHelperState",
                      "c: Exit createDesign_EDITDESIGNHelperState", "c: Enter EDITDESIGNHelperState",
                      "c: Transition EDITDESIGNHelperState->editDesign", "c: Exit EDITDESIGNHelperState",
@@ -362,8 +361,8 @@ TEST_F(EbyChart, saving_waits80000ms_thenReturnsToTheSaveScreen_withTheModeUnloc
     m_states.take();
     advance(10);
     settle();
-    EXPECT_EQ(m_states.take(), (Lines{"c: Timeout saving@80000", "c: Transition saving->saveDesign",
-                                      "c: Exit saving", "c: Enter saveDesign"}));
+    EXPECT_EQ(m_states.take(), (Lines{"c: Timeout saving@80000", "c: Transition saving->saveDesign", "c: Exit saving",
+                                      "c: Enter saveDesign"}));
     EXPECT_EQ(mode(), 2);
     EXPECT_EQ(takeSent(), Lines{"lock 0"});
     EXPECT_EQ(m_control->getSavingTimeout(), OMNoTimeout);
