@@ -62,6 +62,10 @@ public:
     // And states and Or states: the sub-states in declaration order.
     const std::vector<OMState*>& getChildren() const { return m_children; }
     OMState* getActiveChild() const { return m_activeChild; }
+    // The sub-state that was active when this state was last left (or that
+    // was left last inside it); null before any was left. For transitions
+    // that return by history only where the chart says so.
+    OMState* getLastActiveChild() const { return m_lastActiveChild; }
 
 protected:
     // From `handle` only: leave the active configuration up to the least

@@ -530,9 +530,7 @@ void CUICEbyCombinedDesign::selectStopLayer(std::int32_t index)
         notifySelectionOfDesign();
     }
     if (m_selectedStopLayer >= 0) {
-        const std::int32_t first = getFirstStitchOfStopLayer(m_selectedStopLayer);
-        const std::int32_t found = findStitchInHoop(first, true);
-        m_currentStitch = found != kNoStitch ? found : first;
+        m_currentStitch = getFirstStitchOfStopLayer(m_selectedStopLayer);
     }
     designChanged(false, IUIEbyDesignCB::kReasonOrdinary);
     notifyStopLayerChanged(old, m_selectedStopLayer);
@@ -1047,7 +1045,7 @@ std::int32_t CUICEbyCombinedDesign::getStitchingMinutes(UEPI::IDesign* design)
     return stitches / stitchesPerMinute(kDesignTimePercent, 580);
 }
 
-std::int32_t CUICEbyCombinedDesign::getFirstStitchOfStopLayer(std::int32_t layerIndex)
+std::int32_t CUICEbyCombinedDesign::getStopLayerStartStitch(std::int32_t layerIndex)
 {
     if (m_combined == nullptr) {
         return 0;

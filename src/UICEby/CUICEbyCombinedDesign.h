@@ -28,13 +28,15 @@ class PegOwnedBitmap;
 
 namespace PARI {
 class CParameter;
-}
+class IParameterSet;
+}  // namespace PARI
 namespace PCC {
 class CCatalogEntry;
 }
 namespace SDDI {
 class CDeviceCatalogReader;
-}
+class CDeviceCatalogWriter;
+}  // namespace SDDI
 
 namespace UEPI {
 class ICombinedDesign;
@@ -45,6 +47,7 @@ class IStopLayer;
 class IThreadData;
 class IUepProgressCB;
 class IUepStopWorkCB;
+class CSimpleStitchIterator;
 }  // namespace UEPI
 
 namespace UICEby {
@@ -221,7 +224,7 @@ public:
     UEPI::IDesign* getSelectedDesign();
     // Below 0 the combined design; null past the end.
     UEPI::IDesign* getDesign(std::int32_t index);
-    std::int32_t getDesignCount();
+    virtual std::int32_t getDesignCount();
     // -1 when `design` is not one of the combined design's designs.
     std::int32_t getDesignIndex(UEPI::IDesign* design);
     std::int32_t getSelectedDesignIndex() const { return m_selectedDesign; }
@@ -241,7 +244,7 @@ public:
     std::int32_t getStitchCount(UEPI::IDesign* design);
     std::int32_t getCachedStitchCount() const { return m_cachedStitchCount; }
     // The box of `design` (of the combined design when null).
-    UEPI::CDesignExtent getBoundingBox(UEPI::IDesign* design = nullptr);
+    virtual UEPI::CDesignExtent getBoundingBox(UEPI::IDesign* design = nullptr);
     // Designs whose share has no positioning change put their box handles on their box again.
     void resetBoundingBoxPoints();
     // The union of the boxes of every design except the basting stitches.
@@ -297,18 +300,64 @@ public:
     virtual bool getHoopCentre(SPosition& centre) const;
     // Width and height of the hoop (its corner at 0, 0); false without a hoop model or a hoop.
     virtual bool getHoopSize(SPosition& size) const;
-    // The hoop that fits the designs becomes the selected one (hoop changes
-    // it causes record nothing); nothing until the hoop fit comes.
-    virtual void chooseHoop() {}
+    // The hoop for the designs becomes the selected one and the designs are
+    // centred in it (hoop changes it causes record nothing while a load
+    // chooses); nothing without a hoop model.
+    virtual void chooseHoop();
 
-    // The first stitch inside the hoop from `start` on (backwards when not
-    // `forwards`); `kNoStitch` when there is none.
-    virtual std::int32_t findStitchInHoop(std::int32_t /*start*/, bool /*forwards*/) { return kNoStitch; }
-    virtual SPosition getStitchPosition(std::int32_t /*index*/) { return {}; }
-    virtual void insertBastingStitches(std::int32_t /*kind*/) {}
-    virtual void removeBastingStitches() {}
-    // Hands the stitches from `start` on to the embroidery component; false when none were sent.
-    virtual bool sendStitchData(std::int32_t /*start*/) { return false; }
+    // Stitch transfer, hoop fit and basting (CUICEbyCombinedDesignTransfer.cpp).
+    // Stitch indexes count every stitch of every stop layer of every design in
+    // layer order; a real stitch is one the needle makes (no jump).
+    //
+    // Forwards (or from 0): the first of the first two real stitches in a row
+    // inside the hoop from `start` on, else the last inside stitch that starts
+    // no such pair. Backwards: the first of the last such pair up to `start`
+    // (+ 1). `kNoStitch` when there is none. A hoop model is required.
+    virtual std::int32_t findStitchInHoop(std::int32_t start, bool forwards);
+    // (0, 0) when there is no stitch of that index.
+    virtual SPosition getStitchPosition(std::int32_t index);
+    // Every real stitch in the hoop (cached until the designs, the stitches or the hoop change).
+    virtual bool fitsInHoop();
+    void resetFitsInHoop() { m_fitsInHoop = kFitsUnknown; }
+    // The real stitch nearest to (x, y) becomes the current one; `maxDistance`
+    // lets the selected stop layer (or design) keep it when its own nearest
+    // stitch is closer than that.
+    void selectStitchAt(std::int32_t x, std::int32_t y, std::int32_t maxDistance);
+    // Where the hoop goes: the current stitch, or the centre of the selected
+    // design's box while the hoop-position mode is on.
+    virtual SPosition getHoopTargetPosition();
+    // Real stitches with an index from `from` to `to`, both included.
+    std::int32_t countRealStitches(std::int32_t from, std::int32_t to);
+    // 0 without a combined design or such a stop layer.
+    std::int32_t getStopLayerStitchCount(std::int32_t layerIndex);
+    // The stitch where the stop layer begins, moved to the first stitch in
+    // the hoop from there when there is one (and a hoop model).
+    std::int32_t getFirstStitchOfStopLayer(std::int32_t layerIndex);
+    // The first stop layer whose stitches reach past `index`; -1 when none does.
+    std::int32_t getStopLayerOfStitch(std::int32_t index);
+    // "EBY_OPTIMIZATION_LEVEL" and "EBY_OPTIMIZATION_MIN_DISTANCE" (mm); level
+    // 0 when either has no value.
+    static void getOptimisationSettings(std::int32_t& level, float& minDistance);
+    // Stop-layer types 6 to 9.
+    static bool isRhinestoneType(std::int32_t type) { return type >= 6 && type <= 9; }
+    bool isEmpty();
+    // Some design's size or settings no longer match its stitches.
+    virtual bool needsRecalculation();
+    // The combined design's properties for a catalog entry (its thread data).
+    void getProperties(PARI::IParameterSet& properties);
+    // `applyStartPoint`, then the designs as an ".exp" stream through the
+    // writer; false when they could not be written.
+    bool writeDesignTo(SDDI::CDeviceCatalogWriter& writer);
+    // Unless every stop layer is a rhinestone layer, the designs start at the last hoop centre.
+    void applyStartPoint();
+    // A design "$basting_stitches" around the designs (`kind` 0) or along the
+    // hoop (any other kind); the one there before is removed first.
+    virtual void insertBastingStitches(std::int32_t kind);
+    virtual void removeBastingStitches();
+    // Hands the stitches to the embroidery component, then moves the hoop to
+    // the first stitch in the hoop from `start` on (from 0 when there is none
+    // after it); false when nothing was sent or no stitch lies in the hoop.
+    virtual bool sendStitchData(std::int32_t start);
     // The designs of the last stitch-out from the snapshot file; below 0 when there is none.
     virtual std::int32_t restoreSnapshot() { return -1; }
     // The step after a recalculation, then `designChanged` (true, 0).
@@ -402,7 +451,10 @@ public:
     void updateResequencePossible();
     bool isResequencePossible() const { return m_resequencePossible; }
     // The recalculation's stop handle (null when it completed at once or did not start).
-    UEPI::IUepStopWorkCB* recalculateStitches(UEPI::IUepProgressCB* progress, bool record);
+    virtual UEPI::IUepStopWorkCB* recalculateStitches(UEPI::IUepProgressCB* progress, bool record);
+    // The end of a recalculation the controller started: the stitches
+    // post-processed when asked (`postProcess`), then `designChanged` (true, 0).
+    virtual void endRecalculation(bool postProcess);
     void changeStopLayerThread(UEPI::IStopLayer* layer, const UEPI::IThreadData& thread, bool record);
     void undo();
     void redo();
@@ -470,6 +522,11 @@ public:
     bool isCached(const PegThing* widget, const CCoordinateMapping& mapping) const;
     void dropCachedDrawings();
 
+protected:
+    // The hoop's outline as basting points (6 mm apart); nothing until the
+    // hoop outline stitches come.
+    virtual void collectHoopOutline(UEPI::CSimpleStitchIterator& points);
+
 private:
     // The stop-layer models after a change of the selected stop layer.
     void refreshStopLayerModels();
@@ -479,8 +536,10 @@ private:
     void notifySelectionOfDesign();
     void releaseModels();
     void drawCachedDesigns(PegThing* widget, const CCoordinateMapping& mapping, bool dimAll, PegOwnedBitmap* target);
-    // The stitch index where the stop layer begins.
-    std::int32_t getFirstStitchOfStopLayer(std::int32_t layerIndex);
+    // The stitch index where the stop layer begins (the stitches of the layers before it).
+    std::int32_t getStopLayerStartStitch(std::int32_t layerIndex);
+    // The basting rectangle around the designs, its points in the hoop.
+    void addBastingAroundDesigns(UEPI::CSimpleStitchIterator& points);
     void notifyStopLayerChanged(std::int32_t oldLayer, std::int32_t newLayer);
     void removeShare(std::size_t index);
     void releaseShares();

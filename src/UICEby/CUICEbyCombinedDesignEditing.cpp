@@ -306,9 +306,8 @@ UEPI::IDesign* CUICEbyCombinedDesign::loadAndAddDesign(SDDI::CDeviceCatalogReade
         chooseHoop();
         m_choosingHoop = false;
         reselectDesign(kNoSelection);
-        const std::int32_t found = findStitchInHoop(0, true);
         m_currentStitch = kAllRemoved;
-        setCurrentStitch(found != kNoStitch ? found : 0);
+        setCurrentStitch(getFirstStitchOfStopLayer(0));
     } else {
         selectDesign(getDesignCount() - 1);
     }
@@ -898,6 +897,14 @@ UEPI::IUepStopWorkCB* CUICEbyCombinedDesign::recalculateStitches(UEPI::IUepProgr
         return handle;
     }
     return m_combined->recalculate(progress);
+}
+
+void CUICEbyCombinedDesign::endRecalculation(bool postProcess)
+{
+    if (postProcess && m_combined != nullptr) {
+        m_combined->refreshStitches();
+    }
+    designChanged(true, IUIEbyDesignCB::kReasonOrdinary);
 }
 
 void CUICEbyCombinedDesign::finishRecalculation()

@@ -104,16 +104,8 @@ bool readResumeWord(std::int32_t& value)
 
 CUICEbyControl::CUICEbyControl(CUICEbyCombinedDesign* design, CUICEbyModelHoop* hoop, CUICEbyEndlessEby* endless,
                                OMThread* thread)
-    : OMReactive(thread),
-      m_EbyControl(*this, getRootState()),
-      m_uninitialized(*this, m_EbyControl),
-      m_initialized(*this, m_EbyControl),
-      m_waitingForStart(*this, m_initialized),
-      m_EBYActivated(*this, m_initialized)
+    : OMReactive(thread), m_chart(std::make_unique<CUICEbyControlChart>(*this, getRootState()))
 {
-    getRootState().setDefault(m_EbyControl);
-    m_EbyControl.setDefault(m_uninitialized);
-    m_initialized.setDefault(m_waitingForStart);
     VXK_CHECK(design != nullptr, kSource, kAssertNoDesign);
     VXK_CHECK(hoop != nullptr, kSource, kAssertNoHoop);
     VXK_CHECK(endless != nullptr, kSource, kAssertNoEndless);
@@ -203,7 +195,7 @@ bool CUICEbyControl::isReady()
         m_totalStitchesModel = held(new CModelTotalRemainingStitches(*this));
         m_layerStitchesModel = held(new CModelLayerRemainingStitches(*this));
         m_tutorialModel = held(new CModelTutorialIsActive(*this));
-        m_progressModel = held(new CModelRecalculateStitchesProgress);
+        m_progressModel = held(new CModelRecalculateStitchesProgress(*this));
         m_addBastingModel = held(new CModelAddBastingStitches);
         m_resequenceModel = held(new CModelResequenceColorLayers);
         container().add(m_numberText);
@@ -309,12 +301,21 @@ void CUICEbyControl::setValue(float value)
     }
     if (mode != m_mode) {
         m_mode = mode;
+        // A host follows the screens on the trace channel.
+        if (TCSI::isTraceLevelEnabled(TCSI::Channel::UICEby, TCSI::kInfo)) {
+            TCSI::trace(TCSI::Channel::UICEby, TCSI::kInfo, TCSI::kDefault,
+                        std::string(kSource) + ": mode " + std::to_string(mode));
+        }
         notifyObservers();
     }
 }
 
 void CUICEbyControl::releaseModels()
 {
+    // A recalculation still under way must not report to a model that goes.
+    if (m_progressModel != nullptr) {
+        m_progressModel->letGo();
+    }
     releaseHeld(m_skipModel);
     releaseHeld(m_totalTimeModel);
     releaseHeld(m_layerTimeModel);

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "UICEby/CUICEbyControlStates.h"
+
+#include "UEPI/IUepCallbacks.h"
 #include "UICEby/IUIEbyDesignCB.h"
 #include "UICEby/IUIEbyHoopCB.h"
 
@@ -108,6 +110,12 @@ public:
     static constexpr const char* kHoopHelpPage = "htm://m31.htm";
     static constexpr std::int32_t kMovingNotAllowed = 2;
     static constexpr const char* kUnderOneMinute = "<1 min.";
+    // Parameters the checks against the hoop read.
+    static constexpr std::int32_t kParamDesignBoundingBox = 779;  // `EBY_DESIGN_BOUNDING_BOX`
+    static constexpr std::int32_t kParamSelectionPoints =
+        803;  // `EBY_POSITION_DESIGN_USING_SELECTION_POINTS_IS_ACTIVE`
+    static constexpr std::int32_t kModeRecalculating = 21;
+    static constexpr std::int32_t kModeDesignTooLarge = 20;
 
     // The regions of the chart that the operations below look at.
     enum class ERegion { editDesign, readyToStitch, stitchOut, checkDesignPositions };
@@ -233,8 +241,10 @@ public:
     void setPendingMode(std::int32_t mode) { m_pendingMode = mode; }
     void setCheckKind(std::int32_t kind) { m_checkKind = kind; }
 
-    // Operations of the chart and the catalog flows still to come.
-    virtual void moveHoopToCurrentStitch() {}
+    // The hoop goes to the design's hoop target while editing (parameter 384
+    // `EBY_MOVE_HOOP_WHILE_EDITING`, true without a value); else only the
+    // position is noted.
+    virtual void moveHoopToCurrentStitch();
     virtual void prepareStitchOut() {}
     virtual void openUserDesignFolder() {}
     virtual void selectDesignByNumber(std::int32_t /*number*/, bool /*final*/) {}
@@ -305,13 +315,98 @@ public:
     void onCurrentStitchMoved(std::int32_t oldIndex, std::int32_t newIndex, std::int32_t count) override;
     void onStopLayerChanged(std::int32_t oldLayer, std::int32_t newLayer) override;
 
-    // Whether the region of the chart is active. The life-cycle chart has none of them yet.
-    virtual bool isActive(ERegion /*region*/) const { return false; }
+    // Whether the region of the chart is active.
+    virtual bool isActive(ERegion region) const;
 
-    // The chart's states (its top: the life cycle), for the states' transitions.
-    OMState& getStateUninitialized() { return m_uninitialized; }
-    OMState& getStateInitialized() { return m_initialized; }
-    OMState& getStateEBYActivated() { return m_EBYActivated; }
+    // The chart's states, for their transitions.
+    CUICEbyControlChart& chart() { return *m_chart; }
+
+    // The embroidery screens' variant: a finished colour layer returns to the
+    // stopped screen at once. Process-wide, off at start; the embroidery area
+    // switches it on once.
+    static void setVariant(bool on) { s_variant = on; }
+    static bool isVariant() { return s_variant; }
+
+    // ---- what the chart's states do (CUICEbyControlChartActions.cpp)
+
+    // Stores the mode and notifies the observers when it changed.
+    void setMode(std::int32_t mode) { setValue(static_cast<float>(mode)); }
+    // The drawer's drawing mode (nothing without a drawer).
+    void setDrawMode(std::int32_t mode);
+    // The start choice: the design choice, or editing (a stitch-out to resume
+    // first queues evUICEbyStitchOut); becomes `createDesign`'s default entry.
+    void chooseStart();
+    bool hasDesigns() const;
+    // A recalculation when the designs need one (mode 21, the progress model
+    // its callback), else evUICEbyOK; and its end when the state is left.
+    void startRecalculation(bool record);
+    void endRecalculation(bool postProcess);
+    void invertHoopPositionMode();
+    // The check of the design against the hoop: a check kind must be set.
+    void beginDesignCheck();
+    // evUICEbyOK when the designs fit into the hoop; otherwise mode 20 and the whole design shown.
+    void checkDesignFits();
+    void beginDesignPositions();
+    enum class ECorner { topLeft, topRight, bottomLeft, bottomRight, centre };
+    // The hoop moves to a point of the checked box (the selected design's, else the combined design's).
+    void moveHoopToBoxPoint(ECorner corner);
+    // The hoop moves to the point of the box (corners, centre) nearest to where it is.
+    void moveHoopToNearestBoxPoint();
+    // The hoop follows the positioning drawer's handle and selection point while they are switched on.
+    virtual void followPositioningHandles();
+    void detectAttachedHoop();
+    void parkHoop();
+    void lockSystemMode(bool lock);
+
+    // Design choice, saving and deleting through the catalog.
+    virtual void openTestDesignFolder() {}
+    virtual void openCatalogEntry(const PCC::CCatalogNodeRef& /*node*/) {}
+    // The design of the reader replaces the combined design (`loadDesign`) or
+    // joins it (`addLoadedDesign`); a failure goes back to choosing.
+    virtual void loadDesign(const SDDI::CDeviceCatalogReaderRef& reader, const PCC::CCatalogNodeRef& node);
+    virtual void addLoadedDesign(const SDDI::CDeviceCatalogReaderRef& reader, const PCC::CCatalogNodeRef& node);
+    virtual void beginDeletingEntries(bool /*fromSave*/) {}
+    virtual void endDeletingEntries() {}
+    virtual void confirmAndDeleteEntry(const PCC::CCatalogNodeRef& /*node*/) {}
+    // Entering and leaving the save screens: the whole design, stop-layer mode off.
+    virtual void beginSaving();
+    virtual void endSaving() {}
+    virtual void checkStorageAndSave() {}
+    virtual void overwriteSelectedEntry(const PCC::CCatalogNodeRef& /*node*/) {}
+    virtual void createEntryWithName(const std::string& /*name*/) {}
+    virtual void writeDesign(const SDDI::CDeviceCatalogWriterRef& /*writer*/) {}
+    virtual void onSaveTimeout();
+
+    // The shaper and endless embroidery.
+    virtual void stopShaper() {}
+    virtual void startShaping() {}
+    virtual void restoreEndlessCopy() {}
+    virtual void completeEndlessFill() {}
+
+    // The stitch-out.
+    virtual void endStitchOut() {}
+    virtual void selectStopLayerForStitching(std::int32_t /*oldLayer*/, std::int32_t /*newLayer*/) {}
+    virtual void moveHoopToStitchInHoop() {}
+    virtual void continueWithNextStitchInHoop() {}
+    virtual void toggleHoopPositionMode() {}
+    virtual void finishDesign() {}
+    virtual void leaveFinishedDesign() {}
+    virtual void alignEndlessReference() {}
+    virtual void restartAtFirstStitch() {}
+    virtual void moveHoopToSecondReferencePoint() {}
+    virtual void moveHoopToThreadingPosition() {}
+    virtual void moveHoopBackFromThreadingPosition() {}
+    virtual void insertBastingForNewHoop() {}
+    virtual void writeSnapshotPosition() {}
+    virtual void showStitchStopped() {}
+    virtual void selectNextStopLayer() {}
+    virtual void sendStitchDataFromStart() {}
+    virtual void confirmStitchPosition() {}
+    virtual void leaveDesignSelection(bool /*stopLayerMode*/) {}
+    void setStitchDataStart(std::int32_t start) { m_stitchDataStart = start; }
+    void takeStitchDataStartFromDesign();
+    // `skipPending` cleared; a skip count is set to 0 and shown.
+    void resetSkipCount();
 
 protected:
     // Queues `event` on this controller; a refusal asserts. Answers whether it was queued.
@@ -359,11 +454,7 @@ private:
     OMProtected m_protected;
     std::int32_t m_stitchDataStart{0};
     std::int32_t m_pendingMode{kNoMode};
-    CUICEbyControl_EbyControl m_EbyControl;
-    CUICEbyControl_uninitialized m_uninitialized;
-    CUICEbyControl_initialized m_initialized;
-    CUICEbyControl_waitingForStart m_waitingForStart;
-    CUICEbyControl_EBYActivated m_EBYActivated;
+    std::unique_ptr<CUICEbyControlChart> m_chart;
     OMTimeoutHandle m_readyToStartTimeout{OMNoTimeout};
     OMTimeoutHandle m_savingTimeout{OMNoTimeout};
     // Set when an `evUICEbyDesignChanged` is queued, cleared when the chart
@@ -372,6 +463,8 @@ private:
     bool m_observing{false};
     bool m_selfRetained{false};
     bool m_terminateQueued{false};
+
+    static bool s_variant;
 };
 
 // A text the window shows, held by its model.
@@ -470,9 +563,40 @@ private:
     CUICEbyControl& m_owner;
 };
 
-// Models whose behaviour comes with the basting, recalculation and resequencing work.
+// Models whose behaviour comes with the basting and resequencing work.
 class CUICEbyControl::CModelAddBastingStitches : public UIF::CUIFDefaultValueModel {};
-class CUICEbyControl::CModelRecalculateStitchesProgress : public UIF::CUIFDefaultValueModel {};
+
+// The progress of a recalculation the chart started (0 to 100), and its
+// callback: the end queues evUICEbyOK on success and evUICEbyEscape otherwise.
+// An end reported after the chart let the recalculation go is not passed on.
+class CUICEbyControl::CModelRecalculateStitchesProgress : public UIF::CUIFValueModel, public UEPI::IUepProgressCB {
+public:
+    explicit CModelRecalculateStitchesProgress(CUICEbyControl& owner) : m_owner(owner) {}
+    float value() override { return static_cast<float>(m_percent); }
+    float maximum() override { return 100.0F; }
+
+    // A recalculation starts: its end is awaited.
+    void begin();
+    // The handle that stops it (null when it ended at once or did not start).
+    void setHandle(UEPI::IUepStopWorkCB* handle);
+    // The chart leaves the recalculation: a running one is stopped, its end not passed on.
+    void letGo();
+    void clearHandle() { m_handle = nullptr; }
+    bool isRunning() const { return m_running; }
+    // A recalculation began since the chart last let one go.
+    bool wasStarted() const { return m_started; }
+    UEPI::IUepStopWorkCB* getHandle() const { return m_handle; }
+
+    void progress(std::int32_t percent) override;
+    void finished(bool success) override;
+
+private:
+    CUICEbyControl& m_owner;
+    std::int32_t m_percent{0};
+    UEPI::IUepStopWorkCB* m_handle{nullptr};
+    bool m_running{false};
+    bool m_started{false};
+};
 class CUICEbyControl::CModelResequenceColorLayers : public UIF::CUIFDefaultValueModel {};
 
 // Queues `evUICEbyMode` with its code.

@@ -6,6 +6,8 @@
 #include "UICI/IUIThing.h"
 #include "UIF/CUIFPresentationModel.h"
 
+#include <cstdint>
+
 namespace UICEby {
 
 class CUICEbyCombinedDesign;
@@ -26,6 +28,9 @@ public:
     void setHoopModel(CUICEbyModelHoop* hoop);
     CUICEbyCombinedDesign* combinedDesign() const { return m_design; }
     CUICEbyModelHoop* hoopModel() const { return m_hoop; }
+    // What the drawing shows (the controller's screens set it); kept until the drawing comes.
+    void setDrawMode(std::int32_t mode) { m_drawMode = mode; }
+    std::int32_t getDrawMode() const { return m_drawMode; }
 
     bool isReady() override;
     void terminate() override;
@@ -33,6 +38,7 @@ public:
 private:
     CUICEbyCombinedDesign* m_design{nullptr};
     CUICEbyModelHoop* m_hoop{nullptr};
+    std::int32_t m_drawMode{0};
     UICUtil::CThingReference m_reference;
 };
 

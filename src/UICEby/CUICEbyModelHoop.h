@@ -129,18 +129,18 @@ public:
     void dispose();
 
     // Queries.
-    std::int32_t getAttachedHoopIndex() const { return m_attachedIndex; }
+    virtual std::int32_t getAttachedHoopIndex() const { return m_attachedIndex; }
     std::int32_t getSelectedHoopIndex() const { return m_selectedIndex; }
-    bool hasAttachedHoop() const { return m_attachedIndex >= 0; }
-    bool hasSelectedHoop() const { return m_selectedIndex >= 0; }
+    virtual bool hasAttachedHoop() const { return m_attachedIndex >= 0; }
+    virtual bool hasSelectedHoop() const { return m_selectedIndex >= 0; }
     bool isUserChoice() const { return m_userChoice; }
     HGD::CHoop* getCurrentHoop() const { return m_currentHoop; }
-    bool isBasicHoop() const;
-    SSize getHoopSize(std::int32_t index) const;
+    virtual bool isBasicHoop() const;
+    virtual SSize getHoopSize(std::int32_t index) const;
     SSize getAttachedHoopSize() const { return getHoopSize(m_attachedIndex); }
-    SSize getCurrentHoopSize() const;
-    SPoint getHoopCentre() const;
-    bool isInHoop(std::int32_t x, std::int32_t y) const;
+    virtual SSize getCurrentHoopSize() const;
+    virtual SPoint getHoopCentre() const;
+    virtual bool isInHoop(std::int32_t x, std::int32_t y) const;
     SPoint getPosInHoop() const { return m_pos; }
     static std::string getPresserFootName();
     std::size_t getHoopCount() const { return m_items.size(); }
@@ -154,7 +154,7 @@ public:
     CModelAttachedHoopIsValid* getModelAttachedHoopIsValid() const { return m_attachedIsValid; }
 
     // Commands.
-    bool selectHoop(std::int32_t index);
+    virtual bool selectHoop(std::int32_t index);
     bool setPosInHoop(std::int32_t x, std::int32_t y);
     bool moveHoopTo(std::int32_t x, std::int32_t y);
     void storePosInHoop() { m_storedPos = m_pos; }

@@ -25,13 +25,15 @@ constexpr const char* kViewDeck =
     "CUIFCardDeck (0,0,480,272) look styleNormalFrameFlat name - help - value 0 0x8000 id 0 "
     "style 0x0000 deck mode 1 cards 31";
 constexpr const char* kAreaDeck = "deck mode 2 cards 2";
+// The design the machine comes with, in the user designs' "Motifs" folder.
+constexpr const char* kShippedDesign = "Motifs/SQUARE.EXP";
 
 class EmbroideryWindowProgram : public HostLinkProgramTest {
 protected:
     void SetUp() override
     {
         os::CSettingsStore(m_link.run().settingsFile().string())
-            .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4 UICM2=4");
+            .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4 UICM2=4 UICEby=4");
     }
     void TearDown() override
     {
@@ -133,6 +135,32 @@ TEST_F(EmbroideryWindowProgram, enteringEmbroidery_buildsTheWindowOnce_andShowsI
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_window.png"));
     // Built once: the second entry only redraws it.
     EXPECT_EQ(listedLinesWith(kViewDeck), 1);
+    EXPECT_EQ(complaints(), std::vector<std::string>{});
+}
+
+// The screen follows the controller's mode: the design choice (mode 0) without a
+// design; a shipped design a host has loaded through the stitch catalog
+// (`CMsgEBYLoadStitchData` to the screens) is taken over and edited (mode 6).
+TEST_F(EmbroideryWindowProgram, withoutADesign_theDesignChoiceShows_aShippedDesignLoadedByAHostIsEdited)
+{
+    ASSERT_NO_FATAL_FAILURE(attachModule());
+    ASSERT_TRUE(m_link.start());
+    ASSERT_TRUE(m_link.run().waitForLine(kStartLine));
+    m_host = m_link.connectHost();
+    ASSERT_NE(m_host, nullptr);
+    ASSERT_TRUE(awaitChannels(*m_host, {2, 85}));
+    ASSERT_EQ(changeMode("Embroidery"), "onCmdExecuterSuccessful");
+    CMachineScreen screen(*m_host);
+    ASSERT_TRUE(m_link.run().waitForLine("CUICEbyControl: mode 0"));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_window.png"));
+
+    EXPECT_EQ(runFile(*m_host, "load.xml",
+                      "<Element v=\"CCmdEBYLoadDesign\"><Path>" + std::string(kShippedDesign) + "</Path></Element>"),
+              "onCmdExecuterSuccessful");
+    // Taken over (28), then edited (6).
+    ASSERT_TRUE(m_link.run().waitForLine("CUICEbyControl: mode 28"));
+    ASSERT_TRUE(m_link.run().waitForLine("CUICEbyControl: mode 6"));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_design_loaded.png"));
     EXPECT_EQ(complaints(), std::vector<std::string>{});
 }
 

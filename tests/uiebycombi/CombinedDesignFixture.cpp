@@ -44,6 +44,9 @@ void CObserverLog::onStopLayerChanged(std::int32_t oldLayer, std::int32_t newLay
 
 bool CTestCombinedDesign::getHoopCentre(SPosition& centre) const
 {
+    if (useHoopModel) {
+        return CUICEbyCombinedDesign::getHoopCentre(centre);
+    }
     if (hasHoop) {
         centre = hoopCentre;
     }
@@ -52,6 +55,9 @@ bool CTestCombinedDesign::getHoopCentre(SPosition& centre) const
 
 bool CTestCombinedDesign::getHoopSize(SPosition& size) const
 {
+    if (useHoopModel) {
+        return CUICEbyCombinedDesign::getHoopSize(size);
+    }
     if (hasHoop && hoopSize.x > 0) {
         size = hoopSize;
         return true;

@@ -37,11 +37,12 @@ public:
     Lines lines;
 };
 
-// A hoop centre and size without a hoop model.
+// A hoop centre and size without a hoop model (unless told to ask the hoop model).
 class CTestCombinedDesign : public UICEby::CUICEbyCombinedDesign {
 public:
     bool getHoopCentre(SPosition& centre) const override;
     bool getHoopSize(SPosition& size) const override;
+    bool useHoopModel{false};
     bool hasHoop{true};
     SPosition hoopCentre{};
     SPosition hoopSize{};

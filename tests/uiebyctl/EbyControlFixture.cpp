@@ -1,7 +1,9 @@
 #include "EbyControlFixture.h"
 
+#include "EBYI/CMsgEBYDetectHoop.h"
 #include "EBYI/CMsgEBYMoveHoopToDefinedPosition.h"
 #include "EBYI/CMsgEBYMoveHoopToPositionAndSetStitchIndex.h"
+#include "EBYI/CMsgEBYRunningIsAllowed.h"
 #include "MACI/CMsgMACLockSystemMode.h"
 #include "UICI/CMsgUICMessageBoxShow.h"
 
@@ -31,6 +33,21 @@ bool CFakeDesign::sendStitchData(std::int32_t start)
     return sendResult;
 }
 
+UEPI::IUepStopWorkCB* CFakeDesign::recalculateStitches(UEPI::IUepProgressCB* callback, bool record)
+{
+    note(std::string("recalculate ") + (record ? "1" : "0"));
+    progress = callback;
+    return &stopHandle;
+}
+
+void CFakeDesign::CStopHandle::stopWork()
+{
+    m_design.note("stopWork");
+    if (UEPI::IUepProgressCB* const callback = std::exchange(m_design.progress, nullptr)) {
+        callback->finished(false);
+    }
+}
+
 std::int32_t CFakeDesign::restoreSnapshot()
 {
     note("restore");
@@ -57,6 +74,10 @@ void CTap::receive(const MSGI::IMessage& message)
         line = "defined " + std::to_string(defined->getPositionId());
     } else if (const auto* box = dynamic_cast<const UICI::CMsgUICMessageBoxShow*>(&message)) {
         line = "box " + std::to_string(box->getBoxType()) + " " + box->getText();
+    } else if (dynamic_cast<const EBYI::CMsgEBYDetectHoop*>(&message) != nullptr) {
+        line = "detect";
+    } else if (const auto* running = dynamic_cast<const EBYI::CMsgEBYRunningIsAllowed*>(&message)) {
+        line = std::string("running ") + (running->getIsAllowed() ? "1" : "0");
     } else if (const auto* lock = dynamic_cast<const MACI::CMsgMACLockSystemMode*>(&message)) {
         line = std::string("lock ") + (lock->getLock() ? "1" : "0");
     } else {
@@ -82,14 +103,15 @@ void EbyControlFixture::SetUp()
     m_design->retain();
     // Its receivers deliver on the thread that makes it.
     runOn(m_ui, [this] {
-        m_hoop = new UICEby::CUICEbyModelHoop;
+        m_hoop = new CFakeHoop;
         m_hoop->retain();
     });
     m_endless = std::make_unique<UICEby::CUICEbyEndlessEby>(m_design, m_hoop);
     for (MSGI::IMsgChannel* channel :
          {&EBYI::CMsgEBYMoveHoopToPositionAndSetStitchIndex::getClassChannel(),
           &EBYI::CMsgEBYMoveHoopToDefinedPosition::getClassChannel(), &UICI::CMsgUICMessageBoxShow::getClassChannel(),
-          &MACI::CMsgMACLockSystemMode::getClassChannel()}) {
+          &MACI::CMsgMACLockSystemMode::getClassChannel(), &EBYI::CMsgEBYDetectHoop::getClassChannel(),
+          &EBYI::CMsgEBYRunningIsAllowed::getClassChannel()}) {
         m_taps.push_back(makeOn<CTap>(m_module, *channel, m_sentLock, m_sent));
     }
 }
@@ -104,14 +126,16 @@ void EbyControlFixture::TearDown()
     MessageThreadsFixture::TearDown();
 }
 
-CTestControl& EbyControlFixture::makeControl()
+CTestControl& EbyControlFixture::makeControl(bool started)
 {
-    runOn(m_ui, [this] {
+    runOn(m_ui, [this, started] {
         m_control = std::make_unique<CTestControl>(m_design, m_hoop, m_endless.get(), nullptr);
         m_control->isReady();
         m_control->attachThread(m_ui);
         m_control->initialize(nullptr);
-        m_control->start();
+        if (started) {
+            m_control->start();
+        }
     });
     m_states.watch(*m_control);
     takeDroppedEvents();

@@ -11,6 +11,9 @@
 #include "UICEby/CUICEbyModelHoop.h"
 #include "UICUtil/IUIWinMsgBox.h"
 
+#include "UEPI/CDesignExtent.h"
+#include "UEPI/IUepCallbacks.h"
+
 #include "MSGI/IMsgReceiver.h"
 
 #include <cstdint>
@@ -41,6 +44,17 @@ public:
     std::int32_t restoreSnapshot() override;
     void finishRecalculation() override { note("finish"); }
     void hoopChanged() override { note("hoopChanged"); }
+    std::int32_t getDesignCount() override { return designCount; }
+    bool fitsInHoop() override { return fits; }
+    bool needsRecalculation() override { return recalculationNeeded; }
+    // Notes the call and keeps the callback; the test ends it.
+    UEPI::IUepStopWorkCB* recalculateStitches(UEPI::IUepProgressCB* progress, bool record) override;
+    void endRecalculation(bool postProcess) override
+    {
+        note(std::string("endRecalculation ") + (postProcess ? "1" : "0"));
+    }
+    UEPI::CDesignExtent getBoundingBox(UEPI::IDesign* /*design*/ = nullptr) override { return box; }
+    SPosition getHoopTargetPosition() override { return hoopTarget; }
     // The stop layers the test says the design has (below 0: the design's own).
     std::int32_t getStopLayerCount() override
     {
@@ -61,7 +75,28 @@ public:
     std::int32_t selectedStopLayer{-1};
     std::int32_t restoreResult{0};
     bool sendResult{true};
+    std::int32_t designCount{0};
+    bool fits{true};
+    bool recalculationNeeded{false};
+    UEPI::IUepProgressCB* progress{nullptr};
+    UEPI::CDesignExtent box;
+    SPosition hoopTarget;
+    // Stops a recalculation: the design model then reports its end as failed.
+    class CStopHandle : public UEPI::IUepStopWorkCB {
+    public:
+        explicit CStopHandle(CFakeDesign& design) : m_design(design) {}
+        void stopWork() override;
+
+    private:
+        CFakeDesign& m_design;
+    } stopHandle{*this};
     Lines calls;
+};
+
+// A hoop of 0..2000 in x and y, without hoop descriptions.
+class CFakeHoop : public UICEby::CUICEbyModelHoop {
+public:
+    bool isInHoop(std::int32_t x, std::int32_t y) const override { return x >= 0 && x <= 2000 && y >= 0 && y <= 2000; }
 };
 
 // The chart's regions that exist only later are set by the test.
@@ -117,8 +152,10 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Constructed on "UI", built, bound, initialised and started.
-    CTestControl& makeControl();
+    // Constructed on "UI", built, bound, initialised and (unless told not to)
+    // started. Not started, the chart waits for its start and drops every
+    // event of the screens.
+    CTestControl& makeControl(bool started = true);
     // Runs `work` with the controller on its thread and waits until all is idle.
     void onControl(const std::function<void(CTestControl&)>& work);
     // Terminates and deletes the controller.

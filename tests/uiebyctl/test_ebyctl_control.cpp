@@ -57,7 +57,7 @@ public:
     std::atomic<int> failed{0};
 };
 
-TEST_F(EbyControl, lifeCycle_runsThroughItsChart_andDropsTheScreensEvents)
+TEST_F(EbyControl, lifeCycle_runsThroughItsChart_andStartsInTheDesignChoice)
 {
     CDoneCounter initialised;
     CDoneCounter deinitialised;
@@ -120,9 +120,17 @@ TEST_F(EbyControl, lifeCycle_runsThroughItsChart_andDropsTheScreensEvents)
                                       "control: Transition waitingForStart->EBYActivated",
                                       "control: Exit waitingForStart",
                                       "control: Enter EBYActivated",
+                                      "control: Enter createDesign",
+                                      "control: Enter selectDesign",
+                                      "control: Enter newDesign",
+                                      "control: Enter newDesign_select",
                                       "mode 6",
                                       "deinitialize",
                                       "control: Transition initialized->uninitialized",
+                                      "control: Exit newDesign_select",
+                                      "control: Exit newDesign",
+                                      "control: Exit selectDesign",
+                                      "control: Exit createDesign",
                                       "control: Exit EBYActivated",
                                       "control: Exit initialized",
                                       "control: Enter uninitialized",
@@ -225,7 +233,8 @@ TEST_F(EbyControl, eventOperations_queueTheirEvent)
         {&CUICEbyControl::genWait, "evUICEbyWait"},
         {&CUICEbyControl::genInitStitchData, "evUICEbyInitStitchData"},
     };
-    makeControl();
+    // Waiting for its start, the chart drops them all.
+    makeControl(false);
     for (const SCase& c : cases) {
         onControl([&](CTestControl& control) { (control.*c.operation)(); });
         EXPECT_EQ(takeDroppedEvents(), Lines{c.event});
@@ -330,7 +339,8 @@ TEST_F(EbyControl, stopReason6_asksTheUserUnderTheModeLock)
 
 TEST_F(EbyControl, stitchingMessages_reachTheChartAsEvents)
 {
-    makeControl();
+    // Waiting for its start, the chart drops them all.
+    makeControl(false);
     CStartedSender started;
     EBYI::CMsgEBYStitchingStatus::CMsgEBYStitchingStatusSender status;
     EBYI::CMsgEBYLoadStitchData::CMsgEBYLoadStitchDataSender host;
@@ -344,10 +354,8 @@ TEST_F(EbyControl, stitchingMessages_reachTheChartAsEvents)
               (Lines{"evUICEbyStitchingStarted", "evUICEbyStitchingStatus", "evUICEbyLoadDesign"}));
     EXPECT_EQ(m_control->getCurrentStitchIndex(), 0);
 
-    // While ready to stitch the chart takes the status: stitch, layer time, total time.
-    onControl([](CTestControl& control) { control.active.insert(ERegion::readyToStitch); });
-    runOn(m_module, [&] { status.sendMsgEBYStitchingStatus(7, 1, 3, 12); });
-    EXPECT_TRUE(takeDroppedEvents().empty());
+    // Ready to stitch, the chart takes the status: stitch, layer time, total time.
+    onControl([](CTestControl& control) { control.onStitchingStatus(UICEby::evUICEbyStitchingStatus(7, 1, 3, 12)); });
     EXPECT_EQ(m_control->getCurrentStitchIndex(), 7);
     EXPECT_EQ(m_design->getCurrentStitch(), 7);
     EXPECT_EQ(m_control->getModelLayerRemainingStitchingTime()->text(), "3 min.");
@@ -587,7 +595,8 @@ TEST_F(EbyControl, designChanged_keepsAtMostOneEventWaiting)
 
 TEST_F(EbyControl, callbacks_queueTheirEvents)
 {
-    makeControl();
+    // Waiting for its start, the chart drops them all.
+    makeControl(false);
     onControl([](CTestControl& control) {
         control.onHoopAttached();
         control.onAttachedHoopChanged();
