@@ -32,8 +32,9 @@ struct SStyledWidget {
 const SStyledWidget kStyledWidgets[] = {
     // Setup menu: the close button, the button areas of the three layouts
     // and their buttons.
-    // The setup menu's close button and that of every settings page (the same place and look).
-    {"setup menu and settings pages", "CUIFActionButton", 0, 0, 39, 39, "styleSetupButtonPanelClose", 34},
+    // The setup menu's close button and that of every settings page (the same place and look), the buttonhole,
+    // instruction and reset pages included.
+    {"setup menu and settings pages", "CUIFActionButton", 0, 0, 39, 39, "styleSetupButtonPanelClose", 41},
     // The setup menu's and the service menu's.
     {"setup menu", "CUIFPanel", 0, 0, 468, 224, "styleSetupPanelMainMenuSetupMatrixAlternate06", 2},
     {"setup menu", "CUIFPanel", 0, 0, 468, 224, "styleSetupPanelMainMenuSetupMatrixAlternate06_2", 1},
@@ -82,7 +83,8 @@ const SStyledWidget kStyledWidgets[] = {
     {"home screen", "CUIFActionButton", 350, 20, 95, 60, "styleSetupIconHomescreenIcon15_002_01", 1},
     {"home screen", "CUIFActionButton", 130, 20, 95, 60, "styleSetupIconHomescreenIcon15_004_01", 1},
     {"home screen", "CUIFPanel", 0, 0, 480, 272, "styleSetupIconHourglass", 1},
-    {"home screen", "CUIFPanel", 0, 0, 480, 272, "styleSetupPanelMainMenuSetupTutorial", 1},
+    // The home screen's and two of the instruction pages'.
+    {"home screen", "CUIFPanel", 0, 0, 480, 272, "styleSetupPanelMainMenuSetupTutorial", 3},
     {"home screen", "CUIFActionButton", 428, 216, 44, 44, "styleSetupButtonPagingTutorialPrev", 1},
     {"home screen", "CUIFActionButton", 428, 168, 44, 44, "styleSetupButtonPagingTutorialNext", 1},
     {"home screen", "CUIFActionButton", 434, 3, 43, 43, "styleSetupButtonPanelClose_2", 1},
@@ -156,7 +158,8 @@ const SStyledWidget kStyledWidgets[] = {
     {"update pages", "CUIFPanel", 0, 0, 56, 39, "styleSetupIconBreadcrumbUpdate", 4},
     {"update page", "CUIFActionButton", 47, 3, 56, 39, "styleSetupIconBreadcrumbMachineSettings_3", 1},
     {"update page", "CUIFActionButton", 91, 3, 56, 39, "styleSetupIconBreadcrumbService_2", 1},
-    {"progress pages", "CUIFActionButton", 91, 3, 56, 39, "styleSetupIconBreadcrumbService", 3},
+    // The progress pages' and the buttonhole and instruction pages' (the service area's title bar).
+    {"progress pages", "CUIFActionButton", 91, 3, 56, 39, "styleSetupIconBreadcrumbService", 7},
     {"update pages", "CUIFPanel", 0, 0, 180, 17, "styleSetupSoftwareVersion", 4},
     {"update pages", "CUIFPanel", 0, 18, 180, 17, "styleSetupDataVersion", 4},
     {"update pages", "CUIFPanel", 0, 37, 180, 17, "styleSetupBootloaderVersion", 4},
@@ -189,7 +192,8 @@ const SStyledWidget kStyledWidgets[] = {
     {"customization", "CUIFActionButton", 0, 152, 142, 52, "styleSetupButtonPanelWallpaperSelectionSelected", 1},
     // Information page and its three pages (their close buttons stand on the
     // page).
-    {"information", "CUIFPanel", 0, 0, 480, 272, "styleSetupPanelMainMenuSetupMatrixAlternate07", 1},
+    // The information menu's, the buttonhole calibration page's and two of the reset menu's layouts.
+    {"information", "CUIFPanel", 0, 0, 480, 272, "styleSetupPanelMainMenuSetupMatrixAlternate07", 4},
     {"information", "CUIFActionButton", 17, 50, 146, 208, "styleSetupIcon12_027_01", 1},
     {"information", "CUIFActionButton", 167, 50, 146, 208, "styleSetupIcon12_034_01", 1},
     {"information", "CUIFActionButton", 317, 50, 146, 208, "styleSetupIcon12_035_01", 1},
