@@ -81,6 +81,7 @@ public:
     UIF::CUIFActionButton* okButton(UIF::CUIFWidget* page);
     UIF::CUIFActionButton* pageEscButton(UIF::CUIFWidget* page);
     void testButton(UIF::CUIFWidget* page, const char* look);
+    void testButtonAt(UIF::CUIFWidget* page, std::int16_t x, std::int16_t y, const char* look);
     static void picturePanel(UIF::CUIFWidget* page, const char* look);
     void statusBar(UIF::CUIFWidget* page);
     UIF::CUIFCardDeck* resultDeck(std::int16_t x, std::int16_t width, const char* look, std::int32_t cards);
@@ -295,6 +296,21 @@ private:
     UIF::CUIFPanel* buildThreadCutterPage();
     // The answer OK (`ok`) or ESC button at (x, y) of `parent`.
     UIF::CUIFActionButton* answerButtonAt(UIF::CUIFWidget* parent, std::int16_t x, std::int16_t y, bool ok);
+
+    // The calibration pages, the stepping-motor test pages and the
+    // firmware update page (CServiceTreeCalibrationPages.cpp)
+    UIF::CUIFPanel* buildCalibrateCnsPage();
+    UIF::CUIFPanel* buildCalibratePressurePage();
+    UIF::CUIFPanel* buildCalibrateStartStopPage();
+    UIF::CUIFPanel* buildSteppingMotorPage(std::int32_t subMode);
+    UIF::CUIFPanel* buildFirmwareUpdatePage();
+    // OK's further click actions after the answer: the calibration-done
+    // parameter `doneParameterId` := 1.0, then apply and save.
+    void markDoneAndSave(UIF::CUIFActionButton* ok, std::int32_t doneParameterId);
+
+    // The sensor pages of one family: title, picture, OK and ESC, readings
+    // (CServiceTreeSignalPages.cpp)
+    UIF::CUIFPanel* buildSignalPage(std::int32_t subMode);
 
     // A previous or next button of a deck, or (with `list`) a back or
     // forward button of a list.

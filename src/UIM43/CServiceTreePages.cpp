@@ -55,6 +55,26 @@ constexpr std::int32_t kSensorUpperThread = 48;
 constexpr std::int32_t kSensorZRG = 49;
 constexpr std::int32_t kSensorButtonHoleFoot = 50;
 constexpr std::int32_t kTestThreadCutting = 101;
+constexpr std::int32_t kCalibrateHookUnlockPosition = 104;
+constexpr std::int32_t kCalibrationPresserFootPressure = 112;
+constexpr std::int32_t kCalibrateStartStopUnit = 95;
+constexpr std::int32_t kTestSteppingMotorFFX = 78;
+constexpr std::int32_t kTestSteppingMotorUFY = 79;
+constexpr std::int32_t kTestSteppingMotorCNS = 81;
+constexpr std::int32_t kTestSteppingMotorPFP = 82;
+constexpr std::int32_t kZRGFirmwareUpdate = 119;
+// The sensor pages of one family.
+constexpr std::int32_t kSensorThreader = 42;
+constexpr std::int32_t kSensorBobbinWinderSwitch = 45;
+constexpr std::int32_t kSensorTTAPosition = 60;
+constexpr std::int32_t kSensorCNSPosition = 61;
+constexpr std::int32_t kSensorKneeLever = 62;
+constexpr std::int32_t kSensorPFPOverlift = 63;
+constexpr std::int32_t kSensorLowerSwivelPosition = 64;
+constexpr std::int32_t kSensorPFPPosition = 66;
+constexpr std::int32_t kSensorBobbinCaseCoverPosition = 68;
+constexpr std::int32_t kSensorHookSwingPosition = 69;
+constexpr std::int32_t kSensorUFYSwitch = 70;
 
 }  // namespace
 
@@ -126,6 +146,31 @@ UIF::CUIFPanel* CServiceTreeBuild::buildPage(std::int32_t subMode)
         return buildOpticalFootPage();
     case kTestThreadCutting:
         return buildThreadCutterPage();
+    case kCalibrateHookUnlockPosition:
+        return buildCalibrateCnsPage();
+    case kCalibrationPresserFootPressure:
+        return buildCalibratePressurePage();
+    case kCalibrateStartStopUnit:
+        return buildCalibrateStartStopPage();
+    case kTestSteppingMotorFFX:
+    case kTestSteppingMotorUFY:
+    case kTestSteppingMotorCNS:
+    case kTestSteppingMotorPFP:
+        return buildSteppingMotorPage(subMode);
+    case kZRGFirmwareUpdate:
+        return buildFirmwareUpdatePage();
+    case kSensorTTAPosition:
+    case kSensorCNSPosition:
+    case kSensorKneeLever:
+    case kSensorPFPOverlift:
+    case kSensorLowerSwivelPosition:
+    case kSensorBobbinWinderSwitch:
+    case kSensorPFPPosition:
+    case kSensorThreader:
+    case kSensorBobbinCaseCoverPosition:
+    case kSensorHookSwingPosition:
+    case kSensorUFYSwitch:
+        return buildSignalPage(subMode);
     default:
         return emptyCard();
     }
@@ -194,8 +239,13 @@ UIF::CUIFActionButton* CServiceTreeBuild::pageEscButton(UIF::CUIFWidget* page)
 
 void CServiceTreeBuild::testButton(UIF::CUIFWidget* page, const char* look)
 {
+    testButtonAt(page, 198, 48, look);
+}
+
+void CServiceTreeBuild::testButtonAt(UIF::CUIFWidget* page, std::int16_t x, std::int16_t y, const char* look)
+{
     // Each press steps the start/stop model by one, round from 1 to 0.
-    auto* test = styled(new UIF::CUIFValueButton(198, 48, kTileWidth, kTileHeight, m_window.getModelStartStop()), look);
+    auto* test = styled(new UIF::CUIFValueButton(x, y, kTileWidth, kTileHeight, m_window.getModelStartStop()), look);
     test->setStep(1.0f);
     test->setWrapAround(true);
     CTreeBuilder::attach(page, test);
