@@ -114,6 +114,39 @@ TEST_F(ServiceTestPagesProgram, lowerBobbinAndUpperThread_startTheirTestOnShow)
     EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_4f.png"));
 }
 
+// "4g ZRG Sensor" with the stitch regulator's foot attached before the
+// service mode (attached later, the foot check's box covers the page): the
+// regulator itself answers the test (no script is shipped for it) with
+// "running" only, so the host adds the ends it never reports: the key
+// starts, steps while the test runs, and starts again after a pass.
+TEST_F(ServiceTestPagesProgram, zrgSensor_withTheFootAttached_theKeyStartsStepsAndStartsAgain)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host =
+        start({"CMsgSRCTestCommand", "CMsgSRCTestResponse", "CMsgMACSystemModeChanged"});
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(inject(*host, "CMsgPFEChangeItemValue", "<itemId>\"ZrgFootSensor\"</itemId><value>1 </value>"));
+    // The foot is known once the machine is in the regulator's run mode.
+    ASSERT_TRUE(heard(*host, "<RunMode>6 ", 5000));
+    ASSERT_TRUE(enterPage(*host, "SensorZRG"));
+    constexpr int kKey[] = {198 + 41, 48 + 29};
+    EXPECT_TRUE(silent(*host, "<Command>", 500));
+    ASSERT_TRUE(m_screen->tap(kKey[0], kKey[1]));
+    EXPECT_TRUE(heard(*host, "<Command>0", 5000));
+    EXPECT_TRUE(heard(*host, "<Response>1", 5000));
+    EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_4g_running.png"));
+    // Running or waiting for the next step, the key asks for a step; the
+    // regulator answers the step by running on.
+    ASSERT_TRUE(inject(*host, "CMsgSRCTestResponse", "<Response>2 </Response>"));
+    ASSERT_TRUE(m_screen->tap(kKey[0], kKey[1]));
+    EXPECT_TRUE(heard(*host, "<Command>1", 5000));
+    EXPECT_TRUE(heard(*host, "<Response>1", 5000));
+    EXPECT_TRUE(heard(*host, "<Response>1", 5000));
+    ASSERT_TRUE(inject(*host, "CMsgSRCTestResponse", "<Response>3 </Response>"));
+    EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_4g_passed.png"));
+    ASSERT_TRUE(m_screen->tap(kKey[0], kKey[1]));
+    EXPECT_TRUE(heard(*host, "<Command>0", 5000));
+}
+
 // "4l Optical Foot Sensor": parameter 355 from 0 to 10; outside 1 to 9 the
 // grey deck is empty.
 TEST_F(ServiceTestPagesProgram, opticalFoot_theDiagramFollowsParameter355)
