@@ -1,5 +1,6 @@
 #include "UICSrc/CUICSrcWinService.h"
 
+#include "UICEby/CUICEbyModelHoop.h"
 #include "UICSrc/CUIActionSrcCommand.h"
 #include "UICSrc/CUICSrcApp.h"
 #include "UICSrc/CUICSrcModelState.h"
@@ -92,6 +93,11 @@ UICUtil::CUIActionInvokeSYMMode* CUICSrcWinService::createActionChangeSystemMode
 CUICSrcModelZRGDirection* CUICSrcWinService::getModelZRGDirection(std::int32_t selector) const
 {
     return m_subApp != nullptr ? m_subApp->modelZRGDirection(selector) : nullptr;
+}
+
+UICEby::CUICEbyModelHoop* CUICSrcWinService::getModelHoop() const
+{
+    return UICEby::CUICEbyModelHoop::instance();
 }
 
 UICStp::CUICStpModelCalibrateReferencePoint* CUICSrcWinService::getModelCalibrateReferencePoint() const

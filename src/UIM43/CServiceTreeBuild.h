@@ -312,6 +312,29 @@ private:
     // (CServiceTreeSignalPages.cpp)
     UIF::CUIFPanel* buildSignalPage(std::int32_t subMode);
 
+    // The embroidery module's test pages (CServiceTreeEmbroideryTestPages.cpp)
+    UIF::CUIFPanel* buildAxisSensorPage(bool yAxis);
+    UIF::CUIFPanel* buildEmbroideryMotorPage(std::int32_t subMode);
+    UIF::CUIFPanel* buildBeltTensionPage(bool yAxis);
+    // The deck of the X (Y) sensor: card 0 not detected, card 1 detected.
+    UIF::CUIFCardDeck* axisSensorDeck(std::int16_t x, std::int16_t y, bool yAxis);
+    // The hoop model's sensor value model, or one of the window's own that
+    // follows the module's report while there is no hoop model.
+    UIF::CUIFValueModel* axisSensorModel(bool yAxis);
+
+    // The key-light, colour test and sewing light pages
+    // (CServiceTreeLightPages.cpp)
+    UIF::CUIFPanel* buildKeyboardLightsPage();
+    UIF::CUIFPanel* buildRgbTestPage();
+    UIF::CUIFPanel* buildSewingLightPage();
+
+    // The threader, hook swing, tension actuator and presser-foot height
+    // pages (CServiceTreeActuatorPages.cpp)
+    UIF::CUIFPanel* buildThreaderPage();
+    UIF::CUIFPanel* buildHookSwingPage();
+    UIF::CUIFPanel* buildCalibrateTtaPage();
+    UIF::CUIFPanel* buildCalibrateFootHeightPage();
+
     // A previous or next button of a deck, or (with `list`) a back or
     // forward button of a list.
     struct SPageBinding {

@@ -75,6 +75,21 @@ constexpr std::int32_t kSensorPFPPosition = 66;
 constexpr std::int32_t kSensorBobbinCaseCoverPosition = 68;
 constexpr std::int32_t kSensorHookSwingPosition = 69;
 constexpr std::int32_t kSensorUFYSwitch = 70;
+// Embroidery module, lights and display, actuators.
+constexpr std::int32_t kSensorEbyXAxis = 142;
+constexpr std::int32_t kSensorEbyYAxis = 143;
+constexpr std::int32_t kTestEbyStepperMotors = 144;
+constexpr std::int32_t kTestEbyStepperMotorX = 145;
+constexpr std::int32_t kTestEbyStepperMotorY = 146;
+constexpr std::int32_t kEbyAdjustBeltXTension = 155;
+constexpr std::int32_t kEbyAdjustBeltYTension = 156;
+constexpr std::int32_t kAVSewingLight = 31;
+constexpr std::int32_t kTestKeyboardLights = 33;
+constexpr std::int32_t kTestRGBDisplay = 34;
+constexpr std::int32_t kTestThreader = 102;
+constexpr std::int32_t kTestHookSwing = 103;
+constexpr std::int32_t kCalibrationPresserFootHeight = 113;
+constexpr std::int32_t kCalibrateTTA = 124;
 
 }  // namespace
 
@@ -171,6 +186,32 @@ UIF::CUIFPanel* CServiceTreeBuild::buildPage(std::int32_t subMode)
     case kSensorHookSwingPosition:
     case kSensorUFYSwitch:
         return buildSignalPage(subMode);
+    case kSensorEbyXAxis:
+        return buildAxisSensorPage(false);
+    case kSensorEbyYAxis:
+        return buildAxisSensorPage(true);
+    case kTestEbyStepperMotors:
+    case kTestEbyStepperMotorX:
+    case kTestEbyStepperMotorY:
+        return buildEmbroideryMotorPage(subMode);
+    case kEbyAdjustBeltXTension:
+        return buildBeltTensionPage(false);
+    case kEbyAdjustBeltYTension:
+        return buildBeltTensionPage(true);
+    case kTestKeyboardLights:
+        return buildKeyboardLightsPage();
+    case kTestRGBDisplay:
+        return buildRgbTestPage();
+    case kAVSewingLight:
+        return buildSewingLightPage();
+    case kTestThreader:
+        return buildThreaderPage();
+    case kTestHookSwing:
+        return buildHookSwingPage();
+    case kCalibrateTTA:
+        return buildCalibrateTtaPage();
+    case kCalibrationPresserFootHeight:
+        return buildCalibrateFootHeightPage();
     default:
         return emptyCard();
     }

@@ -73,8 +73,16 @@ protected:
     // are dropped.
     bool heard(hostlink::CHostLinkClient& host, const std::string& text, int limitMs)
     {
-        const auto kept = std::find_if(m_events.begin(), m_events.end(),
-                                       [&](const std::string& event) { return event.find(text) != std::string::npos; });
+        return heardAll(host, {text}, limitMs);
+    }
+    // The same for a message that holds every one of `texts`.
+    bool heardAll(hostlink::CHostLinkClient& host, const std::vector<std::string>& texts, int limitMs)
+    {
+        const auto holds = [&](const std::string& event) {
+            return std::all_of(texts.begin(), texts.end(),
+                               [&](const std::string& text) { return event.find(text) != std::string::npos; });
+        };
+        const auto kept = std::find_if(m_events.begin(), m_events.end(), holds);
         if (kept != m_events.end()) {
             m_events.erase(m_events.begin(), kept + 1);
             return true;
@@ -87,7 +95,7 @@ protected:
             if (!message.has_value()) {
                 continue;
             }
-            if (message->find(text) != std::string::npos) {
+            if (holds(*message)) {
                 return true;
             }
             seen.push_back(*message);

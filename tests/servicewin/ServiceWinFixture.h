@@ -389,6 +389,17 @@ protected:
         return std::to_string(widget->position().x) + "," + std::to_string(widget->position().y) + "," +
                std::to_string(widget->width()) + "," + std::to_string(widget->height());
     }
+    // Card `index` of `deck` (null: none).
+    UIF::CUIFWidget* cardAt(UIF::CUIFWidget* deck, std::size_t index)
+    {
+        UIF::CUIFWidget* card = nullptr;
+        runOn(m_thread, [&] {
+            if (auto* cards = dynamic_cast<UIF::CUIFCardDeck*>(deck); cards != nullptr && index < cards->cardCount()) {
+                card = cards->card(index)->widget();
+            }
+        });
+        return card;
+    }
     // The card `deck` shows (null: none).
     UIF::CUIFWidget* shownCard(UIF::CUIFWidget* deck)
     {
