@@ -3,6 +3,7 @@
 #include "UICEby/CUICEbyModelHoop.h"
 #include "UICSrc/CUIActionSrcCommand.h"
 #include "UICSrc/CUICSrcApp.h"
+#include "UICSrc/CUICSrcModelHoopType.h"
 #include "UICSrc/CUICSrcModelState.h"
 #include "UICSrc/CUICSrcPTUserConfirmationFactory.h"
 #include "UICSrc/CUICSrcScriptRunner.h"
@@ -26,6 +27,9 @@ CUICSrcWinService::~CUICSrcWinService()
     m_traceLog->terminate();
     if (m_serviceScripts != nullptr) {
         m_serviceScripts->release();
+    }
+    if (m_hoopType != nullptr) {
+        m_hoopType->release();
     }
 }
 
@@ -98,6 +102,15 @@ CUICSrcModelZRGDirection* CUICSrcWinService::getModelZRGDirection(std::int32_t s
 UICEby::CUICEbyModelHoop* CUICSrcWinService::getModelHoop() const
 {
     return UICEby::CUICEbyModelHoop::instance();
+}
+
+UIF::CUIFValueModel* CUICSrcWinService::getModelHoopType()
+{
+    if (m_hoopType == nullptr) {
+        m_hoopType = new CUICSrcModelHoopType;
+        m_hoopType->retain();
+    }
+    return m_hoopType;
 }
 
 UICStp::CUICStpModelCalibrateReferencePoint* CUICSrcWinService::getModelCalibrateReferencePoint() const

@@ -84,6 +84,10 @@ public:
     // The embroidery screens' single hoop model; none while no embroidery
     // area made one.
     UICEby::CUICEbyModelHoop* getModelHoop() const;
+    // The type of the current hoop, which picks the hoop pictures: the
+    // adapter's own model of the module's hoop report, made on the first
+    // call (window thread).
+    UIF::CUIFValueModel* getModelHoopType();
     // A new key-state model of the machine function (count 0), made by the area's factory; none without it.
     UIF::CUIFPresentationModel* getModelKeyState(std::int32_t virtualFunction) const;
     UIF::CUIFPresentationModel* getModelPTUserCancelConfirmation() const;
@@ -108,6 +112,7 @@ public:
 private:
     CUICSrcApp* m_subApp;
     UICUtil::CUIModelFileContainer* m_serviceScripts{nullptr};
+    UIF::CUIFValueModel* m_hoopType{nullptr};
     UICUtil::CUITraceLog* m_traceLog;
 };
 

@@ -294,6 +294,9 @@ private:
     UIF::CUIFPanel* buildZrgSensorPage();
     UIF::CUIFPanel* buildOpticalFootPage();
     UIF::CUIFPanel* buildThreadCutterPage();
+    // The instruction deck of the thread cutter's step tests (0, 226, 480,
+    // 46) over the test state, the answer buttons inside its cards.
+    UIF::CUIFCardDeck* cutterInstructions();
     // The answer OK (`ok`) or ESC button at (x, y) of `parent`.
     UIF::CUIFActionButton* answerButtonAt(UIF::CUIFWidget* parent, std::int16_t x, std::int16_t y, bool ok);
 
@@ -334,6 +337,28 @@ private:
     UIF::CUIFPanel* buildHookSwingPage();
     UIF::CUIFPanel* buildCalibrateTtaPage();
     UIF::CUIFPanel* buildCalibrateFootHeightPage();
+
+    // The position tests, feed dog, clamping magnet, PS2, duration run,
+    // noise level and tie-on pages (CServiceTreeFinalTestPages.cpp)
+    UIF::CUIFPanel* buildPositionTestPage(bool yAxis);
+    UIF::CUIFPanel* buildFeedDogPage();
+    UIF::CUIFPanel* buildClampingMagnetPage();
+    UIF::CUIFPanel* buildPs2Page();
+    UIF::CUIFPanel* buildDurationRunPage();
+    UIF::CUIFPanel* buildNoiseLevelPage();
+    UIF::CUIFPanel* buildTieOnPage();
+
+    // The thread tension measurements, the hoop recognition and the
+    // reference-point calibration (CServiceTreeMeasurementPages.cpp)
+    UIF::CUIFPanel* buildWeightMeasurementPage();
+    UIF::CUIFPanel* buildTensionCalibrationPage();
+    // The grey panel over parameter 429 of both measurement pages, with
+    // their answer buttons: OK marks the steps done and saves, ESC drops
+    // the TEMP layer.
+    UIF::CUIFPanel* measurementPanel(const char* title, std::int16_t titleWidth);
+    UIF::CUIFPanel* buildHoopRecognitionPage();
+    UIF::CUIFPanel* buildReferencePointPage();
+    UIF::CUIFPanel* buildReferencePointPopup();
 
     // A previous or next button of a deck, or (with `list`) a back or
     // forward button of a list.

@@ -90,6 +90,20 @@ constexpr std::int32_t kTestThreader = 102;
 constexpr std::int32_t kTestHookSwing = 103;
 constexpr std::int32_t kCalibrationPresserFootHeight = 113;
 constexpr std::int32_t kCalibrateTTA = 124;
+// Position tests, feed dog, clamping magnet, PS2, duration run, noise level,
+// tie-on; measurements, hoop recognition, reference point.
+constexpr std::int32_t kEbyPositionTestX = 157;
+constexpr std::int32_t kEbyPositionTestY = 158;
+constexpr std::int32_t kSensorFeedDogPosition = 46;
+constexpr std::int32_t kTestThreadClampMagnet = 100;
+constexpr std::int32_t kInterfacePS2 = 58;
+constexpr std::int32_t kTestEbyStepperMotorsDurationRun = 147;
+constexpr std::int32_t kAdjustHookNoise = 128;
+constexpr std::int32_t kTestTieOn = 106;
+constexpr std::int32_t kDifferenceWeightMeasurement = 127;
+constexpr std::int32_t kCalibrateThreadTension = 126;
+constexpr std::int32_t kHoopDetection = 154;
+constexpr std::int32_t kCalibrateEbyReferencePoint = 148;
 
 }  // namespace
 
@@ -212,6 +226,30 @@ UIF::CUIFPanel* CServiceTreeBuild::buildPage(std::int32_t subMode)
         return buildCalibrateTtaPage();
     case kCalibrationPresserFootHeight:
         return buildCalibrateFootHeightPage();
+    case kEbyPositionTestX:
+        return buildPositionTestPage(false);
+    case kEbyPositionTestY:
+        return buildPositionTestPage(true);
+    case kSensorFeedDogPosition:
+        return buildFeedDogPage();
+    case kTestThreadClampMagnet:
+        return buildClampingMagnetPage();
+    case kInterfacePS2:
+        return buildPs2Page();
+    case kTestEbyStepperMotorsDurationRun:
+        return buildDurationRunPage();
+    case kAdjustHookNoise:
+        return buildNoiseLevelPage();
+    case kTestTieOn:
+        return buildTieOnPage();
+    case kDifferenceWeightMeasurement:
+        return buildWeightMeasurementPage();
+    case kCalibrateThreadTension:
+        return buildTensionCalibrationPage();
+    case kHoopDetection:
+        return buildHoopRecognitionPage();
+    case kCalibrateEbyReferencePoint:
+        return buildReferencePointPage();
     default:
         return emptyCard();
     }

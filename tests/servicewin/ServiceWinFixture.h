@@ -389,6 +389,16 @@ protected:
         return std::to_string(widget->position().x) + "," + std::to_string(widget->position().y) + "," +
                std::to_string(widget->width()) + "," + std::to_string(widget->height());
     }
+    // Kit timer ticks (50 ms each) as the window thread's loop turns them.
+    void ticks(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            m_queue.timerTick();
+            pump();
+        }
+        settle();
+        pump();
+    }
     // Card `index` of `deck` (null: none).
     UIF::CUIFWidget* cardAt(UIF::CUIFWidget* deck, std::size_t index)
     {
