@@ -4,6 +4,7 @@
 #include "UIM43/CServiceTreeBuild.h"
 
 #include "UIM43/CUIWinService.h"
+#include "UIM43/MsgBoxLooks.h"
 #include "UIM43/SewingLooks.h"
 
 #include "UICI/CUIParamAdapter.h"
