@@ -43,12 +43,16 @@ public:
     float defaultValue() override { return 0.0f; }
     bool isSelected() override { return false; }
     void setValue(float /*value*/) override {}
+    // The state picks the card of a result deck; it is no number to show
+    // (the keys derived from it show theirs).
+    UIF::IUIFNumericValueProvider* numericValueProvider() override { return nullptr; }
 
     bool isReady() override;
     void terminate() override;
     const char* getClassName() const override { return "CUICSrcModelState"; }
 
 protected:
+    UIF::IUIFNumericValueProvider* keyNumber() { return UIF::CUIFValueModel::numericValueProvider(); }
     // Running or stepping.
     bool isActive() const { return m_testState == kStateRunning || m_testState == kStateStepping; }
 
@@ -65,6 +69,7 @@ public:
     bool isSelected() override { return isActive(); }
     // Not 0: start; 0: stop.
     void setValue(float value) override;
+    UIF::IUIFNumericValueProvider* numericValueProvider() override { return keyNumber(); }
     const char* getClassName() const override { return "CUICSrcModelStartStop"; }
 };
 
@@ -75,6 +80,7 @@ public:
     float maximum() override { return 1.0f; }
     bool isSelected() override { return isActive(); }
     void setValue(float value) override;
+    UIF::IUIFNumericValueProvider* numericValueProvider() override { return keyNumber(); }
     const char* getClassName() const override { return "CUICSrcModelStep"; }
 };
 
@@ -86,6 +92,7 @@ public:
     float maximum() override { return 2.0f; }
     bool isSelected() override { return isActive(); }
     void setValue(float value) override;
+    UIF::IUIFNumericValueProvider* numericValueProvider() override { return keyNumber(); }
     const char* getClassName() const override { return "CUICSrcModelStartStep"; }
 };
 

@@ -1,7 +1,9 @@
 #include "UICSrc/CUICSrcWinService.h"
 
+#include "UICEby/CUICEbyModelHoop.h"
 #include "UICSrc/CUIActionSrcCommand.h"
 #include "UICSrc/CUICSrcApp.h"
+#include "UICSrc/CUICSrcModelHoopType.h"
 #include "UICSrc/CUICSrcModelState.h"
 #include "UICSrc/CUICSrcPTUserConfirmationFactory.h"
 #include "UICSrc/CUICSrcScriptRunner.h"
@@ -25,6 +27,9 @@ CUICSrcWinService::~CUICSrcWinService()
     m_traceLog->terminate();
     if (m_serviceScripts != nullptr) {
         m_serviceScripts->release();
+    }
+    if (m_hoopType != nullptr) {
+        m_hoopType->release();
     }
 }
 
@@ -92,6 +97,20 @@ UICUtil::CUIActionInvokeSYMMode* CUICSrcWinService::createActionChangeSystemMode
 CUICSrcModelZRGDirection* CUICSrcWinService::getModelZRGDirection(std::int32_t selector) const
 {
     return m_subApp != nullptr ? m_subApp->modelZRGDirection(selector) : nullptr;
+}
+
+UICEby::CUICEbyModelHoop* CUICSrcWinService::getModelHoop() const
+{
+    return UICEby::CUICEbyModelHoop::instance();
+}
+
+UIF::CUIFValueModel* CUICSrcWinService::getModelHoopType()
+{
+    if (m_hoopType == nullptr) {
+        m_hoopType = new CUICSrcModelHoopType;
+        m_hoopType->retain();
+    }
+    return m_hoopType;
 }
 
 UICStp::CUICStpModelCalibrateReferencePoint* CUICSrcWinService::getModelCalibrateReferencePoint() const

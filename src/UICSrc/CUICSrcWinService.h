@@ -28,6 +28,10 @@ class CUIModelSYMSubMode;
 class CUITraceLog;
 }  // namespace UICUtil
 
+namespace UICEby {
+class CUICEbyModelHoop;
+}  // namespace UICEby
+
 namespace UICStp {
 class CUICStpModelCalibrateReferencePoint;
 }
@@ -77,8 +81,13 @@ public:
     UICStp::CUICStpModelCalibrateReferencePoint* getModelCalibrateReferencePoint() const;
     CUICSrcModelFootControlKickBack* getModelFootControlKickBack() const;
     CUICSrcModelFootControlPosition* getModelFootControlPosition() const;
-    // The embroidery screens' hoop model; none until those screens come.
-    UIF::CUIFPresentationModel* getModelHoop() const { return nullptr; }
+    // The embroidery screens' single hoop model; none while no embroidery
+    // area made one.
+    UICEby::CUICEbyModelHoop* getModelHoop() const;
+    // The type of the current hoop, which picks the hoop pictures: the
+    // adapter's own model of the module's hoop report, made on the first
+    // call (window thread).
+    UIF::CUIFValueModel* getModelHoopType();
     // A new key-state model of the machine function (count 0), made by the area's factory; none without it.
     UIF::CUIFPresentationModel* getModelKeyState(std::int32_t virtualFunction) const;
     UIF::CUIFPresentationModel* getModelPTUserCancelConfirmation() const;
@@ -103,6 +112,7 @@ public:
 private:
     CUICSrcApp* m_subApp;
     UICUtil::CUIModelFileContainer* m_serviceScripts{nullptr};
+    UIF::CUIFValueModel* m_hoopType{nullptr};
     UICUtil::CUITraceLog* m_traceLog;
 };
 

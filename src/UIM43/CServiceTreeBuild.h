@@ -81,6 +81,7 @@ public:
     UIF::CUIFActionButton* okButton(UIF::CUIFWidget* page);
     UIF::CUIFActionButton* pageEscButton(UIF::CUIFWidget* page);
     void testButton(UIF::CUIFWidget* page, const char* look);
+    void testButtonAt(UIF::CUIFWidget* page, std::int16_t x, std::int16_t y, const char* look);
     static void picturePanel(UIF::CUIFWidget* page, const char* look);
     void statusBar(UIF::CUIFWidget* page);
     UIF::CUIFCardDeck* resultDeck(std::int16_t x, std::int16_t width, const char* look, std::int32_t cards);
@@ -293,8 +294,71 @@ private:
     UIF::CUIFPanel* buildZrgSensorPage();
     UIF::CUIFPanel* buildOpticalFootPage();
     UIF::CUIFPanel* buildThreadCutterPage();
+    // The instruction deck of the thread cutter's step tests (0, 226, 480,
+    // 46) over the test state, the answer buttons inside its cards.
+    UIF::CUIFCardDeck* cutterInstructions();
     // The answer OK (`ok`) or ESC button at (x, y) of `parent`.
     UIF::CUIFActionButton* answerButtonAt(UIF::CUIFWidget* parent, std::int16_t x, std::int16_t y, bool ok);
+
+    // The calibration pages, the stepping-motor test pages and the
+    // firmware update page (CServiceTreeCalibrationPages.cpp)
+    UIF::CUIFPanel* buildCalibrateCnsPage();
+    UIF::CUIFPanel* buildCalibratePressurePage();
+    UIF::CUIFPanel* buildCalibrateStartStopPage();
+    UIF::CUIFPanel* buildSteppingMotorPage(std::int32_t subMode);
+    UIF::CUIFPanel* buildFirmwareUpdatePage();
+    // OK's further click actions after the answer: the calibration-done
+    // parameter `doneParameterId` := 1.0, then apply and save.
+    void markDoneAndSave(UIF::CUIFActionButton* ok, std::int32_t doneParameterId);
+
+    // The sensor pages of one family: title, picture, OK and ESC, readings
+    // (CServiceTreeSignalPages.cpp)
+    UIF::CUIFPanel* buildSignalPage(std::int32_t subMode);
+
+    // The embroidery module's test pages (CServiceTreeEmbroideryTestPages.cpp)
+    UIF::CUIFPanel* buildAxisSensorPage(bool yAxis);
+    UIF::CUIFPanel* buildEmbroideryMotorPage(std::int32_t subMode);
+    UIF::CUIFPanel* buildBeltTensionPage(bool yAxis);
+    // The deck of the X (Y) sensor: card 0 not detected, card 1 detected.
+    UIF::CUIFCardDeck* axisSensorDeck(std::int16_t x, std::int16_t y, bool yAxis);
+    // The hoop model's sensor value model, or one of the window's own that
+    // follows the module's report while there is no hoop model.
+    UIF::CUIFValueModel* axisSensorModel(bool yAxis);
+
+    // The key-light, colour test and sewing light pages
+    // (CServiceTreeLightPages.cpp)
+    UIF::CUIFPanel* buildKeyboardLightsPage();
+    UIF::CUIFPanel* buildRgbTestPage();
+    UIF::CUIFPanel* buildSewingLightPage();
+
+    // The threader, hook swing, tension actuator and presser-foot height
+    // pages (CServiceTreeActuatorPages.cpp)
+    UIF::CUIFPanel* buildThreaderPage();
+    UIF::CUIFPanel* buildHookSwingPage();
+    UIF::CUIFPanel* buildCalibrateTtaPage();
+    UIF::CUIFPanel* buildCalibrateFootHeightPage();
+
+    // The position tests, feed dog, clamping magnet, PS2, duration run,
+    // noise level and tie-on pages (CServiceTreeFinalTestPages.cpp)
+    UIF::CUIFPanel* buildPositionTestPage(bool yAxis);
+    UIF::CUIFPanel* buildFeedDogPage();
+    UIF::CUIFPanel* buildClampingMagnetPage();
+    UIF::CUIFPanel* buildPs2Page();
+    UIF::CUIFPanel* buildDurationRunPage();
+    UIF::CUIFPanel* buildNoiseLevelPage();
+    UIF::CUIFPanel* buildTieOnPage();
+
+    // The thread tension measurements, the hoop recognition and the
+    // reference-point calibration (CServiceTreeMeasurementPages.cpp)
+    UIF::CUIFPanel* buildWeightMeasurementPage();
+    UIF::CUIFPanel* buildTensionCalibrationPage();
+    // The grey panel over parameter 429 of both measurement pages, with
+    // their answer buttons: OK marks the steps done and saves, ESC drops
+    // the TEMP layer.
+    UIF::CUIFPanel* measurementPanel(const char* title, std::int16_t titleWidth);
+    UIF::CUIFPanel* buildHoopRecognitionPage();
+    UIF::CUIFPanel* buildReferencePointPage();
+    UIF::CUIFPanel* buildReferencePointPopup();
 
     // A previous or next button of a deck, or (with `list`) a back or
     // forward button of a list.

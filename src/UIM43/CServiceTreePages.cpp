@@ -55,6 +55,55 @@ constexpr std::int32_t kSensorUpperThread = 48;
 constexpr std::int32_t kSensorZRG = 49;
 constexpr std::int32_t kSensorButtonHoleFoot = 50;
 constexpr std::int32_t kTestThreadCutting = 101;
+constexpr std::int32_t kCalibrateHookUnlockPosition = 104;
+constexpr std::int32_t kCalibrationPresserFootPressure = 112;
+constexpr std::int32_t kCalibrateStartStopUnit = 95;
+constexpr std::int32_t kTestSteppingMotorFFX = 78;
+constexpr std::int32_t kTestSteppingMotorUFY = 79;
+constexpr std::int32_t kTestSteppingMotorCNS = 81;
+constexpr std::int32_t kTestSteppingMotorPFP = 82;
+constexpr std::int32_t kZRGFirmwareUpdate = 119;
+// The sensor pages of one family.
+constexpr std::int32_t kSensorThreader = 42;
+constexpr std::int32_t kSensorBobbinWinderSwitch = 45;
+constexpr std::int32_t kSensorTTAPosition = 60;
+constexpr std::int32_t kSensorCNSPosition = 61;
+constexpr std::int32_t kSensorKneeLever = 62;
+constexpr std::int32_t kSensorPFPOverlift = 63;
+constexpr std::int32_t kSensorLowerSwivelPosition = 64;
+constexpr std::int32_t kSensorPFPPosition = 66;
+constexpr std::int32_t kSensorBobbinCaseCoverPosition = 68;
+constexpr std::int32_t kSensorHookSwingPosition = 69;
+constexpr std::int32_t kSensorUFYSwitch = 70;
+// Embroidery module, lights and display, actuators.
+constexpr std::int32_t kSensorEbyXAxis = 142;
+constexpr std::int32_t kSensorEbyYAxis = 143;
+constexpr std::int32_t kTestEbyStepperMotors = 144;
+constexpr std::int32_t kTestEbyStepperMotorX = 145;
+constexpr std::int32_t kTestEbyStepperMotorY = 146;
+constexpr std::int32_t kEbyAdjustBeltXTension = 155;
+constexpr std::int32_t kEbyAdjustBeltYTension = 156;
+constexpr std::int32_t kAVSewingLight = 31;
+constexpr std::int32_t kTestKeyboardLights = 33;
+constexpr std::int32_t kTestRGBDisplay = 34;
+constexpr std::int32_t kTestThreader = 102;
+constexpr std::int32_t kTestHookSwing = 103;
+constexpr std::int32_t kCalibrationPresserFootHeight = 113;
+constexpr std::int32_t kCalibrateTTA = 124;
+// Position tests, feed dog, clamping magnet, PS2, duration run, noise level,
+// tie-on; measurements, hoop recognition, reference point.
+constexpr std::int32_t kEbyPositionTestX = 157;
+constexpr std::int32_t kEbyPositionTestY = 158;
+constexpr std::int32_t kSensorFeedDogPosition = 46;
+constexpr std::int32_t kTestThreadClampMagnet = 100;
+constexpr std::int32_t kInterfacePS2 = 58;
+constexpr std::int32_t kTestEbyStepperMotorsDurationRun = 147;
+constexpr std::int32_t kAdjustHookNoise = 128;
+constexpr std::int32_t kTestTieOn = 106;
+constexpr std::int32_t kDifferenceWeightMeasurement = 127;
+constexpr std::int32_t kCalibrateThreadTension = 126;
+constexpr std::int32_t kHoopDetection = 154;
+constexpr std::int32_t kCalibrateEbyReferencePoint = 148;
 
 }  // namespace
 
@@ -126,6 +175,81 @@ UIF::CUIFPanel* CServiceTreeBuild::buildPage(std::int32_t subMode)
         return buildOpticalFootPage();
     case kTestThreadCutting:
         return buildThreadCutterPage();
+    case kCalibrateHookUnlockPosition:
+        return buildCalibrateCnsPage();
+    case kCalibrationPresserFootPressure:
+        return buildCalibratePressurePage();
+    case kCalibrateStartStopUnit:
+        return buildCalibrateStartStopPage();
+    case kTestSteppingMotorFFX:
+    case kTestSteppingMotorUFY:
+    case kTestSteppingMotorCNS:
+    case kTestSteppingMotorPFP:
+        return buildSteppingMotorPage(subMode);
+    case kZRGFirmwareUpdate:
+        return buildFirmwareUpdatePage();
+    case kSensorTTAPosition:
+    case kSensorCNSPosition:
+    case kSensorKneeLever:
+    case kSensorPFPOverlift:
+    case kSensorLowerSwivelPosition:
+    case kSensorBobbinWinderSwitch:
+    case kSensorPFPPosition:
+    case kSensorThreader:
+    case kSensorBobbinCaseCoverPosition:
+    case kSensorHookSwingPosition:
+    case kSensorUFYSwitch:
+        return buildSignalPage(subMode);
+    case kSensorEbyXAxis:
+        return buildAxisSensorPage(false);
+    case kSensorEbyYAxis:
+        return buildAxisSensorPage(true);
+    case kTestEbyStepperMotors:
+    case kTestEbyStepperMotorX:
+    case kTestEbyStepperMotorY:
+        return buildEmbroideryMotorPage(subMode);
+    case kEbyAdjustBeltXTension:
+        return buildBeltTensionPage(false);
+    case kEbyAdjustBeltYTension:
+        return buildBeltTensionPage(true);
+    case kTestKeyboardLights:
+        return buildKeyboardLightsPage();
+    case kTestRGBDisplay:
+        return buildRgbTestPage();
+    case kAVSewingLight:
+        return buildSewingLightPage();
+    case kTestThreader:
+        return buildThreaderPage();
+    case kTestHookSwing:
+        return buildHookSwingPage();
+    case kCalibrateTTA:
+        return buildCalibrateTtaPage();
+    case kCalibrationPresserFootHeight:
+        return buildCalibrateFootHeightPage();
+    case kEbyPositionTestX:
+        return buildPositionTestPage(false);
+    case kEbyPositionTestY:
+        return buildPositionTestPage(true);
+    case kSensorFeedDogPosition:
+        return buildFeedDogPage();
+    case kTestThreadClampMagnet:
+        return buildClampingMagnetPage();
+    case kInterfacePS2:
+        return buildPs2Page();
+    case kTestEbyStepperMotorsDurationRun:
+        return buildDurationRunPage();
+    case kAdjustHookNoise:
+        return buildNoiseLevelPage();
+    case kTestTieOn:
+        return buildTieOnPage();
+    case kDifferenceWeightMeasurement:
+        return buildWeightMeasurementPage();
+    case kCalibrateThreadTension:
+        return buildTensionCalibrationPage();
+    case kHoopDetection:
+        return buildHoopRecognitionPage();
+    case kCalibrateEbyReferencePoint:
+        return buildReferencePointPage();
     default:
         return emptyCard();
     }
@@ -194,8 +318,13 @@ UIF::CUIFActionButton* CServiceTreeBuild::pageEscButton(UIF::CUIFWidget* page)
 
 void CServiceTreeBuild::testButton(UIF::CUIFWidget* page, const char* look)
 {
+    testButtonAt(page, 198, 48, look);
+}
+
+void CServiceTreeBuild::testButtonAt(UIF::CUIFWidget* page, std::int16_t x, std::int16_t y, const char* look)
+{
     // Each press steps the start/stop model by one, round from 1 to 0.
-    auto* test = styled(new UIF::CUIFValueButton(198, 48, kTileWidth, kTileHeight, m_window.getModelStartStop()), look);
+    auto* test = styled(new UIF::CUIFValueButton(x, y, kTileWidth, kTileHeight, m_window.getModelStartStop()), look);
     test->setStep(1.0f);
     test->setWrapAround(true);
     CTreeBuilder::attach(page, test);

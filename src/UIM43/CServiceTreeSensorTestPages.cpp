@@ -211,19 +211,8 @@ UIF::CUIFPanel* CServiceTreeBuild::buildOpticalFootPage()
     return page;
 }
 
-UIF::CUIFPanel* CServiceTreeBuild::buildThreadCutterPage()
+UIF::CUIFCardDeck* CServiceTreeBuild::cutterInstructions()
 {
-    UIF::CUIFPanel* const page = flatPanel(0, 0, kWidth, kHeight, true);
-    // Each showing starts the test, each hiding stops it, whatever its state.
-    autoStart(page);
-    page->addHideAction(m_window.createActionSrcCommand(UICSrc::CUICSrcModelState::kCommandStop));
-    titleAndPicture(page, "styleTitle6eTestThreadCutter", "styleTile6eThreadCutter");
-    CTreeBuilder::attach(page, styled(new UIF::CUIFPanel(5, 173, 140, 35, m_window.parameterAdapter(kPositionId)),
-                                      "styleValuePositionTest"));
-    CTreeBuilder::attach(page,
-                         styled(new UIF::CUIFPanel(149, 173, 179, 35, m_window.parameterAdapter(kThreadTensionId)),
-                                "styleValueThreadTensionTest"));
-
     auto* const instructions = CTreeBuilder::shape(
         new UIF::CUIFCardDeck(0, 226, kWidth, kLineHeight, m_window.getModelState()), styleNormalFrameFlat, true);
     CTreeBuilder::rangeDeck(instructions, static_cast<std::int32_t>(kCutterLines.size()));
@@ -237,7 +226,23 @@ UIF::CUIFPanel* CServiceTreeBuild::buildThreadCutterPage()
         }
         CTreeBuilder::attach(instructions, card);
     }
-    CTreeBuilder::attach(page, instructions);
+    return instructions;
+}
+
+UIF::CUIFPanel* CServiceTreeBuild::buildThreadCutterPage()
+{
+    UIF::CUIFPanel* const page = flatPanel(0, 0, kWidth, kHeight, true);
+    // Each showing starts the test, each hiding stops it, whatever its state.
+    autoStart(page);
+    page->addHideAction(m_window.createActionSrcCommand(UICSrc::CUICSrcModelState::kCommandStop));
+    titleAndPicture(page, "styleTitle6eTestThreadCutter", "styleTile6eThreadCutter");
+    CTreeBuilder::attach(page, styled(new UIF::CUIFPanel(5, 173, 140, 35, m_window.parameterAdapter(kPositionId)),
+                                      "styleValuePositionTest"));
+    CTreeBuilder::attach(page,
+                         styled(new UIF::CUIFPanel(149, 173, 179, 35, m_window.parameterAdapter(kThreadTensionId)),
+                                "styleValueThreadTensionTest"));
+
+    CTreeBuilder::attach(page, cutterInstructions());
 
     CTreeBuilder::attach(page, styled(new UIF::CUIFPanel(18, 109, 441, 58, m_window.parameterAdapter(kFeatureTextId)),
                                       "styleTestParameterField"));

@@ -1,7 +1,6 @@
 // The service test pages of the buttonhole calibration, the operator inputs, the thread sensors, the optical foot sensor and the thread cutter in the running program: the scripts they run, the test
 // commands and answers they send, and their screens as a host drives keys, knobs and parameters.
-#include "HostLinkProgramTest.h"
-#include "MachineScreen.h"
+#include "ServicePageProgramTest.h"
 
 #include "support/ScriptText.h"
 
@@ -17,120 +16,7 @@
 namespace hostlinkbb {
 namespace {
 
-using testsupport::element;
-
-class ServiceTestPagesProgram : public HostLinkProgramTest {
-protected:
-    void TearDown() override
-    {
-        HostLinkProgramTest::TearDown();
-        for (const std::string& line : m_link.run().lines()) {
-            EXPECT_EQ(line.find("CUIBitmapStreamFactory bitmap not found: "), std::string::npos) << line;
-        }
-    }
-    // The program with the host on the channels of the screen, the scripts
-    // and the messages, its sewing screen up and the messages subscribed.
-    std::unique_ptr<hostlink::CHostLinkClient> start(std::initializer_list<const char*> messages)
-    {
-        std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({1, 2, 5, 6, 85}, {1});
-        if (host == nullptr) {
-            return nullptr;
-        }
-        m_screen = std::make_unique<CMachineScreen>(*host);
-        if (!m_screen->waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png")) {
-            ADD_FAILURE() << "no sewing screen";
-            return nullptr;
-        }
-        for (const char* name : messages) {
-            if (!subscribe(*host, name)) {
-                ADD_FAILURE() << "no subscription to " << name;
-                return nullptr;
-            }
-        }
-        return host;
-    }
-    // Runs a host script of `commands`; channel-5 messages that came while
-    // it ran are kept for `heard`.
-    std::string script(hostlink::CHostLinkClient& host, const std::string& commands)
-    {
-        return runFile(host, "commands.xml", commands, [this](const hostlink::SMessage& message) {
-            if (message.channel == 5) {
-                m_events.push_back(message.payload);
-            }
-        });
-    }
-    std::string changeMode(hostlink::CHostLinkClient& host, const std::string& subMode)
-    {
-        return script(
-            host, element("CCmdMACChangeSystemMode", "<RunMode>Service</RunMode><SubMode>" + subMode + "</SubMode>"));
-    }
-    // Waits until a channel-5 message holds `text`; the messages before it
-    // are dropped.
-    bool heard(hostlink::CHostLinkClient& host, const std::string& text, int limitMs)
-    {
-        const auto kept = std::find_if(m_events.begin(), m_events.end(),
-                                       [&](const std::string& event) { return event.find(text) != std::string::npos; });
-        if (kept != m_events.end()) {
-            m_events.erase(m_events.begin(), kept + 1);
-            return true;
-        }
-        m_events.clear();
-        std::vector<std::string> seen;
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
-        while (std::chrono::steady_clock::now() < end) {
-            const std::optional<std::string> message = host.receiveMessageOn(5, 100);
-            if (!message.has_value()) {
-                continue;
-            }
-            if (message->find(text) != std::string::npos) {
-                return true;
-            }
-            seen.push_back(*message);
-        }
-        for (const std::string& one : seen) {
-            std::fprintf(stderr, "heard on 5: %s\n", one.c_str());
-        }
-        return false;
-    }
-    // Whether nothing on channel 5 holds `text` for `waitMs`, the messages
-    // kept included.
-    bool silent(hostlink::CHostLinkClient& host, const std::string& text, int waitMs)
-    {
-        const bool kept = std::any_of(m_events.begin(), m_events.end(),
-                                      [&](const std::string& event) { return event.find(text) != std::string::npos; });
-        m_events.clear();
-        return !kept && !heard(host, text, waitMs);
-    }
-    // The start menu from the sewing screen, then the page of `subMode`.
-    ::testing::AssertionResult enterPage(hostlink::CHostLinkClient& host, const std::string& subMode)
-    {
-        if (changeMode(host, "Idle") != "onCmdExecuterSuccessful") {
-            return ::testing::AssertionFailure() << "no idle";
-        }
-        ::testing::AssertionResult menu = m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_start_menu.png");
-        if (!menu) {
-            return menu;
-        }
-        if (changeMode(host, subMode) != "onCmdExecuterSuccessful") {
-            return ::testing::AssertionFailure() << "no " << subMode;
-        }
-        return ::testing::AssertionSuccess();
-    }
-    bool key(hostlink::CHostLinkClient& host, int code, bool pressed)
-    {
-        return inject(
-            host, "CMsgKICKeyStateChanged",
-            "<KeyCode>" + std::to_string(code) + " </KeyCode><KeyPressed>" + (pressed ? "1" : "0") + " </KeyPressed>");
-    }
-    std::string broadcastLong(hostlink::CHostLinkClient& host, const std::string& name, int value, int low, int high)
-    {
-        return script(
-            host, testsupport::broadcast(name, 2, std::to_string(value), std::to_string(low), std::to_string(high)));
-    }
-
-    std::unique_ptr<CMachineScreen> m_screen;
-    std::vector<std::string> m_events;
-};
+class ServiceTestPagesProgram : public ServicePageProgramTest {};
 
 // "6c Adjustments": the length sensor's script runs on each showing; OK
 // answers, then marks the calibration done and saves, also before a result;
@@ -226,6 +112,39 @@ TEST_F(ServiceTestPagesProgram, lowerBobbinAndUpperThread_startTheirTestOnShow)
     EXPECT_TRUE(heard(*host, "<Command>0", 5000));
     EXPECT_TRUE(heard(*host, "<Response>3", 5000));
     EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_4f.png"));
+}
+
+// "4g ZRG Sensor" with the stitch regulator's foot attached before the
+// service mode (attached later, the foot check's box covers the page): the
+// regulator itself answers the test (no script is shipped for it) with
+// "running" only, so the host adds the ends it never reports: the key
+// starts, steps while the test runs, and starts again after a pass.
+TEST_F(ServiceTestPagesProgram, zrgSensor_withTheFootAttached_theKeyStartsStepsAndStartsAgain)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host =
+        start({"CMsgSRCTestCommand", "CMsgSRCTestResponse", "CMsgMACSystemModeChanged"});
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(inject(*host, "CMsgPFEChangeItemValue", "<itemId>\"ZrgFootSensor\"</itemId><value>1 </value>"));
+    // The foot is known once the machine is in the regulator's run mode.
+    ASSERT_TRUE(heard(*host, "<RunMode>6 ", 5000));
+    ASSERT_TRUE(enterPage(*host, "SensorZRG"));
+    constexpr int kKey[] = {198 + 41, 48 + 29};
+    EXPECT_TRUE(silent(*host, "<Command>", 500));
+    ASSERT_TRUE(m_screen->tap(kKey[0], kKey[1]));
+    EXPECT_TRUE(heard(*host, "<Command>0", 5000));
+    EXPECT_TRUE(heard(*host, "<Response>1", 5000));
+    EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_4g_running.png"));
+    // Running or waiting for the next step, the key asks for a step; the
+    // regulator answers the step by running on.
+    ASSERT_TRUE(inject(*host, "CMsgSRCTestResponse", "<Response>2 </Response>"));
+    ASSERT_TRUE(m_screen->tap(kKey[0], kKey[1]));
+    EXPECT_TRUE(heard(*host, "<Command>1", 5000));
+    EXPECT_TRUE(heard(*host, "<Response>1", 5000));
+    EXPECT_TRUE(heard(*host, "<Response>1", 5000));
+    ASSERT_TRUE(inject(*host, "CMsgSRCTestResponse", "<Response>3 </Response>"));
+    EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_4g_passed.png"));
+    ASSERT_TRUE(m_screen->tap(kKey[0], kKey[1]));
+    EXPECT_TRUE(heard(*host, "<Command>0", 5000));
 }
 
 // "4l Optical Foot Sensor": parameter 355 from 0 to 10; outside 1 to 9 the

@@ -10,6 +10,13 @@
 #include "support/TranscribedTrees.h"
 
 #include "MACI/CMsgMACChangeSystemMode.h"
+#include "MACI/CMsgMACSystemModeChanged.h"
+#include "MIEI/CMsgMIEEncoderValueChanged.h"
+#include "PARI/CMsgPARClearParameterLayer.h"
+#include "PARI/CMsgPARParameterChanged.h"
+#include "PARI/CMsgPARSaveParameterSettings.h"
+#include "SRCI/CMsgSRCTestResponse.h"
+#include "UICUtil/CUIManualIncrementEncoder.h"
 #include "PARI/CMsgPARChangeParameter.h"
 #include "PARI/CParameter.h"
 #include "PARI/CVariant.h"
@@ -242,6 +249,211 @@ protected:
     OMThread* m_peerThread{nullptr};
     std::unique_ptr<CRequests> m_requests;
     std::unique_ptr<CComponents> m_components;
+};
+
+// Adds the saves and the layer clears to the requests' lines ("Save", "Clear 2").
+class CSaveAndClear : public PARI::CMsgPARSaveParameterSettings::CMsgPARSaveParameterSettingsReceiver,
+                      public PARI::CMsgPARClearParameterLayer::CMsgPARClearParameterLayerReceiver {
+public:
+    explicit CSaveAndClear(testsupport::CLineLog& log) : m_log(log) {}
+    void onMsgPARSaveParameterSettings(const PARI::CMsgPARSaveParameterSettings& /*message*/) override
+    {
+        m_log.add("Save");
+    }
+    void onMsgPARClearParameterLayer(const PARI::CMsgPARClearParameterLayer& message) override
+    {
+        m_log.add("Clear " + std::to_string(message.getLayer()));
+    }
+
+private:
+    testsupport::CLineLog& m_log;
+};
+
+// A service window fixture for the test pages: the machine's test responses,
+// the saves and layer clears among the requests, parameter broadcasts, and
+// readers of a page's widgets by their rects.
+class ServicePageFixture : public ServiceWinFixture {
+protected:
+    void SetUp() override
+    {
+        ServiceWinFixture::SetUp();
+        m_saves = makeOn<CSaveAndClear>(m_peerThread, m_requests->log);
+        m_responses = makeOn<SRCI::CMsgSRCTestResponse::CMsgSRCTestResponseSender>(m_peerThread);
+    }
+    void TearDown() override
+    {
+        destroyOn(m_peerThread, m_responses);
+        destroyOn(m_peerThread, m_saves);
+        MACI::CMsgMACSystemModeChanged::resetCurrentSystemMode();
+        ServiceWinFixture::TearDown();
+    }
+    // Service with `subMode` as the machine reports it, so that the answers are sent.
+    void open(std::int32_t subMode)
+    {
+        enter(2, subMode);
+        MACI::CMsgMACSystemModeChanged::CMsgMACSystemModeChangedSender().sendMsgMACSystemModeChanged(2, subMode);
+        settle();
+        pump();
+    }
+    void respond(std::uint32_t response)
+    {
+        runOn(m_peerThread, [&] { m_responses->sendMsgSRCTestResponse(response); });
+        settle();
+        pump();
+    }
+    // The owner's broadcast of an integer parameter with its limits.
+    void publish(std::int32_t id, std::int32_t value, std::int32_t low, std::int32_t high)
+    {
+        auto* parameter = new PARI::CParameter(static_cast<std::uint16_t>(id), new PARI::CVariant(low),
+                                               new PARI::CVariant(low), new PARI::CVariant(high));
+        parameter->setUserValue(new PARI::CVariant(value));
+        PARI::CMsgPARParameterChanged::CMsgPARParameterChangedSender().sendMsgPARParameterChanged(
+            PARI::CParameterRef(parameter));
+        settle();
+        pump();
+    }
+    void publishBool(std::int32_t id, bool value)
+    {
+        PARI::CMsgPARParameterChanged::CMsgPARParameterChangedSender().sendMsgPARParameterChanged(
+            PARI::CParameterRef(new PARI::CParameter(static_cast<std::uint16_t>(id), new PARI::CVariant(value))));
+        settle();
+        pump();
+    }
+    void turnKnob(std::int32_t encoder, std::int32_t delta, std::int32_t ticksPerRotation)
+    {
+        MIEI::CMsgMIEEncoderValueChanged::CMsgMIEEncoderValueChangedSender().sendMsgMIEEncoderValueChanged(
+            encoder, delta, ticksPerRotation);
+        settle();
+        // The knob applies a burst of turns once it has ended.
+        advance(UICUtil::CUIManualIncrementEncoder::kBurstMs);
+        settle();
+        pump();
+    }
+    // The test commands among the requests sent since the last call.
+    Lines commands()
+    {
+        Lines found;
+        for (const std::string& line : requests()) {
+            if (line.rfind("Command", 0) == 0) {
+                found.push_back(line);
+            }
+        }
+        return found;
+    }
+    // The page card serving `subMode`.
+    UIF::CUIFWidget* page(std::int32_t subMode)
+    {
+        UIF::CUIFWidget* found = nullptr;
+        runOn(m_thread, [&] {
+            UIF::CUIFCardDeck* const pages = window().pageDeck();
+            for (std::size_t k = 0; k < pages->cardCount(); ++k) {
+                if (pages->card(k)->widget()->userValue() == static_cast<float>(subMode)) {
+                    found = pages->card(k)->widget();
+                }
+            }
+        });
+        return found;
+    }
+    // The child (or deck card) of `parent` at "x,y,w,h", the first one or the last.
+    UIF::CUIFWidget* at(UIF::CUIFWidget* parent, const std::string& rect, bool last = false)
+    {
+        UIF::CUIFWidget* found = nullptr;
+        runOn(m_thread, [&] {
+            for (UIF::CUIFWidget* child : children(parent)) {
+                if (rectOf(child) == rect && (found == nullptr || last)) {
+                    found = child;
+                }
+            }
+        });
+        return found;
+    }
+    // The children of `widget` in their order; for a deck its cards.
+    static std::vector<UIF::CUIFWidget*> children(UIF::CUIFWidget* widget)
+    {
+        std::vector<UIF::CUIFWidget*> found;
+        if (auto* deck = dynamic_cast<UIF::CUIFCardDeck*>(widget)) {
+            for (std::size_t k = 0; k < deck->cardCount(); ++k) {
+                found.push_back(deck->card(k)->widget());
+            }
+            return found;
+        }
+        for (PegThing* child = widget->getFirstChild(); child != nullptr; child = child->getNext()) {
+            if (UIF::CUIFWidget* one = UIF::CUIFWidget::asWidget(child)) {
+                found.push_back(one);
+            }
+        }
+        return found;
+    }
+    static std::string rectOf(UIF::CUIFWidget* widget)
+    {
+        return std::to_string(widget->position().x) + "," + std::to_string(widget->position().y) + "," +
+               std::to_string(widget->width()) + "," + std::to_string(widget->height());
+    }
+    // Kit timer ticks (50 ms each) as the window thread's loop turns them.
+    void ticks(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            m_queue.timerTick();
+            pump();
+        }
+        settle();
+        pump();
+    }
+    // Card `index` of `deck` (null: none).
+    UIF::CUIFWidget* cardAt(UIF::CUIFWidget* deck, std::size_t index)
+    {
+        UIF::CUIFWidget* card = nullptr;
+        runOn(m_thread, [&] {
+            if (auto* cards = dynamic_cast<UIF::CUIFCardDeck*>(deck); cards != nullptr && index < cards->cardCount()) {
+                card = cards->card(index)->widget();
+            }
+        });
+        return card;
+    }
+    // The card `deck` shows (null: none).
+    UIF::CUIFWidget* shownCard(UIF::CUIFWidget* deck)
+    {
+        UIF::CUIFWidget* card = nullptr;
+        runOn(m_thread, [&] {
+            if (auto* cards = dynamic_cast<UIF::CUIFCardDeck*>(deck)) {
+                const UIF::CUIFCardDeck::CCard* const current = cards->currentCard();
+                card = current != nullptr ? current->widget() : nullptr;
+            }
+        });
+        return card;
+    }
+    // The look of the line `deck` shows: "-" while it shows none (a deck
+    // built on a hidden page takes its card when its selector next
+    // changes), which draws no text either.
+    std::string lineLook(UIF::CUIFWidget* deck)
+    {
+        UIF::CUIFWidget* const card = shownCard(deck);
+        return card != nullptr ? lookOf(card) : "-";
+    }
+    // The lister's lines of `widget`, aspects included, as one text.
+    std::string text(UIF::CUIFWidget* widget)
+    {
+        std::string all;
+        for (const std::string& line : treeLines(widget, true)) {
+            all += line + "\n";
+        }
+        return all;
+    }
+    std::string lookOf(UIF::CUIFWidget* widget)
+    {
+        std::string look;
+        runOn(m_thread, [&] { look = widget->lookName() != nullptr ? widget->lookName() : "-"; });
+        return look;
+    }
+    bool selected(UIF::CUIFWidget* widget)
+    {
+        bool result = false;
+        runOn(m_thread, [&] { result = widget->model() != nullptr && widget->model()->isSelected(); });
+        return result;
+    }
+
+    std::unique_ptr<CSaveAndClear> m_saves;
+    std::unique_ptr<SRCI::CMsgSRCTestResponse::CMsgSRCTestResponseSender> m_responses;
 };
 
 }  // namespace servicewintest

@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace uiservicetest {
 namespace {
 
@@ -161,8 +163,13 @@ TEST_F(UiServiceArea, windowAdapter_reachesTheAreasObjects)
         UICUtil::CUIModelFileContainer* first = m_window->createModelFileContainer("servicescriptsstandard.zip");
         UICUtil::CUIModelFileContainer* second = m_window->createModelFileContainer("servicescriptsstandard.zip");
         EXPECT_NE(first, second);
-        // Its scripts (every file but the read-me).
-        EXPECT_EQ(first->fileCount(), 15u);
+        // Its scripts: every shipped file of the archive but the read-me.
+        std::size_t shipped = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(VXK_STANDARD_SCRIPTS_DIR)) {
+            shipped += entry.path().extension() == ".xml" ? 1u : 0u;
+        }
+        EXPECT_GE(shipped, 14u);
+        EXPECT_EQ(first->fileCount(), shipped);
         first->retain();
         first->release();
         second->retain();

@@ -1,0 +1,95 @@
+// The last service pages in the running program: the thread tension measurements whose shipped stubs run on every
+// showing, the tie-on test's steps, the feed dog indicator, the duration run's ESC while it runs and the reference
+// point's hourglass, as a host sees the messages and the screen.
+#include "ServicePageProgramTest.h"
+
+namespace hostlinkbb {
+namespace {
+
+class ServiceLastPagesProgram : public ServicePageProgramTest {
+protected:
+    static constexpr int kOk[] = {335 + 30, 228 + 20};
+    static constexpr int kEsc[] = {410 + 30, 228 + 20};
+};
+
+// "6r Difference Weight Measurement": its stub runs at every showing and
+// shows "Difference is OK"; OK answers, then saves.
+TEST_F(ServiceLastPagesProgram, weightMeasurement_runsItsScriptOnEachShow_andOkAnswersThenSaves)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host =
+        start({"CMsgCMDOutput", "CMsgSRCTestResponse", "CMsgSRCTestUserConfirmed", "CMsgPARSaveParameterSettings"});
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(enterPage(*host, "DifferenceWeightMeasurement"));
+    EXPECT_TRUE(heard(*host, "Difference weight measurement (stand-in)", 5000));
+    EXPECT_TRUE(heard(*host, "<Response>3", 5000));
+    EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_6r_passed.png"));
+    ASSERT_TRUE(m_screen->tap(kOk[0], kOk[1]));
+    EXPECT_TRUE(heard(*host, "<Confirmation>0", 5000));
+    EXPECT_TRUE(heard(*host, "CMsgPARSaveParameterSettings", 5000));
+    ASSERT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_start_menu.png"));
+    ASSERT_EQ(changeMode(*host, "DifferenceWeightMeasurement"), "onCmdExecuterSuccessful");
+    EXPECT_TRUE(heard(*host, "Difference weight measurement (stand-in)", 5000));
+}
+
+// "6s CalibrateThread Tension": the stub's code 1 shows "Successful!"; ESC
+// answers and clears the TEMP layer instead of saving.
+TEST_F(ServiceLastPagesProgram, tensionCalibration_showsTheStubsResult_andEscClearsTemp)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host =
+        start({"CMsgSRCTestResponse", "CMsgSRCTestUserConfirmed", "CMsgPARSaveParameterSettings",
+               "CMsgPARClearParameterLayer"});
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(enterPage(*host, "CalibrateThreadTension"));
+    EXPECT_TRUE(heard(*host, "<Response>3", 5000));
+    // Above the result line: its deck draws the code's text behind the
+    // card's (the unit tests check the card by the code).
+    EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_6s_passed.png", 224));
+    ASSERT_TRUE(m_screen->tap(kEsc[0], kEsc[1]));
+    EXPECT_TRUE(heard(*host, "<Confirmation>1", 5000));
+    EXPECT_TRUE(heardAll(*host, {"CMsgPARClearParameterLayer", "<Layer>2 "}, 5000));
+    EXPECT_TRUE(silent(*host, "CMsgPARSaveParameterSettings", 500));
+}
+
+// "6k Test Tie On": "Press Thread Cutter" with ESC before any response, then
+// the stub's steps, and OK on "Test done".
+TEST_F(ServiceLastPagesProgram, tieOn_theStubStepsTheLines_andOkAnswersOnTestDone)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = start({"CMsgSRCTestResponse", "CMsgSRCTestUserConfirmed"});
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(enterPage(*host, "TestTieOn"));
+    EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_6k_press_cutter.png"));
+    EXPECT_TRUE(heard(*host, "<Response>1", 5000));
+    EXPECT_TRUE(heard(*host, "<Response>2", 5000));
+    EXPECT_TRUE(heard(*host, "<Response>3", 5000));
+    EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_6k_done.png"));
+    ASSERT_TRUE(m_screen->tap(335 + 30, 226 + 2 + 20));
+    EXPECT_TRUE(heard(*host, "<Confirmation>0", 5000));
+}
+
+// "3d Feed Dog Drop": "ON" on green while the feed dog is down, "OFF" on
+// pale yellow while it is up; "7n Duration Run": ESC answers while the run
+// reports running; the reference point shows its hourglass until the hoop
+// is centred.
+TEST_F(ServiceLastPagesProgram, feedDogDurationRunAndReferencePoint_asTheHostDrivesThem)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = start({"CMsgSRCTestUserConfirmed"});
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(enterPage(*host, "SensorFeedDogPosition"));
+    ASSERT_EQ(script(*host, testsupport::broadcast("VXK_FEED_DOG_IS_UP", 1, "0", "0", "1")), "onCmdExecuterSuccessful");
+    EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_3d_down.png"));
+    ASSERT_EQ(script(*host, testsupport::broadcast("VXK_FEED_DOG_IS_UP", 1, "1", "0", "1")), "onCmdExecuterSuccessful");
+    EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_3d_up.png"));
+
+    ASSERT_EQ(changeMode(*host, "TestEbyStepperMotorsDurationRun"), "onCmdExecuterSuccessful");
+    ASSERT_TRUE(inject(*host, "CMsgSRCTestResponse", "<Response>1 </Response>"));
+    EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_7n_running.png"));
+    ASSERT_TRUE(m_screen->tap(kEsc[0], kEsc[1]));
+    EXPECT_TRUE(heard(*host, "<Confirmation>1", 5000));
+
+    ASSERT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_start_menu.png"));
+    ASSERT_EQ(changeMode(*host, "CalibrateEbyReferencePoint"), "onCmdExecuterSuccessful");
+    EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_reference_point_waiting.png"));
+}
+
+}  // namespace
+}  // namespace hostlinkbb

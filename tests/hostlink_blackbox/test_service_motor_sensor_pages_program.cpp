@@ -1,0 +1,131 @@
+// The calibration, stepping-motor, firmware update and sensor pages of the service window in the running program:
+// the shipped stubs they run, the test commands and answers they send in order, and their screens as the stubs and
+// the host change their parameters.
+#include "ServicePageProgramTest.h"
+
+namespace hostlinkbb {
+namespace {
+
+class ServiceMotorSensorPagesProgram : public ServicePageProgramTest {
+protected:
+    static constexpr int kTestKey[] = {198 + 41, 48 + 29};
+    static constexpr int kOk[] = {335 + 30, 228 + 20};
+};
+
+// "6h Calibrate Presser Foot Pressure" with its passing stub: OK answers,
+// then marks the calibration done, then saves; "6l" with its failing stub
+// keeps OK hidden and marks nothing.
+TEST_F(ServiceMotorSensorPagesProgram, pressureCalibration_okAnswersMarksDoneAndSaves_aFailedOneOffersNoOk)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = start(
+        {"CMsgSRCTestCommand", "CMsgSRCTestResponse", "CMsgSRCTestUserConfirmed", "CMsgPARSaveParameterSettings"});
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(enterPage(*host, "CalibrationPresserFootPressure"));
+    EXPECT_TRUE(silent(*host, "<Command>", 500));
+    ASSERT_TRUE(m_screen->tap(kTestKey[0], kTestKey[1]));
+    EXPECT_TRUE(heard(*host, "<Command>0", 5000));
+    EXPECT_TRUE(heard(*host, "<Response>3", 5000));
+    EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_6h_pressure_passed.png"));
+    ASSERT_TRUE(m_screen->tap(kOk[0], kOk[1]));
+    // No component of the program keeps parameter 281, so its change request
+    // reaches no one here: the answer, then the save.
+    EXPECT_TRUE(heard(*host, "<Confirmation>0", 5000));
+    EXPECT_TRUE(heard(*host, "CMsgPARSaveParameterSettings", 5000));
+    EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_start_menu.png"));
+
+    // The start-stop unit's calibration starts as the page shows, and fails.
+    ASSERT_EQ(changeMode(*host, "CalibrateStartStopUnit"), "onCmdExecuterSuccessful");
+    EXPECT_TRUE(heard(*host, "<Command>0", 5000));
+    EXPECT_TRUE(heard(*host, "<Response>4", 5000));
+    EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_6l_failed.png"));
+    ASSERT_TRUE(m_screen->tap(kOk[0], kOk[1]));
+    EXPECT_TRUE(silent(*host, "<Confirmation>", 500));
+    EXPECT_TRUE(silent(*host, "CMsgPARSaveParameterSettings", 100));
+    // Shown again, it starts again.
+    ASSERT_EQ(changeMode(*host, "Idle"), "onCmdExecuterSuccessful");
+    ASSERT_EQ(changeMode(*host, "CalibrateStartStopUnit"), "onCmdExecuterSuccessful");
+    EXPECT_TRUE(heard(*host, "<Command>0", 5000));
+}
+
+// "6o Calibrate CNS": OK only answers; "5i Sideways Motion Motor": entering
+// sends nothing, the first tap on its key sends command 0.
+TEST_F(ServiceMotorSensorPagesProgram, cnsCalibrationOkOnlyAnswers_andAMotorPageWaitsForItsKey)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host =
+        start({"CMsgSRCTestCommand", "CMsgSRCTestUserConfirmed", "CMsgPARSaveParameterSettings"});
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(enterPage(*host, "CalibrateHookUnlockPosition"));
+    ASSERT_TRUE(inject(*host, "CMsgSRCTestResponse", "<Response>3 </Response>"));
+    EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_6o_cns_passed.png"));
+    ASSERT_TRUE(m_screen->tap(kOk[0], kOk[1]));
+    EXPECT_TRUE(heard(*host, "<Confirmation>0", 5000));
+    EXPECT_TRUE(silent(*host, "CMsgPARSaveParameterSettings", 500));
+
+    ASSERT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_start_menu.png"));
+    ASSERT_EQ(changeMode(*host, "TestSteppingMotorFFX"), "onCmdExecuterSuccessful");
+    EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_5i.png"));
+    EXPECT_TRUE(silent(*host, "<Command>", 500));
+    ASSERT_TRUE(m_screen->tap(kTestKey[0], kTestKey[1]));
+    EXPECT_TRUE(heard(*host, "<Command>0", 5000));
+}
+
+// "6o ZRG Firmware Update": entering starts nothing; a tap shows
+// "Updating..." while the stub runs, then the green result with ESC only.
+TEST_F(ServiceMotorSensorPagesProgram, firmwareUpdate_startsOnItsKey_showsUpdating_thenTheGreenResultWithEscOnly)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = start({"CMsgSRCTestCommand", "CMsgSRCTestResponse"});
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(enterPage(*host, "ZRGFirmwareUpdate"));
+    EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_6o_update_idle.png"));
+    EXPECT_TRUE(silent(*host, "<Command>", 500));
+    ASSERT_TRUE(m_screen->tap(198 + 41, 69 + 29));
+    EXPECT_TRUE(heard(*host, "<Command>0", 5000));
+    EXPECT_TRUE(heard(*host, "<Response>1", 5000));
+    EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_6o_updating.png"));
+    EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_6o_updated.png"));
+}
+
+// "3c Light Barrier Thread Tension": each showing starts the test; the
+// signal panel shows the stub's 175 of 1, then its 0. (A broadcast from a
+// script makes its value the default too, so the panel stays yellow here;
+// no component of the program keeps 175.)
+TEST_F(ServiceMotorSensorPagesProgram, lightBarrier_startsOnEachShow_andTheSignalPanelFollowsTheStubsValues)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = start({"CMsgSRCTestCommand", "CMsgSRCTestResponse"});
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(enterPage(*host, "SensorTTAPosition"));
+    EXPECT_TRUE(heard(*host, "<Command>0", 5000));
+    EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_3c_barrier_one.png"));
+    EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_3c_barrier_zero.png"));
+    ASSERT_EQ(changeMode(*host, "Idle"), "onCmdExecuterSuccessful");
+    ASSERT_EQ(changeMode(*host, "SensorTTAPosition"), "onCmdExecuterSuccessful");
+    EXPECT_TRUE(heard(*host, "<Command>0", 5000));
+}
+
+// "Presser Foot Position": the foot up turns the panel green, down yellow;
+// "3h Light Barrier Console Motor": the idle key starts, the running one stops.
+TEST_F(ServiceMotorSensorPagesProgram, presserFootPositionFollowsTheFoot_andTheConsoleBarrierKeyStartsAndStops)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = start({"CMsgSRCTestCommand"});
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(enterPage(*host, "SensorPFPPosition"));
+    ASSERT_EQ(script(*host, testsupport::broadcast("VXK_PRESSER_FOOT_IS_UP", 1, "1", "0", "1")),
+              "onCmdExecuterSuccessful");
+    EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_pfp_up.png"));
+    ASSERT_EQ(script(*host, testsupport::broadcast("VXK_PRESSER_FOOT_IS_UP", 1, "0", "0", "1")),
+              "onCmdExecuterSuccessful");
+    EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_pfp_down.png"));
+    EXPECT_TRUE(silent(*host, "<Command>", 300));
+
+    ASSERT_EQ(changeMode(*host, "SensorCNSPosition"), "onCmdExecuterSuccessful");
+    EXPECT_TRUE(silent(*host, "<Command>", 500));
+    ASSERT_TRUE(m_screen->tap(kTestKey[0], kTestKey[1]));
+    EXPECT_TRUE(heard(*host, "<Command>0", 5000));
+    ASSERT_TRUE(inject(*host, "CMsgSRCTestResponse", "<Response>1 </Response>"));
+    EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_3h_barrier_running.png"));
+    ASSERT_TRUE(m_screen->tap(kTestKey[0], kTestKey[1]));
+    EXPECT_TRUE(heard(*host, "<Command>2", 5000));
+}
+
+}  // namespace
+}  // namespace hostlinkbb
