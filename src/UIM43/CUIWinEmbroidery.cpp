@@ -334,6 +334,9 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildViewCard(CTreeBuilder& builder, std::int3
     case kViewBlank:
         return emptyCard(ebyStyle018);
     default:
+        if (UIF::CUIFPanel* const view = buildMessageView(builder, kViewNumbers[static_cast<std::size_t>(card)])) {
+            return view;
+        }
         return emptyCard(styleNormalFrameFlat);
     }
 }
