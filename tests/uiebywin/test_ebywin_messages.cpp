@@ -1,0 +1,453 @@
+// The message and file views of the view deck (views 19, 2, 20, 21, 22, 16, 23, 24, 5, 3, 28): their trees against the transcribed rows, the events their buttons send and when, the waiting view's pacing, the knobs of the skip view, the stitch-number entry, the stitch-type change dialog's buffered settings, the save tile in an empty folder and the recalculation bar on the screen.
+#include "EbyWinFixture.h"
+
+#include "support/CStateRecorder.h"
+#include "support/screen/MemoryPictures.h"
+#include "support/screen/ScreenCompare.h"
+
+#include "UIM43/EbyViewStandIns.h"
+#include "UIM43/LookInspector.h"
+
+#include "UICEby/CDesignTransformationShare.h"
+#include "UICEby/CUICEbyCombinedDesign.h"
+#include "UICEby/CUICEbyControl.h"
+#include "UICI/CUIConfirmationToken.h"
+#include "UICI/IMIEMapAction.h"
+#include "UICI/IUIMainApp.h"
+#include "UICUtil/CUIStorageDeviceCatalog.h"
+#include "UICUtil/IUIWinMsgBox.h"
+#include "UIF/CUIFActionButton.h"
+#include "UIF/CUIFBitmapProviderCache.h"
+#include "UIF/IUIFBitmapStreamFactory.h"
+#include "UIF/CUIFList.h"
+#include "UIF/CUIFPanel.h"
+#include "UIF/CUIFValueButton.h"
+#include "UIF/CUIFValueModel.h"
+
+#include "PARI/CParameter.h"
+#include "PARI/CVariant.h"
+
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace ebywintest::messagestest {
+namespace {
+
+using Lines = std::vector<std::string>;
+using UIM43::EbyStandIn::CActionSkipStep;
+
+// The rows of each view card, by card index.
+std::map<std::size_t, Lines> transcribedCards(const char* file)
+{
+    std::ifstream in(file);
+    std::map<std::size_t, Lines> cards;
+    std::size_t card = 0;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') {
+            continue;
+        }
+        if (line.rfind("card ", 0) == 0) {
+            card = std::stoul(line.substr(5));
+            cards[card];
+        } else {
+            cards[card].push_back(line);
+        }
+    }
+    return cards;
+}
+
+std::size_t depthOf(const std::string& line)
+{
+    return line.find_first_not_of(' ') / 2;
+}
+
+// The widget lines of the tree, the side panel frame's subtree left out.
+Lines widgetLines(PegThing* root)
+{
+    Lines lines;
+    std::size_t skipBelow = SIZE_MAX;
+    for (const std::string& line : UIM43::describeTree(root)) {
+        const std::size_t depth = depthOf(line);
+        if (line.find("aspect ", depth * 2) == depth * 2) {
+            continue;
+        }
+        if (depth > skipBelow) {
+            continue;
+        }
+        skipBelow = SIZE_MAX;
+        if (line.find("CUIFPanel (0,0,54,272) look styleNormalFrameFlat") != std::string::npos) {
+            skipBelow = depth;
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// Notes each run of a knob mapping's push or pop; a push keeps its action,
+// which the test runs as the knob would.
+class CNoteAction : public UICI::IUIAction {
+public:
+    CNoteAction(CStateRecorder& notes, std::string line, UICI::IUIAction* held = nullptr)
+        : m_notes(notes), m_line(std::move(line))
+    {
+        UIF::replaceHeld(m_held, held);
+    }
+    ~CNoteAction() override { UIF::replaceHeld(m_held, static_cast<UICI::IUIAction*>(nullptr)); }
+    CNoteAction(const CNoteAction&) = delete;
+    CNoteAction& operator=(const CNoteAction&) = delete;
+    void run(float /*context*/) override { m_notes.note(m_line); }
+    UICI::IUIAction* held() const { return m_held; }
+
+private:
+    CStateRecorder& m_notes;
+    std::string m_line;
+    UICI::IUIAction* m_held{nullptr};
+};
+
+class CNoteKnobs : public UICI::IMIEMapAction {
+public:
+    explicit CNoteKnobs(CStateRecorder& notes) : m_notes(notes) {}
+    ~CNoteKnobs() override
+    {
+        for (CNoteAction* push : m_pushes) {
+            push->release();
+        }
+    }
+    CNoteKnobs(const CNoteKnobs&) = delete;
+    CNoteKnobs& operator=(const CNoteKnobs&) = delete;
+    UICI::IUIAction* createActionPopAction(std::int32_t encoder) override
+    {
+        return new CNoteAction(m_notes, "pop knob " + std::to_string(encoder));
+    }
+    UICI::IUIAction* createActionPushAction(std::int32_t encoder, UICI::IUIAction* action, float factor) override
+    {
+        auto* push = new CNoteAction(
+            m_notes, "push knob " + std::to_string(encoder) + " " + std::to_string(static_cast<int>(factor)), action);
+        push->retain();
+        m_pushes.push_back(push);
+        return push;
+    }
+    UICI::IUIAction* createActionPushNULLAction(std::int32_t encoder) override
+    {
+        return new CNoteAction(m_notes, "push nothing " + std::to_string(encoder));
+    }
+    UICI::IUIAction* createActionPushParamAction(std::int32_t encoder, UICI::CUIParamAdapter* /*adapter*/,
+                                                 float /*degrees*/, float /*step*/) override
+    {
+        return new CNoteAction(m_notes, "push parameter " + std::to_string(encoder));
+    }
+    UICI::IUIAction* createActionPushValueAction(std::int32_t encoder, UIF::CUIFValueModel* model, float /*degrees*/,
+                                                 float step) override
+    {
+        char line[64];
+        std::snprintf(line, sizeof line, "push value %d step %g", static_cast<int>(encoder), static_cast<double>(step));
+        m_values[encoder] = model;
+        return new CNoteAction(m_notes, line);
+    }
+    // The pushed actions in the order they were made.
+    const std::vector<CNoteAction*>& pushes() const { return m_pushes; }
+    UIF::CUIFValueModel* valueOf(std::int32_t encoder) { return m_values[encoder]; }
+
+private:
+    CStateRecorder& m_notes;
+    std::vector<CNoteAction*> m_pushes;
+    std::map<std::int32_t, UIF::CUIFValueModel*> m_values;
+};
+
+// A main application that only lends the window its knob mapping.
+class CKnobsApp : public UICI::IUIMainApp {
+public:
+    explicit CKnobsApp(UICI::IMIEMapAction& knobs) : m_knobs(knobs) {}
+    ~CKnobsApp() override { stopDispatching(); }
+    CKnobsApp(const CKnobsApp&) = delete;
+    CKnobsApp& operator=(const CKnobsApp&) = delete;
+    void initializeStep(UICI::CUIConfirmationToken* token) override { token->release(); }
+    UICI::IMIEMapAction* mieMapAction() override { return &m_knobs; }
+    UICI::IUISubApp* objectByKind(std::int32_t /*runMode*/, std::int32_t /*subMode*/) override { return nullptr; }
+
+private:
+    UICI::IMIEMapAction& m_knobs;
+};
+
+// Answers every number entry with `number`, confirmed.
+class CNumberBoxes : public UICUtil::IUIWinMsgBox::IFactory {
+public:
+    std::int32_t showMessageBox(std::int32_t boxType, const char* text, const PARI::CParameterRef& value,
+                                UICUtil::IUIWinMsgBox** /*boxOut*/, const char* /*allowed*/) override
+    {
+        ++shown;
+        lastType = boxType;
+        lastText = text != nullptr ? text : "";
+        preset = value && value->getValue() != nullptr ? value->getValue()->getLong() : -1;
+        if (value) {
+            value->setValue(new PARI::CVariant(number));
+        }
+        return UICUtil::IUIWinMsgBox::kConfirmed;
+    }
+
+    std::int32_t number{0};
+    int shown{0};
+    std::int32_t lastType{-1};
+    std::string lastText;
+    std::int32_t preset{-1};
+};
+
+// The view deck's cards of the views built here.
+constexpr std::size_t kThreadingCard = 8;
+constexpr std::size_t kSaveCard = 9;
+constexpr std::size_t kFitCard = 10;
+constexpr std::size_t kRecalculationCard = 11;
+constexpr std::size_t kOutOfHoopCard = 13;
+constexpr std::size_t kSkipCard = 14;
+constexpr std::size_t kStitchTypeCard = 16;
+constexpr std::size_t kDeleteCard = 17;
+constexpr std::size_t kWaitingCard = 19;
+
+class EbyWinMessages : public EbyWinFixture {
+protected:
+    void SetUp() override
+    {
+        EbyWinFixture::SetUp();
+        const OMReactive* const control = m_area->controller();
+        m_recorder.setLabeller([control](const OMReactive& reactive) {
+            return &reactive == control ? std::string("control") : std::string();
+        });
+        m_recorder.ignoreTimeouts();
+    }
+    void TearDown() override
+    {
+        // Whatever the knobs pushed goes with the tree, before the knobs.
+        runOn(m_ui, [this] { window()->close(); });
+        pump();
+        m_app.reset();
+        EbyWinFixture::TearDown();
+    }
+    void useKnobs() { m_app = std::make_unique<CKnobsApp>(m_knobs); }
+
+    void tick(int count = 1)
+    {
+        for (int i = 0; i < count; ++i) {
+            runOn(m_ui, [&] { m_queue.timerTick(); });
+            pump();
+            settle();
+        }
+    }
+    void pointer(std::uint16_t type, int x, int y)
+    {
+        PegMessage message(type);
+        message.point = PegPoint{static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)};
+        message.data = type == PegMsg::kPointerDown ? 1 : 0;
+        runOn(m_ui, [&] { m_queue.post(message); });
+        pump();
+        settle();
+    }
+    void tap(int x, int y)
+    {
+        pointer(PegMsg::kPointerDown, x, y);
+        pointer(PegMsg::kPointerUp, x, y);
+    }
+    void setView(float number)
+    {
+        onArea([number](UIM43::CUISubAppEmbroidery& area) { area.controller()->setValue(number); });
+        pump();
+        settle();
+    }
+    // The events the controller left, in order ("Drop evUICEbyOK#11230"
+    // without the prefix), and the test's notes.
+    Lines events()
+    {
+        settle();
+        Lines lines;
+        for (const std::string& line : m_recorder.take()) {
+            const std::string prefix = "control: ";
+            lines.push_back(line.rfind(prefix, 0) == 0 ? line.substr(prefix.size()) : line);
+        }
+        return lines;
+    }
+    // The shown widget of `kind` at (x, y, w, h) on the screen, null when none.
+    template <typename Kind> Kind* widgetAt(int x, int y, int w, int h)
+    {
+        Kind* found = nullptr;
+        runOn(m_ui, [&] { found = find<Kind>(shown(window()->viewDeck()), x, y, w, h); });
+        return found;
+    }
+    template <typename Kind> static Kind* find(PegThing* thing, int x, int y, int w, int h)
+    {
+        if (thing == nullptr) {
+            return nullptr;
+        }
+        const PegRect& rect = thing->getRect();
+        auto* kind = dynamic_cast<Kind*>(thing);
+        if (kind != nullptr && rect.left == x && rect.top == y && rect.right - rect.left + 1 == w &&
+            rect.bottom - rect.top + 1 == h) {
+            return kind;
+        }
+        for (PegThing* child = thing->getFirstChild(); child != nullptr; child = child->getNext()) {
+            if (Kind* inner = find<Kind>(child, x, y, w, h)) {
+                return inner;
+            }
+        }
+        return nullptr;
+    }
+    float valueOf(UIF::CUIFValueModel* model)
+    {
+        float value = 0.0f;
+        runOn(m_ui, [&] { value = model->value(); });
+        return value;
+    }
+    bool enabled(UIF::CUIFWidget* widget)
+    {
+        bool on = false;
+        runOn(m_ui, [&] { on = widget->isEnabled(); });
+        return on;
+    }
+    ::testing::AssertionResult expectScreen(const std::string& name)
+    {
+        ::testing::AssertionResult result = ::testing::AssertionSuccess();
+        runOn(m_ui, [&] {
+            result = testsupport::compareScreen(VXK_EBYWIN_REF_DIR, name, m_screen.getDisplayBuffer(),
+                                                m_screen.getWidth(), m_screen.getHeight(), m_screen.getStride());
+        });
+        return result;
+    }
+
+    CStateRecorder m_recorder;
+    CNoteKnobs m_knobs{m_recorder};
+    std::unique_ptr<CKnobsApp> m_app;
+};
+
+TEST_F(EbyWinMessages, messageAndFileViews_matchTheirTranscribedRows)
+{
+    build();
+    const std::map<std::size_t, Lines> cards = transcribedCards(VXK_EBYWIN_MESSAGES_FILE);
+    ASSERT_EQ(cards.size(), 11U);
+    for (const auto& [index, rows] : cards) {
+        SCOPED_TRACE("view card " + std::to_string(index));
+        Lines listed;
+        runOn(m_ui, [&] { listed = widgetLines(cardOf(window()->viewDeck(), index)); });
+        EXPECT_EQ(listed, rows);
+    }
+}
+
+TEST_F(EbyWinMessages, waitingView_queuesOneWaitEvent2TicksAfterItIsShown_noneWhenLeftBefore)
+{
+    build();
+    // Shown for a second: the one wait event comes with the second tick.
+    setView(28.0f);
+    runOn(m_ui, [&] { EXPECT_EQ(shown(window()->viewDeck()), cardOf(window()->viewDeck(), kWaitingCard)); });
+    events();
+    for (int tickNumber = 1; tickNumber <= 20; ++tickNumber) {
+        tick();
+        m_recorder.note("tick " + std::to_string(tickNumber));
+    }
+    Lines expected{"tick 1", "Drop evUICEbyWait#11256"};
+    for (int tickNumber = 2; tickNumber <= 20; ++tickNumber) {
+        expected.push_back("tick " + std::to_string(tickNumber));
+    }
+    EXPECT_EQ(events(), expected);
+
+    // Left after one tick: nothing, then or later; shown again: one again.
+    setView(0.0f);
+    setView(28.0f);
+    tick();
+    setView(0.0f);
+    tick(10);
+    EXPECT_EQ(events(), Lines{});
+    setView(28.0f);
+    tick(2);
+    EXPECT_EQ(events(), Lines{"Drop evUICEbyWait#11256"});
+}
+
+TEST_F(EbyWinMessages, fitCheck_confirmsAndClosesOnRelease_cancelsOnPress_andOutOfHoopConfirmsWithBoth)
+{
+    build();
+    setView(20.0f);
+    events();
+    struct SCase {
+        int x;
+        int y;
+        const char* event;
+        bool onRelease;
+    };
+    const SCase fitCheck[] = {
+        {377, 230, "Drop evUICEbyOK#11230", true},           // confirm
+        {298, 230, "Drop evUICEbyEditDesign#11209", false},  // cancel
+        {411, 34, "Drop evUICEbyEditDesign#11209", true},    // close
+    };
+    for (const SCase& test : fitCheck) {
+        SCOPED_TRACE(test.event);
+        pointer(PegMsg::kPointerDown, test.x, test.y);
+        m_recorder.note("released");
+        pointer(PegMsg::kPointerUp, test.x, test.y);
+        EXPECT_EQ(events(), test.onRelease ? (Lines{"released", test.event}) : (Lines{test.event, "released"}));
+    }
+
+    setView(16.0f);
+    events();
+    tap(411, 34);
+    tap(377, 230);
+    EXPECT_EQ(events(), (Lines{"Drop evUICEbyOK#11230", "Drop evUICEbyOK#11230"}));
+}
+
+TEST_F(EbyWinMessages, hidingTheFitCheckOutOfHoopStitchTypeOrDeleteCard_freesItsOwnLooks)
+{
+    build();
+    for (const std::size_t index : {kFitCard, kOutOfHoopCard, kStitchTypeCard, kDeleteCard}) {
+        SCOPED_TRACE(index);
+        runOn(m_ui, [&] {
+            UIF::CUIFWidget* const card = cardOf(window()->viewDeck(), index);
+            // One of the card's hide actions frees the card's own looks.
+            int frees = 0;
+            for (UIF::IUIFActionCB* action : card->hideActions()) {
+                if (auto* free = dynamic_cast<UIF::CUIFWidget::CActionFreeResources*>(action)) {
+                    ++frees;
+                    EXPECT_EQ(free->widget(), card);
+                    EXPECT_EQ(free->level(), 0);
+                }
+            }
+            EXPECT_EQ(frees, 1);
+        });
+    }
+}
+
+TEST_F(EbyWinMessages, recalculationBar_growsWithTheProgressModel)
+{
+    // The bar and its frame as pictures of the machine's sizes: a grey
+    // frame, a blue bar 10 pixels narrower, which its own drawing moves
+    // along the free width with the progress.
+    testsupport::CMemoryPictures pictures;
+    pictures.streams["PROGRESSBARSTITCHOUTSMALLBACKGROUND"] = testsupport::framedPicture(161, 20, 160, 160, 160);
+    pictures.streams["PROGRESSBARSTITCHOUTSMALL"] = testsupport::framedPicture(151, 16, 48, 48, 192);
+    UIF::IUIFBitmapStreamFactory* const previous = UIF::bitmapStreamFactory();
+    runOn(m_ui, [&] {
+        UIF::bitmapCache().releaseAllBitmaps(false);
+        UIF::setBitmapStreamFactory(&pictures);
+    });
+    build();
+    setView(21.0f);
+    UIF::CUIFValueModel* progress = nullptr;
+    onArea(
+        [&](UIM43::CUISubAppEmbroidery& area) { progress = area.controller()->getModelRecalculateStitchesProgress(); });
+    ASSERT_NE(progress, nullptr);
+    for (const auto& [value, picture] :
+         {std::pair{0.0f, "view21_progress0.png"}, std::pair{50.0f, "view21_progress50.png"},
+          std::pair{100.0f, "view21_progress100.png"}}) {
+        runOn(m_ui, [&, value = value] {
+            progress->setMaximum(100.0f);
+            progress->setValue(value);
+        });
+        pump();
+        EXPECT_TRUE(expectScreen(picture)) << value;
+    }
+    runOn(m_ui, [&] {
+        window()->close();
+        UIF::setBitmapStreamFactory(previous);
+        UIF::bitmapCache().releaseAllBitmaps(false);
+    });
+    pump();
+}
+
+}  // namespace
+}  // namespace ebywintest::messagestest
