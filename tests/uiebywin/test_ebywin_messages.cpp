@@ -10,6 +10,7 @@
 
 #include "UICEby/CDesignTransformationShare.h"
 #include "UICEby/CUICEbyCombinedDesign.h"
+#include "UICEby/CUICEbyCombinedDesignModels.h"
 #include "UICEby/CUICEbyControl.h"
 #include "UICI/CUIConfirmationToken.h"
 #include "UICI/IMIEMapAction.h"
@@ -27,6 +28,7 @@
 #include "PARI/CParameter.h"
 #include "PARI/CVariant.h"
 
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <string>
@@ -99,6 +101,7 @@ public:
     CNoteAction& operator=(const CNoteAction&) = delete;
     void run(float /*context*/) override { m_notes.note(m_line); }
     UICI::IUIAction* held() const { return m_held; }
+    const std::string& line() const { return m_line; }
 
 private:
     CStateRecorder& m_notes;
@@ -447,6 +450,251 @@ TEST_F(EbyWinMessages, recalculationBar_growsWithTheProgressModel)
         UIF::bitmapCache().releaseAllBitmaps(false);
     });
     pump();
+}
+
+TEST(EbyWinSkipStep, aTurnUpTo10EitherWayMovesOneStitch_aLargerOneItsIntegerPart)
+{
+    struct SCase {
+        float turn;
+        std::int32_t step;
+    };
+    const SCase cases[] = {{0.3f, 1},     {10.0f, 1}, {-0.3f, -1},  {-10.0f, -1},      {10.7f, 10},
+                           {-12.9f, -12}, {0.0f, 0},  {1.0e12f, 0}, {std::nanf(""), 0}};
+    for (const SCase& test : cases) {
+        EXPECT_EQ(CActionSkipStep::stepOf(test.turn), test.step) << test.turn;
+    }
+}
+
+TEST_F(EbyWinMessages, skipView_bindsBothKnobsWhileShown_restoresThemWhenLeft_andItsKeysSendTheirEvents)
+{
+    useKnobs();
+    build();
+    events();
+    setView(23.0f);
+    EXPECT_EQ(events(), (Lines{"push knob 1 96", "push knob 2 5000"}));
+    // A turn of either knob moves through the skip action.
+    int skipPushes = 0;
+    runOn(m_ui, [&] {
+        for (CNoteAction* push : m_knobs.pushes()) {
+            if (push->line() == "push knob 1 96" || push->line() == "push knob 2 5000") {
+                ++skipPushes;
+                ASSERT_NE(push->held(), nullptr);
+                push->held()->run(0.3f);
+            }
+        }
+    });
+    EXPECT_EQ(skipPushes, 2);
+    EXPECT_EQ(events(), (Lines{"Drop evUICEbySkipStitches#11228", "Drop evUICEbySkipStitches#11228"}));
+
+    tap(380, 241);  // undo the skipping
+    tap(84, 21);    // the breadcrumb back to the stitch-out
+    EXPECT_EQ(events(), (Lines{"Drop evUICEbyUndoSkipStitches#11229", "Drop evUICEbyEscape#11225"}));
+
+    setView(7.0f);
+    EXPECT_EQ(events(), (Lines{"pop knob 1", "pop knob 2"}));
+    setView(23.0f);
+    EXPECT_EQ(events(), (Lines{"push knob 1 96", "push knob 2 5000"}));
+}
+
+TEST_F(EbyWinMessages, stitchNumberEntry_asksFromTheCurrentStitch_andSkipsOnlyByAnotherNumber)
+{
+    CNumberBoxes boxes;
+    UICUtil::IUIWinMsgBox::IFactory* const previous = UICUtil::IUIWinMsgBox::factory();
+    UICUtil::IUIWinMsgBox::setFactory(&boxes);
+    build();
+    setView(23.0f);
+    events();
+    // The current stitch is the first: confirming it sends nothing.
+    boxes.number = 1;
+    tap(307, 241);
+    EXPECT_EQ(boxes.shown, 1);
+    EXPECT_EQ(boxes.lastType, UICUtil::IUIWinMsgBox::kTypeNumberEntry);
+    EXPECT_EQ(boxes.lastText, "#");
+    EXPECT_EQ(boxes.preset, 1);
+    EXPECT_EQ(events(), Lines{});
+    boxes.number = 5;
+    tap(307, 241);
+    EXPECT_EQ(events(), Lines{"Drop evUICEbySkipStitches#11228"});
+    UICUtil::IUIWinMsgBox::setFactory(previous);
+}
+
+// Counts the combined design's ordinary change notices.
+class CDesignChanges : public UICEby::IUIEbyDesignCB {
+public:
+    void onDesignChanged(bool /*full*/, std::int32_t reason) override
+    {
+        changes += reason == UICEby::IUIEbyDesignCB::kReasonOrdinary ? 1 : 0;
+    }
+    int changes{0};
+};
+
+class EbyWinStitchType : public EbyWinMessages {
+protected:
+    // The view shown, its keys found.
+    void show()
+    {
+        build();
+        setView(24.0f);
+        events();
+        m_switch = widgetAt<UIF::CUIFValueButton>(124, 73, 66, 31);
+        m_densityKey = widgetAt<UIF::CUIFValueButton>(280, 145, 116, 48);
+        ASSERT_NE(m_switch, nullptr);
+        ASSERT_NE(m_densityKey, nullptr);
+        m_split = m_switch->valueModel();
+        m_density = m_densityKey->valueModel();
+    }
+    // The length's keys, shown while the switch is on.
+    void findLengthKeys()
+    {
+        m_minus = widgetAt<UIF::CUIFValueButton>(222, 65, 56, 48);
+        m_lengthKey = widgetAt<UIF::CUIFValueButton>(280, 65, 116, 48);
+        m_plus = widgetAt<UIF::CUIFValueButton>(398, 65, 56, 48);
+        ASSERT_NE(m_minus, nullptr);
+        ASSERT_NE(m_lengthKey, nullptr);
+        ASSERT_NE(m_plus, nullptr);
+        m_length = m_lengthKey->valueModel();
+    }
+    void set(UIF::CUIFValueModel* model, float value)
+    {
+        runOn(m_ui, [&] { model->setValue(value); });
+        pump();
+    }
+    // The whole design's stitch settings.
+    UEPI::CRecalculationSettings designSettings()
+    {
+        UEPI::CRecalculationSettings settings;
+        onArea([&](UIM43::CUISubAppEmbroidery& area) {
+            UICEby::CDesignTransformationShare* const share = area.combinedDesign()->getCombinedDesignShare();
+            ASSERT_NE(share, nullptr);
+            settings = share->getStitchSettings();
+        });
+        return settings;
+    }
+
+    UIF::CUIFValueButton* m_switch{nullptr};
+    UIF::CUIFValueButton* m_densityKey{nullptr};
+    UIF::CUIFValueButton* m_minus{nullptr};
+    UIF::CUIFValueButton* m_lengthKey{nullptr};
+    UIF::CUIFValueButton* m_plus{nullptr};
+    UIF::CUIFValueModel* m_split{nullptr};
+    UIF::CUIFValueModel* m_density{nullptr};
+    UIF::CUIFValueModel* m_length{nullptr};
+};
+
+TEST_F(EbyWinStitchType, theLengthWorksOnlyWhileTheSwitchIsOn_itsKeysStopAtTheLimitsAndReset)
+{
+    show();
+    // Off: the length area holds only pictures.
+    EXPECT_EQ(valueOf(m_split), 0.0f);
+    EXPECT_EQ(widgetAt<UIF::CUIFValueButton>(280, 65, 116, 48), nullptr);
+    tap(338, 89);
+    EXPECT_EQ(widgetAt<UIF::CUIFValueButton>(280, 65, 116, 48), nullptr);
+
+    tap(157, 88);
+    EXPECT_EQ(valueOf(m_split), 1.0f);
+    findLengthKeys();
+    EXPECT_FLOAT_EQ(valueOf(m_length), 8.0f);
+    EXPECT_FALSE(enabled(m_lengthKey));
+
+    // Held at 12.6: 12.7 and no further, the key disabled.
+    set(m_length, 12.6f);
+    EXPECT_TRUE(enabled(m_plus));
+    pointer(PegMsg::kPointerDown, 426, 89);
+    tick(20);
+    pointer(PegMsg::kPointerUp, 426, 89);
+    EXPECT_FLOAT_EQ(valueOf(m_length), 12.7f);
+    EXPECT_FALSE(enabled(m_plus));
+    EXPECT_TRUE(enabled(m_minus));
+    EXPECT_TRUE(enabled(m_lengthKey));
+    tap(338, 89);
+    EXPECT_FLOAT_EQ(valueOf(m_length), 8.0f);
+    EXPECT_FALSE(enabled(m_lengthKey));
+    set(m_length, 0.5f);
+    EXPECT_FALSE(enabled(m_minus));
+    tap(250, 89);
+    EXPECT_FLOAT_EQ(valueOf(m_length), 0.5f);
+    // One step each, kept to a tenth.
+    tap(426, 89);
+    tap(426, 89);
+    EXPECT_FLOAT_EQ(valueOf(m_length), 0.7f);
+
+    // The percentage: reset to 100 and disabled there, limits 25 and 300.
+    EXPECT_FALSE(enabled(m_densityKey));
+    set(m_density, 150.0f);
+    tap(338, 169);
+    EXPECT_EQ(valueOf(m_density), 100.0f);
+    EXPECT_FALSE(enabled(m_densityKey));
+    set(m_density, 300.0f);
+    tap(426, 169);
+    EXPECT_EQ(valueOf(m_density), 300.0f);
+    set(m_density, 25.0f);
+    tap(250, 169);
+    EXPECT_EQ(valueOf(m_density), 25.0f);
+}
+
+TEST_F(EbyWinStitchType, cancelKeepsTheDesign_confirmWritesBoth_andConfirmingNoChangeWritesNothing)
+{
+    show();
+    CDesignChanges changes;
+    onArea([&](UIM43::CUISubAppEmbroidery& area) { area.combinedDesign()->addDesignObserver(&changes); });
+    tap(157, 88);
+    findLengthKeys();
+    set(m_length, 10.0f);
+    set(m_density, 150.0f);
+    tap(346, 236);  // cancel
+    EXPECT_EQ(events(), Lines{"Drop evUICEbyEscape#11225"});
+    EXPECT_EQ(changes.changes, 0);
+    EXPECT_EQ(valueOf(m_split), 0.0f);
+    EXPECT_EQ(valueOf(m_density), 100.0f);
+    UEPI::CRecalculationSettings settings = designSettings();
+    EXPECT_EQ(settings.split, 0);
+    EXPECT_FLOAT_EQ(settings.splitLength, 8.0f);
+    EXPECT_FLOAT_EQ(settings.densityFactor, 1.0f);
+
+    // Nothing changed: confirming writes nothing.
+    setView(0.0f);
+    setView(24.0f);
+    events();
+    tap(426, 236);
+    EXPECT_EQ(events(), Lines{"Drop evUICEbyOK#11230"});
+    EXPECT_EQ(changes.changes, 0);
+
+    setView(24.0f);
+    tap(157, 88);
+    findLengthKeys();
+    set(m_length, 10.0f);
+    set(m_density, 150.0f);
+    tap(426, 236);  // confirm
+    EXPECT_EQ(events(), Lines{"Drop evUICEbyOK#11230"});
+    EXPECT_EQ(changes.changes, 3);
+    settings = designSettings();
+    EXPECT_EQ(settings.split, 1);
+    EXPECT_FLOAT_EQ(settings.splitLength, 10.0f);
+    EXPECT_FLOAT_EQ(settings.densityFactor, 1.5f);
+    // What the design holds now shows; none of it is an undo step.
+    EXPECT_FLOAT_EQ(valueOf(m_length), 10.0f);
+    EXPECT_EQ(valueOf(m_density), 150.0f);
+    onArea([&](UIM43::CUISubAppEmbroidery& area) {
+        EXPECT_LE(area.combinedDesign()->getModelUndoCounter()->value(), 0.0f);
+        area.combinedDesign()->removeDesignObserver(&changes);
+    });
+}
+
+TEST_F(EbyWinStitchType, knob1TakesTheLengthOnlyWhileTheSwitchIsOn_knob2ThePercentageWhileShown)
+{
+    useKnobs();
+    show();
+    EXPECT_EQ(events(), Lines{});
+    setView(0.0f);
+    events();
+    setView(24.0f);
+    EXPECT_EQ(events(), Lines{"push value 2 step 1"});
+    tap(157, 88);
+    EXPECT_EQ(events(), Lines{"push value 1 step 0.1"});
+    tap(157, 88);
+    EXPECT_EQ(events(), Lines{"pop knob 1"});
+    setView(0.0f);
+    EXPECT_EQ(events(), Lines{"pop knob 2"});
 }
 
 }  // namespace
