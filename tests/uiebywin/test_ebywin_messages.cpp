@@ -30,6 +30,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -695,6 +696,170 @@ TEST_F(EbyWinStitchType, knob1TakesTheLengthOnlyWhileTheSwitchIsOn_knob2ThePerce
     EXPECT_EQ(events(), Lines{"pop knob 1"});
     setView(0.0f);
     EXPECT_EQ(events(), Lines{"pop knob 2"});
+}
+
+// The places on the screen of the shown children of `parent`, in adding order.
+std::vector<std::string> childPlaces(const PegThing* parent)
+{
+    std::vector<std::string> places;
+    for (PegThing* child = parent->getFirstChild(); child != nullptr; child = child->getNext()) {
+        const PegRect& rect = child->getRect();
+        places.push_back(std::to_string(rect.left) + "," + std::to_string(rect.top) + "," +
+                         std::to_string(rect.width()) + "," + std::to_string(rect.height()));
+    }
+    return places;
+}
+
+class EbyWinFileViews : public EbyWinMessages {
+protected:
+    void open(const char* device)
+    {
+        onArea([device](UIM43::CUISubAppEmbroidery& area) {
+            area.storageDeviceCatalog()->acquireDevice(device, {}, true);
+        });
+        pump();
+    }
+    void enter(const std::string& name)
+    {
+        onArea([&](UIM43::CUISubAppEmbroidery& area) {
+            UICUtil::CUIStorageDeviceCatalog& catalog = *area.storageDeviceCatalog();
+            const std::int32_t index = catalog.indexOfName(name);
+            ASSERT_GE(index, 0) << name;
+            catalog.openFolder(catalog.getNodeAt(index));
+        });
+        pump();
+    }
+    // The parts of the shown view card, in adding order.
+    std::vector<UIF::CUIFWidget*> parts()
+    {
+        std::vector<UIF::CUIFWidget*> found;
+        runOn(m_ui, [&] {
+            for (PegThing* child = shown(window()->viewDeck())->getFirstChild(); child != nullptr;
+                 child = child->getNext()) {
+                found.push_back(UIF::CUIFWidget::asWidget(child));
+            }
+        });
+        return found;
+    }
+    bool visible(UIF::CUIFWidget* widget)
+    {
+        bool on = false;
+        runOn(m_ui, [&] { on = widget->isVisible(); });
+        return on;
+    }
+    // The index of the card the deck shows, -1 for none.
+    int deckShows(UIF::CUIFWidget* widget)
+    {
+        int index = -2;
+        runOn(m_ui, [&] {
+            auto* deck = dynamic_cast<UIF::CUIFCardDeck*>(widget);
+            ASSERT_NE(deck, nullptr);
+            index = -1;
+            for (std::size_t card = 0; card < deck->cardCount(); ++card) {
+                if (deck->currentCard() == deck->card(card)) {
+                    index = static_cast<int>(card);
+                }
+            }
+        });
+        return index;
+    }
+    float viewNumber()
+    {
+        float number = 0.0f;
+        onArea([&](UIM43::CUISubAppEmbroidery& area) { number = area.controller()->value(); });
+        return number;
+    }
+};
+
+TEST_F(EbyWinFileViews, saveView_anEmptyFolderShowsOnlyTheSaveTile_designsFollowItFromTheSecondCell)
+{
+    addDevice(CUIWinEmbroidery::kUserDesignsFolder, {});
+    build();
+    open(CUIWinEmbroidery::kUserDesignsFolder);
+    setView(2.0f);
+    UIF::CUIFList* const tiles = widgetAt<UIF::CUIFList>(6, 42, 423, 171);
+    ASSERT_NE(tiles, nullptr);
+    runOn(m_ui, [&] { EXPECT_EQ(childPlaces(tiles), (std::vector<std::string>{"12,49,100,100"})); });
+
+    open(CUIWinEmbroidery::kCardDevice);
+    runOn(m_ui, [&] {
+        std::vector<std::string> places = childPlaces(tiles);
+        std::sort(places.begin(), places.end());
+        // The card's one design in the second cell beside the save tile.
+        EXPECT_EQ(places, (std::vector<std::string>{"114,49,100,100", "12,49,100,100"}));
+    });
+}
+
+TEST_F(EbyWinFileViews, saveView_homeSendsEscapeThenMode31_cancelOnlyEscape_confirmAndTheSaveTileSave)
+{
+    build();
+    setView(2.0f);
+    events();
+    tap(30, 22);
+    EXPECT_EQ(events(), (Lines{"Drop evUICEbyEscape#11225", "Drop evUICEbyMode#11251"}));
+    setView(2.0f);
+    events();
+    pointer(PegMsg::kPointerDown, 304, 241);
+    m_recorder.note("released");
+    pointer(PegMsg::kPointerUp, 304, 241);
+    EXPECT_EQ(events(), (Lines{"released", "Drop evUICEbyEscape#11225"}));
+    pointer(PegMsg::kPointerDown, 384, 241);
+    m_recorder.note("released");
+    pointer(PegMsg::kPointerUp, 384, 241);
+    tap(62, 99);
+    EXPECT_EQ(events(), (Lines{"released", "Drop evUICEbySaveDesign#11233", "Drop evUICEbySaveDesign#11233"}));
+}
+
+TEST_F(EbyWinFileViews, deleteView_breadcrumbsFollowTheFolder_andItsButtonsLeaveTheView)
+{
+    build();
+    open(CUIWinEmbroidery::kUserDesignsDevice);
+    setView(5.0f);
+    std::vector<UIF::CUIFWidget*> part = parts();
+    ASSERT_EQ(part.size(), 10U);
+    UIF::CUIFWidget* const more = part[0];
+    UIF::CUIFWidget* const third = part[1];
+    UIF::CUIFWidget* const up = part[8];
+    UIF::CUIFWidget* categories = nullptr;
+    runOn(m_ui, [&] { categories = UIF::CUIFWidget::asWidget(third->getFirstChild()); });
+    ASSERT_NE(categories, nullptr);
+
+    struct SStep {
+        const char* enter;
+        bool thirdShown;
+        int category;
+        int more;
+    };
+    const SStep steps[] = {
+        {nullptr, false, 0, -1}, {"motifs", true, 0, -1}, {"Flowers", true, 0, 2}, {"Roses", true, 0, 2}};
+    for (const SStep& step : steps) {
+        SCOPED_TRACE(step.enter != nullptr ? step.enter : "root");
+        if (step.enter != nullptr) {
+            enter(step.enter);
+        }
+        EXPECT_EQ(visible(third), step.thirdShown);
+        EXPECT_EQ(visible(up), step.thirdShown);
+        if (step.thirdShown) {
+            EXPECT_EQ(deckShows(categories), step.category);
+        }
+        EXPECT_EQ(deckShows(more), step.more);
+    }
+    // A top folder that is no category: the plain folder.
+    open(CUIWinEmbroidery::kCardDevice);
+    open(CUIWinEmbroidery::kUserDesignsDevice);
+    enter("Borders");
+    EXPECT_EQ(deckShows(categories), 4);
+    EXPECT_EQ(deckShows(more), -1);
+
+    events();
+    tap(31, 23);  // over the first crumb
+    EXPECT_EQ(events(),
+              (Lines{"Drop evUICEbyEditDesign#11209", "Drop evUICEbyEditDesign#11209", "Drop evUICEbyMode#11251"}));
+    tap(456, 237);  // the menu bar's bottom
+    EXPECT_EQ(events(), (Lines{"Drop evUICEbyEditDesign#11209", "Drop evUICEbyStitchOut#11208"}));
+    tap(456, 169);  // the thread colours
+    EXPECT_EQ(viewNumber(), 30.0f);
+    EXPECT_EQ(events(), (Lines{"Drop evUICEbyEditDesign#11209"}));
 }
 
 }  // namespace
