@@ -1,4 +1,4 @@
-// The embroidery window's message views: the threading position (view 19), the fit check (20), the recalculation progress (21), the thread brand (22), the next stitch out of the hoop (16), skipping stitches (23), saving (3) and waiting (28); and the choice of the card for each of the message and file views.
+// The embroidery window's message views: the threading position (view 19), the fit check (20), the recalculation progress (21), the thread brand (22), the next stitch out of the hoop (16), skipping stitches (23), saving (3) and waiting (28); and the choice of the card for each of the message, file and endless embroidery views.
 #include "UIM43/CTreeBuilder.h"
 #include "UIM43/CUIWinEmbroidery.h"
 #include "UIM43/EbyTreeSteps.h"
@@ -48,6 +48,9 @@ constexpr std::int32_t kViewStitchType = 24;
 constexpr std::int32_t kViewDeleteDesign = 5;
 constexpr std::int32_t kViewSaving = 3;
 constexpr std::int32_t kViewWaiting = 28;
+constexpr std::int32_t kViewFillHoop = 27;
+constexpr std::int32_t kViewBorderReference = 26;
+constexpr std::int32_t kViewBorderFabric = 25;
 
 // The drawer's view options and layout numbers of the designs shown.
 constexpr std::uint16_t kFitCheckOptions = 0x1B00;
@@ -133,6 +136,12 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildMessageView(CTreeBuilder& builder, std::i
         return buildSaving();
     case kViewWaiting:
         return buildWaiting();
+    case kViewFillHoop:
+        return buildFillHoop(builder);
+    case kViewBorderReference:
+        return buildBorderReference(builder);
+    case kViewBorderFabric:
+        return buildBorderFabric(builder);
     default:
         return nullptr;
     }

@@ -26,6 +26,16 @@ constexpr float kPercent = 100.0f;
 constexpr float kSameWithin = 0.001f;
 constexpr std::int32_t kNoSelection = -3;
 
+// The share of the selected design, or of the whole without a selection.
+UICEby::CDesignTransformationShare* selectedShare(UICEby::CUICEbyCombinedDesign* design)
+{
+    if (design == nullptr) {
+        return nullptr;
+    }
+    return design->getSelectedDesignIndex() >= 0 ? design->getTransformationShare(design->getSelectedDesign())
+                                                 : design->getCombinedDesignShare();
+}
+
 }  // namespace
 
 UICI::IUIAction* controlEvent(UICEby::CUICEbyControl* control, CActionControlEvent::Gen gen)
@@ -299,6 +309,178 @@ void CActionApplyStitchSettings::run(float /*context*/)
         m_buffers->commit();
     } else {
         m_buffers->revert();
+    }
+}
+
+CModelImmediateTransformation::CModelImmediateTransformation(UICEby::CUICEbyCombinedDesign* design, std::int32_t kind)
+    : m_design(design),
+      m_kind(kind),
+      m_minimum(kind == kSize ? 0.1f : -100000.0f),
+      m_maximum(kind == kSize ? 1000.0f : 100000.0f),
+      m_neutral(kind == kSize ? 100.0f : 0.0f)
+{
+    if (m_design != nullptr) {
+        m_design->retain();
+        m_design->addDesignObserver(this);
+    }
+}
+
+CModelImmediateTransformation::~CModelImmediateTransformation()
+{
+    if (m_text != nullptr) {
+        m_text->release();
+    }
+    if (m_design != nullptr) {
+        m_design->removeDesignObserver(this);
+        m_design->release();
+    }
+}
+
+float CModelImmediateTransformation::value()
+{
+    const UICEby::CDesignTransformationShare* const share = selectedShare(m_design);
+    if (share == nullptr) {
+        return m_neutral;
+    }
+    switch (m_kind) {
+    case kPositionX:
+        return static_cast<float>(share->getPosition().x);
+    case kPositionY:
+        return static_cast<float>(share->getPosition().y);
+    default:
+        return share->getUniformScale();
+    }
+}
+
+void CModelImmediateTransformation::setValue(float value)
+{
+    if (m_design != nullptr && std::isfinite(value)) {
+        m_design->transformDesign(m_kind, std::clamp(value, m_minimum, m_maximum), 0.0f, true);
+    }
+}
+
+bool CModelImmediateTransformation::isSelected()
+{
+    return std::fabs(value() - m_neutral) > kSameWithin;
+}
+
+bool CModelImmediateTransformation::isEnabled()
+{
+    return m_design != nullptr && m_design->isTransformationAllowed(m_kind);
+}
+
+UIF::IUIFTextProvider* CModelImmediateTransformation::textProvider()
+{
+    if (m_text == nullptr) {
+        m_text = new CText;
+        m_text->retain();
+    }
+    m_text->set(std::to_string(static_cast<long>(std::lround(value()))));
+    return m_text;
+}
+
+void CModelImmediateTransformation::onDesignChanged(bool /*full*/, std::int32_t /*reason*/)
+{
+    notifyObservers();
+}
+
+namespace {
+
+UIF::CUIFDefaultValueModel* heldModel(float minimum, float maximum, float value)
+{
+    auto* model = new UIF::CUIFDefaultValueModel;
+    model->retain();
+    model->setMinimum(minimum);
+    model->setMaximum(maximum);
+    model->setValue(value);
+    return model;
+}
+
+constexpr std::int32_t kFirstDirectionOn = 5;
+constexpr std::int32_t kSecondDirectionOn = 7;
+
+}  // namespace
+
+CEndlessSettings::CEndlessSettings()
+    : m_count(heldModel(1.0f, kMostCopies, 1.0f)),
+      m_distance(heldModel(-kDistanceLimit, kDistanceLimit, 0.0f)),
+      m_scale(heldModel(0.0f, 1.0f, 0.0f)),
+      m_preview(new UIF::CUIFDefaultPresentationModel)
+{
+    m_count->setDefaultValue(1.0f);
+    m_preview->retain();
+    for (std::int32_t n = 1; n <= kDirections; ++n) {
+        const bool on = n == kFirstDirectionOn || n == kSecondDirectionOn;
+        m_directions[static_cast<std::size_t>(n - 1)] = heldModel(0.0f, 1.0f, on ? 1.0f : 0.0f);
+    }
+    for (UIF::CUIFDefaultValueModel*& point : m_points) {
+        point = heldModel(0.0f, 1.0f, 0.0f);
+    }
+}
+
+CEndlessSettings::~CEndlessSettings()
+{
+    for (UIF::CUIFDefaultValueModel* model : m_directions) {
+        model->release();
+    }
+    for (UIF::CUIFDefaultValueModel* model : m_points) {
+        model->release();
+    }
+    m_count->release();
+    m_distance->release();
+    m_scale->release();
+    m_preview->release();
+}
+
+UIF::CUIFValueModel* CEndlessSettings::direction(std::int32_t n) const
+{
+    return m_directions[static_cast<std::size_t>(std::clamp(n, 1, kDirections) - 1)];
+}
+
+UIF::CUIFValueModel* CEndlessSettings::linkPoint(std::int32_t n) const
+{
+    return m_points[static_cast<std::size_t>(std::clamp(n, 0, kLinkPoints - 1))];
+}
+
+void CEndlessSettings::init()
+{
+    m_distance->setValue(0.0f);
+    m_scale->setValue(0.0f);
+    m_count->setMaximum(kMostCopies);
+    m_count->setDefaultValue(1.0f);
+    m_count->setValue(m_count->defaultValue());
+}
+
+void CEndlessSettings::chooseLinkPoint(std::int32_t n)
+{
+    for (std::int32_t point = 0; point < kLinkPoints; ++point) {
+        m_points[static_cast<std::size_t>(point)]->setValue(point == n ? 1.0f : 0.0f);
+    }
+}
+
+CActionEndless::CActionEndless(CEndlessSettings* settings, EDo what, std::int32_t point)
+    : m_settings(settings), m_what(what), m_point(point)
+{
+    m_settings->retain();
+}
+
+CActionEndless::~CActionEndless()
+{
+    m_settings->release();
+}
+
+void CActionEndless::run(float /*context*/)
+{
+    switch (m_what) {
+    case EDo::kInit:
+        m_settings->init();
+        break;
+    case EDo::kApply:
+        m_settings->apply();
+        break;
+    case EDo::kChoose:
+        m_settings->chooseLinkPoint(m_point);
+        break;
     }
 }
 

@@ -64,6 +64,8 @@ UICI::IUIAction* controlEvent(const CUIWinEmbroidery& window, EEvent event)
         return EbyStandIn::controlEvent(control, &Control::genSaveDesign);
     case EEvent::kUndoSkipStitches:
         return EbyStandIn::controlEvent(control, &Control::genUndoSkipStitches);
+    case EEvent::kEndlessFillHoop:
+        return EbyStandIn::controlEvent(control, &Control::genEndlessEbyFillHoop);
     }
     return nullptr;
 }

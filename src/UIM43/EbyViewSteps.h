@@ -41,7 +41,16 @@ UIF::CUIFActionButton* button(std::int16_t x, std::int16_t y, std::int16_t width
 void freeOwnLooksOnHide(UIF::CUIFWidget* widget);
 
 // The controller's events the views' buttons send.
-enum class EEvent : std::uint8_t { kOK, kEscape, kEditDesign, kStitchOut, kWait, kSaveDesign, kUndoSkipStitches };
+enum class EEvent : std::uint8_t {
+    kOK,
+    kEscape,
+    kEditDesign,
+    kStitchOut,
+    kWait,
+    kSaveDesign,
+    kUndoSkipStitches,
+    kEndlessFillHoop
+};
 
 // A new action (count 0) that queues `event` to the window's controller;
 // null without one. STAND-IN: the sub-application's actions of these events
