@@ -19,8 +19,8 @@ constexpr SLookClause kStyleNormalFlatLineBlack[] = {
 
 constexpr SLook kLooks[] = {
     {"applyCentredTextStyle", kApplyCentredTextStyle},
-    {"styleTextFont5ThreeStates", kStyleTextFont5ThreeStates},
     {"styleNormalFlatLineBlack", kStyleNormalFlatLineBlack},
+    {"styleTextFont5ThreeStates", kStyleTextFont5ThreeStates},
 };
 
 }  // namespace
@@ -35,12 +35,12 @@ void applyCentredTextStyle(UIF::CUIFWidget* widget)
     applyLook(widget, kLooks[0]);
 }
 
-void styleTextFont5ThreeStates(UIF::CUIFWidget* widget)
+void styleNormalFlatLineBlack(UIF::CUIFWidget* widget)
 {
     applyLook(widget, kLooks[1]);
 }
 
-void styleNormalFlatLineBlack(UIF::CUIFWidget* widget)
+void styleTextFont5ThreeStates(UIF::CUIFWidget* widget)
 {
     applyLook(widget, kLooks[2]);
 }

@@ -326,7 +326,7 @@ TEST_F(EbyWinMessages, messageAndFileViews_matchTheirTranscribedRows)
 {
     build();
     const std::map<std::size_t, Lines> cards = transcribedCards(VXK_EBYWIN_MESSAGES_FILE);
-    ASSERT_EQ(cards.size(), 11U);
+    ASSERT_EQ(cards.size(), 14U);
     for (const auto& [index, rows] : cards) {
         SCOPED_TRACE("view card " + std::to_string(index));
         Lines listed;
@@ -860,6 +860,242 @@ TEST_F(EbyWinFileViews, deleteView_breadcrumbsFollowTheFolder_andItsButtonsLeave
     tap(456, 169);  // the thread colours
     EXPECT_EQ(viewNumber(), 30.0f);
     EXPECT_EQ(events(), (Lines{"Drop evUICEbyEditDesign#11209"}));
+}
+
+class EbyWinEndless : public EbyWinMessages {
+protected:
+    // The value model of the value button at (x, y, w, h) on the screen.
+    UIF::CUIFValueModel* modelAt(int x, int y, int w, int h)
+    {
+        UIF::CUIFValueButton* const key = widgetAt<UIF::CUIFValueButton>(x, y, w, h);
+        EXPECT_NE(key, nullptr) << x << ", " << y;
+        return key != nullptr ? key->valueModel() : nullptr;
+    }
+    std::string textAt(int x, int y, int w, int h)
+    {
+        UIF::CUIFPanel* const label = widgetAt<UIF::CUIFPanel>(x, y, w, h);
+        std::string text;
+        runOn(m_ui, [&] {
+            ASSERT_NE(label, nullptr);
+            UIF::IUIFTextProvider* const provider = label->model()->textProvider();
+            ASSERT_NE(provider, nullptr);
+            text = provider->text() != nullptr ? provider->text() : "";
+        });
+        return text;
+    }
+    void set(UIF::CUIFValueModel* model, float value)
+    {
+        runOn(m_ui, [&] { model->setValue(value); });
+        pump();
+    }
+    bool selected(UIF::CUIFWidget* widget)
+    {
+        bool on = false;
+        runOn(m_ui, [&] { on = widget->model() != nullptr && widget->model()->isSelected(); });
+        return on;
+    }
+};
+
+// The direction keys of the fill-hoop view by direction: place on the screen.
+struct SDirectionKey {
+    int n;
+    int x;
+    int y;
+};
+constexpr SDirectionKey kDirectionKeys[] = {{7, 69, 214},  {6, 146, 214}, {5, 221, 214}, {8, 69, 133},
+                                            {4, 221, 133}, {1, 69, 51},   {2, 145, 51},  {3, 221, 51}};
+
+TEST_F(EbyWinEndless, fillHoop_directions5And7AtFirst_aChoiceStays_countAndDistanceKeepToTheirLimits)
+{
+    build();
+    setView(27.0f);
+    std::map<int, UIF::CUIFValueModel*> directions;
+    for (const SDirectionKey& key : kDirectionKeys) {
+        directions[key.n] = modelAt(key.x, key.y, 44, 44);
+        ASSERT_NE(directions[key.n], nullptr);
+        EXPECT_EQ(valueOf(directions[key.n]), key.n == 5 || key.n == 7 ? 1.0f : 0.0f) << key.n;
+    }
+    // Direction 1 on and 5 off stay so at the next visit.
+    tap(91, 73);
+    tap(243, 236);
+    setView(0.0f);
+    setView(27.0f);
+    EXPECT_EQ(valueOf(directions[1]), 1.0f);
+    EXPECT_EQ(valueOf(directions[5]), 0.0f);
+    EXPECT_EQ(valueOf(directions[7]), 1.0f);
+
+    // The distance in millimetres, to the tenth, and never beyond 300.0.
+    UIF::CUIFValueModel* const distance = modelAt(328, 97, 94, 44);
+    UIF::CUIFValueModel* const count = modelAt(328, 51, 94, 44);
+    ASSERT_NE(distance, nullptr);
+    ASSERT_NE(count, nullptr);
+    set(distance, 25.0f);
+    EXPECT_EQ(textAt(368, 102, 45, 34), "2.5 mm");
+    set(distance, 2999.0f);
+    tap(443, 119);
+    tap(443, 119);
+    EXPECT_EQ(valueOf(distance), 3000.0f);
+    EXPECT_EQ(textAt(368, 102, 45, 34), "300.0 mm");
+    EXPECT_FALSE(enabled(widgetAt<UIF::CUIFValueButton>(421, 97, 44, 44)));
+    set(distance, -2999.0f);
+    tap(305, 119);
+    tap(305, 119);
+    EXPECT_EQ(valueOf(distance), -3000.0f);
+    EXPECT_EQ(textAt(368, 102, 45, 34), "-300.0 mm");
+
+    // The count held at its upper limit stays; the middle key goes back to
+    // what init gave.
+    set(count, 79.0f);
+    pointer(PegMsg::kPointerDown, 443, 73);
+    tick(20);
+    pointer(PegMsg::kPointerUp, 443, 73);
+    EXPECT_EQ(valueOf(count), 80.0f);
+    EXPECT_EQ(textAt(368, 56, 45, 34), "80 x");
+    EXPECT_FALSE(enabled(widgetAt<UIF::CUIFValueButton>(421, 51, 44, 44)));
+    tap(375, 73);
+    EXPECT_EQ(valueOf(count), 1.0f);
+
+    // Every visit starts from what init gives.
+    set(count, 5.0f);
+    set(distance, 50.0f);
+    setView(0.0f);
+    setView(27.0f);
+    EXPECT_EQ(valueOf(count), 1.0f);
+    EXPECT_EQ(valueOf(distance), 0.0f);
+}
+
+TEST_F(EbyWinEndless, fillHoop_knobsTakeCountAndDistanceWhileShown_confirmAppliesThenOK_cancelAndCloseEscape)
+{
+    useKnobs();
+    build();
+    events();
+    setView(27.0f);
+    EXPECT_EQ(events(), (Lines{"push value 1 step 1", "push value 2 step 1"}));
+    tap(426, 236);
+    setView(27.0f);
+    tap(346, 236);
+    setView(27.0f);
+    tap(456, 22);
+    setView(0.0f);
+    const Lines lines = events();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Drop evUICEbyOK#11230"), 1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Drop evUICEbyEscape#11225"), 2);
+    EXPECT_EQ(lines.back(), "pop knob 2");
+}
+
+TEST_F(EbyWinEndless, borderReference_onePointChosenAtATime_knobsMoveWhileShown_onlyTheHoopButtonUncovered)
+{
+    useKnobs();
+    build();
+    events();
+    setView(26.0f);
+    EXPECT_EQ(events(), (Lines{"push knob 1 100", "push knob 2 100"}));
+    UIF::CUIFActionButton* const point3 = widgetAt<UIF::CUIFActionButton>(379, 176, 44, 44);
+    UIF::CUIFActionButton* const point7 = widgetAt<UIF::CUIFActionButton>(291, 88, 44, 44);
+    ASSERT_NE(point3, nullptr);
+    ASSERT_NE(point7, nullptr);
+    tap(401, 198);
+    EXPECT_TRUE(selected(point3));
+    tap(313, 110);
+    EXPECT_TRUE(selected(point7));
+    EXPECT_FALSE(selected(point3));
+    int chosen = 0;
+    runOn(m_ui, [&] {
+        UIF::CUIFWidget* const grid = find<UIF::CUIFPanel>(shown(window()->viewDeck()), 291, 88, 132, 132);
+        ASSERT_NE(grid, nullptr);
+        for (PegThing* child = grid->getFirstChild(); child != nullptr; child = child->getNext()) {
+            chosen += UIF::CUIFWidget::asWidget(child)->model()->isSelected() ? 1 : 0;
+        }
+    });
+    EXPECT_EQ(chosen, 1);
+
+    // Leaving gives the knobs back.
+    events();
+    setView(7.0f);
+    EXPECT_EQ(events(), (Lines{"pop knob 1", "pop knob 2"}));
+
+    // The overlays take the touches of the side buttons but the hoop's.
+    setView(26.0f);
+    const auto modeCard = [&] {
+        float card = -1.0f;
+        runOn(m_ui, [&] { card = dynamic_cast<UIF::CUIFValueModel*>(window()->modeDeck()->model())->value(); });
+        return card;
+    };
+    tap(27, 40);
+    tap(27, 200);
+    EXPECT_EQ(modeCard(), 0.0f);
+    tap(27, 110);
+    EXPECT_EQ(modeCard(), 1.0f);
+}
+
+TEST_F(EbyWinEndless, borderReference_confirmSendsTheFillHoopEvent_cancelTheEscape)
+{
+    build();
+    setView(26.0f);
+    events();
+    tap(384, 241);
+    tap(304, 241);
+    EXPECT_EQ(events(), (Lines{"Drop evUICEbyEndlessEbyFillHoop#11248", "Drop evUICEbyEscape#11225"}));
+}
+
+TEST_F(EbyWinEndless, borderFabric_theArrowJumpsEverySecond_andTheCancelStyledKeySendsTheFillHoopEvent)
+{
+    build();
+    setView(25.0f);
+    UIF::CUIFCardDeck* const arrow = widgetAt<UIF::CUIFCardDeck>(219, 125, 50, 106);
+    ASSERT_NE(arrow, nullptr);
+    const auto place = [&] {
+        std::string shownPlace = "none";
+        runOn(m_ui, [&] {
+            if (arrow->currentCard() == arrow->card(0)) {
+                shownPlace = "lower";
+            } else if (arrow->currentCard() == arrow->card(1)) {
+                shownPlace = "upper";
+            }
+        });
+        return shownPlace;
+    };
+    events();
+    std::string last = place();
+    m_recorder.note("arrow " + last);
+    for (int ticks = 1; ticks <= 40; ++ticks) {
+        tick();
+        if (place() != last) {
+            last = place();
+            m_recorder.note("arrow " + last + " at tick " + std::to_string(ticks));
+        }
+    }
+    EXPECT_EQ(events(), (Lines{"arrow lower", "arrow upper at tick 20", "arrow lower at tick 40"}));
+
+    tap(304, 241);
+    tap(384, 241);
+    EXPECT_EQ(events(), (Lines{"Drop evUICEbyEndlessEbyFillHoop#11248", "Drop evUICEbyOK#11230"}));
+}
+
+// Without a hoop the design's position has no centre to count from: it
+// stays 0 however the design moves (the window's fixture has none), so here
+// the keys are seen disabled at 0 and a write through them is one undo step.
+TEST_F(EbyWinEndless, borderReference_thePositionKeysAreDisabledAt0_andAWriteIsOneUndoStep)
+{
+    build();
+    setView(26.0f);
+    const auto undoSteps = [&] {
+        float steps = 0.0f;
+        onArea(
+            [&](UIM43::CUISubAppEmbroidery& area) { steps = area.combinedDesign()->getModelUndoCounter()->value(); });
+        return steps;
+    };
+    for (const int y : {88, 138}) {
+        SCOPED_TRACE(y);
+        UIF::CUIFValueButton* const key = widgetAt<UIF::CUIFValueButton>(184, y, 106, 48);
+        ASSERT_NE(key, nullptr);
+        EXPECT_EQ(valueOf(key->valueModel()), 0.0f);
+        EXPECT_FALSE(enabled(key));
+        EXPECT_EQ(textAt(234, y + 8, 40, 32), "0");
+        const float before = undoSteps();
+        set(key->valueModel(), 500.0f);
+        EXPECT_EQ(undoSteps(), before + 1.0f);
+    }
 }
 
 }  // namespace
