@@ -67,6 +67,8 @@ public:
     public:
         static CActionFreeResources* create(CUIFWidget* widget, std::int32_t level);
         void execute(CUIFWidget* widget) override;
+        CUIFWidget* widget() const { return m_widget; }
+        std::int32_t level() const { return m_level; }
 
     private:
         CActionFreeResources(CUIFWidget* widget, std::int32_t level) : m_widget(widget), m_level(level) {}
@@ -153,6 +155,9 @@ public:
     void runClickActions();
     // The click actions in the order they run.
     const std::vector<IUIFActionCB*>& clickActions() const { return m_clickActions; }
+    // The show and hide actions in the order they run.
+    const std::vector<IUIFActionCB*>& showActions() const { return m_showActions; }
+    const std::vector<IUIFActionCB*>& hideActions() const { return m_hideActions; }
     void runHideActions();
     void runShowActions();
     void runPressActions(std::int32_t x, std::int32_t y);

@@ -344,6 +344,9 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildViewCard(CTreeBuilder& builder, std::int3
     case kViewDesignFinished:
         return buildDesignFinishedView(builder);
     default:
+        if (UIF::CUIFPanel* const view = buildMessageView(builder, kViewNumbers[static_cast<std::size_t>(card)])) {
+            return view;
+        }
         return emptyCard(styleNormalFrameFlat);
     }
 }

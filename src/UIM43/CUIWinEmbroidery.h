@@ -150,6 +150,25 @@ private:
     // fader model also serves the side panels of other view cards).
     void makeEditModels();
 
+    // The message, file and endless embroidery views (EbyTreeMessages.cpp,
+    // EbyTreeDesignFiles.cpp, EbyTreeStitchType.cpp, EbyTreeEndless.cpp): the card of view number `view`, null for a view
+    // they do not build.
+    UIF::CUIFPanel* buildMessageView(CTreeBuilder& builder, std::int32_t view);
+    UIF::CUIFPanel* buildFitCheck();
+    UIF::CUIFPanel* buildRecalculation();
+    UIF::CUIFPanel* buildOutOfHoop();
+    UIF::CUIFPanel* buildSkipStitches(CTreeBuilder& builder);
+    UIF::CUIFPanel* buildSaving();
+    UIF::CUIFPanel* buildWaiting();
+    UIF::CUIFPanel* buildSaveDesign();
+    UIF::CUIFPanel* buildDeleteDesign();
+    UIF::CUIFPanel* buildDeleteMenuBar();
+    UIF::CUIFPanel* buildStitchType(CTreeBuilder& builder);
+    // The endless embroidery views (EbyTreeEndless.cpp).
+    UIF::CUIFPanel* buildFillHoop(CTreeBuilder& builder);
+    UIF::CUIFPanel* buildBorderReference(CTreeBuilder& builder);
+    UIF::CUIFPanel* buildBorderFabric(CTreeBuilder& builder);
+
     UIF::CUIFDefaultValueModel* m_disabled{nullptr};
     UIF::CUIFCardDeck* m_windowDeck{nullptr};
     UIF::CUIFCardDeck* m_areaDeck{nullptr};

@@ -12,9 +12,14 @@ constexpr SLookClause kStyleTextFont5ThreeStates[] = {
     {.state = 2, .frame = 1, .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 5)},
     {.state = 4, .frame = 1, .secondary = modelText(at("C0/M0 cut"), rgb(255, 255, 255), 5)},
 };
+// A thin frame drawn with a black line, nothing filled.
+constexpr SLookClause kStyleNormalFlatLineBlack[] = {
+    {.state = 0, .frame = 2, .line = rgb(0, 0, 0)},
+};
 
 constexpr SLook kLooks[] = {
     {"applyCentredTextStyle", kApplyCentredTextStyle},
+    {"styleNormalFlatLineBlack", kStyleNormalFlatLineBlack},
     {"styleTextFont5ThreeStates", kStyleTextFont5ThreeStates},
 };
 
@@ -30,9 +35,14 @@ void applyCentredTextStyle(UIF::CUIFWidget* widget)
     applyLook(widget, kLooks[0]);
 }
 
-void styleTextFont5ThreeStates(UIF::CUIFWidget* widget)
+void styleNormalFlatLineBlack(UIF::CUIFWidget* widget)
 {
     applyLook(widget, kLooks[1]);
+}
+
+void styleTextFont5ThreeStates(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, kLooks[2]);
 }
 
 }  // namespace UIM43

@@ -9,5 +9,7 @@ namespace UIM43 {
 
 void applyCentredTextStyle(UIF::CUIFWidget* widget);
 void styleTextFont5ThreeStates(UIF::CUIFWidget* widget);
+// The border view's grid of reference points.
+void styleNormalFlatLineBlack(UIF::CUIFWidget* widget);
 
 }  // namespace UIM43

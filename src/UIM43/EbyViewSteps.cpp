@@ -1,0 +1,78 @@
+#include "UIM43/EbyViewSteps.h"
+
+#include "UIM43/CUIWinEmbroidery.h"
+#include "UIM43/EbyTreeSteps.h"
+#include "UIM43/EbyViewStandIns.h"
+
+#include "UICEby/CUICEbyControl.h"
+
+#include "UIF/CUIFActionButton.h"
+#include "UIF/CUIFPanel.h"
+
+namespace UIM43::EbyView {
+
+namespace {
+constexpr std::uint16_t kNoId = 0;
+}  // namespace
+
+UIF::CUIFPanel* panel(std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height, Look look,
+                      bool container, const char* help)
+{
+    return CTreeBuilder::shape(new UIF::CUIFPanel(x, y, width, height), look, container, help);
+}
+
+UIF::CUIFPanel* modelPanel(std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height,
+                           UIF::CUIFPresentationModel* model, Look look, bool container, std::uint16_t style,
+                           const char* help)
+{
+    auto* made = model != nullptr ? new UIF::CUIFPanel(x, y, width, height, model, kNoId, style)
+                                  : new UIF::CUIFPanel(x, y, width, height, kNoId, style);
+    return CTreeBuilder::shape(made, look, container, help);
+}
+
+UIF::CUIFActionButton* button(std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height,
+                              UIF::CUIFPresentationModel* model, Look look, const char* help, std::uint16_t style,
+                              bool container)
+{
+    auto* made = model != nullptr ? new UIF::CUIFActionButton(x, y, width, height, model, kNoId, style)
+                                  : new UIF::CUIFActionButton(x, y, width, height, kNoId, style);
+    return CTreeBuilder::shape(made, look, container, help);
+}
+
+void freeOwnLooksOnHide(UIF::CUIFWidget* widget)
+{
+    constexpr std::int32_t kOwnLooks = 0;
+    widget->addHideAction(UIF::CUIFWidget::CActionFreeResources::create(widget, kOwnLooks));
+}
+
+UICI::IUIAction* controlEvent(const CUIWinEmbroidery& window, EEvent event)
+{
+    using Control = UICEby::CUICEbyControl;
+    UICEby::CUICEbyControl* const control = window.getControl();
+    switch (event) {
+    case EEvent::kOK:
+        return EbyStandIn::controlEvent(control, &Control::genOK);
+    case EEvent::kEscape:
+        return EbyStandIn::controlEvent(control, &Control::genEscape);
+    case EEvent::kEditDesign:
+        return EbyStandIn::controlEvent(control, &Control::genEditDesign);
+    case EEvent::kStitchOut:
+        return EbyStandIn::controlEvent(control, &Control::genStitchOut);
+    case EEvent::kWait:
+        return EbyStandIn::controlEvent(control, &Control::genWait);
+    case EEvent::kSaveDesign:
+        return EbyStandIn::controlEvent(control, &Control::genSaveDesign);
+    case EEvent::kUndoSkipStitches:
+        return EbyStandIn::controlEvent(control, &Control::genUndoSkipStitches);
+    case EEvent::kEndlessFillHoop:
+        return EbyStandIn::controlEvent(control, &Control::genEndlessEbyFillHoop);
+    }
+    return nullptr;
+}
+
+void clickEvent(UIF::CUIFWidget* widget, const CUIWinEmbroidery& window, EEvent event)
+{
+    EbyTree::click(widget, controlEvent(window, event));
+}
+
+}  // namespace UIM43::EbyView

@@ -1,0 +1,67 @@
+// Steps of the embroidery window's message and file views: plain and model-bound panels and buttons, drawings of the designs, and the controller's events the views' buttons send.
+#pragma once
+
+#include "UIM43/CTreeBuilder.h"
+
+#include <cstdint>
+
+namespace UICI {
+class IUIAction;
+}  // namespace UICI
+
+namespace UIF {
+class CUIFActionButton;
+class CUIFPanel;
+class CUIFPresentationModel;
+class CUIFWidget;
+}  // namespace UIF
+
+namespace UIM43 {
+
+class CUIWinEmbroidery;
+
+namespace EbyView {
+
+using Look = CTreeBuilder::Look;
+
+// A panel; `help` null: none.
+UIF::CUIFPanel* panel(std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height, Look look,
+                      bool container = false, const char* help = nullptr);
+// A panel on `model` (null: its own plain model) with the kit style word
+// `style` (the drawer's view options for a drawing).
+UIF::CUIFPanel* modelPanel(std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height,
+                           UIF::CUIFPresentationModel* model, Look look, bool container = false,
+                           std::uint16_t style = 0, const char* help = nullptr);
+// An action button on `model` (null: its own plain model).
+UIF::CUIFActionButton* button(std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height,
+                              UIF::CUIFPresentationModel* model, Look look, const char* help = nullptr,
+                              std::uint16_t style = 0, bool container = false);
+
+// The widget frees its own looks' bitmaps (not its children's) when hidden.
+void freeOwnLooksOnHide(UIF::CUIFWidget* widget);
+
+// The controller's events the views' buttons send.
+enum class EEvent : std::uint8_t {
+    kOK,
+    kEscape,
+    kEditDesign,
+    kStitchOut,
+    kWait,
+    kSaveDesign,
+    kUndoSkipStitches,
+    kEndlessFillHoop
+};
+
+// A new action (count 0) that queues `event` to the window's controller;
+// null without one. STAND-IN: the sub-application's actions of these events
+// queue nothing yet, so the views bind actions of their own; once those do,
+// this answers `getActionEbyOK` and its siblings.
+UICI::IUIAction* controlEvent(const CUIWinEmbroidery& window, EEvent event);
+
+// Appends the action of `event` to the widget's clicks (nothing without a
+// controller).
+void clickEvent(UIF::CUIFWidget* widget, const CUIWinEmbroidery& window, EEvent event);
+
+}  // namespace EbyView
+
+}  // namespace UIM43
