@@ -14,7 +14,16 @@
 #include "UEPI/IStopLayer.h"
 #include "UEPI/IThreadData.h"
 
+#include "FSAI/IAbstractFactory.h"
+#include "FSAWin32/CFileAccessFactory.h"
+#include "PLA/CZIPFileHandler.h"
+#include "UICUtil/CUIModelFileContainer.h"
+
+#include "support/CTempFolder.h"
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include <algorithm>
 #include <cstring>
@@ -173,10 +182,14 @@ protected:
         });
         return lines;
     }
+    // The selection of the brand's list once it has one, else of the test's own.
     std::int32_t selected()
     {
         std::int32_t index = -2;
-        ui([&] { index = m_list->selectedIndex(); });
+        ui([&] {
+            const CThreadList* const shown = m_brand->threadList() != nullptr ? m_brand->threadList() : m_list;
+            index = shown->selectedIndex();
+        });
         return index;
     }
     SLayer layer(std::uint8_t r, std::uint8_t g, std::uint8_t b, const std::string& chart = "Own",
@@ -339,6 +352,84 @@ TEST_F(ThreadList, theColourSetting_one_measuresByCie76_anyOtherByWeightedRgb)
     }
     // The Lab conversion: white lies L* 100 from black.
     EXPECT_NEAR(CThreadList::distance(CThreadList::EMetric::kCie76, 255, 255, 255, 0, 0, 0), 100.0, 0.5);
+}
+
+// ---- the shipped charts
+
+// The thread brand over the program's shipped data directory.
+class ShippedThreadCharts : public ThreadList {
+protected:
+    void SetUp() override
+    {
+        std::filesystem::create_directories(m_folder.path() + "/bin");
+        std::filesystem::create_directory_symlink(VXK_BUILT_DATA_DIR, m_folder.path() + "/bin/AppData");
+        FSAI::IAbstractFactory::setInstance(
+            new FSAWin32::CFileAccessFactory(m_folder.path() + "/bin/SimulatorVelmoraQ71"));
+        m_zip = std::make_unique<PLA::CZIPFileHandler>();
+        ThreadList::SetUp();
+    }
+    void TearDown() override
+    {
+        ui([&] { m_brand->terminate(); });
+        ThreadList::TearDown();
+        m_zip.reset();
+        FSAI::IAbstractFactory::destroyInstance();
+    }
+
+    testsupport::CTempFolder m_folder;
+    std::unique_ptr<PLA::CZIPFileHandler> m_zip;
+};
+
+TEST_F(ShippedThreadCharts, theThreadChart_isListed_andEveryLayerOfADesignMapsToItsNumbersAndName)
+{
+    ui([&] {
+        addLayers(*m_design, {layer(230, 20, 30, "Own", "", "first"), layer(15, 35, 100), layer(255, 255, 255),
+                              layer(60, 150, 70)});
+        m_design->selectStopLayer(0);
+        ASSERT_TRUE(m_brand->isReady());
+    });
+    CThreadList* list = nullptr;
+    ui([&] {
+        list = m_brand->threadList();
+        ASSERT_NE(list, nullptr);
+        ASSERT_NE(m_brand->chartContainer(), nullptr);
+        // The thread charts only, the paint chart by its own pattern.
+        EXPECT_EQ(m_brand->chartContainer()->fileCount(), 1U);
+        // The archive lists its members in lower case.
+        EXPECT_EQ(m_brand->chartContainer()->getSelectedName(), "studio.tch");
+        ASSERT_EQ(list->threadCount(), 12U);
+        EXPECT_STREQ(list->itemModel(0.0f)->textProvider()->text(), "1001. Snow White");
+        EXPECT_STREQ(list->itemModel(11.0f)->textProvider()->text(), "1012. Silver Grey");
+        list->mapAllStopLayers();
+    });
+    EXPECT_EQ(layers(), (Lines{"1003 Studio first 220,30,40", "1010 Studio  20,40,110", "1001 Studio  250,250,250",
+                               "1007 Studio  60,160,60"}));
+    EXPECT_EQ(selected(), 2);
+    EXPECT_TRUE(assertions().empty());
+}
+
+TEST_F(ShippedThreadCharts, aPaintLayerSelected_loadsThePaintChart_andFindsItsThread)
+{
+    ui([&] {
+        addLayers(*m_design, {layer(10, 10, 10, "Studio", "1002"), layer(0, 0, 0, "studiopaint", "03", "<paint")});
+        m_design->selectStopLayer(0);
+        ASSERT_TRUE(m_brand->isReady());
+    });
+    EXPECT_EQ(selected(), 1);
+    ui([&] { m_design->selectStopLayer(1); });
+    ui([&] {
+        EXPECT_EQ(m_brand->chartContainer()->pattern(), "*.pch");
+        EXPECT_EQ(m_brand->chartContainer()->getSelectedName(), "studiopaint.pch");
+        EXPECT_EQ(m_brand->threadList()->threadCount(), 5U);
+    });
+    // "03" as written: the chart's numbers lose their leading zeros.
+    EXPECT_EQ(selected(), -1);
+    ui([&] {
+        m_design->getStopLayer(1)->getThreadData()->setText2("3");
+        m_design->selectStopLayer(0);
+        m_design->selectStopLayer(1);
+    });
+    EXPECT_EQ(selected(), 2);
 }
 
 }  // namespace
