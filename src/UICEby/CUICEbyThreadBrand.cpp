@@ -190,7 +190,7 @@ void CUICEbyThreadBrand::modelChanged()
     if (!path.empty()) {
         reader = SERI::IFileContainer::CFactory::instance().openFile(path);
     }
-    m_list->load(reader.get(), m_charts->getSelectedName());
+    m_list->load(reader.isNull() ? nullptr : reader.get(), m_charts->getSelectedName());
 }
 
 // ---- the thread list
