@@ -9,6 +9,7 @@
 #include "UICEby/CUIActionEbyPositionDesign.h"
 #include "UICEby/CUIActionEbyStitchOut.h"
 #include "UICEby/CUICEbyCombinedDesign.h"
+#include "UICEby/CUICEbyThreadBrand.h"
 #include "UICEby/CUICEbyControl.h"
 
 #include "SYMI/RunModes.h"
@@ -54,11 +55,12 @@ void CUISubAppEmbroidery::initializeStep(UICI::CUIConfirmationToken* token)
     settings.previewWidth = kPreviewSize;
     settings.previewHeight = kPreviewSize;
     setEmbroiderySettings(settings);
-    // For the whole process: stop-layer texts with thread names and times, the hoop chosen by the design's size
-    // and smaller previews.
+    // For the whole process: stop-layer texts with thread names and times, the hoop chosen by the design's size,
+    // smaller previews and the thread rows' look of this screen.
     UICEby::CUICEbyCombinedDesign::setExtendedView(true);
     UICEby::CUICEbyCombinedDesign::setChooseHoopBySize(true);
     UICEby::CUICEbyCombinedDesign::setDefaultPreviewSize(kPreviewSize, kPreviewSize);
+    UICEby::CUICEbyThreadBrand::setEmbroideryLook(true);
     setFolderTextParameter(kCatalogNodeIndexId);
     mapMachineFunctions();
     container().initialize(token);

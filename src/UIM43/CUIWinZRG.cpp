@@ -87,6 +87,7 @@ CUIWinZRG::~CUIWinZRG()
     releaseModel(m_snapshotStandIn);
     releaseModel(m_allSelectedStandIn);
     releaseModel(m_manualSegmentStandIn);
+    releaseModel(m_lengthControlStandIn);
 }
 
 void CUIWinZRG::close()
@@ -183,7 +184,23 @@ UIF::CUIFValueModel* CUIWinZRG::modelStitchLength()
 
 UIF::CUIFValueModel* CUIWinZRG::modelAllPatternsSelected()
 {
+    if (UICSew::CUICSewStitchSnapshotCombination* const combination = getStitchSnapshotCombination()) {
+        return combination->getAllPatternsSelectedModel();
+    }
     return freeStandIn(m_allSelectedStandIn);
+}
+
+UIF::CUIFValueModel* CUIWinZRG::modelHasLengthControlFeature()
+{
+    if (UIF::CUIFValueModel* const model = getHasLengthControlFeatureModel()) {
+        return model;
+    }
+    return freeStandIn(m_lengthControlStandIn);
+}
+
+UICSew::CUIActionSewRemovePattern* CUIWinZRG::removePatternAction()
+{
+    return subApp() != nullptr ? subApp()->removePatternAction() : nullptr;
 }
 
 UIF::CUIFPresentationModel* CUIWinZRG::modelAttributesChanged()

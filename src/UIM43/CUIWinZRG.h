@@ -11,6 +11,10 @@
 
 class PegThing;
 
+namespace UICSew {
+class CUIActionSewRemovePattern;
+}
+
 namespace UICI {
 class CUIParamAdapter;
 class CUIParameters;
@@ -94,6 +98,11 @@ public:
     UIF::CUIFValueModel* modelStitchLength();
     // 1 while every pattern of the combination is selected.
     UIF::CUIFValueModel* modelAllPatternsSelected();
+    // 1 while the pattern has a length-control feature (a buttonhole's
+    // cutting space).
+    UIF::CUIFValueModel* modelHasLengthControlFeature();
+    // The area's remove-pattern action; null without the area.
+    UICSew::CUIActionSewRemovePattern* removePatternAction();
     // Alert while the pattern's attributes differ from their defaults.
     UIF::CUIFPresentationModel* modelAttributesChanged();
     // The foot view's model: the controller's combination snapshot.
@@ -131,6 +140,8 @@ private:
     UIF::CUIFPanel* buildIDialogPage(CTreeBuilder& builder, UIF::CUIFCardDeck* right);
     // The i-dialog's first column: how the pattern's length is controlled.
     UIF::CUIFCardDeck* buildLengthControlColumn();
+    // Beside it, the twelve function tiles, added to `scroll` in turn.
+    void buildFunctionTiles(UIF::CUIFWidget* scroll);
     // Cards 2 and 3: the width and the length page.
     UIF::CUIFPanel* buildWidthPage(CTreeBuilder& builder, UIF::CUIFCardDeck* right);
     UIF::CUIFPanel* buildLengthPage(CTreeBuilder& builder, UIF::CUIFCardDeck* right);
@@ -185,6 +196,7 @@ private:
     UIF::CUIFDefaultPresentationModel* m_snapshotStandIn{nullptr};
     UIF::CUIFValueModel* m_allSelectedStandIn{nullptr};
     UIF::CUIFValueModel* m_manualSegmentStandIn{nullptr};
+    UIF::CUIFValueModel* m_lengthControlStandIn{nullptr};
 };
 
 }  // namespace UIM43

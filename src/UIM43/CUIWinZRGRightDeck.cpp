@@ -157,6 +157,7 @@ UIF::CUIFPanel* CUIWinZRG::buildIDialogPage(CTreeBuilder& builder, UIF::CUIFCard
     // The scroll area: the length-control column, then the function tiles.
     auto* scroll = CTreeBuilder::shape(new UIF::CUIFScrollablePanel(0, 0, 227, 207), styleNormalFrameFlat, true);
     CTreeBuilder::attach(scroll, buildLengthControlColumn());
+    buildFunctionTiles(scroll);
     CTreeBuilder::attach(clip, scroll);
     CTreeBuilder::attach(body, clip);
     // Single pattern: the working tile; combination: its disabled look.

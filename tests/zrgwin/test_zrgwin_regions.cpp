@@ -227,8 +227,10 @@ TEST_F(ZrgRegions, iDialogPage_showsTheNumberCrumb_disablesItsTilesInCombination
     }
 
     UIF::CUIFValueModel* const mode = adapter(81);
+    // The save and reset tiles below the scroll area.
     const std::vector<UIF::CUIFCardDeck*> tiles = decks([mode](UIF::CUIFWidget* widget) {
-        return widget->model() == mode && static_cast<UIF::CUIFCardDeck*>(widget)->cardCount() == 2;
+        return widget->model() == mode && static_cast<UIF::CUIFCardDeck*>(widget)->cardCount() == 2 &&
+               widget->position().y == 172;
     });
     ASSERT_EQ(tiles.size(), 2u);
     for (UIF::CUIFCardDeck* tile : tiles) {

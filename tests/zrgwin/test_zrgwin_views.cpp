@@ -895,5 +895,25 @@ TEST_F(ZrgViews, theTensionAndNeedleViews_onTheScreen)
     ticks(kSlideTicks);
     EXPECT_TRUE(expectScreen("zrg_needle_view.png"));
 }
+
+// The i-dialog with the shipped pictures: the length-control column and the
+// function tiles of a single pattern repeated four times with a remainder of
+// two, its second of three variants.
+TEST_F(ZrgViews, theIDialogsTiles_onTheScreen)
+{
+    publish(longParameter(82, 0, 0, 7));
+    publish(longParameter(23, 4, 0, 9));
+    publish(longParameter(26, 2, 0, 9));
+    publish(longParameter(562, 1, 0, 2));
+    for (const std::int32_t id : {12, 13, 22, 128, 213, 408, 520, 521}) {
+        publish(longParameter(id, 0, 0, 9));
+    }
+    for (const std::int32_t id : {34, 37, 56, 102, 120, 292}) {
+        publish(boolParameter(id, id == 102 || id == 292));
+    }
+    tap(44 + 139 + 23, 47 + 23);
+    ticks(kSlideTicks);
+    EXPECT_TRUE(expectScreen("zrg_idialog_tiles.png"));
+}
 }  // namespace
 }  // namespace zrgwintest
