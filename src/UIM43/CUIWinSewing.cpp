@@ -5,6 +5,7 @@
 #include "UIM43/CSewHelpScreens.h"
 #include "UIM43/CSewModifyScreen.h"
 #include "UIM43/CSewNeedleScreen.h"
+#include "UIM43/CSewSizeDialogs.h"
 #include "UIM43/CSewTensionScreen.h"
 #include "UIM43/CTreeBuilder.h"
 #include "UIM43/CUISubAppSewing.h"
@@ -597,11 +598,11 @@ UIF::CUIFPanel* CUIWinSewing::buildMainSewingScreen(CTreeBuilder& builder)
     CTreeBuilder::registerExitFader(m_rightDeck, CTreeBuilder::EWhen::kHide, m_mainDeck, nullptr);
     CTreeBuilder::attach(m_rightDeck, stitchSelectionCard(builder));
     CTreeBuilder::attach(m_rightDeck, patternIDialog(builder));
-    for (std::int32_t card = 2; card < kRightCards; ++card) {
-        auto* dialog = CTreeBuilder::shape(new UIF::CUIFPanel(3, 0, 244, 272), styleNormalFrameFlat, true);
-        CTreeBuilder::attach(dialog, dialogPanel(builder, m_rightDeck, 244));
-        CTreeBuilder::attach(m_rightDeck, dialog);
-    }
+    CSewSizeDialogs sizes(*this, builder);
+    CTreeBuilder::attach(m_rightDeck, sizes.widthCard());
+    CTreeBuilder::attach(m_rightDeck, sizes.lengthCard());
+    CTreeBuilder::attach(m_rightDeck, sizes.combinationWidthCard());
+    CTreeBuilder::attach(m_rightDeck, sizes.combinationLengthCard());
     CTreeBuilder::attach(screen, m_rightDeck);
 
     CTreeBuilder::attach(screen, middlePanel(builder));
@@ -609,9 +610,11 @@ UIF::CUIFPanel* CUIWinSewing::buildMainSewingScreen(CTreeBuilder& builder)
     return screen;
 }
 
-UIF::CUIFPanel* CUIWinSewing::dialogPanel(CTreeBuilder& /*builder*/, UIF::CUIFCardDeck* deck, std::int16_t width)
+UIF::CUIFPanel* CUIWinSewing::dialogPanel(CTreeBuilder& /*builder*/, UIF::CUIFCardDeck* deck, std::int16_t width,
+                                          CTreeBuilder::Look look)
 {
-    auto* panel = CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, width, kHeight), styleNormalFrameFlat, true);
+    auto* panel = CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, width, kHeight),
+                                      look != nullptr ? look : styleNormalFrameFlat, true);
     CTreeBuilder::fader(panel, 0, kDialogSlide, 0, kDialogSlideMs);
     CTreeBuilder::registerExitFader(panel, CTreeBuilder::EWhen::kShow, deck,
                                     CTreeBuilder::exitFader(panel, kDialogSlide, 0, kDialogSlideMs));
@@ -710,9 +713,9 @@ UIF::CUIFPanel* CUIWinSewing::sliderScale(std::int32_t id, bool vertical, CTreeB
 void CUIWinSewing::valueEditor(CTreeBuilder& builder, UIF::CUIFWidget* parent, const SValueEditor& editor)
 {
     UICI::CUIParamAdapter* const adapter = getParamAdapter(editor.id);
-    const auto stepKey = [&editor, adapter](const SPlace& place, float step, CTreeBuilder::Look look) {
+    const auto stepKey = [adapter](const SPlace& place, float step, CTreeBuilder::Look look, const char* help) {
         auto* key = CTreeBuilder::shape(new UIF::CUIFValueButton(place.x, place.y, place.width, place.height, adapter),
-                                        look, false, editor.help);
+                                        look, false, help);
         key->setStep(step);
         key->setPressMode(UIF::CUIFClickable::kModeRepeat);
         key->setWrapAround(false);
@@ -720,10 +723,11 @@ void CUIWinSewing::valueEditor(CTreeBuilder& builder, UIF::CUIFWidget* parent, c
     };
     const bool length = editor.lengthForm;
     const SPlace minusPlace = length ? SPlace{108, 56, 52, 48} : SPlace{2, 6, 52, 48};
-    CTreeBuilder::attach(
-        parent, stepKey(minusPlace, -kEditorStep,
-                        editor.minusLook != nullptr ? editor.minusLook
-                                                    : styleBUTTONIDIALOGVALUEEDITTOGGLESMALLNORMALMINUS_DISABLEDMINUS));
+    UIF::CUIFValueButton* const minus =
+        stepKey(minusPlace, -kEditorStep,
+                editor.minusLook != nullptr ? editor.minusLook
+                                            : styleBUTTONIDIALOGVALUEEDITTOGGLESMALLNORMALMINUS_DISABLEDMINUS,
+                editor.minusHelp);
 
     // The dial sets the default again; it is enabled only away from it.
     const SPlace dialPlace = length ? SPlace{108, 6, 106, 48} : SPlace{56, 6, 106, 48};
@@ -740,13 +744,15 @@ void CUIWinSewing::valueEditor(CTreeBuilder& builder, UIF::CUIFWidget* parent, c
             ? new UIF::CUIFPanel(editor.text.x, editor.text.y, editor.text.width, editor.text.height, editor.textModel)
             : new UIF::CUIFPanel(editor.text.x, editor.text.y, editor.text.width, editor.text.height);
     CTreeBuilder::attach(dial, CTreeBuilder::shape(text, editor.textLook, false, kValueHelp));
-    CTreeBuilder::attach(parent, dial);
+    CTreeBuilder::attach(parent, editor.dialFirst ? static_cast<UIF::CUIFWidget*>(dial) : minus);
+    CTreeBuilder::attach(parent, editor.dialFirst ? static_cast<UIF::CUIFWidget*>(minus) : dial);
 
     const SPlace plusPlace = length ? SPlace{162, 56, 52, 48} : SPlace{164, 6, 52, 48};
-    CTreeBuilder::attach(parent, stepKey(plusPlace, kEditorStep, styleBUTTONIDIALOGVALUEEDITTOGGLESMALLPRESSEDPLUS));
+    CTreeBuilder::attach(
+        parent, stepKey(plusPlace, kEditorStep, styleBUTTONIDIALOGVALUEEDITTOGGLESMALLPRESSEDPLUS, editor.plusHelp));
 }
 
-UIF::CUIFCardDeck* CUIWinSewing::machineRangeDeck(const SPlace& place)
+UIF::CUIFCardDeck* CUIWinSewing::machineRangeDeck(const SPlace& place, const FillRangeCard& fill)
 {
     // 1 on the 9-millimetre machine: the range maximum of the machine's
     // width is above 2.75.
@@ -756,8 +762,11 @@ UIF::CUIFCardDeck* CUIWinSewing::machineRangeDeck(const SPlace& place)
                                      applyCentredTextStyle, true);
     CTreeBuilder::rangeDeck(deck, 2);
     for (int card = 0; card < 2; ++card) {
-        CTreeBuilder::attach(deck,
-                             CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, 218, 221), styleNormalFrameFlat, false));
+        auto* panel = CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, 218, 221), styleNormalFrameFlat, bool(fill));
+        if (fill) {
+            fill(panel, card == 1);
+        }
+        CTreeBuilder::attach(deck, panel);
     }
     return deck;
 }

@@ -10,6 +10,7 @@
 #include "UIF/CUIFValueModel.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class PegThing;
@@ -104,8 +105,9 @@ public:
     // deck share, built the same way wherever a card uses them.
     // A dialog panel `width` wide filling its card: it slides in from 350
     // pixels right whenever it is shown and registers its 350-pixel exit
-    // slide with the selector of `deck`.
-    static UIF::CUIFPanel* dialogPanel(CTreeBuilder& builder, UIF::CUIFCardDeck* deck, std::int16_t width);
+    // slide with the selector of `deck`; `look` null: the flat frame.
+    static UIF::CUIFPanel* dialogPanel(CTreeBuilder& builder, UIF::CUIFCardDeck* deck, std::int16_t width,
+                                       CTreeBuilder::Look look = nullptr);
     // The middle panel of the main sewing screen (44, 0, 188, 272): the
     // mode deck on combination mode with the single-pattern and the
     // combination card; while shown, the encoders change the stitch width
@@ -131,7 +133,8 @@ public:
     // picture; the vertical form has its own).
     UIF::CUIFPanel* sliderScale(std::int32_t id, bool vertical, CTreeBuilder::Look look);
     // One instance of the value editor: minus, dial (holding the value
-    // text) and plus on parameter `id`, added to `parent`.
+    // text) and plus on parameter `id`, added to `parent` in this order,
+    // or the dial first when `dialFirst`.
     struct SValueEditor {
         std::int32_t id;
         bool lengthForm;
@@ -140,14 +143,19 @@ public:
         SPlace text;  // the value text inside the dial
         CTreeBuilder::Look textLook;
         UIF::CUIFPresentationModel* textModel;
-        const char* help;      // of the minus and plus keys
+        const char* minusHelp;  // null: none
+        const char* plusHelp;
         std::int32_t encoder;  // 0: none
+        bool dialFirst;
     };
     void valueEditor(CTreeBuilder& builder, UIF::CUIFWidget* parent, const SValueEditor& editor);
     // The machine-range deck at `place`: card 0 the 5.5-millimetre form,
     // card 1 the 9-millimetre form (the range maximum of the machine's
-    // width above 2.75); the cards are empty panels for the instance.
-    UIF::CUIFCardDeck* machineRangeDeck(const SPlace& place);
+    // width above 2.75). `fill` (may be empty) adds the instance's pieces
+    // to each card, told whether it is the 9-millimetre card; without it
+    // the cards are empty panels.
+    using FillRangeCard = std::function<void(UIF::CUIFPanel* card, bool wide)>;
+    UIF::CUIFCardDeck* machineRangeDeck(const SPlace& place, const FillRangeCard& fill = FillRangeCard());
     // The parameter adapter of `id` (its value-model part is what widgets
     // bind to), made on the first call.
     UICI::CUIParamAdapter* getParamAdapter(std::int32_t id);

@@ -176,7 +176,9 @@ TEST_F(SewWinBuild, composites_matchTheirTranscribedRows)
                                            UIM43::styleFrame1States024_3,
                                            nullptr,
                                            "w4745",
-                                           UIM43::CTreeBuilder::kEncoder1};
+                                           "w4745",
+                                           UIM43::CTreeBuilder::kEncoder1,
+                                           false};
     m_window->valueEditor(builder, width, widthEditor);
 
     auto* length = new UIF::CUIFPanel(0, 0, 244, 272);
@@ -191,7 +193,9 @@ TEST_F(SewWinBuild, composites_matchTheirTranscribedRows)
                                             UIM43::styleFrame1States024_3,
                                             nullptr,
                                             "w4746",
-                                            UIM43::CTreeBuilder::kEncoder2};
+                                            "w4746",
+                                            UIM43::CTreeBuilder::kEncoder2,
+                                            false};
     m_window->valueEditor(builder, length, lengthEditor);
     builder.makeSelectActions();
 
