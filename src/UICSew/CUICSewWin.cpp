@@ -4,6 +4,7 @@
 #include "UICSew/CUICSewApp.h"
 #include "UICSew/CUICSewControl.h"
 #include "UICSew/CUICSewStitchSnapshotCombination.h"
+#include "UICSew/CUIStitchEditor.h"
 
 #include "UICI/IUIAction.h"
 #include "UICUtil/CUIModelSYMRunMode.h"
@@ -175,7 +176,9 @@ CUICSewWin::CUICSewWin(CUICSewApp* app) : m_app(app)
 CUICSewWin::~CUICSewWin()
 {
     delete m_stickDevice;
-    delete m_stitchEditor;
+    if (m_stitchEditor != nullptr) {
+        m_stitchEditor->release();
+    }
 }
 
 CUICSewControl* CUICSewWin::getSewControl() const
@@ -320,6 +323,7 @@ CUIStitchEditor* CUICSewWin::getStitchEditor()
 {
     if (m_stitchEditor == nullptr) {
         m_stitchEditor = new CUIStitchEditor(m_app);
+        m_stitchEditor->retain();
     }
     return m_stitchEditor;
 }

@@ -35,16 +35,7 @@ class CUIActionSewModeLoadNewCombination;
 class CUIActionSewResetStitchSettings;
 class CUIActionSewRewindToStart;
 class CUIActionSewSaveStitchSettings;
-
-// The stitch editor of a sewing window; it comes with the stitch editor's own work.
-class CUIStitchEditor {
-public:
-    explicit CUIStitchEditor(CUICSewApp* app) : m_app(app) {}
-    CUICSewApp* app() const { return m_app; }
-
-private:
-    CUICSewApp* m_app;
-};
+class CUIStitchEditor;
 
 // The storage stick of a sewing window: its catalog (the controller's
 // window-only catalog, on which the screens open "SEW_PC_CARD") and the
@@ -177,7 +168,8 @@ public:
     CActionGestureDelete* createActionGestureDelete();
     CActionGestureDeleteCombinationPreview* createActionGestureDeleteCombinationPreview();
 
-    // Made on the first request, kept until the window goes.
+    // Made on the first request, kept until the window goes (the editor
+    // counted: the window holds one reference).
     CUIStitchEditor* getStitchEditor();
     CUICSewUSBStickDevice* getUSBStickDevice();
 
