@@ -5,12 +5,18 @@
 #include "UICSew/CUICSewStitchSnapshotPattern.h"
 #include "UICSew/CUIStitchEditorDrawer.h"
 #include "UICSew/CUIStitchEditorTouchInput.h"
+#include "UICSew/CUIStitchEditorUSPReader.h"
+#include "UICSew/CUserStitchForm.h"
+
+#include "FSAI/IAbstractFactory.h"
+#include "FSAI/IWriter.h"
 
 #include "MMU/CPagedPool.h"
 #include "PARI/CParameter.h"
 #include "PARI/CVariant.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
+#include "UICUtil/CUIStorageDeviceCatalog.h"
 #include "UICUtil/IUIWinMsgBox.h"
 
 #include "OSSI/Assert.h"
@@ -19,6 +25,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <string>
 
 namespace UICSew {
@@ -599,6 +606,7 @@ void CUIStitchEditor::executeCommand(std::int32_t code)
     case kApply:
         if (m_count > 1) {
             applyToSewing();
+            sendMsgSWCResetStitchSettings(kResetLevel, kResetArgument);
         }
         break;
     case kClear:
@@ -788,10 +796,46 @@ void CUIStitchEditor::onTimer(const MSGI::CMsgTimer& /*message*/)
 
 void CUIStitchEditor::applyToSewing()
 {
-    // The sewing form and its hand-over to the sewing controller come with
-    // the user's stitch being sewn; until then the request is only noted.
-    TCSI::trace(TCSI::Channel::UICSew, TCSI::kInfo, TCSI::kDefault,
-                std::string("CUIStitchEditor: apply of ") + std::to_string(m_count) + " points");
+    if (m_first == nullptr) {
+        return;
+    }
+    std::vector<CUserStitchForm::SPoint> points;
+    points.reserve(static_cast<std::size_t>(m_count));
+    for (const CEditorPoint* point = m_first; point != nullptr; point = point->next) {
+        points.push_back({point->flags & kFlagTriple, point->x, point->y, 0});
+    }
+    const CUserStitchForm form(points);
+    if (!form.isComplete()) {
+        TCSI::trace(TCSI::Channel::UICSew, TCSI::kError, TCSI::kDefault,
+                    "CUIStitchEditor: the stitch has a feed step too long to be sewn; nothing applied");
+        return;
+    }
+    writeStitchFile(form.text(CUserStitchForm::kFileVersion));
+    const SDDI::CDeviceCatalogReaderRef reader(
+        new CUSPReader(form.hasSidewaysMotion(), form.text(CUserStitchForm::kServedVersion)));
+    sendMsgSWCLoadNewCombination(reader);
+    if (m_control != nullptr) {
+        if (UICUtil::CUIStorageDeviceCatalog* const catalog = m_control->getMainCatalog()) {
+            catalog->setValue(-1.0f);
+        }
+        m_control->setUserStitchEdited();
+    }
+}
+
+void CUIStitchEditor::writeStitchFile(const std::string& text)
+{
+    FSAI::IAbstractFactory* const files = FSAI::getFileAccessFactory();
+    if (files == nullptr) {
+        return;
+    }
+    const std::unique_ptr<FSAI::IWriter> writer(files->createWriter(kFileName, true));
+    // A file that cannot be written leaves the stitch served all the same.
+    if (!writer->isGood() ||
+        writer->write(text.data(), static_cast<std::int32_t>(text.size())) != static_cast<std::int32_t>(text.size()) ||
+        !writer->commit()) {
+        TCSI::trace(TCSI::Channel::UICSew, TCSI::kError, TCSI::kDefault,
+                    std::string("CUIStitchEditor: cannot write ") + kFileName);
+    }
 }
 
 // ---- helpers --------------------------------------------------------------

@@ -6,10 +6,13 @@
 #include "UICSew/CUICSewStitchSnapshot.h"
 
 #include "MSGI/CMsgTimer.h"
+#include "SWCI/CMsgSWCLoadNewCombination.h"
+#include "SWCI/CMsgSWCResetStitchSettings.h"
 #include "UIF/CUIFDerivedModels.h"
 #include "UIF/CUIFValueModel.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace UICSew {
@@ -26,9 +29,16 @@ class CUIStitchEditor : public UIF::CUIFValueModel,
                         public ISewControlCB,
                         public CUICSewStitchSnapshot::ISewStitchSnapshotCB,
                         public UIF::CUIFModelCB,
-                        public MSGI::CMsgTimer::CMsgTimerReceiver {
+                        public MSGI::CMsgTimer::CMsgTimerReceiver,
+                        public SWCI::CMsgSWCLoadNewCombination::CMsgSWCLoadNewCombinationSender,
+                        public SWCI::CMsgSWCResetStitchSettings::CMsgSWCResetStitchSettingsSender {
 public:
     static constexpr const char* kSource = "CUIStitchEditor";
+    // The stitch as the file of the data directory keeps it.
+    static constexpr const char* kFileName = "seamcrafter.usd";
+    // What apply asks of the stitch settings after the hand-over.
+    static constexpr std::int32_t kResetLevel = 2;
+    static constexpr std::int32_t kResetArgument = 1;
     static constexpr std::int32_t kAssertNoOwner = 1;
 
     // Point flags.
@@ -133,6 +143,7 @@ public:
 
     class CTouchInput;
     class CDrawer;
+    class CUSPReader;
 
     // A null owner is an assertion; the editor is then made all the same,
     // without a controller.
@@ -215,7 +226,9 @@ public:
     UIF::CUIFSimpleTextPresentationModel* getModelSizeText() const { return m_sizeText; }
     const char* sizeText() const { return m_sizeBuffer; }
 
-    // Hands the points to the sewing controller as a combination.
+    // Hands the points to the sewing controller as a combination (their
+    // sewing form served by a `CUSPReader`), keeps the file variant in
+    // `kFileName`, and tells the controller that no catalog entry is chosen.
     void applyToSewing();
 
 private:
@@ -249,6 +262,7 @@ private:
     void record();
     void advanceAnimation();
     void writeSizeText();
+    static void writeStitchFile(const std::string& text);
 
     CUICSewApp* m_owner;
     CUICSewControl* m_control;
