@@ -4,6 +4,8 @@
 #include "UICSew/CUICSewApp.h"
 #include "UICSew/CUICSewControl.h"
 #include "UICSew/CUICSewStitchSnapshotCombination.h"
+#include "UICSew/CUICSewUSBStickDevice.h"
+#include "UICSew/CUIStitchEditor.h"
 
 #include "UICI/IUIAction.h"
 #include "UICUtil/CUIModelSYMRunMode.h"
@@ -85,88 +87,6 @@ void CUICSewWin::CActionGestureDeleteCombinationPreview::run(UIF::CUIFWidget* wi
     }
 }
 
-CUICSewUSBStickDevice::CAction::CAction(CUICSewUSBStickDevice* device, std::int32_t code, UIF::IUIFActionCB* action)
-    : m_device(device), m_code(code)
-{
-    VXK_CHECK(device != nullptr, CUICSewUSBStickDevice::kSource, CUICSewUSBStickDevice::kAssertNoDevice);
-    UIF::replaceHeld(m_action, action);
-}
-
-CUICSewUSBStickDevice::CAction::~CAction()
-{
-    UIF::replaceHeld(m_action, static_cast<UIF::IUIFActionCB*>(nullptr));
-}
-
-void CUICSewUSBStickDevice::CAction::execute(UIF::CUIFWidget* /*widget*/)
-{
-    if (m_device != nullptr) {
-        m_device->run(m_code, m_action);
-    }
-}
-
-CUICSewUSBStickDevice::CUICSewUSBStickDevice(UICUtil::CUIStorageDeviceCatalog* catalog,
-                                             CUICSewStitchSnapshotCombination* combination, CUIStitchEditor* editor)
-    : m_catalog(catalog), m_combination(combination), m_editor(editor)
-{
-}
-
-CUICSewUSBStickDevice::~CUICSewUSBStickDevice()
-{
-    UIF::replaceHeld(m_followUp, static_cast<UIF::IUIFActionCB*>(nullptr));
-}
-
-CUICSewUSBStickDevice::CAction* CUICSewUSBStickDevice::createAction(CUICSewUSBStickDevice* device, std::int32_t code,
-                                                                    UIF::IUIFActionCB* action)
-{
-    return new CAction(device, code, action);
-}
-
-void CUICSewUSBStickDevice::run(std::int32_t code, UIF::IUIFActionCB* action)
-{
-    switch (code) {
-    case kLoad:
-        m_mode = EMode::kLoading;
-        break;
-    case kSave:
-        m_mode = EMode::kSaving;
-        break;
-    case kDelete:
-        m_mode = EMode::kDeleting;
-        break;
-    case kWrite:
-        // Nothing is written yet; a stick without room says so.
-        if (!hasFreeSpace()) {
-            sendMsgUICMessageBoxShow(kNoSpaceBoxKind, kNoSpaceText);
-        }
-        break;
-    case kWhenDone:
-        UIF::replaceHeld(m_followUp, action);
-        break;
-    default:
-        break;
-    }
-}
-
-void CUICSewUSBStickDevice::runFollowUp()
-{
-    UIF::IUIFActionCB* const action = m_followUp;
-    if (action == nullptr) {
-        return;
-    }
-    m_followUp = nullptr;
-    action->execute(nullptr);
-    action->release();
-}
-
-bool CUICSewUSBStickDevice::hasFreeSpace() const
-{
-    if (m_catalog == nullptr) {
-        return false;
-    }
-    UIF::CUIFValueModel* const space = m_catalog->getModelDeviceFreeSpacePercentage("");
-    return space != nullptr && space->value() > 0.0f;
-}
-
 CUICSewWin::CUICSewWin(CUICSewApp* app) : m_app(app)
 {
     VXK_CHECK(app != nullptr, kSource, 3);
@@ -175,7 +95,9 @@ CUICSewWin::CUICSewWin(CUICSewApp* app) : m_app(app)
 CUICSewWin::~CUICSewWin()
 {
     delete m_stickDevice;
-    delete m_stitchEditor;
+    if (m_stitchEditor != nullptr) {
+        m_stitchEditor->release();
+    }
 }
 
 CUICSewControl* CUICSewWin::getSewControl() const
@@ -320,16 +242,19 @@ CUIStitchEditor* CUICSewWin::getStitchEditor()
 {
     if (m_stitchEditor == nullptr) {
         m_stitchEditor = new CUIStitchEditor(m_app);
+        m_stitchEditor->retain();
     }
     return m_stitchEditor;
 }
 
 CUICSewUSBStickDevice* CUICSewWin::getUSBStickDevice()
 {
-    if (m_stickDevice == nullptr) {
-        CUICSewControl* const control = getSewControl();
-        m_stickDevice = new CUICSewUSBStickDevice(control != nullptr ? control->getWindowCatalog() : nullptr,
-                                                  getStitchSnapshotCombination(), getStitchEditor());
+    // Without a controller (an application not built) there is no catalog
+    // of the stick: no device either.
+    CUICSewControl* const control = getSewControl();
+    if (m_stickDevice == nullptr && control != nullptr && control->getWindowCatalog() != nullptr) {
+        m_stickDevice =
+            new CUICSewUSBStickDevice(control->getWindowCatalog(), getStitchSnapshotCombination(), getStitchEditor());
     }
     return m_stickDevice;
 }

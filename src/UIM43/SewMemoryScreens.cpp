@@ -11,6 +11,7 @@
 #include "UICSew/CUIActionSewEscape.h"
 #include "UICSew/CUIActionSewModeLoadNewCombination.h"
 #include "UICSew/CUICSewControl.h"
+#include "UICSew/CUICSewUSBStickDevice.h"
 #include "UICSew/CUICSewStitchSnapshotCombination.h"
 #include "UICUtil/CUIStorageDeviceCatalog.h"
 

@@ -13,6 +13,7 @@
 #include "UICSew/CUIActionSewRemovePattern.h"
 #include "UICSew/CUICSewApp.h"
 #include "UICSew/CUICSewControl.h"
+#include "UICSew/CUICSewUSBStickDevice.h"
 #include "UICSew/CUICSewStitchSnapshotCombination.h"
 #include "UICUtil/CUIModelText.h"
 #include "UICUtil/CUIStorageDeviceCatalog.h"
@@ -285,7 +286,16 @@ void CUIWinSewing::leaveAction(CTreeBuilder& builder, UIF::CUIFWidget* widget, s
 void CUIWinSewing::stickAction(UIF::CUIFWidget* widget, CTreeBuilder::EWhen when, std::int32_t code,
                                UIF::IUIFActionCB* action)
 {
-    UIF::IUIFActionCB* const made = UICSew::CUICSewUSBStickDevice::createAction(getUSBStickDevice(), code, action);
+    // A window whose application has no controller has no stick.
+    UICSew::CUICSewUSBStickDevice* const stick = getUSBStickDevice();
+    if (stick == nullptr) {
+        if (action != nullptr) {
+            action->retain();
+            action->release();
+        }
+        return;
+    }
+    UIF::IUIFActionCB* const made = UICSew::CUICSewUSBStickDevice::createAction(stick, code, action);
     made->retain();
     addHeld(widget, when, made);
 }

@@ -3,6 +3,9 @@
 #include "CMemoryNodeFactory.h"
 
 #include "UICSew/CUICSewControl.h"
+#include "UICSew/CUICSewUSBStickDevice.h"
+#include "UEPExp/CUepExpMGR.h"
+#include "UEPI/IUepMGR.h"
 #include "UICSew/CUICSewWin.h"
 #include "UICUtil/CUIStorageDeviceCatalog.h"
 
@@ -46,6 +49,23 @@ protected:
         return asDeck(childAt(crumbs->card(0)->widget(), 5));
     }
 };
+
+// The stick button (278, 4) of the file menu shows the stick card, its back
+// button (14, 5) the machine card again (a window without a controller has
+// no stick: the cards switch all the same).
+TEST_F(SewWinMemory, singleCard_stickButtonShowsTheStickCard_backShowsTheMachineCard)
+{
+    build();
+    showScreen(1);
+    EXPECT_EQ(m_window->getUSBStickDevice(), nullptr);
+    choose(6, 1, 1);
+    tap(223 + 55 + 27, 4 + 18);
+    tick(5);
+    EXPECT_EQ(shownCard(m_window->singleSourceDeck()), 1);
+    tap(14 + 20, 4 + 18);
+    tick(5);
+    EXPECT_EQ(shownCard(m_window->singleSourceDeck()), 0);
+}
 
 struct SPick {
     const char* what;
@@ -131,38 +151,6 @@ TEST_F(SewWinMemory, singleCard_tabSixLandsOnTheFileMenu_theSourceSwitchOnlyWith
     tap(13 + 20, 3 + 18);
     tick(5);
     EXPECT_EQ(browse()->value(), 0.0f);
-}
-
-// The stick button (278, 4) shows the stick card, which puts the stick into
-// its loading mode and keeps the return to the sewing screen; its back
-// (14, 5) and machine (223, 4) buttons show the machine card again.
-TEST_F(SewWinMemory, singleCard_stickCardLoadsFromTheStick_backAndMachineReturnToTheMachineCard)
-{
-    build();
-    showScreen(1);
-    Stick* const stick = m_window->getUSBStickDevice();
-    ASSERT_NE(stick, nullptr);
-    EXPECT_EQ(stick->mode(), Stick::EMode::kNone);
-    for (const int returnX : {14 + 20, 223 + 27}) {
-        SCOPED_TRACE(returnX);
-        choose(6, 1, 1);
-        tap(223 + 55 + 27, 4 + 18);
-        tick(5);
-        EXPECT_EQ(shownCard(m_window->singleSourceDeck()), 1);
-        EXPECT_EQ(stick->mode(), Stick::EMode::kLoading);
-        ASSERT_NE(stick->followUp(), nullptr);
-        tap(returnX, 4 + 18);
-        tick(5);
-        EXPECT_EQ(shownCard(m_window->singleSourceDeck()), 0);
-    }
-    // A file loaded from the stick shows the sewing screen.
-    choose(6, 1, 1);
-    tap(223 + 55 + 27, 4 + 18);
-    tick(5);
-    stick->runFollowUp();
-    tick(25);
-    EXPECT_EQ(shownCard(main()), 0);
-    EXPECT_EQ(stick->followUp(), nullptr);
 }
 
 // The combination bar (12, 43): previous (12, 0) and next (297, 0) step
@@ -284,11 +272,59 @@ TEST_F(SewWinMemory, personalSave_theSlotTakesTheFirstPlace_entriesFollowFromThe
     EXPECT_EQ(list->itemWidget(0)->getRect().top - listRect.top, 5);
 }
 
-// The save screen's stick card: the stick button (in its slot at 278, 4)
-// ends nothing of the stick's own and shows the card in the stick's saving
-// mode; its confirm key only asks the stick to write (the no-space box of a
-// full stick is the stick's test), so the screen stays.
-TEST_F(SewWinMemory, stickSave_theStickCardSavesThroughTheStick_itsConfirmKeepsTheScreen)
+// The stick needs the controller's window-only catalog: the application
+// built (not started), with the embroidery design manager its converter uses.
+class SewWinMemoryStick : public SewWinMemory {
+protected:
+    void SetUp() override
+    {
+        UEPI::IUepMGR::setInstance(new UEPExp::CUepExpMGR);
+        SewWinMemory::SetUp();
+        ASSERT_TRUE(m_app->isReady());
+    }
+    void TearDown() override
+    {
+        m_window->close();
+        pump();
+        m_app->terminate();
+        SewWinMemory::TearDown();
+        UEPI::IUepMGR::destroyInstance();
+    }
+};
+
+// The stick card (shown as the stick button of the file menu shows it) puts
+// the stick into its loading mode and keeps the return to the sewing screen;
+// its back (14, 5) and machine (223, 4) buttons show the machine card again.
+// The button itself is the no-controller window's test: over a built
+// controller, which is not started, the category does not change.
+TEST_F(SewWinMemoryStick, singleCard_stickCardLoadsFromTheStick_backAndMachineReturnToTheMachineCard)
+{
+    build();
+    showScreen(1);
+    Stick* const stick = m_window->getUSBStickDevice();
+    ASSERT_NE(stick, nullptr);
+    EXPECT_EQ(stick->mode(), Stick::EMode::kNone);
+    for (const int returnX : {14 + 20, 223 + 27}) {
+        SCOPED_TRACE(returnX);
+        setValue(m_window->singleSourceDeck()->selector(), 1.0f);
+        tick(5);
+        EXPECT_EQ(shownCard(m_window->singleSourceDeck()), 1);
+        EXPECT_EQ(stick->mode(), Stick::EMode::kLoading);
+        ASSERT_NE(stick->followUp(), nullptr);
+        tap(returnX, 4 + 18);
+        tick(5);
+        EXPECT_EQ(shownCard(m_window->singleSourceDeck()), 0);
+    }
+    // A file loaded from the stick shows the sewing screen.
+    setValue(m_window->singleSourceDeck()->selector(), 1.0f);
+    tick(5);
+    stick->runFollowUp();
+    tick(25);
+    EXPECT_EQ(shownCard(main()), 0);
+    EXPECT_EQ(stick->followUp(), nullptr);
+}
+
+TEST_F(SewWinMemoryStick, stickSave_theStickCardSavesThroughTheStick_itsConfirmKeepsTheScreen)
 {
     build();
     showScreen(3);

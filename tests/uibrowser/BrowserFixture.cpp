@@ -1,5 +1,7 @@
 #include "BrowserFixture.h"
 
+#include "SDDI/IRawContent.h"
+
 #include "UICUtil/CAsyncThumbnailGenerator.h"
 
 #include "SDDI/CDeviceCatalogReader.h"
@@ -174,7 +176,36 @@ void CScriptedDevice::openReader(const PCC::CCatalogEntryRef& entry, SDDI::ILogi
 void CScriptedDevice::openWriter(const PCC::CCatalogEntryRef& entry, SDDI::ILogicDeviceClientCB* cb)
 {
     note("openWriter " + (entry.isNull() ? std::string("-") : entry->getNodeName()));
+    if (m_giveWriters && !entry.isNull()) {
+        class CNotingWriter final : public SDDI::CDeviceCatalogWriter {
+        public:
+            CNotingWriter(CScriptedDevice& device, std::string name) : m_device(device), m_name(std::move(name)) {}
+            using SDDI::CDeviceCatalogWriter::write;
+            bool write(SERI::IComplexType& object) override
+            {
+                m_device.note("write " + m_name + " " + object.getClassName());
+                if (auto* const raw = dynamic_cast<SDDI::IRawContent*>(&object)) {
+                    std::lock_guard<std::mutex> guard(m_device.m_lock);
+                    m_device.m_written[m_name] = raw->rawBytes();
+                }
+                return true;
+            }
+
+        private:
+            CScriptedDevice& m_device;
+            std::string m_name;
+        };
+        cb->logicDeviceReceiveWriter(SDDI::CDeviceCatalogWriterRef(new CNotingWriter(*this, entry->getNodeName())));
+        return;
+    }
     cb->logicDeviceReceiveWriter({});
+}
+
+std::string CScriptedDevice::writtenBytes(const std::string& name) const
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    const auto found = m_written.find(name);
+    return found != m_written.end() ? found->second : std::string();
 }
 
 void CScriptedDevice::registerObserver(SDDI::ILogicDeviceClientCB* observer)

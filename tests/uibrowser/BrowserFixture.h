@@ -14,6 +14,7 @@
 #include "PCC/CCatalogFolder.h"
 
 #include <memory>
+#include <map>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -63,6 +64,10 @@ public:
     void answerHeldCatalogs();
     // Readers are answered with an empty reader of content instead of none.
     void giveReaders() { m_giveReaders = true; }
+    // Writers are answered with one that notes each write ("device write
+    // <entry> <class>") and keeps the raw bytes of raw content, by entry name.
+    void giveWriters() { m_giveWriters = true; }
+    std::string writtenBytes(const std::string& name) const;
     // What the space queries answer; set before the browser asks.
     double freeUserSpace{500.0};
     double totalUserSpace{4000.0};
@@ -83,6 +88,8 @@ private:
     std::vector<SDDI::ILogicDeviceClientCB*> m_heldDeletes;
     bool m_noRoot{false};
     bool m_giveReaders{false};
+    bool m_giveWriters{false};
+    std::map<std::string, std::string> m_written;
     bool m_holdCatalogs{false};
     std::vector<SDDI::ILogicDeviceClientCB*> m_heldCatalogs;
 };

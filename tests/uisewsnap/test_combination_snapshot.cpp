@@ -7,6 +7,7 @@
 #include "UICSew/CUICSewStitchSnapshotPattern.h"
 #include "UICSew/CUICSewStitchView.h"
 #include "UICSew/CUICSewApp.h"
+#include "UICSew/CUICSewUSBStickDevice.h"
 #include "UICSew/CUICSewWin.h"
 #include "UICI/IUIAction.h"
 
@@ -672,7 +673,7 @@ public:
     void close() override {}
 };
 
-TEST_F(CombinationSnapshot, sewWindow_makesItsStitchEditorAndStickOnce)
+TEST_F(CombinationSnapshot, sewWindow_makesItsStitchEditorOnce_andNoStickWithoutAController)
 {
     onUi([](CUICSewStitchSnapshotCombination& /*c*/) {
         UICSew::CUICSewApp app;
@@ -680,10 +681,9 @@ TEST_F(CombinationSnapshot, sewWindow_makesItsStitchEditorAndStickOnce)
         UICSew::CUIStitchEditor* const editor = window.getStitchEditor();
         EXPECT_NE(editor, nullptr);
         EXPECT_EQ(window.getStitchEditor(), editor);
-        UICSew::CUICSewUSBStickDevice* const stick = window.getUSBStickDevice();
-        EXPECT_EQ(window.getUSBStickDevice(), stick);
-        EXPECT_EQ(stick->editor(), editor);
-        // Before the application's build it has no controller.
+        // Before the application's build it has no controller, and no
+        // window-only catalog for a stick.
+        EXPECT_EQ(window.getUSBStickDevice(), nullptr);
         EXPECT_EQ(window.getSewControl(), nullptr);
         EXPECT_EQ(window.getStitchSnapshotCombination(), nullptr);
     });
