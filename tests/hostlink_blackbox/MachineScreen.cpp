@@ -4,6 +4,7 @@
 
 #include "kit/PegPng.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -25,11 +26,19 @@ SScreenOrigin CMachineScreen::originIn(const hostlink::SSnapshot& shot)
     return shot.width >= kPanelWidth ? kPanelOrigin : SScreenOrigin{};
 }
 
-int CMachineScreen::firstDifferentRow(const hostlink::SSnapshot& shot, const PegPicture& reference, int rows)
+int CMachineScreen::firstDifferentRow(const hostlink::SSnapshot& shot, const PegPicture& reference, int rows,
+                                      const std::vector<SScreenArea>& ignored)
 {
     const SScreenOrigin origin = originIn(shot);
+    const auto left = [&ignored](int x, int y) {
+        return std::any_of(ignored.begin(), ignored.end(),
+                           [x, y](const SScreenArea& area) { return area.holds(x, y); });
+    };
     for (int y = 0; y < rows; ++y) {
         for (int x = 0; x < reference.width; ++x) {
+            if (left(x, y)) {
+                continue;
+            }
             const std::size_t at =
                 (static_cast<std::size_t>(origin.y + y) * shot.width + static_cast<std::size_t>(origin.x + x)) * 4;
             const auto pixel = static_cast<PegColor>(static_cast<std::uint8_t>(shot.pixels[at])) |
@@ -68,7 +77,8 @@ std::optional<hostlink::SSnapshot> CMachineScreen::snapshot()
     return shot;
 }
 
-::testing::AssertionResult CMachineScreen::waitFor(const std::string& directory, const std::string& name, int rows)
+::testing::AssertionResult CMachineScreen::waitFor(const std::string& directory, const std::string& name, int rows,
+                                                   const std::vector<SScreenArea>& ignored)
 {
     const std::string path = directory + "/" + name;
     const std::optional<PegPicture> reference = pegReadPictureFile(path);
@@ -94,7 +104,7 @@ std::optional<hostlink::SSnapshot> CMachineScreen::snapshot()
         if (shot->width < origin.x + kWidth || shot->height < origin.y + rows) {
             return ::testing::AssertionFailure() << "a picture of " << shot->width << " x " << shot->height;
         }
-        differs = firstDifferentRow(*shot, *reference, rows);
+        differs = firstDifferentRow(*shot, *reference, rows, ignored);
         if (differs < 0) {
             return ::testing::AssertionSuccess();
         }

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace hostlinkbb {
 
@@ -21,6 +22,17 @@ namespace hostlinkbb {
 struct SScreenOrigin {
     int x{0};
     int y{0};
+};
+
+// A part of the machine screen a comparison leaves out: what it shows
+// depends on the computer the test runs on (a free-space gauge of a folder
+// device shows the disk's free space).
+struct SScreenArea {
+    int x{0};
+    int y{0};
+    int width{0};
+    int height{0};
+    bool holds(int px, int py) const { return px >= x && px < x + width && py >= y && py < y + height; }
 };
 
 class CMachineScreen {
@@ -33,12 +45,15 @@ public:
 
     static SScreenOrigin originIn(const hostlink::SSnapshot& shot);
     // The first row of the machine screen in `shot` that differs from
-    // `reference` (only its top `rows` rows are compared), or -1.
-    static int firstDifferentRow(const hostlink::SSnapshot& shot, const PegPicture& reference, int rows);
+    // `reference` (only its top `rows` rows are compared, `ignored` left
+    // out), or -1.
+    static int firstDifferentRow(const hostlink::SSnapshot& shot, const PegPicture& reference, int rows,
+                                 const std::vector<SScreenArea>& ignored = {});
 
     // Takes pictures until the machine screen's top `rows` rows equal the
-    // reference picture `directory/name`.
-    ::testing::AssertionResult waitFor(const std::string& directory, const std::string& name, int rows = kHeight);
+    // reference picture `directory/name`, but for the `ignored` areas.
+    ::testing::AssertionResult waitFor(const std::string& directory, const std::string& name, int rows = kHeight,
+                                       const std::vector<SScreenArea>& ignored = {});
     // A tap at (x, y) of the machine screen; whether the service answered.
     bool tap(int x, int y);
     // Writes the machine screen's first `rows` rows in `shot` as the reference picture at `path`.

@@ -46,7 +46,7 @@ protected:
         return personalFiles().size() == count;
     }
     // Whether the screen equals the reference picture `name` within `ms`.
-    static bool shows(CMachineScreen& screen, const std::string& name, int ms)
+    bool shows(CMachineScreen& screen, const std::string& name, int ms) const
     {
         const std::optional<PegPicture> reference = pegReadPictureFile(std::string(VXK_PROGRAM_REF_DIR) + "/" + name);
         if (!reference.has_value()) {
@@ -55,7 +55,8 @@ protected:
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
         while (std::chrono::steady_clock::now() < deadline) {
             const auto shot = screen.snapshot();
-            if (shot.has_value() && CMachineScreen::firstDifferentRow(*shot, *reference, CMachineScreen::kHeight) < 0) {
+            if (shot.has_value() &&
+                CMachineScreen::firstDifferentRow(*shot, *reference, CMachineScreen::kHeight, kGauge) < 0) {
                 return true;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -71,6 +72,9 @@ protected:
     static constexpr int kMenuX = 232 + 23 + 80;
     static constexpr int kSaveY = 99 + 24;
     static constexpr int kDeleteY = 149 + 24;
+    // The free-space gauge of the personal memory shows the free space of the
+    // disk the data directory lies on: left out of the comparisons.
+    const std::vector<SScreenArea> kGauge{{335, 7, 93, 31}};
 };
 
 TEST_F(MemoryScreensProgram, thePatternSavedThroughTaps_isAFileOfThePersonalFolder_deletedThroughTapsItGoes)
@@ -84,7 +88,7 @@ TEST_F(MemoryScreensProgram, thePatternSavedThroughTaps_isAFileOfThePersonalFold
     // saved, the screen closes by itself.
     ASSERT_TRUE(screen.tap(kPersonalTabX, kPersonalTabY));
     ASSERT_TRUE(screen.tap(kMenuX, kSaveY));
-    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "memory_personal_save.png"));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "memory_personal_save.png", CMachineScreen::kHeight, kGauge));
     ASSERT_TRUE(screen.tap(17 + 5 + 38, 45 + 5 + 32));
     ASSERT_TRUE(waitForFiles(before.size() + 1)) << personalFiles().size();
 
@@ -99,11 +103,11 @@ TEST_F(MemoryScreensProgram, thePatternSavedThroughTaps_isAFileOfThePersonalFold
         ASSERT_TRUE(screen.tap(kMenuX, kDeleteY));
         deleting = shows(screen, "memory_personal_delete.png", 2000);
     }
-    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "memory_personal_delete.png"));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "memory_personal_delete.png", CMachineScreen::kHeight, kGauge));
     ASSERT_TRUE(screen.tap(18 + 42, 43 + 7 + 32));
     ASSERT_TRUE(waitForFiles(before.size())) << personalFiles().size();
     EXPECT_EQ(personalFiles(), before);
-    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "memory_personal_deleted.png"));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "memory_personal_deleted.png", CMachineScreen::kHeight, kGauge));
 }
 
 }  // namespace
