@@ -220,6 +220,8 @@ void CUIWinEmbroidery::close()
     m_panning = nullptr;
     m_designStack = nullptr;
     m_stopLayerMode = nullptr;
+    m_iDialogDeck = nullptr;
+    m_knobActions = nullptr;
 }
 
 void CUIWinEmbroidery::createWindow(PegThing* parent)

@@ -107,6 +107,10 @@ public:
     UIF::CUIFValueModel* zoomLevelModel() const { return m_zoomLevel; }
     UIF::CUIFValueModel* designStackModel() const { return m_designStack; }
     UIF::CUIFValueModel* stopLayerModeModel() const { return m_stopLayerMode; }
+    // The i-dialog's deck (tool grid, then the six tool pages) and the knob
+    // function model its pages set (null when not built).
+    UIF::CUIFCardDeck* iDialogDeck() const { return m_iDialogDeck; }
+    UIF::CUIFValueModel* knobActionsModel() const { return m_knobActions; }
     // The combined design's stitching time (a plain model without one).
     UIF::CUIFPresentationModel* stitchingTimeModel();
 
@@ -146,6 +150,9 @@ private:
     UIF::CUIFPanel* buildEditMenuColumn();
     UIF::CUIFPanel* buildStackScrollButtons(std::int16_t x, std::int16_t buttonWidth);
     UIF::CUIFPanel* buildDesignStack(std::int16_t x, std::int16_t y);
+    // The i-dialog panel of the i-dialog card (`EbyTreeIDialog.cpp`); after
+    // the edit deck.
+    UIF::CUIFPanel* buildIDialogPanel(CTreeBuilder& builder);
     // The models of the edit view the two canvas decks share (the zoom-state
     // fader model also serves the side panels of other view cards).
     void makeEditModels();
@@ -163,6 +170,8 @@ private:
     UIF::CUIFValueModel* m_panning{nullptr};
     UIF::CUIFValueModel* m_designStack{nullptr};
     UIF::CUIFValueModel* m_stopLayerMode{nullptr};
+    UIF::CUIFCardDeck* m_iDialogDeck{nullptr};
+    UIF::CUIFValueModel* m_knobActions{nullptr};
 };
 
 }  // namespace UIM43
