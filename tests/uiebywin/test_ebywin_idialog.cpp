@@ -168,5 +168,77 @@ TEST_F(EbyWinIDialog, panelDeckToolsAndPages_matchTheirTranscribedRows)
     });
 }
 
+TEST_F(EbyWinIDialog, openingSlidesThePanelIn_closingSlidesItOutBeforeTheEditCard_reopeningShowsTheToolGrid)
+{
+    CStateRecorder notes;
+    notes.setLabeller([](const OMReactive& /*reactive*/) { return std::string(); });
+    build();
+    CUIWinEmbroidery* const win = window();
+    UIF::CUIFWidget* panel = nullptr;
+    runOn(m_ui, [&] { panel = iDialogPanel(); });
+    // Each kit tick: where the panel is and which edit card shows.
+    const auto step = [&](const char* what) {
+        runOn(m_ui, [&] {
+            auto* selector = dynamic_cast<UIF::CUIFFader::CModel*>(win->editDeck()->selector());
+            const UIF::CUIFFader* exit = selector->exitFader();
+            notes.note(std::string(what) + " card " + std::to_string(shownIndex(win->editDeck())) + " panel x " +
+                       std::to_string(panel->getRect().left) + " exit " +
+                       (exit == nullptr           ? "none"
+                        : exit->target() == panel ? "panel"
+                                                  : "other"));
+        });
+    };
+    const auto ticks = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            tick();
+            step("tick");
+        }
+    };
+    setView(6.0f);
+    step("view");
+    // The i-dialog key: the card shows, the panel slides in from 96 to the
+    // right and becomes the edit deck's exit fader.
+    tap(307, 37);
+    step("open");
+    ticks(7);
+    // The tool grid's content slides for 500 ms.
+    tick(3);
+    const Lines opened{"view card 0 panel x 331 exit none",  "open card 1 panel x 427 exit panel",
+                       "tick card 1 panel x 379 exit panel", "tick card 1 panel x 355 exit panel",
+                       "tick card 1 panel x 343 exit panel", "tick card 1 panel x 337 exit panel",
+                       "tick card 1 panel x 334 exit panel", "tick card 1 panel x 332 exit panel",
+                       "tick card 1 panel x 331 exit panel"};
+    EXPECT_EQ(notes.take(), opened);
+
+    // The close key (on release): the panel slides out, then the edit card.
+    press(455, 22);
+    step("press");
+    release(455, 22);
+    step("release");
+    ticks(11);
+    EXPECT_EQ(notes.take(), (Lines{"press card 1 panel x 331 exit panel", "release card 1 panel x 331 exit panel",
+                                   "tick card 1 panel x 379 exit panel", "tick card 1 panel x 403 exit panel",
+                                   "tick card 1 panel x 415 exit panel", "tick card 1 panel x 421 exit panel",
+                                   "tick card 1 panel x 424 exit panel", "tick card 1 panel x 425 exit panel",
+                                   "tick card 1 panel x 426 exit panel", "tick card 1 panel x 426 exit panel",
+                                   "tick card 1 panel x 426 exit panel", "tick card 1 panel x 426 exit panel",
+                                   "tick card 0 panel x 427 exit panel"}));
+
+    // Left on the move page (which needs a design), the i-dialog opens again
+    // on the tool grid.
+    addSquare(0.0f, 0.0f, 100.0f);
+    tap(307, 37);
+    tick(11);
+    tap(kContentX + 12 + 28, kContentY + 7 + 24);
+    tick(11);
+    runOn(m_ui, [&] { notes.note("i-dialog card " + std::to_string(shownIndex(iDialogDeck()))); });
+    tap(455, 22);
+    tick(11);
+    tap(307, 37);
+    step("again");
+    runOn(m_ui, [&] { notes.note("i-dialog card " + std::to_string(shownIndex(iDialogDeck()))); });
+    EXPECT_EQ(notes.take(), (Lines{"i-dialog card 1", "again card 1 panel x 427 exit panel", "i-dialog card 0"}));
+}
+
 }  // namespace
 }  // namespace ebywintest::idialogtest
