@@ -491,5 +491,28 @@ TEST_F(EbyWinIDialog, tools_followTheCombinedDesign_mirrorTogglesBetween0And1)
     runOn(m_ui, [&] { EXPECT_FALSE(tool(14)->isSelected()); });
 }
 
+TEST_F(EbyWinIDialog, screen_theToolGridInTwoColumnsOnceSlidIn_andTheMovePageWithTheRoundedPosition)
+{
+    build();
+    const UICEby::CUICEbyCombinedDesign::SPosition centre = useShippedHoop();
+    addSquare(static_cast<float>(centre.x - 50), static_cast<float>(centre.y - 50), 100.0f);
+    addSquare(static_cast<float>(centre.x + 100), static_cast<float>(centre.y - 50), 100.0f);
+    openIDialog();
+    // Two columns, 12 from the content's left edge and 7 from its top.
+    runOn(m_ui, [&] {
+        EXPECT_EQ(tool(1)->getRect().left, kContentX + 12);
+        EXPECT_EQ(tool(1)->getRect().top, kContentY + 7);
+        EXPECT_EQ(tool(2)->getRect().left, kContentX + 12 + 56 + 1);
+        EXPECT_EQ(tool(3)->getRect().left, kContentX + 12);
+        EXPECT_EQ(tool(3)->getRect().top, kContentY + 7 + 48);
+    });
+    EXPECT_TRUE(expectScreen("idialog_tool_grid.png"));
+
+    onArea([&](UIM43::CUISubAppEmbroidery&) { combined()->transformDesign(0, 12.4f, 0.0f, true); });
+    openPage(1);
+    runOn(m_ui, [&] { EXPECT_STREQ(childrenOf(pageChild(1, 0)).at(0)->model()->textProvider()->text(), "X: 12"); });
+    EXPECT_TRUE(expectScreen("idialog_move_page.png"));
+}
+
 }  // namespace
 }  // namespace ebywintest::idialogtest
