@@ -345,6 +345,10 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildViewCard(CTreeBuilder& builder, std::int3
         return buildSecuredBeginView();
     case kViewDesignFinished:
         return buildDesignFinishedView(builder);
+    case kViewOutlineCheck:
+        return buildOutlineCheckView(builder);
+    case kViewMove:
+        return buildMoveView(builder);
     default:
         return emptyCard(styleNormalFrameFlat);
     }
