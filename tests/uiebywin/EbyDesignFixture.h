@@ -80,6 +80,14 @@ protected:
             EXPECT_TRUE(m_hoop->selectHoop(0));
             EXPECT_TRUE(combined()->getHoopCentre(centre));
         });
+        // Expected: the persistence stand-in's first installation finds no
+        // system manager, and this hoop model is a second one beside the
+        // area's (it becomes the instance until it goes).
+        for (const auto& [source, line] : assertions()) {
+            EXPECT_TRUE((source == "CSystemMGR" && line == 87) || (source == "CUICEbyModelHoop" && line == 1))
+                << source << " " << line;
+        }
+        clearAssertions();
         return centre;
     }
     // A square of `size` at (x, y) appended to the combined design and selected.
