@@ -220,6 +220,8 @@ void CUIWinEmbroidery::close()
     m_panning = nullptr;
     m_designStack = nullptr;
     m_stopLayerMode = nullptr;
+    m_iDialogDeck = nullptr;
+    m_knobActions = nullptr;
 }
 
 void CUIWinEmbroidery::createWindow(PegThing* parent)
@@ -343,6 +345,10 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildViewCard(CTreeBuilder& builder, std::int3
         return buildSecuredBeginView();
     case kViewDesignFinished:
         return buildDesignFinishedView(builder);
+    case kViewOutlineCheck:
+        return buildOutlineCheckView(builder);
+    case kViewMove:
+        return buildMoveView(builder);
     default:
         if (UIF::CUIFPanel* const view = buildMessageView(builder, kViewNumbers[static_cast<std::size_t>(card)])) {
             return view;

@@ -16,6 +16,7 @@ class CUIFDefaultValueModel;
 class CUIFList;
 class CUIFPanel;
 class CUIFPresentationModel;
+class CUIFValueButton;
 class CUIFValueModel;
 class CUIFWidget;
 }  // namespace UIF
@@ -54,6 +55,10 @@ public:
     static constexpr std::int32_t kViewReadyToStart = 11;
     static constexpr std::int32_t kViewSecuredBegin = 14;
     static constexpr std::int32_t kViewDesignFinished = 15;
+    // The views that position the selected design: the outline check and the
+    // move view.
+    static constexpr std::int32_t kViewOutlineCheck = 12;
+    static constexpr std::int32_t kViewMove = 34;
     // The setting cards 1 to 6 of the mode deck.
     static constexpr std::int32_t kSettingCards = 6;
     // The drawer's view options of the design views on the stitch-out screens.
@@ -107,6 +112,10 @@ public:
     UIF::CUIFValueModel* zoomLevelModel() const { return m_zoomLevel; }
     UIF::CUIFValueModel* designStackModel() const { return m_designStack; }
     UIF::CUIFValueModel* stopLayerModeModel() const { return m_stopLayerMode; }
+    // The i-dialog's deck (tool grid, then the six tool pages) and the knob
+    // function model its pages set (null when not built).
+    UIF::CUIFCardDeck* iDialogDeck() const { return m_iDialogDeck; }
+    UIF::CUIFValueModel* knobActionsModel() const { return m_knobActions; }
     // The combined design's stitching time (a plain model without one).
     UIF::CUIFPresentationModel* stitchingTimeModel();
 
@@ -146,6 +155,23 @@ private:
     UIF::CUIFPanel* buildEditMenuColumn();
     UIF::CUIFPanel* buildStackScrollButtons(std::int16_t x, std::int16_t buttonWidth);
     UIF::CUIFPanel* buildDesignStack(std::int16_t x, std::int16_t y);
+    // The i-dialog panel of the i-dialog card (`EbyTreeIDialog.cpp`); after
+    // the edit deck.
+    UIF::CUIFPanel* buildIDialogPanel(CTreeBuilder& builder);
+    // The views that position the selected design (`EbyTreePositioning.cpp`):
+    // the outline check (view 12) and the move view (view 34), and the parts
+    // they share.
+    UIF::CUIFPanel* buildOutlineCheckView(CTreeBuilder& builder);
+    UIF::CUIFPanel* buildMoveView(CTreeBuilder& builder);
+    UIF::CUIFPanel* buildPositioningSidePanel(CTreeBuilder& builder);
+    void buildToolPanelHeader(CTreeBuilder& builder, UIF::CUIFPanel* toolPanel, void (*crumbLook)(UIF::CUIFWidget*));
+    void buildDesignChooser(CTreeBuilder& builder, UIF::CUIFPanel* card, std::int16_t buttonWidth);
+    UIF::CUIFValueButton* buildPositionDial(std::int16_t x, std::int16_t y, std::int32_t kind,
+                                            void (*look)(UIF::CUIFWidget*), void (*textLook)(UIF::CUIFWidget*),
+                                            const char* format);
+    // While `widget` is shown, `knob` steps transformation `kind` of the
+    // selected design (100 units a rotation).
+    void pushKnobWhileShown(UIF::CUIFWidget* widget, std::int32_t knob, std::int32_t kind);
     // The models of the edit view the two canvas decks share (the zoom-state
     // fader model also serves the side panels of other view cards).
     void makeEditModels();
@@ -182,6 +208,8 @@ private:
     UIF::CUIFValueModel* m_panning{nullptr};
     UIF::CUIFValueModel* m_designStack{nullptr};
     UIF::CUIFValueModel* m_stopLayerMode{nullptr};
+    UIF::CUIFCardDeck* m_iDialogDeck{nullptr};
+    UIF::CUIFValueModel* m_knobActions{nullptr};
 };
 
 }  // namespace UIM43

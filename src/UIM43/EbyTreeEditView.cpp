@@ -127,6 +127,9 @@ void CUIWinEmbroidery::makeEditModels()
     m_stopLayerMode = design != nullptr && design->getModelStopLayerMode() != nullptr
                           ? static_cast<UIF::CUIFValueModel*>(design->getModelStopLayerMode())
                           : EbyStandIn::plainModel();
+    // STAND-IN: the application's knob function model does not take values
+    // yet; the window keeps one of its own.
+    m_knobActions = new EbyStandIn::CModelIncrementKnobActions(design);
 }
 
 UIF::CUIFPanel* CUIWinEmbroidery::buildEditView(CTreeBuilder& builder)
@@ -154,8 +157,7 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildEditView(CTreeBuilder& builder)
 
     auto* iDialog = panel(0, 0, kWidth, kHeight, ebyStyle123, true);
     CTreeBuilder::attach(iDialog, buildCanvasDeck(builder, true));
-    // The i-dialog's tool panel is built with its own pages; its place.
-    CTreeBuilder::attach(iDialog, panel(331, 0, 149, kHeight, styleNormalFrameFlat, true));
+    CTreeBuilder::attach(iDialog, buildIDialogPanel(builder));
     CTreeBuilder::attach(iDialog, buildStackScrollButtons(268, 49));
     auto* close = CTreeBuilder::shape(new UIF::CUIFActionButton(206, 14, 47, 47, changed), ebyStyle192, false, "w4860");
     builder.selectCard(close, CTreeBuilder::EWhen::kClick, m_editDeck, 0);

@@ -53,14 +53,26 @@ private:
     std::string m_name;
 };
 
-Lines transcribed(const char* file)
+// The lines of `file` without its comments; a line "@<name> <indent>" stands
+// for the lines of the file of that name beside it, each indented so.
+Lines transcribed(const std::string& file, const std::string& indent = std::string())
 {
     std::ifstream in(file);
     Lines lines;
     for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line[0] != '#') {
-            lines.push_back(line);
+        if (line.empty() || line[0] == '#') {
+            continue;
         }
+        if (line[0] == '@') {
+            const std::size_t blank = line.find(' ');
+            const std::string name = line.substr(1, blank - 1);
+            const std::size_t depth = blank == std::string::npos ? 0 : std::stoul(line.substr(blank + 1));
+            const Lines included =
+                transcribed(file.substr(0, file.rfind('/') + 1) + name, indent + std::string(depth, ' '));
+            lines.insert(lines.end(), included.begin(), included.end());
+            continue;
+        }
+        lines.push_back(indent + line);
     }
     return lines;
 }
@@ -345,7 +357,9 @@ TEST_F(EbyWinEdit, editView_liesAtItsPlaces_andTheIDialogButtonShowsTheIDialogCa
         EXPECT_EQ(shownIndex(win->editDeck()), 1);
         EXPECT_EQ(placeOf(childrenOf(win->editDeck()->card(1)->widget()).at(4)), (SPlace{256, 51, 74, 170}));
     });
+    // The i-dialog slides out first.
     tap(229, 37);
+    tick(11);
     runOn(m_ui, [&] { EXPECT_EQ(shownIndex(win->editDeck()), 0); });
 }
 
