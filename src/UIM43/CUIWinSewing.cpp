@@ -1,5 +1,6 @@
 #include "UIM43/CUIWinSewing.h"
 
+#include "UIM43/CSewAdvisorScreen.h"
 #include "UIM43/CSewCuttingLengthScreen.h"
 #include "UIM43/CSewFootScreen.h"
 #include "UIM43/CSewHelpScreens.h"
@@ -48,7 +49,7 @@ using UIF::CUIFColor;
 constexpr std::int16_t kWidth = 480;
 constexpr std::int16_t kHeight = 272;
 // The advisor deck's first card shows in this sub-mode.
-constexpr std::int32_t kAdvisorSubMode = 205;
+constexpr std::int32_t kAdvisorSubMode = CSewAdvisorScreen::kSubMode;
 constexpr const char* kTutorialPage = "sewing.htm";
 constexpr std::int32_t kMainCards = 15;
 constexpr std::int32_t kRightCards = 6;
@@ -469,8 +470,7 @@ UIF::CUIFCardDeck* CUIWinSewing::buildAdvisorDeck(CTreeBuilder& builder)
     m_advisorDeck = CTreeBuilder::shape(new UIF::CUIFCardDeck(0, 0, kWidth, kHeight, getSubModeModel()),
                                         applyCentredTextStyle, true);
     CTreeBuilder::rangeDeck(m_advisorDeck, 2, UIF::CUIFCardDeck::kModeUserValueOrLast);
-    auto* advisor = CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, kWidth, kHeight), styleNormalFrameThin, false);
-    CTreeBuilder::attachCard(m_advisorDeck, advisor, kAdvisorSubMode);
+    CTreeBuilder::attachCard(m_advisorDeck, CSewAdvisorScreen(*this, builder).build(), kAdvisorSubMode);
     auto* screens = CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, kWidth, kHeight), styleNormalFrameThin, true);
     CTreeBuilder::attach(screens, buildTutorialDeck(builder));
     CTreeBuilder::attach(m_advisorDeck, screens);

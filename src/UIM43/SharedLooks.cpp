@@ -13,9 +13,14 @@ constexpr SLookClause kStyleTextFont5ThreeStates[] = {
     {.state = 4, .frame = 1, .secondary = modelText(at("C0/M0 cut"), rgb(255, 255, 255), 5)},
 };
 
+constexpr SLookClause kStyleWhiteTextFont5Plain[] = {
+    {.state = 0, .frame = 1, .secondary = modelText(at("C0/M0"), rgb(255, 255, 255), 5)},
+};
+
 constexpr SLook kLooks[] = {
     {"applyCentredTextStyle", kApplyCentredTextStyle},
     {"styleTextFont5ThreeStates", kStyleTextFont5ThreeStates},
+    {"styleWhiteTextFont5Plain", kStyleWhiteTextFont5Plain},
 };
 
 }  // namespace
@@ -33,6 +38,11 @@ void applyCentredTextStyle(UIF::CUIFWidget* widget)
 void styleTextFont5ThreeStates(UIF::CUIFWidget* widget)
 {
     applyLook(widget, kLooks[1]);
+}
+
+void styleWhiteTextFont5Plain(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, kLooks[2]);
 }
 
 }  // namespace UIM43

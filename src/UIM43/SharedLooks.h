@@ -9,5 +9,7 @@ namespace UIM43 {
 
 void applyCentredTextStyle(UIF::CUIFWidget* widget);
 void styleTextFont5ThreeStates(UIF::CUIFWidget* widget);
+// No frame; the model's text white in font 5.
+void styleWhiteTextFont5Plain(UIF::CUIFWidget* widget);
 
 }  // namespace UIM43

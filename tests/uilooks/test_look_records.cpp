@@ -196,7 +196,7 @@ TEST_F(LooksRecords, everyWindowHoldsItsLooksInNameOrder_andEveryLookIsFoundByIt
     }
     EXPECT_EQ(names, embroidery);
     EXPECT_EQ(sewingLooks().size(), 459u);
-    EXPECT_EQ(sharedLooks().size(), 2u);
+    EXPECT_EQ(sharedLooks().size(), 3u);
     std::set<std::string> seen;
     for (const auto table : {sewingLooks(), embroideryLooks(), sharedLooks()}) {
         for (const SLook& look : table) {
