@@ -83,7 +83,7 @@ UIF::CUIFPanel* fullPanel(CTreeBuilder::Look look, bool container)
 }  // namespace
 
 CSewAdvisorScreen::CSewAdvisorScreen(CUIWinSewing& window, CTreeBuilder& builder)
-    : m_window(window), m_builder(builder), m_advisor(window.getStitchAdvisor())
+    : m_window(window), m_builder(builder), m_advisor(window.stitchAdvisor())
 {
 }
 
@@ -109,10 +109,7 @@ UIF::CUIFActionButton* CSewAdvisorScreen::closeButton()
 
 UIF::CUIFPanel* CSewAdvisorScreen::build()
 {
-    auto* screen = fullPanel(styleNormalFrameThin, m_advisor != nullptr);
-    if (m_advisor == nullptr) {
-        return screen;
-    }
+    auto* screen = fullPanel(styleNormalFrameThin, true);
     // Every showing: the hourglass for one tick, then the advisor.
     m_startDeck = CTreeBuilder::shape(new UIF::CUIFCardDeck(0, 0, kWidth, kHeight), styleNormalFrameFlat, true);
     CTreeBuilder::rangeDeck(m_startDeck, 2, UIF::CUIFCardDeck::kModeIndex, 1);

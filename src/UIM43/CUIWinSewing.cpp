@@ -17,6 +17,7 @@
 
 #include "UICSew/CUICSewControl.h"
 #include "UICSew/CUICSewSmallModels.h"
+#include "UICSew/CUICSewStitchAdvisor.h"
 #include "UICSew/CUICSewStitchSnapshotCombination.h"
 #include "UICSew/CUICSewStitchView.h"
 #include "UICI/CUIParameters.h"
@@ -119,6 +120,9 @@ CUIWinSewing::~CUIWinSewing()
     }
     if (m_tutorialStandIn != nullptr) {
         m_tutorialStandIn->release();
+    }
+    if (m_advisorStandIn != nullptr) {
+        m_advisorStandIn->release();
     }
     releaseSelectionStandIns();
     releaseMemoryStandIns();
@@ -446,6 +450,18 @@ UIF::CUIFValueModel* CUIWinSewing::getTutorialIsActiveModel()
         m_tutorialStandIn->retain();
     }
     return m_tutorialStandIn;
+}
+
+UICSew::CUICSewStitchAdvisor* CUIWinSewing::stitchAdvisor()
+{
+    if (UICSew::CUICSewStitchAdvisor* const advisor = getStitchAdvisor()) {
+        return advisor;
+    }
+    if (m_advisorStandIn == nullptr) {
+        m_advisorStandIn = new UICSew::CUICSewStitchAdvisor(&m_noPatternSelection);
+        m_advisorStandIn->retain();
+    }
+    return m_advisorStandIn;
 }
 
 UIF::CUIFCardDeck* CUIWinSewing::buildWindowDeck(CTreeBuilder& builder)

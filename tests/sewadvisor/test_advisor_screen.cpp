@@ -149,17 +149,17 @@ TEST_F(AdvisorScreen, confirm_appliesTheChosenTechniqueThenLeavesForSewing_witho
     runOn(m_thread, [&] { confirm->click(0); });
     EXPECT_EQ(requests(), Lines{"mode 0,0"});
 
-    // With a technique: its settings first, then the sewing mode.
+    // With a technique, in combination mode: the apply leaves that mode
+    // first (its pattern and settings follow once the machine has), then
+    // the sewing mode.
+    publish(zrgwintest::boolParameter(81, true));
+    machine();
     tap(techniqueItem(0));
     runOn(m_thread, [&] { visible = confirm->model()->isVisible(); });
     EXPECT_TRUE(visible);
     tap(kConfirm);
-    const Lines asked = requests();
-    ASSERT_GT(asked.size(), 1U);
-    EXPECT_EQ(asked.back(), "mode 0,0");
-    for (std::size_t i = 0; i + 1 < asked.size(); ++i) {
-        EXPECT_EQ(asked[i].rfind("ask ", 0), 0U) << asked[i];
-    }
+    EXPECT_EQ(machine(), (Lines{"81=0", "mode 0,0"}));
+    EXPECT_EQ(requests(), Lines{"mode 0,0"});
 }
 
 TEST_F(AdvisorScreen, cancelAndClose_leaveForThePreviousRunMode_fromEveryPage_applyingNothing)
