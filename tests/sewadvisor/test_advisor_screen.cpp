@@ -243,5 +243,33 @@ TEST_F(AdvisorScreen, theRecommendationCard_opensOnItsRecommendationPage_theAdvi
     EXPECT_EQ(shownOn(detailDeck()), 0);
 }
 
+TEST_F(AdvisorScreen, theNeedlesHelpPage_bothEncodersScrollItAlike_throughItsWholeRangeWithinTheirTravel)
+{
+    enterAdvisor();
+    tap(fabricItem(0));
+    tap(techniqueItem(0));
+    tap(moreButton(1));
+    ASSERT_EQ(shownOn(detailDeck()), 1);
+    UIF::CUIFValueModel* scroll = nullptr;
+    float range = 0.0f;
+    runOn(m_thread, [&] {
+        scroll = helpView(1)->scrollModel();
+        range = scroll->maximum();
+    });
+    // The shipped needle page is longer than its view.
+    ASSERT_GT(range, 0.0f);
+    turn(1, 1);
+    const float first = valueOf(scroll);
+    runOn(m_thread, [&] { scroll->setValue(0.0f); });
+    turn(2, 1);
+    const float second = valueOf(scroll);
+    EXPECT_GT(first, 0.0f);
+    EXPECT_EQ(second, first);
+    turn(1, 1000);
+    EXPECT_EQ(valueOf(scroll), range);
+    turn(2, -1000);
+    EXPECT_EQ(valueOf(scroll), 0.0f);
+}
+
 }  // namespace
 }  // namespace sewadvisortest
