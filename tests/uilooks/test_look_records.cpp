@@ -257,7 +257,8 @@ TEST_F(LooksRecords, styleFunctions_applyTheirOwnRecord)
                            {styleNormalFrame7, "styleNormalFrame7"},
                            {ebyStyle439, "ebyStyle439"},
                            {applyCentredTextStyle, "applyCentredTextStyle"},
-                           {styleTextFont5ThreeStates, "styleTextFont5ThreeStates"}};
+                           {styleTextFont5ThreeStates, "styleTextFont5ThreeStates"},
+                           {styleWhiteTextFont5Plain, "styleWhiteTextFont5Plain"}};
     for (const SCase& c : cases) {
         UIF::CUIFPanel panel(0, 0, 40, 40);
         c.function(&panel);
@@ -299,7 +300,7 @@ TEST_F(LooksRecords, everyLookOfEveryWindow_matchesItsTranscribedLines)
 {
     const auto looks = transcribedLooks();
     // Sewing, embroidery, shared looks, and the embroidery looks' second names.
-    ASSERT_EQ(looks.size(), 459u + 439u + 2u + 437u);
+    ASSERT_EQ(looks.size(), 459u + 439u + 3u + 437u);
     // Each look once: with the count, every record of the tables is compared.
     std::set<std::string> names;
     for (const auto& look : looks) {
