@@ -195,8 +195,9 @@ void CUICSewApp::terminateThings()
 
 CUICSewStitchAdvisor* CUICSewApp::stitchAdvisor()
 {
-    if (m_advisor == nullptr) {
-        m_advisor = new CUICSewStitchAdvisor;
+    // Made with the controller, which selects the techniques' patterns.
+    if (m_advisor == nullptr && m_controller != nullptr) {
+        m_advisor = new CUICSewStitchAdvisor(m_controller.get());
         m_advisor->retain();
         m_advisor->setControllerValueModel(controllerValueModel());
     }

@@ -139,8 +139,9 @@ public:
     void selectPatternFamily(std::int32_t family) { m_patternFamily = family; }
     // 0 until a family is selected.
     std::int32_t patternFamily() const { return m_patternFamily; }
-    // The sewing advisor's model, made on first use; the controller's value
-    // model goes on the advisor window's OK button.
+    // The sewing advisor's model, made on first use once the controller
+    // exists (null before); the controller's value model goes on the advisor
+    // window's OK button.
     CUICSewStitchAdvisor* stitchAdvisor();
 
 private:

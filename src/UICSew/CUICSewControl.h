@@ -47,6 +47,16 @@ public:
     virtual void onPatternSelected(const PCC::CCatalogNodeRef& /*entry*/) {}
 };
 
+// What the sewing advisor asks of the controller when it applies a
+// technique: the pattern of a number, and word once it is loaded.
+class ISewPatternSelector {
+public:
+    virtual ~ISewPatternSelector() = default;
+    // Adds `callback` when `add` and it is not listed, else removes it.
+    virtual void registerSewControlCB(ISewControlCB* callback, bool add) = 0;
+    virtual void selectPatternByNumber(std::int32_t number) = 0;
+};
+
 // Window thread only: its receivers are bound to the thread that builds it,
 // so the handlers run between the steps of its chart. Made by the sewing
 // sub-application with no thread; its container holds the six catalogs, the
@@ -66,7 +76,8 @@ class CUICSewControl
       public SWCI::CMsgSWCLoadCombinationAndReplacePattern::CMsgSWCLoadCombinationAndReplacePatternSender,
       public SWCI::CMsgSWCRewindToStart::CMsgSWCRewindToStartSender,
       public SWCI::CMsgSWCSaveCombination::CMsgSWCSaveCombinationSender,
-      public UICI::CMsgUICMessageBoxShow::CMsgUICMessageBoxShowSender {
+      public UICI::CMsgUICMessageBoxShow::CMsgUICMessageBoxShowSender,
+      public ISewPatternSelector {
 public:
     // The assertion id of a refused event.
     static constexpr std::int32_t kAssertRefused = 1;
@@ -162,8 +173,7 @@ public:
     CActionSelectStitchCategory* createActionSelectStitchCategory(std::int32_t category);
     CActionSelectUtilityPattern* createActionSelectUtilityPattern(std::int32_t index);
 
-    // Adds `callback` when `add` and it is not listed, else removes it.
-    void registerSewControlCB(ISewControlCB* callback, bool add);
+    void registerSewControlCB(ISewControlCB* callback, bool add) override;
     void setUserStitchEdited() { m_userStitchEdited = true; }
     void setCombinationModified(bool modified);
     bool isCombinationMode() const;
@@ -172,7 +182,7 @@ public:
     // attached to the main catalog.
     std::int32_t openCategory(std::int32_t category, const PARI::CParameterRef& start, bool select);
     void setPatternSelectionType(std::int32_t type);
-    void selectPatternByNumber(std::int32_t number);
+    void selectPatternByNumber(std::int32_t number) override;
     bool findPatternCategory(const PARI::CParameterRef& parameter, bool select);
     // The filter of the upper feed from `VXK_UPPER_FEED_IS_ACTIVATED` (null: none).
     void applyUpperFeedFilter(const PARI::CParameterRef& upperFeed);

@@ -1,9 +1,24 @@
 #include "UICSew/CUICSewStitchAdvisor.h"
 
+#include "UICSew/SewParamIds.h"
+
+#include "FSAI/IAbstractFactory.h"
 #include "OSSI/Assert.h"
+#include "PARI/CCurrentValueTable.h"
 #include "PARI/CVariant.h"
+#include "PLAI/IPersistenceMGR.h"
+#include "SERI/CComplexAttribute.h"
+#include "SERI/CComplexCollection.h"
+#include "SERI/CSimpleAttribute.h"
+#include "SERI/CTextFileInput.h"
+#include "SERI/ISerContext.h"
+#include "TCSI/ModuleChannels.h"
+#include "TCSI/Trace.h"
 #include "UIF/CUIFLoadableBitmapProvider.h"
+#include "UIF/IUIFBitmapStreamFactory.h"
 #include "UIF/IUIFTextProvider.h"
+
+#include "oxf/OMThread.h"
 
 #include <cmath>
 #include <utility>
@@ -12,60 +27,7 @@ namespace UICSew {
 
 namespace {
 
-constexpr const char* kSource = "CUICSewStitchAdvisor";
-
-constexpr std::int32_t kCombinationNumberId = 43;
-constexpr std::int32_t kFeedDogUpId = 55;
-constexpr std::int32_t kReinforcementYarnId = 528;
-constexpr std::int32_t kFleeceId = 529;
-constexpr std::int32_t kThreadId = 530;
-constexpr std::int32_t kPresserFootId = 531;
-constexpr std::int32_t kNeedleId = 538;
-constexpr std::int32_t kNeedleHelpId = 539;
-constexpr std::int32_t kThreadHelpId = 540;
-constexpr std::int32_t kPresserFootHelpId = 541;
-constexpr std::int32_t kPressureHelpId = 543;
-constexpr std::int32_t kReinforcementYarnHelpId = 544;
-constexpr std::int32_t kFleeceHelpId = 545;
-
-template <typename T> PARI::CParameterRef setting(std::int32_t id, T value)
-{
-    return PARI::CParameterRef(new PARI::CParameter(static_cast<std::uint16_t>(id), new PARI::CVariant(value)));
-}
-
-// What a technique recommends; the help pages are shared by all of them.
-struct SRecommendation {
-    std::int32_t stitch;
-    const char* needle;
-    const char* thread;
-    const char* foot;
-    bool feedDogUp;
-    bool reinforcementYarn;
-    bool fleece;
-};
-
-std::vector<PARI::CParameterRef> settings(const SRecommendation& r)
-{
-    return {setting(kCombinationNumberId, r.stitch),
-            setting(kNeedleId, std::string(r.needle)),
-            setting(kThreadId, std::string(r.thread)),
-            setting(kPresserFootId, std::string(r.foot)),
-            setting(kFeedDogUpId, r.feedDogUp),
-            setting(kReinforcementYarnId, r.reinforcementYarn),
-            setting(kFleeceId, r.fleece),
-            setting(kNeedleHelpId, std::string("advisor_needle.htm")),
-            setting(kThreadHelpId, std::string("advisor_thread.htm")),
-            setting(kPresserFootHelpId, std::string("advisor_presser_foot.htm")),
-            setting(kPressureHelpId, std::string("advisor_presser_foot_pressure.htm")),
-            setting(kReinforcementYarnHelpId, std::string("advisor_reinforcement_yarn.htm")),
-            setting(kFleeceHelpId, std::string("advisor_stabiliser.htm"))};
-}
-
-CUICSewStitchAdvisor::STechnique technique(const char* label, const char* image, const SRecommendation& r)
-{
-    return CUICSewStitchAdvisor::STechnique{new CUICSewStitchAdvisor::CEntry(label, image, ""), settings(r)};
-}
-
+// The entry `index` of a list of `count`, -1 outside it.
 std::int32_t indexIn(float index, std::size_t count)
 {
     if (std::isnan(index) || index < 0.0f || index >= static_cast<float>(count)) {
@@ -74,100 +36,357 @@ std::int32_t indexIn(float index, std::size_t count)
     return static_cast<std::int32_t>(index);
 }
 
+UIF::IUIFTextProvider* makeText(UIF::IUIFTextProvider*& held, const std::string& text)
+{
+    if (held == nullptr) {
+        held = new UIF::CUIFSimpleTextProvider(text.c_str(), true);
+        held->retain();
+    }
+    return held;
+}
+
+template <typename T> void releaseHeld(T*& held)
+{
+    if (held != nullptr) {
+        held->release();
+        held = nullptr;
+    }
+}
+
 }  // namespace
 
-CUICSewStitchAdvisor::CEntry::CEntry(std::string label, std::string image, std::string help)
-    : m_label(std::move(label)), m_image(std::move(image)), m_help(std::move(help))
-{
-}
+// ---------------------------------------------------------------- technique
 
-CUICSewStitchAdvisor::CEntry::~CEntry()
+CUICSewStitchAdvisor::CTechnic::CTechnic(CUICSewStitchAdvisor* advisor)
 {
-    if (m_text != nullptr) {
-        m_text->release();
+    if (VXK_CHECK(advisor != nullptr, kSource, kAssertNoOwner)) {
+        m_advisor = advisor;
     }
 }
 
-UIF::IUIFBitmapProvider* CUICSewStitchAdvisor::CEntry::bitmapProvider()
+CUICSewStitchAdvisor::CTechnic::~CTechnic()
 {
-    return UIF::getBitmapProvider(m_image);
+    detach();
+    releaseHeld(m_bitmap);
+    releaseHeld(m_text);
 }
 
-UIF::IUIFTextProvider* CUICSewStitchAdvisor::CEntry::textProvider()
+void CUICSewStitchAdvisor::CTechnic::describe(SERI::ISerContext& context)
 {
-    if (m_text == nullptr) {
-        m_text = new UIF::CUIFSimpleTextProvider(m_label.c_str(), true);
-        m_text->retain();
+    context.streamSimpleAttribute(SERI::CSimpleAttribute<std::string>("Label", m_label));
+    context.streamSimpleAttribute(SERI::CSimpleAttribute<std::string>("Image", m_image));
+    context.streamSimpleAttribute(SERI::CSimpleAttribute<std::string>("Help", m_help));
+    context.streamComplexAttribute(SERI::CComplexAttribute("Parameters", m_parameters));
+}
+
+UIF::IUIFBitmapProvider* CUICSewStitchAdvisor::CTechnic::bitmapProvider()
+{
+    if (!m_bitmapAsked && !m_image.empty()) {
+        UIF::IUIFBitmapStreamFactory* const pictures = UIF::bitmapStreamFactory();
+        if (pictures != nullptr) {
+            m_bitmapAsked = true;
+            if (pictures->exists(m_image.c_str())) {
+                m_bitmap = UIF::getBitmapProvider(m_image);
+                m_bitmap->retain();
+            }
+        }
     }
-    return m_text;
+    return m_bitmap;
+}
+
+UIF::IUIFTextProvider* CUICSewStitchAdvisor::CTechnic::textProvider()
+{
+    return makeText(m_text, bitmapProvider() != nullptr ? std::string() : m_label);
+}
+
+const char* CUICSewStitchAdvisor::CTechnic::helpPage()
+{
+    return m_help.empty() ? nullptr : m_help.c_str();
+}
+
+ISewPatternSelector* CUICSewStitchAdvisor::CTechnic::owner() const
+{
+    return m_advisor != nullptr ? m_advisor->owner() : nullptr;
+}
+
+void CUICSewStitchAdvisor::CTechnic::detach()
+{
+    stopTimer();
+    m_applyState = kIdle;
+    if (m_registered && owner() != nullptr) {
+        owner()->registerSewControlCB(this, false);
+    }
+    m_registered = false;
+    m_advisor = nullptr;
+}
+
+bool CUICSewStitchAdvisor::CTechnic::selectPattern()
+{
+    const PARI::CParameter* const number = m_parameters.find(param::SEW_COMBINATION_NUMBER);
+    ISewPatternSelector* const selector = owner();
+    std::int32_t wanted = 0;
+    if (number == nullptr || !number->hasNumericValue() || selector == nullptr) {
+        return false;
+    }
+    wanted = number->getValue()->getLong();
+    selector->registerSewControlCB(this, true);
+    m_registered = true;
+    selector->selectPatternByNumber(wanted);
+    return true;
+}
+
+void CUICSewStitchAdvisor::CTechnic::apply()
+{
+    stopTimer();
+    m_applyState = kIdle;
+    const PARI::CParameterRef combination = PARI::getParameter(param::SEW_MODE_IS_COMBINATION);
+    const PARI::CVariant* const mode = combination.isNull() ? nullptr : combination->getValue();
+    if (mode != nullptr && mode->isBool() && mode->getBool()) {
+        sendMsgPARChangeParameter(param::SEW_MODE_IS_COMBINATION, false);
+        m_applyState = kLeftCombination;
+    }
+    if (m_applyState == kIdle) {
+        selectPattern();
+        return;
+    }
+    startTimerPeriodic(kStepMs);
+}
+
+void CUICSewStitchAdvisor::CTechnic::onPatternSelected(const PCC::CCatalogNodeRef& /*entry*/)
+{
+    m_applyState = kPatternSelected;
+    stopTimer();
+    startTimerPeriodic(kStepMs);
+}
+
+void CUICSewStitchAdvisor::CTechnic::onTimer(const MSGI::CMsgTimer& /*message*/)
+{
+    switch (m_applyState) {
+    case kLeftCombination:
+        selectPattern();
+        m_applyState = kIdle;
+        break;
+    case kPatternSelected:
+        sendMsgSWCResetStitchSettings(1, 1);
+        // The settings are asked for once the reset had its moment.
+        stopTimer();
+        m_applyState = kSettingsReset;
+        if (!startTimerOnce(kResetSettleMs)) {
+            sendParameters();
+            finish();
+        }
+        return;
+    case kSettingsReset:
+        sendParameters();
+        finish();
+        return;
+    default:
+        m_applyState = kIdle;
+        break;
+    }
+    if (m_applyState == kIdle) {
+        stopTimer();
+    }
+}
+
+void CUICSewStitchAdvisor::CTechnic::sendParameters()
+{
+    for (const auto& [id, parameter] : m_parameters.getParameters()) {
+        if (id == param::SEW_COMBINATION_NUMBER || !PARI::isParameterValueSet(parameter)) {
+            continue;
+        }
+        sendMsgPARChangeParameter(PARI::CParameterRef(parameter->clone()));
+    }
+}
+
+void CUICSewStitchAdvisor::CTechnic::finish()
+{
+    stopTimer();
+    m_applyState = kIdle;
+    if (m_registered && owner() != nullptr) {
+        owner()->registerSewControlCB(this, false);
+    }
+    m_registered = false;
+}
+
+// ---------------------------------------------------------------- fabric
+
+CUICSewStitchAdvisor::CFabric::CFabric(CUICSewStitchAdvisor* advisor)
+{
+    if (VXK_CHECK(advisor != nullptr, kSource, kAssertNoOwner)) {
+        m_advisor = advisor;
+    }
+}
+
+CUICSewStitchAdvisor::CFabric::~CFabric()
+{
+    for (CTechnic* technique : m_techniques) {
+        technique->detach();
+        technique->release();
+    }
+    releaseHeld(m_bitmap);
+    releaseHeld(m_text);
+}
+
+void CUICSewStitchAdvisor::CFabric::describe(SERI::ISerContext& context)
+{
+    context.streamSimpleAttribute(SERI::CSimpleAttribute<std::string>("Label", m_label));
+    context.streamSimpleAttribute(SERI::CSimpleAttribute<std::string>("Image", m_image));
+    context.streamSimpleAttribute(SERI::CSimpleAttribute<std::string>("Help", m_help));
+    const std::size_t before = m_techniques.size();
+    context.streamCollection(SERI::CComplexCollection("Technics", m_techniques, this));
+    // The techniques read are held from now on.
+    for (std::size_t i = before; i < m_techniques.size(); ++i) {
+        m_techniques[i]->retain();
+    }
+}
+
+SERI::IComplexType* CUICSewStitchAdvisor::CFabric::create(const char* className)
+{
+    return m_advisor != nullptr ? m_advisor->create(className) : nullptr;
+}
+
+UIF::IUIFBitmapProvider* CUICSewStitchAdvisor::CFabric::bitmapProvider()
+{
+    if (m_bitmap == nullptr && !m_image.empty()) {
+        m_bitmap = UIF::getBitmapProvider(m_image);
+        m_bitmap->retain();
+    }
+    return m_bitmap;
+}
+
+UIF::IUIFTextProvider* CUICSewStitchAdvisor::CFabric::textProvider()
+{
+    return makeText(m_text, m_image.empty() ? m_label : std::string());
+}
+
+const char* CUICSewStitchAdvisor::CFabric::helpPage()
+{
+    return m_help.empty() ? nullptr : m_help.c_str();
+}
+
+bool CUICSewStitchAdvisor::CFabric::isSelected()
+{
+    return m_advisor != nullptr && m_advisor->chosenFabric() == this;
+}
+
+UIF::CUIFPresentationModel* CUICSewStitchAdvisor::CFabric::itemModel(float index)
+{
+    return technique(indexIn(index, m_techniques.size()));
+}
+
+CUICSewStitchAdvisor::CTechnic* CUICSewStitchAdvisor::CFabric::technique(std::int32_t index) const
+{
+    return index >= 0 && index < static_cast<std::int32_t>(m_techniques.size())
+               ? m_techniques[static_cast<std::size_t>(index)]
+               : nullptr;
+}
+
+float CUICSewStitchAdvisor::CFabric::value()
+{
+    return m_advisor != nullptr ? static_cast<float>(m_advisor->techniqueIndex()) : -1.0f;
+}
+
+void CUICSewStitchAdvisor::CFabric::setValue(float value)
+{
+    if (m_advisor == nullptr) {
+        return;
+    }
+    m_advisor->selectTechnique(value);
+    notifyObservers();
+}
+
+void CUICSewStitchAdvisor::CFabric::detach()
+{
+    for (CTechnic* technique : m_techniques) {
+        technique->detach();
+    }
+    m_advisor = nullptr;
+}
+
+// ---------------------------------------------------------------- proxy
+
+CUICSewStitchAdvisor::CProxyValueModel::~CProxyValueModel()
+{
+    setTarget(nullptr);
 }
 
 float CUICSewStitchAdvisor::CProxyValueModel::value()
 {
-    return static_cast<float>(m_owner.techniqueIndex());
+    return m_target != nullptr ? m_target->value() : 0.0f;
 }
 
 float CUICSewStitchAdvisor::CProxyValueModel::maximum()
 {
-    const SFabric* const fabric = m_owner.chosenFabric();
-    return fabric != nullptr ? static_cast<float>(fabric->techniques.size()) - 1.0f : -1.0f;
+    return m_target != nullptr ? m_target->maximum() : -1.0f;
 }
 
-void CUICSewStitchAdvisor::CProxyValueModel::setValue(float index)
+float CUICSewStitchAdvisor::CProxyValueModel::minimum()
 {
-    const SFabric* const fabric = m_owner.chosenFabric();
-    if (fabric != nullptr) {
-        m_owner.chooseTechnique(indexIn(index, fabric->techniques.size()));
+    return m_target != nullptr ? m_target->minimum() : 0.0f;
+}
+
+void CUICSewStitchAdvisor::CProxyValueModel::setValue(float value)
+{
+    if (m_target != nullptr) {
+        m_target->setValue(value);
     }
 }
 
 UIF::CUIFPresentationModel* CUICSewStitchAdvisor::CProxyValueModel::itemModel(float index)
 {
-    const SFabric* const fabric = m_owner.chosenFabric();
-    const std::int32_t entry = fabric != nullptr ? indexIn(index, fabric->techniques.size()) : -1;
-    return entry >= 0 ? fabric->techniques[static_cast<std::size_t>(entry)].entry : nullptr;
+    return m_target != nullptr ? m_target->itemModel(index) : nullptr;
 }
 
-CUICSewStitchAdvisor::CActionApplySettings::CActionApplySettings(CUICSewStitchAdvisor* owner)
+void CUICSewStitchAdvisor::CProxyValueModel::setTarget(UIF::CUIFValueModel* target)
 {
-    if (VXK_CHECK(owner != nullptr, kSource, kAssertNoOwner)) {
-        m_owner = owner;
-        m_owner->retain();
+    if (target == m_target) {
+        return;
+    }
+    if (m_target != nullptr) {
+        m_target->removeObserver(this);
+        m_target->release();
+    }
+    m_target = target;
+    if (m_target != nullptr) {
+        m_target->retain();
+        m_target->addObserver(this);
+    }
+}
+
+// ---------------------------------------------------------------- apply
+
+CUICSewStitchAdvisor::CActionApplySettings::CActionApplySettings(CUICSewStitchAdvisor* advisor)
+{
+    if (VXK_CHECK(advisor != nullptr, kSource, kAssertNoOwner)) {
+        m_advisor = advisor;
+        m_advisor->retain();
     }
 }
 
 CUICSewStitchAdvisor::CActionApplySettings::~CActionApplySettings()
 {
-    if (m_owner != nullptr) {
-        m_owner->release();
-    }
+    releaseHeld(m_advisor);
 }
 
 void CUICSewStitchAdvisor::CActionApplySettings::run(float /*context*/)
 {
-    const STechnique* const chosen = m_owner != nullptr ? m_owner->chosenTechnique() : nullptr;
-    if (chosen == nullptr) {
-        return;
-    }
-    for (const PARI::CParameterRef& parameter : chosen->parameters) {
-        sendMsgPARChangeParameter(PARI::CParameterRef(parameter->clone()));
+    CTechnic* const chosen = m_advisor != nullptr ? m_advisor->chosenTechnique() : nullptr;
+    if (chosen != nullptr) {
+        chosen->apply();
     }
 }
 
-CUICSewStitchAdvisor::CUICSewStitchAdvisor()
-    : m_page(new UIF::CUIFDefaultValueModel), m_techniques(new CProxyValueModel(*this))
+// ---------------------------------------------------------------- advisor
+
+CUICSewStitchAdvisor::CUICSewStitchAdvisor(ISewPatternSelector* owner)
+    : m_owner(owner), m_page(new UIF::CUIFDefaultValueModel), m_proxy(new CProxyValueModel)
 {
+    VXK_CHECK(owner != nullptr, kSource, kAssertNoOwner);
     m_page->retain();
-    m_page->setMaximum(2.0f);
-    m_techniques->retain();
-    // Two fabrics of the twelve kinds, in the kinds' order (light woven first).
-    addFabric(
-        "Light woven", "advisor_fabric_light_woven",
-        {technique("Seam", "advisor_technique_seam", {1, "70", "Cotton 50", "1C", true, false, false}),
-         technique("Buttonhole", "advisor_technique_buttonhole", {51, "70", "Cotton 50", "3A", true, true, true})});
-    addFabric("Medium woven", "advisor_fabric_medium_woven",
-              {technique("Seam", "advisor_technique_seam", {1, "80", "Polyester 40", "1C", true, false, false}),
-               technique("Hem", "advisor_technique_hem", {2, "80", "Polyester 40", "5", true, false, true})});
+    m_page->setMinimum(0.0f);
+    m_page->setMaximum(kLastPage);
+    m_proxy->retain();
 }
 
 CUICSewStitchAdvisor::~CUICSewStitchAdvisor()
@@ -175,60 +394,147 @@ CUICSewStitchAdvisor::~CUICSewStitchAdvisor()
     for (auto& [id, adapter] : m_adapters) {
         adapter->release();
     }
-    for (SFabric& fabric : m_fabrics) {
-        for (STechnique& technique : fabric.techniques) {
-            technique.entry->release();
-        }
-        fabric.entry->release();
-    }
-    m_techniques->release();
+    m_proxy->setTarget(nullptr);
+    releaseFabrics();
+    m_proxy->release();
     m_page->release();
     UIF::replaceHeld(m_controllerValue, static_cast<UIF::CUIFValueModel*>(nullptr));
 }
 
-void CUICSewStitchAdvisor::addFabric(const char* label, const char* image, std::vector<STechnique> techniques)
+void CUICSewStitchAdvisor::describe(SERI::ISerContext& context)
 {
-    SFabric fabric{new CEntry(label, image, ""), std::move(techniques)};
-    fabric.entry->retain();
-    for (STechnique& technique : fabric.techniques) {
-        technique.entry->retain();
+    const std::size_t before = m_fabrics.size();
+    context.streamCollection(SERI::CComplexCollection("Fabrics", m_fabrics, this));
+    // The fabrics read are held from now on.
+    for (std::size_t i = before; i < m_fabrics.size(); ++i) {
+        m_fabrics[i]->retain();
     }
-    m_fabrics.push_back(std::move(fabric));
 }
 
-const CUICSewStitchAdvisor::SFabric* CUICSewStitchAdvisor::chosenFabric() const
+SERI::IComplexType* CUICSewStitchAdvisor::create(const char* className)
 {
-    return m_fabric >= 0 ? &m_fabrics[static_cast<std::size_t>(m_fabric)] : nullptr;
+    // Either kind wherever it stands: the collection drops an item of the
+    // other kind and reads on.
+    const std::string name = className != nullptr ? className : "";
+    if (name == CFabric::kClassName) {
+        return new CFabric(this);
+    }
+    if (name == CTechnic::kClassName) {
+        return new CTechnic(this);
+    }
+    return nullptr;
 }
 
-const CUICSewStitchAdvisor::STechnique* CUICSewStitchAdvisor::chosenTechnique() const
+void CUICSewStitchAdvisor::releaseFabrics()
 {
-    const SFabric* const fabric = chosenFabric();
-    return fabric != nullptr && m_technique >= 0 ? &fabric->techniques[static_cast<std::size_t>(m_technique)] : nullptr;
+    std::vector<CFabric*> fabrics;
+    fabrics.swap(m_fabrics);
+    for (CFabric* fabric : fabrics) {
+        fabric->detach();
+        fabric->release();
+    }
 }
 
-void CUICSewStitchAdvisor::setValue(float index)
+void CUICSewStitchAdvisor::ensureLoaded()
 {
-    m_fabric = indexIn(index, m_fabrics.size());
-    m_technique = -1;
-    refreshAdapters();
-    notifyObservers();
-    m_techniques->notifyObservers();
-    m_page->setValue(m_fabric >= 0 ? 1.0f : 0.0f);
+    if (!m_loaded) {
+        // Tried once, whatever comes of it.
+        m_loaded = true;
+        PLAI::IPersistenceMGR* const persistence = PLAI::IPersistenceMGR::getInstance();
+        if (persistence == nullptr || !persistence->loadObject(this)) {
+            releaseFabrics();
+            loadFromFile(kFileName);
+        }
+    }
+    if (!m_bound) {
+        // Made on the storage's thread, the techniques' timers answer on the
+        // thread that asks for the fabrics.
+        OMThread* const thread = OMThread::getCurrentThread();
+        if (thread != nullptr && thread != OMThread::getMainThread()) {
+            for (CFabric* fabric : m_fabrics) {
+                for (CTechnic* technique : fabric->techniques()) {
+                    if (technique->getDeliveryThread() != thread) {
+                        technique->moveToThread(thread);
+                    }
+                }
+            }
+            m_bound = true;
+        }
+    }
+}
+
+bool CUICSewStitchAdvisor::loadFromFile(const std::string& fileName)
+{
+    bool good = false;
+    // Without the file access (a screen that was never entered) there is no file.
+    if (FSAI::getFileAccessFactory() != nullptr) {
+        SERI::CTextFileInput input(fileName, kDirectory, SERI::kFormatByName, false);
+        if (input.isGood()) {
+            input.streamComplexType(*this);
+        }
+        good = input.isGood();
+    }
+    if (!good) {
+        TCSI::trace(TCSI::Channel::UICSew, TCSI::kError, TCSI::kDefault, "Failed to load: " + fileName);
+    }
+    return good;
+}
+
+float CUICSewStitchAdvisor::value()
+{
+    ensureLoaded();
+    return static_cast<float>(m_selectedFabric);
+}
+
+float CUICSewStitchAdvisor::maximum()
+{
+    ensureLoaded();
+    return static_cast<float>(m_fabrics.size()) - 1.0f;
 }
 
 UIF::CUIFPresentationModel* CUICSewStitchAdvisor::itemModel(float index)
 {
+    ensureLoaded();
     const std::int32_t entry = indexIn(index, m_fabrics.size());
-    return entry >= 0 ? m_fabrics[static_cast<std::size_t>(entry)].entry : nullptr;
+    return entry >= 0 ? m_fabrics[static_cast<std::size_t>(entry)] : nullptr;
 }
 
-void CUICSewStitchAdvisor::chooseTechnique(std::int32_t index)
+CUICSewStitchAdvisor::CFabric* CUICSewStitchAdvisor::chosenFabric() const
 {
-    m_technique = index;
+    return m_selectedFabric >= 0 && m_selectedFabric < static_cast<std::int32_t>(m_fabrics.size())
+               ? m_fabrics[static_cast<std::size_t>(m_selectedFabric)]
+               : nullptr;
+}
+
+CUICSewStitchAdvisor::CTechnic* CUICSewStitchAdvisor::chosenTechnique() const
+{
+    const CFabric* const fabric = chosenFabric();
+    return fabric != nullptr ? fabric->technique(m_selectedTechnique) : nullptr;
+}
+
+void CUICSewStitchAdvisor::selectFabric(float index)
+{
+    ensureLoaded();
+    m_selectedFabric = indexIn(index, m_fabrics.size());
+    m_selectedTechnique = -1;
     refreshAdapters();
-    m_techniques->notifyObservers();
-    m_page->setValue(m_technique >= 0 ? 2.0f : 1.0f);
+    notifyObservers();
+    CFabric* const fabric = chosenFabric();
+    m_proxy->setTarget(fabric);
+    m_page->setValue(fabric != nullptr ? 1.0f : 0.0f);
+    m_proxy->notifyObservers();
+}
+
+void CUICSewStitchAdvisor::selectTechnique(float index)
+{
+    const CFabric* const fabric = chosenFabric();
+    m_selectedTechnique = fabric != nullptr ? indexIn(index, fabric->techniques().size()) : -1;
+    refreshAdapters();
+    if (m_selectedTechnique >= 0) {
+        m_page->setValue(kLastPage);
+    } else {
+        m_page->setValue(fabric != nullptr ? 1.0f : 0.0f);
+    }
 }
 
 UICI::CUIParamAdapter* CUICSewStitchAdvisor::getParamAdapter(std::int32_t id)
@@ -245,14 +551,14 @@ UICI::CUIParamAdapter* CUICSewStitchAdvisor::getParamAdapter(std::int32_t id)
 
 void CUICSewStitchAdvisor::refreshAdapters()
 {
-    const STechnique* const chosen = chosenTechnique();
+    const CTechnic* const chosen = chosenTechnique();
     for (auto& [id, adapter] : m_adapters) {
         PARI::CParameterRef shown(new PARI::CParameter(static_cast<std::uint16_t>(id)));
         if (chosen != nullptr) {
-            for (const PARI::CParameterRef& parameter : chosen->parameters) {
-                if (parameter->getId() == id) {
-                    shown = parameter;
-                }
+            const auto& recommended = chosen->parameters().getParameters();
+            const auto found = recommended.find(static_cast<std::uint16_t>(id));
+            if (found != recommended.end()) {
+                shown = found->second;
             }
         }
         adapter->parameterChanged(shown);

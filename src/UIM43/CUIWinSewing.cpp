@@ -1,5 +1,6 @@
 #include "UIM43/CUIWinSewing.h"
 
+#include "UIM43/CSewAdvisorScreen.h"
 #include "UIM43/CSewCuttingLengthScreen.h"
 #include "UIM43/CSewFootScreen.h"
 #include "UIM43/CSewHelpScreens.h"
@@ -17,6 +18,7 @@
 
 #include "UICSew/CUICSewControl.h"
 #include "UICSew/CUICSewSmallModels.h"
+#include "UICSew/CUICSewStitchAdvisor.h"
 #include "UICSew/CUICSewStitchSnapshotCombination.h"
 #include "UICSew/CUICSewStitchView.h"
 #include "UICI/CUIParameters.h"
@@ -49,7 +51,7 @@ using UIF::CUIFColor;
 constexpr std::int16_t kWidth = 480;
 constexpr std::int16_t kHeight = 272;
 // The advisor deck's first card shows in this sub-mode.
-constexpr std::int32_t kAdvisorSubMode = 205;
+constexpr std::int32_t kAdvisorSubMode = CSewAdvisorScreen::kSubMode;
 constexpr const char* kTutorialPage = "sewing.htm";
 constexpr std::int32_t kMainCards = 15;
 constexpr std::int32_t kRightCards = 6;
@@ -119,6 +121,9 @@ CUIWinSewing::~CUIWinSewing()
     }
     if (m_tutorialStandIn != nullptr) {
         m_tutorialStandIn->release();
+    }
+    if (m_advisorStandIn != nullptr) {
+        m_advisorStandIn->release();
     }
     releaseSelectionStandIns();
     releaseMemoryStandIns();
@@ -448,6 +453,18 @@ UIF::CUIFValueModel* CUIWinSewing::getTutorialIsActiveModel()
     return m_tutorialStandIn;
 }
 
+UICSew::CUICSewStitchAdvisor* CUIWinSewing::stitchAdvisor()
+{
+    if (UICSew::CUICSewStitchAdvisor* const advisor = getStitchAdvisor()) {
+        return advisor;
+    }
+    if (m_advisorStandIn == nullptr) {
+        m_advisorStandIn = new UICSew::CUICSewStitchAdvisor(&m_noPatternSelection);
+        m_advisorStandIn->retain();
+    }
+    return m_advisorStandIn;
+}
+
 UIF::CUIFCardDeck* CUIWinSewing::buildWindowDeck(CTreeBuilder& builder)
 {
     // The window deck: everything while entered, a blank panel while being left.
@@ -470,8 +487,7 @@ UIF::CUIFCardDeck* CUIWinSewing::buildAdvisorDeck(CTreeBuilder& builder)
     m_advisorDeck = CTreeBuilder::shape(new UIF::CUIFCardDeck(0, 0, kWidth, kHeight, getSubModeModel()),
                                         applyCentredTextStyle, true);
     CTreeBuilder::rangeDeck(m_advisorDeck, 2, UIF::CUIFCardDeck::kModeUserValueOrLast);
-    auto* advisor = CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, kWidth, kHeight), styleNormalFrameThin, false);
-    CTreeBuilder::attachCard(m_advisorDeck, advisor, kAdvisorSubMode);
+    CTreeBuilder::attachCard(m_advisorDeck, CSewAdvisorScreen(*this, builder).build(), kAdvisorSubMode);
     auto* screens = CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, kWidth, kHeight), styleNormalFrameThin, true);
     CTreeBuilder::attach(screens, buildTutorialDeck(builder));
     CTreeBuilder::attach(m_advisorDeck, screens);

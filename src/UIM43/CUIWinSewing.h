@@ -3,6 +3,7 @@
 
 #include "UIM43/CUISubAppWindow.h"
 
+#include "UICSew/CUICSewControl.h"
 #include "UICSew/CUICSewWin.h"
 #include "UIM43/CTreeBuilder.h"
 
@@ -84,6 +85,9 @@ public:
     // sub-application has none.
     UIF::CUIFValueModel* getSubModeModel();
     UIF::CUIFValueModel* getTutorialIsActiveModel();
+    // The sewing area's stitch advisor; one of the window's own (no file
+    // access, no pattern selection) while the area has none.
+    UICSew::CUICSewStitchAdvisor* stitchAdvisor();
 
     // The decks of the screen switching and the main sewing screen's
     // right-hand deck (null when not built).
@@ -855,6 +859,14 @@ private:
     UIF::CUIFCardDeck* m_saveSources{nullptr};
     UIF::CUIFDefaultValueModel* m_saveStateStandIn{nullptr};
     UIF::CUIFDefaultValueModel* m_positionStandIn{nullptr};
+    // The advisor of an area never entered, which selects no pattern.
+    class CNoPatternSelection : public UICSew::ISewPatternSelector {
+    public:
+        void registerSewControlCB(UICSew::ISewControlCB* /*callback*/, bool /*add*/) override {}
+        void selectPatternByNumber(std::int32_t /*number*/) override {}
+    };
+    CNoPatternSelection m_noPatternSelection;
+    UICSew::CUICSewStitchAdvisor* m_advisorStandIn{nullptr};
     UIF::CUIFColor m_stitchColour;
     UIF::CUIFColor m_highlightColour;
 };

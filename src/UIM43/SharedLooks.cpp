@@ -17,10 +17,15 @@ constexpr SLookClause kStyleNormalFlatLineBlack[] = {
     {.state = 0, .frame = 2, .line = rgb(0, 0, 0)},
 };
 
+constexpr SLookClause kStyleWhiteTextFont5Plain[] = {
+    {.state = 0, .frame = 1, .secondary = modelText(at("C0/M0"), rgb(255, 255, 255), 5)},
+};
+
 constexpr SLook kLooks[] = {
     {"applyCentredTextStyle", kApplyCentredTextStyle},
     {"styleNormalFlatLineBlack", kStyleNormalFlatLineBlack},
     {"styleTextFont5ThreeStates", kStyleTextFont5ThreeStates},
+    {"styleWhiteTextFont5Plain", kStyleWhiteTextFont5Plain},
 };
 
 }  // namespace
@@ -43,6 +48,11 @@ void styleNormalFlatLineBlack(UIF::CUIFWidget* widget)
 void styleTextFont5ThreeStates(UIF::CUIFWidget* widget)
 {
     applyLook(widget, kLooks[2]);
+}
+
+void styleWhiteTextFont5Plain(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, kLooks[3]);
 }
 
 }  // namespace UIM43

@@ -196,7 +196,7 @@ TEST_F(LooksRecords, everyWindowHoldsItsLooksInNameOrder_andEveryLookIsFoundByIt
     }
     EXPECT_EQ(names, embroidery);
     EXPECT_EQ(sewingLooks().size(), 459u);
-    EXPECT_EQ(sharedLooks().size(), 3u);
+    EXPECT_EQ(sharedLooks().size(), 4u);
     std::set<std::string> seen;
     for (const auto table : {sewingLooks(), embroideryLooks(), sharedLooks()}) {
         for (const SLook& look : table) {
@@ -258,7 +258,8 @@ TEST_F(LooksRecords, styleFunctions_applyTheirOwnRecord)
                            {ebyStyle439, "ebyStyle439"},
                            {applyCentredTextStyle, "applyCentredTextStyle"},
                            {styleNormalFlatLineBlack, "styleNormalFlatLineBlack"},
-                           {styleTextFont5ThreeStates, "styleTextFont5ThreeStates"}};
+                           {styleTextFont5ThreeStates, "styleTextFont5ThreeStates"},
+                           {styleWhiteTextFont5Plain, "styleWhiteTextFont5Plain"}};
     for (const SCase& c : cases) {
         UIF::CUIFPanel panel(0, 0, 40, 40);
         c.function(&panel);
@@ -300,7 +301,7 @@ TEST_F(LooksRecords, everyLookOfEveryWindow_matchesItsTranscribedLines)
 {
     const auto looks = transcribedLooks();
     // Sewing, embroidery, shared looks, and the embroidery looks' second names.
-    ASSERT_EQ(looks.size(), 459u + 439u + 3u + 437u);
+    ASSERT_EQ(looks.size(), 459u + 439u + 4u + 437u);
     // Each look once: with the count, every record of the tables is compared.
     std::set<std::string> names;
     for (const auto& look : looks) {

@@ -396,6 +396,14 @@ private:
     std::vector<UICSew::CUICSewStitchAdvisor*>& m_opened;
 };
 
+// The advisor's owner here: it selects no pattern.
+class CNoPatternSelection : public UICSew::ISewPatternSelector {
+public:
+    void registerSewControlCB(UICSew::ISewControlCB* /*callback*/, bool /*add*/) override {}
+    void selectPatternByNumber(std::int32_t /*number*/) override {}
+};
+CNoPatternSelection g_noPatterns;
+
 TEST_F(SewControlModels, showAdvisor_opensTheWindowThroughTheFactory_butNotWhileTheSecurityIsActive)
 {
     std::vector<UICSew::CUICSewStitchAdvisor*> opened;
@@ -405,7 +413,7 @@ TEST_F(SewControlModels, showAdvisor_opensTheWindowThroughTheFactory_butNotWhile
     };
     runOn(m_ui, [&] {
         UICSew::IUICSewWinStitchAdvisor::registerFactory(new CNotedAdvisorFactory(opened));
-        auto* advisor = new UICSew::CUICSewStitchAdvisor;
+        auto* advisor = new UICSew::CUICSewStitchAdvisor(&g_noPatterns);
         advisor->retain();
         auto* action = new UICSew::CUIActionSewShowStitchAdvisor(advisor);
         action->retain();

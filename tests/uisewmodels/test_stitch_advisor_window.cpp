@@ -6,6 +6,8 @@
 #include "UIM43/CUICSewWinStitchAdvisor.h"
 #include "UIM43/CUISubAppSewing.h"
 
+#include "PARI/CCurrentValueTable.h"
+#include "PARI/CVariant.h"
 #include "UIF/CUIFCardDeck.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +35,7 @@ protected:
     void SetUp() override
     {
         WelcomeFixture::SetUp();
-        m_settings = makeOn<CPopupPeer>(m_peerThread, std::initializer_list<std::int32_t>{43, 538});
+        m_settings = makeOn<CPopupPeer>(m_peerThread, std::initializer_list<std::int32_t>{43, 81, 538});
     }
     void TearDown() override
     {
@@ -104,10 +106,13 @@ TEST_F(UiStitchAdvisor, aHelpButton_showsItsPage_theFabricCrumbReturnsToTheOverv
     EXPECT_TRUE(expectScreen("advisor_recommendation.png"));
     EXPECT_TRUE(m_settings->takeChanges().empty());
 
+    // In combination mode the technique's apply leaves it first; its
+    // pattern and settings follow once that is done.
+    PARI::CCurrentValueTable::getInstance().store(
+        PARI::CParameterRef(new PARI::CParameter(81, new PARI::CVariant(true))));
     tap(kOk);
     EXPECT_FALSE(IUICSewWinStitchAdvisor::isOpen());
-    // The light woven seam: stitch 1 with a needle 70.
-    EXPECT_EQ(m_settings->takeChanges(), (std::vector<std::string>{"43=1", "538='70'"}));
+    EXPECT_EQ(m_settings->takeChanges(), (std::vector<std::string>{"81=0"}));
     EXPECT_TRUE(expectScreen("popups_sewing.png"));
 }
 

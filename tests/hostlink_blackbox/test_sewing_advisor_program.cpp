@@ -1,0 +1,118 @@
+// The sewing window's stitch advisor in the running program: a host script changes to the advisor sub-mode, the advisor fills the screen with the shipped file's three fabrics, a tap on a fabric shows its recommendation card, a technique confirmed loads its pattern and sets its settings back in sewing; and the close button returns to sewing.
+#include "HostLinkProgramTest.h"
+#include "MachineScreen.h"
+#include "os/CSettingsStore.h"
+
+#include "support/ScriptText.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+namespace hostlinkbb {
+namespace {
+
+class SewingAdvisorProgram : public HostLinkProgramTest {
+protected:
+    void SetUp() override
+    {
+        HostLinkProgramTest::SetUp();
+        // The sewing screen's loads and the sewing worker's supply are traced.
+        os::CSettingsStore(m_link.run().settingsFile().string())
+            .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels",
+                         "SWC=4 CMsgSWCLoadNewCombination=4 CMsgSWCResetStitchSettings=4 "
+                         "CMsgPARChangeParameter=4");
+    }
+    // Sewing (run mode 0) in the advisor sub-mode. Right after the start the
+    // mode master may not know the sub-mode yet: tried again for a while.
+    std::string enterAdvisor(hostlink::CHostLinkClient& host)
+    {
+        const std::string change =
+            testsupport::element("CCmdMACChangeSystemMode", "<RunMode>Sewing</RunMode><SubMode>Advisor</SubMode>");
+        std::string result;
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            result = runFile(host, "advisor.xml", change);
+            if (result == "onCmdExecuterSuccessful") {
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        }
+        return result;
+    }
+};
+
+TEST_F(SewingAdvisorProgram, theAdvisorSubMode_showsTheFabrics_aConfirmedTechniqueLoadsItsPatternAndSettings)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({1, 5, 6, 85}, {1});
+    ASSERT_NE(host, nullptr);
+    CMachineScreen screen(*host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
+
+    ASSERT_EQ(enterAdvisor(*host), "onCmdExecuterSuccessful");
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_advisor_fabrics.png"));
+
+    // The third fabric (heavy woven), at (239, 53, 116, 65) on the screen.
+    ASSERT_TRUE(screen.tap(297, 85));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_advisor_recommendations.png"));
+
+    // Its seam (the first technique, at (16, 53, 72, 65)), then confirm
+    // (385, 218, 82, 44): the advisor asks for the technique's pattern 3 and
+    // leaves for sewing; once the pattern is loaded and 600 ms later, the
+    // stitch settings are reset and its settings follow.
+    ASSERT_TRUE(screen.tap(52, 85));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_advisor_technique.png"));
+    const auto loads = [this] {
+        std::size_t count = 0;
+        for (const std::string& line : m_link.run().lines()) {
+            count += line.find("CMsgSWCLoadNewCombination/Info/Out>") != std::string::npos ? 1 : 0;
+        }
+        return count;
+    };
+    const std::size_t before = loads();
+    ASSERT_TRUE(screen.tap(426, 240));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (loads() == before && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ASSERT_GT(loads(), before) << "the technique's pattern is not loaded";
+    // The sewing worker starts its supply again after that load.
+    const auto supplied = [this, before] {
+        std::size_t seen = 0;
+        for (const std::string& line : m_link.run().lines()) {
+            if (line.find("CMsgSWCLoadNewCombination/Info/Out>") != std::string::npos) {
+                ++seen;
+            } else if (seen > before && line.find("CSwcSewingWorkerDualLayerCoords::doForceProcessTrigger() delayed") !=
+                                            std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    };
+    while (!supplied() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_TRUE(supplied()) << "no supply after the technique's pattern";
+    // Then the stitch settings are reset and the technique's settings asked for.
+    EXPECT_TRUE(m_link.run().waitForLine("CMsgSWCResetStitchSettings/Info/Out>"));
+    EXPECT_TRUE(m_link.run().waitForLine(">>> CTechnic: SEW_THREAD_TENSION=6.000000e-01"));
+    EXPECT_TRUE(m_link.run().waitForLine(">>> CTechnic: VXK_FEED_DOG_IS_UP=1"));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_advisor_applied.png"));
+}
+
+TEST_F(SewingAdvisorProgram, theCloseButton_returnsToSewingWithoutApplying)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({1, 5, 6, 85}, {1});
+    ASSERT_NE(host, nullptr);
+    CMachineScreen screen(*host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
+    ASSERT_EQ(enterAdvisor(*host), "onCmdExecuterSuccessful");
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_advisor_fabrics.png"));
+    // Close (437, 2, 39, 39): back to the run mode the machine came from.
+    ASSERT_TRUE(screen.tap(456, 21));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
+}
+
+}  // namespace
+}  // namespace hostlinkbb
