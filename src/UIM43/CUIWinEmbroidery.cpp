@@ -2,6 +2,7 @@
 
 #include "UIM43/CTreeBuilder.h"
 #include "UIM43/CUISubAppEmbroidery.h"
+#include "UIM43/EbyAdvisorStandIn.h"
 #include "UIM43/EbyTreeSteps.h"
 #include "UIM43/EmbroideryLooks.h"
 #include "UIM43/MsgBoxLooks.h"
@@ -220,6 +221,11 @@ void CUIWinEmbroidery::close()
     m_panning = nullptr;
     m_designStack = nullptr;
     m_stopLayerMode = nullptr;
+    m_tutorialPage = nullptr;
+    m_tutorialBack = nullptr;
+    m_tutorialForward = nullptr;
+    m_advisorDeck = nullptr;
+    m_advisorTopics = nullptr;
 }
 
 void CUIWinEmbroidery::createWindow(PegThing* parent)
@@ -243,9 +249,13 @@ void CUIWinEmbroidery::createWindow(PegThing* parent)
     m_disabled = new UIF::CUIFDefaultValueModel;
     m_disabled->retain();
     m_disabled->setEnabled(false);
+    if (m_advisor == nullptr) {
+        m_advisor = std::make_unique<EbyStandIn::CAdvisorControl>();
+    }
 
     CTreeBuilder::attach(root, buildWindowDeck(builder));
     builder.makeSelectActions();
+    bindTutorialHistory();
 
     m_root.hold(root);
     if (auto* parentWidget = UIF::CUIFWidget::asWidget(parent)) {
@@ -274,7 +284,7 @@ UIF::CUIFCardDeck* CUIWinEmbroidery::buildAreaDeck(CTreeBuilder& builder)
     m_areaDeck = CTreeBuilder::shape(new UIF::CUIFCardDeck(0, 0, kWidth, kHeight, orPlainModel(getModelSubMode())),
                                      applyCentredTextStyle, true);
     CTreeBuilder::rangeDeck(m_areaDeck, kAreaCards, UIF::CUIFCardDeck::kModeUserValueOrLast);
-    CTreeBuilder::attachCard(m_areaDeck, emptyCard(styleNormalFrameThin), kAdvisorSubMode);
+    CTreeBuilder::attach(m_areaDeck, buildAdvisorArea(builder));
     CTreeBuilder::attach(m_areaDeck, buildWorkArea(builder));
     return m_areaDeck;
 }
@@ -315,7 +325,7 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildWorkArea(CTreeBuilder& builder)
     }
     CTreeBuilder::attach(normal, m_modeDeck);
     CTreeBuilder::attach(m_mainDeck, normal);
-    CTreeBuilder::attach(m_mainDeck, emptyCard(styleNormalFrameFlat));
+    CTreeBuilder::attach(m_mainDeck, buildTutorialCard(builder));
     CTreeBuilder::attach(area, m_mainDeck);
     return area;
 }
@@ -325,6 +335,8 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildViewCard(CTreeBuilder& builder, std::int3
     switch (kViewNumbers[static_cast<std::size_t>(card)]) {
     case 0:
         return buildDesignSelection();
+    case kViewByNumber:
+        return buildDesignByNumber();
     case kViewStitchOutRunning:
         return buildStitchOutRunning(builder);
     case kViewStitchOutStopped:
