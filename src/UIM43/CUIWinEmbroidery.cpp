@@ -337,6 +337,10 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildViewCard(CTreeBuilder& builder, std::int3
         return buildDesignSelection();
     case kViewByNumber:
         return buildDesignByNumber();
+    case kViewDesignActions:
+        return buildDesignActions(builder);
+    case kViewBlankBackground:
+        return buildBlankView();
     case kViewStitchOutRunning:
         return buildStitchOutRunning(builder);
     case kViewStitchOutStopped:

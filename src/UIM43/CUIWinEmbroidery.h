@@ -117,8 +117,10 @@ public:
     // The combined design's stitching time (a plain model without one).
     UIF::CUIFPresentationModel* stitchingTimeModel();
 
-    // The view number of the design search by number.
+    // The view numbers of the design search by number and of the blank
+    // view that only the controller's design deletion sets.
     static constexpr std::int32_t kViewByNumber = 1;
+    static constexpr std::int32_t kViewBlankBackground = 4;
     // The tutorial card's page and its paging buttons, the advisor's decks
     // (null when not built) and the advisor's control (made with the first
     // build, kept over a close).
@@ -204,6 +206,10 @@ private:
     UIF::CUIFPanel* buildAdvisorHelpPage(CTreeBuilder& builder, std::int32_t card);
     void addAdvisorCrumbs(CTreeBuilder& builder, UIF::CUIFPanel* page, bool overview);
     UIF::IUIFActionCB* previousRunModeAction() const;
+    // The design actions view (31) and the blank view (4)
+    // (EbyTreeDesignActions.cpp).
+    UIF::CUIFPanel* buildDesignActions(CTreeBuilder& builder);
+    UIF::CUIFPanel* buildBlankView();
 
     UIF::CUIFHTMLPanel* m_tutorialPage{nullptr};
     UIF::CUIFActionButton* m_tutorialBack{nullptr};
