@@ -3,6 +3,8 @@
 #include "UIM43/CUIWinEmbroidery.h"
 #include "UIM43/EbyTreeSteps.h"
 #include "UIM43/EmbroideryLooks.h"
+#include "UIM43/MsgBoxLooks.h"
+#include "UIM43/SewingLooks.h"
 #include "UIM43/SharedLooks.h"
 
 #include "UIF/CUIFActionButton.h"
