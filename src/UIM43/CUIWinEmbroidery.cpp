@@ -2,6 +2,7 @@
 
 #include "UIM43/CTreeBuilder.h"
 #include "UIM43/CUISubAppEmbroidery.h"
+#include "UIM43/EbyAdvisorStandIn.h"
 #include "UIM43/EbyTreeSteps.h"
 #include "UIM43/EmbroideryLooks.h"
 #include "UIM43/MsgBoxLooks.h"
@@ -222,6 +223,11 @@ void CUIWinEmbroidery::close()
     m_stopLayerMode = nullptr;
     m_iDialogDeck = nullptr;
     m_knobActions = nullptr;
+    m_tutorialPage = nullptr;
+    m_tutorialBack = nullptr;
+    m_tutorialForward = nullptr;
+    m_advisorDeck = nullptr;
+    m_advisorTopics = nullptr;
 }
 
 void CUIWinEmbroidery::createWindow(PegThing* parent)
@@ -245,9 +251,13 @@ void CUIWinEmbroidery::createWindow(PegThing* parent)
     m_disabled = new UIF::CUIFDefaultValueModel;
     m_disabled->retain();
     m_disabled->setEnabled(false);
+    if (m_advisor == nullptr) {
+        m_advisor = std::make_unique<EbyStandIn::CAdvisorControl>();
+    }
 
     CTreeBuilder::attach(root, buildWindowDeck(builder));
     builder.makeSelectActions();
+    bindTutorialHistory();
 
     m_root.hold(root);
     if (auto* parentWidget = UIF::CUIFWidget::asWidget(parent)) {
@@ -276,7 +286,7 @@ UIF::CUIFCardDeck* CUIWinEmbroidery::buildAreaDeck(CTreeBuilder& builder)
     m_areaDeck = CTreeBuilder::shape(new UIF::CUIFCardDeck(0, 0, kWidth, kHeight, orPlainModel(getModelSubMode())),
                                      applyCentredTextStyle, true);
     CTreeBuilder::rangeDeck(m_areaDeck, kAreaCards, UIF::CUIFCardDeck::kModeUserValueOrLast);
-    CTreeBuilder::attachCard(m_areaDeck, emptyCard(styleNormalFrameThin), kAdvisorSubMode);
+    CTreeBuilder::attach(m_areaDeck, buildAdvisorArea(builder));
     CTreeBuilder::attach(m_areaDeck, buildWorkArea(builder));
     return m_areaDeck;
 }
@@ -317,7 +327,7 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildWorkArea(CTreeBuilder& builder)
     }
     CTreeBuilder::attach(normal, m_modeDeck);
     CTreeBuilder::attach(m_mainDeck, normal);
-    CTreeBuilder::attach(m_mainDeck, emptyCard(styleNormalFrameFlat));
+    CTreeBuilder::attach(m_mainDeck, buildTutorialCard(builder));
     CTreeBuilder::attach(area, m_mainDeck);
     return area;
 }
@@ -327,6 +337,12 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildViewCard(CTreeBuilder& builder, std::int3
     switch (kViewNumbers[static_cast<std::size_t>(card)]) {
     case 0:
         return buildDesignSelection();
+    case kViewByNumber:
+        return buildDesignByNumber();
+    case kViewDesignActions:
+        return buildDesignActions(builder);
+    case kViewBlankBackground:
+        return buildBlankView();
     case kViewStitchOutRunning:
         return buildStitchOutRunning(builder);
     case kViewStitchOutStopped:

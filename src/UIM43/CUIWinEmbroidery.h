@@ -7,11 +7,14 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 class PegThing;
 
 namespace UIF {
+class CUIFActionButton;
 class CUIFCardDeck;
+class CUIFHTMLPanel;
 class CUIFDefaultValueModel;
 class CUIFList;
 class CUIFPanel;
@@ -22,6 +25,10 @@ class CUIFWidget;
 }  // namespace UIF
 
 namespace UIM43 {
+
+namespace EbyStandIn {
+class CAdvisorControl;
+}  // namespace EbyStandIn
 
 class CTreeBuilder;
 class CUISubAppEmbroidery;
@@ -119,6 +126,20 @@ public:
     // The combined design's stitching time (a plain model without one).
     UIF::CUIFPresentationModel* stitchingTimeModel();
 
+    // The view numbers of the design search by number and of the blank
+    // view that only the controller's design deletion sets.
+    static constexpr std::int32_t kViewByNumber = 1;
+    static constexpr std::int32_t kViewBlankBackground = 4;
+    // The tutorial card's page and its paging buttons, the advisor's decks
+    // (null when not built) and the advisor's control (made with the first
+    // build, kept over a close).
+    UIF::CUIFHTMLPanel* tutorialPage() const { return m_tutorialPage; }
+    UIF::CUIFActionButton* tutorialBackButton() const { return m_tutorialBack; }
+    UIF::CUIFActionButton* tutorialForwardButton() const { return m_tutorialForward; }
+    UIF::CUIFCardDeck* advisorDeck() const { return m_advisorDeck; }
+    UIF::CUIFCardDeck* advisorTopicDeck() const { return m_advisorTopics; }
+    EbyStandIn::CAdvisorControl* stitchAdvisorControl() const { return m_advisor.get(); }
+
 private:
     UIF::CUIFCardDeck* buildWindowDeck(CTreeBuilder& builder);
     UIF::CUIFCardDeck* buildAreaDeck(CTreeBuilder& builder);
@@ -194,6 +215,34 @@ private:
     UIF::CUIFPanel* buildFillHoop(CTreeBuilder& builder);
     UIF::CUIFPanel* buildBorderReference(CTreeBuilder& builder);
     UIF::CUIFPanel* buildBorderFabric(CTreeBuilder& builder);
+
+    // The design search by number (EbyTreeByNumber.cpp), the help pages of
+    // mode cards 4 and 5 and the tutorial card of the main deck with its
+    // history controls bound at the end (EbyTreeHelpCards.cpp), the advisor
+    // area (EbyTreeAdvisor.cpp).
+    UIF::CUIFPanel* buildDesignByNumber();
+    void buildHelpPageContent(CTreeBuilder& builder, UIF::CUIFPanel* content, const char* page);
+    UIF::CUIFPanel* buildTutorialCard(CTreeBuilder& builder);
+    void bindTutorialHistory();
+    UIF::CUIFPanel* buildAdvisorArea(CTreeBuilder& builder);
+    UIF::CUIFCardDeck* buildTechniqueIcons();
+    UIF::CUIFCardDeck* buildFabricIcons(bool overview);
+    UIF::CUIFCardDeck* buildAdvisorTopics(CTreeBuilder& builder);
+    UIF::CUIFPanel* buildAdvisorOverview(CTreeBuilder& builder);
+    UIF::CUIFPanel* buildAdvisorHelpPage(CTreeBuilder& builder, std::int32_t card);
+    void addAdvisorCrumbs(CTreeBuilder& builder, UIF::CUIFPanel* page, bool overview);
+    UIF::IUIFActionCB* previousRunModeAction() const;
+    // The design actions view (31) and the blank view (4)
+    // (EbyTreeDesignActions.cpp).
+    UIF::CUIFPanel* buildDesignActions(CTreeBuilder& builder);
+    UIF::CUIFPanel* buildBlankView();
+
+    UIF::CUIFHTMLPanel* m_tutorialPage{nullptr};
+    UIF::CUIFActionButton* m_tutorialBack{nullptr};
+    UIF::CUIFActionButton* m_tutorialForward{nullptr};
+    UIF::CUIFCardDeck* m_advisorDeck{nullptr};
+    UIF::CUIFCardDeck* m_advisorTopics{nullptr};
+    std::unique_ptr<EbyStandIn::CAdvisorControl> m_advisor;
 
     UIF::CUIFDefaultValueModel* m_disabled{nullptr};
     UIF::CUIFCardDeck* m_windowDeck{nullptr};

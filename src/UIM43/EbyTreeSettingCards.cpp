@@ -272,6 +272,12 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildSettingCard(CTreeBuilder& builder, std::i
     case kNeedleCard:
         buildNeedleContent(builder, content);
         break;
+    case kFeedDogCard:
+        buildHelpPageContent(builder, content, "t155.htm");
+        break;
+    case kBobbinCard:
+        buildHelpPageContent(builder, content, "t156.htm");
+        break;
     case kFootCard:
         buildFootContent(builder, content);
         break;

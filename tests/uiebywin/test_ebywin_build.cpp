@@ -34,13 +34,39 @@ std::vector<std::string> transcribed(const char* file)
     return lines;
 }
 
+// The lister's lines with the subtree of the advisor area (its own rows
+// file) collapsed to the area's line and its aspect.
+std::vector<std::string> withoutAdvisorContent(const std::vector<std::string>& lines)
+{
+    std::vector<std::string> kept;
+    std::size_t areaDepth = SIZE_MAX;
+    for (const std::string& line : lines) {
+        const std::size_t depth = line.find_first_not_of(' ') / 2;
+        if (areaDepth != SIZE_MAX && depth > areaDepth + 1) {
+            continue;
+        }
+        if (areaDepth != SIZE_MAX && depth == areaDepth + 1 && line.find("aspect ", depth * 2) != depth * 2) {
+            continue;
+        }
+        if (areaDepth != SIZE_MAX && depth <= areaDepth) {
+            areaDepth = SIZE_MAX;
+        }
+        if (areaDepth == SIZE_MAX &&
+            line.find("look styleNormalFrameThin name - help - value 205 ") != std::string::npos) {
+            areaDepth = depth;
+        }
+        kept.push_back(line);
+    }
+    return kept;
+}
+
 using EbyWinBuild = EbyWinFixture;
 
 TEST_F(EbyWinBuild, topOfTheTree_matchesItsTranscribedRows_andTheViewCardsCarryTheViewNumbers)
 {
     build();
     std::vector<std::string> listed;
-    runOn(m_ui, [&] { listed = UIM43::describeTree(window()->root()); });
+    runOn(m_ui, [&] { listed = withoutAdvisorContent(UIM43::describeTree(window()->root())); });
     const std::vector<std::string> top = transcribed(VXK_EBYWIN_TOP_FILE);
     ASSERT_EQ(top.size(), 22U);
     ASSERT_GE(listed.size(), top.size());
