@@ -272,6 +272,15 @@ void L32Screen::polygon(const PegPoint* points, int count, const PegBrush& brush
                 }
             }
         }
+        // The edges belong to the filled area too (the rows and columns the
+        // rule above leaves out at the lower and right ends).
+        if (!blendFill) {
+            for (int i = 0; i < count; ++i) {
+                const PegPoint& a = points[i];
+                const PegPoint& b = points[(i + 1) % count];
+                line(a.x, a.y, b.x, b.y, brush.fillColor, 1);
+            }
+        }
     }
     if (brush.width < 1) {
         return;

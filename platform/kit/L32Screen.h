@@ -55,8 +55,8 @@ public:
     void ellipse(const PegRect& rect, const PegBrush& brush);
     // The closed polygon through `count` points (the last joined to the
     // first): with `PegBrush::kFill` the pixels inside it (even-odd rule on
-    // the pixel centres) in the fill colour, then, with a width above 0, its
-    // edges as lines of that width in the line colour.
+    // the pixel centres) and on its edges in the fill colour, then, with a
+    // width above 0, its edges as lines of that width in the line colour.
     void polygon(const PegPoint* points, int count, const PegBrush& brush);
     // A circle (a disc with `PegBrush::kFill`) of `radius` around `centre`.
     void circle(PegPoint centre, int radius, const PegBrush& brush);

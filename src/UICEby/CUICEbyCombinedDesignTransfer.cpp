@@ -615,7 +615,8 @@ void CUICEbyCombinedDesign::collectHoopOutline(UEPI::CSimpleStitchIterator& poin
     if (m_hoop == nullptr) {
         return;
     }
-    const UEPI::CIteratorAccess<UEPI::IStitchIterator*> outline = m_hoop->createOutlineStitches(kBastingOutlineDistance);
+    const UEPI::CIteratorAccess<UEPI::IStitchIterator*> outline =
+        m_hoop->createOutlineStitches(kBastingOutlineDistance);
     for (UEPI::IStitchCoord* stitch = outline->next(); stitch != nullptr; stitch = outline->next()) {
         float x = 0.0f;
         float y = 0.0f;

@@ -186,6 +186,9 @@ public:
     // warning filled white); without a current hoop the selected hoop's
     // rectangle; nothing without a selected hoop.
     virtual void drawOutline(PegThing* widget, const CCoordinateMapping& mapping, std::int32_t mode);
+    // The outline's start points on the screen, closed by the first point
+    // again unless the last one is that point; empty without a current hoop.
+    std::vector<PegPoint> getOutlinePolygon(const CCoordinateMapping& mapping) const;
     // The needle's position in the hoop: a black cross in a circle with white edges.
     virtual void drawPosInHoop(PegThing* widget, const CCoordinateMapping& mapping);
     // The vertical, then the horizontal grid lines of the current hoop.

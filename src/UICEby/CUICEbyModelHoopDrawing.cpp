@@ -168,7 +168,22 @@ void CUICEbyModelHoop::drawOutline(PegThing* widget, const CCoordinateMapping& m
         return;
     }
     const HGD::CLineCollection& outline = m_currentHoop->getOutline();
+    const std::vector<PegPoint> points = getOutlinePolygon(mapping);
+    PegBrush brush;
+    brush.lineColor = look.ownColour ? static_cast<PegColor>(outline.getColor() & 0xFFFFFFu) : look.colour;
+    brush.fillColor = kWhite;
+    brush.flags = look.filled ? PegBrush::kFill : 0;
+    brush.width = look.width;
+    screen->polygon(points.data(), static_cast<int>(points.size()), brush);
+}
+
+std::vector<PegPoint> CUICEbyModelHoop::getOutlinePolygon(const CCoordinateMapping& mapping) const
+{
     std::vector<PegPoint> points;
+    if (m_currentHoop == nullptr) {
+        return points;
+    }
+    const HGD::CLineCollection& outline = m_currentHoop->getOutline();
     points.reserve(outline.getLines().size() + 1);
     for (const auto& line : outline.getLines()) {
         points.push_back(mapped(mapping, line->getStartPoint().getX(), line->getStartPoint().getY()));
@@ -176,12 +191,7 @@ void CUICEbyModelHoop::drawOutline(PegThing* widget, const CCoordinateMapping& m
     if (!points.empty() && !(points.front() == points.back())) {
         points.push_back(points.front());
     }
-    PegBrush brush;
-    brush.lineColor = look.ownColour ? static_cast<PegColor>(outline.getColor() & 0xFFFFFFu) : look.colour;
-    brush.fillColor = kWhite;
-    brush.flags = look.filled ? PegBrush::kFill : 0;
-    brush.width = look.width;
-    screen->polygon(points.data(), static_cast<int>(points.size()), brush);
+    return points;
 }
 
 void CUICEbyModelHoop::drawPosInHoop(PegThing* widget, const CCoordinateMapping& mapping)
