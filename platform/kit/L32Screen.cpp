@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -230,6 +231,64 @@ void L32Screen::ellipse(const PegRect& rect, const PegBrush& brush)
                 paintSpan(y, innerRight + 1, outerRight, brush.lineColor, blendLine);
             }
         }
+    }
+}
+
+void L32Screen::polygon(const PegPoint* points, int count, const PegBrush& brush)
+{
+    if (points == nullptr || count < 1) {
+        return;
+    }
+    const bool blendFill = (brush.flags & (PegBrush::kBlendFill | PegBrush::kBlendAll)) != 0;
+    const bool blendLine = (brush.flags & PegBrush::kBlendAll) != 0;
+    if ((brush.flags & PegBrush::kFill) != 0 && count > 2) {
+        int top = points[0].y;
+        int bottom = points[0].y;
+        for (int i = 1; i < count; ++i) {
+            top = std::min<int>(top, points[i].y);
+            bottom = std::max<int>(bottom, points[i].y);
+        }
+        top = std::max<int>(top, getClip().top);
+        bottom = std::min<int>(bottom, getClip().bottom);
+        std::vector<double> crossings;
+        for (int y = top; y <= bottom; ++y) {
+            // Each edge counts from its upper end up to, not including, its
+            // lower end, so that a vertex between two edges counts once.
+            crossings.clear();
+            for (int i = 0; i < count; ++i) {
+                const PegPoint& a = points[i];
+                const PegPoint& b = points[(i + 1) % count];
+                if (a.y == b.y || y < std::min(a.y, b.y) || y >= std::max(a.y, b.y)) {
+                    continue;
+                }
+                crossings.push_back(a.x + static_cast<double>(y - a.y) * (b.x - a.x) / (b.y - a.y));
+            }
+            std::sort(crossings.begin(), crossings.end());
+            for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
+                const int from = static_cast<int>(std::ceil(crossings[i]));
+                const int to = static_cast<int>(std::floor(crossings[i + 1]));
+                if (from <= to) {
+                    paintSpan(y, from, to, brush.fillColor, blendFill);
+                }
+            }
+        }
+        // The edges belong to the filled area too (the rows and columns the
+        // rule above leaves out at the lower and right ends).
+        if (!blendFill) {
+            for (int i = 0; i < count; ++i) {
+                const PegPoint& a = points[i];
+                const PegPoint& b = points[(i + 1) % count];
+                line(a.x, a.y, b.x, b.y, brush.fillColor, 1);
+            }
+        }
+    }
+    if (brush.width < 1) {
+        return;
+    }
+    for (int i = 0; i < count; ++i) {
+        const PegPoint& a = points[i];
+        const PegPoint& b = points[(i + 1) % count];
+        line(a.x, a.y, b.x, b.y, brush.lineColor, brush.width, blendLine);
     }
 }
 

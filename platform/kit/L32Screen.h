@@ -53,6 +53,11 @@ public:
     void line(int x1, int y1, int x2, int y2, PegColor color, int width = 1, bool blend = false);
     void rectangle(const PegRect& rect, const PegBrush& brush);
     void ellipse(const PegRect& rect, const PegBrush& brush);
+    // The closed polygon through `count` points (the last joined to the
+    // first): with `PegBrush::kFill` the pixels inside it (even-odd rule on
+    // the pixel centres) and on its edges in the fill colour, then, with a
+    // width above 0, its edges as lines of that width in the line colour.
+    void polygon(const PegPoint* points, int count, const PegBrush& brush);
     // A circle (a disc with `PegBrush::kFill`) of `radius` around `centre`.
     void circle(PegPoint centre, int radius, const PegBrush& brush);
     // Bitmap effects: plain, with a shadow to the lower right, greyed.

@@ -50,6 +50,28 @@ public:
         m_screenCentreX -= dx;
         m_screenCentreY -= dy;
     }
+    // The fields of a fixed-scale view, set directly. A screen or design
+    // extent below 1 becomes 1, so that no mapping ever divides by 0.
+    void setScreenExtents(std::int32_t x, std::int32_t y)
+    {
+        m_screenExtentX = x > 0 ? x : 1;
+        m_screenExtentY = y > 0 ? y : 1;
+    }
+    void setDesignExtents(std::int32_t x, std::int32_t y)
+    {
+        m_designExtentX = x > 0 ? x : 1;
+        m_designExtentY = y > 0 ? y : 1;
+    }
+    void setScreenCentre(std::int32_t x, std::int32_t y)
+    {
+        m_screenCentreX = x;
+        m_screenCentreY = y;
+    }
+    void setDesignCentre(std::int32_t x, std::int32_t y)
+    {
+        m_designCentreX = x;
+        m_designCentreY = y;
+    }
     void screenToDesign(std::int32_t& x, std::int32_t& y) const;
     void designToScreen(std::int32_t& x, std::int32_t& y) const;
 

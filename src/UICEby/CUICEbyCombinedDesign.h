@@ -523,8 +523,8 @@ public:
     void dropCachedDrawings();
 
 protected:
-    // The hoop's outline as basting points (6 mm apart); nothing until the
-    // hoop outline stitches come.
+    // The hoop's outline as basting points (6 mm apart, just inside the
+    // outline); nothing without a hoop model.
     virtual void collectHoopOutline(UEPI::CSimpleStitchIterator& points);
 
 private:

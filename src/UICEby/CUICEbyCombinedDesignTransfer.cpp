@@ -43,6 +43,8 @@ constexpr std::int32_t kOptimiserSnapshotLevel = 4;
 // The basting grid, its margin around the designs and the hoop outline's least point distance.
 constexpr std::int32_t kBastingGrid = 60;
 constexpr std::int32_t kBastingMargin = 30;
+// The basting around the hoop: points this far apart (6 mm).
+constexpr std::int32_t kBastingOutlineDistance = 60;
 constexpr std::int32_t kBastingShift = 20;
 constexpr std::int32_t kBastingShiftTries = 100;
 constexpr std::uint8_t kBastingGrey = 70;
@@ -608,8 +610,19 @@ void CUICEbyCombinedDesign::insertBastingStitches(std::int32_t kind)
     designChanged(true, IUIEbyDesignCB::kReasonOrdinary);
 }
 
-void CUICEbyCombinedDesign::collectHoopOutline(UEPI::CSimpleStitchIterator& /*points*/)
+void CUICEbyCombinedDesign::collectHoopOutline(UEPI::CSimpleStitchIterator& points)
 {
+    if (m_hoop == nullptr) {
+        return;
+    }
+    const UEPI::CIteratorAccess<UEPI::IStitchIterator*> outline =
+        m_hoop->createOutlineStitches(kBastingOutlineDistance);
+    for (UEPI::IStitchCoord* stitch = outline->next(); stitch != nullptr; stitch = outline->next()) {
+        float x = 0.0f;
+        float y = 0.0f;
+        stitch->getPosition(x, y);
+        points.addStitch(x, y, 0);
+    }
 }
 
 void CUICEbyCombinedDesign::addBastingAroundDesigns(UEPI::CSimpleStitchIterator& points)

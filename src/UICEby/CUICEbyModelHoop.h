@@ -15,6 +15,10 @@
 #include "EBYI/CMsgEBYMoveHoopToPosition.h"
 #include "EBYI/CMsgEBYSelectedVirtualHoop.h"
 #include "PARI/CMsgPARParameterChanged.h"
+#include "UEPI/CIteratorAccess.h"
+#include "UEPI/IStitchIterator.h"
+
+#include "kit/PegTypes.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -32,12 +36,15 @@ namespace UIF {
 class CUIFSimpleTextProvider;
 }  // namespace UIF
 
+class PegThing;
+
 namespace UICUtil {
 class CUISelectedPresentationModel;
 }  // namespace UICUtil
 
 namespace UICEby {
 
+class CCoordinateMapping;
 class CModelHoopDisplayItem;
 class CModelXSensorDetected;
 class CModelYSensorDetected;
@@ -167,6 +174,34 @@ public:
     void detectHoop();
     // Parks the hoop.
     virtual void moveHoopToPosition3();
+
+    // The drawing of the hoop (CUICEbyModelHoopDrawing.cpp), into the
+    // screen of `widget` through `mapping` (hoop coordinates to pixels). A
+    // missing widget is an assertion; the drawing goes on.
+    //
+    // The current hoop's cross-hair in its own colour.
+    virtual void drawCrossHair(PegThing* widget, const CCoordinateMapping& mapping);
+    // The outline as a closed polygon in the look of `mode` (0 filled white,
+    // 1 its colour, 2 the red warning, 3 its colour filled white, 4 the red
+    // warning filled white); without a current hoop the selected hoop's
+    // rectangle; nothing without a selected hoop.
+    virtual void drawOutline(PegThing* widget, const CCoordinateMapping& mapping, std::int32_t mode);
+    // The outline's start points on the screen, closed by the first point
+    // again unless the last one is that point; empty without a current hoop.
+    std::vector<PegPoint> getOutlinePolygon(const CCoordinateMapping& mapping) const;
+    // The needle's position in the hoop: a black cross in a circle with white edges.
+    virtual void drawPosInHoop(PegThing* widget, const CCoordinateMapping& mapping);
+    // The vertical, then the horizontal grid lines of the current hoop.
+    virtual void drawGrid(PegThing* widget, const CCoordinateMapping& mapping);
+    // A closed stitch path just inside the current hoop's outline with its
+    // points at least `minimumDistance` apart; empty without a selected or
+    // a current hoop.
+    UEPI::CIteratorAccess<UEPI::IStitchIterator*> createOutlineStitches(std::int32_t minimumDistance) const;
+    // A grid colour as drawn: a colour whose mean of red, green and blue is
+    // `kGridGreyFrom` or more becomes that grey, so that it shows on white.
+    static constexpr std::int32_t kGridGreyFrom = 192;
+    static PegColor gridColour(std::uint32_t colour);
+    static constexpr std::int32_t kAssertNoWidget = 2;
 
     // Observers: each at most once, not owned.
     void addHoopCB(IUIEbyHoopCB* callback);

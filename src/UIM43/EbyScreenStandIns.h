@@ -17,12 +17,13 @@ class CUICEbyCombinedDesign;
 namespace UIM43::EbyStandIn {
 
 // A plain value model (value 0) with the limits `minimum` and `maximum`;
-// the widget that takes it holds it (the drawer's grid mode 0 to 2 on the
-// hoop card).
+// the widget that takes it holds it (also what a tree built without a
+// drawer binds in place of its grid mode 0 to 2).
 UIF::CUIFDefaultValueModel* plainModel(float minimum = 0.0f, float maximum = 1.0f);
 
 // A value model whose limits stay those it was made with (the range idiom
-// of the decks leaves it alone), as the drawer's zoom level keeps 0 to 5.
+// of the decks leaves it alone), as the drawer's zoom level keeps 0 to 5
+// (a tree built without a drawer binds it).
 class CFixedRangeModel : public UIF::CUIFDefaultValueModel {
 public:
     CFixedRangeModel(float minimum, float maximum);
@@ -31,8 +32,7 @@ public:
 };
 
 // An action that does nothing when run (the combined design's undo, redo
-// and reset of transformations; the drawer's named view of the hoop card,
-// initialised on show and released on hide).
+// and reset of transformations in a tree built without them).
 class CActionNothing : public UICI::IUIAction {
 public:
     void run(float /*context*/) override {}

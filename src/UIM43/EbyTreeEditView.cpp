@@ -16,6 +16,7 @@
 #include "UICEby/CUICEbyCombinedDesignModels.h"
 #include "UICEby/CUICEbyControl.h"
 #include "UICEby/CUICEbyDrawer.h"
+#include "UICEby/CUICEbyDrawerModels.h"
 #include "UICI/CUIParamAdapter.h"
 #include "UICI/IMIEMapAction.h"
 #include "UICUtil/CUIVFMActionDelegator.h"
@@ -53,6 +54,9 @@ constexpr std::int32_t kAutoRepeat = 1;
 constexpr std::uint16_t kCanvasOptions = 0x1600;
 constexpr std::uint16_t kOverviewOptions = 0x1A20;
 constexpr std::int32_t kZoomLevels = 5;
+// The drawer's named views of the canvases and of the overview.
+constexpr const char* kEditView = "EditView";
+constexpr const char* kOverviewView = "zoomedIDialog_overview";
 // The list pages on when the selected entry is the last one shown.
 constexpr std::uint32_t kLookAhead = 2;
 // The side panels slide 80 pixels in half a second.
@@ -82,6 +86,23 @@ UIF::CUIFActionButton* drawing(std::int16_t x, std::int16_t y, std::int16_t widt
     auto* made = drawer != nullptr ? new UIF::CUIFActionButton(x, y, width, height, drawer, kNoId, options)
                                    : new UIF::CUIFActionButton(x, y, width, height, kNoId, options);
     return CTreeBuilder::shape(made, look, false);
+}
+
+// The touch input of a canvas of the named view: shown it takes the view,
+// hidden it lets it go; a press selects the stitch under it, a drag moves
+// the design (`pan`: pans the zoomed view or moves the design), two fingers
+// zoom, rotate and pan. The show and hide actions come first.
+void bindCanvas(UIF::CUIFWidget* canvas, UICEby::CUICEbyDrawer* drawer, const char* view, bool pan)
+{
+    if (drawer == nullptr) {
+        return;
+    }
+    canvas->addShowAction(drawer->createActionInitView(view));
+    canvas->addHideAction(drawer->createActionExitView(view));
+    canvas->addPressPositionAction(drawer->createActionSelectStitch());
+    canvas->addPointerMoveAction(pan ? drawer->createActionMoveOrPan(view)
+                                     : static_cast<UIF::IUIFActionPosCB*>(drawer->createActionMoveDesign()));
+    canvas->addGestureAction(drawer->createActionGesture(view));
 }
 
 // While `widget` is shown, `fader` is the exit fader of `model`.
@@ -118,10 +139,16 @@ void CUIWinEmbroidery::makeEditModels()
     m_zoomState = new UIF::CUIFDefaultValueModel;
     m_zoomState->setValue(0.0f);
     m_zoomFader = new UIF::CUIFFader::CModel(m_zoomState);
-    // STAND-IN: the drawer offers no "EditView" zoom-level and panning
-    // models, the design stack no model yet.
-    m_zoomLevel = new EbyStandIn::CFixedRangeModel(0.0f, static_cast<float>(kZoomLevels));
-    m_panning = EbyStandIn::plainModel();
+    // The drawer's "EditView" zoom level and panning switch (plain models without a drawer).
+    UICEby::CUICEbyDrawer* const drawer = getDrawer();
+    if (drawer != nullptr) {
+        m_zoomLevel = drawer->getModelZoomIn(kEditView);
+        m_panning = drawer->getModelIsPanning(kEditView);
+    } else {
+        m_zoomLevel = new EbyStandIn::CFixedRangeModel(0.0f, static_cast<float>(kZoomLevels));
+        m_panning = EbyStandIn::plainModel();
+    }
+    // STAND-IN: the design stack offers no model yet.
     m_designStack = new EbyStandIn::CFixedRangeModel(0.0f, 0.0f);
     UICEby::CUICEbyCombinedDesign* const design = getCombinedDesign();
     m_stopLayerMode = design != nullptr && design->getModelStopLayerMode() != nullptr
@@ -232,6 +259,7 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildNormalCanvas(CTreeBuilder& builder, bool 
     if (iDialog) {
         canvas->setName("self");
     }
+    bindCanvas(canvas, getDrawer(), kEditView, false);
     CTreeBuilder::attach(card, canvas);
 
     UICEby::CUICEbyCombinedDesign* const design = getCombinedDesign();
@@ -272,8 +300,18 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildZoomedCanvas(CTreeBuilder& builder, bool 
     if (iDialog) {
         canvas->setName("self");
     }
+    UICEby::CUICEbyDrawer* const drawer = getDrawer();
+    if (drawer != nullptr) {
+        canvas->addShowAction(drawer->createActionInitView(kEditView));
+        canvas->addHideAction(drawer->createActionExitView(kEditView));
+    }
     canvas->addShowAction(new UIF::CUIFActionSelectValueFromModel(m_zoomLevel, m_zoomState));
     canvas->addHideAction(new UIF::CUIFActionSelectValueFromModel(m_zoomState, m_zoomLevel));
+    if (drawer != nullptr) {
+        canvas->addPressPositionAction(drawer->createActionSelectStitch());
+        canvas->addPointerMoveAction(drawer->createActionMoveOrPan(kEditView));
+        canvas->addGestureAction(drawer->createActionGesture(kEditView));
+    }
     CTreeBuilder::attach(card, canvas);
 
     if (!iDialog) {
@@ -321,6 +359,10 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildZoomedCanvas(CTreeBuilder& builder, bool 
     // The whole hoop; a click opens the hoop screen.
     UIF::CUIFActionButton* const overview =
         drawing(5, 5, 62, 86, getDrawer(), kOverviewOptions, styleNormalSelectedFlat);
+    if (drawer != nullptr) {
+        overview->addShowAction(drawer->createActionInitView(kOverviewView));
+        overview->addHideAction(drawer->createActionExitView(kOverviewView));
+    }
     builder.selectCard(overview, CTreeBuilder::EWhen::kClick, m_modeDeck, 1);
     CTreeBuilder::attach(card, overview);
 

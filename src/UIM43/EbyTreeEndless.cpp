@@ -12,6 +12,7 @@
 
 #include "UICEby/CUIActionEbyTransformDesign.h"
 #include "UICEby/CUICEbyDrawer.h"
+#include "UICEby/CUICEbyDrawerModels.h"
 #include "UICI/IMIEMapAction.h"
 
 #include "UIF/CUIFActionButton.h"
@@ -209,11 +210,14 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildBorderReference(CTreeBuilder& builder)
     hoop->setName("self");
     hoop->setUserValueFromInt(0);
     CTreeBuilder::attach(card, hoop);
-    // STAND-IN: the drawer offers no choice of the border's reference end
-    // point yet; the strip takes no press-position action until it does.
+    // A press on the strip chooses the border's reference end point there.
     auto* strip = modelPanel(186, 46, 235, 40, getDrawer(), ebyStyle217, false, kBorderStripOptions);
     strip->setName("self");
     strip->setUserValueFromInt(kBorderStripLayout);
+    if (UICEby::CUICEbyDrawer* const drawer = getDrawer();
+        drawer != nullptr && drawer->getActionSelectBorderRefEndPoint() != nullptr) {
+        strip->addPressPositionAction(drawer->getActionSelectBorderRefEndPoint());
+    }
     CTreeBuilder::attach(card, strip);
 
     auto* grid = panel(291, 88, 132, 132, styleNormalFlatLineBlack, true, "w4724");

@@ -15,6 +15,7 @@
 #include "UICEby/CUICEbyCombinedDesignModels.h"
 #include "UICEby/CUICEbyControl.h"
 #include "UICEby/CUICEbyDrawer.h"
+#include "UICEby/CUICEbyDrawerModels.h"
 #include "UICEby/CUICEbyModelHoop.h"
 #include "UICI/CUIParamAdapter.h"
 #include "UICUtil/CUIActionSendMsg.h"
@@ -170,8 +171,11 @@ void CUIWinEmbroidery::buildHoopContent(CTreeBuilder& builder, UIF::CUIFPanel* c
     auto* park = CTreeBuilder::shape(new UIF::CUIFActionButton(2, 106, 48, 48), ebyStyle152, false, "w5466");
     click(park, area != nullptr ? area->actionParkModule() : nullptr);
     CTreeBuilder::attach(tools, park);
-    // STAND-IN: the drawer offers no grid model yet.
-    CTreeBuilder::attach(tools, toolToggle(156, EbyStandIn::plainModel(0.0f, kGridModes), ebyStyle153, "w0449"));
+    UICEby::CUICEbyDrawer* const drawer = getDrawer();
+    UIF::CUIFValueModel* const grid = drawer != nullptr && drawer->getModelGrid() != nullptr
+                                          ? static_cast<UIF::CUIFValueModel*>(drawer->getModelGrid())
+                                          : EbyStandIn::plainModel(0.0f, kGridModes);
+    CTreeBuilder::attach(tools, toolToggle(156, grid, ebyStyle153, "w0449"));
     CTreeBuilder::attach(
         tools, toolToggle(206, design != nullptr ? design->getModelHoopPosMode() : nullptr, ebyStyle154, "w0137"));
     CTreeBuilder::attach(tools, toolToggle(256, parameterAdapter(kMoveHoopWhileEditing), ebyStyle155, "w4730"));
@@ -185,10 +189,11 @@ void CUIWinEmbroidery::buildHoopContent(CTreeBuilder& builder, UIF::CUIFPanel* c
     auto* pictureCard = panel(0, 0, 226, 220, ebyStyle179, true);
     auto* picture = panel(0, 0, 226, 220, ebyStyle156, false, getDrawer(), 0, kHoopPictureOptions);
     picture->setUserValueFromInt(kHoopPictureLayout);
-    // STAND-IN: the drawer offers no named views yet ("HoopSelectorView"
-    // is initialised while shown and released when hidden).
-    picture->addShowAction(new EbyStandIn::CActionNothing);
-    picture->addHideAction(new EbyStandIn::CActionNothing);
+    // The drawer's "HoopSelectorView" is initialised while shown and released when hidden.
+    if (drawer != nullptr) {
+        picture->addShowAction(drawer->createActionInitView("HoopSelectorView"));
+        picture->addHideAction(drawer->createActionExitView("HoopSelectorView"));
+    }
     CTreeBuilder::attach(pictureCard, picture);
     CTreeBuilder::attach(pictureDeck, pictureCard);
     CTreeBuilder::attach(content, pictureDeck);

@@ -12,6 +12,7 @@
 
 #include "UICEby/CUICEbyControl.h"
 #include "UICEby/CUICEbyDrawer.h"
+#include "UICEby/CUICEbyDrawerModels.h"
 #include "UICI/IMIEMapAction.h"
 
 #include "UIF/CUIFActionButton.h"
@@ -213,8 +214,7 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildSkipStitches(CTreeBuilder& builder)
     CTreeBuilder::attach(crumbHolder, crumb);
     CTreeBuilder::attach(card, crumbHolder);
 
-    // STAND-IN: the drawer offers no stitch selection under the pointer yet;
-    // the two design views take no press-position action until it does.
+    // The two design views: a press selects the stitch under it.
     struct SDesignView {
         std::int16_t x;
         std::int16_t width;
@@ -228,6 +228,9 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildSkipStitches(CTreeBuilder& builder)
         auto* drawing = button(view.x, 46, view.width, 170, getDrawer(), view.look, nullptr, view.options);
         drawing->setName("self");
         drawing->setUserValueFromInt(view.layout);
+        if (UICEby::CUICEbyDrawer* const drawer = getDrawer()) {
+            drawing->addPressPositionAction(drawer->createActionSelectStitch());
+        }
         CTreeBuilder::attach(card, drawing);
     }
 
