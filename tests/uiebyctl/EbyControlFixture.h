@@ -2,6 +2,7 @@
 // the requests it sends and the events it queues recorded.
 #pragma once
 
+#include "CLockedTraceRecorder.h"
 #include "support/CStateRecorder.h"
 #include "support/MessageThreadsFixture.h"
 
@@ -182,6 +183,8 @@ public:
 
 class EbyControlFixture : public testsupport::MessageThreadsFixture {
 protected:
+    EbyControlFixture() : MessageThreadsFixture(m_trace) {}
+
     void SetUp() override;
     void TearDown() override;
 
@@ -199,6 +202,7 @@ protected:
     // The messages sent since the last call.
     Lines takeSent();
 
+    paramstest::CLockedTraceRecorder m_trace{TCSI::Channel::UICEby};
     CStateRecorder m_states;
     OMThread* m_ui{nullptr};
     // Where the module side sends from and the requests are tapped.
