@@ -127,7 +127,7 @@ public:
     static constexpr std::int32_t kModeDesignTooLarge = 20;
 
     // The regions of the chart that the operations below look at.
-    enum class ERegion { editDesign, readyToStitch, stitchOut, checkDesignPositions };
+    enum class ERegion { editDesign, readyToStitch, stitchOut, checkDesignPositions, stitchRunning, skippingStitches };
 
     // The models and actions the embroidery window binds to.
     class CModelAddBastingStitches;

@@ -1,7 +1,9 @@
 #include "EbyControlFixture.h"
 
 #include "CCVI/CMsgCCVConditionItemViolated.h"
+#include "EBYI/CMsgEBYCalibrateModule.h"
 #include "EBYI/CMsgEBYDetectHoop.h"
+#include "EBYI/CMsgEBYMoveModuleToParkPosition.h"
 #include "EBYI/CMsgEBYMoveHoopToDefinedPosition.h"
 #include "EBYI/CMsgEBYMoveHoopToPosition.h"
 #include "EBYI/CMsgEBYMoveHoopToPositionAndSetStitchIndex.h"
@@ -112,6 +114,10 @@ void CTap::receive(const MSGI::IMessage& message)
                                                : "data " + std::to_string(data->getStitchData()->getStitchCount());
     } else if (const auto* violated = dynamic_cast<const CCVI::CMsgCCVConditionItemViolated*>(&message)) {
         line = "violated " + std::to_string(violated->getItemId());
+    } else if (dynamic_cast<const EBYI::CMsgEBYCalibrateModule*>(&message) != nullptr) {
+        line = "calibrate";
+    } else if (dynamic_cast<const EBYI::CMsgEBYMoveModuleToParkPosition*>(&message) != nullptr) {
+        line = "park";
     } else if (const auto* to = dynamic_cast<const EBYI::CMsgEBYMoveHoopToPosition*>(&message)) {
         line = "moveTo " + std::to_string(to->getPositionX()) + " " + std::to_string(to->getPositionY());
     } else {
@@ -175,7 +181,8 @@ void EbyControlFixture::SetUp()
           &EBYI::CMsgEBYMoveHoopToDefinedPosition::getClassChannel(), &UICI::CMsgUICMessageBoxShow::getClassChannel(),
           &MACI::CMsgMACLockSystemMode::getClassChannel(), &EBYI::CMsgEBYDetectHoop::getClassChannel(),
           &EBYI::CMsgEBYRunningIsAllowed::getClassChannel(), &EBYI::CMsgEBYStitchData::getClassChannel(),
-          &CCVI::CMsgCCVConditionItemViolated::getClassChannel(), &EBYI::CMsgEBYMoveHoopToPosition::getClassChannel()}) {
+          &CCVI::CMsgCCVConditionItemViolated::getClassChannel(), &EBYI::CMsgEBYMoveHoopToPosition::getClassChannel(),
+          &EBYI::CMsgEBYCalibrateModule::getClassChannel(), &EBYI::CMsgEBYMoveModuleToParkPosition::getClassChannel()}) {
         m_taps.push_back(makeOn<CTap>(m_module, *channel, m_sentLock, m_sent));
     }
     m_parameters = makeOn<CParameterPeer>(m_module, std::vector<std::int32_t>{UICEby::CUICEbyControl::kParamMonochrome},
