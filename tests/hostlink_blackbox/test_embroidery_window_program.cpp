@@ -164,5 +164,69 @@ TEST_F(EmbroideryWindowProgram, withoutADesign_theDesignChoiceShows_aShippedDesi
     EXPECT_EQ(complaints(), std::vector<std::string>{});
 }
 
+// A stitch-out started on the screen: the tap on the edit view's stitch-out
+// key has the hoop detected (the module reports the panel's hoop), the
+// stitches sent and running allowed; a host listening on channel 5 sees the
+// three in that order, and the screen stops at the stopped screen (mode 7).
+TEST_F(EmbroideryWindowProgram, aTappedStitchOut_detectsTheHoop_sendsTheStitches_andAllowsRunning)
+{
+    ASSERT_NO_FATAL_FAILURE(attachModule());
+    ASSERT_TRUE(m_link.start());
+    ASSERT_TRUE(m_link.run().waitForLine(kStartLine));
+    m_host = m_link.connectHost();
+    ASSERT_NE(m_host, nullptr);
+    ASSERT_TRUE(awaitChannels(*m_host, {2, 5, 6, 85}));
+    ASSERT_EQ(changeMode("Embroidery"), "onCmdExecuterSuccessful");
+    ASSERT_TRUE(m_link.run().waitForLine("CUICEbyControl: mode 0"));
+    for (const char* name : {"CMsgEBYDetectHoop", "CMsgEBYStitchData", "CMsgEBYRunningIsAllowed"}) {
+        ASSERT_TRUE(subscribe(*m_host, name)) << name;
+    }
+    m_host->keepMessagesOf(5);
+    EXPECT_EQ(runFile(*m_host, "load.xml",
+                      "<Element v=\"CCmdEBYLoadDesign\"><Path>" + std::string(kShippedDesign) + "</Path></Element>"),
+              "onCmdExecuterSuccessful");
+    ASSERT_TRUE(m_link.run().waitForLine("CUICEbyControl: mode 6"));
+    CMachineScreen screen(*m_host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_design_loaded.png"));
+    // Hoop code 3 on the panel: the module reports the shipped hoop "Medium"
+    // (hardware id 3) when the stitch-out asks for it.
+    ASSERT_TRUE(inject(*m_host, "CMsgPFEChangeItemValue", "<itemId>\"EmbroideryHoopType\"</itemId><value>3 </value>"));
+
+    // The stitch-out key at the bottom of the edit view's menu bar.
+    ASSERT_TRUE(screen.tap(455, 235));
+    ASSERT_TRUE(m_link.run().waitForLine("CUICEbyControl: mode 10"));
+    ASSERT_TRUE(m_link.run().waitForLine("CUICEbyControl: mode 7"));
+
+    // What the screens sent the module, in order: detection, the stitches, running allowed.
+    std::vector<std::string> seen;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < deadline &&
+           (seen.empty() || seen.back() != "CMsgEBYRunningIsAllowed 1")) {
+        const std::optional<std::string> message = m_host->receiveMessageOn(5, 500);
+        if (!message.has_value()) {
+            continue;
+        }
+        for (const char* name : {"CMsgEBYDetectHoop", "CMsgEBYStitchData", "CMsgEBYRunningIsAllowed"}) {
+            if (message->find(name) == std::string::npos) {
+                continue;
+            }
+            std::string line = name;
+            if (line == "CMsgEBYRunningIsAllowed") {
+                line += message->find("<IsAllowed>1") != std::string::npos ? " 1" : " 0";
+            }
+            if (seen.empty() || seen.back() != line) {
+                seen.push_back(line);
+            }
+        }
+    }
+    const auto at = [&seen](const std::string& line) { return std::find(seen.begin(), seen.end(), line); };
+    ASSERT_NE(at("CMsgEBYDetectHoop"), seen.end()) << ::testing::PrintToString(seen);
+    ASSERT_NE(at("CMsgEBYStitchData"), seen.end()) << ::testing::PrintToString(seen);
+    ASSERT_NE(at("CMsgEBYRunningIsAllowed 1"), seen.end()) << ::testing::PrintToString(seen);
+    EXPECT_LT(at("CMsgEBYDetectHoop"), at("CMsgEBYStitchData"));
+    EXPECT_LT(at("CMsgEBYStitchData"), at("CMsgEBYRunningIsAllowed 1"));
+    EXPECT_EQ(complaints(), std::vector<std::string>{});
+}
+
 }  // namespace
 }  // namespace hostlinkbb
