@@ -24,12 +24,12 @@ void CUIActionEbyGoToUserStitch::run(float /*context*/)
     const MACI::CMsgMACLockSystemMode::CLockSystemMode lock;
     const std::int64_t offered = static_cast<std::int64_t>(control()->getCurrentStitchIndex()) + 1;
     sendMsgEBYRunningIsAllowed(false);
-    const PARI::CParameterRef number(new PARI::CParameter(
-        static_cast<std::uint16_t>(kNumberParameter), new PARI::CVariant(static_cast<std::int32_t>(offered))));
+    const PARI::CParameterRef number(new PARI::CParameter(static_cast<std::uint16_t>(kNumberParameter),
+                                                          new PARI::CVariant(static_cast<std::int32_t>(offered))));
     // Without the message-box window nobody can answer.
     if (UICUtil::IUIWinMsgBox::factory() != nullptr &&
-        UICUtil::IUIWinMsgBox::show(UICUtil::IUIWinMsgBox::kTypeNumberEntry, kNumberText, number, nullptr,
-                                    nullptr) == UICUtil::IUIWinMsgBox::kConfirmed &&
+        UICUtil::IUIWinMsgBox::show(UICUtil::IUIWinMsgBox::kTypeNumberEntry, kNumberText, number, nullptr, nullptr) ==
+            UICUtil::IUIWinMsgBox::kConfirmed &&
         PARI::isParameterValueSet(number) && number->hasNumericValue()) {
         const std::int64_t difference = static_cast<std::int64_t>(number->getValue()->getLong()) - offered;
         if (difference != 0) {

@@ -115,9 +115,9 @@ public:
     static constexpr std::int32_t kParamSelectionPoints =
         803;  // `EBY_POSITION_DESIGN_USING_SELECTION_POINTS_IS_ACTIVE`
     // Parameters the stitch-out reads and sets.
-    static constexpr std::int32_t kParamMonochrome = 135;  // `EBY_MONOCHROME_STITCHING_IS_ACTIVATED`
-    static constexpr std::int32_t kParamTiedOn = 419;      // `VXK_TIED_ON`
-    static constexpr std::int32_t kParamLayerMode = 567;   // `EBY_LAYER_MODE`
+    static constexpr std::int32_t kParamMonochrome = 135;     // `EBY_MONOCHROME_STITCHING_IS_ACTIVATED`
+    static constexpr std::int32_t kParamTiedOn = 419;         // `VXK_TIED_ON`
+    static constexpr std::int32_t kParamLayerMode = 567;      // `EBY_LAYER_MODE`
     static constexpr std::int32_t kParamInsertBasting = 366;  // `EBY_INSERT_BASTING_STITCHES`
     // The layer mode with which a finished design leaves the hoop where it is.
     static constexpr std::int32_t kLayerModeKeepHoop = 22;

@@ -91,7 +91,8 @@ void CUICEbyControl::prepareStitchOut()
             sendMsgPARChangeParameter(kParamMonochrome, false);
         }
     } else {
-        sendMsgPARChangeParameter(PARI::CParameterRef(new PARI::CParameter(static_cast<std::uint16_t>(kParamMonochrome))));
+        sendMsgPARChangeParameter(
+            PARI::CParameterRef(new PARI::CParameter(static_cast<std::uint16_t>(kParamMonochrome))));
     }
     const std::int32_t basting = getBastingValue();
     if (basting > 0) {
@@ -174,7 +175,8 @@ void CUICEbyControl::selectStopLayerForStitching(std::int32_t oldLayer, std::int
     std::int32_t layer = design.getSelectedStopLayerIndex();
     const bool up = layer >= oldLayer;
     UIF::CUIFValueModel* const selector = design.getModelStopLayerSelector();
-    const float highest = selector != nullptr ? selector->maximum() : static_cast<float>(design.getStopLayerCount() - 1);
+    const float highest =
+        selector != nullptr ? selector->maximum() : static_cast<float>(design.getStopLayerCount() - 1);
     const float lowest = selector != nullptr ? selector->minimum() : 0.0F;
     while (design.getStopLayerOfStitch(stitch) != layer) {
         layer += up ? 1 : -1;

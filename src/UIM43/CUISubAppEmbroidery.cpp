@@ -54,8 +54,8 @@ void CUISubAppEmbroidery::initializeStep(UICI::CUIConfirmationToken* token)
     settings.previewWidth = kPreviewSize;
     settings.previewHeight = kPreviewSize;
     setEmbroiderySettings(settings);
-    // For the whole process: a finished colour layer goes straight back to the stopped screen, stop-layer texts with thread names and times, the hoop chosen by the design's size
-    // and smaller previews.
+    // For the whole process: a finished colour layer goes straight back to the stopped screen, stop-layer texts
+    // with thread names and times, the hoop chosen by the design's size and smaller previews.
     UICEby::CUICEbyControl::setVariant(true);
     UICEby::CUICEbyCombinedDesign::setExtendedView(true);
     UICEby::CUICEbyCombinedDesign::setChooseHoopBySize(true);

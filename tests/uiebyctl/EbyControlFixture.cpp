@@ -111,7 +111,7 @@ void CTap::receive(const MSGI::IMessage& message)
         line = std::string("lock ") + (lock->getLock() ? "1" : "0");
     } else if (const auto* data = dynamic_cast<const EBYI::CMsgEBYStitchData*>(&message)) {
         line = data->getStitchData().isNull() ? "data none"
-                                               : "data " + std::to_string(data->getStitchData()->getStitchCount());
+                                              : "data " + std::to_string(data->getStitchData()->getStitchCount());
     } else if (const auto* violated = dynamic_cast<const CCVI::CMsgCCVConditionItemViolated*>(&message)) {
         line = "violated " + std::to_string(violated->getItemId());
     } else if (dynamic_cast<const EBYI::CMsgEBYCalibrateModule*>(&message) != nullptr) {
@@ -182,12 +182,13 @@ void EbyControlFixture::SetUp()
           &MACI::CMsgMACLockSystemMode::getClassChannel(), &EBYI::CMsgEBYDetectHoop::getClassChannel(),
           &EBYI::CMsgEBYRunningIsAllowed::getClassChannel(), &EBYI::CMsgEBYStitchData::getClassChannel(),
           &CCVI::CMsgCCVConditionItemViolated::getClassChannel(), &EBYI::CMsgEBYMoveHoopToPosition::getClassChannel(),
-          &EBYI::CMsgEBYCalibrateModule::getClassChannel(), &EBYI::CMsgEBYMoveModuleToParkPosition::getClassChannel()}) {
+          &EBYI::CMsgEBYCalibrateModule::getClassChannel(),
+          &EBYI::CMsgEBYMoveModuleToParkPosition::getClassChannel()}) {
         m_taps.push_back(makeOn<CTap>(m_module, *channel, m_sentLock, m_sent));
     }
-    m_parameters = makeOn<CParameterPeer>(m_module, std::vector<std::int32_t>{UICEby::CUICEbyControl::kParamMonochrome},
-                                          std::vector<std::int32_t>{UICEby::CUICEbyControl::kParamTiedOn}, m_sentLock,
-                                          m_sent);
+    m_parameters =
+        makeOn<CParameterPeer>(m_module, std::vector<std::int32_t>{UICEby::CUICEbyControl::kParamMonochrome},
+                               std::vector<std::int32_t>{UICEby::CUICEbyControl::kParamTiedOn}, m_sentLock, m_sent);
 }
 
 void EbyControlFixture::TearDown()

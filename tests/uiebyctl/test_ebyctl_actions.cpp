@@ -89,8 +89,7 @@ TEST_F(EbyActions, eachControlAction_queuesItsEvent)
         {std::make_unique<UICEby::CUIActionEbyEscape>(c), "evUICEbyEscape"},
         {std::make_unique<UICEby::CUIActionEbyInitStitchData>(c), "evUICEbyInitStitchData"},
         {std::make_unique<UICEby::CUIActionEbyMoveHoop>(c), "evUICEbyMoveHoop"},
-        {std::make_unique<UICEby::CUIActionEbyMoveHoopToThreadingPosition>(c),
-         "evUICEbyMoveHoopToThreadingPosition"},
+        {std::make_unique<UICEby::CUIActionEbyMoveHoopToThreadingPosition>(c), "evUICEbyMoveHoopToThreadingPosition"},
         {std::make_unique<UICEby::CUIActionEbyNewDesign>(c), "evUICEbyNewDesign"},
         {std::make_unique<UICEby::CUIActionEbyOK>(c), "evUICEbyOK"},
         {std::make_unique<UICEby::CUIActionEbyPositionDesign>(c), "evUICEbyPositionDesign"},
@@ -113,8 +112,8 @@ TEST_F(EbyActions, skip_aValueUpTo10EitherWayStepsOne_aLargerOneItsWholePart)
         float value;
         std::int32_t count;
     };
-    const SCase cases[] = {{10.0f, 1},     {10.5f, 10}, {-10.0f, -1},     {0.0f, 0},          {0.3f, 1},
-                           {-0.3f, -1},    {25.7f, 25}, {-100.0f, -100}, {std::nanf(""), 0}, {1.0e12f, 0}};
+    const SCase cases[] = {{10.0f, 1},  {10.5f, 10}, {-10.0f, -1},    {0.0f, 0},          {0.3f, 1},
+                           {-0.3f, -1}, {25.7f, 25}, {-100.0f, -100}, {std::nanf(""), 0}, {1.0e12f, 0}};
     for (const SCase& test : cases) {
         EXPECT_EQ(UICEby::CUIActionEbySkipStitches::stepOf(test.value), test.count) << test.value;
     }

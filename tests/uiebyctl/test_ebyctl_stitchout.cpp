@@ -127,8 +127,8 @@ TEST_F(EbyStitchOut, fromEditing_detectsRecalculatesFits_prepares_andTheReadyScr
                      "c: Enter stitchStopped"}));
     EXPECT_EQ(m_modes->take(), (std::vector<std::int32_t>{10, 21, 7}));
     // Prepared in the Part's order: basting off, stitch 0, stitch-out mode, the stitches sent from 0.
-    EXPECT_EQ(m_design->takeCalls(), (Lines{"endRecalculation 1", "current 0", "select -1", "current 0",
-                                            "stopLayerMode 1", "send 0"}));
+    EXPECT_EQ(m_design->takeCalls(),
+              (Lines{"endRecalculation 1", "current 0", "select -1", "current 0", "stopLayerMode 1", "send 0"}));
     // A design of one colour: monochrome dropped; no resume: not tied on; running allowed.
     EXPECT_EQ(takeSent(), (Lines{"change 135=none", "changed 419=0", "running 1"}));
     EXPECT_EQ(totalText(), "1 / 40");
