@@ -1,4 +1,4 @@
-// The embroidery window in the running program, the embroidery module attached: entering embroidery builds the window's tree once (listed by the tree lister), shows it instead of the stand-in, and sewing and back shows it again, without an error or an assertion.
+// The embroidery window in the running program, the embroidery module attached: entering embroidery builds the window's tree once (listed by the tree lister), shows it instead of the stand-in, and sewing and back shows it again, without an error or an assertion; a design is stitched out from the screen and resumed after a restart.
 #include "HostLinkProgramTest.h"
 #include "MachineScreen.h"
 
@@ -6,13 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <signal.h>
-
 #include <sstream>
 #include <string>
 #include <thread>
