@@ -1,5 +1,7 @@
 #include "UICEby/CUIActionEbyAddDesign.h"
 
+#include "UICEby/CUICEbyControl.h"
+
 namespace UICEby {
 
 CUIActionEbyAddDesign::CUIActionEbyAddDesign(CUICEbyControl* control) : CUIActionEbyControl(control)
@@ -8,6 +10,9 @@ CUIActionEbyAddDesign::CUIActionEbyAddDesign(CUICEbyControl* control) : CUIActio
 
 void CUIActionEbyAddDesign::run(float /*context*/)
 {
+    if (control() != nullptr) {
+        control()->genAddDesign();
+    }
 }
 
 }  // namespace UICEby

@@ -1,5 +1,7 @@
 #include "UICEby/CUIActionEbyAdjustThreadTension.h"
 
+#include "UICEby/CUICEbyControl.h"
+
 namespace UICEby {
 
 CUIActionEbyAdjustThreadTension::CUIActionEbyAdjustThreadTension(CUICEbyControl* control) : CUIActionEbyControl(control)
@@ -8,6 +10,9 @@ CUIActionEbyAdjustThreadTension::CUIActionEbyAdjustThreadTension(CUICEbyControl*
 
 void CUIActionEbyAdjustThreadTension::run(float /*context*/)
 {
+    if (control() != nullptr) {
+        control()->genAdjustThreadTension();
+    }
 }
 
 }  // namespace UICEby

@@ -1,4 +1,4 @@
-// The embroidery screen's action of adjusting the thread tension; until the controller takes it, running it does nothing.
+// The embroidery screen's action of adjusting the thread tension.
 #pragma once
 
 #include "UICEby/CUIActionEbyControl.h"

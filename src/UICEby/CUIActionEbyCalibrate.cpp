@@ -4,6 +4,7 @@ namespace UICEby {
 
 void CUIActionEbyCalibrate::run(float /*context*/)
 {
+    sendMsgEBYCalibrateModule();
 }
 
 bool CUIActionEbyCalibrate::isReady()

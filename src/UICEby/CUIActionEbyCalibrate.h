@@ -1,5 +1,7 @@
-// The embroidery screen's action of calibrating the embroidery module; until the module takes it, running it does nothing.
+// The embroidery screen's action of calibrating the embroidery module: it asks the module to calibrate its axes.
 #pragma once
+
+#include "EBYI/CMsgEBYCalibrateModule.h"
 
 #include "UICUtil/CThingReference.h"
 
@@ -10,7 +12,9 @@ namespace UICEby {
 
 // Registered as a thing, it holds a reference to itself from its build step
 // to its end.
-class CUIActionEbyCalibrate : public UICI::IUIThing, public UICI::IUIAction {
+class CUIActionEbyCalibrate : public UICI::IUIThing,
+                              public UICI::IUIAction,
+                              public EBYI::CMsgEBYCalibrateModule::CMsgEBYCalibrateModuleSender {
 public:
     CUIActionEbyCalibrate() = default;
 

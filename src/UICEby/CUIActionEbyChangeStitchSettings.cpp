@@ -1,5 +1,7 @@
 #include "UICEby/CUIActionEbyChangeStitchSettings.h"
 
+#include "UICEby/CUICEbyControl.h"
+
 namespace UICEby {
 
 CUIActionEbyChangeStitchSettings::CUIActionEbyChangeStitchSettings(CUICEbyControl* control)
@@ -9,6 +11,9 @@ CUIActionEbyChangeStitchSettings::CUIActionEbyChangeStitchSettings(CUICEbyContro
 
 void CUIActionEbyChangeStitchSettings::run(float /*context*/)
 {
+    if (control() != nullptr) {
+        control()->genChangeStitchSettings();
+    }
 }
 
 }  // namespace UICEby

@@ -1,4 +1,4 @@
-// The embroidery screen's action of changing the stitch settings; until the controller takes it, running it does nothing.
+// The embroidery screen's action of changing the stitch settings.
 #pragma once
 
 #include "UICEby/CUIActionEbyControl.h"

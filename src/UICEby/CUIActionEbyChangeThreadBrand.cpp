@@ -1,5 +1,7 @@
 #include "UICEby/CUIActionEbyChangeThreadBrand.h"
 
+#include "UICEby/CUICEbyControl.h"
+
 namespace UICEby {
 
 CUIActionEbyChangeThreadBrand::CUIActionEbyChangeThreadBrand(CUICEbyControl* control) : CUIActionEbyControl(control)
@@ -8,6 +10,9 @@ CUIActionEbyChangeThreadBrand::CUIActionEbyChangeThreadBrand(CUICEbyControl* con
 
 void CUIActionEbyChangeThreadBrand::run(float /*context*/)
 {
+    if (control() != nullptr) {
+        control()->genChangeThreadBrand();
+    }
 }
 
 }  // namespace UICEby

@@ -1,4 +1,4 @@
-// The embroidery screen's action of changing the thread brand; until the controller takes it, running it does nothing.
+// The embroidery screen's action of changing the thread brand.
 #pragma once
 
 #include "UICEby/CUIActionEbyControl.h"

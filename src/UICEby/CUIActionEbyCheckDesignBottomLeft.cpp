@@ -1,5 +1,7 @@
 #include "UICEby/CUIActionEbyCheckDesignBottomLeft.h"
 
+#include "UICEby/CUICEbyControl.h"
+
 namespace UICEby {
 
 CUIActionEbyCheckDesignBottomLeft::CUIActionEbyCheckDesignBottomLeft(CUICEbyControl* control)
@@ -9,6 +11,9 @@ CUIActionEbyCheckDesignBottomLeft::CUIActionEbyCheckDesignBottomLeft(CUICEbyCont
 
 void CUIActionEbyCheckDesignBottomLeft::run(float /*context*/)
 {
+    if (control() != nullptr) {
+        control()->genCheckDesignBottomLeft();
+    }
 }
 
 }  // namespace UICEby

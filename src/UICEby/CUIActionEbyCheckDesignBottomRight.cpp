@@ -1,5 +1,7 @@
 #include "UICEby/CUIActionEbyCheckDesignBottomRight.h"
 
+#include "UICEby/CUICEbyControl.h"
+
 namespace UICEby {
 
 CUIActionEbyCheckDesignBottomRight::CUIActionEbyCheckDesignBottomRight(CUICEbyControl* control)
@@ -9,6 +11,9 @@ CUIActionEbyCheckDesignBottomRight::CUIActionEbyCheckDesignBottomRight(CUICEbyCo
 
 void CUIActionEbyCheckDesignBottomRight::run(float /*context*/)
 {
+    if (control() != nullptr) {
+        control()->genCheckDesignBottomRight();
+    }
 }
 
 }  // namespace UICEby

@@ -1,4 +1,5 @@
-// The embroidery screen's action of moving to the design's centre; until the controller takes it, running it does nothing.
+// The embroidery screen's action of moving to the design's centre (the hoop-position mode switched); not while
+// stitches run or are skipped.
 #pragma once
 
 #include "UICEby/CUIActionEbyControl.h"

@@ -1,5 +1,7 @@
 #include "UICEby/CUIActionEbyCheckDesignOutline.h"
 
+#include "UICEby/CUICEbyControl.h"
+
 namespace UICEby {
 
 CUIActionEbyCheckDesignOutline::CUIActionEbyCheckDesignOutline(CUICEbyControl* control) : CUIActionEbyControl(control)
@@ -8,6 +10,9 @@ CUIActionEbyCheckDesignOutline::CUIActionEbyCheckDesignOutline(CUICEbyControl* c
 
 void CUIActionEbyCheckDesignOutline::run(float /*context*/)
 {
+    if (control() != nullptr && control()->isActive(CUICEbyControl::ERegion::editDesign)) {
+        control()->genCheckDesignOutline();
+    }
 }
 
 }  // namespace UICEby

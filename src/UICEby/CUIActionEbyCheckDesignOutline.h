@@ -1,4 +1,4 @@
-// The embroidery screen's action of tracing the design's outline; until the controller takes it, running it does nothing.
+// The embroidery screen's action of tracing the design's outline with the hoop; only while the design is edited.
 #pragma once
 
 #include "UICEby/CUIActionEbyControl.h"

@@ -1,5 +1,7 @@
 #include "UICEby/CUIActionEbyCheckDesignTopLeft.h"
 
+#include "UICEby/CUICEbyControl.h"
+
 namespace UICEby {
 
 CUIActionEbyCheckDesignTopLeft::CUIActionEbyCheckDesignTopLeft(CUICEbyControl* control) : CUIActionEbyControl(control)
@@ -8,6 +10,9 @@ CUIActionEbyCheckDesignTopLeft::CUIActionEbyCheckDesignTopLeft(CUICEbyControl* c
 
 void CUIActionEbyCheckDesignTopLeft::run(float /*context*/)
 {
+    if (control() != nullptr) {
+        control()->genCheckDesignTopLeft();
+    }
 }
 
 }  // namespace UICEby

@@ -1,5 +1,7 @@
 #include "UICEby/CUIActionEbyCheckDesignTopRight.h"
 
+#include "UICEby/CUICEbyControl.h"
+
 namespace UICEby {
 
 CUIActionEbyCheckDesignTopRight::CUIActionEbyCheckDesignTopRight(CUICEbyControl* control) : CUIActionEbyControl(control)
@@ -8,6 +10,9 @@ CUIActionEbyCheckDesignTopRight::CUIActionEbyCheckDesignTopRight(CUICEbyControl*
 
 void CUIActionEbyCheckDesignTopRight::run(float /*context*/)
 {
+    if (control() != nullptr) {
+        control()->genCheckDesignTopRight();
+    }
 }
 
 }  // namespace UICEby

@@ -1,4 +1,4 @@
-// The embroidery screen's action of moving to the design's top right corner; until the controller takes it, running it does nothing.
+// The embroidery screen's action of moving to the design's top right corner.
 #pragma once
 
 #include "UICEby/CUIActionEbyControl.h"

@@ -1,5 +1,7 @@
 #include "UICEby/CUIActionEbyDeleteDesign.h"
 
+#include "UICEby/CUICEbyControl.h"
+
 namespace UICEby {
 
 CUIActionEbyDeleteDesign::CUIActionEbyDeleteDesign(CUICEbyControl* control) : CUIActionEbyControl(control)
@@ -8,6 +10,9 @@ CUIActionEbyDeleteDesign::CUIActionEbyDeleteDesign(CUICEbyControl* control) : CU
 
 void CUIActionEbyDeleteDesign::run(float /*context*/)
 {
+    if (control() != nullptr) {
+        control()->genDeleteDesign();
+    }
 }
 
 }  // namespace UICEby

@@ -1,5 +1,7 @@
 #include "UICEby/CUIActionEbyEditDesign.h"
 
+#include "UICEby/CUICEbyControl.h"
+
 namespace UICEby {
 
 CUIActionEbyEditDesign::CUIActionEbyEditDesign(CUICEbyControl* control) : CUIActionEbyControl(control)
@@ -8,6 +10,9 @@ CUIActionEbyEditDesign::CUIActionEbyEditDesign(CUICEbyControl* control) : CUIAct
 
 void CUIActionEbyEditDesign::run(float /*context*/)
 {
+    if (control() != nullptr) {
+        control()->genEditDesign();
+    }
 }
 
 }  // namespace UICEby

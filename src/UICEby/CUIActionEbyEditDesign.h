@@ -1,4 +1,4 @@
-// The embroidery screen's action of editing the design; until the controller takes it, running it does nothing.
+// The embroidery screen's action of editing the design.
 #pragma once
 
 #include "UICEby/CUIActionEbyControl.h"

@@ -1,5 +1,7 @@
 #include "UICEby/CUIActionEbyEndlessFillHoop.h"
 
+#include "UICEby/CUICEbyControl.h"
+
 namespace UICEby {
 
 CUIActionEbyEndlessFillHoop::CUIActionEbyEndlessFillHoop(CUICEbyControl* control) : CUIActionEbyControl(control)
@@ -8,6 +10,9 @@ CUIActionEbyEndlessFillHoop::CUIActionEbyEndlessFillHoop(CUICEbyControl* control
 
 void CUIActionEbyEndlessFillHoop::run(float /*context*/)
 {
+    if (control() != nullptr) {
+        control()->genEndlessEbyFillHoop();
+    }
 }
 
 }  // namespace UICEby

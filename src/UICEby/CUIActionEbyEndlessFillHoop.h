@@ -1,4 +1,4 @@
-// The embroidery screen's action of filling the hoop with endless embroidery; until the controller takes it, running it does nothing.
+// The embroidery screen's action of filling the hoop with endless embroidery.
 #pragma once
 
 #include "UICEby/CUIActionEbyControl.h"

@@ -1,5 +1,7 @@
 #include "UICEby/CUIActionEbyEscape.h"
 
+#include "UICEby/CUICEbyControl.h"
+
 namespace UICEby {
 
 CUIActionEbyEscape::CUIActionEbyEscape(CUICEbyControl* control) : CUIActionEbyControl(control)
@@ -8,6 +10,9 @@ CUIActionEbyEscape::CUIActionEbyEscape(CUICEbyControl* control) : CUIActionEbyCo
 
 void CUIActionEbyEscape::run(float /*context*/)
 {
+    if (control() != nullptr) {
+        control()->genEscape();
+    }
 }
 
 }  // namespace UICEby

@@ -1,4 +1,4 @@
-// The embroidery screen's action of leaving the shown step; until the controller takes it, running it does nothing.
+// The embroidery screen's action of leaving the shown step.
 #pragma once
 
 #include "UICEby/CUIActionEbyControl.h"

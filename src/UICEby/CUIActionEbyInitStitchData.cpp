@@ -1,5 +1,7 @@
 #include "UICEby/CUIActionEbyInitStitchData.h"
 
+#include "UICEby/CUICEbyControl.h"
+
 namespace UICEby {
 
 CUIActionEbyInitStitchData::CUIActionEbyInitStitchData(CUICEbyControl* control) : CUIActionEbyControl(control)
@@ -8,6 +10,9 @@ CUIActionEbyInitStitchData::CUIActionEbyInitStitchData(CUICEbyControl* control) 
 
 void CUIActionEbyInitStitchData::run(float /*context*/)
 {
+    if (control() != nullptr) {
+        control()->genInitStitchData();
+    }
 }
 
 }  // namespace UICEby

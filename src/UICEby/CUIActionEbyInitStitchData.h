@@ -1,4 +1,4 @@
-// The embroidery screen's action of preparing the stitch data; until the controller takes it, running it does nothing.
+// The embroidery screen's action of preparing the stitch data.
 #pragma once
 
 #include "UICEby/CUIActionEbyControl.h"

@@ -1,5 +1,7 @@
 #include "UICEby/CUIActionEbyMoveHoop.h"
 
+#include "UICEby/CUICEbyControl.h"
+
 namespace UICEby {
 
 CUIActionEbyMoveHoop::CUIActionEbyMoveHoop(CUICEbyControl* control) : CUIActionEbyControl(control)
@@ -8,6 +10,9 @@ CUIActionEbyMoveHoop::CUIActionEbyMoveHoop(CUICEbyControl* control) : CUIActionE
 
 void CUIActionEbyMoveHoop::run(float /*context*/)
 {
+    if (control() != nullptr) {
+        control()->genMoveHoop();
+    }
 }
 
 }  // namespace UICEby

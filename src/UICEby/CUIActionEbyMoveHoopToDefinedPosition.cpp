@@ -1,5 +1,7 @@
 #include "UICEby/CUIActionEbyMoveHoopToDefinedPosition.h"
 
+#include "UICEby/CUICEbyControl.h"
+
 namespace UICEby {
 
 CUIActionEbyMoveHoopToDefinedPosition::CUIActionEbyMoveHoopToDefinedPosition(CUICEbyControl* control,
@@ -10,6 +12,10 @@ CUIActionEbyMoveHoopToDefinedPosition::CUIActionEbyMoveHoopToDefinedPosition(CUI
 
 void CUIActionEbyMoveHoopToDefinedPosition::run(float /*context*/)
 {
+    if (control() != nullptr && control()->isActive(CUICEbyControl::ERegion::stitchRunning)) {
+        return;
+    }
+    sendMsgEBYMoveHoopToDefinedPosition(m_positionId);
 }
 
 }  // namespace UICEby

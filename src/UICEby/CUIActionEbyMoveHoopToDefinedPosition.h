@@ -1,13 +1,17 @@
-// The embroidery screen's action that moves the hoop to one of its defined positions; until the hoop moves, running it does nothing.
+// The embroidery screen's action that moves the hoop to one of its defined positions; not while stitches run.
 #pragma once
 
 #include "UICEby/CUIActionEbyControl.h"
+
+#include "EBYI/CMsgEBYMoveHoopToDefinedPosition.h"
 
 #include <cstdint>
 
 namespace UICEby {
 
-class CUIActionEbyMoveHoopToDefinedPosition : public CUIActionEbyControl {
+class CUIActionEbyMoveHoopToDefinedPosition
+    : public CUIActionEbyControl,
+      public EBYI::CMsgEBYMoveHoopToDefinedPosition::CMsgEBYMoveHoopToDefinedPositionSender {
 public:
     CUIActionEbyMoveHoopToDefinedPosition(CUICEbyControl* control, std::int32_t positionId);
 

@@ -1,5 +1,7 @@
 #include "UICEby/CUIActionEbyMoveHoopToThreadingPosition.h"
 
+#include "UICEby/CUICEbyControl.h"
+
 namespace UICEby {
 
 CUIActionEbyMoveHoopToThreadingPosition::CUIActionEbyMoveHoopToThreadingPosition(CUICEbyControl* control)
@@ -9,6 +11,9 @@ CUIActionEbyMoveHoopToThreadingPosition::CUIActionEbyMoveHoopToThreadingPosition
 
 void CUIActionEbyMoveHoopToThreadingPosition::run(float /*context*/)
 {
+    if (control() != nullptr) {
+        control()->genMoveHoopToThreadingPosition();
+    }
 }
 
 }  // namespace UICEby

@@ -1,4 +1,4 @@
-// The embroidery screen's action of moving the hoop to the threading position; until the controller takes it, running it does nothing.
+// The embroidery screen's action of moving the hoop to the threading position.
 #pragma once
 
 #include "UICEby/CUIActionEbyControl.h"

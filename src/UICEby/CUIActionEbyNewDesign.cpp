@@ -1,5 +1,7 @@
 #include "UICEby/CUIActionEbyNewDesign.h"
 
+#include "UICEby/CUICEbyControl.h"
+
 namespace UICEby {
 
 CUIActionEbyNewDesign::CUIActionEbyNewDesign(CUICEbyControl* control) : CUIActionEbyControl(control)
@@ -8,6 +10,9 @@ CUIActionEbyNewDesign::CUIActionEbyNewDesign(CUICEbyControl* control) : CUIActio
 
 void CUIActionEbyNewDesign::run(float /*context*/)
 {
+    if (control() != nullptr) {
+        control()->genNewDesign();
+    }
 }
 
 }  // namespace UICEby

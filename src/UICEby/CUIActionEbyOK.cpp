@@ -1,5 +1,7 @@
 #include "UICEby/CUIActionEbyOK.h"
 
+#include "UICEby/CUICEbyControl.h"
+
 namespace UICEby {
 
 CUIActionEbyOK::CUIActionEbyOK(CUICEbyControl* control) : CUIActionEbyControl(control)
@@ -8,6 +10,9 @@ CUIActionEbyOK::CUIActionEbyOK(CUICEbyControl* control) : CUIActionEbyControl(co
 
 void CUIActionEbyOK::run(float /*context*/)
 {
+    if (control() != nullptr) {
+        control()->genOK();
+    }
 }
 
 }  // namespace UICEby

@@ -4,6 +4,7 @@ namespace UICEby {
 
 void CUIActionEbyParkModule::run(float /*context*/)
 {
+    sendMsgEBYMoveModuleToParkPosition();
 }
 
 bool CUIActionEbyParkModule::isReady()

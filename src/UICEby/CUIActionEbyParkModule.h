@@ -1,5 +1,7 @@
-// The embroidery screen's action of moving the embroidery module to its park position; until the module takes it, running it does nothing.
+// The embroidery screen's action of moving the embroidery module to its park position.
 #pragma once
+
+#include "EBYI/CMsgEBYMoveModuleToParkPosition.h"
 
 #include "UICUtil/CThingReference.h"
 
@@ -10,7 +12,9 @@ namespace UICEby {
 
 // Registered as a thing, it holds a reference to itself from its build step
 // to its end.
-class CUIActionEbyParkModule : public UICI::IUIThing, public UICI::IUIAction {
+class CUIActionEbyParkModule : public UICI::IUIThing,
+                               public UICI::IUIAction,
+                               public EBYI::CMsgEBYMoveModuleToParkPosition::CMsgEBYMoveModuleToParkPositionSender {
 public:
     CUIActionEbyParkModule() = default;
 

@@ -1,5 +1,7 @@
 #include "UICEby/CUIActionEbyPositionDesign.h"
 
+#include "UICEby/CUICEbyControl.h"
+
 namespace UICEby {
 
 CUIActionEbyPositionDesign::CUIActionEbyPositionDesign(CUICEbyControl* control) : CUIActionEbyControl(control)
@@ -8,6 +10,9 @@ CUIActionEbyPositionDesign::CUIActionEbyPositionDesign(CUICEbyControl* control) 
 
 void CUIActionEbyPositionDesign::run(float /*context*/)
 {
+    if (control() != nullptr) {
+        control()->genPositionDesign();
+    }
 }
 
 }  // namespace UICEby

@@ -1,5 +1,7 @@
 #include "UICEby/CUIActionEbySaveDesign.h"
 
+#include "UICEby/CUICEbyControl.h"
+
 namespace UICEby {
 
 CUIActionEbySaveDesign::CUIActionEbySaveDesign(CUICEbyControl* control) : CUIActionEbyControl(control)
@@ -8,6 +10,9 @@ CUIActionEbySaveDesign::CUIActionEbySaveDesign(CUICEbyControl* control) : CUIAct
 
 void CUIActionEbySaveDesign::run(float /*context*/)
 {
+    if (control() != nullptr) {
+        control()->genSaveDesign();
+    }
 }
 
 }  // namespace UICEby

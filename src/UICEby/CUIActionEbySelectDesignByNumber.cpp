@@ -1,5 +1,7 @@
 #include "UICEby/CUIActionEbySelectDesignByNumber.h"
 
+#include "UICEby/CUICEbyControl.h"
+
 namespace UICEby {
 
 CUIActionEbySelectDesignByNumber::CUIActionEbySelectDesignByNumber(CUICEbyControl* control)
@@ -9,6 +11,9 @@ CUIActionEbySelectDesignByNumber::CUIActionEbySelectDesignByNumber(CUICEbyContro
 
 void CUIActionEbySelectDesignByNumber::run(float /*context*/)
 {
+    if (control() != nullptr) {
+        control()->genSelectDesignByNumber();
+    }
 }
 
 }  // namespace UICEby

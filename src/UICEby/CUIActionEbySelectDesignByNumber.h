@@ -1,4 +1,4 @@
-// The embroidery screen's action of choosing a design by its number; until the controller takes it, running it does nothing.
+// The embroidery screen's action of choosing a design by its number.
 #pragma once
 
 #include "UICEby/CUIActionEbyControl.h"

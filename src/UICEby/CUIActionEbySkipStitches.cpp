@@ -9,17 +9,32 @@ namespace UICEby {
 namespace {
 // Beyond it a step does not fit the event.
 constexpr float kLargestStep = 1.0e9f;
+// Values up to it either way move one stitch.
+constexpr float kSingleStep = 10.0f;
 }  // namespace
 
 CUIActionEbySkipStitches::CUIActionEbySkipStitches(CUICEbyControl* control) : CUIActionEbyControl(control)
 {
 }
 
+std::int32_t CUIActionEbySkipStitches::stepOf(float value)
+{
+    if (!std::isfinite(value) || std::fabs(value) >= kLargestStep) {
+        return 0;
+    }
+    if (value > 0.0f && value <= kSingleStep) {
+        return 1;
+    }
+    if (value < 0.0f && value >= -kSingleStep) {
+        return -1;
+    }
+    return static_cast<std::int32_t>(std::trunc(value));
+}
+
 void CUIActionEbySkipStitches::run(float context)
 {
-    // The number is the step: 0 from a button.
-    if (control() != nullptr && std::isfinite(context) && std::fabs(context) < kLargestStep) {
-        control()->genSkipStitches(static_cast<std::int32_t>(context));
+    if (control() != nullptr) {
+        control()->genSkipStitches(stepOf(context));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "UICEby/CUIActionEbyStartShaper.h"
 
+#include "UICEby/CUICEbyControl.h"
+
 namespace UICEby {
 
 CUIActionEbyStartShaper::CUIActionEbyStartShaper(CUICEbyControl* control) : CUIActionEbyControl(control)
@@ -8,6 +10,9 @@ CUIActionEbyStartShaper::CUIActionEbyStartShaper(CUICEbyControl* control) : CUIA
 
 void CUIActionEbyStartShaper::run(float /*context*/)
 {
+    if (control() != nullptr) {
+        control()->genStartShaper();
+    }
 }
 
 }  // namespace UICEby

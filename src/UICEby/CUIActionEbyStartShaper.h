@@ -1,4 +1,4 @@
-// The embroidery screen's action of starting the shaper; until the controller takes it, running it does nothing.
+// The embroidery screen's action of starting the shaper.
 #pragma once
 
 #include "UICEby/CUIActionEbyControl.h"

@@ -1,5 +1,7 @@
 #include "UICEby/CUIActionEbyStitchOut.h"
 
+#include "UICEby/CUICEbyControl.h"
+
 namespace UICEby {
 
 CUIActionEbyStitchOut::CUIActionEbyStitchOut(CUICEbyControl* control) : CUIActionEbyControl(control)
@@ -8,6 +10,9 @@ CUIActionEbyStitchOut::CUIActionEbyStitchOut(CUICEbyControl* control) : CUIActio
 
 void CUIActionEbyStitchOut::run(float /*context*/)
 {
+    if (control() != nullptr) {
+        control()->genStitchOut();
+    }
 }
 
 }  // namespace UICEby

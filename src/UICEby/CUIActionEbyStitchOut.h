@@ -1,4 +1,4 @@
-// The embroidery screen's action of starting the stitch-out; until the controller takes it, running it does nothing.
+// The embroidery screen's action of starting the stitch-out.
 #pragma once
 
 #include "UICEby/CUIActionEbyControl.h"

@@ -1,5 +1,7 @@
 #include "UICEby/CUIActionEbyUndoSkipStitches.h"
 
+#include "UICEby/CUICEbyControl.h"
+
 namespace UICEby {
 
 CUIActionEbyUndoSkipStitches::CUIActionEbyUndoSkipStitches(CUICEbyControl* control) : CUIActionEbyControl(control)
@@ -8,6 +10,9 @@ CUIActionEbyUndoSkipStitches::CUIActionEbyUndoSkipStitches(CUICEbyControl* contr
 
 void CUIActionEbyUndoSkipStitches::run(float /*context*/)
 {
+    if (control() != nullptr) {
+        control()->genUndoSkipStitches();
+    }
 }
 
 }  // namespace UICEby

@@ -1,4 +1,4 @@
-// The embroidery screen's action of undoing the skipped stitches; until the controller takes it, running it does nothing.
+// The embroidery screen's action of undoing the skipped stitches.
 #pragma once
 
 #include "UICEby/CUIActionEbyControl.h"

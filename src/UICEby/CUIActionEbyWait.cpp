@@ -1,5 +1,7 @@
 #include "UICEby/CUIActionEbyWait.h"
 
+#include "UICEby/CUICEbyControl.h"
+
 namespace UICEby {
 
 CUIActionEbyWait::CUIActionEbyWait(CUICEbyControl* control) : CUIActionEbyControl(control)
@@ -8,6 +10,9 @@ CUIActionEbyWait::CUIActionEbyWait(CUICEbyControl* control) : CUIActionEbyContro
 
 void CUIActionEbyWait::run(float /*context*/)
 {
+    if (control() != nullptr) {
+        control()->genWait();
+    }
 }
 
 }  // namespace UICEby

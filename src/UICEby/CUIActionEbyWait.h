@@ -1,4 +1,4 @@
-// The embroidery screen's action of waiting; until the controller takes it, running it does nothing.
+// The embroidery screen's action of waiting.
 #pragma once
 
 #include "UICEby/CUIActionEbyControl.h"

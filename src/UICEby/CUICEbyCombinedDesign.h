@@ -332,9 +332,9 @@ public:
     std::int32_t getStopLayerStitchCount(std::int32_t layerIndex);
     // The stitch where the stop layer begins, moved to the first stitch in
     // the hoop from there when there is one (and a hoop model).
-    std::int32_t getFirstStitchOfStopLayer(std::int32_t layerIndex);
+    virtual std::int32_t getFirstStitchOfStopLayer(std::int32_t layerIndex);
     // The first stop layer whose stitches reach past `index`; -1 when none does.
-    std::int32_t getStopLayerOfStitch(std::int32_t index);
+    virtual std::int32_t getStopLayerOfStitch(std::int32_t index);
     // "EBY_OPTIMIZATION_LEVEL" and "EBY_OPTIMIZATION_MIN_DISTANCE" (mm); level
     // 0 when either has no value.
     static void getOptimisationSettings(std::int32_t& level, float& minDistance);

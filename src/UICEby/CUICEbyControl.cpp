@@ -92,15 +92,14 @@ std::int32_t clampedSum(std::int64_t sum)
                                                               std::numeric_limits<std::int32_t>::max()));
 }
 
-// The stitch index word of the EEPROM, when there is a device and it answers.
-bool readResumeWord(std::int32_t& value)
+}  // namespace
+
+bool CUICEbyControl::readResumeStitchWord(std::int32_t& value)
 {
     const FSAI::IEepromDevice::CAcquire lock;
     return FSAI::IEepromDevice::isAvailable() &&
-           FSAI::IEepromDevice::getInstance(lock)->readFixedData(CUICEbyControl::kResumeStitchIndexWord, value);
+           FSAI::IEepromDevice::getInstance(lock)->readFixedData(kResumeStitchIndexWord, value);
 }
-
-}  // namespace
 
 CUICEbyControl::CUICEbyControl(CUICEbyCombinedDesign* design, CUICEbyModelHoop* hoop, CUICEbyEndlessEby* endless,
                                OMThread* thread)
@@ -567,7 +566,7 @@ bool CUICEbyControl::hasResumeStitchIndex()
 {
     m_resumeStitchIndex = kNoResume;
     std::int32_t word = kNoResume;
-    if (!readResumeWord(word) || word < 0) {
+    if (!readResumeStitchWord(word) || word < 0) {
         return false;
     }
     m_resumeStitchIndex = word;

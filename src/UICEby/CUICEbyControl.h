@@ -114,11 +114,20 @@ public:
     static constexpr std::int32_t kParamDesignBoundingBox = 779;  // `EBY_DESIGN_BOUNDING_BOX`
     static constexpr std::int32_t kParamSelectionPoints =
         803;  // `EBY_POSITION_DESIGN_USING_SELECTION_POINTS_IS_ACTIVE`
+    // Parameters the stitch-out reads and sets.
+    static constexpr std::int32_t kParamMonochrome = 135;     // `EBY_MONOCHROME_STITCHING_IS_ACTIVATED`
+    static constexpr std::int32_t kParamTiedOn = 419;         // `VXK_TIED_ON`
+    static constexpr std::int32_t kParamLayerMode = 567;      // `EBY_LAYER_MODE`
+    static constexpr std::int32_t kParamInsertBasting = 366;  // `EBY_INSERT_BASTING_STITCHES`
+    // The layer mode with which a finished design leaves the hoop where it is.
+    static constexpr std::int32_t kLayerModeKeepHoop = 22;
+    // The condition item the stitch position is confirmed with ("ValidEbyStitchPos").
+    static constexpr std::int32_t kItemValidStitchPos = 4;
     static constexpr std::int32_t kModeRecalculating = 21;
     static constexpr std::int32_t kModeDesignTooLarge = 20;
 
     // The regions of the chart that the operations below look at.
-    enum class ERegion { editDesign, readyToStitch, stitchOut, checkDesignPositions };
+    enum class ERegion { editDesign, readyToStitch, stitchOut, checkDesignPositions, stitchRunning, skippingStitches };
 
     // The models and actions the embroidery window binds to.
     class CModelAddBastingStitches;
@@ -245,7 +254,10 @@ public:
     // `EBY_MOVE_HOOP_WHILE_EDITING`, true without a value); else only the
     // position is noted.
     virtual void moveHoopToCurrentStitch();
-    virtual void prepareStitchOut() {}
+    // Entering `readyToStitch` (and the sub-application again while
+    // stitching): the counters start again, the resume point of the EEPROM
+    // is taken and the stitches go to the module.
+    virtual void prepareStitchOut();
     virtual void openUserDesignFolder() {}
     virtual void selectDesignByNumber(std::int32_t /*number*/, bool /*final*/) {}
 
@@ -383,26 +395,46 @@ public:
     virtual void restoreEndlessCopy() {}
     virtual void completeEndlessFill() {}
 
-    // The stitch-out.
-    virtual void endStitchOut() {}
-    virtual void selectStopLayerForStitching(std::int32_t /*oldLayer*/, std::int32_t /*newLayer*/) {}
-    virtual void moveHoopToStitchInHoop() {}
-    virtual void continueWithNextStitchInHoop() {}
-    virtual void toggleHoopPositionMode() {}
-    virtual void finishDesign() {}
-    virtual void leaveFinishedDesign() {}
-    virtual void alignEndlessReference() {}
-    virtual void restartAtFirstStitch() {}
-    virtual void moveHoopToSecondReferencePoint() {}
-    virtual void moveHoopToThreadingPosition() {}
-    virtual void moveHoopBackFromThreadingPosition() {}
-    virtual void insertBastingForNewHoop() {}
+    // The stitch-out (CUICEbyControlStitchOut.cpp).
+    //
+    // Leaving `readyToStitch`: the module lets go of the stitches, the
+    // stitch reached becomes the resume point, the basting goes and the
+    // current stitch is the first in the hoop from the one reached on.
+    virtual void endStitchOut();
+    // A stop layer was chosen while idle: the hoop goes to its first stitch in
+    // the hoop; a layer without one is passed over in the direction of the change.
+    virtual void selectStopLayerForStitching(std::int32_t oldLayer, std::int32_t newLayer);
+    // The design changed while stopped or moving the hoop: the hoop goes to
+    // the design's hoop target, or to the first stitch in the hoop from the current one.
+    virtual void moveHoopToStitchInHoop();
+    // The operator took the next stitch in the hoop after one outside it; none: back to editing.
+    virtual void continueWithNextStitchInHoop();
+    virtual void toggleHoopPositionMode();
+    // The design is stitched: the counters start again, the hoop is parked (unless the layer mode says otherwise).
+    virtual void finishDesign();
+    virtual void leaveFinishedDesign();
+    virtual void alignEndlessReference();
+    virtual void restartAtFirstStitch();
+    virtual void moveHoopToSecondReferencePoint();
+    // The hoop goes to the threading point (half the attached hoop's width,
+    // where it is in y) and back to where it was.
+    virtual void moveHoopToThreadingPosition();
+    virtual void moveHoopBackFromThreadingPosition();
+    // A new hoop while idle: the basting along the designs is made again (at the first stop layer only).
+    virtual void insertBastingForNewHoop();
+    // The snapshot position file comes with the snapshot files.
     virtual void writeSnapshotPosition() {}
-    virtual void showStitchStopped() {}
-    virtual void selectNextStopLayer() {}
-    virtual void sendStitchDataFromStart() {}
-    virtual void confirmStitchPosition() {}
-    virtual void leaveDesignSelection(bool /*stopLayerMode*/) {}
+    virtual void showStitchStopped();
+    virtual void selectNextStopLayer();
+    virtual void sendStitchDataFromStart();
+    // Leaving the stitch data screen: the stitch position is to be confirmed
+    // (condition item 4 "ValidEbyStitchPos" reported violated).
+    virtual void confirmStitchPosition();
+    // No single design selected and the stop-layer mode as given.
+    virtual void leaveDesignSelection(bool stopLayerMode);
+    // The value of the basting model ("EBY_INSERT_BASTING_STITCHES"): 0
+    // none, 1 around the designs, 2 along the hoop.
+    std::int32_t getBastingValue() const;
     void setStitchDataStart(std::int32_t start) { m_stitchDataStart = start; }
     void takeStitchDataStartFromDesign();
     // `skipPending` cleared; a skip count is set to 0 and shown.
@@ -415,6 +447,8 @@ protected:
     void destroySelf() override;
 
 private:
+    // The stitch index word of the EEPROM, when there is a device and it answers (under the EEPROM lock).
+    static bool readResumeStitchWord(std::int32_t& value);
     // Refreshes the total and layer remaining-stitches texts.
     void refreshStitchTexts();
     // Stores `count` and shows it.

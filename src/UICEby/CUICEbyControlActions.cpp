@@ -62,6 +62,10 @@ bool CUICEbyControl::isActive(ERegion region) const
         return m_chart->stitchOut.isActive();
     case ERegion::checkDesignPositions:
         return m_chart->checkDesignPositions.isActive();
+    case ERegion::stitchRunning:
+        return m_chart->stitchRunning.isActive();
+    case ERegion::skippingStitches:
+        return m_chart->skippingStitches.isActive();
     }
     return false;
 }

@@ -3,6 +3,8 @@
 
 #include "UICI/IUIThing.h"
 
+#include <cstdint>
+
 namespace UICEby {
 
 class CUICEbyCombinedDesign;
@@ -15,6 +17,9 @@ public:
 
     CUICEbyCombinedDesign* combinedDesign() const { return m_design; }
     CUICEbyModelHoop* hoopModel() const { return m_hoop; }
+    // The reference link point of a border (0 none, 1 to 8 around the designs);
+    // nothing to select until endless embroidery holds its link points.
+    virtual void selectReferenceLinkPoint(std::int32_t /*index*/) {}
 
 private:
     CUICEbyCombinedDesign* m_design;

@@ -55,8 +55,10 @@ void CUISubAppEmbroidery::initializeStep(UICI::CUIConfirmationToken* token)
     settings.previewWidth = kPreviewSize;
     settings.previewHeight = kPreviewSize;
     setEmbroiderySettings(settings);
-    // For the whole process: stop-layer texts with thread names and times, the hoop chosen by the design's size,
-    // smaller previews and the thread rows' look of this screen.
+    // For the whole process: a finished colour layer goes straight back to the stopped screen, stop-layer texts
+    // with thread names and times, the hoop chosen by the design's size, smaller previews and the thread rows' look
+    // of this screen.
+    UICEby::CUICEbyControl::setVariant(true);
     UICEby::CUICEbyCombinedDesign::setExtendedView(true);
     UICEby::CUICEbyCombinedDesign::setChooseHoopBySize(true);
     UICEby::CUICEbyCombinedDesign::setDefaultPreviewSize(kPreviewSize, kPreviewSize);

@@ -235,10 +235,7 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildSkipStitches(CTreeBuilder& builder)
     }
 
     auto* entry = button(283, 217, 48, 48, nullptr, ebyStyle094, "w4615");
-    // STAND-IN: the sub-application's go-to-user-stitch action does nothing yet.
-    if (control != nullptr) {
-        click(entry, new EbyStandIn::CActionGoToUserStitch(control));
-    }
+    click(entry, getActionEbyGoToUserStitch());
     CTreeBuilder::attach(card, entry);
     auto* back = button(59, 0, 51, 43, nullptr, styleNormalSelectedFlat, "w4861");
     clickEvent(back, *this, EEvent::kEscape);
@@ -256,10 +253,7 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildSkipStitches(CTreeBuilder& builder)
         };
         for (const SKnob& knob :
              {SKnob{CTreeBuilder::kEncoder1, kFineSkipTravel}, SKnob{CTreeBuilder::kEncoder2, kCoarseSkipTravel}}) {
-            // STAND-IN: the sub-application's skip action sends the turn as
-            // it is; the step of the turn is made here.
-            undo->addShowAction(knobs->createActionPushAction(
-                knob.knob, new EbyStandIn::CActionSkipStep(getActionEbySkipStitches()), knob.travel));
+            undo->addShowAction(knobs->createActionPushAction(knob.knob, getActionEbySkipStitches(), knob.travel));
             undo->addHideAction(knobs->createActionPopAction(knob.knob));
         }
     }

@@ -17,10 +17,6 @@ namespace UIM43::EbyStandIn {
 
 namespace {
 
-// A knob turn up to this far either way moves one stitch.
-constexpr float kSingleStepTurn = 10.0f;
-// Beyond it a step does not fit the event.
-constexpr float kLargestTurn = 1.0e9f;
 constexpr float kPercent = 100.0f;
 // How far a setting may lie from the design's before it counts as another.
 constexpr float kSameWithin = 0.001f;
@@ -37,67 +33,6 @@ UICEby::CDesignTransformationShare* selectedShare(UICEby::CUICEbyCombinedDesign*
 }
 
 }  // namespace
-
-UICI::IUIAction* controlEvent(UICEby::CUICEbyControl* control, CActionControlEvent::Gen gen)
-{
-    return control != nullptr ? new CActionControlEvent(control, gen) : nullptr;
-}
-
-CActionSkipStep::CActionSkipStep(UICI::IUIAction* skip)
-{
-    UIF::replaceHeld(m_skip, skip);
-}
-
-CActionSkipStep::~CActionSkipStep()
-{
-    UIF::replaceHeld(m_skip, static_cast<UICI::IUIAction*>(nullptr));
-}
-
-void CActionSkipStep::run(float turn)
-{
-    if (m_skip != nullptr) {
-        m_skip->run(static_cast<float>(stepOf(turn)));
-    }
-}
-
-std::int32_t CActionSkipStep::stepOf(float turn)
-{
-    if (!std::isfinite(turn) || std::fabs(turn) >= kLargestTurn) {
-        return 0;
-    }
-    if (turn > 0.0f && turn <= kSingleStepTurn) {
-        return 1;
-    }
-    if (turn < 0.0f && turn >= -kSingleStepTurn) {
-        return -1;
-    }
-    return static_cast<std::int32_t>(std::trunc(turn));
-}
-
-void CActionGoToUserStitch::run(float /*context*/)
-{
-    if (m_control == nullptr) {
-        return;
-    }
-    EBYI::CMsgEBYRunningIsAllowed::CMsgEBYRunningIsAllowedSender running;
-    running.sendMsgEBYRunningIsAllowed(false);
-    const std::int32_t current = m_control->getCurrentStitchIndex() + 1;
-    const PARI::CParameterRef number(new PARI::CParameter(kNumberParameter, new PARI::CVariant(current)));
-    // Without the message-box window nobody can answer.
-    if (UICUtil::IUIWinMsgBox::factory() != nullptr &&
-        UICUtil::IUIWinMsgBox::show(UICUtil::IUIWinMsgBox::kTypeNumberEntry, "#", number, nullptr, nullptr) ==
-            UICUtil::IUIWinMsgBox::kConfirmed) {
-        const PARI::CVariant* const entered = number->getValue();
-        if (entered != nullptr && entered->isNumeric()) {
-            const std::int64_t difference = static_cast<std::int64_t>(entered->getLong()) - current;
-            if (difference != 0) {
-                m_control->genSkipStitches(static_cast<std::int32_t>(
-                    std::clamp<std::int64_t>(difference, INT32_MIN, static_cast<std::int64_t>(INT32_MAX))));
-            }
-        }
-    }
-    running.sendMsgEBYRunningIsAllowed(true);
-}
 
 CStitchSettingBuffers::SRange CStitchSettingBuffers::rangeOf(std::int32_t kind)
 {

@@ -18,58 +18,6 @@ class CUICEbyControl;
 
 namespace UIM43::EbyStandIn {
 
-// Queues one event of the controller when run (the sub-application's OK,
-// escape, edit, wait, save and undo-skip actions queue nothing yet). The
-// controller is not held: the window's tree goes before it.
-class CActionControlEvent : public UICI::IUIAction {
-public:
-    using Gen = void (UICEby::CUICEbyControl::*)();
-
-    CActionControlEvent(UICEby::CUICEbyControl* control, Gen gen) : m_control(control), m_gen(gen) {}
-    void run(float /*context*/) override { (m_control->*m_gen)(); }
-
-private:
-    UICEby::CUICEbyControl* m_control;
-    Gen m_gen;
-};
-
-// A new event action (count 0); null without a controller.
-UICI::IUIAction* controlEvent(UICEby::CUICEbyControl* control, CActionControlEvent::Gen gen);
-
-// The knobs' skip: a turn of up to 10 either way moves one stitch, a larger
-// one its integer part (truncated toward zero); the step goes to the
-// sub-application's skip action, which sends it as it is.
-class CActionSkipStep : public UICI::IUIAction {
-public:
-    // Held; null: running does nothing.
-    explicit CActionSkipStep(UICI::IUIAction* skip);
-    ~CActionSkipStep() override;
-    CActionSkipStep(const CActionSkipStep&) = delete;
-    CActionSkipStep& operator=(const CActionSkipStep&) = delete;
-    void run(float turn) override;
-
-    // The step of a knob value (0 for 0 and for a value that is no number).
-    static std::int32_t stepOf(float turn);
-
-private:
-    UICI::IUIAction* m_skip{nullptr};
-};
-
-// The stitch-number entry: stops the stitch-out, asks for a stitch number
-// (counted from 1) in the number entry box on parameter 236, preset with the
-// current one, and skips by the difference when the box is confirmed with
-// another; then lets stitching run again.
-class CActionGoToUserStitch : public UICI::IUIAction {
-public:
-    static constexpr std::int32_t kNumberParameter = 236;
-
-    explicit CActionGoToUserStitch(UICEby::CUICEbyControl* control) : m_control(control) {}
-    void run(float /*context*/) override;
-
-private:
-    UICEby::CUICEbyControl* m_control;
-};
-
 // The buffered stitch settings of the selected design that the stitch-type
 // change view edits: the split switch (21), the split length (22, mm) and
 // the density (23, percent; the design keeps the factor). Every model of a

@@ -2,9 +2,10 @@
 
 #include "UIM43/CUIWinEmbroidery.h"
 #include "UIM43/EbyTreeSteps.h"
-#include "UIM43/EbyViewStandIns.h"
 
-#include "UICEby/CUICEbyControl.h"
+#include "UICEby/CUIActionEbyEditDesign.h"
+#include "UICEby/CUIActionEbyEscape.h"
+#include "UICEby/CUIActionEbyStitchOut.h"
 
 #include "UIF/CUIFActionButton.h"
 #include "UIF/CUIFPanel.h"
@@ -47,25 +48,23 @@ void freeOwnLooksOnHide(UIF::CUIFWidget* widget)
 
 UICI::IUIAction* controlEvent(const CUIWinEmbroidery& window, EEvent event)
 {
-    using Control = UICEby::CUICEbyControl;
-    UICEby::CUICEbyControl* const control = window.getControl();
     switch (event) {
     case EEvent::kOK:
-        return EbyStandIn::controlEvent(control, &Control::genOK);
+        return window.getActionEbyOK();
     case EEvent::kEscape:
-        return EbyStandIn::controlEvent(control, &Control::genEscape);
+        return window.getActionEbyEscape();
     case EEvent::kEditDesign:
-        return EbyStandIn::controlEvent(control, &Control::genEditDesign);
+        return window.getActionEbyEditDesign();
     case EEvent::kStitchOut:
-        return EbyStandIn::controlEvent(control, &Control::genStitchOut);
+        return window.getActionEbyStitchOut();
     case EEvent::kWait:
-        return EbyStandIn::controlEvent(control, &Control::genWait);
+        return window.getActionEbyWait();
     case EEvent::kSaveDesign:
-        return EbyStandIn::controlEvent(control, &Control::genSaveDesign);
+        return window.getActionEbySaveDesign();
     case EEvent::kUndoSkipStitches:
-        return EbyStandIn::controlEvent(control, &Control::genUndoSkipStitches);
+        return window.getActionEbyUndoSkipStitches();
     case EEvent::kEndlessFillHoop:
-        return EbyStandIn::controlEvent(control, &Control::genEndlessEbyFillHoop);
+        return window.getActionEbyEndlessFillHoop();
     }
     return nullptr;
 }

@@ -52,10 +52,8 @@ enum class EEvent : std::uint8_t {
     kEndlessFillHoop
 };
 
-// A new action (count 0) that queues `event` to the window's controller;
-// null without one. STAND-IN: the sub-application's actions of these events
-// queue nothing yet, so the views bind actions of their own; once those do,
-// this answers `getActionEbyOK` and its siblings.
+// The sub-application's action that queues `event` to the controller
+// (`getActionEbyOK` and its siblings); null when the window has none.
 UICI::IUIAction* controlEvent(const CUIWinEmbroidery& window, EEvent event);
 
 // Appends the action of `event` to the widget's clicks (nothing without a

@@ -1,10 +1,12 @@
-// The embroidery window in the running program, the embroidery module attached: entering embroidery builds the window's tree once (listed by the tree lister), shows it instead of the stand-in, and sewing and back shows it again, without an error or an assertion.
+// The embroidery window in the running program, the embroidery module attached: entering embroidery builds the window's tree once (listed by the tree lister), shows it instead of the stand-in, and sewing and back shows it again, without an error or an assertion; a design is stitched out from the screen and resumed after a restart.
 #include "HostLinkProgramTest.h"
 #include "MachineScreen.h"
 
 #include "os/CSettingsStore.h"
 
 #include <gtest/gtest.h>
+
+#include <signal.h>
 
 #include <algorithm>
 #include <chrono>
@@ -162,6 +164,229 @@ TEST_F(EmbroideryWindowProgram, withoutADesign_theDesignChoiceShows_aShippedDesi
     ASSERT_TRUE(m_link.run().waitForLine("CUICEbyControl: mode 6"));
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_design_loaded.png"));
     EXPECT_EQ(complaints(), std::vector<std::string>{});
+}
+
+// A stitch-out started on the screen: the tap on the edit view's stitch-out
+// key has the hoop detected (the module reports the panel's hoop), the
+// stitches sent and running allowed; a host listening on channel 5 sees the
+// three in that order, and the screen stops at the stopped screen (mode 7).
+TEST_F(EmbroideryWindowProgram, aTappedStitchOut_detectsTheHoop_sendsTheStitches_andAllowsRunning)
+{
+    ASSERT_NO_FATAL_FAILURE(attachModule());
+    ASSERT_TRUE(m_link.start());
+    ASSERT_TRUE(m_link.run().waitForLine(kStartLine));
+    m_host = m_link.connectHost();
+    ASSERT_NE(m_host, nullptr);
+    ASSERT_TRUE(awaitChannels(*m_host, {2, 5, 6, 85}));
+    ASSERT_EQ(changeMode("Embroidery"), "onCmdExecuterSuccessful");
+    ASSERT_TRUE(m_link.run().waitForLine("CUICEbyControl: mode 0"));
+    for (const char* name : {"CMsgEBYDetectHoop", "CMsgEBYStitchData", "CMsgEBYRunningIsAllowed"}) {
+        ASSERT_TRUE(subscribe(*m_host, name)) << name;
+    }
+    m_host->keepMessagesOf(5);
+    EXPECT_EQ(runFile(*m_host, "load.xml",
+                      "<Element v=\"CCmdEBYLoadDesign\"><Path>" + std::string(kShippedDesign) + "</Path></Element>"),
+              "onCmdExecuterSuccessful");
+    ASSERT_TRUE(m_link.run().waitForLine("CUICEbyControl: mode 6"));
+    CMachineScreen screen(*m_host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_design_loaded.png"));
+    // Hoop code 3 on the panel: the module reports the shipped hoop "Medium"
+    // (hardware id 3) when the stitch-out asks for it.
+    ASSERT_TRUE(inject(*m_host, "CMsgPFEChangeItemValue", "<itemId>\"EmbroideryHoopType\"</itemId><value>3 </value>"));
+
+    // The stitch-out key at the bottom of the edit view's menu bar.
+    ASSERT_TRUE(screen.tap(455, 235));
+    ASSERT_TRUE(m_link.run().waitForLine("CUICEbyControl: mode 10"));
+    ASSERT_TRUE(m_link.run().waitForLine("CUICEbyControl: mode 7"));
+
+    // What the screens sent the module, in order: detection, the stitches, running allowed.
+    std::vector<std::string> seen;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < deadline &&
+           (seen.empty() || seen.back() != "CMsgEBYRunningIsAllowed 1")) {
+        const std::optional<std::string> message = m_host->receiveMessageOn(5, 500);
+        if (!message.has_value()) {
+            continue;
+        }
+        for (const char* name : {"CMsgEBYDetectHoop", "CMsgEBYStitchData", "CMsgEBYRunningIsAllowed"}) {
+            if (message->find(name) == std::string::npos) {
+                continue;
+            }
+            std::string line = name;
+            if (line == "CMsgEBYRunningIsAllowed") {
+                line += message->find("<IsAllowed>1") != std::string::npos ? " 1" : " 0";
+            }
+            if (seen.empty() || seen.back() != line) {
+                seen.push_back(line);
+            }
+        }
+    }
+    const auto at = [&seen](const std::string& line) { return std::find(seen.begin(), seen.end(), line); };
+    ASSERT_NE(at("CMsgEBYDetectHoop"), seen.end()) << ::testing::PrintToString(seen);
+    ASSERT_NE(at("CMsgEBYStitchData"), seen.end()) << ::testing::PrintToString(seen);
+    ASSERT_NE(at("CMsgEBYRunningIsAllowed 1"), seen.end()) << ::testing::PrintToString(seen);
+    EXPECT_LT(at("CMsgEBYDetectHoop"), at("CMsgEBYStitchData"));
+    EXPECT_LT(at("CMsgEBYStitchData"), at("CMsgEBYRunningIsAllowed 1"));
+    EXPECT_EQ(complaints(), std::vector<std::string>{});
+}
+
+// A program of a resume run: started over a copy of the data directory of the
+// run before, with a host; the scripts go into its own folder.
+class CResumeRun {
+public:
+    explicit CResumeRun(blackbox::CProgramRun& before)
+    {
+        namespace fs = std::filesystem;
+        fs::remove_all(m_link.run().dataDirectory());
+        fs::copy(before.dataDirectory(), m_link.run().dataDirectory(),
+                 fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+        // The EEPROM's file is in the data directory; the run keeps its own settings.
+        os::CSettingsStore(m_link.run().settingsFile().string())
+            .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4 UICEby=4");
+    }
+    ~CResumeRun()
+    {
+        m_host.reset();
+        if (m_link.run().isRunning()) {
+            m_link.run().sendSignal(SIGTERM);
+            m_link.run().waitForExit(std::chrono::milliseconds(60000));
+        }
+    }
+    CResumeRun(const CResumeRun&) = delete;
+    CResumeRun& operator=(const CResumeRun&) = delete;
+
+    bool start()
+    {
+        if (!m_link.start() || !m_link.run().waitForLine(kStartLine)) {
+            return false;
+        }
+        m_host = m_link.connectHost();
+        return m_host != nullptr && m_host->awaitChannel(2, kReplyLimitMs) && m_host->awaitChannel(6, kReplyLimitMs) &&
+               m_host->awaitChannel(85, kReplyLimitMs);
+    }
+    // As the fixture's `runFile`, in this run's data directory.
+    std::string runFile(const std::string& name, const std::string& commands)
+    {
+        std::ofstream(m_link.run().dataDirectory() / name)
+            << "<root><CCmdComposite><Commands>" << commands << "</Commands></CCmdComposite></root>";
+        const std::string object =
+            "<OBJECT><CCmdComposite ID=\"0\" VERSION=\"0\"><Commands SIZE=\"1\"><Element "
+            "TYPE=\"CCmdFromFile\"><FileName>\"" +
+            name + "\"</FileName></Element></Commands></CCmdComposite></OBJECT>";
+        if (!m_host->sendMessage(2, hostlink::frameScript(object))) {
+            return "not sent";
+        }
+        const std::optional<std::string> answer = m_host->receiveMessageOn(2, 6 * kReplyLimitMs);
+        const std::optional<std::string> result =
+            answer.has_value() ? hostlink::unframeScriptResponse(*answer) : std::nullopt;
+        if (!result.has_value()) {
+            return "no answer";
+        }
+        for (const char* ending : {"onCmdExecuterSuccessful", "onCmdExecuterFailed"}) {
+            if (result->find(ending) != std::string::npos) {
+                return ending;
+            }
+        }
+        return *result;
+    }
+    std::string changeMode(const std::string& mode)
+    {
+        std::string result;
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            result = runFile("mode.xml", "<Element v=\"CCmdMACChangeSystemMode\"><RunMode>" + mode +
+                                             "</RunMode><SubMode></SubMode></Element>");
+            if (result == "onCmdExecuterSuccessful") {
+                return result;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        }
+        return result;
+    }
+
+    blackbox::CProgramRun& run() { return m_link.run(); }
+    hostlink::CHostLinkClient& host() { return *m_host; }
+
+private:
+    CHostLinkRun m_link;
+    std::unique_ptr<hostlink::CHostLinkClient> m_host;
+};
+
+// A stitch-out ended by the program's stop resumes at the stitch the module
+// reached: its index (the module's `EBY_STITCH_INDEX`) goes into the EEPROM
+// when the module stops, and after the restart the stitch-out of the design
+// (loaded again: its snapshot files come later) starts there with the skip
+// count at it. A finished design leaves nothing to resume.
+TEST_F(EmbroideryWindowProgram, anInterruptedStitchOut_resumesAfterARestart_aFinishedOneDoesNot)
+{
+    const std::string load =
+        "<Element v=\"CCmdEBYLoadDesign\"><Path>" + std::string(kShippedDesign) + "</Path></Element>";
+    const std::string hoop = "<itemId>\"EmbroideryHoopType\"</itemId><value>3 </value>";
+    ASSERT_NO_FATAL_FAILURE(attachModule());
+    ASSERT_TRUE(m_link.start());
+    ASSERT_TRUE(m_link.run().waitForLine(kStartLine));
+    m_host = m_link.connectHost();
+    ASSERT_NE(m_host, nullptr);
+    ASSERT_TRUE(awaitChannels(*m_host, {2, 6, 85}));
+    ASSERT_EQ(changeMode("Embroidery"), "onCmdExecuterSuccessful");
+    ASSERT_TRUE(m_link.run().waitForLine("CUICEbyControl: mode 0"));
+    ASSERT_EQ(runFile(*m_host, "load.xml", load), "onCmdExecuterSuccessful");
+    ASSERT_TRUE(m_link.run().waitForLine("CUICEbyControl: mode 6"));
+    {
+        CMachineScreen screen(*m_host);
+        ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_design_loaded.png"));
+        ASSERT_TRUE(inject(*m_host, "CMsgPFEChangeItemValue", hoop));
+        ASSERT_TRUE(screen.tap(455, 235));
+    }
+    ASSERT_TRUE(m_link.run().waitForLine("CUICEbyControl: mode 7"));
+    // The module reached stitch 5 and was stopped: its stop writes the index.
+    ASSERT_EQ(runFile(*m_host, "reached.xml", testsupport::broadcast("EBY_STITCH_INDEX", 2, "5", "-1", "1000000")),
+              "onCmdExecuterSuccessful");
+    ASSERT_TRUE(inject(*m_host, "CMsgEBYStitchingStopped", "<StopReason>3 </StopReason>"));
+    EXPECT_EQ(complaints(), std::vector<std::string>{});
+    m_host.reset();
+    ASSERT_TRUE(m_link.run().sendSignal(SIGTERM));
+    ASSERT_TRUE(m_link.run().waitForExit(std::chrono::milliseconds(60000)).has_value());
+
+    // After the restart: nothing to restore yet, so the design choice; the
+    // design again, and its stitch-out starts at stitch 5.
+    {
+        CResumeRun again(m_link.run());
+        ASSERT_TRUE(again.start());
+        ASSERT_EQ(again.changeMode("Embroidery"), "onCmdExecuterSuccessful");
+        ASSERT_TRUE(again.run().waitForLine("CUICEbyControl: mode 0"));
+        ASSERT_EQ(again.runFile("load.xml", load), "onCmdExecuterSuccessful");
+        ASSERT_TRUE(again.run().waitForLine("CUICEbyControl: mode 6"));
+        CMachineScreen screen(again.host());
+        ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_design_loaded.png"));
+        ASSERT_TRUE(inject(again.host(), "CMsgPFEChangeItemValue", hoop));
+        ASSERT_TRUE(screen.tap(455, 235));
+        ASSERT_TRUE(again.run().waitForLine("CUICEbyControl: stitch-out resumed at stitch 5"));
+        ASSERT_TRUE(again.run().waitForLine("CUICEbyControl: mode 7"));
+        // The design is stitched to its end: nothing to resume.
+        ASSERT_TRUE(inject(again.host(), "CMsgEBYStitchingStopped", "<StopReason>1 </StopReason>"));
+        again.host().receiveMessageOn(2, kQuietMs);
+        again.run().sendSignal(SIGTERM);
+        ASSERT_TRUE(again.run().waitForExit(std::chrono::milliseconds(60000)).has_value());
+
+        CResumeRun last(again.run());
+        ASSERT_TRUE(last.start());
+        ASSERT_EQ(last.changeMode("Embroidery"), "onCmdExecuterSuccessful");
+        ASSERT_TRUE(last.run().waitForLine("CUICEbyControl: mode 0"));
+        ASSERT_EQ(last.runFile("load.xml", load), "onCmdExecuterSuccessful");
+        ASSERT_TRUE(last.run().waitForLine("CUICEbyControl: mode 6"));
+        CMachineScreen lastScreen(last.host());
+        ASSERT_TRUE(lastScreen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_design_loaded.png"));
+        ASSERT_TRUE(inject(last.host(), "CMsgPFEChangeItemValue", hoop));
+        ASSERT_TRUE(lastScreen.tap(455, 235));
+        ASSERT_TRUE(last.run().waitForLine("CUICEbyControl: mode 7"));
+        EXPECT_FALSE(last.run().waitForLine("stitch-out resumed", std::chrono::milliseconds(0)));
+        for (blackbox::CProgramRun* run : {&again.run(), &last.run()}) {
+            for (const std::string& line : run->lines()) {
+                EXPECT_EQ(line.find("/FatalError/"), std::string::npos) << line;
+                EXPECT_EQ(line.find("Assertion failed"), std::string::npos) << line;
+            }
+        }
+    }
 }
 
 }  // namespace

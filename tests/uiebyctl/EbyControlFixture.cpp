@@ -1,11 +1,17 @@
 #include "EbyControlFixture.h"
 
+#include "CCVI/CMsgCCVConditionItemViolated.h"
+#include "EBYI/CMsgEBYCalibrateModule.h"
 #include "EBYI/CMsgEBYDetectHoop.h"
+#include "EBYI/CMsgEBYMoveModuleToParkPosition.h"
 #include "EBYI/CMsgEBYMoveHoopToDefinedPosition.h"
+#include "EBYI/CMsgEBYMoveHoopToPosition.h"
 #include "EBYI/CMsgEBYMoveHoopToPositionAndSetStitchIndex.h"
+#include "EBYI/CMsgEBYStitchData.h"
 #include "EBYI/CMsgEBYRunningIsAllowed.h"
 #include "MACI/CMsgMACLockSystemMode.h"
 #include "UICI/CMsgUICMessageBoxShow.h"
+#include "support/ParameterChangeLine.h"
 
 #include <algorithm>
 
@@ -19,6 +25,29 @@ std::int32_t CFakeDesign::findStitchInHoop(std::int32_t start, bool forwards)
     }
     const auto after = std::upper_bound(inHoop.begin(), inHoop.end(), start);
     return after != inHoop.begin() ? *(after - 1) : kNoStitch;
+}
+
+std::int32_t CFakeDesign::getStopLayerOfStitch(std::int32_t index)
+{
+    if (layerStarts.empty()) {
+        return CUICEbyCombinedDesign::getStopLayerOfStitch(index);
+    }
+    if (index < 0 || index >= stitchCount || index < layerStarts.front()) {
+        return -1;
+    }
+    const auto after = std::upper_bound(layerStarts.begin(), layerStarts.end(), index);
+    return static_cast<std::int32_t>(after - layerStarts.begin()) - 1;
+}
+
+std::int32_t CFakeDesign::getFirstStitchOfStopLayer(std::int32_t layerIndex)
+{
+    if (layerStarts.empty()) {
+        return CUICEbyCombinedDesign::getFirstStitchOfStopLayer(layerIndex);
+    }
+    const std::int32_t first =
+        layerIndex >= 0 && layerIndex < static_cast<std::int32_t>(layerStarts.size()) ? layerStarts[layerIndex] : 0;
+    const std::int32_t found = findStitchInHoop(first, true);
+    return found != kNoStitch ? found : first;
 }
 
 void CFakeDesign::setCurrentStitch(std::int32_t index)
@@ -80,11 +109,51 @@ void CTap::receive(const MSGI::IMessage& message)
         line = std::string("running ") + (running->getIsAllowed() ? "1" : "0");
     } else if (const auto* lock = dynamic_cast<const MACI::CMsgMACLockSystemMode*>(&message)) {
         line = std::string("lock ") + (lock->getLock() ? "1" : "0");
+    } else if (const auto* data = dynamic_cast<const EBYI::CMsgEBYStitchData*>(&message)) {
+        line = data->getStitchData().isNull() ? "data none"
+                                              : "data " + std::to_string(data->getStitchData()->getStitchCount());
+    } else if (const auto* violated = dynamic_cast<const CCVI::CMsgCCVConditionItemViolated*>(&message)) {
+        line = "violated " + std::to_string(violated->getItemId());
+    } else if (dynamic_cast<const EBYI::CMsgEBYCalibrateModule*>(&message) != nullptr) {
+        line = "calibrate";
+    } else if (dynamic_cast<const EBYI::CMsgEBYMoveModuleToParkPosition*>(&message) != nullptr) {
+        line = "park";
+    } else if (const auto* to = dynamic_cast<const EBYI::CMsgEBYMoveHoopToPosition*>(&message)) {
+        line = "moveTo " + std::to_string(to->getPositionX()) + " " + std::to_string(to->getPositionY());
     } else {
         return;
     }
     std::lock_guard<std::mutex> guard(m_lock);
     m_lines.push_back(line);
+}
+
+CParameterPeer::CParameterPeer(const std::vector<std::int32_t>& served, const std::vector<std::int32_t>& heard,
+                               std::mutex& lock, Lines& lines)
+    : m_lock(lock), m_lines(lines)
+{
+    for (const std::int32_t id : served) {
+        setServing(id, true);
+    }
+    for (const std::int32_t id : heard) {
+        setListening(id, true);
+    }
+}
+
+void CParameterPeer::onMsgPARChangeParameter(const PARI::CMsgPARChangeParameter& message)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_lines.push_back("change " + testsupport::parameterChangeLine(message));
+}
+
+void CParameterPeer::onMsgPARParameterChanged(const PARI::CMsgPARParameterChanged& message)
+{
+    const PARI::CParameterRef& parameter = message.getParameter();
+    std::string text = "none";
+    if (PARI::isParameterValueSet(parameter)) {
+        text = std::to_string(parameter->getValue()->getLong());
+    }
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_lines.push_back("changed " + std::to_string(parameter->getId()) + "=" + text);
 }
 
 std::int32_t CBoxFactory::showMessageBox(std::int32_t boxType, const char* text, const PARI::CParameterRef& /*value*/,
@@ -111,15 +180,22 @@ void EbyControlFixture::SetUp()
          {&EBYI::CMsgEBYMoveHoopToPositionAndSetStitchIndex::getClassChannel(),
           &EBYI::CMsgEBYMoveHoopToDefinedPosition::getClassChannel(), &UICI::CMsgUICMessageBoxShow::getClassChannel(),
           &MACI::CMsgMACLockSystemMode::getClassChannel(), &EBYI::CMsgEBYDetectHoop::getClassChannel(),
-          &EBYI::CMsgEBYRunningIsAllowed::getClassChannel()}) {
+          &EBYI::CMsgEBYRunningIsAllowed::getClassChannel(), &EBYI::CMsgEBYStitchData::getClassChannel(),
+          &CCVI::CMsgCCVConditionItemViolated::getClassChannel(), &EBYI::CMsgEBYMoveHoopToPosition::getClassChannel(),
+          &EBYI::CMsgEBYCalibrateModule::getClassChannel(),
+          &EBYI::CMsgEBYMoveModuleToParkPosition::getClassChannel()}) {
         m_taps.push_back(makeOn<CTap>(m_module, *channel, m_sentLock, m_sent));
     }
+    m_parameters =
+        makeOn<CParameterPeer>(m_module, std::vector<std::int32_t>{UICEby::CUICEbyControl::kParamMonochrome},
+                               std::vector<std::int32_t>{UICEby::CUICEbyControl::kParamTiedOn}, m_sentLock, m_sent);
 }
 
 void EbyControlFixture::TearDown()
 {
     endControl();
     m_taps.clear();
+    m_parameters.reset();
     m_endless.reset();
     runOn(m_ui, [this] { m_hoop->release(); });
     m_design->release();

@@ -2,6 +2,7 @@
 // the requests it sends and the events it queues recorded.
 #pragma once
 
+#include "CLockedTraceRecorder.h"
 #include "support/CStateRecorder.h"
 #include "support/MessageThreadsFixture.h"
 
@@ -15,6 +16,8 @@
 #include "UEPI/IUepCallbacks.h"
 
 #include "MSGI/IMsgReceiver.h"
+#include "PARI/CMsgPARChangeParameter.h"
+#include "PARI/CMsgPARParameterChanged.h"
 
 #include <cstdint>
 #include <functional>
@@ -53,6 +56,9 @@ public:
     {
         note(std::string("endRecalculation ") + (postProcess ? "1" : "0"));
     }
+    // The stop layers begin at the stitches of `layerStarts` (when the test gives them).
+    std::int32_t getStopLayerOfStitch(std::int32_t index) override;
+    std::int32_t getFirstStitchOfStopLayer(std::int32_t layerIndex) override;
     UEPI::CDesignExtent getBoundingBox(UEPI::IDesign* /*design*/ = nullptr) override { return box; }
     SPosition getHoopTargetPosition() override { return hoopTarget; }
     // The stop layers the test says the design has (below 0: the design's own).
@@ -70,6 +76,7 @@ public:
 
     // In ascending order.
     std::vector<std::int32_t> inHoop;
+    std::vector<std::int32_t> layerStarts;
     std::int32_t stitchCount{0};
     std::int32_t stopLayerCount{-1};
     std::int32_t selectedStopLayer{-1};
@@ -104,15 +111,27 @@ class CTestControl : public UICEby::CUICEbyControl {
 public:
     using CUICEbyControl::CUICEbyControl;
 
-    bool isActive(ERegion region) const override { return active.count(region) != 0; }
+    // The regions of `active`, or the chart's own with `chartRegions`.
+    bool isActive(ERegion region) const override
+    {
+        return chartRegions ? CUICEbyControl::isActive(region) : active.count(region) != 0;
+    }
     void moveHoopToCurrentStitch() override { ++moveHoopCalls; }
-    void prepareStitchOut() override { ++prepareCalls; }
+    void prepareStitchOut() override
+    {
+        ++prepareCalls;
+        if (preparing) {
+            CUICEbyControl::prepareStitchOut();
+        }
+    }
     // A design change while the chart takes the first event.
     void onDesignChangedEvent() override;
 
     std::set<ERegion> active;
     int moveHoopCalls{0};
     int prepareCalls{0};
+    bool preparing{true};
+    bool chartRegions{false};
     int designChangedEvents{0};
     bool changeDuringDispatch{false};
 };
@@ -125,6 +144,21 @@ public:
     {
     }
     void receive(const MSGI::IMessage& message) override;
+
+private:
+    std::mutex& m_lock;
+    Lines& m_lines;
+};
+
+// Serves the parameter change requests of the ids it is given and listens to
+// the changes of others; notes both as "change id=value" and "changed id=value".
+class CParameterPeer : public PARI::CMsgPARChangeParameter::CMsgPARChangeParameterReceiver,
+                       public PARI::CMsgPARParameterChanged::CMsgPARParameterChangedReceiver {
+public:
+    CParameterPeer(const std::vector<std::int32_t>& served, const std::vector<std::int32_t>& heard, std::mutex& lock,
+                   Lines& lines);
+    void onMsgPARChangeParameter(const PARI::CMsgPARChangeParameter& message) override;
+    void onMsgPARParameterChanged(const PARI::CMsgPARParameterChanged& message) override;
 
 private:
     std::mutex& m_lock;
@@ -149,6 +183,8 @@ public:
 
 class EbyControlFixture : public testsupport::MessageThreadsFixture {
 protected:
+    EbyControlFixture() : MessageThreadsFixture(m_trace) {}
+
     void SetUp() override;
     void TearDown() override;
 
@@ -166,6 +202,7 @@ protected:
     // The messages sent since the last call.
     Lines takeSent();
 
+    paramstest::CLockedTraceRecorder m_trace{TCSI::Channel::UICEby};
     CStateRecorder m_states;
     OMThread* m_ui{nullptr};
     // Where the module side sends from and the requests are tapped.
@@ -177,6 +214,7 @@ protected:
     std::mutex m_sentLock;
     Lines m_sent;
     std::vector<std::unique_ptr<CTap>> m_taps;
+    std::unique_ptr<CParameterPeer> m_parameters;
 };
 
 }  // namespace ebyctltest

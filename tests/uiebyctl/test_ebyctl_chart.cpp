@@ -1,7 +1,7 @@
 // The embroidery controller's chart in sequence: the start choice, editing and the dropped stitch-out of an empty
 // design, the outline check, a recalculation with its progress, the returns by history, a design too large for the
 // hoop, the nearest box point, the crossings into the stitch-out and back, and the saving time-out.
-#include "EbyControlFixture.h"
+#include "EbyChartFixture.h"
 
 #include "UICEby/UICEbyEvents.h"
 
@@ -17,40 +17,7 @@ namespace {
 
 using UICEby::CUICEbyControl;
 
-class EbyChart : public EbyControlFixture {
-protected:
-    // Started over a design of `designs` designs, the recorder's lines taken from then on.
-    void start(std::int32_t designs)
-    {
-        m_design->designCount = designs;
-        m_states.take();
-        m_states.setLabeller([](const OMReactive& reactive) {
-            return std::string(reactive.getReactiveName()) == "CUICEbyControl" ? "c" : "";
-        });
-        runOn(m_ui, [this] {
-            m_control = std::make_unique<CTestControl>(m_design, m_hoop, m_endless.get(), nullptr);
-            m_control->isReady();
-            m_control->attachThread(m_ui);
-            m_control->initialize(nullptr);
-            m_control->start();
-        });
-        settle();
-        // From the start on.
-        std::vector<std::string> lines = m_states.take();
-        const auto begin = std::find(lines.begin(), lines.end(), "c: Transition waitingForStart->EBYActivated");
-        m_startLines.assign(begin, lines.end());
-    }
-    // Runs `work` on the controller, then the lines recorded meanwhile, the notes of the test kept.
-    Lines step(const std::function<void(CTestControl&)>& work)
-    {
-        onControl(work);
-        settle();
-        return m_states.take();
-    }
-    std::int32_t mode() const { return m_control->getMode(); }
-
-    Lines m_startLines;
-};
+class EbyChart : public EbyChartFixture {};
 
 TEST_F(EbyChart, start_withoutDesignsAndWithoutResume_endsInTheDesignChoice_mode0)
 {

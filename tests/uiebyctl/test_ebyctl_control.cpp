@@ -669,6 +669,7 @@ TEST_F(EbyControl, moveHoopWhileEditing_movesOrParksTheHoopOnlyWhileEditing)
 TEST_F(EbyControl, resumeStitchOut_finishesTheRecalculation_andPreparesOnlyAStitchOut)
 {
     makeControl();
+    m_control->preparing = false;
     onControl([](CTestControl& control) { control.resumeStitchOut(); });
     EXPECT_EQ(m_design->takeCalls(), Lines{"finish"});
     EXPECT_EQ(m_control->prepareCalls, 0);
