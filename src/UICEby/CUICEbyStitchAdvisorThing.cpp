@@ -5,6 +5,11 @@
 #include "UICEby/CUICEbyStitchAdvisorControl.h"
 #include "UICI/CUIConfirmationToken.h"
 
+#include "TCSI/ModuleChannels.h"
+#include "TCSI/Trace.h"
+
+#include <string>
+
 namespace UICEby {
 
 CUICEbyStitchAdvisorThing::CUICEbyStitchAdvisorThing(CUICEbyCombinedDesign* design, CUICEbyControl* control)
@@ -47,8 +52,17 @@ void CUICEbyStitchAdvisorThing::initialize(UICI::CUIConfirmationToken* token)
 
 bool CUICEbyStitchAdvisorThing::prepare()
 {
-    if (m_configuration != nullptr) {
-        m_configuration->load();
+    if (m_configuration == nullptr) {
+        return true;
+    }
+    // Without its configuration the advisor shows no techniques; the screens go on.
+    if (m_configuration->load()) {
+        TCSI::trace(TCSI::Channel::UICEby, TCSI::kInfo, TCSI::kDefault,
+                    "CUICEbyStitchAdvisorThing: " + std::to_string(m_configuration->technics().size()) + " techniques");
+    } else {
+        TCSI::trace(
+            TCSI::Channel::UICEby, TCSI::kWarning, TCSI::kDefault,
+            std::string("CUICEbyStitchAdvisorThing: no ") + CUICEbyStitchAdvisorConfiguration::kTypeName + " loaded");
     }
     return true;
 }
