@@ -275,5 +275,15 @@ TEST_F(EbyAdvisorLists, aHolderWhoseConfigurationCannotBeLoadedShowsNoTechniques
     EXPECT_TRUE(assertions().empty());
 }
 
+TEST_F(EbyAdvisorLists, aLoadTheCatalogRefusesAnswersFalseAtOnce)
+{
+    ui([] {
+        UICEby::CUICEbyDesignLoader loader;
+        // No storage devices here, and a name without a device.
+        EXPECT_FALSE(loader.loadDesign(kSquare));
+        EXPECT_FALSE(loader.loadDesign("SQUARE.EXP"));
+    });
+}
+
 }  // namespace
 }  // namespace ebyadvtest
