@@ -390,8 +390,9 @@ public:
     virtual void onSaveTimeout();
 
     // The shaper and endless embroidery.
-    virtual void stopShaper() {}
-    virtual void startShaping() {}
+    // Through the process-wide shaper; nothing without one.
+    virtual void stopShaper();
+    virtual void startShaping();
     virtual void restoreEndlessCopy() {}
     virtual void completeEndlessFill() {}
 

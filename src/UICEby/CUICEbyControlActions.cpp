@@ -5,6 +5,7 @@
 #include "UICEby/CUICEbyCombinedDesign.h"
 #include "UICEby/CUICEbyDrawer.h"
 #include "UICEby/CUICEbyModelHoop.h"
+#include "UICEby/CUICEbyShaper.h"
 #include "UICEby/UICEbyEvents.h"
 
 #include "OSSI/Assert.h"
@@ -362,6 +363,22 @@ void CUICEbyControl::resetSkipCount()
     m_skipPending = false;
     if (m_skipCount != 0) {
         showSkipCount(0);
+    }
+}
+
+// ---- the shaper
+
+void CUICEbyControl::startShaping()
+{
+    if (CUICEbyShaper* const shaper = CUICEbyShaper::getInstance(); shaper != nullptr) {
+        shaper->start();
+    }
+}
+
+void CUICEbyControl::stopShaper()
+{
+    if (CUICEbyShaper* const shaper = CUICEbyShaper::getInstance(); shaper != nullptr) {
+        shaper->outcome(CUICEbyShaper::kOutcomeLeave);
     }
 }
 

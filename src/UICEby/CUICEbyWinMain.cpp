@@ -1,6 +1,7 @@
 #include "UICEby/CUICEbyWinMain.h"
 
 #include "UICEby/CUICEbyApp.h"
+#include "UICEby/CUICEbyStitchAdvisorThing.h"
 #include "UICEby/CUIActionEbyAddDesign.h"
 #include "UICEby/CUIActionEbyChangeStitchSettings.h"
 #include "UICEby/CUIActionEbyCheckDesignBottomRight.h"
@@ -212,6 +213,12 @@ UICUtil::CUIStorageDeviceCatalog* CUICEbyWinMain::getStorageDeviceCatalog() cons
 CUICEbyThreadBrand* CUICEbyWinMain::getThreadBrand() const
 {
     return m_app != nullptr ? m_app->threadBrand() : nullptr;
+}
+
+CUICEbyStitchAdvisorControl* CUICEbyWinMain::getStitchAdvisorControl() const
+{
+    const CUICEbyStitchAdvisorThing* const thing = m_app != nullptr ? m_app->stitchAdvisorThing() : nullptr;
+    return thing != nullptr ? thing->stitchAdvisorControl() : nullptr;
 }
 
 UICUtil::CUIVFMActionDelegator* CUICEbyWinMain::getActionDelegator() const

@@ -33,6 +33,7 @@ class CUICEbyEndlessEby;
 class CUICEbyModelHoop;
 class CUICEbyModelIncrementKnobActions;
 class CUICEbyThreadBrand;
+class CUICEbyStitchAdvisorControl;
 class CUIActionEbyAddDesign;
 class CUIActionEbyChangeStitchSettings;
 class CUIActionEbyCheckDesignBottomRight;
@@ -111,6 +112,8 @@ public:
     UICUtil::CUIModelSYMSubMode* getModelSubMode() const;
     UICUtil::CUIStorageDeviceCatalog* getStorageDeviceCatalog() const;
     CUICEbyThreadBrand* getThreadBrand() const;
+    // The advisor holder's control (null before its build).
+    CUICEbyStitchAdvisorControl* getStitchAdvisorControl() const;
     UICUtil::CUIVFMActionDelegator* getActionDelegator() const;
     // A new action (count 0) over the combined design for `kind`.
     CUIActionEbyTransformDesign* createActionTransformDesign(std::int32_t kind) const;
