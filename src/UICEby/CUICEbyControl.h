@@ -397,7 +397,8 @@ public:
     virtual void moveHoopToThreadingPosition() {}
     virtual void moveHoopBackFromThreadingPosition() {}
     virtual void insertBastingForNewHoop() {}
-    virtual void writeSnapshotPosition() {}
+    // The combined design writes the snapshot's position file.
+    virtual void writeSnapshotPosition();
     virtual void showStitchStopped() {}
     virtual void selectNextStopLayer() {}
     virtual void sendStitchDataFromStart() {}
