@@ -54,6 +54,7 @@ namespace UICEby {
 
 class CCmdBaseDesign;
 class CCoordinateMapping;
+class CModelDesignTransformation;
 class CDesignTransformationShare;
 class CUICEbyModelHoop;
 class CDesignFileBytes;
@@ -430,6 +431,8 @@ public:
     CActionMoveUpSelectedDesign* createActionMoveUpSelectedDesign();
     CActionMoveDownSelectedDesign* createActionMoveDownSelectedDesign();
     CActionResetTransformations* createActionResetTransformations();
+    // A new model (count 0) of one transformation value of the selected design (CModelDesignTransformation.h).
+    CModelDesignTransformation* createModelDesignTransformation(std::int32_t kind, bool live);
 
     // The editing operations (CUICEbyCombinedDesignEditing.cpp). Each changes
     // the combined design, records an undoable command, keeps the shares in

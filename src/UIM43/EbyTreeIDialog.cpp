@@ -1,6 +1,7 @@
 // The i-dialog of the design edit view: the tool panel sliding in at the right of the i-dialog card, its deck with the tool grid of fourteen tools on the selected design and the six tool pages (move, rotate, size, stacking order, grouping, lettering) whose dials the knobs turn while they are shown.
 #include "UIM43/CTreeBuilder.h"
 #include "UIM43/CUIWinEmbroidery.h"
+#include "UIM43/EbyViewSteps.h"
 #include "UIM43/EbyScreenStandIns.h"
 #include "UIM43/EbyTreeSteps.h"
 #include "UIM43/EmbroideryLooks.h"
@@ -162,8 +163,7 @@ private:
 
 UIF::CUIFValueModel* CIDialogParts::transformation(std::int32_t kind, bool live)
 {
-    // STAND-IN: the combined design offers no transformation models yet.
-    return new EbyStandIn::CModelDesignTransformation(m_design, kind, live);
+    return EbyView::transformation(m_design, kind, live);
 }
 
 UIF::CUIFPresentationModel* CIDialogParts::designModel(UIF::CUIFPresentationModel* model)
