@@ -55,6 +55,14 @@ namespace UICEby {
 class CCmdBaseDesign;
 class CCoordinateMapping;
 class CModelDesignTransformation;
+class CModelDesignPositioningTransformation;
+class CModelDesignPositioningSelectedDesignChanged;
+class CUIActionBoundingBoxBulletSelector;
+class CUIActionDesignPositioningPopTransformations;
+class CUIActionDesignPositioningPushTransformations;
+class CUIActionResetBulletAndMarkerCollections;
+class CUIActionResetDesignPositioning;
+class CUIActionSetBoundingBoxBullet;
 class CDesignTransformationShare;
 class CUICEbyModelHoop;
 class CDesignFileBytes;
@@ -425,6 +433,30 @@ public:
     CActionCloneSelectedDesign* getActionCloneSelectedDesign() const { return m_cloneAction; }
     CActionGroupSelectedDesign* getActionGroupSelectedDesign() const { return m_groupAction; }
     CActionUngroupSelectedDesign* getActionUngroupSelectedDesign() const { return m_ungroupAction; }
+    // The design-positioning screen's models and actions (CDesignPositioningModels.h, CDesignPositioningActions.h).
+    CModelDesignPositioningTransformation* getModelDesignPositioningTransformation() const
+    {
+        return m_positioningTransformation;
+    }
+    CModelDesignPositioningSelectedDesignChanged* getModelDesignPositioningSelectedDesignChanged() const
+    {
+        return m_positioningChanged;
+    }
+    CUIActionResetDesignPositioning* getActionResetDesignPositioning() const { return m_resetPositioning; }
+    CUIActionSetBoundingBoxBullet* getActionSetBoundingBoxBullet() const { return m_setBullet; }
+    CUIActionBoundingBoxBulletSelector* getActionBoundingBoxBulletSelector() const { return m_bulletSelector; }
+    CUIActionResetBulletAndMarkerCollections* getActionResetBulletAndMarkerCollections() const
+    {
+        return m_resetBullets;
+    }
+    CUIActionDesignPositioningPopTransformations* getActionDesignPositioningPopTransformations() const
+    {
+        return m_popPositioning;
+    }
+    CUIActionDesignPositioningPushTransformations* getActionDesignPositioningPushTransformations() const
+    {
+        return m_pushPositioning;
+    }
     // New actions (count 0) for the window builder.
     CActionUndo* createActionUndo();
     CActionRedo* createActionRedo();
@@ -633,6 +665,14 @@ private:
     CModelHasMultipleStopLayers* m_multipleStopLayers{nullptr};
     CModelHasDesign* m_hasDesign{nullptr};
     CModelSelectedDesignChanged* m_selectedChanged{nullptr};
+    CModelDesignPositioningTransformation* m_positioningTransformation{nullptr};
+    CModelDesignPositioningSelectedDesignChanged* m_positioningChanged{nullptr};
+    CUIActionResetDesignPositioning* m_resetPositioning{nullptr};
+    CUIActionSetBoundingBoxBullet* m_setBullet{nullptr};
+    CUIActionBoundingBoxBulletSelector* m_bulletSelector{nullptr};
+    CUIActionResetBulletAndMarkerCollections* m_resetBullets{nullptr};
+    CUIActionDesignPositioningPopTransformations* m_popPositioning{nullptr};
+    CUIActionDesignPositioningPushTransformations* m_pushPositioning{nullptr};
     CModelUndoCounter* m_undoCounter{nullptr};
     CModelRedoCounter* m_redoCounter{nullptr};
     CModelGroup* m_group{nullptr};

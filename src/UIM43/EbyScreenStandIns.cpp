@@ -9,37 +9,6 @@
 
 namespace UIM43::EbyStandIn {
 
-namespace {
-
-using EKind = UICEby::CDesignTransformationShare::EKind;
-
-// The kind that tells whether the selected design may be positioned.
-constexpr std::int32_t kPositioningKind = EKind::kStretchX;
-
-// The selected design's share (the combined design's own when none is selected); null without one.
-UICEby::CDesignTransformationShare* selectedShare(UICEby::CUICEbyCombinedDesign& combined)
-{
-    return combined.getTransformationShare(combined.getSelectedDesign());
-}
-
-void hold(UICEby::CUICEbyCombinedDesign* combined, UICEby::IUIEbyDesignCB* observer)
-{
-    if (combined != nullptr) {
-        combined->retain();
-        combined->addDesignObserver(observer);
-    }
-}
-
-void letGo(UICEby::CUICEbyCombinedDesign* combined, UICEby::IUIEbyDesignCB* observer)
-{
-    if (combined != nullptr) {
-        combined->removeDesignObserver(observer);
-        combined->release();
-    }
-}
-
-}  // namespace
-
 UIF::CUIFDefaultValueModel* plainModel(float minimum, float maximum)
 {
     auto* model = new UIF::CUIFDefaultValueModel;
@@ -94,39 +63,6 @@ bool CModelCanSelectDesign::isEnabled()
     return m_direction == 0 ? value < m_stack->maximum() - 1.0f : value > m_stack->minimum();
 }
 
-CModelDesignPositioningTransformation::CModelDesignPositioningTransformation(UICEby::CUICEbyCombinedDesign* combined)
-    : m_combined(combined)
-{
-    hold(m_combined, this);
-    m_changed = positioningChanged();
-}
-
-CModelDesignPositioningTransformation::~CModelDesignPositioningTransformation()
-{
-    letGo(m_combined, this);
-}
-
-bool CModelDesignPositioningTransformation::isEnabled()
-{
-    return m_combined != nullptr && m_combined->getDesignCount() > 0 &&
-           m_combined->isTransformationAllowed(kPositioningKind);
-}
-
-void CModelDesignPositioningTransformation::onDesignChanged(bool /*full*/, std::int32_t /*reason*/)
-{
-    const bool changed = positioningChanged();
-    if (changed != m_changed) {
-        m_changed = changed;
-        notifyObservers();
-    }
-}
-
-bool CModelDesignPositioningTransformation::positioningChanged()
-{
-    UICEby::CDesignTransformationShare* const share = m_combined != nullptr ? selectedShare(*m_combined) : nullptr;
-    return share != nullptr && share->hasPositioningChange();
-}
-
 CModelIncrementKnobActions::CModelIncrementKnobActions(UICEby::CUICEbyCombinedDesign* combined) : m_combined(combined)
 {
     if (m_combined != nullptr) {
@@ -163,7 +99,7 @@ void CModelIncrementKnobActions::setValue(float value)
     if (m_function == kCentre) {
         m_combined->centreInHoop(false, m_combined->getSelectedDesign(), true);
     } else if (m_function == kQuarterTurn) {
-        m_combined->transformDesign(EKind::kRotateQuarter, 0.0f, 0.0f, true);
+        m_combined->transformDesign(UICEby::CDesignTransformationShare::kRotateQuarter, 0.0f, 0.0f, true);
     }
 }
 

@@ -70,28 +70,6 @@ private:
     std::int32_t m_direction;
 };
 
-// The combined design's positioning-change model (not offered yet): enabled
-// while the combined design holds a design and allows kind 12 for the
-// selected one, selected while the selected design's share carries a
-// positioning change. Follows the design's changes; holds the combined design.
-class CModelDesignPositioningTransformation : public UIF::CUIFPresentationModel, public UICEby::IUIEbyDesignCB {
-public:
-    explicit CModelDesignPositioningTransformation(UICEby::CUICEbyCombinedDesign* combined);
-    ~CModelDesignPositioningTransformation() override;
-    CModelDesignPositioningTransformation(const CModelDesignPositioningTransformation&) = delete;
-    CModelDesignPositioningTransformation& operator=(const CModelDesignPositioningTransformation&) = delete;
-
-    bool isEnabled() override;
-    bool isSelected() override { return m_changed; }
-    void onDesignChanged(bool full, std::int32_t reason) override;
-
-private:
-    bool positioningChanged();
-
-    UICEby::CUICEbyCombinedDesign* m_combined;
-    bool m_changed{false};
-};
-
 // The knob function of the embroidery screens as the application's model
 // will keep it (its value setting is not offered yet): -1 none, 0 to 4 a
 // function. Setting another value makes it the function (-4 only switches

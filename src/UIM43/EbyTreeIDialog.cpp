@@ -15,6 +15,7 @@
 #include "UICEby/CUIActionEbyCheckDesignOutline.h"
 #include "UICEby/CUIActionEbyPositionDesign.h"
 #include "UICEby/CUIActionEbyTransformDesign.h"
+#include "UICEby/CDesignPositioningModels.h"
 #include "UICEby/CUICEbyCombinedDesign.h"
 #include "UICEby/CUICEbyCombinedDesignModels.h"
 #include "UICI/CUIParamAdapter.h"
@@ -235,9 +236,9 @@ void CIDialogParts::gridTools(UIF::CUIFGridPanel* grid)
                                           ebyStyle423, "w5516", &inner);
     m_builder.selectCard(inner, CTreeBuilder::EWhen::kClick, m_iDialogDeck, kSize);
     CTreeBuilder::attach(grid, size);
-    // STAND-IN: the combined design offers no positioning-change model yet.
     UIF::CUIFPanel* const position =
-        heldTool(69, 57, new EbyStandIn::CModelDesignPositioningTransformation(design), ebyStyle424, "w5518", &inner);
+        heldTool(69, 57, designModel(design != nullptr ? design->getModelDesignPositioningTransformation() : nullptr),
+                 ebyStyle424, "w5518", &inner);
     click(inner, m_window.getActionEbyPositionDesign());
     CTreeBuilder::attach(grid, position);
 

@@ -3,13 +3,18 @@
 // and the selection markers the share places.
 #include "CombinedDesignFixture.h"
 
+#include "UICEby/CDesignPositioningActions.h"
 #include "UICEby/CDesignPositioningDrawer.h"
+#include "UICEby/CDesignPositioningModels.h"
 #include "UICEby/CDesignTransformationShare.h"
 #include "UICEby/CUIActionEbyTransformDesign.h"
 #include "UICEby/CUICEbyModelHoop.h"
 #include "UICEby/CUICEbyDrawer.h"
 
+#include "support/ParameterChangeLine.h"
+
 #include "PARI/CCurrentValueTable.h"
+#include "PARI/CMsgPARChangeParameter.h"
 #include "PARI/CParameter.h"
 #include "PARI/CVariant.h"
 #include "UEPI/IStitchCoord.h"
@@ -364,6 +369,105 @@ TEST_F(EbyPositioning, pushAndPop_mapTheKnobsOnlyWhileAHandleIsPressed)
     m_knobs.take();
     ui([this] { m_drawer->pushEncoderActions(); });
     EXPECT_EQ(m_knobs.take(), (Lines{"pop 1", "pop 2", "push 1 kind 18 100", "push 2 kind 19 100"}));
+}
+
+}  // namespace
+}  // namespace ebycombitest
+
+namespace ebycombitest {
+namespace {
+
+// Notes the change requests of the two positioning parameters.
+class CPositioningOwner : public PARI::CMsgPARChangeParameter::CMsgPARChangeParameterReceiver {
+public:
+    CPositioningOwner()
+    {
+        setServing(kBox, true);
+        setServing(kPoints, true);
+    }
+    void onMsgPARChangeParameter(const PARI::CMsgPARChangeParameter& message) override
+    {
+        const std::lock_guard<std::mutex> guard(lock);
+        lines.push_back(testsupport::parameterChangeLine(message));
+    }
+    std::mutex lock;
+    std::vector<std::string> lines;
+};
+
+class CRedraws : public UIF::CUIFModelCB {
+public:
+    void modelChanged() override { ++count; }
+    int count{0};
+};
+
+TEST_F(EbyPositioning, toggles_requestTheirParameterAndRedraw_andOnlyTheActiveOneStaysEnabledWhileAChangeIsHeld)
+{
+    const auto owner = makeOn<CPositioningOwner>(makeOwnerThread("Machine"));
+    CRedraws redraws;
+    UICEby::CModelBoundingBox* box = nullptr;
+    UICEby::CModelSelectionPoints* points = nullptr;
+    ui([&] {
+        box = new UICEby::CModelBoundingBox(m_viewDrawer, m_design);
+        points = new UICEby::CModelSelectionPoints(m_viewDrawer, m_design);
+        box->retain();
+        points->retain();
+        m_viewDrawer->addObserver(&redraws);
+        box->setValue(1.0F);
+        box->setValue(0.0F);
+        box->setValue(1.0F);
+    });
+    settle();
+    {
+        const std::lock_guard<std::mutex> guard(owner->lock);
+        EXPECT_EQ(owner->lines, (Lines{"779=1", "779=0", "779=1"}));
+    }
+    EXPECT_EQ(redraws.count, 3);
+    ui([&] {
+        EXPECT_TRUE(box->isSelected());
+        EXPECT_TRUE(box->isEnabled());
+        EXPECT_TRUE(points->isEnabled());
+        // A reference point is a positioning change.
+        shareOf(m_square)->setReferencePoint(100, 300);
+        EXPECT_TRUE(box->isEnabled());
+        EXPECT_FALSE(points->isEnabled());
+        UICEby::CModelDesignPositioningSelectedDesignChanged* const changed =
+            m_design->getModelDesignPositioningSelectedDesignChanged();
+        ASSERT_NE(changed, nullptr);
+        EXPECT_TRUE(changed->isSelected());
+        EXPECT_TRUE(m_design->getModelDesignPositioningTransformation()->isSelected());
+        // Its reset button takes the change away; both toggles are usable again.
+        changed->setValue(1.0F);
+        EXPECT_FALSE(changed->isSelected());
+        EXPECT_TRUE(points->isEnabled());
+        EXPECT_EQ(shareOf(m_square)->getReferencePoint(), (UICEby::CDesignTransformationShare::SPoint{-1, -1}));
+        m_viewDrawer->removeObserver(&redraws);
+        box->release();
+        points->release();
+    });
+}
+
+TEST_F(EbyPositioning, theCombinedDesignsActions_reachTheSelectedDesignsDrawer_andTheResetKeyWithoutAChangeDoesNothing)
+{
+    setFlag(kBox, true);
+    ui([this] {
+        UICEby::CDesignPositioningDrawer* const own = shareOf(m_square)->getPositioningDrawer();
+        ASSERT_NE(own, nullptr);
+        // Without a change the reset model's key does nothing.
+        m_log.take();
+        m_design->getModelDesignPositioningSelectedDesignChanged()->setValue(1.0F);
+        EXPECT_TRUE(m_log.take().empty());
+        // Nothing is pressed: push and pop map no knob; a confirm changes no state.
+        m_design->getActionDesignPositioningPushTransformations()->run(0.0F);
+        m_design->getActionDesignPositioningPopTransformations()->run(0.0F);
+        m_design->getActionSetBoundingBoxBullet()->run(0.0F);
+        m_design->getActionBoundingBoxBulletSelector()->run(nullptr, 10, 10);
+        m_design->getActionResetBulletAndMarkerCollections()->run(0.0F);
+        m_design->getActionResetDesignPositioning()->run(0.0F);
+        EXPECT_TRUE(own->handles().empty());
+        EXPECT_EQ(m_design->getModelDesignPositioningTransformation()->isEnabled(),
+                  m_design->isTransformationAllowed(12));
+    });
+    EXPECT_EQ(m_knobs.take(), Lines{});
 }
 
 }  // namespace
