@@ -106,8 +106,27 @@ void CDesignTransformationShare::drawPositioningOverlay(UIF::CUIFWidget* widget,
 
 void CDesignTransformationShare::placeSelectionMarker()
 {
-    // Only a drawer with markers places one; the markers come with the
-    // positioning screens, so there is nothing to place yet.
+    if (m_drawer == nullptr || m_drawer->getMarkerCount() == 0 ||
+        !CDesignPositioningDrawer::isOn(CDesignPositioningDrawer::kParamSelectionPoints)) {
+        return;
+    }
+    const std::int32_t placed = m_drawer->countMarkers(CDesignPositioningDrawer::kChanged);
+    CUICEbyCombinedDesign* const combined = m_drawer->getCombinedDesign();
+    if (placed >= m_drawer->getMarkerCount() || placed > 1 || combined == nullptr) {
+        return;
+    }
+    const CUICEbyCombinedDesign::SPosition target = combined->getHoopTargetPosition();
+    UEPI::IDesign* const design = combined->getSelectedDesign();
+    if (design != nullptr) {
+        design->setFreeMarkerPoint(static_cast<float>(target.x), static_cast<float>(target.y), placed);
+        design->selectFreeMarkerPoint(placed);
+    }
+    m_drawer->setMarkerState(placed, CDesignPositioningDrawer::kPressed);
+    if (placed == 0) {
+        m_drawer->mapMoveActions();
+    } else {
+        m_drawer->mapStretchActions();
+    }
 }
 
 const UEPI::CDesignTransformation& CDesignTransformationShare::applyTransformation(std::int32_t kind, float a, float b)

@@ -2,6 +2,8 @@
 
 #include "UICEby/CCmdReplaceCombinedDesign.h"
 #include "UICEby/CDesignTransformationShare.h"
+#include "UICEby/CDesignPositioningActions.h"
+#include "UICEby/CDesignPositioningModels.h"
 #include "UICEby/CUICEbyCombinedDesignModels.h"
 #include "UICEby/CWidgetBitmapPool.h"
 #include "UICEby/CUICEbyModelHoop.h"
@@ -193,10 +195,20 @@ bool CUICEbyCombinedDesign::isReady()
         makeHeld(m_multipleStopLayers, new CModelHasMultipleStopLayers(this));
         makeHeld(m_hasDesign, new CModelHasDesign(this));
         makeHeld(m_selectedChanged, new CModelSelectedDesignChanged(this));
+        makeHeld(m_positioningTransformation, new CModelDesignPositioningTransformation(this));
+        makeHeld(m_positioningChanged, new CModelDesignPositioningSelectedDesignChanged(this));
     }
     // The redraw timer is made here, on the window thread, where it then fires.
     if (m_redrawTimer == nullptr) {
         m_redrawTimer = new CArtisticViewRedrawTimer(*this);
+    }
+    if (m_resetPositioning == nullptr) {
+        makeHeld(m_resetPositioning, new CUIActionResetDesignPositioning(this));
+        makeHeld(m_setBullet, new CUIActionSetBoundingBoxBullet(this));
+        makeHeld(m_bulletSelector, new CUIActionBoundingBoxBulletSelector(this));
+        makeHeld(m_resetBullets, new CUIActionResetBulletAndMarkerCollections(this));
+        makeHeld(m_popPositioning, new CUIActionDesignPositioningPopTransformations(this));
+        makeHeld(m_pushPositioning, new CUIActionDesignPositioningPushTransformations(this));
     }
     if (m_undoCounter == nullptr) {
         makeHeld(m_undoCounter, new CModelUndoCounter(m_undoRedo));
@@ -237,6 +249,14 @@ void CUICEbyCombinedDesign::releaseModels()
     letGo(m_multipleStopLayers);
     letGo(m_hasDesign);
     letGo(m_selectedChanged);
+    letGo(m_positioningTransformation);
+    letGo(m_positioningChanged);
+    letGo(m_resetPositioning);
+    letGo(m_setBullet);
+    letGo(m_bulletSelector);
+    letGo(m_resetBullets);
+    letGo(m_popPositioning);
+    letGo(m_pushPositioning);
     UIF::replaceHeld(m_undoCounter, static_cast<CModelUndoCounter*>(nullptr));
     UIF::replaceHeld(m_redoCounter, static_cast<CModelRedoCounter*>(nullptr));
     letGo(m_group);

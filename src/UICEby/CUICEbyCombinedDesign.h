@@ -54,6 +54,15 @@ namespace UICEby {
 
 class CCmdBaseDesign;
 class CCoordinateMapping;
+class CModelDesignTransformation;
+class CModelDesignPositioningTransformation;
+class CModelDesignPositioningSelectedDesignChanged;
+class CUIActionBoundingBoxBulletSelector;
+class CUIActionDesignPositioningPopTransformations;
+class CUIActionDesignPositioningPushTransformations;
+class CUIActionResetBulletAndMarkerCollections;
+class CUIActionResetDesignPositioning;
+class CUIActionSetBoundingBoxBullet;
 class CDesignTransformationShare;
 class CUICEbyModelHoop;
 class CDesignFileBytes;
@@ -358,8 +367,30 @@ public:
     // the first stitch in the hoop from `start` on (from 0 when there is none
     // after it); false when nothing was sent or no stitch lies in the hoop.
     virtual bool sendStitchData(std::int32_t start);
-    // The designs of the last stitch-out from the snapshot file; below 0 when there is none.
-    virtual std::int32_t restoreSnapshot() { return -1; }
+    // The snapshot of a stitch-out (CUICEbyCombinedDesignSnapshot.cpp), in the
+    // data directory. "ebysnapshot.dat" (binary object file): the version 2,
+    // a parameter set with the designs' colour information and the designs'
+    // stream (its length stated); "ebysnapshot.xml" (XML object file): the
+    // count 3, the selected hoop (-1 without a hoop model), the place of the
+    // designs and "EBY_INSERT_BASTING_STITCHES" (0 without a value). The place
+    // is the first real stitch of the first design that is no basting, or
+    // the stitch read just before it when it is not the first one.
+    static constexpr const char* kSnapshotDesignsFile = "ebysnapshot.dat";
+    static constexpr const char* kSnapshotPositionFile = "ebysnapshot.xml";
+    static constexpr std::int32_t kSnapshotVersion = 2;
+    static constexpr std::int32_t kSnapshotPositionCount = 3;
+    // Both files (after the designs start at the last hoop centre).
+    void writeSnapshot();
+    void writeSnapshotPosition();
+    // The designs of the snapshot replace those held and are put where they
+    // lay when it was written; the hoop and the basting setting are
+    // restored. Answers the hoop index (-1 without one, or when the position
+    // file is missing or wrong: the designs read stay, unplaced). A designs
+    // file of another version or a damaged one restores nothing (-1).
+    // Damaged files and a hoop index that names no hoop give an Error line.
+    virtual std::int32_t restoreSnapshot();
+    // Where the snapshot puts the designs now (see above); (0, 0) without a real stitch.
+    SPosition getSnapshotReference();
     // The step after a recalculation, then `designChanged` (true, 0).
     virtual void finishRecalculation();
     // The hoop model chose another hoop: recorded (unless a load chooses the
@@ -402,12 +433,38 @@ public:
     CActionCloneSelectedDesign* getActionCloneSelectedDesign() const { return m_cloneAction; }
     CActionGroupSelectedDesign* getActionGroupSelectedDesign() const { return m_groupAction; }
     CActionUngroupSelectedDesign* getActionUngroupSelectedDesign() const { return m_ungroupAction; }
+    // The design-positioning screen's models and actions (CDesignPositioningModels.h, CDesignPositioningActions.h).
+    CModelDesignPositioningTransformation* getModelDesignPositioningTransformation() const
+    {
+        return m_positioningTransformation;
+    }
+    CModelDesignPositioningSelectedDesignChanged* getModelDesignPositioningSelectedDesignChanged() const
+    {
+        return m_positioningChanged;
+    }
+    CUIActionResetDesignPositioning* getActionResetDesignPositioning() const { return m_resetPositioning; }
+    CUIActionSetBoundingBoxBullet* getActionSetBoundingBoxBullet() const { return m_setBullet; }
+    CUIActionBoundingBoxBulletSelector* getActionBoundingBoxBulletSelector() const { return m_bulletSelector; }
+    CUIActionResetBulletAndMarkerCollections* getActionResetBulletAndMarkerCollections() const
+    {
+        return m_resetBullets;
+    }
+    CUIActionDesignPositioningPopTransformations* getActionDesignPositioningPopTransformations() const
+    {
+        return m_popPositioning;
+    }
+    CUIActionDesignPositioningPushTransformations* getActionDesignPositioningPushTransformations() const
+    {
+        return m_pushPositioning;
+    }
     // New actions (count 0) for the window builder.
     CActionUndo* createActionUndo();
     CActionRedo* createActionRedo();
     CActionMoveUpSelectedDesign* createActionMoveUpSelectedDesign();
     CActionMoveDownSelectedDesign* createActionMoveDownSelectedDesign();
     CActionResetTransformations* createActionResetTransformations();
+    // A new model (count 0) of one transformation value of the selected design (CModelDesignTransformation.h).
+    CModelDesignTransformation* createModelDesignTransformation(std::int32_t kind, bool live);
 
     // The editing operations (CUICEbyCombinedDesignEditing.cpp). Each changes
     // the combined design, records an undoable command, keeps the shares in
@@ -465,8 +522,9 @@ public:
     void replaceCombinedDesignRecorded(UEPI::ICombinedDesign* previous);
     // `design` (a reference is taken) becomes the combined design; the shares follow, nothing is selected.
     void replaceCombinedDesign(UEPI::ICombinedDesign* design);
-    // Snapshot files of an interrupted stitch-out: hooks until they come.
+    // The snapshot while the combined design holds no design.
     void restoreSnapshotIfEmpty();
+    // `updateResequencePossible`, then `writeSnapshot`.
     void saveSnapshot();
     // The low-memory exception through the exception manager (the count is not used).
     void raiseLowMemory(std::int32_t stitchCount);
@@ -555,6 +613,9 @@ private:
     void placeClone(UEPI::IDesign* source, UEPI::IDesign* clone, const UEPI::CDesignExtent& before);
     // The design to find the selection in again after the designs changed.
     void reselectDesign(std::int32_t index);
+    enum class ESnapshotDesigns { kNone, kRead, kRefused };
+    // The first step of `restoreSnapshot`.
+    ESnapshotDesigns readSnapshotDesigns();
 
     static std::int16_t s_previewWidth;
     static std::int16_t s_previewHeight;
@@ -604,6 +665,14 @@ private:
     CModelHasMultipleStopLayers* m_multipleStopLayers{nullptr};
     CModelHasDesign* m_hasDesign{nullptr};
     CModelSelectedDesignChanged* m_selectedChanged{nullptr};
+    CModelDesignPositioningTransformation* m_positioningTransformation{nullptr};
+    CModelDesignPositioningSelectedDesignChanged* m_positioningChanged{nullptr};
+    CUIActionResetDesignPositioning* m_resetPositioning{nullptr};
+    CUIActionSetBoundingBoxBullet* m_setBullet{nullptr};
+    CUIActionBoundingBoxBulletSelector* m_bulletSelector{nullptr};
+    CUIActionResetBulletAndMarkerCollections* m_resetBullets{nullptr};
+    CUIActionDesignPositioningPopTransformations* m_popPositioning{nullptr};
+    CUIActionDesignPositioningPushTransformations* m_pushPositioning{nullptr};
     CModelUndoCounter* m_undoCounter{nullptr};
     CModelRedoCounter* m_redoCounter{nullptr};
     CModelGroup* m_group{nullptr};

@@ -1029,12 +1029,6 @@ void CUICEbyCombinedDesign::restoreSnapshotIfEmpty()
     }
 }
 
-void CUICEbyCombinedDesign::saveSnapshot()
-{
-    updateResequencePossible();
-    // The snapshot files come with the resumed stitch-out.
-}
-
 bool CUICEbyCombinedDesign::locateStopLayer(UEPI::IStopLayer* layer, std::int32_t& designId, std::int32_t& layerIndex)
 {
     if (layer == nullptr) {

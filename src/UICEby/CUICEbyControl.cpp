@@ -562,6 +562,13 @@ void CUICEbyControl::resumeStitchOut()
     }
 }
 
+void CUICEbyControl::writeSnapshotPosition()
+{
+    if (m_combinedDesign != nullptr) {
+        m_combinedDesign->writeSnapshotPosition();
+    }
+}
+
 bool CUICEbyControl::hasResumeStitchIndex()
 {
     m_resumeStitchIndex = kNoResume;

@@ -423,8 +423,8 @@ public:
     virtual void moveHoopBackFromThreadingPosition();
     // A new hoop while idle: the basting along the designs is made again (at the first stop layer only).
     virtual void insertBastingForNewHoop();
-    // The snapshot position file comes with the snapshot files.
-    virtual void writeSnapshotPosition() {}
+    // The combined design writes the snapshot's position file.
+    virtual void writeSnapshotPosition();
     virtual void showStitchStopped();
     virtual void selectNextStopLayer();
     virtual void sendStitchDataFromStart();

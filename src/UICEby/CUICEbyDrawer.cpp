@@ -1,5 +1,6 @@
 #include "UICEby/CUICEbyDrawer.h"
 
+#include "UICEby/CDesignPositioningModels.h"
 #include "UICEby/CDesignTransformationShare.h"
 #include "UICEby/CUICEbyCombinedDesign.h"
 #include "UICEby/CUICEbyDrawerModels.h"
@@ -37,6 +38,14 @@ template <typename T> void letGo(T*& slot)
 {
     if (T* const held = std::exchange(slot, nullptr)) {
         held->detach();
+        held->release();
+    }
+}
+
+// A positioning toggle let go (it has nothing to detach).
+template <typename T> void releaseToggle(T*& slot)
+{
+    if (T* const held = std::exchange(slot, nullptr)) {
         held->release();
     }
 }
@@ -127,7 +136,14 @@ bool CUICEbyDrawer::isReady()
     makeHeld(m_zoom, this);
     makeHeld(m_grid, this);
     makeHeld(m_pan, this);
-    // The bounding-box and selection-points models come with the positioning screens.
+    if (m_boundingBox == nullptr) {
+        m_boundingBox = new CModelBoundingBox(this, m_design);
+        m_boundingBox->retain();
+    }
+    if (m_selectionPoints == nullptr) {
+        m_selectionPoints = new CModelSelectionPoints(this, m_design);
+        m_selectionPoints->retain();
+    }
     makeHeld(m_startPoint, this);
     makeHeld(m_endPoint, this);
     m_panOffset = {};
@@ -137,6 +153,9 @@ bool CUICEbyDrawer::isReady()
 void CUICEbyDrawer::terminate()
 {
     UICI::IUIThing::terminate();
+    // The toggles observe the combined design: they go before it.
+    releaseToggle(m_boundingBox);
+    releaseToggle(m_selectionPoints);
     setCombinedDesign(nullptr);
     setHoopModel(nullptr);
     releaseMade();

@@ -32,8 +32,10 @@ class CActionSelectBorderRefStartPoint;
 class CActionSelectHoopPosInMiddleOfDesign;
 class CActionSelectStitch;
 class CDrawer;
+class CModelBoundingBox;
 class CModelGrid;
 class CModelPan;
+class CModelSelectionPoints;
 class CModelZoom;
 class CUICEbyCombinedDesign;
 class CUICEbyModelHoop;
@@ -173,6 +175,8 @@ public:
     // What `isReady` made (null before it and after `terminate`); not retained for the caller.
     CModelGrid* getModelGrid() const { return m_grid; }
     CModelPan* getModelPan() const { return m_pan; }
+    CModelBoundingBox* getModelBoundingBox() const { return m_boundingBox; }
+    CModelSelectionPoints* getModelSelectionPoints() const { return m_selectionPoints; }
     CModelZoom* getModelZoom() const { return m_zoom; }
     CActionSelectBorderRefEndPoint* getActionSelectBorderRefEndPoint() const { return m_endPoint; }
     CActionSelectBorderRefStartPoint* getActionSelectBorderRefStartPoint() const { return m_startPoint; }
@@ -213,6 +217,8 @@ private:
     CDrawer* m_drawer{nullptr};
     CModelGrid* m_grid{nullptr};
     CModelPan* m_pan{nullptr};
+    CModelBoundingBox* m_boundingBox{nullptr};
+    CModelSelectionPoints* m_selectionPoints{nullptr};
     CModelZoom* m_zoom{nullptr};
     std::map<std::string, CView*> m_views;
     UICUtil::CThingReference m_reference;

@@ -70,68 +70,6 @@ private:
     std::int32_t m_direction;
 };
 
-// One transformation value of the combined design's selected design (the
-// combined design's transformation models are not offered yet): the value of
-// its kind read from the design's transformation share each time it is asked
-// (kind 23 in percent), set through the combined design's `transformDesign`
-// as one undo step (a model that is not live only shows the value: it keeps
-// no pending value). Enabled while the combined design holds a design and
-// allows the kind, selected while the value is off its neutral value by
-// 0.001 or more; its text is "%d" of the value. Follows the design's changes.
-// Holds the combined design (null: value 0, disabled).
-class CModelDesignTransformation : public UIF::CUIFValueModel, public UICEby::IUIEbyDesignCB {
-public:
-    CModelDesignTransformation(UICEby::CUICEbyCombinedDesign* combined, std::int32_t kind, bool live);
-    ~CModelDesignTransformation() override;
-    CModelDesignTransformation(const CModelDesignTransformation&) = delete;
-    CModelDesignTransformation& operator=(const CModelDesignTransformation&) = delete;
-
-    float defaultValue() override;
-    float maximum() override;
-    float minimum() override;
-    float value() override;
-    void setValue(float value) override;
-    bool isEnabled() override;
-    bool isSelected() override;
-    // Made on the first call over the text, held until the model goes.
-    UIF::IUIFTextProvider* textProvider() override;
-    void onDesignChanged(bool full, std::int32_t reason) override;
-
-    std::int32_t kind() const { return m_kind; }
-
-private:
-    void updateText();
-    bool hasDesign();
-
-    UICEby::CUICEbyCombinedDesign* m_combined;
-    std::int32_t m_kind;
-    bool m_live;
-    std::array<char, 20> m_text{};
-    UIF::CUIFSimpleTextProvider* m_textProvider{nullptr};
-};
-
-// The combined design's positioning-change model (not offered yet): enabled
-// while the combined design holds a design and allows kind 12 for the
-// selected one, selected while the selected design's share carries a
-// positioning change. Follows the design's changes; holds the combined design.
-class CModelDesignPositioningTransformation : public UIF::CUIFPresentationModel, public UICEby::IUIEbyDesignCB {
-public:
-    explicit CModelDesignPositioningTransformation(UICEby::CUICEbyCombinedDesign* combined);
-    ~CModelDesignPositioningTransformation() override;
-    CModelDesignPositioningTransformation(const CModelDesignPositioningTransformation&) = delete;
-    CModelDesignPositioningTransformation& operator=(const CModelDesignPositioningTransformation&) = delete;
-
-    bool isEnabled() override;
-    bool isSelected() override { return m_changed; }
-    void onDesignChanged(bool full, std::int32_t reason) override;
-
-private:
-    bool positioningChanged();
-
-    UICEby::CUICEbyCombinedDesign* m_combined;
-    bool m_changed{false};
-};
-
 // The knob function of the embroidery screens as the application's model
 // will keep it (its value setting is not offered yet): -1 none, 0 to 4 a
 // function. Setting another value makes it the function (-4 only switches

@@ -35,7 +35,6 @@ using EbyView::panel;
 using Look = CTreeBuilder::Look;
 using Settings = EbyStandIn::CEndlessSettings;
 using EbyStandIn::CActionEndless;
-using EbyStandIn::CModelImmediateTransformation;
 
 constexpr std::int16_t kWidth = CUIWinEmbroidery::kWidth;
 constexpr std::int16_t kHeight = CUIWinEmbroidery::kHeight;
@@ -46,6 +45,9 @@ constexpr float kKnobByStep = 0.0f;
 constexpr float kMoveTravel = 100.0f;
 constexpr std::int32_t kMoveXBy = 1;
 constexpr std::int32_t kMoveYBy = 3;
+constexpr std::int32_t kMoveXTo = 0;
+constexpr std::int32_t kMoveYTo = 2;
+constexpr std::int32_t kScaleTo = 8;
 // The crumb slides in from 64 pixels to the left in half a second.
 constexpr std::int32_t kCrumbSlide = -64;
 constexpr std::int32_t kCrumbSlideMs = 500;
@@ -154,7 +156,7 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildFillHoop(CTreeBuilder& builder)
     CTreeBuilder::attach(card, preview);
     // The switch reacts only while the selected design can be scaled.
     auto* scale = valueButton(305, 145, 139, 48, settings->scaleToFill(), ebyStyle110, "w4625");
-    scale->setValueModel(new CModelImmediateTransformation(getCombinedDesign(), CModelImmediateTransformation::kSize));
+    scale->setValueModel(EbyView::transformation(getCombinedDesign(), kScaleTo, true));
     CTreeBuilder::attach(card, scale);
     for (const SDirection& direction : kDirections) {
         CTreeBuilder::attach(card, valueButton(direction.x, direction.y, 44, 44, settings->direction(direction.n),
@@ -246,15 +248,12 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildBorderReference(CTreeBuilder& builder)
         std::int32_t moveBy;
     };
     const SAxis axes[] = {
-        {88, ebyStyle052, ebyStyle109, CModelImmediateTransformation::kPositionX, CTreeBuilder::kEncoder1, kMoveXBy},
-        {138, ebyStyle053, styleTextFont5TwoStates, CModelImmediateTransformation::kPositionY, CTreeBuilder::kEncoder2,
-         kMoveYBy},
+        {88, ebyStyle052, ebyStyle109, kMoveXTo, CTreeBuilder::kEncoder1, kMoveXBy},
+        {138, ebyStyle053, styleTextFont5TwoStates, kMoveYTo, CTreeBuilder::kEncoder2, kMoveYBy},
     };
     UICI::IMIEMapAction* const knobs = mieMapAction();
     for (const SAxis& axis : axes) {
-        // STAND-IN: the combined design makes no immediate transformation
-        // models yet.
-        auto* key = valueButton(184, axis.y, 106, 48, new CModelImmediateTransformation(getCombinedDesign(), axis.kind),
+        auto* key = valueButton(184, axis.y, 106, 48, EbyView::transformation(getCombinedDesign(), axis.kind, true),
                                 axis.look, "w4744", true);
         key->setMode(UIF::CUIFValueButton::kModeReset);
         if (knobs != nullptr) {
@@ -262,9 +261,9 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildBorderReference(CTreeBuilder& builder)
                 knobs->createActionPushAction(axis.knob, createActionTransformDesign(axis.moveBy), kMoveTravel));
             key->addHideAction(knobs->createActionPopAction(axis.knob));
         }
-        CTreeBuilder::attach(
-            key, modelPanel(50, 8, 40, 32, new CModelImmediateTransformation(getCombinedDesign(), axis.kind),
-                            axis.valueLook, false, 0, "w4744"));
+        CTreeBuilder::attach(key,
+                             modelPanel(50, 8, 40, 32, EbyView::transformation(getCombinedDesign(), axis.kind, true),
+                                        axis.valueLook, false, 0, "w4744"));
         CTreeBuilder::attach(card, key);
     }
     CTreeBuilder::attach(card, buildSidePanelFrame(builder, 0));

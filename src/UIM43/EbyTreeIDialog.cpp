@@ -1,6 +1,7 @@
 // The i-dialog of the design edit view: the tool panel sliding in at the right of the i-dialog card, its deck with the tool grid of fourteen tools on the selected design and the six tool pages (move, rotate, size, stacking order, grouping, lettering) whose dials the knobs turn while they are shown.
 #include "UIM43/CTreeBuilder.h"
 #include "UIM43/CUIWinEmbroidery.h"
+#include "UIM43/EbyViewSteps.h"
 #include "UIM43/EbyScreenStandIns.h"
 #include "UIM43/EbyTreeSteps.h"
 #include "UIM43/EmbroideryLooks.h"
@@ -14,6 +15,7 @@
 #include "UICEby/CUIActionEbyCheckDesignOutline.h"
 #include "UICEby/CUIActionEbyPositionDesign.h"
 #include "UICEby/CUIActionEbyTransformDesign.h"
+#include "UICEby/CDesignPositioningModels.h"
 #include "UICEby/CUICEbyCombinedDesign.h"
 #include "UICEby/CUICEbyCombinedDesignModels.h"
 #include "UICI/CUIParamAdapter.h"
@@ -162,8 +164,7 @@ private:
 
 UIF::CUIFValueModel* CIDialogParts::transformation(std::int32_t kind, bool live)
 {
-    // STAND-IN: the combined design offers no transformation models yet.
-    return new EbyStandIn::CModelDesignTransformation(m_design, kind, live);
+    return EbyView::transformation(m_design, kind, live);
 }
 
 UIF::CUIFPresentationModel* CIDialogParts::designModel(UIF::CUIFPresentationModel* model)
@@ -235,9 +236,9 @@ void CIDialogParts::gridTools(UIF::CUIFGridPanel* grid)
                                           ebyStyle423, "w5516", &inner);
     m_builder.selectCard(inner, CTreeBuilder::EWhen::kClick, m_iDialogDeck, kSize);
     CTreeBuilder::attach(grid, size);
-    // STAND-IN: the combined design offers no positioning-change model yet.
     UIF::CUIFPanel* const position =
-        heldTool(69, 57, new EbyStandIn::CModelDesignPositioningTransformation(design), ebyStyle424, "w5518", &inner);
+        heldTool(69, 57, designModel(design != nullptr ? design->getModelDesignPositioningTransformation() : nullptr),
+                 ebyStyle424, "w5518", &inner);
     click(inner, m_window.getActionEbyPositionDesign());
     CTreeBuilder::attach(grid, position);
 

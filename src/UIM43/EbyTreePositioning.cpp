@@ -1,6 +1,7 @@
 // The embroidery window's views that position the selected design: the outline check (view 12) with its corner and centre checks and the X and Y dials, and the move view (view 34) with its wide X and Y keys and step keys; both keep the side panel at the left edge.
 #include "UIM43/CTreeBuilder.h"
 #include "UIM43/CUIWinEmbroidery.h"
+#include "UIM43/EbyViewSteps.h"
 #include "UIM43/EbyScreenStandIns.h"
 #include "UIM43/EbyTreeSteps.h"
 #include "UIM43/EmbroideryLooks.h"
@@ -89,8 +90,7 @@ UIF::CUIFActionButton* button(std::int16_t x, std::int16_t y, std::int16_t width
 // A position of the selected design on one axis (kind 0 or 2), a model per widget.
 UIF::CUIFValueModel* position(UICEby::CUICEbyCombinedDesign* design, std::int32_t kind)
 {
-    // STAND-IN: the combined design offers no transformation models yet.
-    return new EbyStandIn::CModelDesignTransformation(design, kind, true);
+    return EbyView::transformation(design, kind, true);
 }
 
 UIF::CUIFPresentationModel* selectedDesignChanged(UICEby::CUICEbyCombinedDesign* design)

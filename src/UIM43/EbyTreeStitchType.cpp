@@ -2,7 +2,6 @@
 #include "UIM43/CTreeBuilder.h"
 #include "UIM43/CUIWinEmbroidery.h"
 #include "UIM43/EbyTreeSteps.h"
-#include "UIM43/EbyViewStandIns.h"
 #include "UIM43/EbyViewSteps.h"
 #include "UIM43/EmbroideryLooks.h"
 #include "UIM43/MsgBoxLooks.h"
@@ -10,6 +9,7 @@
 #include "UIM43/SewingLooks.h"
 #include "UIM43/SharedLooks.h"
 
+#include "UICEby/CModelDesignTransformation.h"
 #include "UICEby/CUICEbyCombinedDesign.h"
 #include "UICEby/CUICEbyCombinedDesignModels.h"
 
@@ -30,7 +30,7 @@ using EbyView::EEvent;
 using EbyView::modelPanel;
 using EbyView::panel;
 using Look = CTreeBuilder::Look;
-using Buffers = EbyStandIn::CStitchSettingBuffers;
+using Apply = UICEby::CModelDesignTransformation;
 
 constexpr std::int16_t kWidth = CUIWinEmbroidery::kWidth;
 constexpr std::int16_t kHeight = CUIWinEmbroidery::kHeight;
@@ -44,10 +44,14 @@ constexpr std::int32_t kCrumbSlide = -64;
 constexpr std::int32_t kCrumbSlideMs = 500;
 constexpr std::int32_t kSlideIn = 0;
 
-// STAND-IN: the combined design makes no buffered transformation models yet.
-UIF::CUIFValueModel* setting(Buffers* buffers, std::int32_t kind)
+// The stitch settings of the selected design, deferred until confirmed.
+constexpr std::int32_t kSplit = 21;
+constexpr std::int32_t kLength = 22;
+constexpr std::int32_t kDensity = 23;
+
+UIF::CUIFValueModel* setting(UICEby::CUICEbyCombinedDesign* design, std::int32_t kind)
 {
-    return new EbyStandIn::CModelStitchSetting(buffers, kind);
+    return EbyView::transformation(design, kind, false);
 }
 
 UIF::CUIFValueButton* valueButton(std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height,
@@ -76,10 +80,10 @@ UIF::CUIFValueButton* resetKey(std::int16_t x, std::int16_t y, UIF::CUIFValueMod
 
 // While `key` is shown, `encoder` changes a model of its own of `kind` by
 // `step`.
-void knobOn(CTreeBuilder& builder, UIF::CUIFWidget* key, std::int32_t encoder, Buffers* buffers, std::int32_t kind,
-            float step)
+void knobOn(CTreeBuilder& builder, UIF::CUIFWidget* key, std::int32_t encoder, UICEby::CUICEbyCombinedDesign* design,
+            std::int32_t kind, float step)
 {
-    UIF::CUIFValueModel* const model = setting(buffers, kind);
+    UIF::CUIFValueModel* const model = setting(design, kind);
     // Without the machine's knobs nobody takes it: it goes again.
     model->retain();
     builder.pushValue(key, encoder, model, kKnobByStep, step);
@@ -97,12 +101,9 @@ void attachLabel(UIF::CUIFValueButton* key, UIF::CUIFValueModel* label)
 UIF::CUIFPanel* CUIWinEmbroidery::buildStitchType(CTreeBuilder& builder)
 {
     UICEby::CUICEbyCombinedDesign* const design = getCombinedDesign();
-    auto* buffers = new Buffers(design);
-    // Held by the models and actions made below; this keeps it until then.
-    buffers->retain();
-    // The buttons that leave the view: first the buffers, then the controller.
+    // The buttons that leave the view: first the pending settings, then the controller.
     const auto leave = [&](UIF::CUIFWidget* widget, bool commit) {
-        click(widget, new EbyStandIn::CActionApplyStitchSettings(buffers, commit));
+        click(widget, Apply::createActionApply(commit ? 1 : 0));
         clickEvent(widget, *this, commit ? EEvent::kOK : EEvent::kEscape);
     };
 
@@ -118,7 +119,7 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildStitchType(CTreeBuilder& builder)
     // The switch and the length: the length's keys work only while it is on.
     auto* row = panel(72, 54, 390, 70, styleNormalFrame7, true);
     CTreeBuilder::attach(row, panel(7, 11, 44, 44, ebyStyle182));
-    auto* lengthDeck = CTreeBuilder::shape(new UIF::CUIFCardDeck(140, 0, 251, 71, setting(buffers, Buffers::kSplit)),
+    auto* lengthDeck = CTreeBuilder::shape(new UIF::CUIFCardDeck(140, 0, 251, 71, setting(design, kSplit)),
                                            styleNormalFrameFlat, true);
     CTreeBuilder::rangeDeck(lengthDeck, 2);
     auto* off = panel(0, 0, 251, 71, styleNormalFrameFlat, true);
@@ -127,15 +128,15 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildStitchType(CTreeBuilder& builder)
     CTreeBuilder::attach(off, panel(186, 11, 56, 48, ebyStyle302, false, "w4724"));
     CTreeBuilder::attach(lengthDeck, off);
     auto* on = panel(0, 0, 251, 71, styleNormalFrameFlat, true);
-    auto* length = resetKey(68, 11, setting(buffers, Buffers::kLength), ebyStyle303);
-    knobOn(builder, length, CTreeBuilder::kEncoder1, buffers, Buffers::kLength, kLengthStep);
-    attachLabel(length, setting(buffers, Buffers::kLength));
+    auto* length = resetKey(68, 11, setting(design, kLength), ebyStyle303);
+    knobOn(builder, length, CTreeBuilder::kEncoder1, design, kLength, kLengthStep);
+    attachLabel(length, setting(design, kLength));
     CTreeBuilder::attach(on, length);
-    CTreeBuilder::attach(on, stepKey(10, 11, setting(buffers, Buffers::kLength), ebyStyle304, -kLengthStep));
-    CTreeBuilder::attach(on, stepKey(186, 11, setting(buffers, Buffers::kLength), ebyStyle305, kLengthStep));
+    CTreeBuilder::attach(on, stepKey(10, 11, setting(design, kLength), ebyStyle304, -kLengthStep));
+    CTreeBuilder::attach(on, stepKey(186, 11, setting(design, kLength), ebyStyle305, kLengthStep));
     CTreeBuilder::attach(lengthDeck, on);
     CTreeBuilder::attach(row, lengthDeck);
-    CTreeBuilder::attach(row, valueButton(52, 19, 66, 31, setting(buffers, Buffers::kSplit), ebyStyle183, "w4654"));
+    CTreeBuilder::attach(row, valueButton(52, 19, 66, 31, setting(design, kSplit), ebyStyle183, "w4654"));
     CTreeBuilder::attach(card, row);
 
     auto* close = button(437, 3, 39, 39, nullptr, ebyStyle429);
@@ -153,14 +154,13 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildStitchType(CTreeBuilder& builder)
     CTreeBuilder::attach(card, crumbHolder);
 
     // The density, on knob 2 while the view is shown.
-    auto* density = resetKey(280, 145, setting(buffers, Buffers::kDensity), ebyStyle103);
-    knobOn(builder, density, CTreeBuilder::kEncoder2, buffers, Buffers::kDensity, kDensityStep);
-    attachLabel(density, setting(buffers, Buffers::kDensity));
+    auto* density = resetKey(280, 145, setting(design, kDensity), ebyStyle103);
+    knobOn(builder, density, CTreeBuilder::kEncoder2, design, kDensity, kDensityStep);
+    attachLabel(density, setting(design, kDensity));
     CTreeBuilder::attach(card, density);
-    CTreeBuilder::attach(card, stepKey(222, 145, setting(buffers, Buffers::kDensity), ebyStyle304, -kDensityStep));
-    CTreeBuilder::attach(card, stepKey(398, 145, setting(buffers, Buffers::kDensity), ebyStyle305, kDensityStep));
+    CTreeBuilder::attach(card, stepKey(222, 145, setting(design, kDensity), ebyStyle304, -kDensityStep));
+    CTreeBuilder::attach(card, stepKey(398, 145, setting(design, kDensity), ebyStyle305, kDensityStep));
     CTreeBuilder::attach(card, panel(74, 136, 127, 67, ebyStyle104, false, "w0154"));
-    buffers->release();
     return card;
 }
 

@@ -3,12 +3,16 @@
 #include "UIM43/CUIWinEmbroidery.h"
 #include "UIM43/EbyTreeSteps.h"
 
+#include "UICEby/CModelDesignTransformation.h"
 #include "UICEby/CUIActionEbyEditDesign.h"
 #include "UICEby/CUIActionEbyEscape.h"
 #include "UICEby/CUIActionEbyStitchOut.h"
+#include "UICEby/CUICEbyCombinedDesign.h"
+#include "UICEby/CUICEbyControl.h"
 
 #include "UIF/CUIFActionButton.h"
 #include "UIF/CUIFPanel.h"
+#include "UIF/CUIFValueModel.h"
 
 namespace UIM43::EbyView {
 
@@ -72,6 +76,14 @@ UICI::IUIAction* controlEvent(const CUIWinEmbroidery& window, EEvent event)
 void clickEvent(UIF::CUIFWidget* widget, const CUIWinEmbroidery& window, EEvent event)
 {
     EbyTree::click(widget, controlEvent(window, event));
+}
+
+UIF::CUIFValueModel* transformation(UICEby::CUICEbyCombinedDesign* design, std::int32_t kind, bool live)
+{
+    if (design == nullptr) {
+        return new UIF::CUIFDefaultValueModel;
+    }
+    return design->createModelDesignTransformation(kind, live);
 }
 
 }  // namespace UIM43::EbyView

@@ -5,6 +5,9 @@
 
 #include <cstdint>
 
+namespace UICEby {
+class CUICEbyCombinedDesign;
+}  // namespace UICEby
 namespace UICI {
 class IUIAction;
 }  // namespace UICI
@@ -13,6 +16,7 @@ namespace UIF {
 class CUIFActionButton;
 class CUIFPanel;
 class CUIFPresentationModel;
+class CUIFValueModel;
 class CUIFWidget;
 }  // namespace UIF
 
@@ -59,6 +63,11 @@ UICI::IUIAction* controlEvent(const CUIWinEmbroidery& window, EEvent event);
 // Appends the action of `event` to the widget's clicks (nothing without a
 // controller).
 void clickEvent(UIF::CUIFWidget* widget, const CUIWinEmbroidery& window, EEvent event);
+
+// A new model (count 0) of one transformation value of the selected design,
+// live or deferred (the combined design's); without a combined design a
+// plain model that holds 0.
+UIF::CUIFValueModel* transformation(UICEby::CUICEbyCombinedDesign* design, std::int32_t kind, bool live);
 
 }  // namespace EbyView
 

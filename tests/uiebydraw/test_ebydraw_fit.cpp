@@ -5,6 +5,7 @@
 // and of a design outside the hoop.
 #include "DrawerFixture.h"
 
+#include "UICEby/CDesignPositioningModels.h"
 #include "UICEby/CView.h"
 
 #include "PDCI/CMsgPDCPointingStateChanged.h"
@@ -235,6 +236,28 @@ TEST_F(EbyDrawFit, aMissingWidgetOrDesign_isAnAssertionOfTheDrawer_andDrawsNothi
     ASSERT_EQ(assertions().size(), 1u);
     EXPECT_EQ(assertions()[0].first, std::string(CUICEbyDrawer::kSource));
     clearAssertions();
+}
+
+// The drawer makes the two positioning toggles when it is ready, over its
+// combined design, and lets them go when it ends.
+TEST_F(EbyDrawFit, theBoundingBoxAndSelectionPointToggles_areMadeWhenReady_overTheirParameters)
+{
+    ui([&] {
+        ASSERT_NE(m_drawer->getModelBoundingBox(), nullptr);
+        ASSERT_NE(m_drawer->getModelSelectionPoints(), nullptr);
+        EXPECT_EQ(m_drawer->getModelBoundingBox()->parameterId(), 779);
+        EXPECT_EQ(m_drawer->getModelSelectionPoints()->parameterId(), 803);
+        EXPECT_EQ(m_drawer->getModelBoundingBox()->value(), 0.0F);
+    });
+    auto* alone = static_cast<CUICEbyDrawer*>(nullptr);
+    ui([&] {
+        alone = new CUICEbyDrawer;
+        alone->isReady();
+        EXPECT_NE(alone->getModelBoundingBox(), nullptr);
+        alone->terminate();
+        EXPECT_EQ(alone->getModelBoundingBox(), nullptr);
+        EXPECT_EQ(alone->getModelSelectionPoints(), nullptr);
+    });
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "UIM43/LookInspector.h"
 
 #include "UICEby/CDesignTransformationShare.h"
+#include "UICEby/CModelDesignTransformation.h"
 #include "UICEby/CUICEbyCombinedDesign.h"
 #include "UICEby/CUICEbyControl.h"
 #include "UICEby/CUICEbyModelHoop.h"
@@ -247,9 +248,8 @@ TEST_F(EbyWinIDialog, sizePage_followsTheCouplingParameter_andTheCoupledCardSlid
         runOn(m_ui, [&] {
             for (UIF::CUIFWidget* child : childrenOf(shown(deck))) {
                 auto* dial = dynamic_cast<UIF::CUIFValueButton*>(child);
-                auto* model = dial != nullptr
-                                  ? dynamic_cast<UIM43::EbyStandIn::CModelDesignTransformation*>(dial->valueModel())
-                                  : nullptr;
+                auto* model =
+                    dial != nullptr ? dynamic_cast<UICEby::CModelDesignTransformation*>(dial->valueModel()) : nullptr;
                 if (model == nullptr || dial->mode() != UIF::CUIFValueButton::kModeReset) {
                     continue;
                 }

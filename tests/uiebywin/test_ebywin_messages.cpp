@@ -1,4 +1,5 @@
 // The message and file views of the view deck (views 19, 2, 20, 21, 22, 16, 23, 24, 5, 3, 28): their trees against the transcribed rows, the events their buttons send and when, the waiting view's pacing, the knobs of the skip view, the stitch-number entry, the stitch-type change dialog's buffered settings, the save tile in an empty folder and the recalculation bar on the screen.
+#include "EbyLayerFixtures.h"
 #include "EbyWinFixture.h"
 
 #include "support/CStateRecorder.h"
@@ -13,6 +14,7 @@
 #include "UICEby/CUICEbyCombinedDesign.h"
 #include "UICEby/CUICEbyCombinedDesignModels.h"
 #include "UICEby/CUICEbyControl.h"
+#include "UEPExp/CStitchCoordPool.h"
 #include "UICI/CUIConfirmationToken.h"
 #include "UICI/IMIEMapAction.h"
 #include "UICI/IUIMainApp.h"
@@ -529,10 +531,34 @@ public:
 
 class EbyWinStitchType : public EbyWinMessages {
 protected:
-    // The view shown, its keys found.
+    void SetUp() override
+    {
+        // The design the view edits takes its stitches from a pool of its own.
+        m_pool = std::make_unique<UEPExp::CStitchCoordPool>(UEPExp::CStitchCoordPool::kLimit);
+        m_pool->setMemoryQuery([](std::size_t& budget, std::size_t& used) {
+            budget = 1'000'000'000;
+            used = 0;
+        });
+        UEPExp::CStitchCoordPool::setInstance(m_pool.get());
+        EbyWinMessages::SetUp();
+    }
+    void TearDown() override
+    {
+        EbyWinMessages::TearDown();
+        UEPExp::CStitchCoordPool::setInstance(nullptr);
+        m_pool.reset();
+    }
+    // The view shown over one design (none selected: the whole takes the settings), its keys found.
     void show()
     {
         build();
+        onArea([](UIM43::CUISubAppEmbroidery& area) {
+            if (area.combinedDesign()->getDesignCount() == 0) {
+                using ebycombitest::plainLayer;
+                ebycombitest::addLayers(*area.combinedDesign(), {plainLayer({{0, 0}, {100, 0}, {100, 100}})});
+                area.combinedDesign()->designChanged(true, 0);
+            }
+        });
         setView(24.0f);
         events();
         m_switch = widgetAt<UIF::CUIFValueButton>(124, 73, 66, 31);
@@ -578,6 +604,7 @@ protected:
     UIF::CUIFValueModel* m_split{nullptr};
     UIF::CUIFValueModel* m_density{nullptr};
     UIF::CUIFValueModel* m_length{nullptr};
+    std::unique_ptr<UEPExp::CStitchCoordPool> m_pool;
 };
 
 TEST_F(EbyWinStitchType, theLengthWorksOnlyWhileTheSwitchIsOn_itsKeysStopAtTheLimitsAndReset)
