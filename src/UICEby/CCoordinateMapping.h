@@ -50,6 +50,15 @@ public:
         m_screenCentreX -= dx;
         m_screenCentreY -= dy;
     }
+    // The same mapping at another scale (each extent at least 1) or with
+    // another design point at the screen centre.
+    void setScale(std::int32_t screenExtentX, std::int32_t screenExtentY, std::int32_t designExtentX,
+                  std::int32_t designExtentY);
+    void setDesignCentre(std::int32_t x, std::int32_t y)
+    {
+        m_designCentreX = x;
+        m_designCentreY = y;
+    }
     void screenToDesign(std::int32_t& x, std::int32_t& y) const;
     void designToScreen(std::int32_t& x, std::int32_t& y) const;
 

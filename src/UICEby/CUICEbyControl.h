@@ -380,8 +380,9 @@ public:
     // The shaper and endless embroidery.
     virtual void stopShaper() {}
     virtual void startShaping() {}
-    virtual void restoreEndlessCopy() {}
-    virtual void completeEndlessFill() {}
+    // The saved design back (escape from the fill), or the fill completed; then the saved design goes.
+    virtual void restoreEndlessCopy();
+    virtual void completeEndlessFill();
 
     // The stitch-out.
     virtual void endStitchOut() {}

@@ -1,9 +1,8 @@
-// STAND-INS: the models and actions of the embroidery screens that the embroidery window binds but the combined design, the drawer and the design stack do not offer yet. Every one lives here, so that the window's trees bind the real objects by changing only this file once those exist.
+// STAND-INS: the models and actions of the embroidery screens that the embroidery window binds but the combined design and the drawer do not offer yet. Every one lives here, so that the window's trees bind the real objects by changing only this file once those exist.
 #pragma once
 
 #include "UICEby/IUIEbyDesignCB.h"
 #include "UIF/CUIFValueModel.h"
-#include "UIF/IUIFActionCB.h"
 #include "UIF/IUIFTextProvider.h"
 #include "UICI/IUIAction.h"
 
@@ -36,38 +35,6 @@ public:
 class CActionNothing : public UICI::IUIAction {
 public:
     void run(float /*context*/) override {}
-};
-
-// The design stack's step: adds 1 (direction 0) or subtracts 1 (direction
-// 1) to the stack model's value, only within its limits.
-class CActionSelectDesign : public UIF::IUIFActionCB {
-public:
-    CActionSelectDesign(UIF::CUIFValueModel* stack, std::int32_t direction);
-    ~CActionSelectDesign() override;
-    CActionSelectDesign(const CActionSelectDesign&) = delete;
-    CActionSelectDesign& operator=(const CActionSelectDesign&) = delete;
-    void execute(UIF::CUIFWidget* widget) override;
-
-private:
-    UIF::CUIFValueModel* m_stack;
-    std::int32_t m_direction;
-};
-
-// Enabled while the design stack's step in `direction` is possible: 0 while
-// the value is below the upper limit minus 1, 1 while it is above the lower
-// limit. Follows the stack model.
-class CModelCanSelectDesign : public UIF::CUIFPresentationModel, public UIF::CUIFModelCB {
-public:
-    CModelCanSelectDesign(UIF::CUIFValueModel* stack, std::int32_t direction);
-    ~CModelCanSelectDesign() override;
-    CModelCanSelectDesign(const CModelCanSelectDesign&) = delete;
-    CModelCanSelectDesign& operator=(const CModelCanSelectDesign&) = delete;
-    bool isEnabled() override;
-    void modelChanged() override { notifyObservers(); }
-
-private:
-    UIF::CUIFValueModel* m_stack;
-    std::int32_t m_direction;
 };
 
 // One transformation value of the combined design's selected design (the
