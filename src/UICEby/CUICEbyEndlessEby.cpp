@@ -444,6 +444,10 @@ bool CUICEbyEndlessEby::completeFillHoop()
     }
     if (firstClone != nullptr) {
         m_design->groupDesigns(firstClone, 0, false);
+        // The group of the copies is known by the copies' name.
+        if (UEPI::IDesign* const group = m_design->getDesign(designs); group != nullptr) {
+            group->setName(kClonedName);
+        }
     }
     m_design->refreshSelectionModels();
     m_design->designChanged(true, IUIEbyDesignCB::kReasonOrdinary);
@@ -462,6 +466,7 @@ void CUICEbyEndlessEby::addLinkMarkers()
     }
     const UEPI::CDesignExtent box = m_design->getBoundingBox(nullptr);
     const std::int32_t gap = markerGap();
+    const std::int32_t firstIndex = m_design->getDesignCount();
     UEPI::IDesign* firstMarker = nullptr;
     std::int32_t made = 0;
     std::int32_t last = 0;
@@ -497,6 +502,10 @@ void CUICEbyEndlessEby::addLinkMarkers()
     }
     if (made >= 2) {
         m_design->groupDesigns(firstMarker, 0, false);
+        // The next init finds the group of the markers by their name.
+        if (UEPI::IDesign* const group = m_design->getDesign(firstIndex); group != nullptr) {
+            group->setName(kMarkerName);
+        }
     } else if (made == 1) {
         m_design->refreshSelectionModels();
     }
