@@ -6,6 +6,7 @@
 #include "EbyTestHoop.h"
 
 #include "UICEby/CDesignTransformationShare.h"
+#include "UICEby/CUICEbyControl.h"
 #include "UICEby/CUICEbyEndlessEby.h"
 #include "UICEby/CUndoRedoControl.h"
 
@@ -19,6 +20,7 @@
 #include "UIF/CUIFPanel.h"
 
 #include "kit/L32Screen.h"
+#include "support/CStateRecorder.h"
 #include "support/screen/ScreenCompare.h"
 
 #include <gtest/gtest.h>
@@ -647,6 +649,107 @@ TEST_F(EbyEndlessPreview, screen_threeRepeatsWithTheirMarkers_andARedHoopWhenThe
     draw();
     EXPECT_TRUE(compare("endless_fill_preview_fitted.png"));
     ui([&] { m_endless->dropSavedDesign(); });
+}
+
+// The fill in the controller's chart: the window's card initialises it when shown, its confirm key applies it and
+// says OK; the chart completes it after the stitches are recalculated (none needed here), or an escape puts the
+// design back.
+class EbyEndlessChart : public EbyEndless {
+protected:
+    void SetUp() override
+    {
+        EbyEndless::SetUp();
+        addSquare(100, 100, 200);
+        ui([this] { m_design->freeCapacity = 100000; });
+        ui([this] {
+            m_control = std::make_unique<UICEby::CUICEbyControl>(m_design, m_hoop, m_endless.get(), nullptr);
+            m_control->isReady();
+            m_control->attachThread(m_ui);
+            m_control->initialize(nullptr);
+        });
+        m_states.watch(*m_control);
+        ui([this] { m_control->start(); });
+        settle();
+        m_states.take();
+    }
+    void TearDown() override
+    {
+        ui([this] { m_control->terminate(); });
+        ui([this] { m_control.reset(); });
+        EbyEndless::TearDown();
+    }
+    Lines step(const std::function<void()>& work)
+    {
+        ui(work);
+        settle();
+        return m_states.take();
+    }
+    std::int32_t mode()
+    {
+        std::int32_t value = 0;
+        ui([&] { value = m_control->getMode(); });
+        return value;
+    }
+    // What the fill-hoop card does when it is shown, and its count keys.
+    void showCard(std::int32_t count)
+    {
+        ui([&] {
+            m_endless->initFillHoop();
+            m_endless->getModelRepeatCount()->setValue(static_cast<float>(count));
+        });
+    }
+
+    CStateRecorder m_states;
+    std::unique_ptr<UICEby::CUICEbyControl> m_control;
+};
+
+TEST_F(EbyEndlessChart, fillWithThreeRepeats_applyAndOK_completesAfterTheRecalculation_asOneUndoStep)
+{
+    const SBox before = box();
+    EXPECT_EQ(mode(), 6);
+    EXPECT_EQ(step([&] { m_control->genEndlessEbyFillHoop(); }),
+              (Lines{"Transition editDesign->endlessEbyFillHoop", "Exit editDesign", "Enter endlessEbyFillHoop",
+                     "Enter endlessPrepare"}));
+    EXPECT_EQ(mode(), 27);
+    showCard(3);
+    EXPECT_EQ(step([&] {
+                  m_endless->applyFillHoop();
+                  m_control->genOK();
+              }),
+              (Lines{"Transition endlessPrepare->endlessEbyFillHoop_recalculateStitches", "Exit endlessPrepare",
+                     "Enter endlessEbyFillHoop_recalculateStitches",
+                     "Transition endlessEbyFillHoop_recalculateStitches->editDesign",
+                     "Exit endlessEbyFillHoop_recalculateStitches", "Exit endlessEbyFillHoop", "Enter editDesign"}));
+    EXPECT_EQ(mode(), 6);
+    // The design, the group of its two copies and the group of the two markers; nothing kept for an escape.
+    EXPECT_EQ(designs(), 3);
+    EXPECT_EQ(box(0).top - box(1).bottom + 1, 3 * 201);
+    ui([&] { EXPECT_FALSE(m_endless->hasSavedDesign()); });
+    EXPECT_EQ(undoSteps(), 1);
+    ui([&] { m_design->undo(); });
+    EXPECT_EQ(designs(), 1);
+    EXPECT_EQ(box(), before);
+}
+
+TEST_F(EbyEndlessChart, escapeWhileTheFillIsPrepared_putsTheDesignAsItWasBack_andRecordsNothing)
+{
+    const SBox before = box();
+    step([&] { m_control->genEndlessEbyFillHoop(); });
+    showCard(3);
+    ui([&] {
+        m_endless->getModelScaleToFill()->setValue(1.0F);
+        m_endless->applyFillHoop();
+    });
+    // Apply scaled the designs in the copy.
+    EXPECT_NE(box(), before);
+    EXPECT_EQ(step([&] { m_control->genEscape(); }),
+              (Lines{"Transition endlessEbyFillHoop->editDesign", "Exit endlessPrepare", "Exit endlessEbyFillHoop",
+                     "Enter editDesign"}));
+    EXPECT_EQ(mode(), 6);
+    EXPECT_EQ(designs(), 1);
+    EXPECT_EQ(box(), before);
+    ui([&] { EXPECT_FALSE(m_endless->hasSavedDesign()); });
+    EXPECT_EQ(undoSteps(), 0);
 }
 
 }  // namespace
