@@ -92,6 +92,15 @@ void CCoordinateMapping::setUpPerspective(const SRect& design, const SRect& scre
     m_designToScreen = &perspectiveDesignToScreen;
 }
 
+void CCoordinateMapping::setScale(std::int32_t screenExtentX, std::int32_t screenExtentY, std::int32_t designExtentX,
+                                  std::int32_t designExtentY)
+{
+    m_screenExtentX = std::max(1, screenExtentX);
+    m_screenExtentY = std::max(1, screenExtentY);
+    m_designExtentX = std::max(1, designExtentX);
+    m_designExtentY = std::max(1, designExtentY);
+}
+
 void CCoordinateMapping::screenToDesign(std::int32_t& x, std::int32_t& y) const
 {
     if (m_screenToDesign != nullptr) {

@@ -67,6 +67,10 @@ public:
         m_screenCentreX = x;
         m_screenCentreY = y;
     }
+    // The same mapping at another scale (each extent at least 1) or with
+    // another design point at the screen centre.
+    void setScale(std::int32_t screenExtentX, std::int32_t screenExtentY, std::int32_t designExtentX,
+                  std::int32_t designExtentY);
     void setDesignCentre(std::int32_t x, std::int32_t y)
     {
         m_designCentreX = x;

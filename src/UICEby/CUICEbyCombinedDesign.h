@@ -261,7 +261,7 @@ public:
     bool makeRoomForStitches(std::int32_t count);
     // The free stitches of the design manager and those held by nothing but
     // recorded commands (used less what the combined design uses).
-    std::int32_t getFreeStitchCapacity();
+    virtual std::int32_t getFreeStitchCapacity();
     void executeCommand(CCmdBaseDesign* command);
     CUndoRedoControl* getUndoRedoControl() const { return m_undoRedo; }
     // The last recorded command is a resequencing of the colour layers.

@@ -393,8 +393,9 @@ public:
     // Through the process-wide shaper; nothing without one.
     virtual void stopShaper();
     virtual void startShaping();
-    virtual void restoreEndlessCopy() {}
-    virtual void completeEndlessFill() {}
+    // The saved design back (escape from the fill), or the fill completed; then the saved design goes.
+    virtual void restoreEndlessCopy();
+    virtual void completeEndlessFill();
 
     // The stitch-out (CUICEbyControlStitchOut.cpp).
     //

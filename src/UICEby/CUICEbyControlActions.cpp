@@ -4,6 +4,7 @@
 
 #include "UICEby/CUICEbyCombinedDesign.h"
 #include "UICEby/CUICEbyDrawer.h"
+#include "UICEby/CUICEbyEndlessEby.h"
 #include "UICEby/CUICEbyModelHoop.h"
 #include "UICEby/CUICEbyShaper.h"
 #include "UICEby/UICEbyEvents.h"
@@ -123,6 +124,23 @@ void CUICEbyControl::endRecalculation(bool postProcess)
     m_progressModel->letGo();
     if (started && m_combinedDesign != nullptr) {
         m_combinedDesign->endRecalculation(postProcess);
+    }
+}
+
+void CUICEbyControl::restoreEndlessCopy()
+{
+    if (m_endlessEby != nullptr) {
+        m_endlessEby->restoreSavedDesign();
+        m_endlessEby->dropSavedDesign();
+    }
+}
+
+void CUICEbyControl::completeEndlessFill()
+{
+    if (m_endlessEby != nullptr) {
+        m_endlessEby->completeFillHoop();
+        m_endlessEby->addLinkMarkers();
+        m_endlessEby->dropSavedDesign();
     }
 }
 

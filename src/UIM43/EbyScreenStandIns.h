@@ -38,38 +38,6 @@ public:
     void run(float /*context*/) override {}
 };
 
-// The design stack's step: adds 1 (direction 0) or subtracts 1 (direction
-// 1) to the stack model's value, only within its limits.
-class CActionSelectDesign : public UIF::IUIFActionCB {
-public:
-    CActionSelectDesign(UIF::CUIFValueModel* stack, std::int32_t direction);
-    ~CActionSelectDesign() override;
-    CActionSelectDesign(const CActionSelectDesign&) = delete;
-    CActionSelectDesign& operator=(const CActionSelectDesign&) = delete;
-    void execute(UIF::CUIFWidget* widget) override;
-
-private:
-    UIF::CUIFValueModel* m_stack;
-    std::int32_t m_direction;
-};
-
-// Enabled while the design stack's step in `direction` is possible: 0 while
-// the value is below the upper limit minus 1, 1 while it is above the lower
-// limit. Follows the stack model.
-class CModelCanSelectDesign : public UIF::CUIFPresentationModel, public UIF::CUIFModelCB {
-public:
-    CModelCanSelectDesign(UIF::CUIFValueModel* stack, std::int32_t direction);
-    ~CModelCanSelectDesign() override;
-    CModelCanSelectDesign(const CModelCanSelectDesign&) = delete;
-    CModelCanSelectDesign& operator=(const CModelCanSelectDesign&) = delete;
-    bool isEnabled() override;
-    void modelChanged() override { notifyObservers(); }
-
-private:
-    UIF::CUIFValueModel* m_stack;
-    std::int32_t m_direction;
-};
-
 // The knob function of the embroidery screens as the application's model
 // will keep it (its value setting is not offered yet): -1 none, 0 to 4 a
 // function. Setting another value makes it the function (-4 only switches

@@ -9,6 +9,7 @@
 #include "UIM43/SewingLooks.h"
 #include "UIM43/SharedLooks.h"
 
+#include "UICEby/CUIActionEbyAddDesign.h"
 #include "UICEby/CUIActionEbyEscape.h"
 #include "UICEby/CUIActionEbyStitchOut.h"
 #include "UICEby/CUIActionEbyTransformDesign.h"
@@ -17,6 +18,7 @@
 #include "UICEby/CUICEbyControl.h"
 #include "UICEby/CUICEbyDrawer.h"
 #include "UICEby/CUICEbyDrawerModels.h"
+#include "UICEby/CUICEbyModelDesignStackAdd.h"
 #include "UICI/CUIParamAdapter.h"
 #include "UICI/IMIEMapAction.h"
 #include "UICUtil/CUIVFMActionDelegator.h"
@@ -148,8 +150,7 @@ void CUIWinEmbroidery::makeEditModels()
         m_zoomLevel = new EbyStandIn::CFixedRangeModel(0.0f, static_cast<float>(kZoomLevels));
         m_panning = EbyStandIn::plainModel();
     }
-    // STAND-IN: the design stack offers no model yet.
-    m_designStack = new EbyStandIn::CFixedRangeModel(0.0f, 0.0f);
+    m_designStack = EbyTree::orPlainModel(createModelDesignStackAdd());
     UICEby::CUICEbyCombinedDesign* const design = getCombinedDesign();
     m_stopLayerMode = design != nullptr && design->getModelStopLayerMode() != nullptr
                           ? static_cast<UIF::CUIFValueModel*>(design->getModelStopLayerMode())
@@ -432,12 +433,12 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildStackScrollButtons(std::int16_t x, std::i
         Look look;
         std::int32_t direction;
     };
+    UICEby::CUICEbyModelDesignStackAdd* const stack = createModelDesignStackAdd();
     for (const SStep& step : {SStep{8, ebyStyle250, 0}, SStep{222, ebyStyle251, 1}}) {
         auto* button = CTreeBuilder::shape(
-            new UIF::CUIFActionButton(0, step.y, buttonWidth, 42,
-                                      new EbyStandIn::CModelCanSelectDesign(m_designStack, step.direction)),
+            new UIF::CUIFActionButton(0, step.y, buttonWidth, 42, EbyTree::stackStepModel(stack, step.direction)),
             step.look, false);
-        click(button, new EbyStandIn::CActionSelectDesign(m_designStack, step.direction));
+        click(button, EbyTree::stackStepAction(stack, step.direction));
         button->setPressMode(kAutoRepeat);
         CTreeBuilder::attach(holder, button);
     }
@@ -448,6 +449,7 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildDesignStack(std::int16_t x, std::int16_t 
 {
     auto* holder = panel(x, y, 74, 170, styleNormalFrameThin, true);
     auto* list = CTreeBuilder::shape(new UIF::CUIFList(0, 0, 74, 170, m_designStack), styleNormalFrameThin, true);
+    EbyTree::installAddOnShow(list, createModelDesignStackAdd(), getActionEbyAddDesign());
     list->setOptionFlags(kLookAhead, true);
     list->setPageSize(1);
     // A drag released beside the entry's column deletes the selected design.

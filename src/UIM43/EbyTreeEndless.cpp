@@ -2,7 +2,6 @@
 #include "UIM43/CTreeBuilder.h"
 #include "UIM43/CUIWinEmbroidery.h"
 #include "UIM43/EbyTreeSteps.h"
-#include "UIM43/EbyViewStandIns.h"
 #include "UIM43/EbyViewSteps.h"
 #include "UIM43/EmbroideryLooks.h"
 #include "UIM43/MsgBoxLooks.h"
@@ -13,6 +12,7 @@
 #include "UICEby/CUIActionEbyTransformDesign.h"
 #include "UICEby/CUICEbyDrawer.h"
 #include "UICEby/CUICEbyDrawerModels.h"
+#include "UICEby/CUICEbyEndlessEby.h"
 #include "UICI/IMIEMapAction.h"
 
 #include "UIF/CUIFActionButton.h"
@@ -33,8 +33,7 @@ using EbyView::EEvent;
 using EbyView::modelPanel;
 using EbyView::panel;
 using Look = CTreeBuilder::Look;
-using Settings = EbyStandIn::CEndlessSettings;
-using EbyStandIn::CActionEndless;
+using Endless = UICEby::CUICEbyEndlessEby;
 
 constexpr std::int16_t kWidth = CUIWinEmbroidery::kWidth;
 constexpr std::int16_t kHeight = CUIWinEmbroidery::kHeight;
@@ -138,40 +137,59 @@ constexpr SLinkPoint kLinkPoints[] = {
     {2, 44, 88, ebyStyle116, nullptr}, {3, 88, 88, ebyStyle116, nullptr}, {0, 44, 44, ebyStyle119, "w4724"},
 };
 
+// The endless embroidery's model, or a plain one when there is none.
+UIF::CUIFValueModel* orPlain(UIF::CUIFValueModel* model)
+{
+    return EbyTree::orPlainModel(model);
+}
+
+UIF::CUIFValueModel* marker(Endless* endless, std::int32_t n)
+{
+    return orPlain(endless != nullptr ? endless->getModelLinkMarker(n) : nullptr);
+}
+
+UIF::CUIFValueModel* linkPoint(Endless* endless, std::int32_t n)
+{
+    return orPlain(endless != nullptr ? endless->getModelReferenceLinkPoint(n) : nullptr);
+}
+
 }  // namespace
 
 UIF::CUIFPanel* CUIWinEmbroidery::buildFillHoop(CTreeBuilder& builder)
 {
-    // STAND-IN: the endless embroidery offers no fill settings yet.
-    auto* settings = new Settings;
-    settings->retain();
+    Endless* const endless = getEndlessEby();
     auto* card = panel(0, 0, kWidth, kHeight, ebyStyle051, true, "t129");
-    card->addShowAction(new CActionEndless(settings, CActionEndless::EDo::kInit));
+    if (endless != nullptr) {
+        card->addShowAction(endless->createActionInitFillHoop());
+    }
     auto* first = button(57, 3, 56, 39, nullptr, ebyStyle108);
     clickEvent(first, *this, EEvent::kEscape);
     endlessCrumbs(card, first, 39);
 
-    auto* preview = button(103, 58, 128, 194, settings->preview(), ebyStyle109, nullptr, kPreviewOptions);
+    UIF::CUIFPresentationModel* const fill =
+        endless != nullptr ? static_cast<UIF::CUIFPresentationModel*>(endless->getModelFillHoop()) : orPlain(nullptr);
+    auto* preview = button(103, 58, 128, 194, fill, ebyStyle109, nullptr, kPreviewOptions);
     preview->setName("self");
     CTreeBuilder::attach(card, preview);
     // The switch reacts only while the selected design can be scaled.
-    auto* scale = valueButton(305, 145, 139, 48, settings->scaleToFill(), ebyStyle110, "w4625");
+    auto* scale = valueButton(305, 145, 139, 48, orPlain(endless != nullptr ? endless->getModelScaleToFill() : nullptr),
+                              ebyStyle110, "w4625");
     scale->setValueModel(EbyView::transformation(getCombinedDesign(), kScaleTo, true));
     CTreeBuilder::attach(card, scale);
     for (const SDirection& direction : kDirections) {
-        CTreeBuilder::attach(card, valueButton(direction.x, direction.y, 44, 44, settings->direction(direction.n),
-                                               direction.look, "w4656"));
+        CTreeBuilder::attach(
+            card, valueButton(direction.x, direction.y, 44, 44, marker(endless, direction.n), direction.look, "w4656"));
     }
 
     auto* confirm = button(385, 214, 82, 44, nullptr, ebyStyle016, "w0315");
-    click(confirm, new CActionEndless(settings, CActionEndless::EDo::kApply));
+    click(confirm, endless != nullptr ? endless->createActionApplyFillHoop() : nullptr);
     clickEvent(confirm, *this, EEvent::kOK);
     CTreeBuilder::attach(card, confirm);
     auto* cancel = button(305, 214, 82, 44, nullptr, ebyStyle017, "w0266");
     clickEvent(cancel, *this, EEvent::kEscape);
     CTreeBuilder::attach(card, cancel);
 
-    UIF::CUIFValueModel* const count = settings->count();
+    UIF::CUIFValueModel* const count = orPlain(endless != nullptr ? endless->getModelRepeatCount() : nullptr);
     auto* countKeys = panel(0, 0, 185, 44, styleNormalFrameThin, true);
     CTreeBuilder::attach(countKeys, stepKey(138, count, ebyStyle242, "w5179", 1.0f));
     CTreeBuilder::attach(countKeys, middleKey(builder, count, ebyStyle243,
@@ -180,7 +198,7 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildFillHoop(CTreeBuilder& builder)
     CTreeBuilder::attach(countKeys, stepKey(0, count, ebyStyle244, "w5180", -1.0f));
     CTreeBuilder::attach(card, row(51, countKeys));
 
-    UIF::CUIFValueModel* const distance = settings->distance();
+    UIF::CUIFValueModel* const distance = orPlain(endless != nullptr ? endless->getModelDistance() : nullptr);
     auto* distanceKeys = panel(0, 0, 185, 44, styleNormalFrameThin, true);
     CTreeBuilder::attach(distanceKeys,
                          middleKey(builder, distance, ebyStyle245,
@@ -196,15 +214,12 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildFillHoop(CTreeBuilder& builder)
     clickOnRelease(close);
     CTreeBuilder::attach(card, close);
     CTreeBuilder::attach(card, buildSidePanelFrame(builder, 0));
-    settings->release();
     return card;
 }
 
 UIF::CUIFPanel* CUIWinEmbroidery::buildBorderReference(CTreeBuilder& builder)
 {
-    // STAND-IN: the endless embroidery offers no reference link points yet.
-    auto* settings = new Settings;
-    settings->retain();
+    Endless* const endless = getEndlessEby();
     auto* card = panel(0, 0, kWidth, kHeight, ebyStyle039, true, "t129");
     endlessCrumbs(card, panel(57, 3, 56, 39, ebyStyle078), 39);
 
@@ -224,8 +239,8 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildBorderReference(CTreeBuilder& builder)
 
     auto* grid = panel(291, 88, 132, 132, styleNormalFlatLineBlack, true, "w4724");
     for (const SLinkPoint& point : kLinkPoints) {
-        auto* key = button(point.x, point.y, 44, 44, settings->linkPoint(point.n), point.look, point.help);
-        click(key, new CActionEndless(settings, CActionEndless::EDo::kChoose, point.n));
+        auto* key = button(point.x, point.y, 44, 44, linkPoint(endless, point.n), point.look, point.help);
+        click(key, endless != nullptr ? endless->createActionSelectReferenceLinkPoint(point.n) : nullptr);
         CTreeBuilder::attach(grid, key);
     }
     CTreeBuilder::attach(card, grid);
@@ -270,7 +285,6 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildBorderReference(CTreeBuilder& builder)
     // Over all the side panel's buttons but the hoop's.
     CTreeBuilder::attach(card, panel(4, 0, 47, 87, ebyStyle054));
     CTreeBuilder::attach(card, panel(4, 134, 47, 136, ebyStyle054));
-    settings->release();
     return card;
 }
 

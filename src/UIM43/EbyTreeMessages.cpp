@@ -2,7 +2,6 @@
 #include "UIM43/CTreeBuilder.h"
 #include "UIM43/CUIWinEmbroidery.h"
 #include "UIM43/EbyTreeSteps.h"
-#include "UIM43/EbyViewStandIns.h"
 #include "UIM43/EbyViewSteps.h"
 #include "UIM43/EmbroideryLooks.h"
 #include "UIM43/MsgBoxLooks.h"

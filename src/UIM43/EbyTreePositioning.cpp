@@ -11,6 +11,7 @@
 #include "UIM43/SharedLooks.h"
 
 #include "UICEby/CDesignTransformationShare.h"
+#include "UICEby/CUIActionEbyAddDesign.h"
 #include "UICEby/CUIActionEbyCheckDesignBottomLeft.h"
 #include "UICEby/CUIActionEbyCheckDesignBottomRight.h"
 #include "UICEby/CUIActionEbyCheckDesignCenter.h"
@@ -22,7 +23,7 @@
 #include "UICEby/CUICEbyCombinedDesign.h"
 #include "UICEby/CUICEbyCombinedDesignModels.h"
 #include "UICEby/CUICEbyDrawer.h"
-#include "UICEby/CUICEbyModelDesignStack.h"
+#include "UICEby/CUICEbyModelDesignStackAdd.h"
 #include "UICI/IMIEMapAction.h"
 
 #include "UIF/CUIFActionButton.h"
@@ -146,9 +147,8 @@ void CUIWinEmbroidery::buildToolPanelHeader(CTreeBuilder& builder, UIF::CUIFPane
 
 void CUIWinEmbroidery::buildDesignChooser(CTreeBuilder& builder, UIF::CUIFPanel* card, std::int16_t buttonWidth)
 {
-    // STAND-IN: the process's stack with the add entry offers no step
-    // models and actions yet; the steps of the edit view's stack over it.
-    UIF::CUIFValueModel* const stack = EbyTree::orPlainModel(createModelDesignStackAdd());
+    UICEby::CUICEbyModelDesignStackAdd* const stackAdd = createModelDesignStackAdd();
+    UIF::CUIFValueModel* const stack = EbyTree::orPlainModel(stackAdd);
     auto* column = panel(268, 0, 49, kHeight, styleNormalFrameThin, true);
     struct SStep {
         std::int16_t y;
@@ -156,16 +156,16 @@ void CUIWinEmbroidery::buildDesignChooser(CTreeBuilder& builder, UIF::CUIFPanel*
         std::int32_t direction;
     };
     for (const SStep& step : {SStep{8, ebyStyle250, 0}, SStep{222, ebyStyle251, 1}}) {
-        auto* key = button(0, step.y, buttonWidth, 42, new EbyStandIn::CModelCanSelectDesign(stack, step.direction),
-                           step.look, nullptr);
-        click(key, new EbyStandIn::CActionSelectDesign(stack, step.direction));
+        auto* key =
+            button(0, step.y, buttonWidth, 42, EbyTree::stackStepModel(stackAdd, step.direction), step.look, nullptr);
+        click(key, EbyTree::stackStepAction(stackAdd, step.direction));
         key->setPressMode(kAutoRepeat);
         CTreeBuilder::attach(column, key);
     }
     CTreeBuilder::attach(card, column);
 
-    // STAND-IN: no add-design installation on show (the stack offers none).
     auto* list = CTreeBuilder::shape(new UIF::CUIFList(256, 51, 74, 170, stack), styleNormalFrameThin, true);
+    EbyTree::installAddOnShow(list, stackAdd, getActionEbyAddDesign());
     list->setOptionFlags(kLookAhead, true);
     list->setPageSize(1);
     for (const std::int16_t top : {110, 57, 4}) {

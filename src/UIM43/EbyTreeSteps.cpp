@@ -1,5 +1,7 @@
 #include "UIM43/EbyTreeSteps.h"
 
+#include "UICEby/CUICEbyModelDesignStackAdd.h"
+
 #include "UIF/CUIFActionSelectValue.h"
 #include "UIF/CUIFValueModel.h"
 #include "UIF/CUIFWidget.h"
@@ -28,6 +30,26 @@ void clickSelect(UIF::CUIFWidget* widget, UIF::CUIFValueModel* model, float valu
 UIF::CUIFValueModel* orPlainModel(UIF::CUIFValueModel* model)
 {
     return model != nullptr ? model : new UIF::CUIFDefaultValueModel;
+}
+
+UIF::CUIFPresentationModel* stackStepModel(UICEby::CUICEbyModelDesignStackAdd* stack, std::int32_t code)
+{
+    if (stack == nullptr) {
+        return orPlainModel(nullptr);
+    }
+    return stack->createModelCanSelectDesign(code);
+}
+
+UIF::IUIFActionCB* stackStepAction(UICEby::CUICEbyModelDesignStackAdd* stack, std::int32_t code)
+{
+    return stack != nullptr ? stack->createActionSelectDesign(code) : nullptr;
+}
+
+void installAddOnShow(UIF::CUIFWidget* list, UICEby::CUICEbyModelDesignStackAdd* stack, UICI::IUIAction* add)
+{
+    if (stack != nullptr && add != nullptr) {
+        list->addShowAction(stack->createActionAddDesign(add));
+    }
 }
 
 }  // namespace UIM43::EbyTree

@@ -3,7 +3,14 @@
 
 #include <cstdint>
 
+namespace UICEby {
+class CUICEbyModelDesignStackAdd;
+}
+namespace UICI {
+class IUIAction;
+}
 namespace UIF {
+class CUIFPresentationModel;
 class CUIFValueModel;
 class CUIFWidget;
 class IUIFActionCB;
@@ -25,5 +32,13 @@ void clickSelect(UIF::CUIFWidget* widget, UIF::CUIFValueModel* model, float valu
 // `model`, or a new plain value model (value 0, limits 0 and 1) when there
 // is none; the widget that takes it holds it.
 UIF::CUIFValueModel* orPlainModel(UIF::CUIFValueModel* model);
+
+// The design stack's step keys: the model that enables the step of `code`
+// (0 next, 1 previous) and the action that takes it, both new; a plain
+// model and no action without a stack.
+UIF::CUIFPresentationModel* stackStepModel(UICEby::CUICEbyModelDesignStackAdd* stack, std::int32_t code);
+UIF::IUIFActionCB* stackStepAction(UICEby::CUICEbyModelDesignStackAdd* stack, std::int32_t code);
+// Each show of `list` makes `add` the action of the stack's add entry; nothing without a stack or an action.
+void installAddOnShow(UIF::CUIFWidget* list, UICEby::CUICEbyModelDesignStackAdd* stack, UICI::IUIAction* add);
 
 }  // namespace UIM43::EbyTree

@@ -39,6 +39,7 @@
 #include "UICEby/CUICEbyCombinedDesign.h"
 #include "UICEby/CUICEbyCombinedDesignModels.h"
 #include "UICEby/CUICEbyModelDesignStack.h"
+#include "UICEby/CUICEbyModelDesignStackAdd.h"
 #include "UICEby/CUICEbyControl.h"
 #include "UICEby/CUICEbyDrawer.h"
 #include "UICEby/CUICEbyEndlessEby.h"

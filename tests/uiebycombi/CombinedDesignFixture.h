@@ -37,11 +37,23 @@ public:
     Lines lines;
 };
 
-// A hoop centre and size without a hoop model (unless told to ask the hoop model).
+// A hoop centre and size without a hoop model (unless told to ask the hoop model), the free stitch capacity
+// of the test's choosing (below 0: the design model's) and the selections counted.
 class CTestCombinedDesign : public UICEby::CUICEbyCombinedDesign {
 public:
     bool getHoopCentre(SPosition& centre) const override;
     bool getHoopSize(SPosition& size) const override;
+    std::int32_t getFreeStitchCapacity() override
+    {
+        return freeCapacity >= 0 ? freeCapacity : CUICEbyCombinedDesign::getFreeStitchCapacity();
+    }
+    void selectDesign(std::int32_t index) override
+    {
+        ++selectCalls;
+        CUICEbyCombinedDesign::selectDesign(index);
+    }
+    std::int32_t freeCapacity{-1};
+    int selectCalls{0};
     bool useHoopModel{false};
     bool hasHoop{true};
     SPosition hoopCentre{};

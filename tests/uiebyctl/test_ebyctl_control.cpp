@@ -165,9 +165,9 @@ TEST_F(EbyControl, constructor_requiresTheDesignTheHoopAndTheEndlessEmbroidery)
         EXPECT_EQ(failed[0].first, "CUICEbyControl");
         EXPECT_EQ(failed[0].second, c.assertion);
     }
-    // The design and hoop were let go again.
-    EXPECT_EQ(m_design->referenceCount(), 1);
-    EXPECT_EQ(m_hoop->referenceCount(), 1);
+    // The design and hoop were let go again (the fixture and its endless embroidery hold them).
+    EXPECT_EQ(m_design->referenceCount(), 2);
+    EXPECT_EQ(m_hoop->referenceCount(), 2);
 }
 
 TEST_F(EbyControl, valueModel_isTheMode_andNotifiesOnlyChanges)

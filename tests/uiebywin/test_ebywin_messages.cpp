@@ -6,7 +6,6 @@
 #include "support/screen/MemoryPictures.h"
 #include "support/screen/ScreenCompare.h"
 
-#include "UIM43/EbyViewStandIns.h"
 #include "UIM43/LookInspector.h"
 
 #include "UICEby/CDesignTransformationShare.h"
@@ -968,15 +967,18 @@ TEST_F(EbyWinEndless, fillHoop_directions5And7AtFirst_aChoiceStays_countAndDista
     EXPECT_EQ(valueOf(distance), -3000.0f);
     EXPECT_EQ(textAt(368, 102, 45, 34), "-300.0 mm");
 
-    // The count held at its upper limit stays; the middle key goes back to
-    // what init gave.
-    set(count, 79.0f);
+    // Without a design init allows one repeat: the count held at that upper
+    // limit stays; the middle key goes back to what init gave.
+    float most = 0.0f;
+    runOn(m_ui, [&] { most = count->maximum(); });
+    EXPECT_EQ(most, 1.0f);
     pointer(PegMsg::kPointerDown, 443, 73);
     tick(20);
     pointer(PegMsg::kPointerUp, 443, 73);
-    EXPECT_EQ(valueOf(count), 80.0f);
-    EXPECT_EQ(textAt(368, 56, 45, 34), "80 x");
+    EXPECT_EQ(valueOf(count), 1.0f);
+    EXPECT_EQ(textAt(368, 56, 45, 34), "1 x");
     EXPECT_FALSE(enabled(widgetAt<UIF::CUIFValueButton>(421, 51, 44, 44)));
+    set(count, 3.0f);
     tap(375, 73);
     EXPECT_EQ(valueOf(count), 1.0f);
 
