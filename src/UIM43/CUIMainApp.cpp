@@ -22,6 +22,7 @@
 #include "SYMI/RunModes.h"
 #include "UICI/CUIConfirmationToken.h"
 #include "UICUtil/CAsyncThumbnailGenerator.h"
+#include "UICUtil/CUIActionExecuteCmd.h"
 #include "UICUtil/CMIEMapAction.h"
 #include "UICUtil/CUIAudioOutputDevice.h"
 #include "UICUtil/CUIFavoriteFunction.h"
@@ -277,8 +278,10 @@ void CUIMainApp::terminateThings()
     m_subApps.terminate();
     container().terminate();
     // The screens have gone: so do the models they shared, on the thread
-    // they listen on, before the program's allocators go at its exit.
+    // they listen on, before the program's allocators go at its exit, and
+    // the scripts their buttons started that still run.
     releaseSharedScreenModels();
+    UICUtil::CUIActionExecuteCmd::cancelRunning();
     // The knob-mapping entry deleted itself (the container forgot it).
     m_mieMapAction = nullptr;
     // The browsers of the screens started it; it ends with them.

@@ -54,6 +54,29 @@ TEST_F(UIActionExecuteCmd, inlineCommandAndScriptFile_runOnEveryRun_eachInAnExec
     EXPECT_EQ(seen, (Lines{"file=1.000000", "inline=1.000000", "inline=1.000000"}));
 }
 
+// A script goes on when its action is gone; one still running when the
+// screens end is cancelled and its executer deleted.
+TEST_F(UIActionExecuteCmd, aScriptOutlivesItsAction_andWhatStillRunsIsCancelledWhenTheScreensEnd)
+{
+    const std::string waiting =
+        "<root><CCmdComposite><Commands><Element v=\"CCmdWait\"><TimeoutMs>100000</TimeoutMs>"
+        "</Element></Commands></CCmdComposite></root>";
+    onUi([&] {
+        UICUtil::CUIActionExecuteCmd(waiting.c_str()).run(0.0f);
+        UICUtil::CUIActionExecuteCmd(scriptSending("done").c_str()).run(0.0f);
+    });
+    settle();
+    EXPECT_EQ(m_listener->seen(), Lines{"done=1.000000"});
+    std::size_t running = 0;
+    onUi([&] { running = UICUtil::CUIActionExecuteCmd::getRunningCount(); });
+    EXPECT_EQ(running, 1u);
+    onUi([&] {
+        UICUtil::CUIActionExecuteCmd::cancelRunning();
+        running = UICUtil::CUIActionExecuteCmd::getRunningCount();
+    });
+    EXPECT_EQ(running, 0u);
+}
+
 TEST_F(UIActionExecuteCmd, textsThatDoNotLoad_runNothing)
 {
     // Two file names and a capital ending are inline texts, which do not read; a missing file does not load.
