@@ -9,6 +9,7 @@
 
 #include "FSAI/IAbstractFactory.h"
 #include "FSAWin32/CFileAccessFactory.h"
+#include "OSSLinux/COSServiceMGR.h"
 #include "SWCI/CMsgSWCLoadNewCombination.h"
 #include "SWCI/CMsgSWCResetStitchSettings.h"
 #include "USP/CDefaultErrorTable.h"
@@ -207,6 +208,8 @@ struct SPackerParts {
 
 TEST(UserStitchForm, servedText_isReadByTheSewingControllersPacker)
 {
+    // The readers count their references through the OS services.
+    const OSSLinux::COSServiceMGR services;
     SPackerParts parts;
     const CUserStitchForm form({{0, 2000, 0}, {kTriple, 0, 3000}, {0, 2000, 8000}});
     const SDDI::CDeviceCatalogReaderRef reader(
