@@ -1,4 +1,4 @@
-// The embroidery window in the running program, the embroidery module attached: entering embroidery builds the window's tree once (listed by the tree lister), shows it instead of the stand-in, and sewing and back shows it again, without an error or an assertion; a finger drags the loaded design as one undo step; a design is stitched out from the screen and resumed after a restart.
+// The embroidery window in the running program, the embroidery module attached: entering embroidery builds the window's tree once (listed by the tree lister), shows it instead of the stand-in, and sewing and back shows it again, without an error or an assertion; the machine's designs show their previews; a finger drags the loaded design as one undo step; a design is stitched out from the screen and resumed after a restart.
 #include "HostLinkProgramTest.h"
 #include "MachineScreen.h"
 
@@ -178,7 +178,9 @@ TEST_F(EmbroideryWindowProgram, enteringEmbroidery_buildsTheWindowOnce_andShowsI
 
 // The screen follows the controller's mode: the design choice (mode 0) without a
 // design; a shipped design a host has loaded through the stitch catalog
-// (`CMsgEBYLoadStitchData` to the screens) is taken over and edited (mode 6).
+// (`CMsgEBYLoadStitchData` to the screens) is taken over and edited (mode 6):
+// the edit canvas shows it in the hoop, with its stitching time and its size
+// ("30x30 mm") below.
 TEST_F(EmbroideryWindowProgram, withoutADesign_theDesignChoiceShows_aShippedDesignLoadedByAHostIsEdited)
 {
     ASSERT_NO_FATAL_FAILURE(attachModule());
@@ -199,6 +201,31 @@ TEST_F(EmbroideryWindowProgram, withoutADesign_theDesignChoiceShows_aShippedDesi
     ASSERT_TRUE(m_link.run().waitForLine("CUICEbyControl: mode 28"));
     ASSERT_TRUE(m_link.run().waitForLine("CUICEbyControl: mode 6"));
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_design_loaded.png"));
+    EXPECT_EQ(complaints(), std::vector<std::string>{});
+}
+
+// The machine's designs on the design choice: the machine's source opens the
+// user designs' folders, and the "Motifs" folder shows a tile with the
+// preview of each design the machine comes with (the square's two outlines).
+TEST_F(EmbroideryWindowProgram, theMachinesSource_showsItsFolders_andTheMotifsShowTheShippedDesignsPreviews)
+{
+    ASSERT_NO_FATAL_FAILURE(attachModule());
+    ASSERT_TRUE(m_link.start());
+    ASSERT_TRUE(m_link.run().waitForLine(kStartLine));
+    m_host = m_link.connectHost();
+    ASSERT_NE(m_host, nullptr);
+    ASSERT_TRUE(awaitChannels(*m_host, {2, 85}));
+    ASSERT_EQ(changeMode("Embroidery"), "onCmdExecuterSuccessful");
+    ASSERT_TRUE(m_link.run().waitForLine("CUICEbyControl: mode 0"));
+    CMachineScreen screen(*m_host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_window.png"));
+
+    // The source buttons at (185, 4): the machine's first.
+    ASSERT_TRUE(screen.tap(212, 22));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_design_folders.png"));
+    // The tiles of 102 x 102 pixels from (11, 48): "EbyAlphabets", "Motifs", "MyDesign".
+    ASSERT_TRUE(screen.tap(11 + 102 + 51, 48 + 51));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_design_motifs.png"));
     EXPECT_EQ(complaints(), std::vector<std::string>{});
 }
 
