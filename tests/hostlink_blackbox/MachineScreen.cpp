@@ -18,6 +18,8 @@ namespace {
 // The simulator panel's window and where it embeds the machine screen.
 constexpr int kPanelWidth = 1124;
 constexpr SScreenOrigin kPanelOrigin{327, 74};
+// The host link's channel of injected messages.
+constexpr std::uint8_t kInjectChannel = 6;
 
 }  // namespace
 
@@ -162,6 +164,16 @@ bool CMachineScreen::tap(int x, int y)
 {
     return m_host.sendMessage(hostlink::kSnapshotChannel, hostlink::encodeTapRequest(m_origin.x + x, m_origin.y + y)) &&
            m_host.receiveMessageOn(hostlink::kSnapshotChannel, kReplyLimitMs).has_value();
+}
+
+bool CMachineScreen::point(int action, int x, int y)
+{
+    const std::optional<std::string> text = hostlink::encodeText(
+        "<CMessageSender ID=\"1 \" VERSION=\"0 \"><Message TYPE=\"CMsgPDCPointingStateChanged\"><Action>" +
+        std::to_string(action) + " </Action><Button>1 </Button><PositionX>" + std::to_string(m_origin.x + x) +
+        " </PositionX><PositionY>" + std::to_string(m_origin.y + y) + " </PositionY></Message></CMessageSender>");
+    return text.has_value() && m_host.sendMessage(kInjectChannel, *text) &&
+           m_host.receiveMessageOn(kInjectChannel, kReplyLimitMs).has_value();
 }
 
 }  // namespace hostlinkbb

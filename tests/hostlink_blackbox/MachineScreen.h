@@ -56,6 +56,11 @@ public:
                                        const std::vector<SScreenArea>& ignored = {});
     // A tap at (x, y) of the machine screen; whether the service answered.
     bool tap(int x, int y);
+    // A pointing message (`action` 1 pressed, 2 moved, 0 released) at (x, y)
+    // of the machine screen, injected on channel 6; whether it was answered.
+    // Pointing messages, like the window's own pointer, are in the program
+    // window's pixels: the machine screen's origin is added, as for a tap.
+    bool point(int action, int x, int y);
     // Writes the machine screen's first `rows` rows in `shot` as the reference picture at `path`.
     static ::testing::AssertionResult writeReference(const hostlink::SSnapshot& shot, const std::string& path,
                                                      int rows = kHeight);

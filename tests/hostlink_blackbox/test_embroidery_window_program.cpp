@@ -1,4 +1,4 @@
-// The embroidery window in the running program, the embroidery module attached: entering embroidery builds the window's tree once (listed by the tree lister), shows it instead of the stand-in, and sewing and back shows it again, without an error or an assertion; a design is stitched out from the screen and resumed after a restart.
+// The embroidery window in the running program, the embroidery module attached: entering embroidery builds the window's tree once (listed by the tree lister), shows it instead of the stand-in, and sewing and back shows it again, without an error or an assertion; the machine's designs show their previews; a finger drags the loaded design as one undo step; a design is stitched out from the screen and resumed after a restart.
 #include "HostLinkProgramTest.h"
 #include "MachineScreen.h"
 
@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -29,6 +30,41 @@ constexpr const char* kViewDeck =
 constexpr const char* kAreaDeck = "deck mode 2 cards 2";
 // The design the machine comes with, in the user designs' "Motifs" folder.
 constexpr const char* kShippedDesign = "Motifs/SQUARE.EXP";
+
+// A part of the machine screen: left and top inside, right and bottom beyond.
+struct SBox {
+    int left{0};
+    int top{0};
+    int right{0};
+    int bottom{0};
+    int width() const { return right - left; }
+    int height() const { return bottom - top; }
+    bool empty() const { return right <= left || bottom <= top; }
+};
+
+// The edit view's canvas below its undo and redo keys and above its zoom key
+// and texts; the undo and the redo key.
+constexpr SBox kCanvas{66, 54, 326, 222};
+constexpr SBox kUndoKey{56, 3, 108, 53};
+constexpr SBox kRedoKey{108, 2, 160, 54};
+// Where the drag begins: on the canvas, in the hoop below the design.
+constexpr int kDragX = 200;
+constexpr int kDragY = 190;
+
+// The smallest box holding every pixel of `area` where two pictures differ; empty when none.
+SBox differences(const hostlink::SSnapshot& before, const hostlink::SSnapshot& after, const SBox& area)
+{
+    SBox box{area.right, area.bottom, area.left, area.top};
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.left; x < area.right; ++x) {
+            if (CMachineScreen::pixel(before, x, y) != CMachineScreen::pixel(after, x, y)) {
+                box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),
+                       std::max(box.bottom, y + 1)};
+            }
+        }
+    }
+    return box;
+}
 
 class EmbroideryWindowProgram : public HostLinkProgramTest {
 protected:
@@ -142,7 +178,9 @@ TEST_F(EmbroideryWindowProgram, enteringEmbroidery_buildsTheWindowOnce_andShowsI
 
 // The screen follows the controller's mode: the design choice (mode 0) without a
 // design; a shipped design a host has loaded through the stitch catalog
-// (`CMsgEBYLoadStitchData` to the screens) is taken over and edited (mode 6).
+// (`CMsgEBYLoadStitchData` to the screens) is taken over and edited (mode 6):
+// the edit canvas shows it in the hoop, with its stitching time and its size
+// ("30x30 mm") below.
 TEST_F(EmbroideryWindowProgram, withoutADesign_theDesignChoiceShows_aShippedDesignLoadedByAHostIsEdited)
 {
     ASSERT_NO_FATAL_FAILURE(attachModule());
@@ -163,6 +201,31 @@ TEST_F(EmbroideryWindowProgram, withoutADesign_theDesignChoiceShows_aShippedDesi
     ASSERT_TRUE(m_link.run().waitForLine("CUICEbyControl: mode 28"));
     ASSERT_TRUE(m_link.run().waitForLine("CUICEbyControl: mode 6"));
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_design_loaded.png"));
+    EXPECT_EQ(complaints(), std::vector<std::string>{});
+}
+
+// The machine's designs on the design choice: the machine's source opens the
+// user designs' folders, and the "Motifs" folder shows a tile with the
+// preview of each design the machine comes with (the square's two outlines).
+TEST_F(EmbroideryWindowProgram, theMachinesSource_showsItsFolders_andTheMotifsShowTheShippedDesignsPreviews)
+{
+    ASSERT_NO_FATAL_FAILURE(attachModule());
+    ASSERT_TRUE(m_link.start());
+    ASSERT_TRUE(m_link.run().waitForLine(kStartLine));
+    m_host = m_link.connectHost();
+    ASSERT_NE(m_host, nullptr);
+    ASSERT_TRUE(awaitChannels(*m_host, {2, 85}));
+    ASSERT_EQ(changeMode("Embroidery"), "onCmdExecuterSuccessful");
+    ASSERT_TRUE(m_link.run().waitForLine("CUICEbyControl: mode 0"));
+    CMachineScreen screen(*m_host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_window.png"));
+
+    // The source buttons at (185, 4): the machine's first.
+    ASSERT_TRUE(screen.tap(212, 22));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_design_folders.png"));
+    // The tiles of 102 x 102 pixels from (11, 48): "EbyAlphabets", "Motifs", "MyDesign".
+    ASSERT_TRUE(screen.tap(11 + 102 + 51, 48 + 51));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_design_motifs.png"));
     EXPECT_EQ(complaints(), std::vector<std::string>{});
 }
 
@@ -227,6 +290,64 @@ TEST_F(EmbroideryWindowProgram, aTappedStitchOut_detectsTheHoop_sendsTheStitches
     ASSERT_NE(at("CMsgEBYRunningIsAllowed 1"), seen.end()) << ::testing::PrintToString(seen);
     EXPECT_LT(at("CMsgEBYDetectHoop"), at("CMsgEBYStitchData"));
     EXPECT_LT(at("CMsgEBYStitchData"), at("CMsgEBYRunningIsAllowed 1"));
+    EXPECT_EQ(complaints(), std::vector<std::string>{});
+}
+
+// A finger drags the loaded design on the edit view's canvas: pressed on the
+// canvas, moved 30 pixels to the right and released (pointing messages
+// injected on channel 6, in the program window's pixels, where the machine
+// screen lies inside the simulator panel). The design moves with it, as one
+// undo step: the undo key then brings it back and is disabled again. A tap
+// there first makes the stitch nearest to it current, which no undo changes.
+TEST_F(EmbroideryWindowProgram, aDragOnTheCanvas_movesTheDesign_asOneUndoStep)
+{
+    ASSERT_NO_FATAL_FAILURE(attachModule());
+    ASSERT_TRUE(m_link.start());
+    ASSERT_TRUE(m_link.run().waitForLine(kStartLine));
+    m_host = m_link.connectHost();
+    ASSERT_NE(m_host, nullptr);
+    ASSERT_TRUE(awaitChannels(*m_host, {2, 6, 85}));
+    ASSERT_EQ(changeMode("Embroidery"), "onCmdExecuterSuccessful");
+    ASSERT_TRUE(m_link.run().waitForLine("CUICEbyControl: mode 0"));
+    ASSERT_EQ(runFile(*m_host, "load.xml",
+                      "<Element v=\"CCmdEBYLoadDesign\"><Path>" + std::string(kShippedDesign) + "</Path></Element>"),
+              "onCmdExecuterSuccessful");
+    ASSERT_TRUE(m_link.run().waitForLine("CUICEbyControl: mode 6"));
+    CMachineScreen screen(*m_host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_design_loaded.png"));
+    // The needle goes to the design's stitch nearest to the tap; no undo step.
+    ASSERT_TRUE(screen.tap(kDragX, kDragY));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_design_stitch_picked.png"));
+    const std::optional<hostlink::SSnapshot> before = screen.snapshot();
+    ASSERT_TRUE(before.has_value());
+
+    // 1 pressed, 2 moved, 0 released.
+    ASSERT_TRUE(screen.point(1, kDragX, kDragY));
+    ASSERT_TRUE(screen.point(2, kDragX + 15, kDragY));
+    ASSERT_TRUE(screen.point(2, kDragX + 30, kDragY));
+    ASSERT_TRUE(screen.point(0, kDragX + 30, kDragY));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_design_dragged.png"));
+    const std::optional<hostlink::SSnapshot> dragged = screen.snapshot();
+    ASSERT_TRUE(dragged.has_value());
+    // The design moved on the canvas; the undo key is enabled.
+    EXPECT_FALSE(differences(*before, *dragged, kCanvas).empty());
+    EXPECT_FALSE(differences(*before, *dragged, kUndoKey).empty());
+
+    // One undo: the canvas and the undo key are as before the drag (nothing
+    // left to undo); the redo key is enabled.
+    ASSERT_TRUE(screen.tap(kUndoKey.left + kUndoKey.width() / 2, kUndoKey.top + kUndoKey.height() / 2));
+    const auto undone = [&](const hostlink::SSnapshot& shot) {
+        return differences(*before, shot, kCanvas).empty() && differences(*before, shot, kUndoKey).empty() &&
+               !differences(*before, shot, kRedoKey).empty();
+    };
+    std::optional<hostlink::SSnapshot> last = screen.snapshot();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (last.has_value() && !undone(*last) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        last = screen.snapshot();
+    }
+    ASSERT_TRUE(last.has_value());
+    EXPECT_TRUE(undone(*last));
     EXPECT_EQ(complaints(), std::vector<std::string>{});
 }
 

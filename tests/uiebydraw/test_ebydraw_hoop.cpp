@@ -1,6 +1,7 @@
 // The hoop model's drawing over the shipped hoops and hoops of the test's own: the outline closed once, the grid's
-// colours on white, the looks of the outline modes, the needle marker's size on the "Grandor" hoop, and the basting
-// path just inside the outline (inside the hoop, points apart, close points joined directly, none without a hoop).
+// colours on white, the looks of the outline modes, the needle marker's size on the "Grandor" hoop, the basting
+// path just inside the outline (inside the hoop, points apart, close points joined directly, none without a hoop),
+// and the rectangle of a selected hoop without a variant for the presser foot.
 #include "DrawerFixture.h"
 
 #include "support/CObjectTextPersistence.h"
@@ -10,6 +11,7 @@
 
 #include "PARI/CCurrentValueTable.h"
 #include "PARI/CParameter.h"
+#include "PARI/CMsgPARParameterChanged.h"
 #include "PARI/CVariant.h"
 #include "UEPI/IStitchCoord.h"
 
@@ -261,6 +263,78 @@ TEST_F(EbyDrawHoop, outlineStitches_withoutASelectedHoop_areEmpty)
 {
     EXPECT_TRUE(outlineStitches(60).empty());
     selectHoop(kMedium);
+    EXPECT_FALSE(outlineStitches(60).empty());
+}
+
+// No shipped hoop leaves the selection without geometry: each is made for
+// every presser foot. A foot that has two hoops of its own takes only those,
+// so the selected shipped hoop has no variant for it: the outline is then the
+// selected hoop's rectangle in every mode, without grid, cross-hair or
+// basting path; the needle marker stays.
+TEST_F(EbyDrawHoop, aSelectedHoopWithoutAVariantForThePresserFoot_drawsItsRectangle_andGivesNoOutlineStitches)
+{
+    std::string footHoop = testsupport::readFile(std::string(VXK_SOURCE_DIR) + "/data/AppData/hoops.zip/HoopData1.xml");
+    const std::size_t feet = footHoop.find("<PresserFootNames><e></e></PresserFootNames>");
+    const std::size_t name = footHoop.find("<HoopName>");
+    ASSERT_NE(feet, std::string::npos);
+    ASSERT_NE(name, std::string::npos);
+    footHoop.replace(feet, std::string("<PresserFootNames><e></e></PresserFootNames>").size(),
+                     "<PresserFootNames><e>A</e></PresserFootNames>");
+    for (const std::uint16_t id : {6, 7}) {
+        std::string text = footHoop;
+        text.replace(name + std::string("<HoopName>").size(), 0, "Foot" + std::to_string(id));
+        testsupport::CObjectTextPersistence::instance().set("HoopData", id, text);
+    }
+    remakeHoopModel();
+    selectHoop(kMedium);
+    const auto wearFoot = [this](const char* foot) {
+        const PARI::CParameterRef parameter(new PARI::CParameter(
+            static_cast<std::uint16_t>(CUICEbyModelHoop::kParamPresserFootName), new PARI::CVariant(foot)));
+        PARI::CCurrentValueTable::getInstance().store(parameter);
+        PARI::CMsgPARParameterChanged changed;
+        changed.setParameter(parameter);
+        ui([&] { m_hoop->onMsgPARParameterChanged(changed); });
+    };
+    wearFoot("A");
+    ui([this] {
+        EXPECT_TRUE(m_hoop->hasSelectedHoop());
+        EXPECT_EQ(m_hoop->getCurrentHoop(), nullptr);
+        EXPECT_EQ(m_hoop->getCurrentHoopSize().width, kMediumWidth);
+        EXPECT_EQ(m_hoop->getCurrentHoopSize().height, kMediumHeight);
+    });
+
+    const CCoordinateMapping mapping = mediumMapping();
+    const std::unique_ptr<UIF::CUIFPanel> widget = panel(100, 10, 150, 240, 0);
+    const PegPoint lowerLeft = onScreen(mapping, 0, 0);
+    const PegPoint upperRight = onScreen(mapping, kMediumWidth, kMediumHeight);
+    const PegPoint inside = onScreen(mapping, 750, 1200);
+    const PegColor grey = pegRgb(7, 7, 7);
+    for (std::int32_t mode = 0; mode <= 5; ++mode) {
+        PegBrush background;
+        background.fillColor = grey;
+        background.flags = PegBrush::kFill;
+        background.width = 0;
+        m_screen.rectangle(m_screen.getRect(), background);
+        ui([&] { m_hoop->drawOutline(widget.get(), mapping, mode); });
+        EXPECT_EQ(pixel(lowerLeft.x, lowerLeft.y), kBlack) << "mode " << mode;
+        EXPECT_EQ(pixel(upperRight.x, upperRight.y), kBlack) << "mode " << mode;
+        EXPECT_EQ(pixel(inside.x, inside.y), kWhite) << "mode " << mode;
+        EXPECT_EQ(pixel(upperRight.x + 1, upperRight.y - 1), grey) << "mode " << mode;
+    }
+    clearScreen();
+    ui([&] {
+        m_hoop->drawGrid(widget.get(), mapping);
+        m_hoop->drawCrossHair(widget.get(), mapping);
+    });
+    EXPECT_FALSE(shows(kBlack));
+    EXPECT_FALSE(shows(pegRgb(192, 192, 192)));
+    EXPECT_TRUE(outlineStitches(60).empty());
+    ui([&] { m_hoop->drawPosInHoop(widget.get(), mapping); });
+    EXPECT_TRUE(shows(kBlack));
+
+    // Back on a foot without hoops of its own, the hoop has its geometry again.
+    wearFoot("");
+    ui([this] { EXPECT_NE(m_hoop->getCurrentHoop(), nullptr); });
     EXPECT_FALSE(outlineStitches(60).empty());
 }
 
