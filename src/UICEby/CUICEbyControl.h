@@ -32,6 +32,7 @@
 #include "MACI/CMsgMACLockSystemMode.h"
 #include "PARI/CMsgPARChangeParameter.h"
 #include "PARI/CMsgPARParameterChanged.h"
+#include "PARI/CMsgPARSaveParameterSettings.h"
 
 #include "oxf/OMProtected.h"
 #include "oxf/OMReactive.h"
@@ -559,7 +560,9 @@ private:
     CControlText* m_text;
 };
 
-// The total: the value is the current stitch + 1, the highest value the design's stitch count.
+// The total: the value is the current stitch + 1, the highest value the
+// design's stitch count. In a rhinestone layer the text counts the real
+// stitches (needle points) instead.
 class CUICEbyControl::CModelTotalRemainingStitches : public CRemainingStitchesModel {
 public:
     explicit CModelTotalRemainingStitches(CUICEbyControl& owner) : m_owner(owner) {}
@@ -574,13 +577,22 @@ private:
     CUICEbyControl& m_owner;
 };
 
-// The current layer's stitches. Without stop layers the whole design is one layer.
+// The stitches of the stop layer that holds the current stitch: the value is
+// the current stitch less the layer's first stitch, the highest value the
+// layer's stitch count; the text counts from 1 within the layer (real
+// stitches in a rhinestone layer). A stitch no layer holds counts in the
+// whole design. The widget that shows it takes the layer's thread colour,
+// with white text on dark threads and black on bright ones.
 class CUICEbyControl::CModelLayerRemainingStitches : public CRemainingStitchesModel {
 public:
+    // Red + green + blue up to this is a dark thread.
+    static constexpr std::int32_t kDarkThreadSum = 450;
+
     explicit CModelLayerRemainingStitches(CUICEbyControl& owner) : m_owner(owner) {}
-    float value() override { return static_cast<float>(m_owner.getCurrentStitchIndex()); }
+    float value() override;
     float maximum() override;
     void refresh();
+    void setAuxiliaryState(UIF::CUIFWidget* widget) override;
 
 private:
     CUICEbyControl& m_owner;
@@ -597,8 +609,25 @@ private:
     CUICEbyControl& m_owner;
 };
 
-// Models whose behaviour comes with the basting and resequencing work.
-class CUICEbyControl::CModelAddBastingStitches : public UIF::CUIFDefaultValueModel {};
+// Parameter 366 `EBY_INSERT_BASTING_STITCHES` (0 none, 1 around the
+// designs, 2 along the hoop): a set value is requested and saved; the change
+// that comes back has the basting stitches inserted or removed.
+class CUICEbyControl::CModelAddBastingStitches
+    : public UIF::CUIFValueModel,
+      public PARI::CMsgPARParameterChanged::CMsgPARParameterChangedReceiver,
+      public PARI::CMsgPARChangeParameter::CMsgPARChangeParameterSender,
+      public PARI::CMsgPARSaveParameterSettings::CMsgPARSaveParameterSettingsSender {
+public:
+    // Listens to parameter 366 from now on (on the constructing thread).
+    explicit CModelAddBastingStitches(CUICEbyControl& owner);
+    // The effective value, 0 without one.
+    float value() override { return static_cast<float>(m_owner.getBastingValue()); }
+    void setValue(float value) override;
+    void onMsgPARParameterChanged(const PARI::CMsgPARParameterChanged& message) override;
+
+private:
+    CUICEbyControl& m_owner;
+};
 
 // The progress of a recalculation the chart started (0 to 100), and its
 // callback: the end queues evUICEbyOK on success and evUICEbyEscape otherwise.
@@ -631,7 +660,22 @@ private:
     bool m_running{false};
     bool m_started{false};
 };
-class CUICEbyControl::CModelResequenceColorLayers : public UIF::CUIFDefaultValueModel {};
+// 1 while the colour layers' resequencing is the combined design's last
+// undoable command; enabled while resequencing is possible. A positive value
+// resequences, any other undoes it; a stitch-out under way then sends the
+// stitches again from 0 and shows the counts again.
+class CUICEbyControl::CModelResequenceColorLayers : public UIF::CUIFValueModel {
+public:
+    explicit CModelResequenceColorLayers(CUICEbyControl& owner) : m_owner(owner) {}
+    float value() override;
+    float maximum() override { return 1.0F; }
+    bool isEnabled() override;
+    void setValue(float value) override;
+    void refresh() { notifyObservers(); }
+
+private:
+    CUICEbyControl& m_owner;
+};
 
 // Queues `evUICEbyMode` with its code.
 class CUICEbyControl::CActionSetMode : public UIF::IUIFActionCB {
