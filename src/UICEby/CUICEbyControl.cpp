@@ -877,31 +877,6 @@ void CUICEbyControl::onCatalogError()
     queue(new evUICEbyError);
 }
 
-PARI::CParameterRef CUICEbyControl::getEntryInfo(SDDI::ILogicDevice* device, const PCC::CCatalogNodeRef& folder,
-                                                 const PCC::CCatalogEntry& entry)
-{
-    CUICEbyCombinedDesign* const design = m_combinedDesign;
-    auto* const folderNode =
-        folder.isNull() ? nullptr : dynamic_cast<PCC::CCatalogFolder*>(const_cast<PCC::CCatalogNode*>(folder.get()));
-    if (device == nullptr || folderNode == nullptr || design == nullptr) {
-        return {};
-    }
-    const OMResourceGuard guard(design->getLock());
-    SDDI::CSynchronousStorageDeviceCatalog catalog(device, PCC::CCatalogFolderRef(folderNode));
-    const SDDI::CDeviceCatalogReaderRef reader =
-        catalog.openReader(PCC::CCatalogEntryRef(const_cast<PCC::CCatalogEntry*>(&entry)));
-    if (reader.isNull()) {
-        return {};
-    }
-    PARI::CParameter* const preview = design->createPreviewImageOfFile(*reader, entry, 0, 0, true);
-    PARI::CParameterRef result(preview);
-    if (preview != nullptr) {
-        // The reference `createPreviewImageOfFile` handed over is now the holder's.
-        preview->release();
-    }
-    return result;
-}
-
 void CUICEbyControl::onReaderReceived(const SDDI::CDeviceCatalogReaderRef& reader, const PCC::CCatalogNodeRef& node)
 {
     queue(new evUICEbyLoadDesign(reader, node));
@@ -1243,10 +1218,11 @@ void CUICEbyControl::CSelectDesignByNumberCB::onTextNotification4(float value)
     }
 }
 
-void CUICEbyControl::CSelectDesignByNumberCB::onValueTaken(const PARI::CParameterRef& parameter)
+void CUICEbyControl::CSelectDesignByNumberCB::onTextNotification5(float value)
 {
-    if (PARI::isParameterValueSet(parameter) && parameter->hasNumericValue()) {
-        m_owner.selectDesignByNumber(parameter->getValue()->getLong(), true);
+    std::int32_t number = 0;
+    if (wholeNumber(value, number)) {
+        m_owner.selectDesignByNumber(number, true);
     }
 }
 
