@@ -12,6 +12,7 @@
 #include <atomic>
 #include <functional>
 #include <string>
+#include <thread>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -23,38 +24,50 @@ using browsertest::CFakeDeviceMGR;
 using browsertest::CScriptedDevice;
 using UICEby::CUICEbyDesignLoader;
 
-// Answers a device look-up on the storage thread, or keeps it unanswered.
+// Answers a device look-up on a thread of its own (as the storage-device
+// thread would), or keeps it unanswered. The answering threads are plain
+// ones: a framework thread made inside the catalog's request would take the
+// framework's locks under the catalog's own.
 class CDeferringDeviceMGR : public CFakeDeviceMGR {
 public:
-    explicit CDeferringDeviceMGR(std::function<void(std::function<void()>)> post) : m_post(std::move(post)) {}
+    ~CDeferringDeviceMGR() override { joinAll(); }
     void getDeviceByName(const char* name, SDDI::IDeviceNotificationCB* cb) override
     {
+        const std::lock_guard<std::mutex> guard(m_lock);
         if (mute) {
-            const std::lock_guard<std::mutex> guard(m_lock);
             m_held.push_back(cb);
             return;
         }
         const std::string wanted = name;
-        m_post([this, wanted, cb] { CFakeDeviceMGR::getDeviceByName(wanted.c_str(), cb); });
+        m_answers.emplace_back([this, wanted, cb] { CFakeDeviceMGR::getDeviceByName(wanted.c_str(), cb); });
     }
-    // The held look-ups are answered (without a device) on "SDD".
+    // The held look-ups are answered without a device.
     void answerHeld()
     {
-        std::vector<SDDI::IDeviceNotificationCB*> held;
+        const std::lock_guard<std::mutex> guard(m_lock);
+        for (SDDI::IDeviceNotificationCB* cb : m_held) {
+            m_answers.emplace_back([cb] { cb->deviceNotificationReceiveDevice(nullptr); });
+        }
+        m_held.clear();
+    }
+    // Waits until every answer was given.
+    void joinAll()
+    {
+        std::vector<std::thread> answers;
         {
             const std::lock_guard<std::mutex> guard(m_lock);
-            held.swap(m_held);
+            answers.swap(m_answers);
         }
-        for (SDDI::IDeviceNotificationCB* cb : held) {
-            m_post([cb] { cb->deviceNotificationReceiveDevice(nullptr); });
+        for (std::thread& answer : answers) {
+            answer.join();
         }
     }
     std::atomic<bool> mute{false};
 
 private:
-    std::function<void(std::function<void()>)> m_post;
     std::mutex m_lock;
     std::vector<SDDI::IDeviceNotificationCB*> m_held;
+    std::vector<std::thread> m_answers;
 };
 
 class EbyDesignLoader : public browsertest::BrowserFixture {
@@ -63,9 +76,9 @@ protected:
     {
         BrowserFixture::SetUp();
         m_storage = makeOwnerThread("SDD", 22);
-        // The fixture's manager answers on the calling thread; this one on "SDD".
+        // The fixture's manager answers on the calling thread; this one on a thread of its own.
         SDDI::IDeviceMGR::destroyInstance();
-        m_deferring = new CDeferringDeviceMGR([this](std::function<void()> work) { postTo(m_storage, work); });
+        m_deferring = new CDeferringDeviceMGR;
         m_manager = m_deferring;
         SDDI::IDeviceMGR::setInstance(m_deferring);
         m_device = std::make_unique<CScriptedDevice>(
@@ -80,6 +93,7 @@ protected:
         // A catalog holds itself until its look-up is answered.
         if (m_deferring != nullptr && m_manager == m_deferring) {
             m_deferring->answerHeld();
+            m_deferring->joinAll();
         }
         settle();
         destroyOn(m_ui, m_loader);
@@ -93,6 +107,11 @@ protected:
             m_result = m_loader->loadDesign(name);
             m_done = true;
         });
+        settle();
+        // An answer given meanwhile has ended the wait once its thread is done.
+        if (m_manager == m_deferring) {
+            m_deferring->joinAll();
+        }
         settle();
     }
 
