@@ -13,6 +13,8 @@
 #include "UICI/CUIThingContainer.h"
 #include "UICUtil/CUIStorageDeviceCatalog.h"
 #include "UICUtil/IUIWinMsgBox.h"
+#include "UIF/CUIFVisualAspect.h"
+#include "UIF/CUIFWidget.h"
 
 #include "FSAI/IEepromDevice.h"
 #include "MACI/CMsgMACSystemModeChanged.h"
@@ -195,8 +197,8 @@ bool CUICEbyControl::isReady()
         m_layerStitchesModel = held(new CModelLayerRemainingStitches(*this));
         m_tutorialModel = held(new CModelTutorialIsActive(*this));
         m_progressModel = held(new CModelRecalculateStitchesProgress(*this));
-        m_addBastingModel = held(new CModelAddBastingStitches);
-        m_resequenceModel = held(new CModelResequenceColorLayers);
+        m_addBastingModel = held(new CModelAddBastingStitches(*this));
+        m_resequenceModel = held(new CModelResequenceColorLayers(*this));
         container().add(m_numberText);
     }
     return container().isReady();
@@ -882,31 +884,6 @@ void CUICEbyControl::onCatalogError()
     queue(new evUICEbyError);
 }
 
-PARI::CParameterRef CUICEbyControl::getEntryInfo(SDDI::ILogicDevice* device, const PCC::CCatalogNodeRef& folder,
-                                                 const PCC::CCatalogEntry& entry)
-{
-    CUICEbyCombinedDesign* const design = m_combinedDesign;
-    auto* const folderNode =
-        folder.isNull() ? nullptr : dynamic_cast<PCC::CCatalogFolder*>(const_cast<PCC::CCatalogNode*>(folder.get()));
-    if (device == nullptr || folderNode == nullptr || design == nullptr) {
-        return {};
-    }
-    const OMResourceGuard guard(design->getLock());
-    SDDI::CSynchronousStorageDeviceCatalog catalog(device, PCC::CCatalogFolderRef(folderNode));
-    const SDDI::CDeviceCatalogReaderRef reader =
-        catalog.openReader(PCC::CCatalogEntryRef(const_cast<PCC::CCatalogEntry*>(&entry)));
-    if (reader.isNull()) {
-        return {};
-    }
-    PARI::CParameter* const preview = design->createPreviewImageOfFile(*reader, entry, 0, 0, true);
-    PARI::CParameterRef result(preview);
-    if (preview != nullptr) {
-        // The reference `createPreviewImageOfFile` handed over is now the holder's.
-        preview->release();
-    }
-    return result;
-}
-
 void CUICEbyControl::onReaderReceived(const SDDI::CDeviceCatalogReaderRef& reader, const PCC::CCatalogNodeRef& node)
 {
     queue(new evUICEbyLoadDesign(reader, node));
@@ -1041,6 +1018,32 @@ void CRemainingStitchesModel::showCounts(std::int32_t reached, std::int32_t coun
     notifyObservers();
 }
 
+namespace {
+
+// The stop layer holding the current stitch when it is a rhinestone layer
+// (its stitches are counted as real stitches); -1 otherwise.
+std::int32_t rhinestoneLayerOf(CUICEbyCombinedDesign& design, std::int32_t stitch)
+{
+    const std::int32_t layer = design.getStopLayerOfStitch(stitch);
+    if (layer < 0 ||
+        !CUICEbyCombinedDesign::isRhinestoneType(CUICEbyCombinedDesign::getStopLayerType(design.getStopLayer(layer)))) {
+        return -1;
+    }
+    return layer;
+}
+
+// The stitches of the layers before `layer`.
+std::int32_t stitchesBefore(CUICEbyCombinedDesign& design, std::int32_t layer)
+{
+    std::int64_t before = 0;
+    for (std::int32_t index = 0; index < layer; ++index) {
+        before += design.getStopLayerStitchCount(index);
+    }
+    return clampedSum(before);
+}
+
+}  // namespace
+
 float CUICEbyControl::CModelTotalRemainingStitches::maximum()
 {
     CUICEbyCombinedDesign* const design = m_owner.getCombinedDesign();
@@ -1049,20 +1052,154 @@ float CUICEbyControl::CModelTotalRemainingStitches::maximum()
 
 void CUICEbyControl::CModelTotalRemainingStitches::refresh()
 {
-    showCounts(clampedSum(static_cast<std::int64_t>(m_owner.getCurrentStitchIndex()) + 1),
-               static_cast<std::int32_t>(maximum()));
+    CUICEbyCombinedDesign* const design = m_owner.getCombinedDesign();
+    const std::int32_t stitch = m_owner.getCurrentStitchIndex();
+    const auto count = static_cast<std::int32_t>(maximum());
+    if (design != nullptr && rhinestoneLayerOf(*design, stitch) >= 0) {
+        showCounts(design->countRealStitches(0, stitch), design->countRealStitches(0, count));
+        return;
+    }
+    showCounts(clampedSum(static_cast<std::int64_t>(stitch) + 1), count);
+}
+
+float CUICEbyControl::CModelLayerRemainingStitches::value()
+{
+    CUICEbyCombinedDesign* const design = m_owner.getCombinedDesign();
+    const std::int32_t stitch = m_owner.getCurrentStitchIndex();
+    const std::int32_t layer = design != nullptr ? design->getStopLayerOfStitch(stitch) : -1;
+    if (layer < 0) {
+        return static_cast<float>(stitch);
+    }
+    return static_cast<float>(static_cast<std::int64_t>(stitch) - design->getFirstStitchOfStopLayer(layer));
 }
 
 float CUICEbyControl::CModelLayerRemainingStitches::maximum()
 {
     CUICEbyCombinedDesign* const design = m_owner.getCombinedDesign();
-    return design != nullptr ? static_cast<float>(design->getStitchCount()) : 0.0f;
+    if (design == nullptr) {
+        return 0.0f;
+    }
+    const std::int32_t layer = design->getStopLayerOfStitch(m_owner.getCurrentStitchIndex());
+    return static_cast<float>(layer >= 0 ? design->getStopLayerStitchCount(layer) : design->getStitchCount());
 }
 
 void CUICEbyControl::CModelLayerRemainingStitches::refresh()
 {
-    showCounts(clampedSum(static_cast<std::int64_t>(m_owner.getCurrentStitchIndex()) + 1),
-               static_cast<std::int32_t>(maximum()));
+    CUICEbyCombinedDesign* const design = m_owner.getCombinedDesign();
+    const std::int32_t stitch = m_owner.getCurrentStitchIndex();
+    const std::int32_t layer = design != nullptr ? design->getStopLayerOfStitch(stitch) : -1;
+    if (layer < 0) {
+        showCounts(clampedSum(static_cast<std::int64_t>(stitch) + 1), static_cast<std::int32_t>(maximum()));
+        return;
+    }
+    const std::int32_t count = design->getStopLayerStitchCount(layer);
+    const std::int32_t start = stitchesBefore(*design, layer);
+    if (rhinestoneLayerOf(*design, stitch) >= 0) {
+        const std::int32_t first = design->getFirstStitchOfStopLayer(layer);
+        const std::int32_t last = clampedSum(static_cast<std::int64_t>(start) + count - 1);
+        showCounts(design->countRealStitches(first, stitch), design->countRealStitches(first, last));
+        return;
+    }
+    showCounts(clampedSum(static_cast<std::int64_t>(stitch) - start + 1), count);
+}
+
+void CUICEbyControl::CModelLayerRemainingStitches::setAuxiliaryState(UIF::CUIFWidget* widget)
+{
+    CUICEbyCombinedDesign* const design = m_owner.getCombinedDesign();
+    if (widget == nullptr || design == nullptr) {
+        return;
+    }
+    UEPI::IStopLayer* const layer = design->getStopLayer(design->getStopLayerOfStitch(m_owner.getCurrentStitchIndex()));
+    UIF::CUIFVisualAspect* const pressed = widget->visualAspect(2);
+    UIF::CUIFVisualAspect* const normal = widget->visualAspect(0);
+    if (layer == nullptr || pressed == nullptr || normal == nullptr) {
+        return;
+    }
+    std::uint8_t red = 0;
+    std::uint8_t green = 0;
+    std::uint8_t blue = 0;
+    CUICEbyCombinedDesign::getStopLayerColour(layer).getRgb(red, green, blue);
+    bool coloured = false;
+    for (UIF::CUIFVisualAspect* const aspect : {pressed, normal}) {
+        if (aspect->fillColor().isUsed()) {
+            aspect->fillColor().setRgb(red, green, blue);
+            coloured = true;
+        }
+    }
+    if (!coloured) {
+        return;
+    }
+    const bool dark = red + green + blue <= kDarkThreadSum;
+    const UIF::CUIFColor textColour = dark ? UIF::CUIFColor(255, 255, 255, 0) : UIF::CUIFColor(0, 0, 0, 0);
+    for (UIF::CUIFVisualAspect* const aspect : {pressed, normal}) {
+        if (UIF::CUIFTextDescriptor* const text = aspect->findPrimaryText()) {
+            text->set(text->textProvider(), text->placement(), textColour, text->font());
+        }
+    }
+}
+
+CUICEbyControl::CModelAddBastingStitches::CModelAddBastingStitches(CUICEbyControl& owner) : m_owner(owner)
+{
+    setListening(kParamInsertBasting, true);
+}
+
+void CUICEbyControl::CModelAddBastingStitches::setValue(float value)
+{
+    std::int32_t basting = 0;
+    if (!wholeNumber(value, basting)) {
+        return;
+    }
+    sendMsgPARChangeParameter(kParamInsertBasting, basting);
+    sendMsgPARSaveParameterSettings();
+}
+
+void CUICEbyControl::CModelAddBastingStitches::onMsgPARParameterChanged(const PARI::CMsgPARParameterChanged& message)
+{
+    const PARI::CParameterRef& parameter = message.getParameter();
+    if (parameter.isNull() || parameter->getId() != kParamInsertBasting) {
+        return;
+    }
+    switch (m_owner.getBastingValue()) {
+    case 1:
+        m_owner.genAddBastingStitches(0);
+        break;
+    case 2:
+        m_owner.genAddBastingStitches(1);
+        break;
+    default:
+        m_owner.genRemoveBastingStitches();
+        break;
+    }
+    notifyObservers();
+}
+
+float CUICEbyControl::CModelResequenceColorLayers::value()
+{
+    CUICEbyCombinedDesign* const design = m_owner.getCombinedDesign();
+    return design != nullptr && design->isResequenceOnTop() ? 1.0f : 0.0f;
+}
+
+bool CUICEbyControl::CModelResequenceColorLayers::isEnabled()
+{
+    CUICEbyCombinedDesign* const design = m_owner.getCombinedDesign();
+    return design != nullptr && design->isResequencePossible();
+}
+
+void CUICEbyControl::CModelResequenceColorLayers::setValue(float value)
+{
+    CUICEbyCombinedDesign* const design = m_owner.getCombinedDesign();
+    if (design == nullptr || std::isnan(value)) {
+        return;
+    }
+    if (value > 0.0f) {
+        design->resequenceColourLayers(true);
+    } else {
+        design->undoResequence();
+    }
+    if (m_owner.isActive(ERegion::stitchOut) && design->sendStitchData(0)) {
+        m_owner.refreshStitchTexts();
+    }
+    refresh();
 }
 
 void CUICEbyControl::CModelTutorialIsActive::setValue(float value)
@@ -1088,10 +1225,11 @@ void CUICEbyControl::CSelectDesignByNumberCB::onTextNotification4(float value)
     }
 }
 
-void CUICEbyControl::CSelectDesignByNumberCB::onValueTaken(const PARI::CParameterRef& parameter)
+void CUICEbyControl::CSelectDesignByNumberCB::onTextNotification5(float value)
 {
-    if (PARI::isParameterValueSet(parameter) && parameter->hasNumericValue()) {
-        m_owner.selectDesignByNumber(parameter->getValue()->getLong(), true);
+    std::int32_t number = 0;
+    if (wholeNumber(value, number)) {
+        m_owner.selectDesignByNumber(number, true);
     }
 }
 

@@ -32,6 +32,7 @@
 #include "MACI/CMsgMACLockSystemMode.h"
 #include "PARI/CMsgPARChangeParameter.h"
 #include "PARI/CMsgPARParameterChanged.h"
+#include "PARI/CMsgPARSaveParameterSettings.h"
 
 #include "oxf/OMProtected.h"
 #include "oxf/OMReactive.h"
@@ -125,6 +126,26 @@ public:
     static constexpr std::int32_t kItemValidStitchPos = 4;
     static constexpr std::int32_t kModeRecalculating = 21;
     static constexpr std::int32_t kModeDesignTooLarge = 20;
+    // The storage devices of the design choice, saving and deleting. The
+    // catalog tells its device by the very name pointer, so the screens take
+    // these (one address each in the whole program).
+    static constexpr char kCardDevice[] = "EBY_PC_CARD";
+    static constexpr char kUserDesignsDevice[] = "EmbroideryUserDesigns";
+    static constexpr char kMyDesignDevice[] = "MyDesign";
+    static constexpr char kTestDesignsDevice[] = "EmbroideryTestDesigns";
+    // Catalog properties and filters.
+    static constexpr std::int32_t kParamThumbnail = 44;      // `VXK_THUMBNAIL`
+    static constexpr std::int32_t kParamNodeName = 76;       // `VXK_CATALOG_NODE_NAME`
+    static constexpr std::int32_t kParamReadOnly = 78;       // `VXK_CATALOG_IS_READ_ONLY`
+    static constexpr std::int32_t kParamNodeIndex = 195;     // `VXK_CATALOG_NODE_INDEX`
+    static constexpr std::int32_t kParamFeatureLabel = 233;  // `VXK_FEATURE_LABEL`
+    // "MyDesign" takes a new entry while it lists fewer than this.
+    static constexpr std::int32_t kMyDesignEntries = 100;
+    static constexpr std::int32_t kStorageBoxKind = 1;
+    static constexpr const char* kStorageText = "Not enough free Storage-Space! Design cannot be saved!";
+    static constexpr std::int32_t kDeleteBoxKind = 7;
+    static constexpr std::int32_t kOverwriteBoxKind = 12;
+    static constexpr const char* kNumberNotFound = "???";
 
     // The regions of the chart that the operations below look at.
     enum class ERegion { editDesign, readyToStitch, stitchOut, checkDesignPositions, stitchRunning, skippingStitches };
@@ -258,8 +279,13 @@ public:
     // stitching): the counters start again, the resume point of the EEPROM
     // is taken and the stitches go to the module.
     virtual void prepareStitchOut();
-    virtual void openUserDesignFolder() {}
-    virtual void selectDesignByNumber(std::int32_t /*number*/, bool /*final*/) {}
+    // The design choice's folder: "EmbroideryUserDesigns" at its root unless
+    // that or "EBY_PC_CARD" is the catalog's device, with the free space of
+    // "MyDesign" shown.
+    virtual void openUserDesignFolder();
+    // The listed entry whose `VXK_CATALOG_NODE_INDEX` is `number` becomes
+    // current; `final` also loads it, or shows "???" when there is none.
+    virtual void selectDesignByNumber(std::int32_t number, bool final);
 
     // Accessors.
     std::int32_t getCurrentStitchIndex() const { return m_currentStitchIndex; }
@@ -306,6 +332,8 @@ public:
     void visitFolder(const CFolderRef& folder) override;
     void onCatalogError() override;
     void onCatalogChanged() override {}
+    // How the folder's entries are named and sorted, by device and folder.
+    void onFolderOpened(const PCC::CCatalogNodeRef& folder) override;
     void onReaderReceived(const SDDI::CDeviceCatalogReaderRef& reader, const PCC::CCatalogNodeRef& node) override;
     // The preview of the entry's design, read through a synchronous catalog
     // of the device (the thumbnail generator's thread for folders on a card).
@@ -371,23 +399,41 @@ public:
     void lockSystemMode(bool lock);
 
     // Design choice, saving and deleting through the catalog.
-    virtual void openTestDesignFolder() {}
-    virtual void openCatalogEntry(const PCC::CCatalogNodeRef& /*node*/) {}
+    virtual void openTestDesignFolder();
+    // A reader on the chosen entry (`onReaderReceived` answers).
+    virtual void openCatalogEntry(const PCC::CCatalogNodeRef& node);
     // The design of the reader replaces the combined design (`loadDesign`) or
     // joins it (`addLoadedDesign`); a failure goes back to choosing.
     virtual void loadDesign(const SDDI::CDeviceCatalogReaderRef& reader, const PCC::CCatalogNodeRef& node);
     virtual void addLoadedDesign(const SDDI::CDeviceCatalogReaderRef& reader, const PCC::CCatalogNodeRef& node);
-    virtual void beginDeletingEntries(bool /*fromSave*/) {}
-    virtual void endDeletingEntries() {}
-    virtual void confirmAndDeleteEntry(const PCC::CCatalogNodeRef& /*node*/) {}
-    // Entering and leaving the save screens: the whole design, stop-layer mode off.
+    // The delete screens list only entries that may be deleted (filter
+    // `VXK_CATALOG_IS_READ_ONLY` false; from the save screens their filter
+    // holds already); nothing is selected.
+    virtual void beginDeletingEntries(bool fromSave);
+    virtual void endDeletingEntries();
+    // Asks (box 7 with the entry's thumbnail, under the mode lock) and deletes
+    // the entry on 0; the selection is cleared whatever the answer.
+    virtual void confirmAndDeleteEntry(const PCC::CCatalogNodeRef& node);
+    // Entering and leaving the save screens: the whole design, stop-layer
+    // mode off, the save folder opened, writable entries only.
     virtual void beginSaving();
-    virtual void endSaving() {}
-    virtual void checkStorageAndSave() {}
-    virtual void overwriteSelectedEntry(const PCC::CCatalogNodeRef& /*node*/) {}
-    virtual void createEntryWithName(const std::string& /*name*/) {}
-    virtual void writeDesign(const SDDI::CDeviceCatalogWriterRef& /*writer*/) {}
+    virtual void endSaving();
+    // "MyDesign" at its root unless that or "EBY_PC_CARD" is the catalog's
+    // device; without a catalog the save ends (evUICEbyEscape).
+    virtual void openSaveFolder();
+    // A new entry: with room for the design (and "MyDesign" below 100
+    // entries) a unique name is asked, else the storage box and evUICEbyError.
+    virtual void checkStorageAndSave();
+    // The chosen entry is overwritten once confirmed (box 12 under the mode
+    // lock); its own size counts as free.
+    virtual void overwriteSelectedEntry(const PCC::CCatalogNodeRef& node);
+    virtual void createEntryWithName(const std::string& name);
+    // The design into the writer; a failure shows the storage box.
+    virtual void writeDesign(const SDDI::CDeviceCatalogWriterRef& writer);
     virtual void onSaveTimeout();
+    // The properties of a new or overwritten entry: the preview, the design's
+    // own properties and `VXK_CATALOG_IS_READ_ONLY` false.
+    SDDI::CCountedParamSetRef buildEntryProperties();
 
     // The shaper and endless embroidery.
     // Through the process-wide shaper; nothing without one.
@@ -561,7 +607,9 @@ private:
     CControlText* m_text;
 };
 
-// The total: the value is the current stitch + 1, the highest value the design's stitch count.
+// The total: the value is the current stitch + 1, the highest value the
+// design's stitch count. In a rhinestone layer the text counts the real
+// stitches (needle points) instead.
 class CUICEbyControl::CModelTotalRemainingStitches : public CRemainingStitchesModel {
 public:
     explicit CModelTotalRemainingStitches(CUICEbyControl& owner) : m_owner(owner) {}
@@ -576,13 +624,22 @@ private:
     CUICEbyControl& m_owner;
 };
 
-// The current layer's stitches. Without stop layers the whole design is one layer.
+// The stitches of the stop layer that holds the current stitch: the value is
+// the current stitch less the layer's first stitch, the highest value the
+// layer's stitch count; the text counts from 1 within the layer (real
+// stitches in a rhinestone layer). A stitch no layer holds counts in the
+// whole design. The widget that shows it takes the layer's thread colour,
+// with white text on dark threads and black on bright ones.
 class CUICEbyControl::CModelLayerRemainingStitches : public CRemainingStitchesModel {
 public:
+    // Red + green + blue up to this is a dark thread.
+    static constexpr std::int32_t kDarkThreadSum = 450;
+
     explicit CModelLayerRemainingStitches(CUICEbyControl& owner) : m_owner(owner) {}
-    float value() override { return static_cast<float>(m_owner.getCurrentStitchIndex()); }
+    float value() override;
     float maximum() override;
     void refresh();
+    void setAuxiliaryState(UIF::CUIFWidget* widget) override;
 
 private:
     CUICEbyControl& m_owner;
@@ -599,8 +656,25 @@ private:
     CUICEbyControl& m_owner;
 };
 
-// Models whose behaviour comes with the basting and resequencing work.
-class CUICEbyControl::CModelAddBastingStitches : public UIF::CUIFDefaultValueModel {};
+// Parameter 366 `EBY_INSERT_BASTING_STITCHES` (0 none, 1 around the
+// designs, 2 along the hoop): a set value is requested and saved; the change
+// that comes back has the basting stitches inserted or removed.
+class CUICEbyControl::CModelAddBastingStitches
+    : public UIF::CUIFValueModel,
+      public PARI::CMsgPARParameterChanged::CMsgPARParameterChangedReceiver,
+      public PARI::CMsgPARChangeParameter::CMsgPARChangeParameterSender,
+      public PARI::CMsgPARSaveParameterSettings::CMsgPARSaveParameterSettingsSender {
+public:
+    // Listens to parameter 366 from now on (on the constructing thread).
+    explicit CModelAddBastingStitches(CUICEbyControl& owner);
+    // The effective value, 0 without one.
+    float value() override { return static_cast<float>(m_owner.getBastingValue()); }
+    void setValue(float value) override;
+    void onMsgPARParameterChanged(const PARI::CMsgPARParameterChanged& message) override;
+
+private:
+    CUICEbyControl& m_owner;
+};
 
 // The progress of a recalculation the chart started (0 to 100), and its
 // callback: the end queues evUICEbyOK on success and evUICEbyEscape otherwise.
@@ -633,7 +707,22 @@ private:
     bool m_running{false};
     bool m_started{false};
 };
-class CUICEbyControl::CModelResequenceColorLayers : public UIF::CUIFDefaultValueModel {};
+// 1 while the colour layers' resequencing is the combined design's last
+// undoable command; enabled while resequencing is possible. A positive value
+// resequences, any other undoes it; a stitch-out under way then sends the
+// stitches again from 0 and shows the counts again.
+class CUICEbyControl::CModelResequenceColorLayers : public UIF::CUIFValueModel {
+public:
+    explicit CModelResequenceColorLayers(CUICEbyControl& owner) : m_owner(owner) {}
+    float value() override;
+    float maximum() override { return 1.0F; }
+    bool isEnabled() override;
+    void setValue(float value) override;
+    void refresh() { notifyObservers(); }
+
+private:
+    CUICEbyControl& m_owner;
+};
 
 // Queues `evUICEbyMode` with its code.
 class CUICEbyControl::CActionSetMode : public UIF::IUIFActionCB {
@@ -661,8 +750,10 @@ private:
 class CUICEbyControl::CSelectDesignByNumberCB : public UICUtil::CUIModelText::ITextCB {
 public:
     explicit CSelectDesignByNumberCB(CUICEbyControl& owner) : m_owner(owner) {}
+    // An edit that reads as a number.
     void onTextNotification4(float value) override;
-    void onValueTaken(const PARI::CParameterRef& parameter) override;
+    // The end of the entry, when the text reads as a number.
+    void onTextNotification5(float value) override;
 
 private:
     CUICEbyControl& m_owner;

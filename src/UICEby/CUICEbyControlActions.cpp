@@ -329,36 +329,7 @@ void CUICEbyControl::lockSystemMode(bool lock)
     sendMsgMACLockSystemMode(lock);
 }
 
-// ---- choosing, saving
-
-void CUICEbyControl::loadDesign(const SDDI::CDeviceCatalogReaderRef& reader, const PCC::CCatalogNodeRef& node)
-{
-    const auto* const entry = dynamic_cast<const PCC::CCatalogEntry*>(node.get());
-    if (m_combinedDesign == nullptr || reader.isNull() || entry == nullptr ||
-        m_combinedDesign->loadAndAddDesign(*reader, *entry, CUICEbyCombinedDesign::kPlaceEnd, true) == nullptr) {
-        genNewDesign();
-        return;
-    }
-    clearResumeStitchIndex();
-}
-
-void CUICEbyControl::addLoadedDesign(const SDDI::CDeviceCatalogReaderRef& reader, const PCC::CCatalogNodeRef& node)
-{
-    const auto* const entry = dynamic_cast<const PCC::CCatalogEntry*>(node.get());
-    if (m_combinedDesign == nullptr || reader.isNull() || entry == nullptr ||
-        m_combinedDesign->loadAndAddDesign(*reader, *entry, CUICEbyCombinedDesign::kPlaceEnd, false) == nullptr) {
-        genAddDesign();
-        clearResumeStitchIndex();
-    }
-}
-
-void CUICEbyControl::beginSaving()
-{
-    if (m_combinedDesign != nullptr) {
-        m_combinedDesign->selectDesign(-1);
-        m_combinedDesign->setStopLayerMode(false);
-    }
-}
+// ---- saving
 
 void CUICEbyControl::onSaveTimeout()
 {

@@ -1,14 +1,11 @@
 #include "UICEby/CUICEbyDesignLoader.h"
 
-#include "EBYI/CEBYStitchCatalog.h"
-#include "TCSI/ModuleChannels.h"
-#include "TCSI/Trace.h"
-#include "oxf/OMOSFactory.h"
+#include "OSSI/Assert.h"
 
 namespace UICEby {
 
 CUICEbyDesignLoader::CUICEbyDesignLoader()
-    : m_flag(OMOSFactory::instance()->createOMOSEventFlag()), m_catalog(EBYI::CEBYStitchCatalog::make())
+    : m_eventFlag(OMOSFactory::instance()->createOMOSEventFlag()), m_catalog(EBYI::CEBYStitchCatalog::make())
 {
 }
 
@@ -21,34 +18,45 @@ CUICEbyDesignLoader::~CUICEbyDesignLoader()
 
 bool CUICEbyDesignLoader::loadDesign(const std::string& name)
 {
-    m_result = false;
-    if (m_catalog == nullptr || m_flag == nullptr) {
+    m_result.store(false);
+    if (m_catalog == nullptr || m_eventFlag == nullptr) {
         return false;
     }
-    m_flag->reset();
+    m_eventFlag->reset();
+    m_waitingThread.store(OMOSFactory::instance()->getCurrentThreadId());
     if (!m_catalog->loadDesign(name, this)) {
+        m_waitingThread.store(0);
         return false;
     }
-    if (!m_flag->wait(kWaitLimitMs)) {
-        // No answer is taken from now on, so none can reach a later wait.
+    const bool answered = m_eventFlag->wait(kWaitLimitMs);
+    m_waitingThread.store(0);
+    if (!answered) {
+        // The load that did not answer may not bring its design later: it
+        // ends quietly, and the next load has a catalog of its own.
         m_catalog->cancel();
-        TCSI::trace(TCSI::Channel::UICEby, TCSI::kError, TCSI::kDefault,
-                    "CUICEbyDesignLoader: loading " + name + " timed out");
-        m_result = false;
+        m_catalog = EBYI::CEBYStitchCatalog::make();
+        m_result.store(false);
+        return false;
     }
-    return m_result;
+    return m_result.load();
 }
 
 void CUICEbyDesignLoader::onDesignLoaded()
 {
-    m_result = true;
-    m_flag->signal();
+    finish(true);
 }
 
 void CUICEbyDesignLoader::onDesignLoadFailed(std::int32_t /*code*/)
 {
-    m_result = false;
-    m_flag->signal();
+    finish(false);
+}
+
+void CUICEbyDesignLoader::finish(bool loaded)
+{
+    VXK_CHECK(m_waitingThread.load() != OMOSFactory::instance()->getCurrentThreadId(), kSource,
+              kAssertAnsweredOnWaitingThread);
+    m_result.store(loaded);
+    m_eventFlag->signal();
 }
 
 }  // namespace UICEby

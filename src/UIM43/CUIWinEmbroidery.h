@@ -3,6 +3,7 @@
 
 #include "UIM43/CUISubAppWindow.h"
 
+#include "UICEby/CUICEbyControl.h"
 #include "UICEby/CUICEbyWinMain.h"
 
 #include <array>
@@ -73,9 +74,9 @@ public:
     // The devices of the design selection's source buttons. The browser tells
     // its device by the very pointer, so every widget takes these (arrays:
     // one address in the whole program).
-    static constexpr char kUserDesignsDevice[] = "EmbroideryUserDesigns";
-    static constexpr char kCardDevice[] = "EBY_PC_CARD";
-    static constexpr char kUserDesignsFolder[] = "MyDesign";
+    static constexpr const char* kUserDesignsDevice = UICEby::CUICEbyControl::kUserDesignsDevice;
+    static constexpr const char* kCardDevice = UICEby::CUICEbyControl::kCardDevice;
+    static constexpr const char* kUserDesignsFolder = UICEby::CUICEbyControl::kMyDesignDevice;
     static constexpr char kCategoryFolders[] = "Motifs,EbyAlphabets,SewingStitch,MyDesign";
 
     // The menu bar's instances, one per view card that has it.

@@ -126,12 +126,28 @@ public:
     }
     // A design change while the chart takes the first event.
     void onDesignChangedEvent() override;
+    // The chart's tests go through the save screens without a catalog, which
+    // would end the save at once (unless told to keep that): the save folder
+    // then opens nothing, and a new entry waits for a name that never comes.
+    void openSaveFolder() override
+    {
+        if (getBrowser() != nullptr || !saveWithoutCatalog) {
+            CUICEbyControl::openSaveFolder();
+        }
+    }
+    void checkStorageAndSave() override
+    {
+        if (getBrowser() != nullptr || !saveWithoutCatalog) {
+            CUICEbyControl::checkStorageAndSave();
+        }
+    }
 
     std::set<ERegion> active;
     int moveHoopCalls{0};
     int prepareCalls{0};
     bool preparing{true};
     bool chartRegions{false};
+    bool saveWithoutCatalog{true};
     int designChangedEvents{0};
     bool changeDuringDispatch{false};
 };
