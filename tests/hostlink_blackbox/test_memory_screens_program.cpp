@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdlib>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <thread>
@@ -21,6 +25,14 @@ using namespace sewing;
 
 class MemoryScreensProgram : public SwcSewingProgramTest {
 protected:
+    void prepareSandbox() override
+    {
+        if (m_seedBytes > 0) {
+            std::ofstream(m_link.run().dataDirectory() / "Personal" / "seed.bin", std::ios::binary)
+                << std::string(m_seedBytes, 'x');
+        }
+    }
+    std::size_t m_seedBytes{0};
     std::vector<std::int32_t> notifiedIds() const override { return {}; }
     std::vector<std::string> subscriptions() const override { return {}; }
 
@@ -109,6 +121,106 @@ TEST_F(MemoryScreensProgram, thePatternSavedThroughTaps_isAFileOfThePersonalFold
     EXPECT_EQ(personalFiles(), before);
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "memory_personal_deleted.png", CMachineScreen::kHeight, kGauge));
 }
+
+// The personal memory's gauge over a data directory whose "Personal" folder
+// already holds `seed` bytes of the user's 5 MiB budget.
+struct SGaugeCase {
+    std::size_t seed;
+    const char* name;
+};
+
+class MemoryGaugeProgram : public MemoryScreensProgram, public ::testing::WithParamInterface<SGaugeCase> {
+protected:
+    static constexpr double kUserBudget = 5242880.0;
+
+    void SetUp() override
+    {
+        m_seedBytes = GetParam().seed;
+        MemoryScreensProgram::SetUp();
+    }
+    // The reply to "GetDeviceList" on the data exchange ("" when none came).
+    // Until the host acknowledged the start notification the service drops
+    // commands: notifications are acknowledged and the command sent again.
+    std::string deviceList()
+    {
+        m_host->keepMessagesOf(hostlink::kDataExchangeChannel);
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            if (!m_host->sendMessage(hostlink::kDataExchangeChannel, hostlink::adxCommand("GetDeviceList"))) {
+                return {};
+            }
+            while (const std::optional<std::string> reply =
+                       m_host->receiveMessageOn(hostlink::kDataExchangeChannel, 3000)) {
+                const std::optional<hostlink::SAdxMessage> described = hostlink::describeAdx(*reply);
+                if (described && hostlink::isAdxNotification(described->name)) {
+                    m_host->sendMessage(hostlink::kDataExchangeChannel, hostlink::adxAcknowledge());
+                    continue;
+                }
+                if (described && described->name == "DeviceList") {
+                    return described->tree;
+                }
+                break;
+            }
+        }
+        return {};
+    }
+    // The free bytes `list` reports for `device` (-1 when it is missing).
+    static double freeSpaceOf(const std::string& list, const std::string& device)
+    {
+        const std::string key = "Device { Name \"" + device + "\" Available \"true\" FreeSpace \"";
+        const std::size_t at = list.find(key);
+        return at == std::string::npos ? -1.0 : std::atof(list.c_str() + at + key.size());
+    }
+    // The last column of the gauge's top inner row (y 9) showing the bar
+    // picture's fill, as sampled at the gauge's left (-1 when none).
+    static int barEnd(const hostlink::SSnapshot& shot)
+    {
+        const std::uint32_t fill = CMachineScreen::pixel(shot, 336, 9);
+        int end = -1;
+        for (int x = 336; x < 335 + 93; ++x) {
+            if (CMachineScreen::pixel(shot, x, 9) == fill) {
+                end = x;
+            }
+        }
+        return end;
+    }
+};
+
+// The gauge shows the free part of the user's budget: the budget less what
+// the user's files take, no more than the free space the device reports (the
+// disk's, far beyond the budget here). With a quarter and with three quarters
+// of the budget taken, the bar ends where that share of its 93 pixels ends.
+TEST_P(MemoryGaugeProgram, theGaugesFill_isTheFreeShareOfTheUserBudget_boundByTheDevicesFreeSpace)
+{
+    ASSERT_TRUE(awaitChannels(*m_host, {85}));
+    CMachineScreen screen(*m_host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "stitch_selection_practical.png"));
+    const double reported = freeSpaceOf(deviceList(), "Personal");
+    ASSERT_GT(reported, 0.0);
+    const double share = std::min(kUserBudget - static_cast<double>(GetParam().seed), reported) / kUserBudget;
+
+    ASSERT_TRUE(screen.tap(kPersonalTabX, kPersonalTabY));
+    ASSERT_TRUE(screen.tap(kMenuX, kSaveY));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "memory_personal_save.png", CMachineScreen::kHeight, kGauge));
+    // The bar picture's right frame lies on the share's last pixel; its fill
+    // ends one before. The shipped files take a few hundred bytes more.
+    const int expected = 335 + static_cast<int>(93.0 * share) - 2;
+    int end = -1;
+    for (int look = 0; look < 50; ++look) {
+        const std::optional<hostlink::SSnapshot> shot = screen.snapshot();
+        ASSERT_TRUE(shot.has_value());
+        end = barEnd(*shot);
+        if (std::abs(end - expected) <= 1) {
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_NEAR(end, expected, 1) << "share " << share << " of " << reported << " bytes free";
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, MemoryGaugeProgram,
+                         ::testing::Values(SGaugeCase{5242880 / 4, "quarterTaken"},
+                                           SGaugeCase{5242880 / 4 * 3, "threeQuartersTaken"}),
+                         [](const ::testing::TestParamInfo<SGaugeCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace hostlinkbb
