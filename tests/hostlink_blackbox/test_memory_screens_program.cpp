@@ -222,5 +222,88 @@ INSTANTIATE_TEST_SUITE_P(Seeds, MemoryGaugeProgram,
                                            SGaugeCase{5242880 / 4 * 3, "threeQuartersTaken"}),
                          [](const ::testing::TestParamInfo<SGaugeCase>& info) { return info.param.name; });
 
+class CombinationSaveProgram : public MemoryScreensProgram {
+protected:
+    std::vector<std::int32_t> notifiedIds() const override { return {kCombinationMode}; }
+
+    // The save slot: the list frame at (13, 42), the slot deck at (9, 8) in
+    // it, 201 x 64.
+    static constexpr int kSlotLeft = 13 + 9;
+    static constexpr int kSlotTop = 42 + 8;
+    static constexpr int kSlotWidth = 201;
+    static constexpr int kSlotHeight = 64;
+    static constexpr int kCombinationSaveY = 149 + 24;
+    static constexpr std::int32_t kCombinationMode = 81;  // SEW_MODE_IS_COMBINATION
+
+    // The slot's pixels in `shot`, row by row, but for its last columns,
+    // which the next cell of the list (a stored combination) overlaps.
+    static std::vector<std::uint32_t> slotPixels(const hostlink::SSnapshot& shot)
+    {
+        std::vector<std::uint32_t> pixels;
+        for (int y = kSlotTop; y < kSlotTop + kSlotHeight; ++y) {
+            for (int x = kSlotLeft; x < kSlotLeft + kSlotWidth - 8; ++x) {
+                pixels.push_back(CMachineScreen::pixel(shot, x, y));
+            }
+        }
+        return pixels;
+    }
+};
+
+// In combination mode the file menu's save entry opens the combination save
+// screen with its slot ready (card 0); a tap on the slot saves the combination,
+// the slot turns to its done card and the screen closes by itself. Shown again,
+// the screen starts on the ready card once more, the stored combination listed
+// beside it.
+TEST_F(CombinationSaveProgram, shownAgainAfterASave_theSaveScreenStartsOnItsReadyCard)
+{
+    ASSERT_TRUE(awaitChannels(*m_host, {85}));
+    CMachineScreen screen(*m_host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "stitch_selection_practical.png"));
+    ASSERT_TRUE(m_host->sendMessage(1, hostlink::encodeLongs({3, kCombinationMode, 1})));
+    ASSERT_TRUE(listenUntil([this] { return lastValue(kCombinationMode) == "1"; }));
+    ASSERT_TRUE(inject("<Message TYPE=\"CMsgSWCSelectPattern\"><Nr>2 </Nr></Message>"));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "memory_combination_sewing.png"));
+
+    ASSERT_TRUE(screen.tap(kPersonalTabX, kPersonalTabY));
+    ASSERT_TRUE(screen.tap(kMenuX, kCombinationSaveY));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "memory_combination_save.png", CMachineScreen::kHeight, kGauge));
+    const std::optional<hostlink::SSnapshot> first = screen.snapshot();
+    ASSERT_TRUE(first.has_value());
+
+    // Saved, the done card closes the screen by itself: the sewing screen
+    // again, its right-hand deck on the file menu.
+    // A tap while the screen still slides in is lost: the slot is touched
+    // again while it stays ready.
+    const std::vector<std::uint32_t> ready = slotPixels(*first);
+    bool taken = false;
+    for (int attempt = 0; attempt < 5 && !taken; ++attempt) {
+        ASSERT_TRUE(screen.tap(kSlotLeft + kSlotWidth / 2, kSlotTop + kSlotHeight / 2));
+        for (int look = 0; look < 20 && !taken; ++look) {
+            const std::optional<hostlink::SSnapshot> now = screen.snapshot();
+            ASSERT_TRUE(now.has_value());
+            taken = slotPixels(*now) != ready;
+            if (!taken) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+        }
+    }
+    ASSERT_TRUE(taken) << "the slot did not take a tap";
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "memory_combination_saved.png"));
+
+    // The save screen first taken after the closing can be lost while the
+    // right-hand deck slides in: the entry is touched again until it shows.
+    bool shown = false;
+    for (int attempt = 0; attempt < 5 && !shown; ++attempt) {
+        ASSERT_TRUE(screen.tap(kPersonalTabX, kPersonalTabY));
+        ASSERT_TRUE(screen.tap(kMenuX, kCombinationSaveY));
+        shown = shows(screen, "memory_combination_save_again.png", 2000);
+    }
+    ASSERT_TRUE(
+        screen.waitFor(VXK_PROGRAM_REF_DIR, "memory_combination_save_again.png", CMachineScreen::kHeight, kGauge));
+    const std::optional<hostlink::SSnapshot> again = screen.snapshot();
+    ASSERT_TRUE(again.has_value());
+    EXPECT_TRUE(slotPixels(*again) == slotPixels(*first)) << "the slot does not show its ready card";
+}
+
 }  // namespace
 }  // namespace hostlinkbb
