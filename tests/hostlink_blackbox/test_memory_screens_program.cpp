@@ -1,6 +1,8 @@
-// The personal memory's screens in the running program: the current pattern saved through taps on the save screen becomes a file in the "Personal" device's folder, and deleting it through the delete screen removes it.
+// The personal memory's screens in the running program: the current pattern saved through taps on the save screen becomes a file in the "Personal" device's folder, and deleting it through the delete screen removes it; the free-space gauge shows the free share of the user's budget, bound by the free space the host's device list reports; the combination save screen shown again after a save starts on its ready card.
 #include "MachineScreen.h"
 #include "SwcSewingProgramTest.h"
+
+#include "AdxFormat.h"
 
 #include <gtest/gtest.h>
 
