@@ -1,13 +1,19 @@
-// The personal memory's screens in the running program: the current pattern saved through taps on the save screen becomes a file in the "Personal" device's folder, and deleting it through the delete screen removes it.
+// The personal memory's screens in the running program: the current pattern saved through taps on the save screen becomes a file in the "Personal" device's folder, and deleting it through the delete screen removes it; the free-space gauge shows the free share of the user's budget, bound by the free space the host's device list reports; the combination save screen shown again after a save starts on its ready card.
 #include "MachineScreen.h"
 #include "SwcSewingProgramTest.h"
 
+#include "AdxFormat.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdlib>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <thread>
@@ -21,6 +27,14 @@ using namespace sewing;
 
 class MemoryScreensProgram : public SwcSewingProgramTest {
 protected:
+    void prepareSandbox() override
+    {
+        if (m_seedBytes > 0) {
+            std::ofstream(m_link.run().dataDirectory() / "Personal" / "seed.bin", std::ios::binary)
+                << std::string(m_seedBytes, 'x');
+        }
+    }
+    std::size_t m_seedBytes{0};
     std::vector<std::int32_t> notifiedIds() const override { return {}; }
     std::vector<std::string> subscriptions() const override { return {}; }
 
@@ -108,6 +122,189 @@ TEST_F(MemoryScreensProgram, thePatternSavedThroughTaps_isAFileOfThePersonalFold
     ASSERT_TRUE(waitForFiles(before.size())) << personalFiles().size();
     EXPECT_EQ(personalFiles(), before);
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "memory_personal_deleted.png", CMachineScreen::kHeight, kGauge));
+}
+
+// The personal memory's gauge over a data directory whose "Personal" folder
+// already holds `seed` bytes of the user's 5 MiB budget.
+struct SGaugeCase {
+    std::size_t seed;
+    const char* name;
+};
+
+class MemoryGaugeProgram : public MemoryScreensProgram, public ::testing::WithParamInterface<SGaugeCase> {
+protected:
+    static constexpr double kUserBudget = 5242880.0;
+
+    void SetUp() override
+    {
+        m_seedBytes = GetParam().seed;
+        MemoryScreensProgram::SetUp();
+    }
+    // The reply to "GetDeviceList" on the data exchange ("" when none came).
+    // Until the host acknowledged the start notification the service drops
+    // commands: notifications are acknowledged and the command sent again.
+    std::string deviceList()
+    {
+        m_host->keepMessagesOf(hostlink::kDataExchangeChannel);
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            if (!m_host->sendMessage(hostlink::kDataExchangeChannel, hostlink::adxCommand("GetDeviceList"))) {
+                return {};
+            }
+            while (const std::optional<std::string> reply =
+                       m_host->receiveMessageOn(hostlink::kDataExchangeChannel, 3000)) {
+                const std::optional<hostlink::SAdxMessage> described = hostlink::describeAdx(*reply);
+                if (described && hostlink::isAdxNotification(described->name)) {
+                    m_host->sendMessage(hostlink::kDataExchangeChannel, hostlink::adxAcknowledge());
+                    continue;
+                }
+                if (described && described->name == "DeviceList") {
+                    return described->tree;
+                }
+                break;
+            }
+        }
+        return {};
+    }
+    // The free bytes `list` reports for `device` (-1 when it is missing).
+    static double freeSpaceOf(const std::string& list, const std::string& device)
+    {
+        const std::string key = "Device { Name \"" + device + "\" Available \"true\" FreeSpace \"";
+        const std::size_t at = list.find(key);
+        return at == std::string::npos ? -1.0 : std::atof(list.c_str() + at + key.size());
+    }
+    // The last column of the gauge's top inner row (y 9) showing the bar
+    // picture's fill, as sampled at the gauge's left (-1 when none).
+    static int barEnd(const hostlink::SSnapshot& shot)
+    {
+        const std::uint32_t fill = CMachineScreen::pixel(shot, 336, 9);
+        int end = -1;
+        for (int x = 336; x < 335 + 93; ++x) {
+            if (CMachineScreen::pixel(shot, x, 9) == fill) {
+                end = x;
+            }
+        }
+        return end;
+    }
+};
+
+// The gauge shows the free part of the user's budget: the budget less what
+// the user's files take, no more than the free space the device reports (the
+// disk's, far beyond the budget here). With a quarter and with three quarters
+// of the budget taken, the bar ends where that share of its 93 pixels ends.
+TEST_P(MemoryGaugeProgram, theGaugesFill_isTheFreeShareOfTheUserBudget_boundByTheDevicesFreeSpace)
+{
+    ASSERT_TRUE(awaitChannels(*m_host, {85}));
+    CMachineScreen screen(*m_host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "stitch_selection_practical.png"));
+    const double reported = freeSpaceOf(deviceList(), "Personal");
+    ASSERT_GT(reported, 0.0);
+    const double share = std::min(kUserBudget - static_cast<double>(GetParam().seed), reported) / kUserBudget;
+
+    ASSERT_TRUE(screen.tap(kPersonalTabX, kPersonalTabY));
+    ASSERT_TRUE(screen.tap(kMenuX, kSaveY));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "memory_personal_save.png", CMachineScreen::kHeight, kGauge));
+    // The bar picture's right frame lies on the share's last pixel; its fill
+    // ends one before. The shipped files take a few hundred bytes more.
+    const int expected = 335 + static_cast<int>(93.0 * share) - 2;
+    int end = -1;
+    for (int look = 0; look < 50; ++look) {
+        const std::optional<hostlink::SSnapshot> shot = screen.snapshot();
+        ASSERT_TRUE(shot.has_value());
+        end = barEnd(*shot);
+        if (std::abs(end - expected) <= 1) {
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_NEAR(end, expected, 1) << "share " << share << " of " << reported << " bytes free";
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, MemoryGaugeProgram,
+                         ::testing::Values(SGaugeCase{5242880 / 4, "quarterTaken"},
+                                           SGaugeCase{5242880 / 4 * 3, "threeQuartersTaken"}),
+                         [](const ::testing::TestParamInfo<SGaugeCase>& info) { return info.param.name; });
+
+class CombinationSaveProgram : public MemoryScreensProgram {
+protected:
+    std::vector<std::int32_t> notifiedIds() const override { return {kCombinationMode}; }
+
+    // The save slot: the list frame at (13, 42), the slot deck at (9, 8) in
+    // it, 201 x 64.
+    static constexpr int kSlotLeft = 13 + 9;
+    static constexpr int kSlotTop = 42 + 8;
+    static constexpr int kSlotWidth = 201;
+    static constexpr int kSlotHeight = 64;
+    static constexpr int kCombinationSaveY = 149 + 24;
+    static constexpr std::int32_t kCombinationMode = 81;  // SEW_MODE_IS_COMBINATION
+
+    // The slot's pixels in `shot`, row by row, but for its last columns,
+    // which the next cell of the list (a stored combination) overlaps.
+    static std::vector<std::uint32_t> slotPixels(const hostlink::SSnapshot& shot)
+    {
+        std::vector<std::uint32_t> pixels;
+        for (int y = kSlotTop; y < kSlotTop + kSlotHeight; ++y) {
+            for (int x = kSlotLeft; x < kSlotLeft + kSlotWidth - 8; ++x) {
+                pixels.push_back(CMachineScreen::pixel(shot, x, y));
+            }
+        }
+        return pixels;
+    }
+};
+
+// In combination mode the file menu's save entry opens the combination save
+// screen with its slot ready (card 0); a tap on the slot saves the combination,
+// the slot turns to its done card and the screen closes by itself. Shown again,
+// the screen starts on the ready card once more, the stored combination listed
+// beside it.
+TEST_F(CombinationSaveProgram, shownAgainAfterASave_theSaveScreenStartsOnItsReadyCard)
+{
+    ASSERT_TRUE(awaitChannels(*m_host, {85}));
+    CMachineScreen screen(*m_host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "stitch_selection_practical.png"));
+    ASSERT_TRUE(m_host->sendMessage(1, hostlink::encodeLongs({3, kCombinationMode, 1})));
+    ASSERT_TRUE(listenUntil([this] { return lastValue(kCombinationMode) == "1"; }));
+    ASSERT_TRUE(inject("<Message TYPE=\"CMsgSWCSelectPattern\"><Nr>2 </Nr></Message>"));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "memory_combination_sewing.png"));
+
+    ASSERT_TRUE(screen.tap(kPersonalTabX, kPersonalTabY));
+    ASSERT_TRUE(screen.tap(kMenuX, kCombinationSaveY));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "memory_combination_save.png", CMachineScreen::kHeight, kGauge));
+    const std::optional<hostlink::SSnapshot> first = screen.snapshot();
+    ASSERT_TRUE(first.has_value());
+
+    // Saved, the done card closes the screen by itself: the sewing screen
+    // again, its right-hand deck on the file menu.
+    // A tap while the screen still slides in is lost: the slot is touched
+    // again while it stays ready.
+    const std::vector<std::uint32_t> ready = slotPixels(*first);
+    bool taken = false;
+    for (int attempt = 0; attempt < 5 && !taken; ++attempt) {
+        ASSERT_TRUE(screen.tap(kSlotLeft + kSlotWidth / 2, kSlotTop + kSlotHeight / 2));
+        for (int look = 0; look < 20 && !taken; ++look) {
+            const std::optional<hostlink::SSnapshot> now = screen.snapshot();
+            ASSERT_TRUE(now.has_value());
+            taken = slotPixels(*now) != ready;
+            if (!taken) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+        }
+    }
+    ASSERT_TRUE(taken) << "the slot did not take a tap";
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "memory_combination_saved.png"));
+
+    // The save screen first taken after the closing can be lost while the
+    // right-hand deck slides in: the entry is touched again until it shows.
+    bool shown = false;
+    for (int attempt = 0; attempt < 5 && !shown; ++attempt) {
+        ASSERT_TRUE(screen.tap(kPersonalTabX, kPersonalTabY));
+        ASSERT_TRUE(screen.tap(kMenuX, kCombinationSaveY));
+        shown = shows(screen, "memory_combination_save_again.png", 2000);
+    }
+    ASSERT_TRUE(
+        screen.waitFor(VXK_PROGRAM_REF_DIR, "memory_combination_save_again.png", CMachineScreen::kHeight, kGauge));
+    const std::optional<hostlink::SSnapshot> again = screen.snapshot();
+    ASSERT_TRUE(again.has_value());
+    EXPECT_TRUE(slotPixels(*again) == slotPixels(*first)) << "the slot does not show its ready card";
 }
 
 }  // namespace

@@ -20,10 +20,29 @@
 #include "UICUtil/CUIModelFileContainer.h"
 
 #include "support/CTempFolder.h"
+#include "support/screen/ScreenCompare.h"
+
+#include "PCC/CCatalogEntry.h"
+#include "PCC/CatalogRefs.h"
+#include "SDDI/CDeviceCatalogReader.h"
+#include "SDDI/IRawContent.h"
+#include "UIF/CUIFActionButton.h"
+#include "UIF/CUIFColor.h"
+#include "UIF/CUIFList.h"
+#include "UIF/CUIFPanel.h"
+#include "UIF/CUIFPlacement.h"
+#include "UIF/CUIFVisualAspect.h"
+#include "UIF/IUIFFontProvider.h"
+#include "kit/L32Screen.h"
+#include "kit/PegMessageQueue.h"
+#include "kit/PegPresentationManager.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
 
 #include <algorithm>
 #include <cstring>
@@ -430,6 +449,151 @@ TEST_F(ShippedThreadCharts, aPaintLayerSelected_loadsThePaintChart_andFindsItsTh
         m_design->selectStopLayer(1);
     });
     EXPECT_EQ(selected(), 2);
+}
+
+// Hands out the bytes of a design file.
+class CDesignFileReader : public SDDI::CDeviceCatalogReader {
+public:
+    explicit CDesignFileReader(std::string bytes) : m_bytes(std::move(bytes)) {}
+    using SDDI::CDeviceCatalogReader::read;
+    bool read(SERI::IComplexType& object) override
+    {
+        auto* const raw = dynamic_cast<SDDI::IRawContent*>(&object);
+        if (raw == nullptr) {
+            return false;
+        }
+        raw->rawBytes() = m_bytes;
+        return true;
+    }
+
+private:
+    std::string m_bytes;
+};
+
+std::string fileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The shipped square motif (one colour change: two stop layers) mapped to the
+// shipped chart: every layer carries a row of the chart, its number and colour
+// under the chart's name; the layers' colour names stay as they were.
+TEST_F(ShippedThreadCharts, theShippedMotif_mappedToTheShippedChart_carriesItsRowsInEveryStopLayer)
+{
+    const std::string bytes = fileBytes(std::string(VXK_BUILT_DATA_DIR) +
+                                        "/EBY_DATA/INTERN_EBY_DESIGNS/EmbroideryUserDesigns/Motifs/SQUARE.EXP");
+    ASSERT_FALSE(bytes.empty());
+    ui([&] {
+        const PCC::CCatalogEntryRef entry(new PCC::CCatalogEntry("SQUARE.EXP", nullptr));
+        const SDDI::CDeviceCatalogReaderRef reader(new CDesignFileReader(bytes));
+        ASSERT_NE(m_design->loadAndAddDesign(*reader, *entry, UICEby::CUICEbyCombinedDesign::kPlaceEnd, false),
+                  nullptr);
+        ASSERT_TRUE(m_brand->isReady());
+    });
+    // Each row and layer as "number chart r,g,b"; the layers' colour names.
+    const auto row = [](const UEPI::IThreadData& thread) {
+        return std::string(thread.getText2()) + " " + thread.getText1() + " " + std::to_string(thread.getRed()) + "," +
+               std::to_string(thread.getGreen()) + "," + std::to_string(thread.getBlue());
+    };
+    Lines rows;
+    Lines mapped;
+    Lines namesBefore;
+    Lines namesAfter;
+    ui([&] {
+        ASSERT_EQ(m_design->getStopLayerCount(), 2);
+        for (std::int32_t i = 0; i < m_design->getStopLayerCount(); ++i) {
+            namesBefore.push_back(m_design->getStopLayer(i)->getThreadData()->getText3());
+        }
+        CThreadList* const list = m_brand->threadList();
+        ASSERT_NE(list, nullptr);
+        list->mapAllStopLayers();
+        for (std::size_t i = 0; i < list->threadCount(); ++i) {
+            rows.push_back(row(*list->threadAt(i)));
+        }
+        for (std::int32_t i = 0; i < m_design->getStopLayerCount(); ++i) {
+            const UEPI::IThreadData* const thread = m_design->getStopLayer(i)->getThreadData();
+            mapped.push_back(row(*thread));
+            namesAfter.push_back(thread->getText3());
+        }
+    });
+    ASSERT_EQ(rows.size(), 12U);
+    ASSERT_EQ(mapped.size(), 2U);
+    for (const std::string& line : mapped) {
+        EXPECT_NE(std::find(rows.begin(), rows.end(), line), rows.end()) << line;
+        EXPECT_NE(line.find(" Studio "), std::string::npos) << line;
+    }
+    // The motif's two colours, each by its nearest thread.
+    EXPECT_EQ(mapped, (Lines{"1003 Studio 220,30,40", "1009 Studio 110,170,230"}));
+    EXPECT_EQ(namesAfter, namesBefore);
+    EXPECT_TRUE(assertions().empty());
+}
+
+// The chart's twelve rows in a list of twelve items on a plain panel, with the
+// embroidery look: each row filled with its thread's colour, "number. name"
+// in white on the dark threads and in black on the light ones; the selected
+// row (the current layer's thread) framed.
+TEST_F(ShippedThreadCharts, theThreadList_showsTheChartsRows_onAPlainPanel)
+{
+    constexpr int kColumns = 3;
+    constexpr std::int16_t kItemWidth = 156;
+    constexpr std::int16_t kItemHeight = 64;
+    L32Screen screen(PegRect(0, 0, 479, 271));
+    PegMessageQueue queue;
+    std::unique_ptr<PegPresentationManager> root;
+    const bool wasEmbroideryLook = UICEby::CUICEbyThreadBrand::isEmbroideryLook();
+    UICEby::CUICEbyThreadBrand::setEmbroideryLook(true);
+    ui([&] {
+        addLayers(*m_design, {layer(60, 150, 70)});
+        m_design->selectStopLayer(0);
+        ASSERT_TRUE(m_brand->isReady());
+        // The layer takes its nearest thread, which the list then selects.
+        m_brand->threadList()->mapAllStopLayers();
+        PegThing::setScreen(&screen);
+        PegThing::setMessageQueue(&queue);
+        root = std::make_unique<PegPresentationManager>(screen.getRect());
+        PegThing::setPresentation(root.get());
+        auto* panel = new UIF::CUIFPanel(0, 0, 480, 272);
+        auto* background = new UIF::CUIFVisualAspect(0);
+        background->fillColor() = UIF::CUIFColor(255, 255, 255, 0);
+        panel->addVisualAspect(background);
+        auto* list = new UIF::CUIFList(0, 0, 480, 272, m_brand->threadList());
+        UIF::CUIFPlacement textPlace;
+        textPlace.set(0, 17, 1, 0, false);
+        for (int index = 0; index < 12; ++index) {
+            auto* item = new UIF::CUIFActionButton(
+                static_cast<std::int16_t>(4 + (index % kColumns) * (kItemWidth + 2)),
+                static_cast<std::int16_t>(4 + (index / kColumns) * (kItemHeight + 2)), kItemWidth, kItemHeight);
+            for (const std::uint32_t state : {0U, 2U}) {
+                auto* aspect = new UIF::CUIFVisualAspect(state);
+                aspect->setFrameStyle(state == 2 ? 2 : 1);
+                aspect->frameColor() = UIF::CUIFColor(0, 0, 0, 0);
+                aspect->secondaryText()->set(nullptr, textPlace, UIF::CUIFColor(0, 0, 0, 0), UIF::fontByIndex(1));
+                item->addVisualAspect(aspect);
+            }
+            list->addItem(item);
+        }
+        list->setPageSize(12);
+        panel->add(list);
+        root->add(panel);
+        PegMessage message;
+        while (queue.pop(message)) {
+            root->dispatch(message);
+        }
+        UIF::CUIFWidget::redrawDirtyRegion();
+        root->redraw();
+    });
+    ui([&] {
+        EXPECT_EQ(m_brand->threadList()->selectedIndex(), 6);
+        EXPECT_TRUE(testsupport::compareScreen(VXK_EBYCOMBI_REF_DIR, "eby_thread_list.png", screen.getDisplayBuffer(),
+                                               screen.getWidth(), screen.getHeight(), screen.getStride()));
+        root.reset();
+        UIF::CUIFWidget::redrawDirtyRegion();
+        PegThing::setPresentation(nullptr);
+        PegThing::setMessageQueue(nullptr);
+        PegThing::setScreen(nullptr);
+    });
+    UICEby::CUICEbyThreadBrand::setEmbroideryLook(wasEmbroideryLook);
 }
 
 }  // namespace

@@ -13,6 +13,11 @@
 #include "UEPI/IThreadData.h"
 #include "UIF/CUIFValueModel.h"
 #include "UIF/CUIFPanel.h"
+#include "UIF/CUIFVisualAspect.h"
+#include "UIF/IUIFBitmapProvider.h"
+#include "kit/L32Screen.h"
+#include "kit/PegBitmap.h"
+#include "support/screen/ScreenCompare.h"
 
 #include <gtest/gtest.h>
 
@@ -247,6 +252,69 @@ TEST_F(ColorWheel, thePointer_turnsTheWheelByItsAngleAroundTheWidgetsCentre_only
         action->release();
         delete widget;
     });
+}
+
+// A knob picture: a black square.
+class CKnobPicture : public UIF::IUIFBitmapProvider {
+public:
+    explicit CKnobPicture(int size) : m_picture(size, size, false)
+    {
+        PegBitmap& picture = m_picture.bitmap();
+        for (int i = 0; i < picture.width * picture.height; ++i) {
+            picture.pixels[i] = pegRgb(0, 0, 0);
+        }
+    }
+    const PegBitmap* bitmap() override { return &m_picture.bitmap(); }
+
+private:
+    PegOwnedBitmap m_picture;
+};
+
+// The wheel's two widgets as the thread view lays them out: the ring (inner
+// radius 40) drawn at the angle it has when it is first drawn, rotated
+// clockwise on the screen, red at the angle; the knob (a widget with a state-8
+// picture) on the circle at the angle. A new angle builds the ring again.
+TEST_F(ColorWheel, theRingAndTheKnob_showTheHuesTurnedByTheAngle_andTheKnobAtIt)
+{
+    L32Screen screen(PegRect(0, 0, 179, 179));
+    PegThing::setScreen(&screen);
+    PegBrush white;
+    white.fillColor = pegRgb(255, 255, 255);
+    white.flags = PegBrush::kFill;
+    white.width = 0;
+    screen.rectangle(screen.getRect(), white);
+    UIF::CUIFPanel* ring = nullptr;
+    UIF::CUIFPanel* knob = nullptr;
+    PegColor atZero = 0;
+    PegColor atAngle = 0;
+    ui([&] {
+        ring = new UIF::CUIFPanel(20, 20, 140, 140);
+        ring->setUserValue(40.0f);
+        knob = new UIF::CUIFPanel(5, 5, 170, 170);
+        auto* knobLook = new UIF::CUIFVisualAspect(8);
+        knobLook->backgroundBitmap()->setProvider(new CKnobPicture(20), UIF::CUIFPlacement());
+        knob->addVisualAspect(knobLook);
+        screen.beginDraw();
+        m_wheel->draw(ring);
+        screen.endDraw();
+        // Straight right of the ring's centre (90, 90), half way out: hue 0.
+        atZero = screen.getPixel(90 + 55, 90);
+        m_wheel->setValue(30.0f);
+        screen.beginDraw();
+        m_wheel->draw(ring);
+        m_wheel->draw(knob);
+        screen.endDraw();
+        atAngle = screen.getPixel(90 + 48, 90 + 28);
+    });
+    EXPECT_EQ(atZero & 0xFFFFFFu, pegRgb(255, 4, 4));
+    EXPECT_EQ(atAngle & 0xFFFFFFu, pegRgb(255, 4, 4));
+    EXPECT_TRUE(testsupport::compareScreen(VXK_EBYCOMBI_REF_DIR, "eby_color_wheel.png", screen.getDrawBuffer(),
+                                           screen.getWidth(), screen.getHeight(), screen.getStride()));
+    ui([&] {
+        delete knob;
+        delete ring;
+    });
+    PegThing::setScreen(nullptr);
 }
 
 }  // namespace

@@ -8,6 +8,9 @@
 #include "UICEby/CUIActionEbyEscape.h"
 #include "UICEby/CUICEbyControl.h"
 #include "UIF/CUIFScrollablePanel.h"
+#include "UIF/CUIFVisualAspect.h"
+#include "UIF/IUIFFontProvider.h"
+#include "UIF/IUIFTextProvider.h"
 
 #include "EBYI/CMsgEBYMoveHoopToDefinedPosition.h"
 #include "EBYI/MessageCreators.h"
@@ -80,6 +83,44 @@ protected:
     }
 
     std::unique_ptr<CMoveTap> m_moves;
+
+    ::testing::AssertionResult expectScreen(const std::string& name)
+    {
+        ::testing::AssertionResult result = ::testing::AssertionSuccess();
+        runOn(m_ui, [&] {
+            result = testsupport::compareScreen(VXK_EBYWIN_REF_DIR, name, m_screen.getDisplayBuffer(),
+                                                m_screen.getWidth(), m_screen.getHeight(), m_screen.getStride());
+        });
+        return result;
+    }
+    // How many pixels of the box (x, y, w, h) on the screen are `colour`.
+    int pixelsOf(PegColor colour, int x, int y, int w, int h)
+    {
+        int count = 0;
+        runOn(m_ui, [&] {
+            for (int row = y; row < y + h; ++row) {
+                for (int column = x; column < x + w; ++column) {
+                    count += (m_screen.getPixel(column, row) & 0xFFFFFFu) == colour ? 1 : 0;
+                }
+            }
+        });
+        return count;
+    }
+    // The text, colour and font a panel's look writes in its first text.
+    static std::string textOf(UIF::CUIFWidget* panel)
+    {
+        UIF::CUIFVisualAspect* const aspect = panel->findVisualAspect(0);
+        const UIF::CUIFTextDescriptor* const text = aspect != nullptr ? aspect->findPrimaryText() : nullptr;
+        if (text == nullptr || text->textProvider() == nullptr) {
+            return "-";
+        }
+        std::uint8_t red = 0;
+        std::uint8_t green = 0;
+        std::uint8_t blue = 0;
+        text->color().getRgb(red, green, blue);
+        return std::string(text->textProvider()->text()) + " " + std::to_string(red) + "," + std::to_string(green) +
+               "," + std::to_string(blue) + (text->font() == UIF::fontByIndex(8) ? " font 8" : " other font");
+    }
 
     void setView(float number)
     {
@@ -229,6 +270,42 @@ TEST_F(EbyWinHoop, hoopCard_theListIsFreeWhileEditing_coveredWhileRunning_andThe
         });
         showMode(0.0f);
     }
+}
+
+// Views 9 and 11 on the screen: the two message lines of view 9 at their
+// places (40, 60) and (40, 120), 400 x 50 each, the first in red, the second
+// in black, both in font 8; view 11 the ready-to-start panel over the whole
+// screen.
+TEST_F(EbyWinHoop, screen_view9ShowsItsLinesInRedAndBlack_view11TheReadyToStartPanel)
+{
+    build();
+    setView(9.0f);
+    UIF::CUIFWidget* const noModule = cardOf(window()->viewDeck(), viewCard(9));
+    runOn(m_ui, [&] {
+        EXPECT_EQ(shown(window()->viewDeck()), noModule);
+        const std::vector<UIF::CUIFWidget*> lines = childrenOf(noModule);
+        ASSERT_EQ(lines.size(), 2U);
+        EXPECT_EQ(textOf(lines[0]), "No Module or Hoop attached! 255,0,0 font 8");
+        EXPECT_EQ(textOf(lines[1]), "Please attach Module and Hoop and try again! 0,0,0 font 8");
+    });
+    const PegColor red = pegRgb(255, 0, 0);
+    const PegColor black = pegRgb(0, 0, 0);
+    EXPECT_GT(pixelsOf(red, 40, 60, 400, 50), 100);
+    EXPECT_EQ(pixelsOf(black, 40, 60, 400, 50), 0);
+    EXPECT_GT(pixelsOf(black, 40, 120, 400, 50), 100);
+    EXPECT_EQ(pixelsOf(red, 40, 120, 400, 50), 0);
+    // Nothing else is written: no red or black outside the two lines.
+    EXPECT_EQ(pixelsOf(red, 0, 0, 480, 60) + pixelsOf(red, 0, 170, 480, 102), 0);
+    EXPECT_TRUE(expectScreen("view9_no_module.png"));
+
+    setView(11.0f);
+    UIF::CUIFWidget* const ready = cardOf(window()->viewDeck(), viewCard(11));
+    runOn(m_ui, [&] {
+        EXPECT_EQ(shown(window()->viewDeck()), ready);
+        EXPECT_EQ(textOf(ready), "Ready to start. Press start-button at head-panel 0,0,0 font 8");
+    });
+    EXPECT_EQ(pixelsOf(red, 0, 0, 480, 272), 0);
+    EXPECT_TRUE(expectScreen("view11_ready_to_start.png"));
 }
 
 TEST_F(EbyWinHoop, hoopCard_aDragOnTheToolColumnReachesItsLastKey)

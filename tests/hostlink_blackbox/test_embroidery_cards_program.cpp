@@ -1,0 +1,176 @@
+// The embroidery window's setting cards in the running program, the embroidery module attached and the shipped
+// motif being edited: the side panel opens the hoop card, whose two defined-position keys each send one
+// `CMsgEBYMoveHoopToDefinedPosition` (PositionId 0, then 1) to a host subscribed to it; with the hidden debug mode on
+// (the welcome text) the side panel opens the thread-tension card's debug card, where the release of an offset key
+// sends one `CMsgPARSaveParameterSettings` and the tension's own keys none.
+#include "MachineScreen.h"
+#include "SwcSewingProgramTest.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace hostlinkbb {
+namespace {
+
+using namespace sewing;
+
+constexpr const char* kShippedDesign = "Motifs/SQUARE.EXP";
+constexpr const char* kMoveHoop = "CMsgEBYMoveHoopToDefinedPosition";
+constexpr const char* kSave = "CMsgPARSaveParameterSettings";
+// The side panel's buttons (x 0, 48 wide): thread tension (y 0, 45 high) and
+// hoop (y 89, 44 high).
+constexpr int kSideX = 24;
+constexpr int kTensionY = 22;
+constexpr int kHoopY = 89 + 22;
+// The setting cards' content panel at x 48; the hoop card's tool column at
+// (244, 43), its position keys (2, 6) and (2, 56), 48 square.
+constexpr int kPositionX = 48 + 244 + 2 + 24;
+constexpr int kPosition0Y = 43 + 6 + 24;
+constexpr int kPosition1Y = 43 + 56 + 24;
+// The tension card's debug card: the offset editor at (14, 43), the lower
+// offset's plus key at (74, 1) in it, 52 x 48; the tension's plus key at
+// (143 + 197, 217), 52 x 48.
+constexpr int kOffsetPlusX = 48 + 14 + 74 + 26;
+constexpr int kOffsetPlusY = 43 + 1 + 24;
+constexpr int kTensionPlusX = 48 + 143 + 197 + 26;
+constexpr int kTensionPlusY = 217 + 24;
+
+class EmbroideryCardsProgram : public SwcSewingProgramTest {
+protected:
+    void SetUp() override
+    {
+        SwcSewingProgramTest::SetUp();
+        if (::testing::Test::HasFatalFailure()) {
+            return;
+        }
+        ASSERT_TRUE(CHostLinkRun::waitForChannel(*m_host, 85));
+        ASSERT_EQ(changeMode("Embroidery"), "onCmdExecuterSuccessful");
+        ASSERT_TRUE(m_link.run().waitForLine("CUICEbyControl: mode 0"));
+        ASSERT_EQ(runFile("load.xml", element("CCmdEBYLoadDesign", "<Path>" + std::string(kShippedDesign) + "</Path>")),
+                  "onCmdExecuterSuccessful");
+        ASSERT_TRUE(m_link.run().waitForLine("CUICEbyControl: mode 6"));
+    }
+    // The module input follows the panel item, which starts detached.
+    void prepareSandbox() override
+    {
+        const std::filesystem::path network = m_link.run().dataDirectory() / "Emulator" / "SimulatedMachine1.xml";
+        std::ifstream in(network, std::ios::binary);
+        std::ostringstream read;
+        read << in.rdbuf();
+        std::string text = read.str();
+        const std::string item =
+            "<Value>EmbroideryModule</Value></Value></e><e><Key>InitialValue</Key><Value "
+            "v=\"Attribute\"><Type>Float</Type><Value>0.0</Value>";
+        const std::size_t at = text.find(item);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at + item.size() - std::string("0.0</Value>").size(), 3, "1.0");
+        std::ofstream(network, std::ios::binary) << text;
+    }
+    // With the module attached the start loads no sewing pattern to wait for.
+    bool waitsForStartLoad() const override { return false; }
+    std::string traceLevels() const override { return "SYM=4 SWC=4 UICEby=4"; }
+    std::vector<std::int32_t> notifiedIds() const override { return {}; }
+    std::vector<std::string> subscriptions() const override { return {kMoveHoop, kSave}; }
+
+    // Changes to `mode` and waits until it is the current one; refused until
+    // the mode master announced its first mode, so tried again for a while.
+    std::string changeMode(const std::string& mode)
+    {
+        const std::string change =
+            element("CCmdMACChangeSystemMode", "<RunMode>" + mode + "</RunMode><SubMode></SubMode>");
+        std::string result;
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            result = runFile("mode.xml", change);
+            if (result != "onCmdExecuterFailed" ||
+                !m_link.run().waitForLine("the current SubMode is not known yet!", std::chrono::milliseconds(0))) {
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        }
+        if (result != "onCmdExecuterSuccessful") {
+            return result;
+        }
+        return runFile("check.xml", element("CCmdMACCheckSystemMode", "<TimeoutMs>10000</TimeoutMs><RunMode>" + mode +
+                                                                          "</RunMode><SubMode></SubMode>"));
+    }
+    // The forwarded messages of `className` once `count` of them came (or
+    // the wait ran out), then a moment more for any beyond.
+    std::vector<std::string> forwarded(const std::string& className, std::size_t count)
+    {
+        listenUntil([&] { return forwardedOf(className) >= count; }, 20000);
+        listen(500);
+        return takeForwarded(className);
+    }
+};
+
+// The hoop card from the side panel of the editing view; each position key
+// sends exactly one move, to its position.
+TEST_F(EmbroideryCardsProgram, theHoopCardsPositionKeys_eachSendOneMoveToTheirDefinedPosition)
+{
+    CMachineScreen screen(*m_host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_design_loaded.png"));
+    ASSERT_TRUE(screen.tap(kSideX, kHoopY));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_hoop_card.png"));
+    EXPECT_EQ(takeForwarded(kMoveHoop), std::vector<std::string>{});
+
+    ASSERT_TRUE(screen.tap(kPositionX, kPosition0Y));
+    std::vector<std::string> moves = forwarded(kMoveHoop, 1);
+    ASSERT_EQ(moves.size(), 1U) << ::testing::PrintToString(moves);
+    EXPECT_NE(moves[0].find("<PositionId>0 </PositionId>"), std::string::npos) << moves[0];
+
+    ASSERT_TRUE(screen.tap(kPositionX, kPosition1Y));
+    moves = forwarded(kMoveHoop, 1);
+    ASSERT_EQ(moves.size(), 1U) << ::testing::PrintToString(moves);
+    EXPECT_NE(moves[0].find("<PositionId>1 </PositionId>"), std::string::npos) << moves[0];
+}
+
+// The tension card's debug card (the hidden debug mode on): an offset key
+// steps its offset and saves the settings once; the tension's own key steps
+// the tension and saves nothing.
+TEST_F(EmbroideryCardsProgram, theDebugCardsOffsetKey_savesTheSettingsOnce_theTensionKeySavesNothing)
+{
+    constexpr std::int32_t kTension = 131;
+    constexpr std::int32_t kLowerStepsOffset = 630;
+    CMachineScreen screen(*m_host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_design_loaded.png"));
+    ASSERT_EQ(runFile("welcome.xml", element("CCmdPARChangeParameter", "<ParamName>VXK_WELCOME_TEXT</ParamName>" +
+                                                                           variant("ParamValue", 4, "VORNA"))),
+              "onCmdExecuterSuccessful");
+    // The shipped embroidery set gives the tension and its offset no range
+    // (a parameter whose value is both its limits disables the side panel's
+    // tension button), and the machine publishes none of the service's step
+    // offsets: the host publishes them as the in-process tests do.
+    ASSERT_EQ(runFile("tension.xml", broadcast("EBY_THREAD_TENSION", 3, "3.0", "0.0", "9.0") +
+                                         broadcast("EBY_THREAD_TENSION_OFFSET", 3, "0.0", "-1.0", "1.0") +
+                                         broadcast("SRC_TTA_LOWER_TENSION_STEPS_OFFSET", 2, "0", "-10", "10") +
+                                         broadcast("SRC_TTA_HIGHER_TENSION_STEPS_OFFSET", 2, "0", "-10", "10") +
+                                         broadcast("SRC_TTA_HIGHEST_TENSION_STEPS_OFFSET", 2, "0", "-10", "10")),
+              "onCmdExecuterSuccessful");
+    for (const std::int32_t id : {kTension, kLowerStepsOffset}) {
+        ASSERT_TRUE(m_host->sendMessage(1, hostlink::encodeLongs({1, id})));
+    }
+    ASSERT_TRUE(listenUntil([&] { return lastValue(kTension) == "3.000000" && lastValue(kLowerStepsOffset) == "0"; }))
+        << ::testing::PrintToString(m_texts);
+    ASSERT_TRUE(screen.tap(kSideX, kTensionY));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_tension_debug_card.png"));
+    EXPECT_EQ(takeForwarded(kSave), std::vector<std::string>{});
+
+    ASSERT_TRUE(screen.tap(kOffsetPlusX, kOffsetPlusY));
+    EXPECT_EQ(forwarded(kSave, 1).size(), 1U);
+    EXPECT_EQ(lastValue(kLowerStepsOffset), "1");
+
+    ASSERT_TRUE(screen.tap(kTensionPlusX, kTensionPlusY));
+    ASSERT_TRUE(listenUntil([&] { return lastValue(kTension) == "3.025000"; })) << ::testing::PrintToString(m_texts);
+    listen(1000);
+    EXPECT_EQ(takeForwarded(kSave), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace hostlinkbb
