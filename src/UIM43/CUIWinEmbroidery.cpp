@@ -228,6 +228,8 @@ void CUIWinEmbroidery::close()
     m_tutorialForward = nullptr;
     m_advisorDeck = nullptr;
     m_advisorTopics = nullptr;
+    m_threadDeck = nullptr;
+    m_threadStepper = nullptr;
 }
 
 void CUIWinEmbroidery::createWindow(PegThing* parent)
@@ -319,7 +321,7 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildWorkArea(CTreeBuilder& builder)
     CTreeBuilder::attach(m_modeDeck, views);
     for (std::int32_t card = 1; card < kModeCards; ++card) {
         UIF::CUIFPanel* const modeCard =
-            card < kThreadNumberModeCard ? buildSettingCard(builder, card) : emptyCard(styleNormalFrameFlat);
+            card < kThreadNumberModeCard ? buildSettingCard(builder, card) : buildThreadNumberCard(builder);
         if (card == kThreadNumberModeCard) {
             modeCard->setUserValueFromInt(kThreadNumberModeValue);
         }
@@ -343,6 +345,8 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildViewCard(CTreeBuilder& builder, std::int3
         return buildDesignActions(builder);
     case kViewBlankBackground:
         return buildBlankView();
+    case kViewThreadColours:
+        return buildThreadColours(builder);
     case kViewStitchOutRunning:
         return buildStitchOutRunning(builder);
     case kViewStitchOutStopped:
