@@ -1,5 +1,6 @@
 // The embroidery window's thread colour view (view 30) and its thread-number card (card 7 of the mode deck) over three thread charts of the test's own: the trees against the transcribed rows, number entry through the keypad and the match field, the chart steps that stop at the ends, the stop-layer type icons, the colour wheel page's show and hide actions and the pictures at named places.
 #include "EbyDesignFixture.h"
+#include "EbyKnobNotes.h"
 
 #include "SandboxArchive.h"
 
@@ -34,6 +35,9 @@ namespace {
 
 using Lines = std::vector<std::string>;
 using CThreadList = UICEby::CUICEbyThreadBrand::CThreadList;
+using ebywintest::CKnobsApp;
+using ebywintest::CNoteAction;
+using ebywintest::CNoteKnobs;
 
 constexpr float kThreadColours = 30.0f;
 constexpr float kDesignActions = 31.0f;
@@ -536,6 +540,99 @@ TEST_F(EbyWinThreads, colourWheelPage_bindsFunction17AndTheDesignStepper_leaving
         EXPECT_EQ(depth17(), before);
     }
     EXPECT_TRUE(assertions().empty());
+}
+
+// Notes each value a model takes.
+class CValueNotes : public UIF::CUIFModelCB {
+public:
+    CValueNotes(CStateRecorder& notes, UIF::CUIFValueModel* model, std::string name)
+        : m_notes(notes), m_model(model), m_name(std::move(name))
+    {
+        m_model->addObserver(this);
+    }
+    ~CValueNotes() override { m_model->removeObserver(this); }
+    CValueNotes(const CValueNotes&) = delete;
+    CValueNotes& operator=(const CValueNotes&) = delete;
+    void modelChanged() override { m_notes.note(m_name + " " + std::to_string(static_cast<int>(m_model->value()))); }
+
+private:
+    CStateRecorder& m_notes;
+    UIF::CUIFValueModel* m_model;
+    std::string m_name;
+};
+
+// The knob mappings noted with the name of the model a value push maps and
+// its step in hundredths.
+class CWheelKnobs : public CNoteKnobs {
+public:
+    CWheelKnobs(CStateRecorder& notes, std::map<UIF::CUIFValueModel*, std::string> names)
+        : CNoteKnobs(notes), m_notes(notes), m_names(std::move(names))
+    {
+    }
+    UICI::IUIAction* createActionPushValueAction(std::int32_t encoder, UIF::CUIFValueModel* model, float degrees,
+                                                 float step) override
+    {
+        const auto named = m_names.find(model);
+        return new CNoteAction(m_notes, "push knob " + std::to_string(encoder) + " " +
+                                            (named != m_names.end() ? named->second : std::string("?")) + " " +
+                                            std::to_string(static_cast<int>(degrees)) + " " +
+                                            std::to_string(static_cast<int>(step * 100.0f + 0.5f)));
+    }
+
+private:
+    CStateRecorder& m_notes;
+    std::map<UIF::CUIFValueModel*, std::string> m_names;
+};
+
+TEST_F(EbyWinThreads, colourWheelPage_showAndHideRunInTheirOrder_andTheWheelsKnobsGoWithIt)
+{
+    useShippedHoop();
+    addDesign({layer(200, 0, 0)});
+    CStateRecorder notes;
+    notes.setLabeller([](const OMReactive& /*reactive*/) { return std::string(); });
+    UICEby::CUICEbyColorWheel* wheel = nullptr;
+    UIF::CUIFValueModel* offset = nullptr;
+    runOn(m_ui, [&] {
+        wheel = window()->getColorWheel();
+        offset = wheel->getModelBrightness();
+    });
+    CWheelKnobs knobs(notes, {{wheel, "wheel"}, {offset, "offset"}});
+    auto app = std::make_unique<CKnobsApp>(knobs);
+    build();
+    UICUtil::CUIVFMActionDelegator* const keys = window()->getActionDelegator();
+    std::vector<std::unique_ptr<CValueNotes>> watched;
+    runOn(m_ui, [&] {
+        watched.push_back(std::make_unique<CValueNotes>(notes, window()->stopLayerModeModel(), "stop-layer mode"));
+        watched.push_back(std::make_unique<CValueNotes>(notes, window()->threadStepperModel(), "stepper"));
+        watched.push_back(std::make_unique<CValueNotes>(notes, wheel, "wheel"));
+    });
+    auto noteKeys = [&] {
+        runOn(m_ui, [&] {
+            notes.note("function 17 depth " + std::to_string(keys->stackDepth(17)));
+            notes.note(std::string("edit ") + (wheel->pendingCommand() != nullptr ? "open" : "none"));
+        });
+    };
+    setView(kThreadColours);
+    notes.take();
+
+    // Opened: the page's show actions, then the wheel's own.
+    tapAt(kToWheel);
+    noteKeys();
+    EXPECT_EQ(notes.take(), (Lines{"stop-layer mode 0", "stepper 1", "wheel 0", "push knob 1 wheel 0 100",
+                                   "push knob 2 offset 0 1", "function 17 depth 1", "edit open"}));
+    // Closed by its button: the kit hides the children first, so the wheel
+    // lets its knobs go before the page's hide actions run (apply last).
+    tapAt(kWheelClose);
+    noteKeys();
+    EXPECT_EQ(notes.take(), (Lines{"pop knob 1", "pop knob 2", "stop-layer mode 1", "stepper 0", "function 17 depth 0",
+                                   "edit none"}));
+    EXPECT_EQ(page(), 0);
+    runOn(m_ui, [&] {
+        watched.clear();
+        // The noting knobs go with this test: so does the tree.
+        window()->close();
+    });
+    pump();
 }
 
 // The views over the shipped pictures: the program's resource factory over
