@@ -320,10 +320,30 @@ TEST_F(EbyWinThreads, numberEntry_findsTheThreadOfTheTypedNumber_andAnEmptyTextK
         EXPECT_EQ(matched(), step.match);
     }
     // A tap on the empty match field does nothing.
-    requests();
     tapAt(kMatch);
     EXPECT_EQ(mode(), kThreadNumberCard);
     EXPECT_EQ(typed(), "990");
+
+    // Backspace held: one character on the press, one after 9 ticks, then
+    // one every 7.
+    tapAt(kField);
+    for (const char digit : std::string("7012")) {
+        tapAt(digitKey(digit));
+    }
+    press(kBackspace.x, kBackspace.y);
+    EXPECT_EQ(typed(), "701");
+    tick(8);
+    EXPECT_EQ(typed(), "701");
+    tick(1);
+    EXPECT_EQ(typed(), "70");
+    tick(6);
+    EXPECT_EQ(typed(), "70");
+    tick(1);
+    EXPECT_EQ(typed(), "7");
+    release(kBackspace.x, kBackspace.y);
+    tick(10);
+    EXPECT_EQ(typed(), "7");
+    EXPECT_EQ(matched(), "7");
     EXPECT_TRUE(assertions().empty());
 }
 
