@@ -183,11 +183,11 @@ const SMenuBar& menuBarOf(CUIWinEmbroidery::EMenuBar which)
     return a;
 }
 
-// The stop-layer indicator of the menu bar, on a plain model until the
-// combined design offers its stop-layer mode model.
-UIF::CUIFPanel* stopLayerIndicator(const SMenuBar& bar)
+// The stop-layer indicator of the menu bar on the combined design's
+// stop-layer mode (a plain model without one).
+UIF::CUIFPanel* stopLayerIndicator(const SMenuBar& bar, UIF::CUIFValueModel* mode)
 {
-    UIF::CUIFValueModel* const stopLayerMode = orPlainModel(nullptr);
+    UIF::CUIFValueModel* const stopLayerMode = orPlainModel(mode);
     const SBox& box = bar.indicator;
     auto* indicator = new UIF::CUIFPanel(box.x, box.y, box.width, box.height, stopLayerMode);
     return CTreeBuilder::shape(indicator, bar.indicatorLook, false);
@@ -228,6 +228,8 @@ void CUIWinEmbroidery::close()
     m_tutorialForward = nullptr;
     m_advisorDeck = nullptr;
     m_advisorTopics = nullptr;
+    m_threadDeck = nullptr;
+    m_threadStepper = nullptr;
 }
 
 void CUIWinEmbroidery::createWindow(PegThing* parent)
@@ -319,7 +321,7 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildWorkArea(CTreeBuilder& builder)
     CTreeBuilder::attach(m_modeDeck, views);
     for (std::int32_t card = 1; card < kModeCards; ++card) {
         UIF::CUIFPanel* const modeCard =
-            card < kThreadNumberModeCard ? buildSettingCard(builder, card) : emptyCard(styleNormalFrameFlat);
+            card < kThreadNumberModeCard ? buildSettingCard(builder, card) : buildThreadNumberCard(builder);
         if (card == kThreadNumberModeCard) {
             modeCard->setUserValueFromInt(kThreadNumberModeValue);
         }
@@ -343,6 +345,8 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildViewCard(CTreeBuilder& builder, std::int3
         return buildDesignActions(builder);
     case kViewBlankBackground:
         return buildBlankView();
+    case kViewThreadColours:
+        return buildThreadColours(builder);
     case kViewStitchOutRunning:
         return buildStitchOutRunning(builder);
     case kViewStitchOutStopped:
@@ -538,7 +542,7 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildMenuBar(EMenuBar which)
     auto* panel =
         CTreeBuilder::shape(new UIF::CUIFPanel(kMenuBarX, 0, kMenuBarWidth, kHeight), bar.look, true, bar.help);
     if (bar.buttons.empty()) {
-        CTreeBuilder::attach(panel, stopLayerIndicator(bar));
+        CTreeBuilder::attach(panel, stopLayerIndicator(bar, m_stopLayerMode));
         return panel;
     }
     UIF::CUIFValueModel* const viewNumber = getControl();
@@ -567,7 +571,7 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildMenuBar(EMenuBar which)
             }
         }
         if (third) {
-            CTreeBuilder::attach(button, stopLayerIndicator(bar));
+            CTreeBuilder::attach(button, stopLayerIndicator(bar, m_stopLayerMode));
         }
         CTreeBuilder::attach(panel, button);
     }

@@ -140,6 +140,10 @@ public:
     UIF::CUIFCardDeck* advisorDeck() const { return m_advisorDeck; }
     UIF::CUIFCardDeck* advisorTopicDeck() const { return m_advisorTopics; }
     EbyStandIn::CAdvisorControl* stitchAdvisorControl() const { return m_advisor.get(); }
+    // The thread colour view's page deck (stop layers, chart, wheel) and the
+    // model of its stepper (1 while the wheel is open); null when not built.
+    UIF::CUIFCardDeck* threadDeck() const { return m_threadDeck; }
+    UIF::CUIFDefaultValueModel* threadStepperModel() const { return m_threadStepper; }
 
 private:
     UIF::CUIFCardDeck* buildWindowDeck(CTreeBuilder& builder);
@@ -237,6 +241,19 @@ private:
     // (EbyTreeDesignActions.cpp).
     UIF::CUIFPanel* buildDesignActions(CTreeBuilder& builder);
     UIF::CUIFPanel* buildBlankView();
+    // The thread colour view (30) with its three pages, its column and its
+    // stepper (EbyTreeThreadColours.cpp), and the thread-number card 7 of
+    // the mode deck (EbyTreeThreadNumber.cpp), built after the view.
+    UIF::CUIFPanel* buildThreadColours(CTreeBuilder& builder);
+    UIF::CUIFPanel* buildStopLayerPage(CTreeBuilder& builder);
+    UIF::CUIFPanel* buildThreadChartPage(CTreeBuilder& builder);
+    UIF::CUIFPanel* buildColorWheelPage(CTreeBuilder& builder);
+    UIF::CUIFPanel* buildThreadMenuColumn(CTreeBuilder& builder);
+    UIF::CUIFPanel* buildThreadStepper();
+    UIF::CUIFPanel* buildThreadNumberCard(CTreeBuilder& builder);
+
+    UIF::CUIFCardDeck* m_threadDeck{nullptr};
+    UIF::CUIFDefaultValueModel* m_threadStepper{nullptr};
 
     UIF::CUIFHTMLPanel* m_tutorialPage{nullptr};
     UIF::CUIFActionButton* m_tutorialBack{nullptr};

@@ -13,6 +13,7 @@
 #include "UIM43/CUISewModelAttributesChangedModernStyle.h"
 
 #include "PARI/CCurrentValueTable.h"
+#include "UICEby/CUICEbyColorWheel.h"
 #include "UICSew/CUICSewSmallModels.h"
 #include "UICI/CUIParamAdapter.h"
 #include "UICUtil/CUIModelFoot.h"
@@ -73,6 +74,9 @@ protected:
             m_app->terminate();
             settle();
             destroyOn(m_thread, m_app);
+            // The embroidery window makes the process's colour wheel over
+            // this test's combined design; the next test's makes its own.
+            runOn(m_thread, [] { UICEby::CUICEbyColorWheel::destroyProcessWheel(); });
         }
         pump();
         m_root.reset();

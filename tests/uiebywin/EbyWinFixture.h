@@ -8,6 +8,7 @@
 #include "UIM43/SharedScreenModels.h"
 #include "UIM43/CUIModelLowerBobbinFillLevel.h"
 
+#include "UICEby/CUICEbyColorWheel.h"
 #include "UICUtil/CUIModelFoot.h"
 #include "UICUtil/CUIModelMaindriveRunning.h"
 
@@ -68,6 +69,9 @@ protected:
             if (m_area != nullptr) {
                 window()->close();
             }
+            // The process's colour wheel is made over this area's design by
+            // the first tree; the next test's area makes its own.
+            UICEby::CUICEbyColorWheel::destroyProcessWheel();
         });
         pump();
         runOn(m_ui, [this] {

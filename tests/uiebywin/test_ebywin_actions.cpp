@@ -157,9 +157,8 @@ TEST_F(EbyWinActions, threadColourButton_showsView30AtOnce)
     showView(kDesignActions);
     tap(430 + 2 + 24, 139 + 30);
     EXPECT_EQ(viewNumber(), kThreadColours);
-    // Its card is still an empty panel, which a deck counts as showing nothing.
     runOn(m_ui, [&] {
-        EXPECT_NE(shown(window()->viewDeck()), cardOf(window()->viewDeck(), kDesignActionsCard));
+        EXPECT_EQ(shown(window()->viewDeck()), cardOf(window()->viewDeck(), kThreadColoursCard));
         EXPECT_EQ(cardOf(window()->viewDeck(), kThreadColoursCard)->userValue(), kThreadColours);
     });
 }

@@ -338,6 +338,8 @@ TEST_F(EbyWinViews, menuBarInstances_holdTheirButtonsInOrder_andTheIndicatorAtIt
             ASSERT_NE(indicator, nullptr);
             EXPECT_EQ(placeOf(indicator), test.indicator);
             EXPECT_STREQ(indicator->lookName(), test.indicatorLook);
+            // It shows the stop-layer mode that the thread colour view drives.
+            EXPECT_EQ(indicator->model(), window()->stopLayerModeModel());
             delete bar;
         }
     });
