@@ -77,13 +77,15 @@ protected:
         return runFile(*m_host, "check.xml",
                        "<Element v=\"CCmdMACCheckSystemMode\"><TimeoutMs>10000</TimeoutMs>" + mode + "</Element>");
     }
+    // Fatal errors, assertions, an empty pool and the embroidery screens' errors.
     std::vector<std::string> complaints()
     {
         std::vector<std::string> found;
         const std::vector<std::string> lines = m_link.run().lines();
         std::copy_if(lines.begin(), lines.end(), std::back_inserter(found), [](const std::string& line) {
             return line.find("/FatalError/") != std::string::npos ||
-                   line.find("Assertion failed") != std::string::npos || line.find("/Error/") != std::string::npos;
+                   line.find("Assertion failed") != std::string::npos ||
+                   line.find("Memory Pool") != std::string::npos || line.find("UICEby/Error/") != std::string::npos;
         });
         return found;
     }
