@@ -2,7 +2,6 @@
 
 #include "UIM43/CTreeBuilder.h"
 #include "UIM43/CUISubAppEmbroidery.h"
-#include "UIM43/EbyAdvisorStandIn.h"
 #include "UIM43/EbyTreeSteps.h"
 #include "UIM43/EmbroideryLooks.h"
 #include "UIM43/MsgBoxLooks.h"
@@ -253,9 +252,6 @@ void CUIWinEmbroidery::createWindow(PegThing* parent)
     m_disabled = new UIF::CUIFDefaultValueModel;
     m_disabled->retain();
     m_disabled->setEnabled(false);
-    if (m_advisor == nullptr) {
-        m_advisor = std::make_unique<EbyStandIn::CAdvisorControl>();
-    }
 
     CTreeBuilder::attach(root, buildWindowDeck(builder));
     builder.makeSelectActions();

@@ -27,10 +27,6 @@ class CUIFWidget;
 
 namespace UIM43 {
 
-namespace EbyStandIn {
-class CAdvisorControl;
-}  // namespace EbyStandIn
-
 class CTreeBuilder;
 class CUISubAppEmbroidery;
 
@@ -131,15 +127,14 @@ public:
     // view that only the controller's design deletion sets.
     static constexpr std::int32_t kViewByNumber = 1;
     static constexpr std::int32_t kViewBlankBackground = 4;
-    // The tutorial card's page and its paging buttons, the advisor's decks
-    // (null when not built) and the advisor's control (made with the first
-    // build, kept over a close).
+    // The tutorial card's page and its paging buttons and the advisor's
+    // decks (null when not built); the advisor's models are those of
+    // `getStitchAdvisorControl`.
     UIF::CUIFHTMLPanel* tutorialPage() const { return m_tutorialPage; }
     UIF::CUIFActionButton* tutorialBackButton() const { return m_tutorialBack; }
     UIF::CUIFActionButton* tutorialForwardButton() const { return m_tutorialForward; }
     UIF::CUIFCardDeck* advisorDeck() const { return m_advisorDeck; }
     UIF::CUIFCardDeck* advisorTopicDeck() const { return m_advisorTopics; }
-    EbyStandIn::CAdvisorControl* stitchAdvisorControl() const { return m_advisor.get(); }
     // The thread colour view's page deck (stop layers, chart, wheel) and the
     // model of its stepper (1 while the wheel is open); null when not built.
     UIF::CUIFCardDeck* threadDeck() const { return m_threadDeck; }
@@ -260,7 +255,6 @@ private:
     UIF::CUIFActionButton* m_tutorialForward{nullptr};
     UIF::CUIFCardDeck* m_advisorDeck{nullptr};
     UIF::CUIFCardDeck* m_advisorTopics{nullptr};
-    std::unique_ptr<EbyStandIn::CAdvisorControl> m_advisor;
 
     UIF::CUIFDefaultValueModel* m_disabled{nullptr};
     UIF::CUIFCardDeck* m_windowDeck{nullptr};

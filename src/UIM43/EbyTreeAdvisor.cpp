@@ -2,7 +2,6 @@
 #include "UIM43/CTreeBuilder.h"
 #include "UIM43/CUISubAppEmbroidery.h"
 #include "UIM43/CUIWinEmbroidery.h"
-#include "UIM43/EbyAdvisorStandIn.h"
 #include "UIM43/EbyTreeSteps.h"
 #include "UIM43/EmbroideryLooks.h"
 #include "UIM43/MsgBoxLooks.h"
@@ -10,6 +9,12 @@
 #include "UIM43/SharedLooks.h"
 
 #include "SYMI/RunModes.h"
+#include "UICEby/CUICEbyProxyGenericValue.h"
+#include "UICEby/CUICEbyStitchAdvisorAction.h"
+#include "UICEby/CUICEbyStitchAdvisorBreadCrumbProxy.h"
+#include "UICEby/CUICEbyStitchAdvisorControl.h"
+#include "UICEby/CUICEbyStitchAdvisorGenericList.h"
+#include "UICI/CUIParamAdapter.h"
 #include "UICUtil/CUIActionInvokeSYMModeFactory.h"
 
 #include "UIF/CUIFActionButton.h"
@@ -26,8 +31,9 @@ namespace UIM43 {
 
 namespace {
 
-using EbyStandIn::CAdvisorControl;
 using EbyTree::click;
+using EbyTree::orPlainModel;
+using UICEby::CUICEbyStitchAdvisorControl;
 using Look = CTreeBuilder::Look;
 
 constexpr std::int32_t kAdvisorPages = 3;
@@ -187,6 +193,28 @@ UIF::CUIFCardDeck* twoCardDeck(std::int16_t x, std::int16_t y, UIF::CUIFValueMod
     return deck;
 }
 
+// The advisor's models; plain ones when the screens offer no advisor.
+UIF::CUIFValueModel* pageModel(CUICEbyStitchAdvisorControl* advisor)
+{
+    return orPlainModel(advisor != nullptr ? advisor->getModelPage() : nullptr);
+}
+
+UIF::CUIFValueModel* techniqueCrumb(CUICEbyStitchAdvisorControl* advisor)
+{
+    return orPlainModel(advisor != nullptr ? advisor->getTechnicList()->getBreadCrumbProxy() : nullptr);
+}
+
+UIF::CUIFValueModel* fabricCrumb(CUICEbyStitchAdvisorControl* advisor)
+{
+    return orPlainModel(advisor != nullptr ? advisor->getFabricList()->getBreadCrumbProxy() : nullptr);
+}
+
+// The chosen entry's recommendation for parameter `id`.
+UIF::CUIFValueModel* recommendation(CUICEbyStitchAdvisorControl* advisor, std::int32_t id)
+{
+    return orPlainModel(advisor != nullptr ? advisor->getChosenEntry()->getParamAdapter(id) : nullptr);
+}
+
 }  // namespace
 
 UIF::IUIFActionCB* CUIWinEmbroidery::previousRunModeAction() const
@@ -197,10 +225,10 @@ UIF::IUIFActionCB* CUIWinEmbroidery::previousRunModeAction() const
 
 UIF::CUIFPanel* CUIWinEmbroidery::buildAdvisorArea(CTreeBuilder& builder)
 {
-    CAdvisorControl* const advisor = m_advisor.get();
+    CUICEbyStitchAdvisorControl* const advisor = getStitchAdvisorControl();
     auto* area = fullPage(styleNormalFrameThin);
     area->setUserValueFromInt(kAdvisorSubMode);
-    m_advisorDeck = CTreeBuilder::shape(new UIF::CUIFCardDeck(0, 0, kWidth, kHeight, advisor->getPageModel()),
+    m_advisorDeck = CTreeBuilder::shape(new UIF::CUIFCardDeck(0, 0, kWidth, kHeight, pageModel(advisor)),
                                         applyCentredTextStyle, true);
     CTreeBuilder::rangeDeck(m_advisorDeck, kAdvisorPages);
 
@@ -215,7 +243,8 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildAdvisorArea(CTreeBuilder& builder)
     auto* techniques = fullPage(ebyStyle428);
     auto* gridFrame = panel(10, 53, 450, 210, styleNormalFrameThin, true);
     auto* grid =
-        CTreeBuilder::shape(new UIF::CUIFList(0, 0, 450, 191, advisor->getTechniqueList()), styleNormalFrameThin, true);
+        CTreeBuilder::shape(new UIF::CUIFList(0, 0, 450, 191, advisor != nullptr ? advisor->getTechnicList() : nullptr),
+                            styleNormalFrameThin, true);
     constexpr std::int32_t kTechniquesPerPage = 12;
     grid->setLeftMargin(5);
     grid->setTopMargin(5);
@@ -233,7 +262,8 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildAdvisorArea(CTreeBuilder& builder)
     // The fabrics of the chosen technique.
     auto* fabrics = fullPage(ebyStyle428);
     auto* list =
-        CTreeBuilder::shape(new UIF::CUIFList(7, 43, 466, 222, advisor->getFabricList()), styleNormalFrame7, true);
+        CTreeBuilder::shape(new UIF::CUIFList(7, 43, 466, 222, advisor != nullptr ? advisor->getFabricList() : nullptr),
+                            styleNormalFrame7, true);
     list->setLeftMargin(10);
     list->setTopMargin(10);
     list->setHorizontalGap(-3);
@@ -265,9 +295,8 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildAdvisorArea(CTreeBuilder& builder)
 
 UIF::CUIFCardDeck* CUIWinEmbroidery::buildTechniqueIcons()
 {
-    auto* deck =
-        CTreeBuilder::shape(new UIF::CUIFCardDeck(0, 0, 40, 29, m_advisor->getTechniqueList()->getBreadCrumbModel()),
-                            styleNormalFrameFlat, true);
+    auto* deck = CTreeBuilder::shape(new UIF::CUIFCardDeck(0, 0, 40, 29, techniqueCrumb(getStitchAdvisorControl())),
+                                     styleNormalFrameFlat, true);
     CTreeBuilder::rangeDeck(deck, static_cast<std::int32_t>(kTechniqueIcons.size()), UIF::CUIFCardDeck::kModeUserValue);
     for (const SIcon& icon : kTechniqueIcons) {
         CTreeBuilder::attachCard(deck, panel(0, 0, 40, 29, icon.look, false, icon.help), icon.userValue);
@@ -277,9 +306,8 @@ UIF::CUIFCardDeck* CUIWinEmbroidery::buildTechniqueIcons()
 
 UIF::CUIFCardDeck* CUIWinEmbroidery::buildFabricIcons(bool overview)
 {
-    auto* deck =
-        CTreeBuilder::shape(new UIF::CUIFCardDeck(0, 0, 40, 29, m_advisor->getFabricList()->getBreadCrumbModel()),
-                            styleNormalFrameFlat, true);
+    auto* deck = CTreeBuilder::shape(new UIF::CUIFCardDeck(0, 0, 40, 29, fabricCrumb(getStitchAdvisorControl())),
+                                     styleNormalFrameFlat, true);
     CTreeBuilder::rangeDeck(deck, static_cast<std::int32_t>(kFabricIcons.size()), UIF::CUIFCardDeck::kModeUserValue);
     std::int32_t number = 1;
     for (const SFabricIcon& icon : kFabricIcons) {
@@ -304,7 +332,8 @@ UIF::CUIFCardDeck* CUIWinEmbroidery::buildAdvisorTopics(CTreeBuilder& builder)
 
 UIF::CUIFPanel* CUIWinEmbroidery::buildAdvisorOverview(CTreeBuilder& builder)
 {
-    EbyStandIn::CRecommendations& advice = m_advisor->getRecommendations();
+    CUICEbyStitchAdvisorControl* const advisor = getStitchAdvisorControl();
+    auto advice = [advisor](std::int32_t id) { return recommendation(advisor, id); };
     auto* overview = fullPage(styleNormalFrameThin);
     overview->setUserValueFromInt(kAdvisorSubMode);
     auto* cells = panel(15, 50, 430, 210, styleNormalFrameFlat, true);
@@ -315,7 +344,7 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildAdvisorOverview(CTreeBuilder& builder)
         auto* cell = panel(0, 0, 42, 42, styleNormalFrameThin, true);
         CTreeBuilder::attach(cell, panel(0, 0, iconWidth, 42, icon, false, help));
         auto* open =
-            CTreeBuilder::shape(new UIF::CUIFActionButton(0, 0, 42, 42, advice.model(helpModel)), button, false, help);
+            CTreeBuilder::shape(new UIF::CUIFActionButton(0, 0, 42, 42, advice(helpModel)), button, false, help);
         builder.selectCard(open, CTreeBuilder::EWhen::kClick, m_advisorTopics, page);
         CTreeBuilder::attach(cell, open);
         return cell;
@@ -327,8 +356,8 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildAdvisorOverview(CTreeBuilder& builder)
     constexpr std::int16_t kPenIconWidth = 40;
     auto needleLevel = [&](auto& self, std::size_t level) -> UIF::CUIFCardDeck* {
         const SNeedleLevel& word = kNeedleWords[level];
-        auto* deck = twoCardDeck(level == 0 ? 1 : 0, 0,
-                                 new UIF::CUIFStringCompareVisibleModel(advice.model(kNeedle), word.word));
+        auto* deck =
+            twoCardDeck(level == 0 ? 1 : 0, 0, new UIF::CUIFStringCompareVisibleModel(advice(kNeedle), word.word));
         if (level + 1 < kNeedleWords.size()) {
             auto* holder = panel(0, 0, 42, 42, styleNormalFrameThin, true);
             CTreeBuilder::attach(holder, self(self, level + 1));
@@ -345,8 +374,8 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildAdvisorOverview(CTreeBuilder& builder)
     // Shown by a text, or by the value 1.
     auto optionalCell = [&](const SOptionalIcon& at) {
         UIF::CUIFValueModel* const shownBy =
-            at.byText ? static_cast<UIF::CUIFValueModel*>(new UIF::CUIFStringVisibleModel(advice.model(at.shownBy)))
-                      : advice.model(at.shownBy);
+            at.byText ? static_cast<UIF::CUIFValueModel*>(new UIF::CUIFStringVisibleModel(advice(at.shownBy)))
+                      : advice(at.shownBy);
         auto* deck = twoCardDeck(at.x, at.y, shownBy);
         CTreeBuilder::attach(deck, panel(0, 0, 42, 42, styleNormalFrameThin));
         CTreeBuilder::attach(deck, iconCell(at.icon, at.button, at.help, at.helpModel, at.page, 42));
@@ -354,8 +383,7 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildAdvisorOverview(CTreeBuilder& builder)
     };
     auto label = [&](const SLabel& at) {
         CTreeBuilder::attach(
-            cells,
-            CTreeBuilder::shape(new UIF::CUIFPanel(at.x, at.y, at.width, 44, advice.model(at.model)), at.look, false));
+            cells, CTreeBuilder::shape(new UIF::CUIFPanel(at.x, at.y, at.width, 44, advice(at.model)), at.look, false));
     };
 
     label({50, 0, 120, ebyStyle043, kNeedle});
@@ -363,8 +391,8 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildAdvisorOverview(CTreeBuilder& builder)
     label({50, 45, 120, ebyStyle043, kThread});
     // The presser foot is always recommended.
     CTreeBuilder::attach(cells, panel(1, 90, 42, 42, ebyStyle047, false, "w4853"));
-    auto* foot = CTreeBuilder::shape(new UIF::CUIFActionButton(1, 90, 42, 42, advice.model(kFootHelp)), ebyStyle410,
-                                     false, "w4853");
+    auto* foot =
+        CTreeBuilder::shape(new UIF::CUIFActionButton(1, 90, 42, 42, advice(kFootHelp)), ebyStyle410, false, "w4853");
     builder.selectCard(foot, CTreeBuilder::EWhen::kClick, m_advisorTopics, kFootPage);
     CTreeBuilder::attach(cells, foot);
     label({50, 90, 120, ebyStyle049, kFoot});
@@ -383,7 +411,7 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildAdvisorOverview(CTreeBuilder& builder)
 
     // Takes the recommendation and returns to embroidery; or leaves it.
     auto* confirm = CTreeBuilder::shape(new UIF::CUIFActionButton(260, 170, 80, 40), ebyStyle016, false, "w0315");
-    click(confirm, m_advisor->getAdvisorAction());
+    click(confirm, advisor != nullptr ? advisor->getActionApply() : nullptr);
     UICUtil::CUIActionInvokeSYMModeFactory* const modes = subApp()->modeActionFactory();
     if (modes != nullptr) {
         click(confirm, modes->createActionChangeSystemMode(SYMI::kRunModeEmbroidery, SYMI::kSubModeDefault));
@@ -440,9 +468,9 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildAdvisorHelpPage(CTreeBuilder& builder, st
     const bool adhesive = card == kAdhesivePage;
     auto* holder = adhesive ? panel(16, 51, 448, 205, styleNormalFrameFlat, true)
                             : panel(6, 41, 468, 225, styleNormalFrameFlat, true);
+    UIF::CUIFValueModel* const help = recommendation(getStitchAdvisorControl(), at.helpModel);
     auto* html = CTreeBuilder::shape(
-        adhesive ? new UIF::CUIFHTMLPanel(0, 0, 448, 205, m_advisor->getRecommendations().model(at.helpModel))
-                 : new UIF::CUIFHTMLPanel(10, 10, 448, 205, m_advisor->getRecommendations().model(at.helpModel)),
+        adhesive ? new UIF::CUIFHTMLPanel(0, 0, 448, 205, help) : new UIF::CUIFHTMLPanel(10, 10, 448, 205, help),
         styleNormalFrameFlat, false);
     builder.pushValue(html, CTreeBuilder::kEncoder1, html->scrollModel(), kPageTravel, kNoStep);
     builder.pushValue(html, CTreeBuilder::kEncoder2, html->scrollModel(), kPageTravel, kNoStep);

@@ -1,10 +1,16 @@
-// The embroidery window's advisor area (sub mode 205): its tree against the transcribed rows, the technique grid and the fabric list handing their choices to the advisor, the breadcrumbs' icons, the needle picture chosen by the first word found, the icons shown only while recommended, the help pages behind them, and the close, cancel and confirm buttons' mode requests.
+// The embroidery window's advisor area (sub mode 205) over the embroidery screens' advisor control and a configuration of the test's own: its tree against the transcribed rows, the technique grid and the fabric list handing their choices to the control, the breadcrumbs' icons by the entries' names, the needle picture chosen by the first word found, the icons shown only while recommended, the help pages behind them, and the close, cancel and confirm buttons' mode requests and the advice applied.
 #include "EbyCardsFixture.h"
 
 #include "support/CStateRecorder.h"
 #include "support/TranscribedTrees.h"
 
-#include "UIM43/EbyAdvisorStandIn.h"
+#include "UICEby/CUICEbyProxyGenericValue.h"
+#include "UICEby/CUICEbyStitchAdvisorAction.h"
+#include "UICEby/CUICEbyStitchAdvisorBreadCrumbProxy.h"
+#include "UICEby/CUICEbyStitchAdvisorConfiguration.h"
+#include "UICEby/CUICEbyStitchAdvisorControl.h"
+#include "UICEby/CUICEbyStitchAdvisorGenericList.h"
+#include "UICEby/CUICEbyStitchAdvisorThing.h"
 
 #include "MACI/CMsgMACChangeSystemMode.h"
 #include "MACI/CMsgMACChangeToPreviousRunMode.h"
@@ -13,24 +19,33 @@
 #include "UIF/CUIFActionButton.h"
 #include "UIF/CUIFHTMLPanel.h"
 #include "UIF/CUIFList.h"
+#include "PARI/CParameter.h"
+#include "PARI/CVariant.h"
+#include "SERI/CStringBufferReader.h"
+#include "SERI/CXMLENV2ObjStreamer.h"
 
 #include <map>
 #include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace ebywintest::advisortest {
 namespace {
 
 using Lines = std::vector<std::string>;
-using UIM43::EbyStandIn::SAdvisorEntry;
-using UIM43::EbyStandIn::SRecommendation;
+using UICEby::CUICEbyStitchAdvisorControl;
 
 constexpr std::int32_t kAdvisorSubMode = 205;
 constexpr std::int32_t kNeedle = 538;
+constexpr std::int32_t kNeedleHelp = 539;
 constexpr std::int32_t kThread = 530;
 constexpr std::int32_t kLowerThread = 789;
 constexpr std::int32_t kBasting = 786;
 constexpr std::int32_t kBastingHelp = 793;
 constexpr std::int32_t kCouching = 811;
+constexpr std::int32_t kCouchingHelp = 812;
+constexpr std::int32_t kBobbinWork = 796;
 constexpr std::int32_t kAdhesive = 787;
 // The overview's cells lie at (15, 50) on the screen.
 constexpr int kCellsX = 15;
@@ -63,9 +78,36 @@ private:
     Lines m_lines;
 };
 
-SAdvisorEntry fabric(const std::string& label, std::int32_t icon, std::map<std::int32_t, SRecommendation> advice)
+// A fabric of the test's configuration: its name and what it recommends
+// (parameter id and value as the file writes it).
+struct SFabricRow {
+    std::string label;
+    std::vector<std::pair<std::int32_t, std::string>> advice;
+};
+struct STechniqueRow {
+    std::string label;
+    std::vector<SFabricRow> fabrics;
+};
+using Techniques = std::vector<STechniqueRow>;
+
+// The advisor's configuration in the file dialect.
+std::string configurationText(const Techniques& techniques)
 {
-    return SAdvisorEntry{label, icon, std::move(advice), {}};
+    std::string text = "<root><EbyStitchAdvisor ID=\"1\" VERSION=\"0\"><Technics>";
+    for (const STechniqueRow& technique : techniques) {
+        text += "<Element v=\"EbyTechnic\"><Label>" + technique.label + "</Label><Image></Image><Help></Help><Fabrics>";
+        for (const SFabricRow& fabric : technique.fabrics) {
+            text += "<Element v=\"EbyFabric\"><Label>" + fabric.label +
+                    "</Label><Image></Image><Help></Help><Parameters><Content>";
+            for (const auto& [id, value] : fabric.advice) {
+                text +=
+                    "<Element v=\"Parameter\"><ID>" + std::to_string(id) + "</ID><Def>" + value + "</Def></Element>";
+            }
+            text += "</Content></Parameters></Element>";
+        }
+        text += "</Fabrics></Element>";
+    }
+    return text + "</Technics></EbyStitchAdvisor></root>";
 }
 
 class EbyWinAdvisor : public EbyCardsFixture {
@@ -80,20 +122,35 @@ protected:
         destroyOn(m_machineThread, m_requests);
         EbyCardsFixture::TearDown();
     }
-    // The tree built, two techniques with their fabrics given, sub mode 205.
-    void showAdvisor()
+    CUICEbyStitchAdvisorControl& advisor() const { return *window()->getStitchAdvisorControl(); }
+    // The advisor reads `techniques` as its configuration and shows them on
+    // its first page, nothing chosen yet.
+    void useConfiguration(const Techniques& techniques)
     {
-        build();
-        std::vector<SAdvisorEntry> techniques{
-            {"Applique", 5, {}, {fabric("Jeans", 1, {{kNeedle, {"Embroidery 90"}}}), fabric("Felt", 2, {})}},
-            {"Couching", 1, {}, {fabric("Linen", 11, {})}}};
+        const std::string text = configurationText(techniques);
         runOn(m_ui, [&] {
-            window()->stitchAdvisorControl()->setTechniques(techniques);
-            window()->getModelSubMode()->setSubMode(kAdvisorSubMode);
+            UICEby::CUICEbyStitchAdvisorConfiguration* const configuration =
+                m_area->stitchAdvisorThing()->configuration();
+            ASSERT_NE(configuration, nullptr);
+            SERI::CStringBufferReader reader(text.data(), static_cast<std::int32_t>(text.size()));
+            SERI::CXMLENV2ObjStreamer streamer(reader);
+            streamer.streamComplexType(*configuration);
+            ASSERT_EQ(streamer.getState(), SERI::kStateGood);
+            advisor().fillTechniques();
+            advisor().getModelPage()->setValue(advisor().getModelPage()->minimum());
         });
         pump();
     }
-    UIM43::EbyStandIn::CAdvisorControl& advisor() const { return *window()->stitchAdvisorControl(); }
+    // The tree built, two techniques with their fabrics read, sub mode 205.
+    void showAdvisor()
+    {
+        build();
+        useConfiguration({{"Embroidery Applique",
+                           {{"Denim", {{kNeedle, "Embroidery 90"}, {kNeedleHelp, "t155.htm"}}}, {"Felt", {}}}},
+                          {"Couching", {{"Light Weight Wovens", {}}}}});
+        runOn(m_ui, [&] { window()->getModelSubMode()->setSubMode(kAdvisorSubMode); });
+        pump();
+    }
     int page()
     {
         int shownPage = -1;
@@ -108,7 +165,7 @@ protected:
     }
     void chooseTechnique(int index)
     {
-        runOn(m_ui, [&] { advisor().getTechniqueList()->setValue(static_cast<float>(index)); });
+        runOn(m_ui, [&] { advisor().getTechnicList()->setValue(static_cast<float>(index)); });
         pump();
     }
     void chooseFabric(int index)
@@ -117,10 +174,9 @@ protected:
         pump();
     }
     // The recommendation page with one fabric recommending `advice`.
-    void recommend(std::map<std::int32_t, SRecommendation> advice)
+    void recommend(std::vector<std::pair<std::int32_t, std::string>> advice)
     {
-        std::vector<SAdvisorEntry> techniques{{"Applique", 5, {}, {fabric("Jeans", 1, std::move(advice))}}};
-        runOn(m_ui, [&] { advisor().setTechniques(techniques); });
+        useConfiguration({{"Embroidery Applique", {{"Denim", std::move(advice)}}}});
         chooseTechnique(0);
         chooseFabric(0);
         tick(12);
@@ -170,6 +226,12 @@ protected:
         });
         return deck;
     }
+    // A list's crumb shows `icon` whatever the entries' names give.
+    void showCrumb(UICEby::CUICEbyStitchAdvisorGenericList* list, float icon)
+    {
+        runOn(m_ui, [&] { list->getBreadCrumbProxy()->setTarget(new UICEby::CUICEbyStitchAdvisorBreadCrumb(icon)); });
+        pump();
+    }
 
     std::unique_ptr<CModeRequests> m_requests;
 };
@@ -183,6 +245,23 @@ TEST_F(EbyWinAdvisor, advisorArea_matchesItsTranscribedRows)
     Lines listed;
     runOn(m_ui, [&] { listed = widgetLines(cardOf(window()->areaDeck(), 0)); });
     EXPECT_EQ(listed, found->second);
+}
+
+TEST_F(EbyWinAdvisor, advisorArea_bindsTheScreensAdvisorControl)
+{
+    build();
+    runOn(m_ui, [&] {
+        ASSERT_NE(window()->getStitchAdvisorControl(), nullptr);
+        EXPECT_EQ(window()->advisorDeck()->selector(), advisor().getModelPage());
+        UIF::CUIFWidget* const techniques = cardOf(window()->advisorDeck(), 0);
+        auto* grid = dynamic_cast<UIF::CUIFList*>(childrenOf(childrenOf(techniques).at(0)).at(0));
+        ASSERT_NE(grid, nullptr);
+        EXPECT_EQ(grid->model(), advisor().getTechnicList());
+        auto* fabrics = dynamic_cast<UIF::CUIFList*>(childrenOf(cardOf(window()->advisorDeck(), 1)).at(0));
+        ASSERT_NE(fabrics, nullptr);
+        EXPECT_EQ(fabrics->model(), advisor().getFabricList());
+    });
+    EXPECT_EQ(fabricPageTechniqueIcons()->selector(), advisor().getTechnicList()->getBreadCrumbProxy());
 }
 
 TEST_F(EbyWinAdvisor, subMode205_showsTheTechniqueGrid_andATouchedTechniqueOpensItsFabrics)
@@ -199,14 +278,28 @@ TEST_F(EbyWinAdvisor, subMode205_showsTheTechniqueGrid_andATouchedTechniqueOpens
     tap(10 + 5 + 71 + 35, 53 + 5 + 35);
     EXPECT_EQ(page(), 1);
     runOn(m_ui, [&] {
-        EXPECT_EQ(advisor().getTechniqueList()->value(), 1.0f);
-        EXPECT_EQ(advisor().getFabricList()->size(), 1U);
+        EXPECT_EQ(advisor().getTechnicList()->value(), 1.0f);
+        EXPECT_EQ(advisor().getFabricList()->itemCount(), 1U);
     });
     // The first crumb leads back; nothing is cleared.
     tick(12);
     tap(3 + 28, 3 + 19);
     EXPECT_EQ(page(), 0);
-    runOn(m_ui, [&] { EXPECT_EQ(advisor().getTechniqueList()->value(), 1.0f); });
+    runOn(m_ui, [&] { EXPECT_EQ(advisor().getTechnicList()->value(), 1.0f); });
+}
+
+TEST_F(EbyWinAdvisor, aTechniqueWithNoFabricEntry_goesStraightToTheRecommendationPage)
+{
+    build();
+    useConfiguration({{"Couching", {{"Denim", {}}}}, {"Punchwork", {{"No Fabric", {{kNeedle, "Punch tool"}}}}}});
+    runOn(m_ui, [&] { window()->getModelSubMode()->setSubMode(kAdvisorSubMode); });
+    pump();
+    tap(10 + 5 + 71 + 35, 53 + 5 + 35);
+    tick(12);
+    EXPECT_EQ(page(), 2);
+    EXPECT_EQ(topic(), 0);
+    EXPECT_EQ(needlePicture(), "ebyStyle411");
+    runOn(m_ui, [&] { EXPECT_EQ(advisor().getChosenEntry()->target()->label(), "No Fabric"); });
 }
 
 TEST_F(EbyWinAdvisor, techniqueIcon_showsTheCardOfTheIconNumber_noneFor0OrAbove12)
@@ -215,12 +308,17 @@ TEST_F(EbyWinAdvisor, techniqueIcon_showsTheCardOfTheIconNumber_noneFor0OrAbove1
     UIF::CUIFCardDeck* const icons = fabricPageTechniqueIcons();
     ASSERT_NE(icons, nullptr);
     EXPECT_EQ(iconCard(icons), -1) << "before any choice";
-    const std::pair<std::int32_t, int> cases[] = {{4, 0}, {1, 11}, {12, 8}, {2, 3}, {0, -1}, {13, -1}, {40, -1}};
-    for (const auto& [icon, card] : cases) {
-        std::vector<SAdvisorEntry> techniques{{"Technique", icon, {}, {}}};
-        runOn(m_ui, [&] { advisor().setTechniques(techniques); });
+    // The icon number is the name's place in the technique names.
+    const std::pair<const char*, int> cases[] = {{"Embroidery", 0},  {"Couching", 11}, {"Trapunto", 8},
+                                                 {"GemlineWork", 3}, {"Bladeline", 1}, {"Quilting", -1}};
+    for (const auto& [name, card] : cases) {
+        useConfiguration({{name, {}}});
         chooseTechnique(0);
-        EXPECT_EQ(iconCard(icons), card) << icon;
+        EXPECT_EQ(iconCard(icons), card) << name;
+    }
+    for (const float icon : {13.0f, 40.0f}) {
+        showCrumb(advisor().getTechnicList(), icon);
+        EXPECT_EQ(iconCard(icons), -1) << icon;
     }
     // The overview's fabric crumb: card N - 1 for fabric icon N, none for 0
     // or above 13.
@@ -230,14 +328,16 @@ TEST_F(EbyWinAdvisor, techniqueIcon_showsTheCardOfTheIconNumber_noneFor0OrAbove1
         fabrics = dynamic_cast<UIF::CUIFCardDeck*>(childrenOf(childrenOf(crumb).at(0)).at(0));
     });
     ASSERT_NE(fabrics, nullptr);
-    const std::pair<std::int32_t, int> fabricCases[] = {{1, 0}, {13, 12}, {10, 9}, {0, -1}, {14, -1}};
-    for (const auto& [icon, card] : fabricCases) {
-        std::vector<SAdvisorEntry> techniques{{"Technique", 4, {}, {fabric("Fabric", icon, {})}}};
-        runOn(m_ui, [&] { advisor().setTechniques(techniques); });
+    const std::pair<const char*, int> fabricCases[] = {
+        {"Denim", 0}, {"Towelling", 12}, {"Medium Weight Wovens", 9}, {"Silk", -1}};
+    for (const auto& [name, card] : fabricCases) {
+        useConfiguration({{"Embroidery", {{name, {}}}}});
         chooseTechnique(0);
         chooseFabric(0);
-        EXPECT_EQ(iconCard(fabrics), card) << icon;
+        EXPECT_EQ(iconCard(fabrics), card) << name;
     }
+    showCrumb(advisor().getFabricList(), 14.0f);
+    EXPECT_EQ(iconCard(fabrics), -1);
 }
 
 TEST_F(EbyWinAdvisor, fabricPage_slidesTheTechniqueIconIn_eachTimeItIsShown)
@@ -256,7 +356,7 @@ TEST_F(EbyWinAdvisor, fabricPage_slidesTheTechniqueIconIn_eachTimeItIsShown)
         EXPECT_EQ(iconLeft(), 57 - 64);
         tick(12);
         EXPECT_EQ(iconLeft(), 57);
-        runOn(m_ui, [&] { advisor().getPageModel()->setValue(0.0f); });
+        runOn(m_ui, [&] { advisor().getModelPage()->setValue(0.0f); });
         pump();
     }
 }
@@ -272,7 +372,7 @@ TEST_F(EbyWinAdvisor, needlePicture_isThatOfTheFirstWordFound_inTheOrderPenStump
                                                          {"Punch tool", "ebyStyle411"},
                                                          {"", "ebyStyle409"}};
     for (const auto& [text, look] : cases) {
-        recommend({{kNeedle, {text}}});
+        recommend({{kNeedle, text}});
         EXPECT_EQ(needlePicture(), look) << text;
     }
 }
@@ -302,12 +402,13 @@ TEST_F(EbyWinAdvisor, optionalIcons_showOnlyWhileRecommended_andOpenTheirOwnHelp
     EXPECT_FALSE(cellShows(1, 135));
     EXPECT_FALSE(cellShows(370, 45));
     // A text, a value of 1: their icons.
-    recommend({{kThread, {"Rayon 40"}},
-               {kLowerThread, {""}},
-               {kBasting, {"", 1.0f}},
-               {kCouching, {"", 1.0f}},
-               {kAdhesive, {"", 0.0f}},
-               {kBastingHelp, {"t156.htm"}}});
+    recommend({{kThread, "Rayon 40"},
+               {kLowerThread, ""},
+               {kBasting, "1"},
+               {kCouching, "1"},
+               {kAdhesive, "0"},
+               {kBastingHelp, "t156.htm"},
+               {kCouchingHelp, "t155.htm"}});
     EXPECT_TRUE(cellShows(1, 45));
     EXPECT_FALSE(cellShows(1, 135)) << "an empty text hides its cell";
     EXPECT_TRUE(cellShows(370, 45));
@@ -351,12 +452,17 @@ TEST_F(EbyWinAdvisor, recommendationPage_showsTheOverviewAgain_whenReturningFrom
     tap(7 + 10 + 58, 43 + 10 + 32);
     EXPECT_EQ(page(), 2);
     EXPECT_EQ(topic(), 0);
-    runOn(m_ui, [&] { EXPECT_EQ(advisor().getRecommendations().shownLabel(), "Jeans"); });
+    runOn(m_ui, [&] { EXPECT_EQ(advisor().getChosenEntry()->target()->label(), "Denim"); });
 }
 
 TEST_F(EbyWinAdvisor, closeAndCancel_requestThePreviousRunMode_confirmAdvisesThenReturnsToEmbroidery)
 {
-    showAdvisor();
+    build();
+    // A bobbin-work technique asks for its switch first when its advice is applied.
+    publish(new PARI::CParameter(static_cast<std::uint16_t>(kBobbinWork), new PARI::CVariant(false)));
+    useConfiguration({{"BobbinWork", {{"Denim", {}}}}});
+    runOn(m_ui, [&] { window()->getModelSubMode()->setSubMode(kAdvisorSubMode); });
+    pump();
     // The close button of each of the three steps.
     tap(437 + 19, 3 + 19);
     chooseTechnique(0);
@@ -371,17 +477,18 @@ TEST_F(EbyWinAdvisor, closeAndCancel_requestThePreviousRunMode_confirmAdvisesThe
     tap(kCellsX + 350 + 40, kCellsY + 170 + 20);
     settle();
     EXPECT_EQ(m_requests->take(), (Lines{"previous run mode"}));
+    EXPECT_EQ(requests(), Lines{});
     tap(kCellsX + 260 + 40, kCellsY + 170 + 20);
     settle();
     EXPECT_EQ(m_requests->take(), (Lines{"mode 1 0"}));
+    EXPECT_EQ(requests(), (Lines{"796=1"}));
     runOn(m_ui, [&] {
-        EXPECT_EQ(advisor().getAdvisorAction()->runs(), 1);
         // The advice first, then the mode change.
         UIF::CUIFWidget* const cells = childrenOf(cardOf(window()->advisorTopicDeck(), 0)).at(0);
         const std::vector<UIF::CUIFWidget*> children = childrenOf(cells);
         const std::vector<UIF::IUIFActionCB*>& clicks = children.at(children.size() - 2)->clickActions();
         ASSERT_EQ(clicks.size(), 2U);
-        EXPECT_EQ(clicks[0], advisor().getAdvisorAction());
+        EXPECT_EQ(clicks[0], advisor().getActionApply());
         auto* mode = dynamic_cast<UICUtil::CUIActionInvokeSYMMode*>(clicks[1]);
         ASSERT_NE(mode, nullptr);
         EXPECT_EQ(mode->kind(), UICUtil::CUIActionInvokeSYMMode::kChangeSystemMode);
