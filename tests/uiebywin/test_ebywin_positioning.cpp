@@ -22,6 +22,7 @@ namespace {
 using Lines = std::vector<std::string>;
 
 constexpr std::size_t kOutlineCard = 28;
+constexpr std::size_t kBoundingBoxCard = 29;
 constexpr std::size_t kMoveCard = 30;
 
 Lines transcribed(const char* file)
@@ -57,12 +58,12 @@ protected:
     }
 };
 
-TEST_F(EbyWinPositioning, outlineCheckAndMoveViews_matchTheirTranscribedRows)
+TEST_F(EbyWinPositioning, outlineCheckBoundingBoxAndMoveViews_matchTheirTranscribedRows)
 {
     build();
     Lines listed;
     runOn(m_ui, [&] {
-        for (const std::size_t card : {kOutlineCard, kMoveCard}) {
+        for (const std::size_t card : {kOutlineCard, kBoundingBoxCard, kMoveCard}) {
             const Lines rows = UIM43::describeTree(viewCard(card));
             listed.insert(listed.end(), rows.begin(), rows.end());
         }
