@@ -46,10 +46,10 @@ constexpr std::int32_t kCompareValue = 3;
 // The machine key that resets the selected design's transformations.
 constexpr std::int32_t kResetFunction = 17;
 // The drawer's options: hoop, hoop marks, the combined design's drawing; or
-// hoop, the selected design's positioning overlay, the combined design's
-// drawing; the overview's.
+// hoop, the selected design's positioning overlay (the drawer's bit 0x4000),
+// the combined design's drawing; the overview's.
 constexpr std::uint16_t kPlainOptions = 0x1600;
-constexpr std::uint16_t kPositioningOptions = 0x1240;
+constexpr std::uint16_t kPositioningOptions = 0x5200;
 constexpr std::uint16_t kOverviewOptions = 0x1A20;
 constexpr const char* kCanvasView = "BBoxView";
 constexpr const char* kOverviewView = "zoomedIDialog_overview";
