@@ -473,7 +473,10 @@ TEST_F(EmbroideryWindowProgram, anInterruptedStitchOut_comesBackAtItsPlaceAfterA
             for (const std::string& line : run->lines()) {
                 EXPECT_EQ(line.find("/FatalError/"), std::string::npos) << line;
                 EXPECT_EQ(line.find("Assertion failed"), std::string::npos) << line;
-                EXPECT_EQ(line.find("/Error/"), std::string::npos) << line;
+                // A mode change tried before the mode master's first mode is refused and tried again.
+                if (line.find("the current SubMode is not known yet!") == std::string::npos) {
+                    EXPECT_EQ(line.find("/Error/"), std::string::npos) << line;
+                }
             }
         }
     }
