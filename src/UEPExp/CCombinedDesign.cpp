@@ -988,6 +988,16 @@ bool CCombinedDesign::moveDesign(std::int32_t id, bool towardFront)
 
 bool CCombinedDesign::writeExpStream(std::vector<std::uint8_t>& out)
 {
+    return writeStream(out, false);
+}
+
+bool CCombinedDesign::writeExpStreamKeepingPoints(std::vector<std::uint8_t>& out)
+{
+    return writeStream(out, true);
+}
+
+bool CCombinedDesign::writeStream(std::vector<std::uint8_t>& out, bool keepEveryPoint)
+{
     // Each design on its own and without joining points: the records between
     // designs carry the moves from one to the next. A step that stays too
     // long (no coordinates left) fails the writer.
@@ -1000,7 +1010,7 @@ bool CCombinedDesign::writeExpStream(std::vector<std::uint8_t>& out)
         out.push_back(0x81);
         return true;
     }
-    return UEPExp::writeExpStream(m_first, out);
+    return UEPExp::writeExpStream(m_first, out, keepEveryPoint);
 }
 
 UEPI::IDesign* CCombinedDesign::mergeIntoOneDesign()

@@ -89,6 +89,7 @@ public:
     bool moveDesign(std::int32_t id, bool towardFront) override;
     // Normalises first (steps of at most 127).
     bool writeExpStream(std::vector<std::uint8_t>& out) override;
+    bool writeExpStreamKeepingPoints(std::vector<std::uint8_t>& out) override;
     bool exportSvg(FSAI::IWriter* output, UEPI::CIteratorAccess<UEPI::IStitchIterator*> outline) override;
     UEPI::IDesign* mergeIntoOneDesign() override;
     std::int32_t splitDesign(std::int32_t& id) override;
@@ -123,6 +124,8 @@ public:
     OMThread* getRecalculationContext() const { return m_context; }
 
 private:
+    // Both streams: every design normalised (steps of at most 127), then written.
+    bool writeStream(std::vector<std::uint8_t>& out, bool keepEveryPoint);
     // The held container with the id (its own id: the first), and the one before it.
     CDesignContainer* findHeld(std::int32_t id, CDesignContainer** before = nullptr) const;
     // Unlinks `container` (held) from the list.

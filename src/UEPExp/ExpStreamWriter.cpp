@@ -39,6 +39,28 @@ bool fail(const std::string& what)
     return false;
 }
 
+// A long move carries dx and dy as (signed high byte) x 256 + (signed low byte).
+constexpr std::uint8_t kLongMove = 0x82;
+constexpr std::int64_t kLongMoveLow = -128 * 256 - 128;
+constexpr std::int64_t kLongMoveHigh = 127 * 256 + 127;
+
+bool fitsLongMove(std::int64_t dx, std::int64_t dy)
+{
+    return dx >= kLongMoveLow && dx <= kLongMoveHigh && dy >= kLongMoveLow && dy <= kLongMoveHigh;
+}
+
+void putLongMove(std::vector<std::uint8_t>& out, std::int64_t dx, std::int64_t dy)
+{
+    out.push_back(kEscape);
+    out.push_back(kLongMove);
+    for (const std::int64_t value : {dx, dy}) {
+        const std::int64_t low = ((value + 128) & 0xFF) - 128;
+        const std::int64_t high = (value - low) / 256;
+        out.push_back(static_cast<std::uint8_t>(high & 0xFF));
+        out.push_back(static_cast<std::uint8_t>(low & 0xFF));
+    }
+}
+
 // Jump records of at most 127 per axis until (dx, dy) is covered.
 void putJumps(std::vector<std::uint8_t>& out, std::int64_t dx, std::int64_t dy, std::uint8_t code)
 {
@@ -51,12 +73,24 @@ void putJumps(std::vector<std::uint8_t>& out, std::int64_t dx, std::int64_t dy, 
     }
 }
 
-bool writeDesign(CDesign& design, std::vector<std::uint8_t>& out)
+// `afterJump` tells, on return, whether the last point a reader makes of the
+// design's records is a jump (its start point counts as one).
+bool writeDesign(CDesign& design, std::vector<std::uint8_t>& out, bool keepEveryPoint, bool& afterJump)
 {
     CStitchIterator walk(design.getFirstStopLayer());
     float fx = 0.0F;
     float fy = 0.0F;
     std::int32_t kind = 0;
+    afterJump = true;
+    // A jump after a jump: a long move when every point is to be kept.
+    const auto putJump = [&](std::int32_t dx, std::int32_t dy) {
+        if (keepEveryPoint && afterJump) {
+            putLongMove(out, dx, dy);
+        } else {
+            put(out, {kEscape, 0x02, dx, dy});
+        }
+        afterJump = true;
+    };
     while (walk.nextFloatDelta(fx, fy, kind) && kind != UEPI::kStepEnd) {
         if (fx < -kLargestStep || fx > kLargestStep || fy < -kLargestStep || fy > kLargestStep) {
             return fail("a step is longer than a record");
@@ -67,27 +101,32 @@ bool writeDesign(CDesign& design, std::vector<std::uint8_t>& out)
         case kKindStitch:
         case kKindTrim:
             put(out, {dx, dy});
+            afterJump = false;
             break;
         case kKindJump:
         case kKindRunJump:
-            put(out, {kEscape, 0x02, dx, dy});
+            putJump(dx, dy);
             break;
         case UEPI::kStepNextLayer:
             put(out, {kEscape, 0x01, dx, dy});
+            afterJump = true;
             break;
         case kKindStop:
         case kKindCommand:
             // The command record carries no move: a jump goes there first.
             if (dx != 0 || dy != 0) {
-                put(out, {kEscape, 0x02, dx, dy});
+                putJump(dx, dy);
             }
             put(out, {kEscape, kEscape, kind == kKindStop ? 0x07 : 0x20, 0x00});
+            afterJump = false;
             break;
         case kKindMode7:
             put(out, {kEscape, 0xA1, dx, dy});
+            afterJump = false;
             break;
         case kKindMode8:
             put(out, {kEscape, 0xA0, dx, dy});
+            afterJump = false;
             break;
         default:
             return fail("a point of kind " + std::to_string(kind) + " has no record");
@@ -98,10 +137,11 @@ bool writeDesign(CDesign& design, std::vector<std::uint8_t>& out)
 
 }  // namespace
 
-bool writeExpStream(CDesignContainer* first, std::vector<std::uint8_t>& out)
+bool writeExpStream(CDesignContainer* first, std::vector<std::uint8_t>& out, bool keepEveryPoint)
 {
     const CDesignContainer* limit = first != nullptr ? first->getOwner() : nullptr;
     CDesign* previous = nullptr;
+    bool afterJump = false;
     for (CDesign* design = first != nullptr ? first->getFirstDesign() : nullptr; design != nullptr;
          design = CDesignContainer::findNextDesign(design, limit)) {
         const CStopLayer* layer = design->getFirstStopLayer();
@@ -119,13 +159,21 @@ bool writeExpStream(CDesignContainer* first, std::vector<std::uint8_t>& out)
                 static_cast<std::int64_t>(whole(start->getX())) - static_cast<std::int64_t>(whole(last->getX()));
             const auto dy =
                 static_cast<std::int64_t>(whole(start->getY())) - static_cast<std::int64_t>(whole(last->getY()));
-            putJumps(out, dx, dy, 0x04);
+            if (keepEveryPoint && afterJump && fitsLongMove(dx, dy)) {
+                // Dropped by the reader in place of the design's own last jump.
+                putLongMove(out, dx, dy);
+            } else {
+                putJumps(out, dx, dy, 0x04);
+            }
             put(out, {kEscape, 0x01, 0x00, 0x00, kEscape, kEscape, 0x07, 0x00});
         }
-        if (!writeDesign(*design, out)) {
+        if (!writeDesign(*design, out, keepEveryPoint, afterJump)) {
             return false;
         }
         previous = design;
+    }
+    if (keepEveryPoint && previous != nullptr && afterJump) {
+        putLongMove(out, 0, 0);
     }
     put(out, {kEscape, 0x81});
     return true;

@@ -97,6 +97,9 @@ public:
     virtual bool moveDesign(std::int32_t /*id*/, bool /*towardFront*/) { return false; }
     // The ".exp" stream of every held design; false when it cannot be written.
     virtual bool writeExpStream(std::vector<std::uint8_t>& /*out*/) { return false; }
+    // As `writeExpStream`, read back point for point (a jump after a jump,
+    // a design's trailing jump): the indexes of the stitches stay.
+    virtual bool writeExpStreamKeepingPoints(std::vector<std::uint8_t>& out) { return writeExpStream(out); }
     virtual IDesign* mergeIntoOneDesign() { return nullptr; }
     // An SVG picture of the design with the outline's points as a polygon;
     // false, with nothing written, for a null output or one not good at the

@@ -142,7 +142,9 @@ void CUICEbyCombinedDesign::writeSnapshot()
     output.streamComplexType(properties);
     applyStartPoint();
     std::vector<std::uint8_t> stream;
-    if (!m_combined->writeExpStream(stream) ||
+    // Read back point for point: a stitch-out resumed after a restart starts
+    // at the index the module stored.
+    if (!m_combined->writeExpStreamKeepingPoints(stream) ||
         stream.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
         traceLine(TCSI::kError, std::string(kSnapshotDesignsFile) + " not written: the designs give no stream");
         return;

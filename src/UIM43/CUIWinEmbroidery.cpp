@@ -365,6 +365,8 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildViewCard(CTreeBuilder& builder, std::int3
         return buildOutlineCheckView(builder);
     case kViewMove:
         return buildMoveView(builder);
+    case kViewBoundingBox:
+        return buildBoundingBoxView(builder);
     default:
         if (UIF::CUIFPanel* const view = buildMessageView(builder, kViewNumbers[static_cast<std::size_t>(card)])) {
             return view;

@@ -23,6 +23,7 @@ class CUIFPresentationModel;
 class CUIFValueButton;
 class CUIFValueModel;
 class CUIFWidget;
+class IUIFActionPosCB;
 }  // namespace UIF
 
 namespace UIM43 {
@@ -63,6 +64,9 @@ public:
     // move view.
     static constexpr std::int32_t kViewOutlineCheck = 12;
     static constexpr std::int32_t kViewMove = 34;
+    // The view that positions the selected design by its bounding box or by
+    // selection points.
+    static constexpr std::int32_t kViewBoundingBox = 33;
     // The setting cards 1 to 6 of the mode deck.
     static constexpr std::int32_t kSettingCards = 6;
     // The drawer's view options of the design views on the stitch-out screens.
@@ -190,6 +194,20 @@ private:
     UIF::CUIFValueButton* buildPositionDial(std::int16_t x, std::int16_t y, std::int32_t kind,
                                             void (*look)(UIF::CUIFWidget*), void (*textLook)(UIF::CUIFWidget*),
                                             const char* format);
+    // The bounding-box view (`EbyTreeBoundingBox.cpp`): its zoom models, a
+    // canvas, the deck that chooses the canvas by the two positioning
+    // switches, and the positioning tool panel with the design chooser.
+    struct SBoundingBoxZoom {
+        UIF::CUIFValueModel* saved{nullptr};
+        UIF::CUIFValueModel* layout{nullptr};
+        UIF::CUIFValueModel* level{nullptr};
+    };
+    UIF::CUIFPanel* buildBoundingBoxView(CTreeBuilder& builder);
+    UIF::CUIFCardDeck* buildCanvasChoiceDeck(std::int16_t x, std::int16_t y, std::int16_t width, bool zoomed,
+                                             const SBoundingBoxZoom& zoom);
+    UIF::CUIFActionButton* buildBoundingBoxCanvas(std::int16_t width, bool zoomed, std::uint16_t options,
+                                                  UIF::IUIFActionPosCB* press, const SBoundingBoxZoom& zoom);
+    void buildPositioningToolPanel(CTreeBuilder& builder, UIF::CUIFPanel* card);
     // While `widget` is shown, `knob` steps transformation `kind` of the
     // selected design (100 units a rotation).
     void pushKnobWhileShown(UIF::CUIFWidget* widget, std::int32_t knob, std::int32_t kind);

@@ -44,10 +44,10 @@ protected:
         return designs;
     }
 
-    Bytes write()
+    Bytes write(bool keepEveryPoint = false)
     {
         Bytes out;
-        EXPECT_TRUE(UEPExp::writeExpStream(m_group->firstHeld(), out));
+        EXPECT_TRUE(UEPExp::writeExpStream(m_group->firstHeld(), out, keepEveryPoint));
         return out;
     }
 };
@@ -243,6 +243,35 @@ TEST_F(UepExp, write_thenRead_givesTheSamePoints)
     for (std::size_t i = 0; i < designs.size(); ++i) {
         UEPExp::CStitchIterator(designs[i]->getFirstStopLayer()).removeHiddenPoints();
         EXPECT_EQ(layersOf(designs[i]), expected[i]) << "design " << i;
+    }
+}
+
+TEST_F(UepExp, writeKeepingEveryPoint_aJumpAfterAJumpIsALongMove_andATrailingJumpIsShielded)
+{
+    using UEPExp::kKindJump;
+    makeDesign({{{0, 0, S}, {5, 0, S}, {8, 2, kKindJump}, {-100, 2, kKindJump}, {-99, 2, S}, {-50, 3, kKindJump}}});
+    makeDesign({{{300, 3, S}, {301, 3, S}, {310, 3, kKindJump}}});
+    const Bytes expected = {0x05, 0x00, 0x80, 0x02, 0x03, 0x02,  // stitch, jump
+                            0x80, 0x82, 0x00, 0x94, 0x00, 0x00,  // a jump after a jump: a long move by -108, 0
+                            0x01, 0x00, 0x80, 0x02, 0x31, 0x01,  // stitch, the design's last jump
+                            0x80, 0x82, 0x01, 0x5E, 0x00, 0x00,  // to the next design (+350, 0): one long move
+                            0x80, 0x01, 0x00, 0x00, 0x80, 0x80, 0x07, 0x00,  // a further design
+                            0x01, 0x00, 0x80, 0x02, 0x09, 0x00,              // stitch, the last jump
+                            0x80, 0x82, 0x00, 0x00, 0x00, 0x00,              // a zero long move before the end
+                            0x80, 0x81};
+    const Bytes bytes = write(true);
+    EXPECT_EQ(bytes, expected);
+
+    // Read back point for point: the jumps stay where the plain writer's
+    // stream would collapse or drop them.
+    const std::vector<std::vector<LayerPoints>> points = {
+        {{{0, 0, S}, {5, 0, S}, {8, 2, J}, {-100, 2, J}, {-99, 2, S}, {-50, 3, J}}},
+        {{{300, 3, S}, {301, 3, S}, {310, 3, J}}}};
+    m_group = std::make_unique<CTestGroup>();
+    const std::vector<UEPExp::CDesign*> designs = read(bytes);
+    ASSERT_EQ(designs.size(), points.size());
+    for (std::size_t i = 0; i < designs.size(); ++i) {
+        EXPECT_EQ(layersOf(designs[i]), points[i]) << "design " << i;
     }
 }
 

@@ -432,16 +432,91 @@ private:
     std::unique_ptr<hostlink::CHostLinkClient> m_host;
 };
 
-// A stitch-out ended by the program's stop resumes at the stitch the module
-// reached: its index (the module's `EBY_STITCH_INDEX`) goes into the EEPROM
-// when the module stops, and after the restart the stitch-out of the design
-// (loaded again: its snapshot files come later) starts there with the skip
-// count at it. A finished design leaves nothing to resume.
-TEST_F(EmbroideryWindowProgram, anInterruptedStitchOut_resumesAfterARestart_aFinishedOneDoesNot)
+// Named points of the edit view's canvas that show where the design lies in
+// the hoop: the outline of SQUARE.EXP and its selection frame once a turn of
+// knob 1 moved it 200 units (20 pixels) to the right, and where its left edge
+// was before the move.
+struct SNamedPoint {
+    const char* name;
+    int x;
+    int y;
+};
+constexpr SNamedPoint kMovedDesignPoints[] = {
+    {"design left edge", 206, 135},          {"design right edge", 224, 135}, {"design top edge", 215, 126},
+    {"design bottom edge", 215, 144},        {"frame left edge", 200, 135},   {"frame right edge", 230, 135},
+    {"left edge before the move", 186, 135},
+};
+constexpr std::uint32_t kCanvasWhite = 0xFFFFFF;
+
+// The colours at the named points, "name=RRGGBB" each; empty without a picture.
+std::vector<std::string> namedColours(CMachineScreen& screen)
+{
+    const std::optional<hostlink::SSnapshot> shot = screen.snapshot();
+    std::vector<std::string> colours;
+    if (!shot.has_value()) {
+        return colours;
+    }
+    for (const SNamedPoint& point : kMovedDesignPoints) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%06X", static_cast<unsigned>(CMachineScreen::pixel(*shot, point.x, point.y)));
+        colours.push_back(std::string(point.name) + "=" + text);
+    }
+    return colours;
+}
+
+// Takes pictures until the named points show the design moved (its left
+// edge drawn, the place it left white) or not yet moved (the other way
+// round); those colours, empty when it never did.
+std::vector<std::string> awaitDesign(CMachineScreen& screen, bool moved)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(CMachineScreen::kWaitMs);
+    char white[16];
+    std::snprintf(white, sizeof white, "%06X", static_cast<unsigned>(kCanvasWhite));
+    const std::string leftWhite = std::string(kMovedDesignPoints[0].name) + "=" + white;
+    const std::string formerWhite =
+        std::string(kMovedDesignPoints[std::size(kMovedDesignPoints) - 1].name) + "=" + white;
+    while (std::chrono::steady_clock::now() < deadline) {
+        const std::vector<std::string> colours = namedColours(screen);
+        if (colours.size() == std::size(kMovedDesignPoints) && (colours.front() != leftWhite) == moved &&
+            (colours.back() == formerWhite) == moved) {
+            return colours;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return {};
+}
+
+// Waits until `count` lines of `run` hold `text`.
+bool awaitCount(blackbox::CProgramRun& run, const std::string& text, std::size_t count)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < deadline) {
+        const std::vector<std::string> lines = run.lines();
+        if (static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
+                return line.find(text) != std::string::npos;
+            })) >= count) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
+
+// A stitch-out ended by the program's stop comes back after a restart: the
+// preparation wrote the snapshot files, the module's stop (at its
+// `EBY_STITCH_INDEX` 5) the resume index into the EEPROM; entering embroidery
+// again restores the design where it lay (moved by a knob turn before the
+// stitch-out) and its stitch-out goes on at stitch 5. A design stitched to its
+// end leaves nothing to resume.
+TEST_F(EmbroideryWindowProgram, anInterruptedStitchOut_comesBackAtItsPlaceAfterARestart_andResumesAtItsStitch)
 {
     const std::string load =
         "<Element v=\"CCmdEBYLoadDesign\"><Path>" + std::string(kShippedDesign) + "</Path></Element>";
+    // Hoop code 3 on the panel: the module reports the shipped hoop "Medium".
     const std::string hoop = "<itemId>\"EmbroideryHoopType\"</itemId><value>3 </value>";
+    const std::string detect = "<Element v=\"CCmdEBYDetectHoop\"></Element>";
+    // A turn of knob 1 (two rotations) moves the design 200 units in X.
+    const std::string turn = "<EncoderCode>1 </EncoderCode><Delta>8 </Delta><TicksPerRotation>4 </TicksPerRotation>";
     ASSERT_NO_FATAL_FAILURE(attachModule());
     ASSERT_TRUE(m_link.start());
     ASSERT_TRUE(m_link.run().waitForLine(kStartLine));
@@ -450,12 +525,19 @@ TEST_F(EmbroideryWindowProgram, anInterruptedStitchOut_resumesAfterARestart_aFin
     ASSERT_TRUE(awaitChannels(*m_host, {2, 6, 85}));
     ASSERT_EQ(changeMode("Embroidery"), "onCmdExecuterSuccessful");
     ASSERT_TRUE(m_link.run().waitForLine("CUICEbyControl: mode 0"));
+    // The hoop is known before the design comes: the stitch-out keeps it and the design's place.
+    ASSERT_TRUE(inject(*m_host, "CMsgPFEChangeItemValue", hoop));
+    ASSERT_EQ(runFile(*m_host, "detect.xml", detect), "onCmdExecuterSuccessful");
     ASSERT_EQ(runFile(*m_host, "load.xml", load), "onCmdExecuterSuccessful");
     ASSERT_TRUE(m_link.run().waitForLine("CUICEbyControl: mode 6"));
+    std::vector<std::string> before;
     {
         CMachineScreen screen(*m_host);
-        ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_design_loaded.png"));
-        ASSERT_TRUE(inject(*m_host, "CMsgPFEChangeItemValue", hoop));
+        ASSERT_FALSE(awaitDesign(screen, false).empty()) << ::testing::PrintToString(namedColours(screen));
+        ASSERT_TRUE(inject(*m_host, "CMsgMIEEncoderValueChanged", turn));
+        before = awaitDesign(screen, true);
+        ASSERT_FALSE(before.empty()) << ::testing::PrintToString(namedColours(screen));
+        // The stitch-out key at the bottom of the edit view's menu bar.
         ASSERT_TRUE(screen.tap(455, 235));
     }
     ASSERT_TRUE(m_link.run().waitForLine("CUICEbyControl: mode 7"));
@@ -467,23 +549,36 @@ TEST_F(EmbroideryWindowProgram, anInterruptedStitchOut_resumesAfterARestart_aFin
     m_host.reset();
     ASSERT_TRUE(m_link.run().sendSignal(SIGTERM));
     ASSERT_TRUE(m_link.run().waitForExit(std::chrono::milliseconds(60000)).has_value());
+    // The snapshot's position file begins with its count 3.
+    {
+        std::ifstream in(m_link.run().dataDirectory() / "ebysnapshot.xml", std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        EXPECT_EQ(text.str().rfind("<root>\r\n<Count>3 </Count>", 0), 0U) << text.str();
+        EXPECT_TRUE(std::filesystem::exists(m_link.run().dataDirectory() / "ebysnapshot.dat"));
+    }
 
-    // After the restart: nothing to restore yet, so the design choice; the
-    // design again, and its stitch-out starts at stitch 5.
+    // After the restart: the design is back and its stitch-out goes on at
+    // stitch 5; the edit view shows it where it lay.
     {
         CResumeRun again(m_link.run());
         ASSERT_TRUE(again.start());
-        ASSERT_EQ(again.changeMode("Embroidery"), "onCmdExecuterSuccessful");
-        ASSERT_TRUE(again.run().waitForLine("CUICEbyControl: mode 0"));
-        ASSERT_EQ(again.runFile("load.xml", load), "onCmdExecuterSuccessful");
-        ASSERT_TRUE(again.run().waitForLine("CUICEbyControl: mode 6"));
-        CMachineScreen screen(again.host());
-        ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_design_loaded.png"));
         ASSERT_TRUE(inject(again.host(), "CMsgPFEChangeItemValue", hoop));
-        ASSERT_TRUE(screen.tap(455, 235));
+        ASSERT_EQ(again.changeMode("Embroidery"), "onCmdExecuterSuccessful");
         ASSERT_TRUE(again.run().waitForLine("CUICEbyControl: stitch-out resumed at stitch 5"));
         ASSERT_TRUE(again.run().waitForLine("CUICEbyControl: mode 7"));
-        // The design is stitched to its end: nothing to resume.
+        EXPECT_FALSE(again.run().waitForLine("CUICEbyControl: mode 0", std::chrono::milliseconds(0)));
+        CMachineScreen screen(again.host());
+        // The menu bar's edit key.
+        ASSERT_TRUE(screen.snapshot().has_value());
+        ASSERT_TRUE(screen.tap(455, 100));
+        ASSERT_TRUE(again.run().waitForLine("CUICEbyControl: mode 6"));
+        EXPECT_EQ(awaitDesign(screen, true), before) << ::testing::PrintToString(namedColours(screen));
+
+        // Stitched to its end (its second stitch-out goes on at stitch 5 too):
+        // nothing to resume.
+        ASSERT_TRUE(screen.tap(455, 235));
+        ASSERT_TRUE(awaitCount(again.run(), "CUICEbyControl: mode 7", 2));
         ASSERT_TRUE(inject(again.host(), "CMsgEBYStitchingStopped", "<StopReason>1 </StopReason>"));
         again.host().receiveMessageOn(2, kQuietMs);
         again.run().sendSignal(SIGTERM);
@@ -491,20 +586,18 @@ TEST_F(EmbroideryWindowProgram, anInterruptedStitchOut_resumesAfterARestart_aFin
 
         CResumeRun last(again.run());
         ASSERT_TRUE(last.start());
+        ASSERT_TRUE(inject(last.host(), "CMsgPFEChangeItemValue", hoop));
         ASSERT_EQ(last.changeMode("Embroidery"), "onCmdExecuterSuccessful");
         ASSERT_TRUE(last.run().waitForLine("CUICEbyControl: mode 0"));
-        ASSERT_EQ(last.runFile("load.xml", load), "onCmdExecuterSuccessful");
-        ASSERT_TRUE(last.run().waitForLine("CUICEbyControl: mode 6"));
-        CMachineScreen lastScreen(last.host());
-        ASSERT_TRUE(lastScreen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_design_loaded.png"));
-        ASSERT_TRUE(inject(last.host(), "CMsgPFEChangeItemValue", hoop));
-        ASSERT_TRUE(lastScreen.tap(455, 235));
-        ASSERT_TRUE(last.run().waitForLine("CUICEbyControl: mode 7"));
-        EXPECT_FALSE(last.run().waitForLine("stitch-out resumed", std::chrono::milliseconds(0)));
+        EXPECT_FALSE(last.run().waitForLine("stitch-out resumed", std::chrono::milliseconds(2000)));
         for (blackbox::CProgramRun* run : {&again.run(), &last.run()}) {
             for (const std::string& line : run->lines()) {
                 EXPECT_EQ(line.find("/FatalError/"), std::string::npos) << line;
                 EXPECT_EQ(line.find("Assertion failed"), std::string::npos) << line;
+                // A mode change tried before the mode master's first mode is refused and tried again.
+                if (line.find("the current SubMode is not known yet!") == std::string::npos) {
+                    EXPECT_EQ(line.find("/Error/"), std::string::npos) << line;
+                }
             }
         }
     }

@@ -19,9 +19,12 @@
 #include "SERI/CSimpleAttribute.h"
 #include "SERI/CTextFileOutput.h"
 #include "UEPI/ICombinedDesign.h"
+#include "UEPI/IStitchIterator.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -359,6 +362,79 @@ TEST_F(EbySnapshot, withoutADesignsFile_theHoopAndBastingAreStillRestored)
     EXPECT_EQ(m_hoop->selected, 0);
     EXPECT_EQ(requests(), (std::vector<std::string>{"366=2"}));
     EXPECT_EQ(state(), before);
+}
+
+// The stitches a stitch-out sends, one per index: needle point ("S"), hoop
+// move ("J"), next layer ("L") or end ("E"), and where.
+struct SSentStitch {
+    char what;
+    std::int32_t x;
+    std::int32_t y;
+};
+
+// The resume index the module stores counts the stitches sent before the
+// restart: the stitch-out after a restore sends the same stitch at each
+// index (a unit off at most: the stream holds whole units). Long jumps and
+// long stitches are sent as runs of hidden steps, which a stream of plain jump
+// records would collapse; a design that ends on a jump would lose it.
+TEST_F(EbySnapshot, afterARestore_theNextStitchOutSendsTheSameStitchAtEveryIndex)
+{
+    using UEPExp::kKindJump;
+    struct SCase {
+        const char* name;
+        std::vector<std::vector<SLayer>> designs;
+    };
+    const std::vector<SCase> cases{
+        {"a long jump and a long stitch in the first design",
+         {{plainLayer({{200, 300}, {210, 300}, {800, 300, kKindJump}, {810, 300}, {1300, 300}})},
+          {plainLayer({{1500, 1400}, {1600, 1400}, {1600, 1500}})}}},
+        {"a design that ends on a jump, then two more",
+         {{plainLayer({{200, 300}, {300, 300}}), plainLayer({{300, 400}, {200, 400}, {250, 450, kKindJump}})},
+          {plainLayer({{800, 900, kKindJump}, {820, 900}, {900, 900}})},
+          {plainLayer({{100, 900}, {120, 900, kKindJump}, {150, 900, kKindJump}, {160, 900}})}}},
+        {"the last design ends on a jump",
+         {{plainLayer({{200, 300}, {300, 300}})}, {plainLayer({{1000, 1000}, {1010, 1000}, {1500, 1200, kKindJump}})}}},
+    };
+    const auto sent = [&] {
+        std::vector<SSentStitch> stitches;
+        ui([&] {
+            const UEPI::CIteratorAccess<UEPI::IStitchIterator*> walk =
+                m_design->getCombinedDesign()->getStitchIterator();
+            float x = 0.0F;
+            float y = 0.0F;
+            std::int32_t kind = 0;
+            while (walk->nextMove(x, y, kind)) {
+                const char what = kind == UEPI::kStepNextLayer                                  ? 'L'
+                                  : kind == UEPI::kStepEnd                                      ? 'E'
+                                  : (kind == UEPExp::kKindJump || kind == UEPExp::kKindRunJump) ? 'J'
+                                                                                                : 'S';
+                stitches.push_back(
+                    {what, static_cast<std::int32_t>(std::lround(x)), static_cast<std::int32_t>(std::lround(y))});
+            }
+        });
+        return stitches;
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui([&] {
+            m_design->removeAllDesigns();
+            for (const std::vector<SLayer>& layers : c.designs) {
+                addLayers(*m_design, layers);
+            }
+        });
+        // The stitch-out writes the snapshot, then sends the stitches.
+        save();
+        const std::vector<SSentStitch> before = sent();
+        ASSERT_EQ(restore(), 1);
+        save();
+        const std::vector<SSentStitch> after = sent();
+        ASSERT_EQ(after.size(), before.size());
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            EXPECT_EQ(after[i].what, before[i].what) << "stitch " << i;
+            EXPECT_LE(std::abs(after[i].x - before[i].x), 1) << "stitch " << i;
+            EXPECT_LE(std::abs(after[i].y - before[i].y), 1) << "stitch " << i;
+        }
+    }
 }
 
 }  // namespace ebycombitest
