@@ -1,6 +1,8 @@
 // A screen area's window tests over the main application (`UiAppFixture` or `WelcomeFixture`) with a machine on its own thread that keeps the parameters a test publishes and answers their change requests; the parameters a test makes, and the steps the tests drive the window thread with.
 #pragma once
 
+#include "support/CLineLog.h"
+
 #include "PARI/CMsgPARChangeParameter.h"
 #include "PARI/CMsgPARParameterChanged.h"
 #include "PARI/CParameter.h"
@@ -59,7 +61,7 @@ public:
             const auto found = m_published.find(request->getId());
             if (found == m_published.end()) {
                 if (m_noted == ENoted::kEveryRequest) {
-                    m_lines.push_back(line(request->getId(), *value));
+                    m_log.add(line(request->getId(), *value));
                 }
                 return;
             }
@@ -67,24 +69,14 @@ public:
             changed->setValue(new PARI::CVariant(*value));
             answer = PARI::CParameterRef(changed);
             m_published[request->getId()] = answer;
-            m_lines.push_back(line(request->getId(), *value));
+            m_log.add(line(request->getId(), *value));
         }
         sendMsgPARParameterChanged(answer);
     }
-    Lines take()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        Lines taken;
-        taken.swap(m_lines);
-        return taken;
-    }
+    Lines take() { return m_log.take(); }
 
 protected:
-    void note(const std::string& line)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_lines.push_back(line);
-    }
+    void note(const std::string& line) { m_log.add(line); }
 
 private:
     // Strings as they are, floats to two places, other values as whole
@@ -105,7 +97,7 @@ private:
     const ENoted m_noted;
     std::mutex m_mutex;
     std::map<std::int32_t, PARI::CParameterRef> m_published;
-    Lines m_lines;
+    testsupport::CLineLog m_log;
 };
 
 // A parameter with its default, value (null: none) and limits.
