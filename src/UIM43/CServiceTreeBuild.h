@@ -90,6 +90,9 @@ public:
                    const char* look, std::int32_t parameterId);
     // The show action that starts the page's test each time it shows.
     void autoStart(UIF::CUIFWidget* page);
+    // A page whose test key starts one axis test: its title, the key, the
+    // caption under it, the answering OK and ESC and the status bar.
+    UIF::CUIFPanel* axisTestPage(const char* title, const char* key, const char* caption);
 
     // Gives `widget` the service style `name` and keeps the name for the
     // tree's listing; answers the widget.

@@ -113,16 +113,10 @@ UIF::CUIFPanel* CServiceTreeBuild::buildEmbroideryMotorPage(std::int32_t subMode
 
 UIF::CUIFPanel* CServiceTreeBuild::buildBeltTensionPage(bool yAxis)
 {
-    UIF::CUIFPanel* const page = flatPanel(0, 0, kWidth, kHeight, true);
-    titleBar(page, yAxis ? "styleTitle7nBeltTension" : "styleTitle7oBeltTension");
-    testButton(page, yAxis ? "styleStartStopKey7nBeltTensionY" : "styleStartStopKey7oBeltTensionX");
-    CTreeBuilder::attach(page,
-                         panel(18, 131, 441, 58, yAxis ? "styleCaptionBeltYTension" : "styleCaptionBeltXTension"));
     // Neither answer while the belt is driven.
-    answerOkButton(page);
-    answerEscButton(page);
-    statusBar(page);
-    return page;
+    return axisTestPage(yAxis ? "styleTitle7nBeltTension" : "styleTitle7oBeltTension",
+                        yAxis ? "styleStartStopKey7nBeltTensionY" : "styleStartStopKey7oBeltTensionX",
+                        yAxis ? "styleCaptionBeltYTension" : "styleCaptionBeltXTension");
 }
 
 }  // namespace UIM43

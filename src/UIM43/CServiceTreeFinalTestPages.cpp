@@ -36,15 +36,9 @@ constexpr const char* kTensionActuatorObservable = "TTA-Pos";
 
 UIF::CUIFPanel* CServiceTreeBuild::buildPositionTestPage(bool yAxis)
 {
-    UIF::CUIFPanel* const page = flatPanel(0, 0, kWidth, kHeight, true);
-    titleBar(page, yAxis ? "styleTitle7lPositionTestY" : "styleTitle7mPositionTestX");
-    testButton(page, yAxis ? "styleStartStopKey7lPositionTestY" : "styleStartStopKey7mPositionTestX");
-    CTreeBuilder::attach(page,
-                         panel(18, 131, 441, 58, yAxis ? "styleCaptionPositionTestY" : "styleCaptionPositionTestX"));
-    answerOkButton(page);
-    answerEscButton(page);
-    statusBar(page);
-    return page;
+    return axisTestPage(yAxis ? "styleTitle7lPositionTestY" : "styleTitle7mPositionTestX",
+                        yAxis ? "styleStartStopKey7lPositionTestY" : "styleStartStopKey7mPositionTestX",
+                        yAxis ? "styleCaptionPositionTestY" : "styleCaptionPositionTestX");
 }
 
 UIF::CUIFPanel* CServiceTreeBuild::buildFeedDogPage()

@@ -341,6 +341,18 @@ void CServiceTreeBuild::statusBar(UIF::CUIFWidget* page)
         page, styled(new UIF::CUIFPanel(0, 226, 327, 46, m_window.getModelScriptRunner()), "styleStatusBarScriptText"));
 }
 
+UIF::CUIFPanel* CServiceTreeBuild::axisTestPage(const char* title, const char* key, const char* caption)
+{
+    UIF::CUIFPanel* const page = flatPanel(0, 0, kWidth, kHeight, true);
+    titleBar(page, title);
+    testButton(page, key);
+    CTreeBuilder::attach(page, panel(18, 131, 441, 58, caption));
+    answerOkButton(page);
+    answerEscButton(page);
+    statusBar(page);
+    return page;
+}
+
 UIF::CUIFCardDeck* CServiceTreeBuild::resultDeck(std::int16_t x, std::int16_t width, const char* look,
                                                  std::int32_t cards)
 {

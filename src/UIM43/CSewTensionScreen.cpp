@@ -16,7 +16,6 @@
 #include "UICUtil/CUIModelSYMRunMode.h"
 #include "UICUtil/CUIActionExecuteCmd.h"
 #include "UICUtil/CUIActionSendMsg.h"
-#include "UICUtil/CUIModelObservables.h"
 
 #include "UIF/CUIFActionButton.h"
 #include "UIF/CUIFCardDeck.h"
@@ -49,7 +48,6 @@ constexpr std::int32_t kExpertModeId = 695;
 constexpr const char* kValueHelp = "w4744";
 constexpr const char* kMinusHelp = "w5040";
 constexpr const char* kPlusHelp = "w5039";
-constexpr const char* kActuatorPosition = "TTA-Pos";
 
 // The user form's vertical slider on the tension.
 constexpr zrgparts::SSlider kTensionSlider{{144, 51, 102, 202},
@@ -63,6 +61,15 @@ constexpr zrgparts::SSlider kTensionSlider{{144, 51, 102, 202},
                                            {30, 16, 66, 169},
                                            styleBUTTONIDIALOGSLIDERDEFAULTVALUE,
                                            styleBUTTONIDIALOGSLIDERHANDLE};
+// The diagnostics over the calibration drawing of the debug form.
+constexpr zrgparts::SDiagnostics kDiagnostics{.panel = {170, 74, 111, 96},
+                                              .panelLook = styleTextDebug,
+                                              .positionWidth = 108,
+                                              .positionLook = styleFrame1States02_3,
+                                              .valueWidth = 108,
+                                              .offsetLook = styleTextSetupOffset,
+                                              .adjustmentLook = styleTextServiceOffset,
+                                              .rawTensionLook = styleTextVxkttension};
 
 // One step offset of the tension actuator.
 struct SOffsetRow {
@@ -282,33 +289,6 @@ UIF::CUIFPanel* CSewTensionScreen::userForm()
     return form;
 }
 
-UIF::CUIFPanel* CSewTensionScreen::debugReadout()
-{
-    auto* readout = CTreeBuilder::shape(
-        new UIF::CUIFPanel(170, 74, 111, 96, UICI::IUIWinAdapter::createDebugVisibleModel()), styleTextDebug, true);
-    // The actuator's position as the observable of its name gives it.
-    auto* position =
-        CTreeBuilder::shape(new UIF::CUIFList(2, 15, 108, 17, new UICUtil::CUIModelObservables(kActuatorPosition)),
-                            styleNormalFrame7Grey, true);
-    position->setPageSize(1);
-    auto* item = CTreeBuilder::shape(new UIF::CUIFActionButton(0, 0, 143, 17), styleFrame1States02_3, false);
-    item->setName("self");
-    position->addItem(item);
-    CTreeBuilder::attach(readout, position);
-    // Each caption comes with its look.
-    CTreeBuilder::attach(
-        readout,
-        CTreeBuilder::shape(new UIF::CUIFPanel(1, 54, 108, 17, m_window.getParamAdapter(kThreadTensionOffsetId)),
-                            styleTextSetupOffset, false));
-    CTreeBuilder::attach(
-        readout, CTreeBuilder::shape(new UIF::CUIFPanel(1, 73, 108, 17, m_window.getParamAdapter(kTensionAdjustmentId)),
-                                     styleTextServiceOffset, false));
-    CTreeBuilder::attach(
-        readout, CTreeBuilder::shape(new UIF::CUIFPanel(1, 35, 108, 17, m_window.getParamAdapter(kActuatorTensionId)),
-                                     styleTextVxkttension, false));
-    return readout;
-}
-
 UIF::CUIFPanel* CSewTensionScreen::debugForm()
 {
     auto* form = CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, kContentWidth, kScreenHeight), stylePANELSTATUSBAR, true);
@@ -316,7 +296,10 @@ UIF::CUIFPanel* CSewTensionScreen::debugForm()
     CTreeBuilder::attach(form, breadcrumb());
     auto* drawing = CTreeBuilder::shape(new UIF::CUIFPanel(143, 43, 282, 172, new UICSrc::CUICSrcModelTTACalibration),
                                         styleGreyPanel, true);
-    CTreeBuilder::attach(drawing, debugReadout());
+    CTreeBuilder::attach(drawing,
+                         zrgparts::tensionDiagnostics(kDiagnostics, {m_window.getParamAdapter(kThreadTensionOffsetId),
+                                                                     m_window.getParamAdapter(kTensionAdjustmentId),
+                                                                     m_window.getParamAdapter(kActuatorTensionId)}));
     CTreeBuilder::attach(form, drawing);
     CTreeBuilder::attach(form, tensionRow());
     auto* offsets = CTreeBuilder::shape(new UIF::CUIFPanel(14, 43, 127, 220), styleNormalFrameThinLightGrey, true);

@@ -58,7 +58,6 @@ private:
     // their caption.
     void allOffsetsRow(UIF::CUIFWidget* parent);
     UIF::CUIFPanel* calibrationDrawing();
-    UIF::CUIFPanel* debugReadout();
     // The close button and the breadcrumb icon of a form.
     UIF::CUIFWidget* closeButton();
     static UIF::CUIFPanel* breadcrumb();

@@ -224,6 +224,9 @@ public:
     // A breadcrumb slot holding an icon that slides in from the left; the
     // icon is on `model` when given.
     UIF::CUIFPanel* slideInCrumb(const SPlace& place, CTreeBuilder::Look look, UIF::CUIFValueModel* model);
+    // The memory screens' first two breadcrumbs on `parent`: the personal
+    // memory's, then the screen's task (`task`) sliding in.
+    void attachMemoryCrumbs(UIF::CUIFWidget* parent, CTreeBuilder::Look task);
     // The parent-folder icon of `catalog`, shown while a parent folder
     // exists, and the invisible button that opens that folder.
     UIF::CUIFPanel* parentFolderCrumb(UICUtil::CUIStorageDeviceCatalog* catalog, const SPlace& place,

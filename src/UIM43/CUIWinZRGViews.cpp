@@ -11,7 +11,6 @@
 #include "UICI/CUIParamAdapter.h"
 #include "UICI/IUIWinAdapter.h"
 #include "UICUtil/CUIActionSendMsg.h"
-#include "UICUtil/CUIModelObservables.h"
 
 #include "UIF/CUIFActionButton.h"
 #include "UIF/CUIFCardDeck.h"
@@ -65,6 +64,16 @@ constexpr SSlider kTensionSlider{
 constexpr SSlider kOffsetSlider{{191, 111, 174, 79},       styleZrgSliderScaleNoValue, {15, 38, 143, 3},
                                 styleWhiteFillThreeStates, {15, 43, 143, 3},           styleAlertTextFont5,
                                 {80, 32, 15, 15},          {66, 18, 43, 43},           {22, 16, 130, 45}};
+
+// The developer's raw values over the thread types.
+constexpr zrgparts::SDiagnostics kDiagnostics{.panel = {10, 89, 146, 183},
+                                              .panelLook = styleZrgDebugPanel,
+                                              .positionWidth = 143,
+                                              .positionLook = styleModelTextLeftTwoStates,
+                                              .valueWidth = 144,
+                                              .offsetLook = styleZrgSetupOffsetLabel,
+                                              .adjustmentLook = styleZrgServiceOffsetLabel,
+                                              .rawTensionLook = styleZrgTensionParameterLabel};
 
 struct SThreadKey {
     std::int16_t x;
@@ -205,24 +214,9 @@ UIF::CUIFPanel* CUIWinZRG::buildTensionDebugPanel()
 {
     // The developer's raw values and the special threads, in the debug mode
     // only.
-    auto* debug = CTreeBuilder::shape(
-        new UIF::CUIFPanel(10, 89, 146, 183, UICI::IUIWinAdapter::createDebugVisibleModel()), styleZrgDebugPanel, true);
-    // The regulator's position as the start-up scripts observe it.
-    auto* position = CTreeBuilder::shape(new UIF::CUIFList(2, 15, 143, 17, new UICUtil::CUIModelObservables("TTA-Pos")),
-                                         styleNormalFrame7Grey, true);
-    position->setPageSize(1);
-    auto* item = CTreeBuilder::shape(new UIF::CUIFActionButton(0, 0, 143, 17), styleModelTextLeftTwoStates, false);
-    item->setName("self");
-    position->addItem(item);
-    CTreeBuilder::attach(debug, position);
-    CTreeBuilder::attach(
-        debug, CTreeBuilder::shape(new UIF::CUIFPanel(1, 54, 144, 17, getParamAdapter(kThreadTensionOffsetId)),
-                                   styleZrgSetupOffsetLabel, false));
-    CTreeBuilder::attach(debug,
-                         CTreeBuilder::shape(new UIF::CUIFPanel(1, 73, 144, 17, getParamAdapter(kTensionAdjustmentId)),
-                                             styleZrgServiceOffsetLabel, false));
-    CTreeBuilder::attach(debug, CTreeBuilder::shape(new UIF::CUIFPanel(1, 35, 144, 17, getParamAdapter(kRawTensionId)),
-                                                    styleZrgTensionParameterLabel, false));
+    auto* debug = zrgparts::tensionDiagnostics(
+        kDiagnostics, {getParamAdapter(kThreadTensionOffsetId), getParamAdapter(kTensionAdjustmentId),
+                       getParamAdapter(kRawTensionId)});
 
     // A radio group: each key sets its thread type and, released, has the
     // settings saved.

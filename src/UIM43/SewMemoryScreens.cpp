@@ -244,9 +244,7 @@ UIF::CUIFPanel* CUIWinSewing::personalDeleteScreen(CTreeBuilder& builder)
 {
     auto* screen = panel({0, 0, kScreenWidth, kScreenHeight}, styleICONMAINMENU_PANELMAINMENUHOMESEWINGBIG, true);
     screenFaders(screen);
-    m_deleteSources =
-        CTreeBuilder::shape(new UIF::CUIFCardDeck(0, 0, kScreenWidth, kScreenHeight), styleNormalFrameFlat, true);
-    CTreeBuilder::rangeDeck(m_deleteSources, 2);
+    m_deleteSources = sourcesDeck();
     CTreeBuilder::attach(m_deleteSources, personalDeleteMachineCard(builder));
     CTreeBuilder::attach(m_deleteSources, personalDeleteStickCard(builder));
     CTreeBuilder::attach(screen, m_deleteSources);
@@ -326,9 +324,7 @@ UIF::CUIFPanel* CUIWinSewing::personalDeleteStickCard(CTreeBuilder& builder)
     auto* card = panel({0, 0, kScreenWidth, kScreenHeight}, styleNormalFrameFlat, true);
     stickAction(card, EWhen::kShow, Stick::kDelete, nullptr);
 
-    CTreeBuilder::attach(card,
-                         panel({9, 3, 56, 39}, styleBUTTONPANELBREADCRUMBFIRST_ICONBREADCRUMBPERSONALPROGRAM, false));
-    CTreeBuilder::attach(card, slideInCrumb({53, 3, 56, 39}, styleICONBREADCRUMBDELETEMOTIF, nullptr));
+    attachMemoryCrumbs(card, styleICONBREADCRUMBDELETEMOTIF);
     // Back to the machine ends the stick's deleting before the machine card
     // begins the controller's again.
     UIF::CUIFActionButton* toMachine = nullptr;
@@ -359,9 +355,7 @@ UIF::CUIFPanel* CUIWinSewing::personalSaveScreen(CTreeBuilder& builder)
 {
     auto* screen = panel({0, 0, kScreenWidth, kScreenHeight}, styleICONMAINMENUNORMALDISABLED, true);
     screenFaders(screen);
-    m_saveSources =
-        CTreeBuilder::shape(new UIF::CUIFCardDeck(0, 0, kScreenWidth, kScreenHeight), styleNormalFrameFlat, true);
-    CTreeBuilder::rangeDeck(m_saveSources, 2);
+    m_saveSources = sourcesDeck();
     CTreeBuilder::attach(m_saveSources, personalSaveMachineCard(builder));
     CTreeBuilder::attach(m_saveSources, personalSaveStickCard(builder));
     CTreeBuilder::attach(screen, m_saveSources);
@@ -437,9 +431,7 @@ UIF::CUIFPanel* CUIWinSewing::personalSaveMachineCard(CTreeBuilder& builder)
     leaveAction(builder, columnBack, kLeaveSave);
     CTreeBuilder::attach(column, columnBack);
     CTreeBuilder::attach(card, column);
-    CTreeBuilder::attach(card,
-                         panel({9, 3, 56, 39}, styleBUTTONPANELBREADCRUMBFIRST_ICONBREADCRUMBPERSONALPROGRAM, false));
-    CTreeBuilder::attach(card, slideInCrumb({53, 3, 56, 39}, styleICONBREADCRUMBSAVEMOTIF, nullptr));
+    attachMemoryCrumbs(card, styleICONBREADCRUMBSAVEMOTIF);
     CTreeBuilder::attach(card, parentFolderCrumb(personal, {97, 3, 56, 39}, styleICONBREADCRUMBFOLDER));
     auto* back = button({12, 5, 49, 34}, styleNormalSelectedFlat);
     leaveAction(builder, back, kLeaveSave);
@@ -463,9 +455,7 @@ UIF::CUIFPanel* CUIWinSewing::personalSaveStickCard(CTreeBuilder& builder)
     stickAction(card, EWhen::kShow, Stick::kWhenDone,
                 new UIF::CUIFActionSelectValue(m_mainDeck->selector(), static_cast<float>(kMainSewing)));
 
-    CTreeBuilder::attach(card,
-                         panel({9, 3, 56, 39}, styleBUTTONPANELBREADCRUMBFIRST_ICONBREADCRUMBPERSONALPROGRAM, false));
-    CTreeBuilder::attach(card, slideInCrumb({53, 3, 56, 39}, styleICONBREADCRUMBSAVEMOTIF, nullptr));
+    attachMemoryCrumbs(card, styleICONBREADCRUMBSAVEMOTIF);
     CTreeBuilder::attach(card, parentFolderCrumb(stick, {97, 3, 56, 39}, styleICONBREADCRUMBFOLDER));
     CTreeBuilder::attach(card, folderDepthDeck(stick));
     CTreeBuilder::attach(card, upButton(stick, {53, 2, 142, 40}));
@@ -554,9 +544,7 @@ UIF::CUIFPanel* CUIWinSewing::combinationOpenScreen(CTreeBuilder& builder)
     }
     CTreeBuilder::attach(column, combinationBackButton(builder, {2, 0, 47, 272}, styleNormalSelectedFlat, leave));
     CTreeBuilder::attach(screen, column);
-    CTreeBuilder::attach(screen,
-                         panel({9, 3, 56, 39}, styleBUTTONPANELBREADCRUMBFIRST_ICONBREADCRUMBPERSONALPROGRAM, false));
-    CTreeBuilder::attach(screen, slideInCrumb({53, 3, 56, 39}, styleICONBREADCRUMBNEWMOTIF, nullptr));
+    attachMemoryCrumbs(screen, styleICONBREADCRUMBNEWMOTIF);
     CTreeBuilder::attach(screen, combinationBackButton(builder, {19, 3, 49, 34}, styleNormalSelectedFlat, leave));
     CTreeBuilder::attach(screen, freeSpaceGauge(getCombinationCatalog(), EGaugeForm::kCombination));
     CTreeBuilder::attach(screen,
@@ -628,9 +616,7 @@ UIF::CUIFPanel* CUIWinSewing::combinationSaveScreen(CTreeBuilder& builder)
     auto* column = panel({430, 0, 50, 272}, stylePANELMAINMENUHOMESEWINGPERSONALNORMAL, true);
     CTreeBuilder::attach(column, combinationBackButton(builder, {2, 0, 47, 272}, styleNormalSelectedFlat, leave));
     CTreeBuilder::attach(screen, column);
-    CTreeBuilder::attach(screen,
-                         panel({9, 3, 56, 39}, styleBUTTONPANELBREADCRUMBFIRST_ICONBREADCRUMBPERSONALPROGRAM, false));
-    CTreeBuilder::attach(screen, slideInCrumb({53, 3, 56, 39}, styleICONBREADCRUMBSAVEMOTIF, nullptr));
+    attachMemoryCrumbs(screen, styleICONBREADCRUMBSAVEMOTIF);
     CTreeBuilder::attach(screen, combinationBackButton(builder, {17, 2, 49, 34}, styleNormalSelectedFlat, leave));
     auto* confirm = button({343, 219, 82, 44}, styleBUTTONPANELCONFIRMATIONBIGNORMAL, "w0315");
     confirm->setStyle(0);
@@ -663,9 +649,7 @@ UIF::CUIFPanel* CUIWinSewing::combinationDeleteScreen(CTreeBuilder& builder)
     auto* column = panel({430, 0, 50, 272}, stylePANELMAINMENUHOMESEWINGPERSONALNORMAL, true);
     CTreeBuilder::attach(column, combinationBackButton(builder, {2, 0, 47, 272}, styleNormalSelectedFlat, leave));
     CTreeBuilder::attach(screen, column);
-    CTreeBuilder::attach(screen,
-                         panel({9, 3, 56, 39}, styleBUTTONPANELBREADCRUMBFIRST_ICONBREADCRUMBPERSONALPROGRAM, false));
-    CTreeBuilder::attach(screen, slideInCrumb({53, 3, 56, 39}, styleICONBREADCRUMBDELETEMOTIF, nullptr));
+    attachMemoryCrumbs(screen, styleICONBREADCRUMBDELETEMOTIF);
     CTreeBuilder::attach(screen, combinationBackButton(builder, {12, 5, 49, 34}, styleNormalSelectedFlat, leave));
     CTreeBuilder::attach(screen, freeSpaceGauge(combinations, EGaugeForm::kCombination));
     CTreeBuilder::attach(screen,

@@ -380,9 +380,7 @@ UIF::CUIFCardDeck* selectionTypeDeck(UIF::CUIFValueModel* type, std::int16_t hei
 UIF::CUIFPanel* CUIWinSewing::singlePatternCard(CTreeBuilder& builder)
 {
     auto* card = panel({0, 0, kScreenWidth, kScreenHeight}, styleNormalFrameFlat, true);
-    m_singleSources =
-        CTreeBuilder::shape(new UIF::CUIFCardDeck(0, 0, kScreenWidth, kScreenHeight), styleNormalFrameFlat, true);
-    CTreeBuilder::rangeDeck(m_singleSources, 2);
+    m_singleSources = sourcesDeck();
     CTreeBuilder::attach(m_singleSources, selectionMachineCard(builder));
     CTreeBuilder::attach(m_singleSources, selectionStickCard(builder));
     CTreeBuilder::attach(card, m_singleSources);

@@ -1,8 +1,9 @@
-// The small building steps the sewing window's stitch-selection and memory screens share: panels and buttons in their place, select and held actions, the main deck's screens and stand-ins for the models of a screen area that was never entered.
+// The small building steps the sewing window's stitch-selection and memory screens share: panels and buttons in their place, the deck of the two sources, select and held actions, the main deck's screens and stand-ins for the models of a screen area that was never entered.
 #pragma once
 
 #include "UIM43/CTreeBuilder.h"
 #include "UIM43/CUIWinSewing.h"
+#include "UIM43/MsgBoxLooks.h"
 
 #include "UICUtil/CUIStorageDeviceCatalog.h"
 #include "UICUtil/CUIStorageDeviceCatalogModels.h"
@@ -10,6 +11,7 @@
 #include "PARI/CParameter.h"
 #include "UIF/CUIFActionButton.h"
 #include "UIF/CUIFActionSelectValue.h"
+#include "UIF/CUIFCardDeck.h"
 #include "UIF/CUIFPanel.h"
 #include "UIF/CUIFValueModel.h"
 #include "UIF/IUIFActionCB.h"
@@ -68,6 +70,16 @@ inline UIF::CUIFActionButton* button(const SPlace& place, Look look, const char*
 {
     return CTreeBuilder::shape(new UIF::CUIFActionButton(place.x, place.y, place.width, place.height), look, false,
                                help);
+}
+
+// The deck of a screen's two sources, the machine's card (0) and the
+// stick's (1), to which the cards are attached once built.
+inline UIF::CUIFCardDeck* sourcesDeck()
+{
+    auto* deck =
+        CTreeBuilder::shape(new UIF::CUIFCardDeck(0, 0, kScreenWidth, kScreenHeight), styleNormalFrameFlat, true);
+    CTreeBuilder::rangeDeck(deck, 2);
+    return deck;
 }
 
 inline void clickSelect(UIF::CUIFWidget* widget, UIF::CUIFValueModel* model, float value)

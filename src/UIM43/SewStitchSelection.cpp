@@ -253,6 +253,13 @@ UIF::CUIFPanel* CUIWinSewing::slideInCrumb(const SPlace& place, Look look, UIF::
     return holder;
 }
 
+void CUIWinSewing::attachMemoryCrumbs(UIF::CUIFWidget* parent, Look task)
+{
+    CTreeBuilder::attach(parent,
+                         panel({9, 3, 56, 39}, styleBUTTONPANELBREADCRUMBFIRST_ICONBREADCRUMBPERSONALPROGRAM, false));
+    CTreeBuilder::attach(parent, slideInCrumb({53, 3, 56, 39}, task, nullptr));
+}
+
 UIF::CUIFPanel* CUIWinSewing::parentFolderCrumb(UICUtil::CUIStorageDeviceCatalog* catalog, const SPlace& place,
                                                 Look look)
 {

@@ -3,7 +3,13 @@
 #include "UIM43/SewingLooks.h"
 #include "UIM43/ZrgLooks.h"
 
+#include "UICI/CUIParamAdapter.h"
+#include "UICI/IUIWinAdapter.h"
+#include "UICUtil/CUIModelObservables.h"
+
+#include "UIF/CUIFActionButton.h"
 #include "UIF/CUIFBarGraph.h"
+#include "UIF/CUIFList.h"
 #include "UIF/CUIFPanel.h"
 #include "UIF/CUIFValueButton.h"
 
@@ -49,6 +55,30 @@ UIF::CUIFValueButton* stepKey(std::int16_t x, std::int16_t y, UIF::CUIFValueMode
     key->setPressMode(UIF::CUIFClickable::kModeRepeat);
     key->setWrapAround(false);
     return key;
+}
+
+UIF::CUIFPanel* tensionDiagnostics(const SDiagnostics& at, const SDiagnosticValues& values)
+{
+    auto* diagnostics = CTreeBuilder::shape(new UIF::CUIFPanel(at.panel.x, at.panel.y, at.panel.width, at.panel.height,
+                                                               UICI::IUIWinAdapter::createDebugVisibleModel()),
+                                            at.panelLook, true);
+    auto* position =
+        CTreeBuilder::shape(new UIF::CUIFList(2, 15, at.positionWidth, 17, new UICUtil::CUIModelObservables("TTA-Pos")),
+                            styleNormalFrame7Grey, true);
+    position->setPageSize(1);
+    auto* item = CTreeBuilder::shape(new UIF::CUIFActionButton(0, 0, 143, 17), at.positionLook, false);
+    item->setName("self");
+    position->addItem(item);
+    CTreeBuilder::attach(diagnostics, position);
+    CTreeBuilder::attach(diagnostics, CTreeBuilder::shape(new UIF::CUIFPanel(1, 54, at.valueWidth, 17, values.offset),
+                                                          at.offsetLook, false));
+    CTreeBuilder::attach(
+        diagnostics,
+        CTreeBuilder::shape(new UIF::CUIFPanel(1, 73, at.valueWidth, 17, values.adjustment), at.adjustmentLook, false));
+    CTreeBuilder::attach(
+        diagnostics,
+        CTreeBuilder::shape(new UIF::CUIFPanel(1, 35, at.valueWidth, 17, values.rawTension), at.rawTensionLook, false));
+    return diagnostics;
 }
 
 }  // namespace UIM43::zrgparts

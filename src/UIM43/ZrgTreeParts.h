@@ -1,9 +1,13 @@
-// The value editor's parts that the stitch-regulator window's pages share: the slider (value bar keeping the handle on the value, default bar keeping the mark on the default, touch bar) and the minus and plus keys.
+// The value editor's parts that the stitch-regulator window's pages and the sewing window's tension screen share: the slider (value bar keeping the handle on the value, default bar keeping the mark on the default, touch bar), the minus and plus keys and the thread tension's diagnostics.
 #pragma once
 
 #include "UIM43/CTreeBuilder.h"
 
 #include <cstdint>
+
+namespace UICI {
+class CUIParamAdapter;
+}  // namespace UICI
 
 namespace UIF {
 class CUIFPanel;
@@ -49,5 +53,31 @@ UIF::CUIFPanel* slider(const SSlider& at, UIF::CUIFValueModel* shown, UIF::CUIFV
 // stops at the limits.
 UIF::CUIFValueButton* stepKey(std::int16_t x, std::int16_t y, UIF::CUIFValueModel* model, float step,
                               CTreeBuilder::Look look);
+
+// Where the thread tension's diagnostics lie, and their looks.
+struct SDiagnostics {
+    SBox panel;
+    CTreeBuilder::Look panelLook;
+    // The list of the actuator's position, and the look of its one item.
+    std::int16_t positionWidth;
+    CTreeBuilder::Look positionLook;
+    // The three values below it.
+    std::int16_t valueWidth;
+    CTreeBuilder::Look offsetLook;
+    CTreeBuilder::Look adjustmentLook;
+    CTreeBuilder::Look rawTensionLook;
+};
+
+// The parameters the diagnostics show.
+struct SDiagnosticValues {
+    UICI::CUIParamAdapter* offset;
+    UICI::CUIParamAdapter* adjustment;
+    UICI::CUIParamAdapter* rawTension;
+};
+
+// The thread tension's diagnostics, shown in the debug mode only: the
+// actuator's position as the start-up scripts observe it, then the tension
+// offset, the adjustment and the actuator's raw tension.
+UIF::CUIFPanel* tensionDiagnostics(const SDiagnostics& at, const SDiagnosticValues& values);
 
 }  // namespace UIM43::zrgparts

@@ -64,6 +64,21 @@ std::uint32_t CMachineScreen::pixel(const hostlink::SSnapshot& shot, int x, int 
            static_cast<std::uint32_t>(static_cast<std::uint8_t>(shot.pixels[at]));
 }
 
+CMachineScreen::SBox CMachineScreen::differences(const hostlink::SSnapshot& before, const hostlink::SSnapshot& after,
+                                                 const SBox& area)
+{
+    SBox box{area.right, area.bottom, area.left, area.top};
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.left; x < area.right; ++x) {
+            if (pixel(before, x, y) != pixel(after, x, y)) {
+                box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),
+                       std::max(box.bottom, y + 1)};
+            }
+        }
+    }
+    return box;
+}
+
 std::optional<hostlink::SSnapshot> CMachineScreen::snapshot()
 {
     if (!m_host.sendMessage(hostlink::kSnapshotChannel, hostlink::encodeSnapshotRequest())) {

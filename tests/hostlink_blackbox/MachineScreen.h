@@ -68,6 +68,18 @@ public:
     std::optional<hostlink::SSnapshot> snapshot();
     // The machine screen's pixel (x, y) in `shot` as 0xRRGGBB.
     static std::uint32_t pixel(const hostlink::SSnapshot& shot, int x, int y);
+    // Columns left to right - 1 and rows top to bottom - 1 of the machine
+    // screen; the default box holds nothing.
+    struct SBox {
+        int left{kWidth};
+        int top{kHeight};
+        int right{0};
+        int bottom{0};
+        bool empty() const { return right <= left || bottom <= top; }
+    };
+    // The smallest box around the pixels within `area` that differ between
+    // the two pictures (empty when none does).
+    static SBox differences(const hostlink::SSnapshot& before, const hostlink::SSnapshot& after, const SBox& area);
 
 private:
     // Writes the machine screen's first `rows` rows as the reference picture at `path`.

@@ -2,6 +2,7 @@
 // back, to a page of "6 Adjustments" and back to the page of the menu it came from, through the list of service
 // scripts, and "1 Service Info" with its version pages and the system log written to the memory card.
 #include "HostLinkProgramTest.h"
+#include "ScreenProgramTest.h"
 #include "MachineScreen.h"
 
 #include <gtest/gtest.h>
@@ -21,15 +22,8 @@ constexpr int kEsc[] = {410 + 30, 228 + 20};
 // The top of "1b) Versions" down to the bootloader's row.
 constexpr int kVersionRows = 35 + 62;
 
-class ServiceMenusProgram : public HostLinkProgramTest {
+class ServiceMenusProgram : public ScreenProgramTest {
 protected:
-    void TearDown() override
-    {
-        HostLinkProgramTest::TearDown();
-        for (const std::string& line : m_link.run().lines()) {
-            EXPECT_EQ(line.find("CUIBitmapStreamFactory bitmap not found: "), std::string::npos) << line;
-        }
-    }
     // The program from the sewing screen to the service window's start
     // menu, seen on `screen` (which learns where the machine screen lies).
     ::testing::AssertionResult enterStartMenu(hostlink::CHostLinkClient& host, CMachineScreen& screen)

@@ -2,6 +2,7 @@
 // and the order of what it sends, the customer settings saved and failing with the shipped stubs, the encoder
 // calibration and check pages over values a host broadcasts, and the bobbin winder's and the main motor's tests.
 #include "HostLinkProgramTest.h"
+#include "ScreenProgramTest.h"
 #include "MachineScreen.h"
 #include "SandboxArchive.h"
 
@@ -29,15 +30,8 @@ const std::string kFailing =
     testsupport::element("CCmdCheckVariable", "<Name>Found</Name><Value>1</Value><TimeoutMs>0</TimeoutMs>") +
     "</Commands></CCmdComposite></root>";
 
-class ServiceSettingsProgram : public HostLinkProgramTest {
+class ServiceSettingsProgram : public ScreenProgramTest {
 protected:
-    void TearDown() override
-    {
-        HostLinkProgramTest::TearDown();
-        for (const std::string& line : m_link.run().lines()) {
-            EXPECT_EQ(line.find("CUIBitmapStreamFactory bitmap not found: "), std::string::npos) << line;
-        }
-    }
     // Channel 5 is kept while the screen is read (`startAndConnect`).
     // Runs a host script of `commands`; channel-5 messages that come meanwhile are kept for `collect`.
     std::string runScript(hostlink::CHostLinkClient& host, const std::string& commands)

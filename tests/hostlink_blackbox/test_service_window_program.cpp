@@ -1,6 +1,7 @@
 // The service window in the running program: the start menu as a host sees it on the channel-85 picture, the
 // parameter and mode requests it sends as it shows, the check-out script it runs, and the pages of sub modes.
 #include "HostLinkProgramTest.h"
+#include "ScreenProgramTest.h"
 #include "MachineScreen.h"
 #include "SandboxArchive.h"
 
@@ -16,15 +17,8 @@
 namespace hostlinkbb {
 namespace {
 
-class ServiceWindowProgram : public HostLinkProgramTest {
+class ServiceWindowProgram : public ScreenProgramTest {
 protected:
-    void TearDown() override
-    {
-        HostLinkProgramTest::TearDown();
-        for (const std::string& line : m_link.run().lines()) {
-            EXPECT_EQ(line.find("CUIBitmapStreamFactory bitmap not found: "), std::string::npos) << line;
-        }
-    }
     // Runs a host script that asks for (run mode, sub mode) by their names.
     // Channel-1 texts that came while a script ran are kept for `heard`.
     std::string changeMode(hostlink::CHostLinkClient& host, const std::string& runMode, const std::string& subMode)

@@ -1,5 +1,6 @@
 // The embroidery settings' reference-point calibration in the running program as a host sees it: the page's sub mode and hourglass, a hoop status that brings the hoop to its centre and the dialog with the hoop's picture, one without a picture, and the menu once the mode is left.
 #include "HostLinkProgramTest.h"
+#include "ScreenProgramTest.h"
 #include "MachineScreen.h"
 #include "SandboxArchive.h"
 
@@ -33,21 +34,8 @@ std::string hoopNine()
     return hoop;
 }
 
-class SetupCalibrationProgram : public HostLinkProgramTest {
+class SetupCalibrationProgram : public ScreenProgramTest {
 protected:
-    void TearDown() override
-    {
-        HostLinkProgramTest::TearDown();
-        for (const std::string& line : m_link.run().lines()) {
-            EXPECT_EQ(line.find("CUIBitmapStreamFactory bitmap not found: "), std::string::npos) << line;
-        }
-    }
-    static bool changeMode(hostlink::CHostLinkClient& host, int runMode, int subMode)
-    {
-        return inject(
-            host, "CMsgMACChangeSystemMode",
-            "<RunMode>" + std::to_string(runMode) + " </RunMode><SubMode>" + std::to_string(subMode) + " </SubMode>");
-    }
     static bool hoopStatus(hostlink::CHostLinkClient& host, int hoopType)
     {
         return inject(host, "CMsgEBYHoopStatus",
@@ -78,11 +66,6 @@ protected:
             }
         }
         return seen;
-    }
-    static void quiet(hostlink::CHostLinkClient& host)
-    {
-        while (host.receiveMessageOn(5, kReplyLimitMs).has_value()) {
-        }
     }
 };
 

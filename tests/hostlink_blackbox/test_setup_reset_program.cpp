@@ -1,5 +1,6 @@
 // The setup window's reset area in the running program with a personal sewing program and a design of the user's stored: the resets' requests and what they delete, the personal programs' dialog after the embroidery reset's, cancel and close, and the deletion of the user's designs with the free-space bar, as a host sees them on the channel-85 picture, the messages forwarded on channel 5 and in the data directory.
 #include "HostLinkProgramTest.h"
+#include "ScreenProgramTest.h"
 #include "MachineScreen.h"
 
 #include "AdxFormat.h"
@@ -39,15 +40,8 @@ constexpr char kMyDesigns[] = "EBY_DATA/INTERN_EBY_DESIGNS/EmbroideryUserDesigns
 // Half of the user's 5 MB: the free-space bar stands at half.
 constexpr std::size_t kDesignBytes = 2621440;
 
-class SetupResetProgram : public HostLinkProgramTest {
+class SetupResetProgram : public ScreenProgramTest {
 protected:
-    void TearDown() override
-    {
-        HostLinkProgramTest::TearDown();
-        for (const std::string& line : m_link.run().lines()) {
-            EXPECT_EQ(line.find("CUIBitmapStreamFactory bitmap not found: "), std::string::npos) << line;
-        }
-    }
     fs::path data() { return m_link.run().dataDirectory(); }
     // The forwarded messages of channel 5 that tell what the area does, each
     // "Mode run,sub", "Reset <scope>" or "Stitch settings", until `count`
@@ -76,11 +70,6 @@ protected:
         }
         std::sort(seen.begin(), seen.end());
         return seen;
-    }
-    static void quiet(hostlink::CHostLinkClient& host)
-    {
-        while (host.receiveMessageOn(5, kReplyLimitMs).has_value()) {
-        }
     }
     // Whether `path` in the data directory is there, once a deletion had
     // its time to run (true: still there).

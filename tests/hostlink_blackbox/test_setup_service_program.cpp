@@ -1,5 +1,6 @@
 // The setup window's service area in the running program: the menu, the update page with the versions the host reads on channel 1, and the progress pages running the service scripts, as a host sees them on the channel-85 picture and the mode requests, test commands and responses forwarded on channel 5.
 #include "HostLinkProgramTest.h"
+#include "ScreenProgramTest.h"
 #include "MachineScreen.h"
 #include "SandboxArchive.h"
 
@@ -34,15 +35,8 @@ constexpr const char* kLongScript =
     "<root><CCmdComposite><Commands><Element v=\"CCmdWait\"><TimeoutMs>60000</TimeoutMs></Element></Commands></"
     "CCmdComposite></root>";
 
-class SetupServiceProgram : public HostLinkProgramTest {
+class SetupServiceProgram : public ScreenProgramTest {
 protected:
-    void TearDown() override
-    {
-        HostLinkProgramTest::TearDown();
-        for (const std::string& line : m_link.run().lines()) {
-            EXPECT_EQ(line.find("CUIBitmapStreamFactory bitmap not found: "), std::string::npos) << line;
-        }
-    }
     // The forwarded messages of channel 5 that tell the service step, each
     // "Mode run,sub", "Command n" or "Response n", until `count` came or
     // nothing came for `quietMs`.
@@ -71,11 +65,6 @@ protected:
             }
         }
         return seen;
-    }
-    static void quiet(hostlink::CHostLinkClient& host)
-    {
-        while (host.receiveMessageOn(5, kReplyLimitMs).has_value()) {
-        }
     }
     // The program running, the host told of the service step's messages,
     // the update page shown.

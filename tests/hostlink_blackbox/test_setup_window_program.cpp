@@ -1,5 +1,6 @@
 // The setup window in the running program: the setup menu, its home button, the home screen's mode choice, the machine-settings menu, the sound page, the language page, the trace log's file and the calculator as a host sees them on the channel-85 picture, on channels 1 and 5 and in the data directory.
 #include "HostLinkProgramTest.h"
+#include "ScreenProgramTest.h"
 #include "MachineScreen.h"
 
 #include <gtest/gtest.h>
@@ -17,21 +18,8 @@
 namespace hostlinkbb {
 namespace {
 
-class SetupWindowProgram : public HostLinkProgramTest {
+class SetupWindowProgram : public ScreenProgramTest {
 protected:
-    void TearDown() override
-    {
-        HostLinkProgramTest::TearDown();
-        for (const std::string& line : m_link.run().lines()) {
-            EXPECT_EQ(line.find("CUIBitmapStreamFactory bitmap not found: "), std::string::npos) << line;
-        }
-    }
-    static bool changeMode(hostlink::CHostLinkClient& host, int runMode, int subMode)
-    {
-        return inject(
-            host, "CMsgMACChangeSystemMode",
-            "<RunMode>" + std::to_string(runMode) + " </RunMode><SubMode>" + std::to_string(subMode) + " </SubMode>");
-    }
     // The pair "run,sub" of a forwarded mode message, or "".
     static std::string modePair(const std::string& message)
     {
@@ -55,13 +43,6 @@ protected:
         }
         return requests;
     }
-    // Until channel 5 stays quiet for a reply's time: the mode change that
-    // showed the screen has ended (a request while one runs is refused).
-    static void quiet(hostlink::CHostLinkClient& host)
-    {
-        while (host.receiveMessageOn(5, kReplyLimitMs).has_value()) {
-        }
-    }
     // The notice "4 <id> <value>" on channel 1 (after a 16-bit length), within
     // a reply's time of the one before.
     static bool awaitNotice(hostlink::CHostLinkClient& host, const std::string& notice)
@@ -81,19 +62,47 @@ protected:
         quiet(host);
         return shown;
     }
+    // The program running, the host told of the mode requests, the setup
+    // menu shown on `m_screen` at the host's request (the host's request,
+    // then the menu's own as it shows). Null, and the test failed, otherwise.
+    std::unique_ptr<hostlink::CHostLinkClient> openSetupMenu(std::initializer_list<std::uint8_t> channels = {5, 6, 85},
+                                                             std::initializer_list<std::uint8_t> kept = {})
+    {
+        std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect(channels, kept);
+        if (host == nullptr) {
+            return nullptr;
+        }
+        m_screen = std::make_unique<CMachineScreen>(*host);
+        bool shown = false;
+        [&] {
+            ASSERT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
+            ASSERT_TRUE(subscribe(*host, "CMsgMACChangeSystemMode"));
+            ASSERT_TRUE(changeMode(*host, 3, 1));
+            EXPECT_EQ(modeRequests(*host, 2), (std::vector<std::string>{"3,1", "3,1"}));
+            ASSERT_TRUE(settledOn(*m_screen, *host, "setup_menu.png"));
+            shown = true;
+        }();
+        return shown ? std::move(host) : nullptr;
+    }
+    // From the setup menu, the machine-settings button at (311, 114) of the
+    // body at (6, 42) (both components); its menu keeps Setup::Idle.
+    ::testing::AssertionResult openMachineSettings(hostlink::CHostLinkClient& host)
+    {
+        if (!m_screen->tap(6 + 311 + 72, 42 + 114 + 51)) {
+            return ::testing::AssertionFailure() << "the machine-settings button was not tapped";
+        }
+        EXPECT_EQ(modeRequests(host, 1), std::vector<std::string>{"3,1"});
+        return settledOn(*m_screen, host, "setup_machine_settings_menu.png");
+    }
+
+    std::unique_ptr<CMachineScreen> m_screen;
 };
 
 TEST_F(SetupWindowProgram, theMenuAsksForIdleItself_andItsHomeButtonShowsTheHomeScreenOnRelease)
 {
-    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({5, 6, 85});
+    std::unique_ptr<hostlink::CHostLinkClient> host = openSetupMenu();
     ASSERT_NE(host, nullptr);
-    CMachineScreen screen(*host);
-    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
-    ASSERT_TRUE(subscribe(*host, "CMsgMACChangeSystemMode"));
-    // The host's request, then the menu's own as it shows.
-    ASSERT_TRUE(changeMode(*host, 3, 1));
-    EXPECT_EQ(modeRequests(*host, 2), (std::vector<std::string>{"3,1", "3,1"}));
-    ASSERT_TRUE(settledOn(screen, *host, "setup_menu.png"));
+    CMachineScreen& screen = *m_screen;
 
     ASSERT_TRUE(screen.tap(456, 22));
     EXPECT_EQ(modeRequests(*host, 1), std::vector<std::string>{"3,183"});
@@ -125,14 +134,9 @@ TEST_F(SetupWindowProgram, theHomeScreensEmbroideryButton_asksForEmbroidery_andI
 
 TEST_F(SetupWindowProgram, theSettingsButtons_askForTheirAreasSubModes_andTheAreasCloseButtonForHome)
 {
-    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({5, 6, 85});
+    std::unique_ptr<hostlink::CHostLinkClient> host = openSetupMenu();
     ASSERT_NE(host, nullptr);
-    CMachineScreen screen(*host);
-    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
-    ASSERT_TRUE(subscribe(*host, "CMsgMACChangeSystemMode"));
-    ASSERT_TRUE(changeMode(*host, 3, 1));
-    EXPECT_EQ(modeRequests(*host, 2), (std::vector<std::string>{"3,1", "3,1"}));
-    ASSERT_TRUE(settledOn(screen, *host, "setup_menu.png"));
+    CMachineScreen& screen = *m_screen;
     // Both components: the sewing-settings button at (11, 8) of the body at
     // (6, 42), on release; the area announces its sub mode once.
     ASSERT_TRUE(screen.tap(6 + 11 + 72, 42 + 8 + 51));
@@ -151,19 +155,10 @@ TEST_F(SetupWindowProgram, theSettingsButtons_askForTheirAreasSubModes_andTheAre
 
 TEST_F(SetupWindowProgram, theMachineSettingsMenuAsksForIdle_andTheSoundPagesBeepButtonChangesTheBeepType)
 {
-    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({1, 5, 6, 85}, {1});
+    std::unique_ptr<hostlink::CHostLinkClient> host = openSetupMenu({1, 5, 6, 85}, {1});
     ASSERT_NE(host, nullptr);
-    CMachineScreen screen(*host);
-    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
-    ASSERT_TRUE(subscribe(*host, "CMsgMACChangeSystemMode"));
-    ASSERT_TRUE(changeMode(*host, 3, 1));
-    EXPECT_EQ(modeRequests(*host, 2), (std::vector<std::string>{"3,1", "3,1"}));
-    ASSERT_TRUE(settledOn(screen, *host, "setup_menu.png"));
-    // Both components: the machine-settings button at (311, 114) of the body
-    // at (6, 42); its menu keeps Setup::Idle.
-    ASSERT_TRUE(screen.tap(6 + 311 + 72, 42 + 114 + 51));
-    EXPECT_EQ(modeRequests(*host, 1), std::vector<std::string>{"3,1"});
-    ASSERT_TRUE(settledOn(screen, *host, "setup_machine_settings_menu.png"));
+    CMachineScreen& screen = *m_screen;
+    ASSERT_TRUE(openMachineSettings(*host));
 
     // The first crumb, then the sound button at (161, 114): sound is on in
     // the shipped settings, the stitch beep type 2.
@@ -196,17 +191,10 @@ TEST_F(SetupWindowProgram, theRestoreShowsItsBusyPicture_andASettingsSubModeLeav
 
 TEST_F(SetupWindowProgram, theLanguagePage_andTheTraceLogsFileOnTheCard)
 {
-    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({5, 6, 85});
+    std::unique_ptr<hostlink::CHostLinkClient> host = openSetupMenu();
     ASSERT_NE(host, nullptr);
-    CMachineScreen screen(*host);
-    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
-    ASSERT_TRUE(subscribe(*host, "CMsgMACChangeSystemMode"));
-    ASSERT_TRUE(changeMode(*host, 3, 1));
-    EXPECT_EQ(modeRequests(*host, 2), (std::vector<std::string>{"3,1", "3,1"}));
-    ASSERT_TRUE(settledOn(screen, *host, "setup_menu.png"));
-    ASSERT_TRUE(screen.tap(6 + 311 + 72, 42 + 114 + 51));
-    EXPECT_EQ(modeRequests(*host, 1), std::vector<std::string>{"3,1"});
-    ASSERT_TRUE(settledOn(screen, *host, "setup_machine_settings_menu.png"));
+    CMachineScreen& screen = *m_screen;
+    ASSERT_TRUE(openMachineSettings(*host));
 
     // The language button at (11, 8) of the menu's grid: the shipped
     // languages, English ticked.
@@ -245,17 +233,10 @@ TEST_F(SetupWindowProgram, theLanguagePage_andTheTraceLogsFileOnTheCard)
 // after it tells that it came.
 TEST_F(SetupWindowProgram, theCalculatorOpenedByItsButton_takesEveryKeyFromTheFirstOn)
 {
-    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({5, 6, 85});
+    std::unique_ptr<hostlink::CHostLinkClient> host = openSetupMenu();
     ASSERT_NE(host, nullptr);
-    CMachineScreen screen(*host);
-    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
-    ASSERT_TRUE(subscribe(*host, "CMsgMACChangeSystemMode"));
-    ASSERT_TRUE(changeMode(*host, 3, 1));
-    EXPECT_EQ(modeRequests(*host, 2), (std::vector<std::string>{"3,1", "3,1"}));
-    ASSERT_TRUE(settledOn(screen, *host, "setup_menu.png"));
-    ASSERT_TRUE(screen.tap(6 + 311 + 72, 42 + 114 + 51));
-    EXPECT_EQ(modeRequests(*host, 1), std::vector<std::string>{"3,1"});
-    ASSERT_TRUE(settledOn(screen, *host, "setup_machine_settings_menu.png"));
+    CMachineScreen& screen = *m_screen;
+    ASSERT_TRUE(openMachineSettings(*host));
     // The calculator button at (311, 114) of the menu's grid; the page asks
     // for no mode.
     ASSERT_TRUE(screen.tap(6 + 311 + 72, 42 + 114 + 51));

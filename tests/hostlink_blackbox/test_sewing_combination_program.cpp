@@ -138,28 +138,7 @@ TEST_F(SewingCombinationProgram, twoPatternsByNumber_aTapSelectsTheFirst_aSwipeO
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_combination_removed.png"));
 }
 
-// The columns and rows left of `right` where two pictures differ; empty when none.
-struct SBox {
-    int left{CMachineScreen::kWidth};
-    int top{CMachineScreen::kHeight};
-    int right{0};
-    int bottom{0};
-    bool empty() const { return right <= left; }
-};
-
-SBox differences(const hostlink::SSnapshot& before, const hostlink::SSnapshot& after, int right)
-{
-    SBox box;
-    for (int y = 0; y < CMachineScreen::kHeight; ++y) {
-        for (int x = 0; x < right; ++x) {
-            if (CMachineScreen::pixel(before, x, y) != CMachineScreen::pixel(after, x, y)) {
-                box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),
-                       std::max(box.bottom, y + 1)};
-            }
-        }
-    }
-    return box;
-}
+using SBox = CMachineScreen::SBox;
 
 TEST_F(SewingCombinationProgram, aPatternByNumber_showsInTheMiddlePanel_itsWidthReadoutOpensTheWidthDialog)
 {
@@ -183,7 +162,7 @@ TEST_F(SewingCombinationProgram, aPatternByNumber_showsInTheMiddlePanel_itsWidth
     ASSERT_TRUE(after.has_value());
     // Left of the right-hand deck (whose list marks the chosen pattern) the
     // new pattern changed the middle panel only, not the status bar.
-    const SBox changed = differences(*before, *after, 232);
+    const SBox changed = CMachineScreen::differences(*before, *after, {0, 0, 232, CMachineScreen::kHeight});
     ASSERT_FALSE(changed.empty());
     EXPECT_GE(changed.left, 54);
 

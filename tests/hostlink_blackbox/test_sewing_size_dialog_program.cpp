@@ -50,29 +50,7 @@ protected:
     double scale() { return lastValue(kScaleX).empty() ? -1.0 : std::atof(lastValue(kScaleX).c_str()); }
 };
 
-struct SBox {
-    int left;
-    int top;
-    int right;
-    int bottom;
-    bool empty() const { return right <= left || bottom <= top; }
-};
-
-// The smallest box around the pixels within `area` of the machine screen
-// that differ (empty when none does).
-SBox differences(const hostlink::SSnapshot& before, const hostlink::SSnapshot& after, const SBox& area)
-{
-    SBox box{area.right, area.bottom, area.left, area.top};
-    for (int y = area.top; y < area.bottom; ++y) {
-        for (int x = area.left; x < area.right; ++x) {
-            if (CMachineScreen::pixel(before, x, y) != CMachineScreen::pixel(after, x, y)) {
-                box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),
-                       std::max(box.bottom, y + 1)};
-            }
-        }
-    }
-    return box;
-}
+using SBox = CMachineScreen::SBox;
 
 TEST_F(SewingSizeDialogProgram, theWidthReadoutOpensTheWidthDialog_threePlusTapsRaiseTheScaleBy003_theHandleMoves)
 {
@@ -106,19 +84,21 @@ TEST_F(SewingSizeDialogProgram, theWidthReadoutOpensTheWidthDialog_threePlusTaps
     // On the right-hand deck nothing changed beyond the dialog's editor, in
     // the middle panel nothing beyond the width readout; on the slider scale
     // only the handle (43 wide) moved, by 0.03 of the 168-pixel bar.
-    const SBox right = differences(*before, *after, {232, 0, CMachineScreen::kWidth, CMachineScreen::kHeight});
+    const SBox right =
+        CMachineScreen::differences(*before, *after, {232, 0, CMachineScreen::kWidth, CMachineScreen::kHeight});
     ASSERT_FALSE(right.empty());
     EXPECT_GE(right.left, kContentX);
     EXPECT_GE(right.top, kContentY);
     EXPECT_LE(right.right, kScaleRight);
     EXPECT_LE(right.bottom, kScaleBottom);
-    const SBox left = differences(*before, *after, {0, 0, 232, CMachineScreen::kHeight});
+    const SBox left = CMachineScreen::differences(*before, *after, {0, 0, 232, CMachineScreen::kHeight});
     ASSERT_FALSE(left.empty());
     EXPECT_GE(left.left, kReadoutLeft);
     EXPECT_GE(left.top, kReadoutTop);
     EXPECT_LE(left.right, kReadoutLeft + 56);
     EXPECT_LE(left.bottom, kReadoutTop + 16);
-    const SBox handle = differences(*before, *after, {kScaleLeft, kScaleTop, kScaleRight, kScaleBottom});
+    const SBox handle =
+        CMachineScreen::differences(*before, *after, {kScaleLeft, kScaleTop, kScaleRight, kScaleBottom});
     ASSERT_FALSE(handle.empty());
     EXPECT_LE(handle.right - handle.left, 43 + 6);
 }

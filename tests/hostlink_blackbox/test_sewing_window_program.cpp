@@ -104,28 +104,7 @@ TEST_F(SewingWindowProgram, tutorialFunction_showsTheTutorialPage_itsCloseButton
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_tutorial.png"));
 }
 
-// The rectangle of the machine screen's pixels left of `right` that differ between two pictures; empty when none.
-struct SBox {
-    int left{CMachineScreen::kWidth};
-    int top{CMachineScreen::kHeight};
-    int right{0};
-    int bottom{0};
-    bool empty() const { return right <= left; }
-};
-
-SBox differences(const hostlink::SSnapshot& before, const hostlink::SSnapshot& after, int right)
-{
-    SBox box;
-    for (int y = 0; y < CMachineScreen::kHeight; ++y) {
-        for (int x = 0; x < right; ++x) {
-            if (CMachineScreen::pixel(before, x, y) != CMachineScreen::pixel(after, x, y)) {
-                box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),
-                       std::max(box.bottom, y + 1)};
-            }
-        }
-    }
-    return box;
-}
+using SBox = CMachineScreen::SBox;
 
 // The main sewing screen's status bar (0, 0, 54, 272) with a pattern loaded: its six cells share the column from y 3
 // at x 3, 50 wide and 44 high each; a host's change of the thread tension to its upper limit redraws the first one.
@@ -159,7 +138,9 @@ TEST_F(SewingWindowProgram, statusBar_aHostsTensionAtItsUpperLimitRedrawsTheFirs
     for (int look = 0; look < 100 && before.has_value(); ++look) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         std::optional<hostlink::SSnapshot> next = screen.snapshot();
-        if (next.has_value() && differences(*before, *next, CMachineScreen::kWidth).empty()) {
+        if (next.has_value() &&
+            CMachineScreen::differences(*before, *next, {0, 0, CMachineScreen::kWidth, CMachineScreen::kHeight})
+                .empty()) {
             break;
         }
         before = std::move(next);
@@ -175,7 +156,7 @@ TEST_F(SewingWindowProgram, statusBar_aHostsTensionAtItsUpperLimitRedrawsTheFirs
     for (int look = 0; look < 100 && changed.empty(); ++look) {
         const std::optional<hostlink::SSnapshot> after = screen.snapshot();
         ASSERT_TRUE(after.has_value());
-        changed = differences(*before, *after, 54);
+        changed = CMachineScreen::differences(*before, *after, {0, 0, 54, CMachineScreen::kHeight});
         if (changed.empty()) {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }

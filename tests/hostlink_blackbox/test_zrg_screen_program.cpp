@@ -2,6 +2,7 @@
 // the channel-85 picture shows the regulator's window on the wallpaper; removing the foot returns to sewing. A host
 // taps the middle panel's mode switch and beep key and hears what they ask of the machine.
 #include "HostLinkProgramTest.h"
+#include "ScreenProgramTest.h"
 #include "MachineScreen.h"
 
 #include <gtest/gtest.h>
@@ -16,17 +17,8 @@
 namespace hostlinkbb {
 namespace {
 
-class ZrgScreenProgram : public HostLinkProgramTest {
+class ZrgScreenProgram : public ScreenProgramTest {
 protected:
-    // A picture that the window names but the shipped archives lack fails
-    // the test.
-    void TearDown() override
-    {
-        HostLinkProgramTest::TearDown();
-        for (const std::string& line : m_link.run().lines()) {
-            EXPECT_EQ(line.find("CUIBitmapStreamFactory bitmap not found: "), std::string::npos) << line;
-        }
-    }
     static bool attach(hostlink::CHostLinkClient& host, bool attached)
     {
         return inject(host, "CMsgPFEChangeItemValue",

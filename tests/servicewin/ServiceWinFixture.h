@@ -172,9 +172,11 @@ protected:
         UiAppFixture::SetUp();
         m_peerThread = makeOwnerThread("Peer", 14);
         m_requests = makeOn<CRequests>(m_peerThread, servedParameters());
+        m_responses = makeOn<SRCI::CMsgSRCTestResponse::CMsgSRCTestResponseSender>(m_peerThread);
     }
     void TearDown() override
     {
+        destroyOn(m_peerThread, m_responses);
         destroyOn(m_peerThread, m_requests);
         UiAppFixture::TearDown();
         m_components.reset();
@@ -246,47 +248,6 @@ protected:
         return lines;
     }
 
-    OMThread* m_peerThread{nullptr};
-    std::unique_ptr<CRequests> m_requests;
-    std::unique_ptr<CComponents> m_components;
-};
-
-// Adds the saves and the layer clears to the requests' lines ("Save", "Clear 2").
-class CSaveAndClear : public PARI::CMsgPARSaveParameterSettings::CMsgPARSaveParameterSettingsReceiver,
-                      public PARI::CMsgPARClearParameterLayer::CMsgPARClearParameterLayerReceiver {
-public:
-    explicit CSaveAndClear(testsupport::CLineLog& log) : m_log(log) {}
-    void onMsgPARSaveParameterSettings(const PARI::CMsgPARSaveParameterSettings& /*message*/) override
-    {
-        m_log.add("Save");
-    }
-    void onMsgPARClearParameterLayer(const PARI::CMsgPARClearParameterLayer& message) override
-    {
-        m_log.add("Clear " + std::to_string(message.getLayer()));
-    }
-
-private:
-    testsupport::CLineLog& m_log;
-};
-
-// A service window fixture for the test pages: the machine's test responses,
-// the saves and layer clears among the requests, parameter broadcasts, and
-// readers of a page's widgets by their rects.
-class ServicePageFixture : public ServiceWinFixture {
-protected:
-    void SetUp() override
-    {
-        ServiceWinFixture::SetUp();
-        m_saves = makeOn<CSaveAndClear>(m_peerThread, m_requests->log);
-        m_responses = makeOn<SRCI::CMsgSRCTestResponse::CMsgSRCTestResponseSender>(m_peerThread);
-    }
-    void TearDown() override
-    {
-        destroyOn(m_peerThread, m_responses);
-        destroyOn(m_peerThread, m_saves);
-        MACI::CMsgMACSystemModeChanged::resetCurrentSystemMode();
-        ServiceWinFixture::TearDown();
-    }
     // Service with `subMode` as the machine reports it, so that the answers are sent.
     void open(std::int32_t subMode)
     {
@@ -298,17 +259,6 @@ protected:
     void respond(std::uint32_t response)
     {
         runOn(m_peerThread, [&] { m_responses->sendMsgSRCTestResponse(response); });
-        settle();
-        pump();
-    }
-    // The owner's broadcast of an integer parameter with its limits.
-    void publish(std::int32_t id, std::int32_t value, std::int32_t low, std::int32_t high)
-    {
-        auto* parameter = new PARI::CParameter(static_cast<std::uint16_t>(id), new PARI::CVariant(low),
-                                               new PARI::CVariant(low), new PARI::CVariant(high));
-        parameter->setUserValue(new PARI::CVariant(value));
-        PARI::CMsgPARParameterChanged::CMsgPARParameterChangedSender().sendMsgPARParameterChanged(
-            PARI::CParameterRef(parameter));
         settle();
         pump();
     }
@@ -329,16 +279,18 @@ protected:
         settle();
         pump();
     }
-    // The test commands among the requests sent since the last call.
-    Lines commands()
+    // The pages serving `subModes` against their rows "page <sub mode>" of
+    // the transcribed trees in `file`, in the service menu's area.
+    void expectPagesAsTranscribed(const char* file, std::initializer_list<std::int32_t> subModes)
     {
-        Lines found;
-        for (const std::string& line : requests()) {
-            if (line.rfind("Command", 0) == 0) {
-                found.push_back(line);
-            }
+        enter(2, 1);
+        const std::map<std::string, Lines> trees = transcribedTrees(file);
+        for (const std::int32_t subMode : subModes) {
+            const std::string name = "page " + std::to_string(subMode);
+            SCOPED_TRACE(name);
+            ASSERT_EQ(trees.count(name), 1u);
+            EXPECT_EQ(pageLines(page(subMode)), trees.at(name));
         }
-        return found;
     }
     // The page card serving `subMode`.
     UIF::CUIFWidget* page(std::int32_t subMode)
@@ -353,6 +305,105 @@ protected:
             }
         });
         return found;
+    }
+    static std::string rectOf(UIF::CUIFWidget* widget)
+    {
+        return std::to_string(widget->position().x) + "," + std::to_string(widget->position().y) + "," +
+               std::to_string(widget->width()) + "," + std::to_string(widget->height());
+    }
+    // Kit timer ticks (50 ms each) as the window thread's loop turns them.
+    void ticks(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            m_queue.timerTick();
+            pump();
+        }
+        settle();
+        pump();
+    }
+
+    OMThread* m_peerThread{nullptr};
+    std::unique_ptr<CRequests> m_requests;
+    std::unique_ptr<CComponents> m_components;
+    std::unique_ptr<SRCI::CMsgSRCTestResponse::CMsgSRCTestResponseSender> m_responses;
+};
+
+// Adds the saves and the layer clears to the requests' lines ("Save", "Clear 2").
+class CSaveAndClear : public PARI::CMsgPARSaveParameterSettings::CMsgPARSaveParameterSettingsReceiver,
+                      public PARI::CMsgPARClearParameterLayer::CMsgPARClearParameterLayerReceiver {
+public:
+    explicit CSaveAndClear(testsupport::CLineLog& log) : m_log(log) {}
+    void onMsgPARSaveParameterSettings(const PARI::CMsgPARSaveParameterSettings& /*message*/) override
+    {
+        m_log.add("Save");
+    }
+    void onMsgPARClearParameterLayer(const PARI::CMsgPARClearParameterLayer& message) override
+    {
+        m_log.add("Clear " + std::to_string(message.getLayer()));
+    }
+
+protected:
+    testsupport::CLineLog& m_log;
+};
+
+// A service window fixture for the test pages: the machine's test responses,
+// the saves and layer clears among the requests, parameter broadcasts, and
+// readers of a page's widgets by their rects.
+class ServicePageFixture : public ServiceWinFixture {
+protected:
+    void SetUp() override
+    {
+        ServiceWinFixture::SetUp();
+        m_saves = makeOn<CSaveAndClear>(m_peerThread, m_requests->log);
+    }
+    void TearDown() override
+    {
+        destroyOn(m_peerThread, m_saves);
+        MACI::CMsgMACSystemModeChanged::resetCurrentSystemMode();
+        ServiceWinFixture::TearDown();
+    }
+    // The owner's broadcast of an integer parameter with its limits.
+    void publish(std::int32_t id, std::int32_t value, std::int32_t low, std::int32_t high)
+    {
+        auto* parameter = new PARI::CParameter(static_cast<std::uint16_t>(id), new PARI::CVariant(low),
+                                               new PARI::CVariant(low), new PARI::CVariant(high));
+        parameter->setUserValue(new PARI::CVariant(value));
+        PARI::CMsgPARParameterChanged::CMsgPARParameterChangedSender().sendMsgPARParameterChanged(
+            PARI::CParameterRef(parameter));
+        settle();
+        pump();
+    }
+    // The test commands among the requests sent since the last call.
+    Lines commands()
+    {
+        Lines found;
+        for (const std::string& line : requests()) {
+            if (line.rfind("Command", 0) == 0) {
+                found.push_back(line);
+            }
+        }
+        return found;
+    }
+    // The test commands that showing page `subMode` sends.
+    Lines commandsOnEntry(std::int32_t subMode)
+    {
+        enter(2, 1);
+        requests();
+        open(subMode);
+        return commands();
+    }
+    // What OK or ESC at (x, y) sends on page `subMode` once the machine has
+    // answered `response` (-1: no answer).
+    Lines sentByTap(std::int32_t subMode, std::int64_t response, int x, int y)
+    {
+        enter(2, 1);
+        open(subMode);
+        if (response >= 0) {
+            respond(static_cast<std::uint32_t>(response));
+        }
+        requests();
+        tap(x, y);
+        return requests();
     }
     // The child (or deck card) of `parent` at "x,y,w,h", the first one or the last.
     UIF::CUIFWidget* at(UIF::CUIFWidget* parent, const std::string& rect, bool last = false)
@@ -383,21 +434,6 @@ protected:
             }
         }
         return found;
-    }
-    static std::string rectOf(UIF::CUIFWidget* widget)
-    {
-        return std::to_string(widget->position().x) + "," + std::to_string(widget->position().y) + "," +
-               std::to_string(widget->width()) + "," + std::to_string(widget->height());
-    }
-    // Kit timer ticks (50 ms each) as the window thread's loop turns them.
-    void ticks(int count)
-    {
-        for (int i = 0; i < count; ++i) {
-            m_queue.timerTick();
-            pump();
-        }
-        settle();
-        pump();
     }
     // Card `index` of `deck` (null: none).
     UIF::CUIFWidget* cardAt(UIF::CUIFWidget* deck, std::size_t index)
@@ -453,7 +489,6 @@ protected:
     }
 
     std::unique_ptr<CSaveAndClear> m_saves;
-    std::unique_ptr<SRCI::CMsgSRCTestResponse::CMsgSRCTestResponseSender> m_responses;
 };
 
 }  // namespace servicewintest

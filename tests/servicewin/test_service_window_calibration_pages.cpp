@@ -45,14 +45,8 @@ protected:
 
 TEST_F(ServiceCalibrationPages, thePages_areTheirTablesRows_withTheirPicturesAndParameters)
 {
-    enter(2, 1);
-    const std::map<std::string, Lines> trees = transcribedTrees(VXK_SERVICEWIN_CALIBRATION_PAGES_FILE);
-    for (const std::int32_t subMode : {104, 112, 95, 78, 79, 81, 82, 119, 60, 61, 62, 63, 64, 45, 66, 42, 68, 69, 70}) {
-        const std::string name = "page " + std::to_string(subMode);
-        SCOPED_TRACE(name);
-        ASSERT_EQ(trees.count(name), 1u);
-        EXPECT_EQ(pageLines(page(subMode)), trees.at(name));
-    }
+    expectPagesAsTranscribed(VXK_SERVICEWIN_CALIBRATION_PAGES_FILE,
+                             {104, 112, 95, 78, 79, 81, 82, 119, 60, 61, 62, 63, 64, 45, 66, 42, 68, 69, 70});
 }
 
 // The answer goes first, then the calibration-done mark and the save; a
@@ -88,14 +82,7 @@ TEST_F(ServiceCalibrationPages, okAndEsc_answerFirst_thenMarkTheCalibrationDoneA
     };
     for (const auto& row : kRows) {
         SCOPED_TRACE(std::to_string(row.subMode) + " " + std::to_string(row.response));
-        enter(2, 1);
-        open(row.subMode);
-        if (row.response >= 0) {
-            respond(static_cast<std::uint32_t>(row.response));
-        }
-        requests();
-        tap(row.tap[0], row.tap[1]);
-        EXPECT_EQ(requests(), row.sent);
+        EXPECT_EQ(sentByTap(row.subMode, row.response, row.tap[0], row.tap[1]), row.sent);
     }
 }
 
@@ -113,10 +100,7 @@ TEST_F(ServiceCalibrationPages, entering_startsOnlyThePagesStartedOnShow_atEvery
     };
     for (const auto& row : kRows) {
         SCOPED_TRACE(row.subMode);
-        enter(2, 1);
-        requests();
-        open(row.subMode);
-        EXPECT_EQ(commands(), row.starts ? Lines{"Command 0"} : Lines{});
+        EXPECT_EQ(commandsOnEntry(row.subMode), row.starts ? Lines{"Command 0"} : Lines{});
     }
 }
 

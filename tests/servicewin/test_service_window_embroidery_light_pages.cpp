@@ -80,14 +80,8 @@ protected:
 
 TEST_F(ServiceEmbroideryLightPages, thePages_areTheirTablesRows_withTheirPicturesAndParameters)
 {
-    enter(2, 1);
-    const std::map<std::string, Lines> trees = transcribedTrees(VXK_SERVICEWIN_EMBROIDERY_LIGHT_PAGES_FILE);
-    for (const std::int32_t subMode : {142, 143, 144, 145, 146, 155, 156, 33, 34, 31, 102, 103, 124, 113}) {
-        const std::string name = "page " + std::to_string(subMode);
-        SCOPED_TRACE(name);
-        ASSERT_EQ(trees.count(name), 1u);
-        EXPECT_EQ(pageLines(page(subMode)), trees.at(name));
-    }
+    expectPagesAsTranscribed(VXK_SERVICEWIN_EMBROIDERY_LIGHT_PAGES_FILE,
+                             {142, 143, 144, 145, 146, 155, 156, 33, 34, 31, 102, 103, 124, 113});
 }
 
 // The axis decks follow the module's report: the yellow card while the
@@ -136,10 +130,7 @@ TEST_F(ServiceEmbroideryLightPages, embroideryTests_startByTheKey_andOnlyTheBelt
                   {146, 198, 48, true}, {155, 198, 48, false}, {156, 198, 48, false}};
     for (const auto& one : kPages) {
         SCOPED_TRACE(one.subMode);
-        enter(2, 1);
-        requests();
-        open(one.subMode);
-        EXPECT_EQ(commands(), Lines{});
+        EXPECT_EQ(commandsOnEntry(one.subMode), Lines{});
         tap(one.keyX + 41, one.keyY + 29);
         EXPECT_EQ(commands(), Lines{"Command 0"});
         respond(1);
@@ -274,14 +265,7 @@ TEST_F(ServiceEmbroideryLightPages, actuatorPages_answerFirst_thenTheirOwnMessag
     };
     for (const auto& row : kRows) {
         SCOPED_TRACE(std::to_string(row.subMode) + " " + std::to_string(row.response));
-        enter(2, 1);
-        open(row.subMode);
-        if (row.response >= 0) {
-            respond(static_cast<std::uint32_t>(row.response));
-        }
-        requests();
-        tap(row.tap[0], row.tap[1]);
-        EXPECT_EQ(requests(), row.sent);
+        EXPECT_EQ(sentByTap(row.subMode, row.response, row.tap[0], row.tap[1]), row.sent);
     }
 }
 
@@ -290,10 +274,7 @@ TEST_F(ServiceEmbroideryLightPages, actuatorPages_startNothingOnEntry_theCalibra
 {
     for (const std::int32_t subMode : {102, 103, 124, 113, 33, 34, 31}) {
         SCOPED_TRACE(subMode);
-        enter(2, 1);
-        requests();
-        open(subMode);
-        EXPECT_EQ(commands(), Lines{});
+        EXPECT_EQ(commandsOnEntry(subMode), Lines{});
     }
     for (const std::int32_t subMode : {124, 113}) {
         SCOPED_TRACE(subMode);

@@ -42,26 +42,14 @@ constexpr std::int32_t kHigherTensionStepsId = 428;
 constexpr std::int32_t kUserSewing = 107;
 
 // Adds the saves, layer clears and factory resets to the requests' lines ("Save", "Clear 2", "Reset 16").
-class CParameterRequests : public PARI::CMsgPARSaveParameterSettings::CMsgPARSaveParameterSettingsReceiver,
-                           public PARI::CMsgPARClearParameterLayer::CMsgPARClearParameterLayerReceiver,
+class CParameterRequests : public CSaveAndClear,
                            public PARI::CMsgPARResetParameterToFactory::CMsgPARResetParameterToFactoryReceiver {
 public:
-    explicit CParameterRequests(testsupport::CLineLog& log) : m_log(log) {}
-    void onMsgPARSaveParameterSettings(const PARI::CMsgPARSaveParameterSettings& /*message*/) override
-    {
-        m_log.add("Save");
-    }
-    void onMsgPARClearParameterLayer(const PARI::CMsgPARClearParameterLayer& message) override
-    {
-        m_log.add("Clear " + std::to_string(message.getLayer()));
-    }
+    explicit CParameterRequests(testsupport::CLineLog& log) : CSaveAndClear(log) {}
     void onMsgPARResetParameterToFactory(const PARI::CMsgPARResetParameterToFactory& message) override
     {
         m_log.add("Reset " + std::to_string(message.getAppScope()));
     }
-
-private:
-    testsupport::CLineLog& m_log;
 };
 
 // A touch control that takes the calibration's calls and answers only when the test says so.
@@ -133,11 +121,9 @@ protected:
         PDCI::ITouchControlMGR::setInstance(&m_touch);
         ServiceWinFixture::SetUp();
         m_parameterRequests = makeOn<CParameterRequests>(m_peerThread, m_requests->log);
-        m_responses = makeOn<SRCI::CMsgSRCTestResponse::CMsgSRCTestResponseSender>(m_peerThread);
     }
     void TearDown() override
     {
-        destroyOn(m_peerThread, m_responses);
         destroyOn(m_peerThread, m_parameterRequests);
         MACI::CMsgMACSystemModeChanged::resetCurrentSystemMode();
         ServiceWinFixture::TearDown();
@@ -148,14 +134,6 @@ protected:
         return {kUpperThreadMonitorId, kBrightnessId,         kBalanceId,         kPermanentReverseId, 263, 273, 326,
                 kLowerTensionStepsId,  kHigherTensionStepsId, kTensionStepsDoneId};
     }
-    // Service with `subMode` as the machine reports it, so that the answers are sent.
-    void open(std::int32_t subMode)
-    {
-        enter(2, subMode);
-        MACI::CMsgMACSystemModeChanged::CMsgMACSystemModeChangedSender().sendMsgMACSystemModeChanged(2, subMode);
-        settle();
-        pump();
-    }
     // The loading page: Service with `UserSewing` hands the screen to the
     // sewing area, so the service window shows the page only when its own
     // sub mode turns to it while it is up.
@@ -164,12 +142,6 @@ protected:
         enter(2, 1);
         runOn(m_thread, [&] { window().getModelSYMSubMode()->setSubMode(kUserSewing); });
         MACI::CMsgMACSystemModeChanged::CMsgMACSystemModeChangedSender().sendMsgMACSystemModeChanged(2, kUserSewing);
-        settle();
-        pump();
-    }
-    void respond(std::uint32_t response)
-    {
-        runOn(m_peerThread, [&] { m_responses->sendMsgSRCTestResponse(response); });
         settle();
         pump();
     }
@@ -184,37 +156,6 @@ protected:
             PARI::CParameterRef(parameter));
         settle();
         pump();
-    }
-    void publishBool(std::int32_t id, bool value)
-    {
-        PARI::CMsgPARParameterChanged::CMsgPARParameterChangedSender().sendMsgPARParameterChanged(
-            PARI::CParameterRef(new PARI::CParameter(static_cast<std::uint16_t>(id), new PARI::CVariant(value))));
-        settle();
-        pump();
-    }
-    void turnKnob1(std::int32_t delta, std::int32_t ticksPerRotation)
-    {
-        MIEI::CMsgMIEEncoderValueChanged::CMsgMIEEncoderValueChangedSender().sendMsgMIEEncoderValueChanged(
-            1, delta, ticksPerRotation);
-        settle();
-        // The knob applies a burst of turns once it has ended.
-        advance(UICUtil::CUIManualIncrementEncoder::kBurstMs);
-        settle();
-        pump();
-    }
-    // The page card serving `subMode`.
-    UIF::CUIFWidget* page(std::int32_t subMode)
-    {
-        UIF::CUIFWidget* found = nullptr;
-        runOn(m_thread, [&] {
-            UIF::CUIFCardDeck* const pages = window().pageDeck();
-            for (std::size_t k = 0; k < pages->cardCount(); ++k) {
-                if (pages->card(k)->widget()->userValue() == static_cast<float>(subMode)) {
-                    found = pages->card(k)->widget();
-                }
-            }
-        });
-        return found;
     }
     // The widget at the end of `path` under `root`: each step the child (a
     // deck's card) whose rectangle in its parent is "x,y,w,h".
@@ -247,11 +188,6 @@ protected:
         });
         return current;
     }
-    static std::string rectOf(UIF::CUIFWidget* widget)
-    {
-        return std::to_string(widget->position().x) + "," + std::to_string(widget->position().y) + "," +
-               std::to_string(widget->width()) + "," + std::to_string(widget->height());
-    }
     // The lister's lines of the card `deck` shows, as one text.
     std::string shownCardText(UIF::CUIFCardDeck* deck)
     {
@@ -276,7 +212,6 @@ protected:
 
     CTouchControl m_touch;
     std::unique_ptr<CParameterRequests> m_parameterRequests;
-    std::unique_ptr<SRCI::CMsgSRCTestResponse::CMsgSRCTestResponseSender> m_responses;
 };
 
 TEST_F(ServiceFirstPages, theFirstNineteenCards_serveTheirSubModes_underTheirTitles)
@@ -338,14 +273,7 @@ TEST_F(ServiceFirstPages, theFirstNineteenCards_serveTheirSubModes_underTheirTit
 
 TEST_F(ServiceFirstPages, thePagesOfTheGroup_areTheirTablesRows_withTheirPicturesAndParameters)
 {
-    enter(2, 1);
-    const std::map<std::string, Lines> trees = transcribedTrees(VXK_SERVICEWIN_FIRST_PAGES_FILE);
-    for (const std::int32_t subMode : {27, 28, 30, 29, 32, 121, 115, 107, 108}) {
-        const std::string name = "page " + std::to_string(subMode);
-        SCOPED_TRACE(name);
-        ASSERT_EQ(trees.count(name), 1u);
-        EXPECT_EQ(pageLines(page(subMode)), trees.at(name));
-    }
+    expectPagesAsTranscribed(VXK_SERVICEWIN_FIRST_PAGES_FILE, {27, 28, 30, 29, 32, 121, 115, 107, 108});
 }
 
 // Each row: the page, the test response before the taps (-1: none), the
@@ -444,12 +372,12 @@ TEST_F(ServiceFirstPages, brightness_showsParameter75_stopsAtItsLimits_andKnob1D
     // One turn of knob 1 sweeps the whole range.
     publish(kBrightnessId, 0, 0, 10, 7);
     requests();
-    turnKnob1(1, 1);
+    turnKnob(1, 1, 1);
     EXPECT_EQ(requests(), Lines{"75=10"});
     // The menus again: the knob's binding went with the page.
     enter(2, 1);
     requests();
-    turnKnob1(1, 1);
+    turnKnob(1, 1, 1);
     EXPECT_EQ(requests(), Lines{});
 }
 
@@ -601,16 +529,16 @@ TEST_F(ServiceFirstPages, balance_resetAndMinusAtTheirLimits_andKnob1DrivesTheBa
     // A third of a turn sweeps the range: a whole turn runs into the top.
     publish(kBalanceId, -3, -3, 3, 0);
     requests();
-    turnKnob1(1, 1);
+    turnKnob(1, 1, 1);
     EXPECT_EQ(requests(), Lines{"161=3"});
     enter(2, 1);
     requests();
-    turnKnob1(1, 1);
+    turnKnob(1, 1, 1);
     EXPECT_EQ(requests(), Lines{});
     // Entering again binds the knob again.
     open(108);
     requests();
-    turnKnob1(-1, 1);
+    turnKnob(1, -1, 1);
     EXPECT_EQ(requests(), Lines{"161=-3"});
 }
 

@@ -125,14 +125,8 @@ protected:
 
 TEST_F(ServiceLastPages, thePages_areTheirTablesRows_withTheirPicturesAndParameters)
 {
-    enter(2, 1);
-    const std::map<std::string, Lines> trees = transcribedTrees(VXK_SERVICEWIN_LAST_PAGES_FILE);
-    for (const std::int32_t subMode : {157, 158, 46, 100, 58, 147, 127, 126, 154, 128, 106, 148}) {
-        const std::string name = "page " + std::to_string(subMode);
-        SCOPED_TRACE(name);
-        ASSERT_EQ(trees.count(name), 1u);
-        EXPECT_EQ(pageLines(page(subMode)), trees.at(name));
-    }
+    expectPagesAsTranscribed(VXK_SERVICEWIN_LAST_PAGES_FILE,
+                             {157, 158, 46, 100, 58, 147, 127, 126, 154, 128, 106, 148});
 }
 
 // Only "6u" starts its test on show; the others wait for their key.
@@ -145,10 +139,7 @@ TEST_F(ServiceLastPages, entering_onlyTheNoiseLevelPageStartsItsTest_atEveryShow
                  {154, false}, {106, false}, {128, true}, {128, true},  {148, false}};
     for (const auto& row : kRows) {
         SCOPED_TRACE(row.subMode);
-        enter(2, 1);
-        requests();
-        open(row.subMode);
-        EXPECT_EQ(commands(), row.starts ? Lines{"Command 0"} : Lines{});
+        EXPECT_EQ(commandsOnEntry(row.subMode), row.starts ? Lines{"Command 0"} : Lines{});
     }
 }
 

@@ -18,36 +18,6 @@ namespace {
 
 class ServiceTestPages : public ServiceWinFixture {
 protected:
-    void SetUp() override
-    {
-        ServiceWinFixture::SetUp();
-        m_responses = makeOn<SRCI::CMsgSRCTestResponse::CMsgSRCTestResponseSender>(m_peerThread);
-    }
-    void TearDown() override
-    {
-        destroyOn(m_peerThread, m_responses);
-        ServiceWinFixture::TearDown();
-    }
-    void respond(std::uint32_t response)
-    {
-        runOn(m_peerThread, [&] { m_responses->sendMsgSRCTestResponse(response); });
-        settle();
-        pump();
-    }
-    // The page card serving `subMode`.
-    PegThing* page(std::int32_t subMode)
-    {
-        PegThing* found = nullptr;
-        runOn(m_thread, [&] {
-            UIF::CUIFCardDeck* const pages = window().pageDeck();
-            for (std::size_t k = 0; k < pages->cardCount(); ++k) {
-                if (pages->card(k)->widget()->userValue() == static_cast<float>(subMode)) {
-                    found = pages->card(k)->widget();
-                }
-            }
-        });
-        return found;
-    }
     // The child of the shown page at (x, y) (its place in the page).
     UIF::CUIFWidget* childAt(PegThing* parent, int x, int y, const char* kind)
     {
@@ -78,8 +48,6 @@ protected:
         });
         return text;
     }
-
-    std::unique_ptr<SRCI::CMsgSRCTestResponse::CMsgSRCTestResponseSender> m_responses;
 };
 
 TEST_F(ServiceTestPages, theInterfacePages_areTheTablesRowsInTheirOrder_atTheirCards)

@@ -34,14 +34,7 @@ protected:
 
 TEST_F(ServiceSensorPages, thePages_areTheirTablesRows_withTheirPicturesAndParameters)
 {
-    enter(2, 1);
-    const std::map<std::string, Lines> trees = transcribedTrees(VXK_SERVICEWIN_SENSOR_PAGES_FILE);
-    for (const std::int32_t subMode : {109, 39, 40, 38, 41, 47, 48, 49, 50, 101}) {
-        const std::string name = "page " + std::to_string(subMode);
-        SCOPED_TRACE(name);
-        ASSERT_EQ(trees.count(name), 1u);
-        EXPECT_EQ(pageLines(page(subMode)), trees.at(name));
-    }
+    expectPagesAsTranscribed(VXK_SERVICEWIN_SENSOR_PAGES_FILE, {109, 39, 40, 38, 41, 47, 48, 49, 50, 101});
 }
 
 // The answers go first, then each page's own messages in their order; OK of
@@ -70,14 +63,7 @@ TEST_F(ServiceSensorPages, okAndEsc_sendTheAnswerFirst_thenTheirPagesMessagesInO
     };
     for (const auto& row : kRows) {
         SCOPED_TRACE(std::to_string(row.subMode) + " " + std::to_string(row.response));
-        enter(2, 1);
-        open(row.subMode);
-        if (row.response >= 0) {
-            respond(static_cast<std::uint32_t>(row.response));
-        }
-        requests();
-        tap(row.tap[0], row.tap[1]);
-        EXPECT_EQ(requests(), row.sent);
+        EXPECT_EQ(sentByTap(row.subMode, row.response, row.tap[0], row.tap[1]), row.sent);
     }
 }
 
@@ -102,10 +88,7 @@ TEST_F(ServiceSensorPages, enteringAndLeaving_sendTheTestCommandsOfEachPage)
     };
     for (const auto& row : kRows) {
         SCOPED_TRACE(row.subMode);
-        enter(2, 1);
-        requests();
-        open(row.subMode);
-        EXPECT_EQ(commands(), row.onShow);
+        EXPECT_EQ(commandsOnEntry(row.subMode), row.onShow);
         enter(2, 1);
         EXPECT_EQ(commands(), row.onLeave);
     }

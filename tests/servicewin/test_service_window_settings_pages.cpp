@@ -122,12 +122,10 @@ protected:
         UICUtil::IUIWinMsgBox::setFactory(&m_boxes);
         m_settingsRequests = makeOn<CSettingsRequests>(m_peerThread, m_requests->log);
         m_ring = makeOn<CRingOwner>(m_peerThread, m_requests->log);
-        m_responses = makeOn<SRCI::CMsgSRCTestResponse::CMsgSRCTestResponseSender>(m_peerThread);
         PARI::CCurrentValueTable::getInstance().releaseAll();
     }
     void TearDown() override
     {
-        destroyOn(m_peerThread, m_responses);
         destroyOn(m_peerThread, m_ring);
         destroyOn(m_peerThread, m_settingsRequests);
         MACI::CMsgMACSystemModeChanged::resetCurrentSystemMode();
@@ -139,20 +137,6 @@ protected:
     {
         return {kUpperThreadMonitorId, kStitchesOverLubricationId, kStepId};
     }
-    // Service with `subMode` as the machine reports it, so that the answers are sent.
-    void open(std::int32_t subMode)
-    {
-        enter(2, subMode);
-        MACI::CMsgMACSystemModeChanged::CMsgMACSystemModeChangedSender().sendMsgMACSystemModeChanged(2, subMode);
-        settle();
-        pump();
-    }
-    void respond(std::uint32_t response)
-    {
-        runOn(m_peerThread, [&] { m_responses->sendMsgSRCTestResponse(response); });
-        settle();
-        pump();
-    }
     // The owner's broadcast of a parameter.
     void publish(std::int32_t id, PARI::CVariant* value)
     {
@@ -160,20 +144,6 @@ protected:
             PARI::CParameterRef(new PARI::CParameter(static_cast<std::uint16_t>(id), value)));
         settle();
         pump();
-    }
-    // The page card serving `subMode`.
-    UIF::CUIFWidget* page(std::int32_t subMode)
-    {
-        UIF::CUIFWidget* found = nullptr;
-        runOn(m_thread, [&] {
-            UIF::CUIFCardDeck* const pages = window().pageDeck();
-            for (std::size_t k = 0; k < pages->cardCount(); ++k) {
-                if (pages->card(k)->widget()->userValue() == static_cast<float>(subMode)) {
-                    found = pages->card(k)->widget();
-                }
-            }
-        });
-        return found;
     }
     // The widget at the end of `path` under `root`: each step the first
     // child (a deck's card) whose rectangle in its parent is "x,y,w,h".
@@ -215,11 +185,6 @@ protected:
         runOn(m_thread, [&] { card = deck->card(index)->widget(); });
         return card;
     }
-    static std::string rectOf(UIF::CUIFWidget* widget)
-    {
-        return std::to_string(widget->position().x) + "," + std::to_string(widget->position().y) + "," +
-               std::to_string(widget->width()) + "," + std::to_string(widget->height());
-    }
     // The look name of the card `deck` shows ("none": no card).
     std::string shownLook(UIF::CUIFCardDeck* deck)
     {
@@ -241,19 +206,12 @@ protected:
     UICUtil::IUIWinMsgBox::IFactory* m_boxesBefore{nullptr};
     std::unique_ptr<CSettingsRequests> m_settingsRequests;
     std::unique_ptr<CRingOwner> m_ring;
-    std::unique_ptr<SRCI::CMsgSRCTestResponse::CMsgSRCTestResponseSender> m_responses;
 };
 
 TEST_F(ServiceSettingsPages, thePagesOfTheGroup_areTheirTablesRows_withTheirPicturesAndParameters)
 {
-    enter(2, 1);
-    const std::map<std::string, Lines> trees = transcribedTrees(VXK_SERVICEWIN_SETTINGS_PAGES_FILE);
-    for (const std::int32_t subMode : {118, 20, 21, 24, 105, 51, 96, 84, 76, 77, 99, 80, 98}) {
-        const std::string name = "page " + std::to_string(subMode);
-        SCOPED_TRACE(name);
-        ASSERT_EQ(trees.count(name), 1u);
-        EXPECT_EQ(pageLines(page(subMode)), trees.at(name));
-    }
+    expectPagesAsTranscribed(VXK_SERVICEWIN_SETTINGS_PAGES_FILE,
+                             {118, 20, 21, 24, 105, 51, 96, 84, 76, 77, 99, 80, 98});
     // Only the basting solenoid's and the bobbin winder's test keys have a
     // pressed face: their letter over the model's value.
     for (const std::int32_t subMode : {84, 76, 77, 99, 80, 98}) {

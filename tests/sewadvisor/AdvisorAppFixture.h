@@ -3,6 +3,8 @@
 
 #include "SettingAppFixture.h"
 
+#include "support/CLineLog.h"
+
 #include "UIM43/CSewAdvisorScreen.h"
 
 #include "MACI/CMsgMACChangeSystemMode.h"
@@ -10,8 +12,6 @@
 #include "PARI/CMsgPARChangeParameter.h"
 #include "UICSew/CUICSewStitchAdvisor.h"
 #include "UIF/CUIFHTMLPanel.h"
-
-#include <mutex>
 
 namespace sewadvisortest {
 
@@ -42,23 +42,12 @@ public:
     {
         note("previous run mode");
     }
-    Lines take()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        Lines taken;
-        taken.swap(m_lines);
-        return taken;
-    }
+    Lines take() { return m_log.take(); }
 
 private:
-    void note(const std::string& line)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_lines.push_back(line);
-    }
+    void note(const std::string& line) { m_log.add(line); }
 
-    std::mutex m_mutex;
-    Lines m_lines;
+    testsupport::CLineLog m_log;
 };
 
 class AdvisorAppFixture : public sewsettingtest::SettingAppFixture {

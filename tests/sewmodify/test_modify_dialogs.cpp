@@ -4,11 +4,8 @@
 #include "support/CStateRecorder.h"
 
 #include "UIM43/SewingLookNames.h"
-#include "UICUtil/CMIEMapAction.h"
-#include "UICUtil/CUIManualIncrementEncoder.h"
 
 #include "UIF/CUIFPanel.h"
-#include "UIF/IUIFTextProvider.h"
 
 #include <string>
 
@@ -60,28 +57,6 @@ protected:
         openScreen();
         tap(kIButton.x, kIButton.y);
         ASSERT_EQ(shownOn(modifyDeck()), 1);
-    }
-    // The text of `widget`'s model.
-    std::string textOf(UIF::CUIFWidget* widget)
-    {
-        std::string text;
-        runOn(m_thread, [&] {
-            UIF::IUIFTextProvider* const provider = widget->model()->textProvider();
-            text = provider != nullptr && provider->text() != nullptr ? provider->text() : "";
-        });
-        return text;
-    }
-    UICUtil::CUIManualIncrementEncoder* encoder(std::int16_t code)
-    {
-        auto* map = dynamic_cast<UICUtil::CUIManualIncrementEncoder::CMIEMapAction*>(m_app->mieMapAction());
-        return map != nullptr ? map->findEncoder(code) : nullptr;
-    }
-    // Turns encoder `code` by `ticks` on the window thread.
-    void turn(std::int16_t code, std::int32_t ticks)
-    {
-        runOn(m_thread, [&] { encoder(code)->applyIncrements(ticks); });
-        settle();
-        pump();
     }
     std::string bindings()
     {

@@ -3,7 +3,6 @@
 
 #include "UIF/CUIFActionButton.h"
 #include "UIF/CUIFValueButton.h"
-#include "UIF/IUIFTextProvider.h"
 
 #include <string>
 
@@ -106,13 +105,6 @@ TEST_F(ModifyScreen, aSidewaysSwipeOffAListItem_removesThePattern_aReleaseWithin
     }
 }
 
-// The text a widget's model shows.
-std::string textOf(UIF::CUIFWidget* widget)
-{
-    UIF::IUIFTextProvider* const provider = widget->model()->textProvider();
-    return provider != nullptr && provider->text() != nullptr ? provider->text() : "";
-}
-
 TEST_F(ModifyScreen, readouts_showThePatternsOrTheCombinationsSize_andOpenTheirCards)
 {
     publish(floatParameter(553, 5.0f, 5.04f, 0.0f, 100.0f));
@@ -159,9 +151,7 @@ TEST_F(ModifyScreen, readouts_showThePatternsOrTheCombinationsSize_andOpenTheirC
             }
             ASSERT_NE(dynamic_cast<UIF::CUIFActionButton*>(button), nullptr);
             if (width) {
-                std::string text;
-                runOn(m_thread, [&] { text = textOf(button); });
-                EXPECT_EQ(text, row.width);
+                EXPECT_EQ(textOf(button), row.width);
             }
             tapOn(button);
             EXPECT_EQ(shownOn(modifyDeck()), width ? row.widthCard : row.lengthCard) << width;

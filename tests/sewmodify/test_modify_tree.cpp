@@ -1,13 +1,15 @@
 // The modify screen's tree in a window whose area was never entered: each card of the modify deck against its transcribed rows, every select action of the screen against its navigation table, and the ranges of the screen's own decks.
 #include "SewWinFixture.h"
+
 #include "SewWinWidgets.h"
+
+#include "support/TranscribedTrees.h"
 
 #include "UIM43/LookInspector.h"
 
 #include "UIF/CUIFCardDeck.h"
 #include "UIF/CUIFValueModel.h"
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -21,24 +23,12 @@ constexpr int kCards = 7;
 // The cards of the modify deck lie two levels below the frame.
 const std::string kCardIndent(4, ' ');
 
-std::vector<std::string> rowsOf(const std::string& file)
-{
-    std::ifstream in(file);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line[0] != '#') {
-            lines.push_back(line);
-        }
-    }
-    return lines;
-}
-
 // The transcribed rows of card `card`, as the lister writes the card alone.
 std::vector<std::string> cardRows(int card)
 {
     std::vector<std::string> rows;
     int current = -1;
-    for (const std::string& line : rowsOf(VXK_MODIFY_TREE_FILE)) {
+    for (const std::string& line : testsupport::transcribedRows(VXK_MODIFY_TREE_FILE)) {
         const bool cardLine = line.rfind(kCardIndent + "CUIF", 0) == 0;
         current += cardLine ? 1 : 0;
         if (current == card && line.rfind(kCardIndent, 0) == 0) {
@@ -76,7 +66,7 @@ TEST_F(ModifyTree, eachCardOfTheModifyDeck_matchesItsTranscribedRows)
 
 TEST_F(ModifyTree, everySelectAction_matchesTheNavigationTable)
 {
-    EXPECT_EQ(UIM43::describeSelectActions(frame()), rowsOf(VXK_MODIFY_SELECTS_FILE));
+    EXPECT_EQ(UIM43::describeSelectActions(frame()), testsupport::transcribedRows(VXK_MODIFY_SELECTS_FILE));
 }
 
 TEST_F(ModifyTree, decks_areRangedOverTheirCards)

@@ -4,12 +4,9 @@
 #include "support/CStateRecorder.h"
 
 #include "UICSew/CUICSewFeatureModels.h"
-#include "UICUtil/CMIEMapAction.h"
-#include "UICUtil/CUIManualIncrementEncoder.h"
 
 #include "UIF/CUIFPanel.h"
 #include "UIF/CUIFValueButton.h"
-#include "UIF/IUIFTextProvider.h"
 
 #include <string>
 
@@ -106,31 +103,11 @@ protected:
         });
         return on;
     }
-    std::string textOf(UIF::CUIFWidget* widget)
-    {
-        std::string text;
-        runOn(m_thread, [&] {
-            UIF::IUIFTextProvider* const provider = widget->model()->textProvider();
-            text = provider != nullptr && provider->text() != nullptr ? provider->text() : "";
-        });
-        return text;
-    }
     PegRect rectOf(UIF::CUIFWidget* widget)
     {
         PegRect rect{};
         runOn(m_thread, [&] { rect = widget->getRect(); });
         return rect;
-    }
-    UICUtil::CUIManualIncrementEncoder* encoder(std::int16_t code)
-    {
-        auto* map = dynamic_cast<UICUtil::CUIManualIncrementEncoder::CMIEMapAction*>(m_app->mieMapAction());
-        return map != nullptr ? map->findEncoder(code) : nullptr;
-    }
-    void turn(std::int16_t code, std::int32_t ticks)
-    {
-        runOn(m_thread, [&] { encoder(code)->applyIncrements(ticks); });
-        settle();
-        pump();
     }
     std::string knobs()
     {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "SewWinFixture.h"
+
 #include "SewWinWidgets.h"
 
 #include "support/CStateRecorder.h"
@@ -16,7 +17,6 @@
 #include "UIF/CUIFModel.h"
 #include "UIF/CUIFValueModel.h"
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -27,18 +27,6 @@ constexpr std::int32_t kCombinationModeId = 81;
 inline UIF::CUIFCardDeck* asDeck(UIF::CUIFWidget* widget)
 {
     return dynamic_cast<UIF::CUIFCardDeck*>(widget);
-}
-
-inline std::vector<std::string> transcribed(const char* file)
-{
-    std::ifstream in(file);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line[0] != '#') {
-            lines.push_back(line);
-        }
-    }
-    return lines;
 }
 
 class SewWinSelection : public SewWinFixture {
@@ -63,23 +51,6 @@ protected:
         // Parameter 81 has a value in the running program (single mode).
         combinationMode(false);
         tick(12);
-    }
-    void tick(int count = 1)
-    {
-        for (int i = 0; i < count; ++i) {
-            m_queue.timerTick();
-            pump();
-        }
-    }
-    void tap(int x, int y)
-    {
-        for (const std::uint16_t type : {PegMsg::kPointerDown, PegMsg::kPointerUp}) {
-            PegMessage message(type);
-            message.point = PegPoint{static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)};
-            message.data = type == PegMsg::kPointerDown ? 1 : 0;
-            m_queue.post(message);
-            pump();
-        }
     }
     void combinationMode(bool on)
     {

@@ -1,8 +1,10 @@
 // The pattern i-dialog on the right-hand deck: closing from every page slides it out before the first card shows and clears the open flag, the openers that keep or reset the page, page 6 returning the dialog to page 0, and the outer deck back on its first card at every showing.
 #include "SewWinFixture.h"
+
 #include "SewWinWidgets.h"
 
 #include "support/CStateRecorder.h"
+#include "support/TranscribedTrees.h"
 
 #include "UIM43/CTreeBuilder.h"
 #include "UIM43/LookInspector.h"
@@ -14,7 +16,6 @@
 #include "UIF/CUIFScrollablePanel.h"
 #include "UIF/CUIFValueModel.h"
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -22,18 +23,6 @@ namespace sewwintest {
 namespace {
 
 using UIM43::CUIWinSewing;
-
-std::vector<std::string> transcribed(const char* file)
-{
-    std::ifstream in(file);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line[0] != '#') {
-            lines.push_back(line);
-        }
-    }
-    return lines;
-}
 
 // The rows of one widget in the i-dialog's transcription: the
 // `occurrence`-th widget line at `depth` and the rows below it, brought to
@@ -83,13 +72,6 @@ protected:
         delete m_keeping;
         delete m_resetting;
         SewWinFixture::TearDown();
-    }
-    void tick(int count = 1)
-    {
-        for (int i = 0; i < count; ++i) {
-            m_queue.timerTick();
-            pump();
-        }
     }
     void tap(const PegRect& rect)
     {
@@ -237,7 +219,7 @@ TEST_F(SewWinIDialog, outerDeck_showsThePagesAgainAtEveryShowing_homeButtonsSele
 // scrollable panel and list theirs.
 TEST_F(SewWinIDialog, eachPage_andTheGridsCells_matchTheirTranscribedRows)
 {
-    const std::vector<std::string> rows = transcribed(VXK_SEWWIN_IDIALOG_FILE);
+    const std::vector<std::string> rows = testsupport::transcribedRows(VXK_SEWWIN_IDIALOG_FILE);
     // card > outer deck > pages card > page deck > pages: depth 4; the
     // outer deck's second card: depth 2, its second row at that depth.
     for (int page = 0; page < 8; ++page) {
@@ -248,7 +230,7 @@ TEST_F(SewWinIDialog, eachPage_andTheGridsCells_matchTheirTranscribedRows)
     UIF::CUIFWidget* const scrollArea = childAt(childAt(childAt(childAt(pages()->card(0)->widget(), 1), 0), 0), 0);
     auto* grid = dynamic_cast<UIF::CUIFGridPanel*>(childAt(scrollArea, 0));
     ASSERT_NE(grid, nullptr);
-    EXPECT_EQ(UIM43::describeTree(grid->scrollHost()), transcribed(VXK_SEWWIN_IDIALOG_GRID_FILE));
+    EXPECT_EQ(UIM43::describeTree(grid->scrollHost()), testsupport::transcribedRows(VXK_SEWWIN_IDIALOG_GRID_FILE));
 }
 
 }  // namespace

@@ -10,9 +10,6 @@
 #include "FSAI/IAbstractFactory.h"
 #include "FSAWin32/CFileAccessFactory.h"
 #include "PLA/CZIPFileHandler.h"
-#include "UICUtil/CMIEMapAction.h"
-#include "UICUtil/CUIManualIncrementEncoderItems.h"
-#include "UIF/CUIFActionSelectValue.h"
 #include "UIF/CUIFCardDeck.h"
 #include "UIF/CUIFGridPanel.h"
 #include "UIF/CUIFPanel.h"
@@ -81,9 +78,7 @@ protected:
     // The sewing screen area instead of the stitch regulator's.
     void SetUp() override
     {
-        UiAppFixture::SetUp();
-        m_machineThread = makeOwnerThread("Machine", 10);
-        m_machine = makeOn<CMachine>(m_machineThread);
+        AreaMachineFixture::SetUp();
         PARI::registerMessageCreators();
         enter(0, 0);
         publish(boolParameter(kModeIsCombination, false));
@@ -219,26 +214,10 @@ protected:
         });
         return made;
     }
-    void turn(std::int16_t code, std::int32_t increments)
-    {
-        runOn(m_thread, [&] {
-            auto* map = dynamic_cast<UICUtil::CUIManualIncrementEncoder::CMIEMapAction*>(m_app->mieMapAction());
-            map->findEncoder(code)->applyIncrements(increments);
-        });
-        settle();
-        pump();
-    }
     // Selects card `card` of `deck` the way the window's buttons do.
     void select(UIF::CUIFCardDeck* deck, int card)
     {
-        runOn(m_thread, [&] {
-            UIF::CUIFValueModel* const selector = deck->selector();
-            auto* action = new UIF::CUIFActionSelectValue(selector, selector->minimum() + static_cast<float>(card));
-            action->retain();
-            action->execute(nullptr);
-            action->release();
-        });
-        pump();
+        choose(deck, card);
         ticks(kSlideTicks);
     }
 };

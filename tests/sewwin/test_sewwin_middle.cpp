@@ -1,10 +1,12 @@
 // The middle panel of the main sewing screen: its rows with the area entered (middle.txt), what its decks show for the parameters' values, the blinking back icon, the steppers' ends and repeats, the pattern stepper over a loaded combination, the readouts and the i-dialog button opening and closing the right-hand cards, the encoder mappings of both cards, and the table of the special patterns' icons.
 #include "SewWinFixture.h"
+
 #include "SewWinWidgets.h"
 
 #include "CombinationStitches.h"
 
 #include "support/CStateRecorder.h"
+#include "support/TranscribedTrees.h"
 
 #include "UIM43/CTreeBuilder.h"
 #include "UIM43/LookInspector.h"
@@ -29,7 +31,6 @@
 #include "UIF/CUIFValueModel.h"
 #include "UIF/IUIFTextProvider.h"
 
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -53,18 +54,6 @@ constexpr std::int32_t kScaleYId = 216;
 constexpr std::int32_t kCombinationLengthId = 552;
 constexpr std::int32_t kCombinationWidthId = 554;
 constexpr std::int32_t kShowLengthTypeId = 555;
-
-Lines transcribed(const char* file)
-{
-    std::ifstream in(file);
-    Lines lines;
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line[0] != '#') {
-            lines.push_back(line);
-        }
-    }
-    return lines;
-}
 
 UIF::CUIFCardDeck* asDeck(UIF::CUIFWidget* widget)
 {
@@ -183,13 +172,6 @@ protected:
         set(kMachineRangeXId, new PARI::CVariant(0.0f), new PARI::CVariant(-width / 2.0f),
             new PARI::CVariant(width / 2.0f));
     }
-    void tick(int count = 1)
-    {
-        for (int i = 0; i < count; ++i) {
-            m_queue.timerTick();
-            pump();
-        }
-    }
     void post(std::uint16_t type, const PegPoint& point)
     {
         PegMessage message(type);
@@ -250,7 +232,7 @@ TEST_F(SewWinMiddle, withTheAreaEntered_theListerMatchesTheTranscribedRows)
 {
     build(true);
     ASSERT_NE(middle(), nullptr);
-    EXPECT_EQ(UIM43::describeTree(middle()), transcribed(VXK_SEWWIN_MIDDLE_FILE));
+    EXPECT_EQ(UIM43::describeTree(middle()), testsupport::transcribedRows(VXK_SEWWIN_MIDDLE_FILE));
     // The combination card's views are bound to the controller's combination.
     CUICSewStitchSnapshotCombination* const combination = m_window->getStitchSnapshotCombination();
     ASSERT_NE(combination, nullptr);

@@ -1,5 +1,6 @@
 // The sewing screens' switching on the manual kit clock: the top decks follow the leave state, the sub-mode and the tutorial flag; the main deck and the main sewing screen's right-hand deck take a new card only after the shown screen slid out, a second choice during the slide wins at once, the shown card chosen again slides nothing.
 #include "SewWinFixture.h"
+#include "SewWinWidgets.h"
 
 #include "support/CStateRecorder.h"
 
@@ -41,24 +42,6 @@ protected:
         aspect->fillColor() = UIF::CUIFColor(10, 20, 30, 0);
         widget->addVisualAspect(aspect);
     }
-    // `count` kit ticks of 50 ms, each dispatched.
-    void tick(int count = 1)
-    {
-        for (int i = 0; i < count; ++i) {
-            m_queue.timerTick();
-            pump();
-        }
-    }
-    void tap(int x, int y)
-    {
-        for (const std::uint16_t type : {PegMsg::kPointerDown, PegMsg::kPointerUp}) {
-            PegMessage message(type);
-            message.point = PegPoint{static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)};
-            message.data = type == PegMsg::kPointerDown ? 1 : 0;
-            m_queue.post(message);
-            pump();
-        }
-    }
     // Selects card `card` the way the window's buttons do.
     static void select(UIF::CUIFCardDeck* deck, int card)
     {
@@ -68,19 +51,10 @@ protected:
         action->execute(nullptr);
         action->release();
     }
-    static int shown(const UIF::CUIFCardDeck* deck)
-    {
-        for (std::size_t i = 0; i < deck->cardCount(); ++i) {
-            if (deck->currentCard() != nullptr && deck->card(i) == deck->currentCard()) {
-                return static_cast<int>(i);
-            }
-        }
-        return -1;
-    }
     // One line of the sequence: the card `deck` shows and where `moving` is.
     static std::string state(const char* name, const UIF::CUIFCardDeck* deck, UIF::CUIFWidget* moving)
     {
-        return std::string(name) + " card " + std::to_string(shown(deck)) + " x " +
+        return std::string(name) + " card " + std::to_string(shownCard(deck)) + " x " +
                std::to_string(moving->getRect().left);
     }
     // The lines of a 350-pixel slide in 400 ms of a widget at `left`: its
@@ -110,10 +84,10 @@ TEST_F(SewWinScreens, topDecks_followTheLeaveStateTheSubModeAndTheTutorialFlag)
     UIF::CUIFCardDeck* const advisor = m_window->advisorDeck();
     UIF::CUIFCardDeck* const tutorial = m_window->tutorialDeck();
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(shown(window), 0);
-    EXPECT_EQ(shown(advisor), 1);
-    EXPECT_EQ(shown(tutorial), 0);
-    EXPECT_EQ(shown(m_window->mainDeck()), 0);
+    EXPECT_EQ(shownCard(window), 0);
+    EXPECT_EQ(shownCard(advisor), 1);
+    EXPECT_EQ(shownCard(tutorial), 0);
+    EXPECT_EQ(shownCard(m_window->mainDeck()), 0);
 
     auto* subMode = dynamic_cast<UICUtil::CUIModelSYMSubMode*>(m_window->getSubModeModel());
     ASSERT_NE(subMode, nullptr);
@@ -121,17 +95,17 @@ TEST_F(SewWinScreens, topDecks_followTheLeaveStateTheSubModeAndTheTutorialFlag)
     for (const auto& [value, card] : subModes) {
         subMode->setSubMode(value);
         pump();
-        EXPECT_EQ(shown(advisor), card) << value;
+        EXPECT_EQ(shownCard(advisor), card) << value;
     }
 
     // Being left: the blank card, which draws nothing.
     m_window->getLeaveStateModel()->setValue(1.0f);
     pump();
-    EXPECT_NE(shown(window), 0);
+    EXPECT_NE(shownCard(window), 0);
     EXPECT_FALSE(window->card(0)->widget()->isShown());
     m_window->getLeaveStateModel()->setValue(0.0f);
     pump();
-    EXPECT_EQ(shown(window), 0);
+    EXPECT_EQ(shownCard(window), 0);
 }
 
 TEST_F(SewWinScreens, tutorial_showsTheHourglassForOneTickThenThePage_itsCloseButtonClearsTheFlag)
@@ -141,19 +115,19 @@ TEST_F(SewWinScreens, tutorial_showsTheHourglassForOneTickThenThePage_itsCloseBu
         SCOPED_TRACE(round);
         m_window->getTutorialIsActiveModel()->setValue(1.0f);
         pump();
-        ASSERT_EQ(shown(tutorial), 1);
+        ASSERT_EQ(shownCard(tutorial), 1);
         auto* animation = dynamic_cast<UIF::CUIFCardDeck*>(tutorial->currentCard()->widget()->getFirstChild());
         ASSERT_NE(animation, nullptr);
-        EXPECT_EQ(shown(animation), 0);
+        EXPECT_EQ(shownCard(animation), 0);
         tick();
-        EXPECT_EQ(shown(animation), 1);
+        EXPECT_EQ(shownCard(animation), 1);
         tick(3);
-        EXPECT_EQ(shown(animation), 1);
+        EXPECT_EQ(shownCard(animation), 1);
 
         // The close button at (435, 5, 39, 39).
         tap(454, 24);
         EXPECT_EQ(m_window->getTutorialIsActiveModel()->value(), 0.0f);
-        EXPECT_EQ(shown(tutorial), 0);
+        EXPECT_EQ(shownCard(tutorial), 0);
     }
 }
 
@@ -173,7 +147,8 @@ TEST_F(SewWinScreens, mainDeck_slidesTheRightHandDeckOutBeforeTheNewScreen_aSeco
     m_recorder.note(state("main", main, right));
     for (int i = 0; i < 9; ++i) {
         tick();
-        m_recorder.note(shown(main) == 0 ? state("main", main, right) : "main card " + std::to_string(shown(main)));
+        m_recorder.note(shownCard(main) == 0 ? state("main", main, right)
+                                             : "main card " + std::to_string(shownCard(main)));
     }
     EXPECT_EQ(m_recorder.take(), slide("main", 0, 232, 1));
 
@@ -182,14 +157,14 @@ TEST_F(SewWinScreens, mainDeck_slidesTheRightHandDeckOutBeforeTheNewScreen_aSeco
     select(main, 0);
     pump();
     tick(11);
-    EXPECT_EQ(shown(main), 0);
+    EXPECT_EQ(shownCard(main), 0);
     EXPECT_EQ(right->getRect().left, 232);
 
     // The shown card again: no slide.
     select(main, 0);
     pump();
     tick(2);
-    EXPECT_EQ(shown(main), 0);
+    EXPECT_EQ(shownCard(main), 0);
     EXPECT_EQ(right->getRect().left, 232);
 
     // A second choice during the slide ends it and shows the second card;
@@ -204,13 +179,13 @@ TEST_F(SewWinScreens, mainDeck_slidesTheRightHandDeckOutBeforeTheNewScreen_aSeco
     select(main, 1);
     pump();
     tick(3);
-    EXPECT_EQ(shown(main), 0);
+    EXPECT_EQ(shownCard(main), 0);
     EXPECT_GT(right->getRect().left, 232);
     select(main, 2);
     pump();
-    EXPECT_EQ(shown(main), 2);
+    EXPECT_EQ(shownCard(main), 2);
     tick(10);
-    EXPECT_EQ(shown(main), 2);
+    EXPECT_EQ(shownCard(main), 2);
     EXPECT_EQ(firstShown, 0);
 }
 
@@ -221,7 +196,7 @@ TEST_F(SewWinScreens, rightHandDeck_waitsForTheDialogPanelsSlide_aValueAboveTheL
     select(right, 2);
     pump();
     tick(20);
-    ASSERT_EQ(shown(right), 2);
+    ASSERT_EQ(shownCard(right), 2);
     UIF::CUIFWidget* const panel = UIF::CUIFWidget::asWidget(right->card(2)->widget()->getFirstChild());
     ASSERT_NE(panel, nullptr);
     // The dialog panel slid in from 350 pixels right and stands in its card.
@@ -235,8 +210,8 @@ TEST_F(SewWinScreens, rightHandDeck_waitsForTheDialogPanelsSlide_aValueAboveTheL
     m_recorder.note(state("right", right, panel));
     for (int i = 0; i < 9; ++i) {
         tick();
-        m_recorder.note(shown(right) == 2 ? state("right", right, panel)
-                                          : "right card " + std::to_string(shown(right)));
+        m_recorder.note(shownCard(right) == 2 ? state("right", right, panel)
+                                              : "right card " + std::to_string(shownCard(right)));
     }
     EXPECT_EQ(m_recorder.take(), slide("right", 2, 235, 3));
 
@@ -248,14 +223,14 @@ TEST_F(SewWinScreens, rightHandDeck_waitsForTheDialogPanelsSlide_aValueAboveTheL
     select(right, 3);
     pump();
     tick(2);
-    EXPECT_EQ(shown(right), 3);
+    EXPECT_EQ(shownCard(right), 3);
     EXPECT_EQ(third->getRect().left, placed);
 
     // Above the last card (paging mode 0): the last card.
     right->selector()->setValue(9.0f);
     pump();
     tick(10);
-    EXPECT_EQ(shown(right), 5);
+    EXPECT_EQ(shownCard(right), 5);
 }
 
 TEST_F(SewWinScreens, rightHandDeck_whileTheMainSewingScreenIsHidden_takesTheValueAtOnce)
@@ -265,15 +240,15 @@ TEST_F(SewWinScreens, rightHandDeck_whileTheMainSewingScreenIsHidden_takesTheVal
     select(main, 7);
     pump();
     tick(10);
-    ASSERT_EQ(shown(main), 7);
+    ASSERT_EQ(shownCard(main), 7);
     select(right, 4);
     pump();
     EXPECT_EQ(right->selector()->value(), 4.0f);
     select(main, 0);
     pump();
     tick(10);
-    EXPECT_EQ(shown(main), 0);
-    EXPECT_EQ(shown(right), 4);
+    EXPECT_EQ(shownCard(main), 0);
+    EXPECT_EQ(shownCard(right), 4);
 }
 
 }  // namespace

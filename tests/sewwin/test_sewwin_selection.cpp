@@ -1,8 +1,10 @@
 // The stitch selection of the sewing screens: the category table of the right-hand deck's selection card, the personal memory's file menus in both modes, the pattern-number keypad, the full-screen selection's slides, and the shared pieces against their transcribed rows.
 #include "SelectionFixture.h"
+
 #include "CMemoryNodeFactory.h"
 
 #include "support/CStateRecorder.h"
+#include "support/TranscribedTrees.h"
 
 #include "UIM43/CTreeBuilder.h"
 #include "UIM43/LookInspector.h"
@@ -239,7 +241,7 @@ TEST_F(SewWinSelection, sharedPieces_matchTheirTranscribedRows)
         holder->add(m_window->freeSpaceGauge(nullptr, form), true);
     }
     builder.makeSelectActions();
-    EXPECT_EQ(UIM43::describeTree(holder), transcribed(VXK_SEWWIN_SELECTION_FILE));
+    EXPECT_EQ(UIM43::describeTree(holder), testsupport::transcribedRows(VXK_SEWWIN_SELECTION_FILE));
     m_presentation->add(holder, false);
     m_presentation->destroy(holder);
     pump();

@@ -85,23 +85,6 @@ protected:
         m_window->getParamAdapter(kThreadTensionId)->parameterChanged(PARI::CParameterRef(parameter));
         pump();
     }
-    void tick(int count)
-    {
-        for (int i = 0; i < count; ++i) {
-            m_queue.timerTick();
-            pump();
-        }
-    }
-    void tap(int x, int y)
-    {
-        for (const std::uint16_t type : {PegMsg::kPointerDown, PegMsg::kPointerUp}) {
-            PegMessage message(type);
-            message.point = PegPoint{static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)};
-            message.data = type == PegMsg::kPointerDown ? 1 : 0;
-            m_queue.post(message);
-            pump();
-        }
-    }
 };
 
 TEST_F(SewWinStatusBar, grid_stacksTheSixCellsFromY3_50Wide_44High)

@@ -1,6 +1,6 @@
-// Widget trees written by hand in a text file, by name: "tree <name>" opens a
-// tree, each further line is one lister line of it; blank lines and lines
-// from '#' on are left out.
+// Rows written by hand in a text file: one list of them, or widget trees by
+// name ("tree <name>" opens a tree, each further line is one lister line of
+// it); blank lines and lines from '#' on are left out.
 #pragma once
 
 #include <fstream>
@@ -9,6 +9,18 @@
 #include <vector>
 
 namespace testsupport {
+
+inline std::vector<std::string> transcribedRows(const char* path)
+{
+    std::vector<std::string> rows;
+    std::ifstream file(path);
+    for (std::string line; std::getline(file, line);) {
+        if (!line.empty() && line[0] != '#') {
+            rows.push_back(line);
+        }
+    }
+    return rows;
+}
 
 inline std::map<std::string, std::vector<std::string>> transcribedTrees(const char* path)
 {

@@ -3,14 +3,13 @@
 // share, and how they find the tree's decks and widgets.
 #pragma once
 
+#include "AreaMachineFixture.h"
 #include "UiAppFixture.h"
 
 #include "UIM43/CUISubAppZRG.h"
 #include "UIM43/CUIWinZRG.h"
 
 #include "MACI/CMsgMACChangeSystemMode.h"
-#include "PARI/CMsgPARChangeParameter.h"
-#include "PARI/CMsgPARParameterChanged.h"
 #include "PARI/CMsgPARSaveParameterSettings.h"
 #include "PARI/CParameter.h"
 #include "PARI/CVariant.h"
@@ -18,117 +17,34 @@
 #include "UIF/CUIFCardDeck.h"
 #include "UIF/CUIFValueModel.h"
 
-#include <cstdio>
 #include <cstring>
 #include <functional>
-#include <map>
-#include <mutex>
 #include <string>
 #include <vector>
 
 namespace zrgwintest {
 
-using Lines = std::vector<std::string>;
 using PARI::CVariant;
+using uiapptest::Lines;
 
 // The machine's side: keeps the parameters the test publishes, answers a
 // change request of one of them by broadcasting it with the new value, and
 // notes the requests, the mode requests and the save requests.
-class CMachine : public PARI::CMsgPARChangeParameter::CMsgPARChangeParameterReceiver,
-                 public PARI::CMsgPARParameterChanged::CMsgPARParameterChangedSender,
+class CMachine : public uiapptest::CParameterMachine,
                  public PARI::CMsgPARSaveParameterSettings::CMsgPARSaveParameterSettingsReceiver,
                  public MACI::CMsgMACChangeSystemMode::CMsgMACChangeSystemModeReceiver {
 public:
-    void publish(PARI::CParameter* parameter)
-    {
-        const PARI::CParameterRef made(parameter);
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_published[parameter->getId()] = made;
-        }
-        setServing(parameter->getId(), true);
-        sendMsgPARParameterChanged(made);
-    }
-    void onMsgPARChangeParameter(const PARI::CMsgPARChangeParameter& message) override
-    {
-        const PARI::CParameterRef& request = message.getParameter();
-        const CVariant* value = request->getValue();
-        PARI::CParameterRef answer;
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            const auto found = m_published.find(request->getId());
-            if (found == m_published.end() || value == nullptr) {
-                return;
-            }
-            auto* changed = new PARI::CParameter(*found->second);
-            changed->setValue(new CVariant(*value));
-            answer = PARI::CParameterRef(changed);
-            m_published[request->getId()] = answer;
-            m_lines.push_back(std::to_string(request->getId()) + "=" + text(*value));
-        }
-        sendMsgPARParameterChanged(answer);
-    }
     void onMsgPARSaveParameterSettings(const PARI::CMsgPARSaveParameterSettings& /*message*/) override { note("save"); }
     void onMsgMACChangeSystemMode(const MACI::CMsgMACChangeSystemMode& message) override
     {
         note("mode " + std::to_string(message.getRunMode()) + "," + std::to_string(message.getSubMode()));
     }
-    Lines take()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        Lines taken;
-        taken.swap(m_lines);
-        return taken;
-    }
-
-private:
-    // Floats to two places, other values as whole numbers.
-    static std::string text(const CVariant& value)
-    {
-        if (value.isString()) {
-            return value.getString();
-        }
-        if (value.isFloat()) {
-            char printed[32];
-            std::snprintf(printed, sizeof printed, "%.2f", static_cast<double>(value.getFloat()));
-            return printed;
-        }
-        return std::to_string(value.getLong());
-    }
-    void note(const std::string& line)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_lines.push_back(line);
-    }
-
-    std::mutex m_mutex;
-    std::map<std::int32_t, PARI::CParameterRef> m_published;
-    Lines m_lines;
 };
 
-// A parameter with its default, value and limits.
-inline PARI::CParameter* parameter(std::int32_t id, CVariant* defaultValue, CVariant* value, CVariant* min = nullptr,
-                                   CVariant* max = nullptr)
-{
-    auto* made = new PARI::CParameter(static_cast<std::uint16_t>(id), defaultValue, min, max);
-    if (value != nullptr) {
-        made->setValue(value);
-    }
-    return made;
-}
-inline PARI::CParameter* longParameter(std::int32_t id, std::int32_t value, std::int32_t min = 0,
-                                       std::int32_t max = 1000)
-{
-    return parameter(id, new CVariant(value), new CVariant(value), new CVariant(min), new CVariant(max));
-}
-inline PARI::CParameter* boolParameter(std::int32_t id, bool value)
-{
-    return parameter(id, new CVariant(false), new CVariant(value), new CVariant(false), new CVariant(true));
-}
-inline PARI::CParameter* floatParameter(std::int32_t id, float defaultValue, float value, float min, float max)
-{
-    return parameter(id, new CVariant(defaultValue), new CVariant(value), new CVariant(min), new CVariant(max));
-}
+using uiapptest::boolParameter;
+using uiapptest::floatParameter;
+using uiapptest::longParameter;
+using uiapptest::parameter;
 
 using Found = std::function<bool(UIF::CUIFWidget*)>;
 
@@ -167,13 +83,11 @@ inline int shown(const UIF::CUIFCardDeck* deck)
     return -1;
 }
 
-class ZrgAppFixture : public uiapptest::UiAppFixture {
+class ZrgAppFixture : public uiapptest::AreaMachineFixture<uiapptest::UiAppFixture, CMachine> {
 protected:
     void SetUp() override
     {
-        UiAppFixture::SetUp();
-        m_machineThread = makeOwnerThread("Machine", 10);
-        m_machine = makeOn<CMachine>(m_machineThread);
+        AreaMachineFixture::SetUp();
         // The beep key's save request is a message made by its name.
         PARI::registerMessageCreators();
         m_area = m_app->stitchRegulator();
@@ -182,33 +96,8 @@ protected:
         publish(boolParameter(81, false));
         ticks(kSlideTicks);
     }
-    void TearDown() override
-    {
-        destroyOn(m_machineThread, m_machine);
-        UiAppFixture::TearDown();
-    }
-
-    // Long enough for a page to slide out and the next to slide in.
-    static constexpr int kSlideTicks = 24;
 
     UIM43::CUIWinZRG* window() const { return m_area->window(); }
-    // Kit timer ticks (50 ms each) as the window thread's loop turns them.
-    void ticks(int count)
-    {
-        for (int i = 0; i < count; ++i) {
-            m_queue.timerTick();
-            pump();
-        }
-        settle();
-        pump();
-    }
-    // Published by the machine's thread, which serves its change requests.
-    void publish(PARI::CParameter* made)
-    {
-        runOn(m_machineThread, [&] { m_machine->publish(made); });
-        settle();
-        pump();
-    }
     // The decks under `under` that `match` takes, in tree order; without
     // `under`, those of the main view (every view has its own side bar).
     std::vector<UIF::CUIFCardDeck*> decks(const Found& match, PegThing* under = nullptr)
@@ -263,12 +152,6 @@ protected:
         runOn(m_thread, [&] { made = window()->getParamAdapter(id); });
         return made;
     }
-    int shownOn(UIF::CUIFCardDeck* deck)
-    {
-        int index = -2;
-        runOn(m_thread, [&] { index = deck != nullptr ? shown(deck) : -2; });
-        return index;
-    }
     void tap(int x, int y)
     {
         for (const std::uint16_t type : {PegMsg::kPointerDown, PegMsg::kPointerUp}) {
@@ -281,14 +164,7 @@ protected:
         settle();
         ticks(kSlideTicks);
     }
-    Lines machine()
-    {
-        settle();
-        return m_machine->take();
-    }
 
-    OMThread* m_machineThread{nullptr};
-    std::unique_ptr<CMachine> m_machine;
     UIM43::CUISubAppZRG* m_area{nullptr};
 };
 

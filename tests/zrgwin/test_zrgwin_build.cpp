@@ -2,6 +2,8 @@
 // again, the tree against its transcribed rows, the decks' selectors and ranges and the window-wide models.
 #include "ZrgWinFixture.h"
 
+#include "support/TranscribedTrees.h"
+
 #include "UIM43/LookInspector.h"
 
 #include "UICSew/CUICSewStitchView.h"
@@ -10,7 +12,6 @@
 
 #include "support/LookLines.h"
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -20,25 +21,14 @@ namespace {
 using Lines = std::vector<std::string>;
 using UIM43::CUIWinZRG;
 
-Lines transcribed(const char* file)
-{
-    std::ifstream in(file);
-    Lines lines;
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line[0] != '#') {
-            lines.push_back(line);
-        }
-    }
-    return lines;
-}
-
 using ZrgWinBuild = ZrgWinFixture;
 
 TEST_F(ZrgWinBuild, theTree_matchesItsTranscribedRows)
 {
     m_window->build(m_presentation.get());
     pump();
-    EXPECT_EQ(testsupport::withoutVerdict(UIM43::describeTree(m_window->root())), transcribed(VXK_ZRGWIN_TREE_FILE));
+    EXPECT_EQ(testsupport::withoutVerdict(UIM43::describeTree(m_window->root())),
+              testsupport::transcribedRows(VXK_ZRGWIN_TREE_FILE));
     if (std::getenv("DUMP_TREE") != nullptr) {
         for (const std::string& line : testsupport::withoutVerdict(UIM43::describeTree(m_window->root()))) {
             std::printf("%s\n", line.c_str());

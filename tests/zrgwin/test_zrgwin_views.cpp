@@ -20,7 +20,6 @@
 #include "UICUtil/CUIModelIsPunchToolActive.h"
 #include "UICUtil/CUIModelVectorParam.h"
 #include "UIF/CUIFActionButton.h"
-#include "UIF/CUIFActionSelectValue.h"
 #include "UIF/CUIFFader.h"
 #include "UIF/CUIFHTMLPanel.h"
 #include "UIF/CUIFList.h"
@@ -179,17 +178,7 @@ protected:
 
     UIF::CUIFCardDeck* views() const { return window()->viewDeck(); }
     // Selects card `card` of `deck` the way the window's buttons do.
-    void select(UIF::CUIFCardDeck* deck, int card)
-    {
-        runOn(m_thread, [&] {
-            UIF::CUIFValueModel* const selector = deck->selector();
-            auto* action = new UIF::CUIFActionSelectValue(selector, selector->minimum() + static_cast<float>(card));
-            action->retain();
-            action->execute(nullptr);
-            action->release();
-        });
-        pump();
-    }
+    void select(UIF::CUIFCardDeck* deck, int card) { choose(deck, card); }
     void tick()
     {
         m_queue.timerTick();

@@ -2,9 +2,10 @@
 // what the buttons select as the user taps them.
 #include "ZrgWinFixture.h"
 
+#include "support/TranscribedTrees.h"
+
 #include "UIM43/LookInspector.h"
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -13,18 +14,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-Lines transcribed(const char* file)
-{
-    std::ifstream in(file);
-    Lines lines;
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line[0] != '#') {
-            lines.push_back(line);
-        }
-    }
-    return lines;
-}
-
 using ZrgWiring = ZrgWinFixture;
 
 TEST_F(ZrgWiring, everyButtonsSelectClick_matchesTheWiringRows_andIsItsLastClickAction)
@@ -32,7 +21,7 @@ TEST_F(ZrgWiring, everyButtonsSelectClick_matchesTheWiringRows_andIsItsLastClick
     m_window->build(m_presentation.get());
     pump();
     const Lines lines = UIM43::describeSelectActions(m_window->root());
-    EXPECT_EQ(lines, transcribed(VXK_ZRGWIN_WIRING_FILE));
+    EXPECT_EQ(lines, testsupport::transcribedRows(VXK_ZRGWIN_WIRING_FILE));
     if (std::getenv("DUMP_WIRING") != nullptr) {
         for (const std::string& line : lines) {
             std::printf("%s\n", line.c_str());

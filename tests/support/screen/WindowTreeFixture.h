@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 
 namespace testsupport {
@@ -66,6 +67,25 @@ protected:
         }
         UIF::CUIFWidget::redrawDirtyRegion();
         return counts;
+    }
+    // `count` kit timer ticks (50 ms each), each dispatched.
+    void tick(int count = 1)
+    {
+        for (int i = 0; i < count; ++i) {
+            m_queue.timerTick();
+            pump();
+        }
+    }
+    // A press and a release at (x, y), each dispatched.
+    void tap(int x, int y)
+    {
+        for (const std::uint16_t type : {PegMsg::kPointerDown, PegMsg::kPointerUp}) {
+            PegMessage message(type);
+            message.point = PegPoint{static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)};
+            message.data = type == PegMsg::kPointerDown ? 1 : 0;
+            m_queue.post(message);
+            pump();
+        }
     }
     // The presentation manager's children.
     int rootCount() const
