@@ -222,7 +222,7 @@ TEST_P(MemoryGaugeProgram, theGaugesFill_isTheFreeShareOfTheUserBudget_boundByTh
 INSTANTIATE_TEST_SUITE_P(Seeds, MemoryGaugeProgram,
                          ::testing::Values(SGaugeCase{5242880 / 4, "quarterTaken"},
                                            SGaugeCase{5242880 / 4 * 3, "threeQuartersTaken"}),
-                         [](const ::testing::TestParamInfo<SGaugeCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<SGaugeCase>& caseInfo) { return caseInfo.param.name; });
 
 class CombinationSaveProgram : public MemoryScreensProgram {
 protected:
