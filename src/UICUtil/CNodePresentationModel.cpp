@@ -108,8 +108,9 @@ void CNodePresentationModel::setRequestTarget(ICatalogCB* callback, SDDI::ILogic
 void CNodePresentationModel::requestThumbnail()
 {
     CAsyncThumbnailGenerator* generator = thumbnailGenerator();
+    // A folder has no thumbnail to make: it keeps its look's picture.
     if (!m_settings.asynchronous || generator == nullptr || m_requestPending != 0 || m_dropped != 0 ||
-        hasStoredThumbnail()) {
+        hasStoredThumbnail() || isFolder()) {
         return;
     }
     m_requestPending = 1;

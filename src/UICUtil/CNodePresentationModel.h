@@ -71,7 +71,8 @@ public:
     // Gives the held thumbnail back (the browser's refresh, before it lets go).
     void releaseThumbnail();
     // Window thread: asks the thumbnail generator for the thumbnail when the
-    // model is asynchronous, its node has no stored one and none is pending.
+    // model is asynchronous, its node is an entry without a stored one and
+    // none is pending.
     void requestThumbnail();
     // Window thread: what later requests and the pending one ask (null:
     // nobody). Waits for a call of the former callback under way, so the

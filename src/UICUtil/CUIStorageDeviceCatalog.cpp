@@ -289,7 +289,7 @@ UIF::CUIFPresentationModel* CUIStorageDeviceCatalog::itemModel(float index)
     CNodePresentationModel::SSettings settings;
     settings.index = position;
     const PCC::IChildNodeFactory* factory = m_currentFolder.isNull() ? nullptr : m_currentFolder->getNodeFactory();
-    settings.asynchronous = factory != nullptr && factory->isFileSystemFolder();
+    settings.asynchronous = m_thumbnailsAsynchronous != 0 || (factory != nullptr && factory->isFileSystemFolder());
     settings.nameWhenNoThumbnail = m_nameWhenNoThumbnail != 0;
     settings.requiredParameters = &m_requiredParameters;
     if (node->isEntry()) {

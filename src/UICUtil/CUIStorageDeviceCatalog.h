@@ -193,6 +193,11 @@ public:
     void setEntryTextCut(std::int32_t length) { m_entryTextCut = length; }
     void setFolderTextParameter(std::int32_t id) { m_folderTextParameter = id; }
     void setNameWhenNoThumbnail(bool flag) { m_nameWhenNoThumbnail = flag ? 1 : 0; }
+    // Thumbnails of every folder made by the thumbnail generator, not only
+    // those of folders whose node factory loads them so: for a client whose
+    // catalog callback reads the entry from its device (which the window
+    // thread must not wait for).
+    void setThumbnailsAsynchronous(bool flag) { m_thumbnailsAsynchronous = flag ? 1 : 0; }
 
     // Queries.
     // The very pointer passed to `acquireDevice` (compared by identity).
@@ -313,6 +318,7 @@ private:
     PCC::CCatalogNodeRef m_rootFolder;
     std::int32_t m_selectedIndex{-1};
     std::uint8_t m_nameWhenNoThumbnail{0};
+    std::uint8_t m_thumbnailsAsynchronous{0};
     std::uint8_t m_startNotify{0};
     PARI::CParameterRef m_startParameter;
     std::unique_ptr<SDDI::CSynchronousStorageDeviceCatalog::CDeleteEntries> m_recursiveDeleter;

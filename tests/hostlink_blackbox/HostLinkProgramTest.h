@@ -110,17 +110,40 @@ protected:
     // "leavesewing.xml"; how it ended (see `runFile`). Idle is where the
     // service screen settles: its start menu asks for it as it shows, so any
     // other sub mode would be followed by a second change while the test
-    // runs. Right after the start the mode master may refuse the change: it
-    // is tried again for a while.
+    // runs.
     std::string leaveSewing(hostlink::CHostLinkClient& host)
     {
-        const std::string change =
-            testsupport::element("CCmdMACChangeSystemMode", "<RunMode>Service</RunMode><SubMode>Idle</SubMode>");
+        return runModeChange(
+            host, "leavesewing.xml",
+            testsupport::element("CCmdMACChangeSystemMode", "<RunMode>Service</RunMode><SubMode>Idle</SubMode>"));
+    }
+
+    // Changes to the run mode `mode` (its sub mode kept) and waits until it
+    // is the current one; how it ended (see `runFile`).
+    std::string changeRunMode(hostlink::CHostLinkClient& host, const std::string& mode)
+    {
+        const std::string result = runModeChange(
+            host, "mode.xml",
+            testsupport::element("CCmdMACChangeSystemMode", "<RunMode>" + mode + "</RunMode><SubMode></SubMode>"));
+        if (result != "onCmdExecuterSuccessful") {
+            return result;
+        }
+        return runFile(host, "check.xml",
+                       testsupport::element("CCmdMACCheckSystemMode", "<TimeoutMs>10000</TimeoutMs><RunMode>" + mode +
+                                                                          "</RunMode><SubMode></SubMode>"));
+    }
+
+    // Runs the mode change `change` from the file `name`. Right after the
+    // start the mode master refuses a change (no sub mode to keep yet): it is
+    // tried again for a while. The refusal's line may come after the
+    // command's answer, so it is awaited a moment.
+    std::string runModeChange(hostlink::CHostLinkClient& host, const std::string& name, const std::string& change)
+    {
         std::string result;
         for (int attempt = 0; attempt < 20; ++attempt) {
-            result = runFile(host, "leavesewing.xml", change);
+            result = runFile(host, name, change);
             if (result != "onCmdExecuterFailed" ||
-                !m_link.run().waitForLine("the current SubMode is not known yet!", std::chrono::milliseconds(0))) {
+                !m_link.run().waitForLine("the current SubMode is not known yet!", std::chrono::milliseconds(2000))) {
                 break;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(250));

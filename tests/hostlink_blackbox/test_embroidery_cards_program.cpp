@@ -79,27 +79,8 @@ protected:
     std::vector<std::int32_t> notifiedIds() const override { return {}; }
     std::vector<std::string> subscriptions() const override { return {kMoveHoop, kSave}; }
 
-    // Changes to `mode` and waits until it is the current one; refused until
-    // the mode master announced its first mode, so tried again for a while.
-    std::string changeMode(const std::string& mode)
-    {
-        const std::string change =
-            element("CCmdMACChangeSystemMode", "<RunMode>" + mode + "</RunMode><SubMode></SubMode>");
-        std::string result;
-        for (int attempt = 0; attempt < 20; ++attempt) {
-            result = runFile("mode.xml", change);
-            if (result != "onCmdExecuterFailed" ||
-                !m_link.run().waitForLine("the current SubMode is not known yet!", std::chrono::milliseconds(0))) {
-                break;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(250));
-        }
-        if (result != "onCmdExecuterSuccessful") {
-            return result;
-        }
-        return runFile("check.xml", element("CCmdMACCheckSystemMode", "<TimeoutMs>10000</TimeoutMs><RunMode>" + mode +
-                                                                          "</RunMode><SubMode></SubMode>"));
-    }
+    // Changes to `mode` and waits until it is the current one.
+    std::string changeMode(const std::string& mode) { return changeRunMode(*m_host, mode); }
     // The forwarded messages of `className` once `count` of them came (or
     // the wait ran out), then a moment more for any beyond.
     std::vector<std::string> forwarded(const std::string& className, std::size_t count)

@@ -73,29 +73,8 @@ protected:
         text.replace(at + item.size() - std::string("0.0</Value>").size(), 3, "1.0");
         std::ofstream(network, std::ios::binary) << text;
     }
-    // Changes to `mode` and waits until it is the current one; tried again
-    // while the mode master has not announced its first mode.
-    std::string changeMode(const std::string& mode)
-    {
-        const std::string change =
-            "<Element v=\"CCmdMACChangeSystemMode\"><RunMode>" + mode + "</RunMode><SubMode></SubMode></Element>";
-        std::string result;
-        for (int attempt = 0; attempt < 20; ++attempt) {
-            result = runFile(*m_host, "mode.xml", change);
-            // The refusal's line may come after the command's answer.
-            if (result != "onCmdExecuterFailed" ||
-                !m_link.run().waitForLine("the current SubMode is not known yet!", std::chrono::milliseconds(2000))) {
-                break;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(250));
-        }
-        if (result != "onCmdExecuterSuccessful") {
-            return result;
-        }
-        return runFile(*m_host, "check.xml",
-                       "<Element v=\"CCmdMACCheckSystemMode\"><TimeoutMs>10000</TimeoutMs><RunMode>" + mode +
-                           "</RunMode><SubMode></SubMode></Element>");
-    }
+    // Changes to `mode` and waits until it is the current one.
+    std::string changeMode(const std::string& mode) { return changeRunMode(*m_host, mode); }
     std::vector<std::string> complaints()
     {
         std::vector<std::string> found;

@@ -94,29 +94,8 @@ protected:
         text.replace(at + item.size() - std::string("0.0</Value>").size(), 3, "1.0");
         std::ofstream(network, std::ios::binary) << text;
     }
-    // Changes to `mode` and waits until it is the current one. Until the mode
-    // master announced its first mode the change is refused (no sub-mode to
-    // keep yet): it is tried again for a while.
-    std::string changeMode(const std::string& mode)
-    {
-        const std::string change =
-            "<Element v=\"CCmdMACChangeSystemMode\"><RunMode>" + mode + "</RunMode><SubMode></SubMode></Element>";
-        std::string result;
-        for (int attempt = 0; attempt < 20; ++attempt) {
-            result = runFile(*m_host, "mode.xml", change);
-            if (result != "onCmdExecuterFailed" ||
-                !m_link.run().waitForLine("the current SubMode is not known yet!", std::chrono::milliseconds(0))) {
-                break;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(250));
-        }
-        if (result != "onCmdExecuterSuccessful") {
-            return result;
-        }
-        return runFile(*m_host, "check.xml",
-                       "<Element v=\"CCmdMACCheckSystemMode\"><TimeoutMs>10000</TimeoutMs><RunMode>" + mode +
-                           "</RunMode><SubMode></SubMode></Element>");
-    }
+    // Changes to `mode` and waits until it is the current one.
+    std::string changeMode(const std::string& mode) { return changeRunMode(*m_host, mode); }
     // How many lines of the tree lister's answer, asked now, hold `text`.
     // The window thread writes the answer after the command has ended: the
     // lines are counted once the first one came and the rest had time.

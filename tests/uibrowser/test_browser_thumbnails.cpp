@@ -37,15 +37,21 @@ std::string entryName(std::size_t index)
     return name;
 }
 
-PCC::CCatalogFolderRef makeCardFolder(std::size_t entries)
+// A PC-card folder of `entries` entries; `cardKind` false: a folder of the
+// machine's own kind, whose thumbnails are made at once.
+PCC::CCatalogFolderRef makeCardFolder(std::size_t entries, bool cardKind = true, bool subfolder = false)
 {
     std::vector<devicetest::SPlannedNode> plan;
+    if (subfolder) {
+        plan.push_back(devicetest::folder("Sub"));
+    }
     for (std::size_t index = 0; index < entries; ++index) {
         plan.push_back(devicetest::entry(entryName(index)));
     }
-    return PCC::CCatalogFolderRef(new PCC::CCatalogFolder(
-        "PC", nullptr,
-        new CFileSystemFactory(std::move(plan), std::make_shared<devicetest::CMemoryNodeFactory::SCounts>())));
+    auto counts = std::make_shared<devicetest::CMemoryNodeFactory::SCounts>();
+    PCC::IChildNodeFactory* factory = cardKind ? new CFileSystemFactory(std::move(plan), counts)
+                                               : new devicetest::CMemoryNodeFactory(std::move(plan), counts);
+    return PCC::CCatalogFolderRef(new PCC::CCatalogFolder("PC", nullptr, factory));
 }
 
 // Notes every thumbnail it is asked for ("cb getEntryInfo <name>", on the generator's thread); the first
@@ -102,17 +108,21 @@ protected:
         m_manager = nullptr;
     }
 
-    // A browser on a PC-card device of `entries` entries, with `callback` (none: null).
-    void openCard(std::size_t entries, CThumbnailCB* callback)
+    // A browser on a PC-card device of `entries` entries, with `callback`
+    // (none: null); `cardKind` as `makeCardFolder`'s, `forced`: the browser
+    // makes every folder's thumbnails off the window thread.
+    void openCard(std::size_t entries, CThumbnailCB* callback, bool cardKind = true, bool forced = false,
+                  bool subfolder = false)
     {
-        m_device = std::make_unique<CScriptedDevice>(m_states, "PC", makeCardFolder(entries));
+        m_device = std::make_unique<CScriptedDevice>(m_states, "PC", makeCardFolder(entries, cardKind, subfolder));
         m_manager->add(m_device.get());
         makeBrowser();
         m_states.setLabeller([](const OMReactive& reactive) -> std::string {
             const std::string name = reactive.getReactiveName();
             return name == "CAsyncThumbnailGenerator" ? "gen" : name == "CAsyncThumbnailReceiver" ? "rcv" : "";
         });
-        onUi([callback](UICUtil::CUIStorageDeviceCatalog& browser) {
+        onUi([callback, forced](UICUtil::CUIStorageDeviceCatalog& browser) {
+            browser.setThumbnailsAsynchronous(forced);
             browser.setCatalogCB(callback);
             browser.acquireDevice("PC", {}, false);
         });
@@ -202,6 +212,63 @@ TEST_F(AsyncThumbnails, twentyEntries_showPlaceholdersAtOnce_thenThePicturesInRe
     EXPECT_EQ(linesOf(lines, "shown "), expected("shown ", 20));
     EXPECT_EQ(shownPictures(models), expected("picture ", 20));
     EXPECT_EQ(lines.size(), 39u) << "nothing else happens";
+}
+
+// A folder of the machine's own kind asks the callback at once on the window
+// thread, as its entries are drawn.
+TEST_F(AsyncThumbnails, aMachineFolder_isAskedAtOnceOnTheWindowThread)
+{
+    CThumbnailCB callback(m_states);
+    openCard(2, &callback, false);
+    const auto models = makeModels(2);
+    EXPECT_EQ(linesOf(m_states.take(), "cb "), Lines{}) << "asked only when drawn";
+    EXPECT_EQ(shownPictures(models), expected("picture ", 2));
+    EXPECT_EQ(linesOf(m_states.take(), "cb "), expected("cb getEntryInfo ", 2));
+}
+
+// A card's folder within the folder asks for no thumbnail: it keeps no
+// picture of its own (its look's shows), only the entry beside it gets one.
+TEST_F(AsyncThumbnails, aSubfolder_isAskedForNoThumbnail_andShowsNone)
+{
+    CThumbnailCB callback(m_states);
+    openCard(1, &callback, true, false, true);
+    UIF::IUIFBitmapProvider* shown[2] = {};
+    onUi([&](UICUtil::CUIStorageDeviceCatalog& browser) {
+        for (int index = 0; index < 2; ++index) {
+            auto* model = dynamic_cast<UICUtil::CNodePresentationModel*>(browser.itemModel(static_cast<float>(index)));
+            ASSERT_NE(model, nullptr);
+            m_notes.push_back(std::make_unique<CShownNote>(m_states, index == 0 ? "Sub" : entryName(0)));
+            model->addObserver(m_notes.back().get());
+            m_observed.push_back(model);
+        }
+    });
+    settle();
+    const Lines lines = m_states.take();
+    EXPECT_EQ(linesOf(lines, "cb "), Lines{"cb getEntryInfo " + entryName(0)});
+    EXPECT_EQ(linesOf(lines, "shown "), Lines{"shown " + entryName(0)});
+    onUi([&](UICUtil::CUIStorageDeviceCatalog& /*browser*/) {
+        shown[0] = m_observed[0]->bitmapProvider();
+        shown[1] = m_observed[1]->bitmapProvider();
+    });
+    EXPECT_EQ(shown[0], nullptr) << "the folder's look draws it";
+    EXPECT_NE(dynamic_cast<UIF::CUIFThumbnailBitmapProvider*>(shown[1]), nullptr);
+}
+
+// A browser that makes every folder's thumbnails off the window thread shows
+// a machine folder's placeholders at once and the pictures as they come.
+TEST_F(AsyncThumbnails, aMachineFolder_ofABrowserWithAllThumbnailsOffTheWindowThread_isAskedByTheGenerator)
+{
+    CThumbnailCB callback(m_states);
+    callback.gate = &makeFlag();
+    openCard(2, &callback, false, true);
+    const auto models = makeModels(2);
+    EXPECT_EQ(shownPictures(models), Lines(2, "placeholder"));
+    callback.gate->signal();
+    settle();
+    const Lines lines = m_states.take();
+    EXPECT_EQ(linesOf(lines, "cb "), expected("cb getEntryInfo ", 2));
+    EXPECT_EQ(linesOf(lines, "shown "), expected("shown ", 2));
+    EXPECT_EQ(shownPictures(models), expected("picture ", 2));
 }
 
 TEST_F(AsyncThumbnails, generatorAndReceiver_dropEventsTheyDoNotServe)
