@@ -565,6 +565,11 @@ public:
     // Into `target` (its own pixels, origin at the widget's top-left) when given, else onto the screen.
     void drawStopLayer(PegThing* widget, const CCoordinateMapping& mapping, UEPI::IStopLayer* layer, bool normal,
                        PegOwnedBitmap* target);
+    // The same for a widget of rectangle `widgetRect`, without a kit object:
+    // so off the window thread for a `target` (previews of the thumbnail
+    // generator), where no kit object may be made or deleted.
+    void drawStopLayer(const PegRect& widgetRect, const CCoordinateMapping& mapping, UEPI::IStopLayer* layer,
+                       bool normal, PegOwnedBitmap* target);
     // A counted "VXK_THUMBNAIL" parameter (the caller releases it) with the
     // picture of `design` (every design when null) in a bitmap stream ("bmp"
     // with `bmp`, else "peg"); 0 for a side gives the default size. Null when

@@ -27,7 +27,6 @@
 #include "UEPI/IUepMGR.h"
 #include "UIF/CUIFBitmapDrawer.h"
 #include "UIF/CUIFBitmapStream.h"
-#include "UIF/CUIFPanel.h"
 
 #include "kit/L32Screen.h"
 #include "kit/PegThing.h"
@@ -389,10 +388,20 @@ void CUICEbyCombinedDesign::drawDesign(PegThing* widget, const CCoordinateMappin
 void CUICEbyCombinedDesign::drawStopLayer(PegThing* widget, const CCoordinateMapping& mapping, UEPI::IStopLayer* layer,
                                           bool normal, PegOwnedBitmap* target)
 {
-    if (!VXK_CHECK(widget != nullptr, kSource, kAssertNoWidget) || layer == nullptr) {
+    if (!VXK_CHECK(widget != nullptr, kSource, kAssertNoWidget)) {
         return;
     }
-    CCanvas canvas(target, PegThing::screen());
+    drawStopLayer(widget->getRect(), mapping, layer, normal, target);
+}
+
+void CUICEbyCombinedDesign::drawStopLayer(const PegRect& widgetRect, const CCoordinateMapping& mapping,
+                                          UEPI::IStopLayer* layer, bool normal, PegOwnedBitmap* target)
+{
+    if (layer == nullptr) {
+        return;
+    }
+    // A picture of its own is drawn without the screen (the preview thread).
+    CCanvas canvas(target, target != nullptr ? nullptr : PegThing::screen());
     if (!canvas.usable()) {
         return;
     }
@@ -403,7 +412,6 @@ void CUICEbyCombinedDesign::drawStopLayer(PegThing* widget, const CCoordinateMap
         const PARI::CVariant* const value = trueColourParameter->getValue();
         trueColour = (value->isBool() || value->isNumeric()) && value->getBool();
     }
-    const PegRect& widgetRect = widget->getRect();
     const PegRect area =
         target != nullptr ? PegRect(0, 0, target->bitmap().width - 1, target->bitmap().height - 1) : widgetRect;
     // 2. Sizes by the layer's type and the scale.
@@ -603,8 +611,8 @@ PARI::CParameter* CUICEbyCombinedDesign::createPreviewImage(std::int32_t width, 
     CCoordinateMapping mapping;
     mapping.setUp(CCoordinateMapping::SRect{box.getLeft(), box.getTop(), box.getRight(), box.getBottom()},
                   CCoordinateMapping::SRect{1, 1, width - 2, height - 2}, true);
-    const std::unique_ptr<UIF::CUIFPanel> panel(new UIF::CUIFPanel(
-        0, 0, static_cast<std::int16_t>(width), static_cast<std::int16_t>(height), std::uint16_t{0}, std::uint16_t{0}));
+    // No kit object: the preview may be made on the thumbnail generator's thread.
+    const PegRect panel(0, 0, width - 1, height - 1);
     PegOwnedBitmap picture(width, height, false);
     std::fill(picture.bitmap().pixels,
               picture.bitmap().pixels + static_cast<std::size_t>(width) * static_cast<std::size_t>(height), kWhite);
@@ -612,7 +620,7 @@ PARI::CParameter* CUICEbyCombinedDesign::createPreviewImage(std::int32_t width, 
         const UEPI::CIteratorAccess<UEPI::IStopLayerIterator*> layers = of->getStopLayerIterator();
         if (!layers.isNull()) {
             for (UEPI::IStopLayer* layer = layers->next(); layer != nullptr; layer = layers->next()) {
-                drawStopLayer(panel.get(), mapping, layer, true, &picture);
+                drawStopLayer(panel, mapping, layer, true, &picture);
             }
         }
     }
