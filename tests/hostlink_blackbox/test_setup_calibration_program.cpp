@@ -8,6 +8,7 @@
 
 #include "support/FileBytes.h"
 
+#include <algorithm>
 #include <regex>
 #include <utility>
 #include <string>
@@ -63,6 +64,8 @@ protected:
             } else if (received->find("CMsgEBYMoveHoopToDefinedPosition") != std::string::npos &&
                        std::regex_search(*received, match, move)) {
                 seen.push_back("move " + match[1].str());
+            } else if (received->find("CMsgEBYDetectHoop") != std::string::npos) {
+                seen.push_back("detect");
             }
         }
         return seen;
@@ -80,6 +83,7 @@ TEST_F(SetupCalibrationProgram, theHoopReported_movesToItsCentre_andTheDialogSho
     ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
     ASSERT_TRUE(subscribe(*host, "CMsgMACChangeSystemMode"));
     ASSERT_TRUE(subscribe(*host, "CMsgEBYMoveHoopToDefinedPosition"));
+    ASSERT_TRUE(subscribe(*host, "CMsgEBYDetectHoop"));
     ASSERT_TRUE(changeMode(*host, 3, 1));
     EXPECT_EQ(forwarded(*host, 2), (std::vector<std::string>{"mode 3,1", "mode 3,1"}));
     ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "setup_menu.png"));
@@ -89,7 +93,12 @@ TEST_F(SetupCalibrationProgram, theHoopReported_movesToItsCentre_andTheDialogSho
     EXPECT_EQ(forwarded(*host, 1), std::vector<std::string>{"mode 3,163"});
     quiet(*host);
     ASSERT_TRUE(screen.tap(15 + 75, 122 + 33));
-    EXPECT_EQ(forwarded(*host, 1), std::vector<std::string>{"mode 3,148"});
+    // The calibration asks the module for its hoop once it listens for the
+    // answer: the module's status is sent after that request, as a module
+    // would (sent on the waiting screen alone it may come before).
+    std::vector<std::string> entered = forwarded(*host, 2);
+    std::sort(entered.begin(), entered.end());
+    EXPECT_EQ(entered, (std::vector<std::string>{"detect", "mode 3,148"}));
     quiet(*host);
     ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "setup_calibration_waiting.png"));
 
