@@ -113,9 +113,11 @@ void CDisplaySnapShot::serveRequest(BTI::ITypedReader& request)
                         "Tap request without pointer, x and y ignored");
             return;
         }
-        tap(pointer, x, y);
+        // 0: the touch is on its way; 1: refused (the window is behind with
+        // its touches), so the host may tap again a moment later.
+        const bool taken = tap(pointer, x, y);
         port->createWriter(writer);
-        writer->writeLong(0);
+        writer->writeLong(taken ? 0 : 1);
         writer->flush();
         return;
     }
@@ -130,7 +132,7 @@ void CDisplaySnapShot::serveRequest(BTI::ITypedReader& request)
     }
 }
 
-void CDisplaySnapShot::tap(std::int32_t pointer, std::int32_t x, std::int32_t y)
+bool CDisplaySnapShot::tap(std::int32_t pointer, std::int32_t x, std::int32_t y)
 {
     // The host's x and y may be anything: a point on the screen is made of
     // them first, so that no sum or difference of positions can overflow.
@@ -151,10 +153,11 @@ void CDisplaySnapShot::tap(std::int32_t pointer, std::int32_t x, std::int32_t y)
     constexpr std::uint32_t kTapMessages = 2;
     const MMU::CUntypedMemPool& pool = PDCI::CMsgPDCPointingStateChanged::getClassPool();
     if (!door.admit(pool, kTapMessages)) {
-        return;
+        return false;
     }
     sendMsgPDCPointingStateChanged(PDCI::CMsgPDCPointingStateChanged::kPressed, pointer, x, y);
     sendMsgPDCPointingStateChanged(PDCI::CMsgPDCPointingStateChanged::kReleased, pointer, x, y);
+    return true;
 }
 
 void CDisplaySnapShot::writeSnapshot(BTI::ITypedWriter& writer)

@@ -55,7 +55,8 @@ public:
 private:
     void serveRequest(BTI::ITypedReader& request);
     void writeSnapshot(BTI::ITypedWriter& writer);
-    void tap(std::int32_t pointer, std::int32_t x, std::int32_t y);
+    // Whether the press and the release were sent (false: refused).
+    bool tap(std::int32_t pointer, std::int32_t x, std::int32_t y);
 
     SPDI::CChannelRegistration m_channel;
     CDisplaySnapShot_initialized m_initialized;

@@ -177,8 +177,24 @@ std::optional<hostlink::SSnapshot> CMachineScreen::snapshot()
 
 bool CMachineScreen::tap(int x, int y)
 {
-    return m_host.sendMessage(hostlink::kSnapshotChannel, hostlink::encodeTapRequest(m_origin.x + x, m_origin.y + y)) &&
-           m_host.receiveMessageOn(hostlink::kSnapshotChannel, kReplyLimitMs).has_value();
+    // Answered 1 when refused (the window is behind with its touches): the
+    // tap is sent again a moment later, as a user touches again.
+    const std::string refused("\x01\x00\x00\x00", 4);
+    for (int attempt = 0; attempt < kTapAttempts; ++attempt) {
+        if (!m_host.sendMessage(hostlink::kSnapshotChannel,
+                                hostlink::encodeTapRequest(m_origin.x + x, m_origin.y + y))) {
+            return false;
+        }
+        const std::optional<std::string> answer = m_host.receiveMessageOn(hostlink::kSnapshotChannel, kReplyLimitMs);
+        if (!answer.has_value()) {
+            return false;
+        }
+        if (*answer != refused) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
 }
 
 bool CMachineScreen::point(int action, int x, int y)

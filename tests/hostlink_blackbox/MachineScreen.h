@@ -40,6 +40,7 @@ public:
     static constexpr int kWidth = 480;
     static constexpr int kHeight = 272;
     static constexpr int kWaitMs = 10000;
+    static constexpr int kTapAttempts = 50;
 
     explicit CMachineScreen(hostlink::CHostLinkClient& host) : m_host(host) {}
 
@@ -54,7 +55,8 @@ public:
     // reference picture `directory/name`, but for the `ignored` areas.
     ::testing::AssertionResult waitFor(const std::string& directory, const std::string& name, int rows = kHeight,
                                        const std::vector<SScreenArea>& ignored = {});
-    // A tap at (x, y) of the machine screen; whether the service answered.
+    // A tap at (x, y) of the machine screen, sent again while it is refused;
+    // whether the service took it.
     bool tap(int x, int y);
     // A pointing message (`action` 1 pressed, 2 moved, 0 released) at (x, y)
     // of the machine screen, injected on channel 6; whether it was answered.

@@ -6,12 +6,14 @@
 
 #include "DSS/CDisplaySnapShot.h"
 #include "PDCI/CMsgPDCPointingStateChanged.h"
+#include "TCSI/COutsideDoor.h"
 #include "UUII/IUUIMGR.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -100,6 +102,27 @@ TEST_F(DisplaySnapShotService, tapsAtTheExtremes_landOnTheScreenEdges)
         EXPECT_FALSE(PDCI::CMsgPDCPointingStateChanged::isPointerPressed());
     }
     UUII::setSharedScreenSize(width, height);
+}
+
+// A tap while the touches' pool is down to the reserve outside input leaves
+// alone is answered 1 and sends nothing; once there is room again, 0.
+TEST_F(DisplaySnapShotService, aTapWithoutRoomForItsTouches_isAnswered1_andSendsNothing)
+{
+    std::vector<std::unique_ptr<PDCI::CMsgPDCPointingStateChanged>> held;
+    MMU::CUntypedMemPool& pool = PDCI::CMsgPDCPointingStateChanged::getClassPool();
+    while (TCSI::COutsideDoor::reserveOf(pool) + 1 < pool.getFreeCount()) {
+        held.push_back(std::make_unique<PDCI::CMsgPDCPointingStateChanged>());
+    }
+    m_port->hostSends(longs({1, 1, 30, 40}));
+    settle();
+    EXPECT_EQ(m_port->takeSent(), (Lines{longs({1})})) << "room for one touch of two";
+    EXPECT_NE(PDCI::CMsgPDCPointingStateChanged::lastPointerX(), 30);
+
+    held.clear();
+    m_port->hostSends(longs({1, 1, 30, 40}));
+    settle();
+    EXPECT_EQ(m_port->takeSent(), (Lines{longs({0})}));
+    EXPECT_EQ(PDCI::CMsgPDCPointingStateChanged::lastPointerX(), 30);
 }
 
 // The channel opens when the relations are resolved and the service starts
