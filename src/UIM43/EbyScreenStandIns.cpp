@@ -1,10 +1,9 @@
 #include "UIM43/EbyScreenStandIns.h"
 
-#include "UICEby/CDesignTransformationShare.h"
+#include "UICEby/CUICEbyModelIncrementKnobActions.h"
 #include "UICEby/CUICEbyCombinedDesign.h"
 #include "UIF/CUIFWidget.h"
 
-#include <cmath>
 #include <cstdio>
 
 namespace UIM43::EbyStandIn {
@@ -39,27 +38,8 @@ CModelIncrementKnobActions::~CModelIncrementKnobActions()
 
 void CModelIncrementKnobActions::setValue(float value)
 {
-    // Values beyond a whole number of the 32-bit range are no function.
-    if (!(std::fabs(value) < 2147483520.0f)) {
-        return;
-    }
-    const auto chosen = static_cast<std::int32_t>(value);
-    if (chosen != m_function) {
-        if (chosen != kSwitchOffFour) {
-            m_function = chosen;
-        } else if (m_function == 4) {
-            m_function = kNone;
-        }
+    if (UICEby::chooseKnobFunction(m_function, value, m_combined)) {
         notifyObservers();
-        return;
-    }
-    if (m_combined == nullptr) {
-        return;
-    }
-    if (m_function == kCentre) {
-        m_combined->centreInHoop(false, m_combined->getSelectedDesign(), true);
-    } else if (m_function == kQuarterTurn) {
-        m_combined->transformDesign(UICEby::CDesignTransformationShare::kRotateQuarter, 0.0f, 0.0f, true);
     }
 }
 

@@ -38,18 +38,12 @@ public:
     void run(float /*context*/) override {}
 };
 
-// The knob function of the embroidery screens as the application's model
-// will keep it (its value setting is not offered yet): -1 none, 0 to 4 a
-// function. Setting another value makes it the function (-4 only switches
-// function 4 off); setting the function again runs it: 0 centres the
-// selected design in the hoop, 2 turns it on by a quarter turn. Holds the
-// combined design (null: the functions do nothing).
+// The knob function of a window without an application (the window's own
+// tests): the application's model's choice (`UICEby::chooseKnobFunction`)
+// on the combined design it holds (null: the functions do nothing).
 class CModelIncrementKnobActions : public UIF::CUIFValueModel {
 public:
     static constexpr std::int32_t kNone = -1;
-    static constexpr std::int32_t kCentre = 0;
-    static constexpr std::int32_t kQuarterTurn = 2;
-    static constexpr std::int32_t kSwitchOffFour = -4;
 
     explicit CModelIncrementKnobActions(UICEby::CUICEbyCombinedDesign* combined);
     ~CModelIncrementKnobActions() override;

@@ -19,6 +19,7 @@
 #include "UICEby/CUICEbyDrawer.h"
 #include "UICEby/CUICEbyDrawerModels.h"
 #include "UICEby/CUICEbyModelDesignStackAdd.h"
+#include "UICEby/CUICEbyModelIncrementKnobActions.h"
 #include "UICI/CUIParamAdapter.h"
 #include "UICI/IMIEMapAction.h"
 #include "UICUtil/CUIVFMActionDelegator.h"
@@ -155,9 +156,13 @@ void CUIWinEmbroidery::makeEditModels()
     m_stopLayerMode = design != nullptr && design->getModelStopLayerMode() != nullptr
                           ? static_cast<UIF::CUIFValueModel*>(design->getModelStopLayerMode())
                           : EbyStandIn::plainModel();
-    // STAND-IN: the application's knob function model does not take values
-    // yet; the window keeps one of its own.
-    m_knobActions = new EbyStandIn::CModelIncrementKnobActions(design);
+    // The application's knob functions; a window without an application
+    // keeps a model of its own that chooses the same way.
+    if (UIF::CUIFValueModel* const knobs = getModelIncrementKnobActions()) {
+        m_knobActions = knobs;
+    } else {
+        m_knobActions = new EbyStandIn::CModelIncrementKnobActions(design);
+    }
 }
 
 UIF::CUIFPanel* CUIWinEmbroidery::buildEditView(CTreeBuilder& builder)

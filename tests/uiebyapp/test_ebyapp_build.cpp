@@ -206,6 +206,38 @@ TEST_F(EbyAppBuild, transformDesignFactory_makesANewActionOverTheCombinedDesignP
     });
 }
 
+// The knob functions: another value is chosen and told, -4 switches only
+// function 4 off (told also when it leaves the function), the active
+// function chosen again runs (on the application's combined design) and is
+// not told, and a value beyond the 32-bit range chooses nothing.
+TEST_F(EbyAppBuild, knobFunctions_areChosenAndTold_minusFourSwitchesOnlyFourOff)
+{
+    make();
+    onApp([](CCountingEbyApp& app) {
+        UICEby::CUICEbyModelIncrementKnobActions* const knobs = app.modelIncrementKnobActions();
+        ASSERT_NE(knobs, nullptr);
+        struct CTold : UIF::CUIFModelCB {
+            void modelChanged() override { ++count; }
+            int count{0};
+        } told;
+        knobs->addObserver(&told);
+        struct SStep {
+            float value;
+            float function;
+            int told;
+        };
+        const SStep steps[] = {{2.0f, 2.0f, 1},   {-4.0f, 2.0f, 1}, {2.0f, 2.0f, 0}, {4.0f, 4.0f, 1},
+                               {-4.0f, -1.0f, 1}, {0.0f, 0.0f, 1},  {0.9f, 0.0f, 0}, {3e9f, 0.0f, 0}};
+        for (const SStep& step : steps) {
+            told.count = 0;
+            knobs->setValue(step.value);
+            EXPECT_EQ(knobs->value(), step.function) << step.value;
+            EXPECT_EQ(told.count, step.told) << step.value;
+        }
+        knobs->removeObserver(&told);
+    });
+}
+
 TEST_F(EbyAppBuild, windowAdapter_handsOutTheApplicationsObjects_andItsParameterAdapters)
 {
     make();
