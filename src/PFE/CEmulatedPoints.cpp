@@ -176,10 +176,17 @@ double CDigitalInputPointThreadPreload::evaluate()
 {
     const double old = getCachedValue();
     const double next = COutputExpression::evaluate();
+    std::uint32_t seen = 0;
     if (next > 0.0) {
-        m_history.fetch_or(old == 0.0 ? 2U | 8U : 2U);
+        seen = old == 0.0 ? kSeenHigh | kRising : kSeenHigh;
     } else if (next == 0.0) {
-        m_history.fetch_or(old > 0.0 ? 4U | 16U : 4U);
+        seen = old > 0.0 ? kSeenLow | kFalling : kSeenLow;
+    }
+    // The level goes into the history word with what was seen, in one step:
+    // a reader restarts the history from the level of that same word.
+    const std::uint32_t level = (unsignedBits(next) & kLevel) | (next != 0.0 ? kNowSet : 0U);
+    std::uint32_t history = m_history.load();
+    while (!m_history.compare_exchange_weak(history, (history & ~(kLevel | kNowSet)) | seen | level)) {
     }
     return next;
 }
@@ -187,9 +194,14 @@ double CDigitalInputPointThreadPreload::evaluate()
 bool CDigitalInputPointThreadPreload::read(std::int32_t& value)
 {
     // The reader's thread does not hold the network lock: the history is
-    // taken and restarted in one step.
-    const double current = getCachedValue();
-    value = static_cast<std::int32_t>((unsignedBits(current) & 1U) | m_history.exchange(current != 0.0 ? 2U : 4U));
+    // taken and restarted from the level it holds in one step, so a change
+    // between the two cannot restart it from a level already gone.
+    std::uint32_t history = m_history.load();
+    std::uint32_t restart = 0;
+    do {
+        restart = (history & (kLevel | kNowSet)) | ((history & kNowSet) != 0U ? kSeenHigh : kSeenLow);
+    } while (!m_history.compare_exchange_weak(history, restart));
+    value = static_cast<std::int32_t>(history & ~kNowSet);
     return true;
 }
 

@@ -111,9 +111,18 @@ protected:
     double evaluate() override;
 
 private:
+    // The history word: the level bit and the bits seen, as a read answers
+    // them, and whether the value is set now (not answered).
+    static constexpr std::uint32_t kLevel = 1U;
+    static constexpr std::uint32_t kSeenHigh = 2U;
+    static constexpr std::uint32_t kSeenLow = 4U;
+    static constexpr std::uint32_t kRising = 8U;
+    static constexpr std::uint32_t kFalling = 16U;
+    static constexpr std::uint32_t kNowSet = 1U << 16;
+
     CNumericIOPoint m_point;
     IOPI::IInterruptCB* m_callback{nullptr};
-    // Set under the network lock, taken by readers on their own threads.
+    // Changed under the network lock, taken by readers on their own threads.
     std::atomic<std::uint32_t> m_history{0};
 };
 
