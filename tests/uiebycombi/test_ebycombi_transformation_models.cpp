@@ -73,13 +73,16 @@ protected:
     }
     void apply(std::int32_t flag)
     {
-        ui([&] {
-            CModelDesignTransformation::CActionApply* const action =
-                CModelDesignTransformation::createActionApply(flag);
-            action->retain();
-            action->run(0.0F);
-            action->release();
-        });
+        ui([&] { runApply(flag); });
+    }
+    // The apply action run at once: on "UI" only (a `ui` within a `ui`
+    // would queue the work behind the one running).
+    static void runApply(std::int32_t flag)
+    {
+        CModelDesignTransformation::CActionApply* const action = CModelDesignTransformation::createActionApply(flag);
+        action->retain();
+        action->run(0.0F);
+        action->release();
     }
     UEPI::CRecalculationSettings settings()
     {
@@ -172,7 +175,7 @@ TEST_F(EbyTransformationModels, applyOne_withAnUnchangedPendingValue_transformsN
     ASSERT_TRUE(size->isModified());
     ui([&] {
         m_log.take();
-        apply(1);
+        runApply(1);
     });
     // Only the refresh of the models: no change of the designs.
     EXPECT_TRUE(m_log.take().empty());
