@@ -175,71 +175,61 @@ float CModelDesignTransformation::referenceValueOf(std::int32_t kind)
     }
 }
 
-float CModelDesignTransformation::upperLimitOf(std::int32_t kind)
+namespace {
+
+// The lower and upper limit of a kind's value; 0 and 0 for a kind without.
+struct SLimits {
+    float lower;
+    float upper;
+};
+
+SLimits limitsOf(std::int32_t kind)
 {
     switch (kind) {
     case EKind::kMoveXTo:
     case EKind::kMoveXBy:
     case EKind::kMoveYTo:
     case EKind::kMoveYBy:
-        return 100000.0F;
+        return {-100000.0F, 100000.0F};
     case EKind::kRotateTo:
     case EKind::kRotateBy:
-        return 360.0F;
+        return {-360.0F, 360.0F};
     case EKind::kScaleTo:
     case EKind::kScaleBy:
     case EKind::kScaleXTo:
     case EKind::kScaleXBy:
     case EKind::kScaleYTo:
     case EKind::kScaleYBy:
-        return 1000.0F;
+        return {0.1F, 1000.0F};
     case EKind::kMirrorX:
     case EKind::kMirrorY:
     case EKind::kStitchSplit:
-        return 1.0F;
+        return {0.0F, 1.0F};
     case EKind::kStitchLength:
-        return 12.7F;
+        return {0.5F, 12.7F};
     case EKind::kStitchDensity:
-        return 300.0F;
+        return {25.0F, 300.0F};
     case EKind::kLetteringBy:
     case EKind::kLetteringTo:
-        return 100.0F;
+        return {-100.0F, 100.0F};
     case EKind::kLetteringCountBy:
     case EKind::kLetteringCountTo:
-        return 500.0F;
+        return {0.0F, 500.0F};
     default:
-        return 0.0F;
+        return {0.0F, 0.0F};
     }
+}
+
+}  // namespace
+
+float CModelDesignTransformation::upperLimitOf(std::int32_t kind)
+{
+    return limitsOf(kind).upper;
 }
 
 float CModelDesignTransformation::lowerLimitOf(std::int32_t kind)
 {
-    switch (kind) {
-    case EKind::kMoveXTo:
-    case EKind::kMoveXBy:
-    case EKind::kMoveYTo:
-    case EKind::kMoveYBy:
-        return -100000.0F;
-    case EKind::kRotateTo:
-    case EKind::kRotateBy:
-        return -360.0F;
-    case EKind::kScaleTo:
-    case EKind::kScaleBy:
-    case EKind::kScaleXTo:
-    case EKind::kScaleXBy:
-    case EKind::kScaleYTo:
-    case EKind::kScaleYBy:
-        return 0.1F;
-    case EKind::kStitchLength:
-        return 0.5F;
-    case EKind::kStitchDensity:
-        return 25.0F;
-    case EKind::kLetteringBy:
-    case EKind::kLetteringTo:
-        return -100.0F;
-    default:
-        return 0.0F;
-    }
+    return limitsOf(kind).lower;
 }
 
 UIF::IUIFTextProvider* CModelDesignTransformation::textProvider()

@@ -104,6 +104,8 @@ void CUICEbyApp::build()
     m_catalog = new UICUtil::CUIStorageDeviceCatalog(nullptr);
     m_catalog->setEntryTextParameter(kCatalogNodeIndexId);
     m_catalog->setNameWhenNoThumbnail(kNameWhenNoThumbnail);
+    // A design's preview is read from its device: off the window thread.
+    m_catalog->setThumbnailsAsynchronous(true);
     m_catalog->setFolderTextParameter(m_folderTextParameter);
     container().add(m_catalog);
     m_drawer = new CUICEbyDrawer;

@@ -150,8 +150,6 @@ void CUICEbyControl::onFolderOpened(const PCC::CCatalogNodeRef& folder)
     if (folder.isNull() || catalog == nullptr) {
         return;
     }
-    // A design's preview is read from its device: off the window thread.
-    catalog->setThumbnailsAsynchronous(true);
     // The card's files are listed by name; the machine's designs by their number.
     if (showsDevice(*catalog, kCardDevice)) {
         catalog->setEntryTextParameter(kParamNodeName);
@@ -168,9 +166,9 @@ void CUICEbyControl::onFolderOpened(const PCC::CCatalogNodeRef& folder)
 PARI::CParameterRef CUICEbyControl::getEntryInfo(SDDI::ILogicDevice* device, const PCC::CCatalogNodeRef& folder,
                                                  const PCC::CCatalogEntry& entry)
 {
-    // The browser's thumbnails are made by the thumbnail generator (see
-    // `onFolderOpened`); asked on the window thread all the same, the design
-    // would be read while the screens wait: the entry keeps the placeholder.
+    // The application's browser has its thumbnails made by the thumbnail
+    // generator; asked on the window thread all the same, the design would
+    // be read while the screens wait: the entry keeps the placeholder.
     if (getThread() != nullptr && OMThread::getCurrentThread() == getThread()) {
         return {};
     }

@@ -25,8 +25,10 @@ namespace UIM43 {
 
 namespace {
 
+using EbyTree::addNumberKeys;
 using EbyTree::click;
 using EbyTree::orPlainModel;
+using EbyTree::SDigitKey;
 using Look = CTreeBuilder::Look;
 
 // The keypad slides in from 380 pixels above in 400 ms.
@@ -38,13 +40,6 @@ constexpr std::int32_t kCrumbSlideMs = 500;
 constexpr std::int32_t kSlideIn = 0;
 constexpr std::int32_t kNoEntryKind = -1;
 constexpr std::int32_t kTiles = 6;
-
-struct SDigitKey {
-    const char* digit;
-    std::int16_t x;
-    std::int16_t y;
-    Look look;
-};
 
 constexpr SDigitKey kDigitKeys[] = {
     {"1", 0, 48, ebyStyle221},    {"2", 58, 48, ebyStyle222},  {"3", 116, 48, ebyStyle223}, {"4", 0, 90, ebyStyle224},
@@ -78,29 +73,8 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildDesignByNumber()
     auto* keypadFrame = CTreeBuilder::shape(new UIF::CUIFPanel(229, 42, 200, 223), styleNormalFrameFlat, true);
     auto* keypad = CTreeBuilder::shape(new UIF::CUIFPanel(13, 1, 172, 214), styleNormalFrameFlat, true);
     CTreeBuilder::fader(keypad, kSlideIn, 0, kKeypadDrop, kKeypadDropMs);
-    auto* backspace = CTreeBuilder::shape(new UIF::CUIFActionButton(116, 0, 56, 51), ebyStyle220, false, "w4606");
-    if (number != nullptr) {
-        click(backspace, UICUtil::CUIModelText::createActionBackSpace(number));
-    }
-    backspace->setPressMode(UIF::CUIFClickable::kModeRepeat);
-    CTreeBuilder::attach(keypad, backspace);
-    for (const SDigitKey& key : kDigitKeys) {
-        auto* digit = CTreeBuilder::shape(new UIF::CUIFActionButton(key.x, key.y, 56, 40), key.look, false);
-        if (number != nullptr) {
-            click(digit, UICUtil::CUIModelText::createActionAddText(number, key.digit));
-        }
-        CTreeBuilder::attach(keypad, digit);
-    }
     // The typed number; every visit starts with an empty one.
-    auto* field =
-        number != nullptr ? new UIF::CUIFActionButton(0, 5, 113, 40, number) : new UIF::CUIFActionButton(0, 5, 113, 40);
-    CTreeBuilder::shape(field, ebyStyle231, false, "w4651");
-    if (number != nullptr) {
-        click(field, UICUtil::CUIModelText::createActionClear(number));
-        field->addShowAction(UICUtil::CUIModelText::createActionClear(number));
-        field->addHideAction(UICUtil::CUIModelText::createActionClear(number));
-    }
-    CTreeBuilder::attach(keypad, field);
+    addNumberKeys(keypad, number, kDigitKeys, 116, 0, 0, 5);
     CTreeBuilder::attach(keypadFrame, keypad);
     CTreeBuilder::attach(card, keypadFrame);
 

@@ -1,6 +1,8 @@
 // Steps of the embroidery window's tree beside the shared tree builder: clicks that run on release, selections of a fixed value made while building, optional actions, and plain models standing in for those the screen area does not offer.
 #pragma once
 
+#include "UIM43/CTreeBuilder.h"
+
 #include <cstdint>
 
 namespace UICEby {
@@ -8,6 +10,9 @@ class CUICEbyModelDesignStackAdd;
 }
 namespace UICI {
 class IUIAction;
+}
+namespace UICUtil {
+class CUIModelText;
 }
 namespace UIF {
 class CUIFPresentationModel;
@@ -40,5 +45,20 @@ UIF::CUIFPresentationModel* stackStepModel(UICEby::CUICEbyModelDesignStackAdd* s
 UIF::IUIFActionCB* stackStepAction(UICEby::CUICEbyModelDesignStackAdd* stack, std::int32_t code);
 // Each show of `list` makes `add` the action of the stack's add entry; nothing without a stack or an action.
 void installAddOnShow(UIF::CUIFWidget* list, UICEby::CUICEbyModelDesignStackAdd* stack, UICI::IUIAction* add);
+
+// A key of a number keypad: the digit it types, its place in the keypad and its look.
+struct SDigitKey {
+    const char* digit;
+    std::int16_t x;
+    std::int16_t y;
+    CTreeBuilder::Look look;
+};
+// The keys of a number keypad, attached to `keypad` in this order: the
+// backspace key (56 x 51, repeating while held) at `backspaceX, backspaceY`,
+// the ten `digits` (56 x 40) and the typed number's field (113 x 40) at
+// `fieldX, fieldY`, which a touch clears, as does every show and hide.
+// Without a number the keys do nothing.
+void addNumberKeys(UIF::CUIFWidget* keypad, UICUtil::CUIModelText* number, const SDigitKey (&digits)[10],
+                   std::int16_t backspaceX, std::int16_t backspaceY, std::int16_t fieldX, std::int16_t fieldY);
 
 }  // namespace UIM43::EbyTree

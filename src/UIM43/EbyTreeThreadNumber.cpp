@@ -20,8 +20,10 @@ namespace UIM43 {
 
 namespace {
 
+using EbyTree::addNumberKeys;
 using EbyTree::click;
 using EbyTree::orPlainModel;
+using EbyTree::SDigitKey;
 using Look = CTreeBuilder::Look;
 
 // The keypad slides down from 380 pixels above in 400 ms.
@@ -29,13 +31,6 @@ constexpr std::int32_t kKeypadDrop = -380;
 constexpr std::int32_t kKeypadDropMs = 400;
 constexpr std::int32_t kSlideIn = 0;
 constexpr std::int32_t kViewsCard = 0;
-
-struct SDigitKey {
-    const char* digit;
-    std::int16_t x;
-    std::int16_t y;
-    Look look;
-};
 
 constexpr SDigitKey kDigitKeys[] = {
     {"1", 5, 49, ebyStyle221},    {"2", 62, 49, ebyStyle222},  {"3", 119, 49, ebyStyle223}, {"4", 5, 91, ebyStyle224},
@@ -85,29 +80,8 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildThreadNumberCard(CTreeBuilder& builder)
     auto* keypadHolder = panel(243, 43, 184, 221, styleNormalFrameFlat, true);
     auto* keypad = panel(4, 0, 176, 218, styleNormalFrameFlat, true);
     CTreeBuilder::fader(keypad, kSlideIn, 0, kKeypadDrop, kKeypadDropMs);
-    auto* backspace = CTreeBuilder::shape(new UIF::CUIFActionButton(119, 1, 56, 51), ebyStyle220, false, "w4606");
-    if (number != nullptr) {
-        click(backspace, UICUtil::CUIModelText::createActionBackSpace(number));
-    }
-    backspace->setPressMode(UIF::CUIFClickable::kModeRepeat);
-    CTreeBuilder::attach(keypad, backspace);
-    for (const SDigitKey& key : kDigitKeys) {
-        auto* digit = CTreeBuilder::shape(new UIF::CUIFActionButton(key.x, key.y, 56, 40), key.look, false);
-        if (number != nullptr) {
-            click(digit, UICUtil::CUIModelText::createActionAddText(number, key.digit));
-        }
-        CTreeBuilder::attach(keypad, digit);
-    }
     // The typed number: empty whenever the card comes or goes, and on a touch.
-    auto* field =
-        number != nullptr ? new UIF::CUIFActionButton(4, 7, 113, 40, number) : new UIF::CUIFActionButton(4, 7, 113, 40);
-    CTreeBuilder::shape(field, ebyStyle231, false, "w4651");
-    if (number != nullptr) {
-        click(field, UICUtil::CUIModelText::createActionClear(number));
-        field->addShowAction(UICUtil::CUIModelText::createActionClear(number));
-        field->addHideAction(UICUtil::CUIModelText::createActionClear(number));
-    }
-    CTreeBuilder::attach(keypad, field);
+    addNumberKeys(keypad, number, kDigitKeys, 119, 1, 4, 7);
     CTreeBuilder::attach(keypadHolder, keypad);
     CTreeBuilder::attach(card, keypadHolder);
 

@@ -14,12 +14,14 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -104,6 +106,25 @@ protected:
             }
         }
         return true;
+    }
+
+    // Attaches the embroidery module from the start: the panel item the
+    // simulated machine's module input follows starts at 1 in the data
+    // directory's network (call before the start).
+    void attachModule()
+    {
+        const std::filesystem::path network = m_link.run().dataDirectory() / "Emulator" / "SimulatedMachine1.xml";
+        std::ifstream in(network, std::ios::binary);
+        std::ostringstream read;
+        read << in.rdbuf();
+        std::string text = read.str();
+        const std::string item =
+            "<Value>EmbroideryModule</Value></Value></e><e><Key>InitialValue</Key><Value "
+            "v=\"Attribute\"><Type>Float</Type><Value>0.0</Value>";
+        const std::size_t at = text.find(item);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at + item.size() - std::string("0.0</Value>").size(), 3, "1.0");
+        std::ofstream(network, std::ios::binary) << text;
     }
 
     // Leaves sewing for the service mode's idle sub mode, from

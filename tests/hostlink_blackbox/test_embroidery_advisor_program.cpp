@@ -41,22 +41,6 @@ protected:
         m_host.reset();
         HostLinkProgramTest::TearDown();
     }
-    // The module input follows the panel item, which starts detached.
-    void attachModule()
-    {
-        const std::filesystem::path network = m_link.run().dataDirectory() / "Emulator" / "SimulatedMachine1.xml";
-        std::ifstream in(network, std::ios::binary);
-        std::ostringstream read;
-        read << in.rdbuf();
-        std::string text = read.str();
-        const std::string item =
-            "<Value>EmbroideryModule</Value></Value></e><e><Key>InitialValue</Key><Value "
-            "v=\"Attribute\"><Type>Float</Type><Value>0.0</Value>";
-        const std::size_t at = text.find(item);
-        ASSERT_NE(at, std::string::npos);
-        text.replace(at + item.size() - std::string("0.0</Value>").size(), 3, "1.0");
-        std::ofstream(network, std::ios::binary) << text;
-    }
     // Embroidery (run mode 1) in `subMode` (none: the default), waited for.
     // The command names the sub-mode ("Advisor" is sub-mode 205). Right after the start the
     // mode master may not know the sub-mode yet: tried again for a while.

@@ -58,21 +58,7 @@ protected:
         ASSERT_TRUE(m_link.run().waitForLine("CUICEbyControl: mode 6"));
     }
     // The module input follows the panel item, which starts detached.
-    void prepareSandbox() override
-    {
-        const std::filesystem::path network = m_link.run().dataDirectory() / "Emulator" / "SimulatedMachine1.xml";
-        std::ifstream in(network, std::ios::binary);
-        std::ostringstream read;
-        read << in.rdbuf();
-        std::string text = read.str();
-        const std::string item =
-            "<Value>EmbroideryModule</Value></Value></e><e><Key>InitialValue</Key><Value "
-            "v=\"Attribute\"><Type>Float</Type><Value>0.0</Value>";
-        const std::size_t at = text.find(item);
-        ASSERT_NE(at, std::string::npos);
-        text.replace(at + item.size() - std::string("0.0</Value>").size(), 3, "1.0");
-        std::ofstream(network, std::ios::binary) << text;
-    }
+    void prepareSandbox() override { attachModule(); }
     // With the module attached the start loads no sewing pattern to wait for.
     bool waitsForStartLoad() const override { return false; }
     std::string traceLevels() const override { return "SYM=4 SWC=4 UICEby=4"; }

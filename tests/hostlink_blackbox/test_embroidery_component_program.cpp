@@ -54,19 +54,6 @@ protected:
         HostLinkProgramTest::TearDown();
     }
 
-    // The module input follows the panel item, which starts at `attached`.
-    void attachModule()
-    {
-        const std::filesystem::path network = m_link.run().dataDirectory() / "Emulator" / "SimulatedMachine1.xml";
-        std::string text = readText(network);
-        const std::string item =
-            "<Value>EmbroideryModule</Value></Value></e><e><Key>InitialValue</Key><Value "
-            "v=\"Attribute\"><Type>Float</Type><Value>0.0</Value>";
-        const std::size_t at = text.find(item);
-        ASSERT_NE(at, std::string::npos);
-        text.replace(at + item.size() - std::string("0.0</Value>").size(), 3, "1.0");
-        std::ofstream(network, std::ios::binary) << text;
-    }
     // Packs the archive anew: the shipped members (the check only when
     // `withCheck`) and "x.xml" and "_y.xml", which trace when they run.
     void repackScripts(bool withCheck)

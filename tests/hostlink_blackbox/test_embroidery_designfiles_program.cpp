@@ -44,22 +44,6 @@ protected:
             .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4 UICEby=4");
         attachModule();
     }
-    // The module input follows the panel item, which starts detached.
-    void attachModule()
-    {
-        const fs::path network = m_link.run().dataDirectory() / "Emulator" / "SimulatedMachine1.xml";
-        std::ifstream in(network, std::ios::binary);
-        std::ostringstream read;
-        read << in.rdbuf();
-        std::string text = read.str();
-        const std::string item =
-            "<Value>EmbroideryModule</Value></Value></e><e><Key>InitialValue</Key><Value "
-            "v=\"Attribute\"><Type>Float</Type><Value>0.0</Value>";
-        const std::size_t at = text.find(item);
-        ASSERT_NE(at, std::string::npos);
-        text.replace(at + item.size() - std::string("0.0</Value>").size(), 3, "1.0");
-        std::ofstream(network, std::ios::binary) << text;
-    }
     void TearDown() override
     {
         m_host.reset();

@@ -126,44 +126,8 @@ protected:
         m_host.reset();
         HostLinkProgramTest::TearDown();
     }
-    // The module input follows the panel item, which starts detached.
-    void attachModule()
-    {
-        const std::filesystem::path network = m_link.run().dataDirectory() / "Emulator" / "SimulatedMachine1.xml";
-        std::ifstream in(network, std::ios::binary);
-        std::ostringstream read;
-        read << in.rdbuf();
-        std::string text = read.str();
-        const std::string item =
-            "<Value>EmbroideryModule</Value></Value></e><e><Key>InitialValue</Key><Value "
-            "v=\"Attribute\"><Type>Float</Type><Value>0.0</Value>";
-        const std::size_t at = text.find(item);
-        ASSERT_NE(at, std::string::npos);
-        text.replace(at + item.size() - std::string("0.0</Value>").size(), 3, "1.0");
-        std::ofstream(network, std::ios::binary) << text;
-    }
-    // Changes to `mode` and waits until it is the current one; refused until
-    // the mode master announced its first mode, so tried again for a while.
-    std::string changeMode(const std::string& mode)
-    {
-        const std::string change =
-            "<Element v=\"CCmdMACChangeSystemMode\"><RunMode>" + mode + "</RunMode><SubMode></SubMode></Element>";
-        std::string result;
-        for (int attempt = 0; attempt < 20; ++attempt) {
-            result = runFile(*m_host, "mode.xml", change);
-            if (result != "onCmdExecuterFailed" ||
-                !m_link.run().waitForLine("the current SubMode is not known yet!", std::chrono::milliseconds(0))) {
-                break;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(250));
-        }
-        if (result != "onCmdExecuterSuccessful") {
-            return result;
-        }
-        return runFile(*m_host, "check.xml",
-                       "<Element v=\"CCmdMACCheckSystemMode\"><TimeoutMs>10000</TimeoutMs><RunMode>" + mode +
-                           "</RunMode><SubMode></SubMode></Element>");
-    }
+    // Changes to `mode` and waits until it is the current one.
+    std::string changeMode(const std::string& mode) { return changeRunMode(*m_host, mode); }
     // Waits until `count` lines of the program hold `text`.
     bool awaitCount(const std::string& text, std::size_t count)
     {

@@ -19,24 +19,6 @@ namespace {
 
 constexpr const char* kStartLine = "SYM/Info/Master> ********** Start ***********";
 
-void attachModule(const std::filesystem::path& data)
-{
-    const std::filesystem::path file = data / "Emulator" / "SimulatedMachine1.xml";
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    std::string text = buffer.str();
-    const std::string from =
-        "<Value>EmbroideryModule</Value></Value></e><e><Key>InitialValue</Key><Value "
-        "v=\"Attribute\"><Type>Float</Type><Value>0.0</Value>";
-    const std::size_t at = text.find(from);
-    ASSERT_NE(at, std::string::npos);
-    text.replace(at, from.size(),
-                 "<Value>EmbroideryModule</Value></Value></e><e><Key>InitialValue</Key><Value "
-                 "v=\"Attribute\"><Type>Float</Type><Value>1.0</Value>");
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
-}
-
 // The value of `field` in the last forwarded hoop status, or nullopt.
 std::optional<long> fieldOf(const std::string& payload, const std::string& field)
 {
@@ -54,7 +36,7 @@ protected:
     {
         os::CSettingsStore(m_link.run().settingsFile().string())
             .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4");
-        attachModule(m_link.run().dataDirectory());
+        attachModule();
         ASSERT_TRUE(m_link.start());
         ASSERT_TRUE(m_link.run().waitForLine(kStartLine));
         m_host = m_link.connectHost();

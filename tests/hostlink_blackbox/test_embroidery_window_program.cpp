@@ -31,40 +31,14 @@ constexpr const char* kAreaDeck = "deck mode 2 cards 2";
 // The design the machine comes with, in the user designs' "Motifs" folder.
 constexpr const char* kShippedDesign = "Motifs/SQUARE.EXP";
 
-// A part of the machine screen: left and top inside, right and bottom beyond.
-struct SBox {
-    int left{0};
-    int top{0};
-    int right{0};
-    int bottom{0};
-    int width() const { return right - left; }
-    int height() const { return bottom - top; }
-    bool empty() const { return right <= left || bottom <= top; }
-};
-
 // The edit view's canvas below its undo and redo keys and above its zoom key
 // and texts; the undo and the redo key.
-constexpr SBox kCanvas{66, 54, 326, 222};
-constexpr SBox kUndoKey{56, 3, 108, 53};
-constexpr SBox kRedoKey{108, 2, 160, 54};
+constexpr CMachineScreen::SBox kCanvas{66, 54, 326, 222};
+constexpr CMachineScreen::SBox kUndoKey{56, 3, 108, 53};
+constexpr CMachineScreen::SBox kRedoKey{108, 2, 160, 54};
 // Where the drag begins: on the canvas, in the hoop below the design.
 constexpr int kDragX = 200;
 constexpr int kDragY = 190;
-
-// The smallest box holding every pixel of `area` where two pictures differ; empty when none.
-SBox differences(const hostlink::SSnapshot& before, const hostlink::SSnapshot& after, const SBox& area)
-{
-    SBox box{area.right, area.bottom, area.left, area.top};
-    for (int y = area.top; y < area.bottom; ++y) {
-        for (int x = area.left; x < area.right; ++x) {
-            if (CMachineScreen::pixel(before, x, y) != CMachineScreen::pixel(after, x, y)) {
-                box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),
-                       std::max(box.bottom, y + 1)};
-            }
-        }
-    }
-    return box;
-}
 
 class EmbroideryWindowProgram : public HostLinkProgramTest {
 protected:
@@ -77,22 +51,6 @@ protected:
     {
         m_host.reset();
         HostLinkProgramTest::TearDown();
-    }
-    // The module input follows the panel item, which starts attached.
-    void attachModule()
-    {
-        const std::filesystem::path network = m_link.run().dataDirectory() / "Emulator" / "SimulatedMachine1.xml";
-        std::ifstream in(network, std::ios::binary);
-        std::ostringstream read;
-        read << in.rdbuf();
-        std::string text = read.str();
-        const std::string item =
-            "<Value>EmbroideryModule</Value></Value></e><e><Key>InitialValue</Key><Value "
-            "v=\"Attribute\"><Type>Float</Type><Value>0.0</Value>";
-        const std::size_t at = text.find(item);
-        ASSERT_NE(at, std::string::npos);
-        text.replace(at + item.size() - std::string("0.0</Value>").size(), 3, "1.0");
-        std::ofstream(network, std::ios::binary) << text;
     }
     // Changes to `mode` and waits until it is the current one.
     std::string changeMode(const std::string& mode) { return changeRunMode(*m_host, mode); }
@@ -309,15 +267,16 @@ TEST_F(EmbroideryWindowProgram, aDragOnTheCanvas_movesTheDesign_asOneUndoStep)
     const std::optional<hostlink::SSnapshot> dragged = screen.snapshot();
     ASSERT_TRUE(dragged.has_value());
     // The design moved on the canvas; the undo key is enabled.
-    EXPECT_FALSE(differences(*before, *dragged, kCanvas).empty());
-    EXPECT_FALSE(differences(*before, *dragged, kUndoKey).empty());
+    EXPECT_FALSE(CMachineScreen::differences(*before, *dragged, kCanvas).empty());
+    EXPECT_FALSE(CMachineScreen::differences(*before, *dragged, kUndoKey).empty());
 
     // One undo: the canvas and the undo key are as before the drag (nothing
     // left to undo); the redo key is enabled.
-    ASSERT_TRUE(screen.tap(kUndoKey.left + kUndoKey.width() / 2, kUndoKey.top + kUndoKey.height() / 2));
+    ASSERT_TRUE(screen.tap((kUndoKey.left + kUndoKey.right) / 2, (kUndoKey.top + kUndoKey.bottom) / 2));
     const auto undone = [&](const hostlink::SSnapshot& shot) {
-        return differences(*before, shot, kCanvas).empty() && differences(*before, shot, kUndoKey).empty() &&
-               !differences(*before, shot, kRedoKey).empty();
+        return CMachineScreen::differences(*before, shot, kCanvas).empty() &&
+               CMachineScreen::differences(*before, shot, kUndoKey).empty() &&
+               !CMachineScreen::differences(*before, shot, kRedoKey).empty();
     };
     std::optional<hostlink::SSnapshot> last = screen.snapshot();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);

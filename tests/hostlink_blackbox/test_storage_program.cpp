@@ -456,17 +456,7 @@ TEST_F(StorageProgram, aDesignArchiveCutInHalf_listsTheDesignsOnTheDisk_andTakes
 TEST_F(StorageProgram, aHostSubscribedToTheMoveState_receivesEveryOne_ofTenHoopDetections)
 {
     setTraceLevels(m_link, "SYM=4 CMsgEXYMoveStateChanged=4");
-    {
-        const fs::path file = data() / "Emulator" / "SimulatedMachine1.xml";
-        std::string text = readBytes(file);
-        const std::string from =
-            "<Value>EmbroideryModule</Value></Value></e><e><Key>InitialValue</Key><Value "
-            "v=\"Attribute\"><Type>Float</Type><Value>0.0</Value>";
-        const std::size_t at = text.find(from);
-        ASSERT_NE(at, std::string::npos);
-        text.replace(at + from.size() - 11, 3, "1.0");
-        writeBytes(file, text);
-    }
+    ASSERT_NO_FATAL_FAILURE(attachModule());
     ASSERT_TRUE(m_link.start());
     ASSERT_TRUE(m_link.run().waitForLine(kStartLine));
     m_host = m_link.connectHost();
