@@ -535,7 +535,8 @@ bool CUICEbyCombinedDesign::sendStitchData(std::int32_t start)
         data->addStitch(EBYI::CEBYStitches::CStitch(x, y, static_cast<std::uint8_t>(type), layer));
         if (type == UEPI::kStepNextLayer || type == UEPI::kStepEnd) {
             EBYI::CEBYStitches::CLayer record;
-            record.setMode(optimiser != nullptr ? mode : getStopLayerType(getStopLayer(layer)));
+            // `mode` is the type of the layer this record closes.
+            record.setMode(mode);
             record.setStitchIdxFirst(layerFirst);
             record.setStitchIdxLast(index);
             data->addLayer(record);

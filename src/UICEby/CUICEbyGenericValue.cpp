@@ -8,7 +8,9 @@
 #include "UICUtil/IUIWinMsgBox.h"
 
 #include "PARI/CCurrentValueTable.h"
+#include "PARI/COutsideParameterValue.h"
 #include "PARI/CVariant.h"
+#include "TCSI/COutsideDoor.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
 #include "UIF/CUIFLoadableBitmapProvider.h"
@@ -126,7 +128,14 @@ void CUICEbyGenericValue::applyParameters(const PARI::IParameterSet& set)
         if (parameter->getId() == kParamDesignName || !PARI::isParameterValueSet(held)) {
             continue;
         }
-        sendMsgPARChangeParameter(held);
+        // The file's values pass the door of outside values: a value of
+        // another type or beyond the parameter's range is refused (one line).
+        static TCSI::COutsideDoor door(TCSI::Channel::UICEby, "Advisor setting");
+        const PARI::CParameterRef admitted = PARI::COutsideParameterValue::admitParameter(door, *parameter);
+        if (admitted.isNull()) {
+            continue;
+        }
+        sendMsgPARChangeParameter(admitted);
         tensionSet = tensionSet || parameter->getId() == kParamThreadTension;
     }
     if (!tensionSet) {

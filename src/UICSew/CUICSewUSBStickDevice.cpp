@@ -6,6 +6,7 @@
 #include "MACI/CMsgMACLockSystemMode.h"
 #include "PARI/CVariant.h"
 #include "PCC/CCatalogFolder.h"
+#include "SDDI/CatalogServices.h"
 #include "SDDI/CCountedParamSet.h"
 #include "SDDI/ILogicDevice.h"
 #include "TCSI/ModuleChannels.h"
@@ -30,14 +31,6 @@ constexpr const char* kSewingEnding = ".usd";
 constexpr const char* kStitchEnding = ".exp";
 // The ending's letters that a companion name swaps.
 constexpr std::size_t kEndingLetters = 3;
-
-std::string lowered(const std::string& text)
-{
-    std::string low = text;
-    std::transform(low.begin(), low.end(), low.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return low;
-}
 
 std::string nameOf(const PCC::CCatalogNodeRef& node)
 {
@@ -234,7 +227,7 @@ void CUICSewUSBStickDevice::onReaderReceived(const SDDI::CDeviceCatalogReaderRef
     if (reader.isNull()) {
         TCSI::trace(TCSI::Channel::UICSew, TCSI::kError, TCSI::kDefault,
                     "CUICSewUSBStickDevice: " + name + " could not be opened");
-    } else if (endsWithNoCase(name, kSewingEnding)) {
+    } else if (SDDI::endsWithNoCase(name, kSewingEnding)) {
         sendMsgSWCLoadNewCombination(reader);
     } else {
         m_converter->loadIntoEditor(reader, node);
@@ -246,7 +239,7 @@ void CUICSewUSBStickDevice::onWriterReceived(const SDDI::CDeviceCatalogWriterRef
                                              const PCC::CCatalogNodeRef& node)
 {
     const std::string name = nameOf(node);
-    const bool stitchFile = endsWithNoCase(name, kStitchEnding);
+    const bool stitchFile = SDDI::endsWithNoCase(name, kStitchEnding);
     if (writer.isNull()) {
         TCSI::trace(TCSI::Channel::UICSew, TCSI::kError, TCSI::kDefault,
                     "CUICSewUSBStickDevice: " + name + " could not be written");
@@ -285,7 +278,7 @@ PARI::CParameterRef CUICSewUSBStickDevice::getEntryInfo(SDDI::ILogicDevice* devi
 {
     // A sewing file's picture would be its stitches computed and drawn on the
     // window thread, which the catalog does not ask from: the placeholder.
-    if (endsWithNoCase(entry.getNodeName(), kSewingEnding)) {
+    if (SDDI::endsWithNoCase(entry.getNodeName(), kSewingEnding)) {
         return {};
     }
     return m_converter->getPreview(device, folder, entry);
@@ -294,7 +287,7 @@ PARI::CParameterRef CUICSewUSBStickDevice::getEntryInfo(SDDI::ILogicDevice* devi
 void CUICSewUSBStickDevice::onUniqueEntryName(const std::string& name)
 {
     std::string file = name;
-    if (endsWithNoCase(file, kSewingEnding)) {
+    if (SDDI::endsWithNoCase(file, kSewingEnding)) {
         file.replace(file.size() - kEndingLetters, kEndingLetters, "exp");
     }
     SDDI::CCountedParamSetRef properties(new SDDI::CCountedParamSet);
@@ -315,11 +308,6 @@ void CUICSewUSBStickDevice::modelChanged()
 bool CUICSewUSBStickDevice::isPlaceholder(const PCC::CCatalogNode& node)
 {
     return node.getNodeName().empty() && node.hasFlags(UICUtil::CCatalogEntryList::kMadeForListFlag);
-}
-
-bool CUICSewUSBStickDevice::endsWithNoCase(const std::string& name, const std::string& ending)
-{
-    return name.size() >= ending.size() && lowered(name.substr(name.size() - ending.size())) == lowered(ending);
 }
 
 // ---- helpers --------------------------------------------------------------

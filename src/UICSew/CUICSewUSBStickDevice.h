@@ -113,8 +113,6 @@ public:
     // The mode model changed.
     void modelChanged() override;
 
-    // Whether `name` ends with `ending`, without regard to case.
-    static bool endsWithNoCase(const std::string& name, const std::string& ending);
     // The catalog's new-file entry: nameless and made for the list.
     static bool isPlaceholder(const PCC::CCatalogNode& node);
 

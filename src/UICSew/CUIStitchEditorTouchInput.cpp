@@ -190,6 +190,12 @@ void CUIStitchEditor::CTouchInput::drag(UIF::CUIFWidget* widget, CUICSewStitchVi
 void CUIStitchEditor::CTouchInput::drawStroke(UIF::CUIFWidget* widget, const CUICSewStitchView& view, std::int32_t mx,
                                               std::int32_t my)
 {
+    // A stroke draws at most the points the split leaves room for: a drag of
+    // any length (a host's moves too) stays bounded, and so does the filter
+    // that thins it on release.
+    if (m_editor.pointCount() >= kSplitLimit) {
+        return;
+    }
     if (m_editor.rangeAnchor() == nullptr) {
         m_editor.m_anchor = m_editor.selectedPoint();
         m_editor.notifyObservers();

@@ -174,9 +174,7 @@ UIF::CUIFPanel* CServiceTreeBuild::measurementPanel(const char* title, std::int1
     auto* const grey = styled(new UIF::CUIFPanel(0, 0, kWidth, kHeight, m_window.parameterAdapter(kTensionStepsDoneId)),
                               "styleGreyBackground", true);
     CTreeBuilder::attach(grey, panel(15, 9, titleWidth, 35, title));
-    UIF::CUIFActionButton* const ok = answerOkButton(grey);
-    ok->addClickAction(new UICUtil::CUIActionChangeParameter(kTensionStepsDoneId, 1.0f));
-    addClickWhenMade(ok, m_window.getActionParamApplyAndSave());
+    markDoneAndSave(answerOkButton(grey), kTensionStepsDoneId);
     UIF::CUIFActionButton* const esc = answerEscButton(grey);
     addClickWhenMade(esc, m_window.getActionParamClearSettings());
     return grey;

@@ -5,6 +5,7 @@
 #include "UIM43/SetupTreeStyles.h"
 
 #include "UICUtil/CUIActionInvokeSYMMode.h"
+#include "SYMI/RunModes.h"
 #include "UICUtil/CUIModelCurrentRunMode.h"
 #include "UICUtil/CUIModelIsSubSystemRegistered.h"
 
@@ -33,7 +34,7 @@ constexpr std::int32_t kMachineLockChange = 7;
 constexpr std::int32_t kSewing = 0;
 constexpr std::int32_t kEmbroidery = 1;
 constexpr std::int32_t kDefault = 0;
-constexpr std::int32_t kAdvisor = 205;
+constexpr std::int32_t kAdvisor = SYMI::kSubModeAdvisor;
 constexpr std::int32_t kMachineLocked = 181;
 
 // A mode-change card asks 10 ms (one kit tick) after it is shown, once.

@@ -25,8 +25,6 @@ constexpr std::int16_t kHeight = 272;
 constexpr std::int32_t kCrumbSlide = -64;
 constexpr std::int32_t kCrumbSlideMs = 500;
 // The confirm button leaves for the sewing screens: system mode 0, sub-mode 0.
-constexpr std::int32_t kSewingRunMode = 0;
-constexpr std::int32_t kSewingSubMode = 0;
 
 constexpr std::int32_t kCombinationNumberId = 43;
 constexpr std::int32_t kFeedDogUpId = 55;
@@ -96,7 +94,8 @@ UIF::IUIFActionCB* CSewAdvisorScreen::previousRunMode()
 UIF::IUIFActionCB* CSewAdvisorScreen::sewingMode()
 {
     UICUtil::CUIActionInvokeSYMModeFactory* const modes = m_window.getInvokeSYMModeFactory();
-    return (modes != nullptr ? modes : &m_standInModes)->createActionChangeSystemMode(kSewingRunMode, kSewingSubMode);
+    return (modes != nullptr ? modes : &m_standInModes)
+        ->createActionChangeSystemMode(SYMI::kRunModeSewing, SYMI::kSubModeDefault);
 }
 
 UIF::CUIFActionButton* CSewAdvisorScreen::closeButton()

@@ -3,6 +3,7 @@
 
 #include "UIM43/CTreeBuilder.h"
 
+#include "SYMI/RunModes.h"
 #include "UICUtil/CUIActionInvokeSYMModeFactory.h"
 
 #include <cstdint>
@@ -27,7 +28,7 @@ class CUIWinSewing;
 class CSewAdvisorScreen {
 public:
     // The advisor deck shows this card in the advisor sub-mode.
-    static constexpr std::int32_t kSubMode = 205;
+    static constexpr std::int32_t kSubMode = SYMI::kSubModeAdvisor;
     static constexpr std::int32_t kFabricItems = 12;
     static constexpr std::int32_t kTechniqueItems = 9;
     // The detail deck: 0 the recommendation page, 1 to 6 the help pages.
@@ -40,11 +41,6 @@ public:
 
     // The advisor screen (user value 205 is set by the caller's attach).
     UIF::CUIFPanel* build();
-
-    // The decks of a built screen (null before `build`).
-    UIF::CUIFCardDeck* startDeck() const { return m_startDeck; }
-    UIF::CUIFCardDeck* pageDeck() const { return m_pageDeck; }
-    UIF::CUIFCardDeck* detailDeck() const { return m_detailDeck; }
 
 private:
     UIF::CUIFPanel* fabricSelection();

@@ -3,6 +3,7 @@
 
 #include "UIM43/CUISubAppWindow.h"
 
+#include "SYMI/RunModes.h"
 #include "UICEby/CUICEbyControl.h"
 #include "UICEby/CUICEbyWinMain.h"
 
@@ -36,7 +37,7 @@ public:
     static constexpr std::int16_t kWidth = 480;
     static constexpr std::int16_t kHeight = 272;
     // The sub mode whose screen is the advisor area.
-    static constexpr std::int32_t kAdvisorSubMode = 205;
+    static constexpr std::int32_t kAdvisorSubMode = SYMI::kSubModeAdvisor;
     static constexpr std::int32_t kModeCards = 8;
     static constexpr std::int32_t kViewCards = 31;
     // The view number each view card serves, in card order; the view deck
@@ -250,6 +251,8 @@ private:
     UIF::CUIFPanel* buildAdvisorHelpPage(CTreeBuilder& builder, std::int32_t card);
     void addAdvisorCrumbs(CTreeBuilder& builder, UIF::CUIFPanel* page, bool overview);
     UIF::IUIFActionCB* previousRunModeAction() const;
+    // The advisor pages' close key (437, 3), 39 square.
+    UIF::CUIFActionButton* advisorCloseButton() const;
     // The design actions view (31) and the blank view (4)
     // (EbyTreeDesignActions.cpp).
     UIF::CUIFPanel* buildDesignActions(CTreeBuilder& builder);

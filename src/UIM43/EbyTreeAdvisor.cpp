@@ -232,13 +232,6 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildAdvisorArea(CTreeBuilder& builder)
                                         applyCentredTextStyle, true);
     CTreeBuilder::rangeDeck(m_advisorDeck, kAdvisorPages);
 
-    auto closeButton = [this]() {
-        auto* close = CTreeBuilder::shape(new UIF::CUIFActionButton(437, 3, 39, 39), ebyStyle429, false);
-        click(close, previousRunModeAction());
-        close->clearPressedFeedback();
-        return close;
-    };
-
     // The techniques.
     auto* techniques = fullPage(ebyStyle428);
     auto* gridFrame = panel(10, 53, 450, 210, styleNormalFrameThin, true);
@@ -255,7 +248,7 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildAdvisorArea(CTreeBuilder& builder)
     grid->addItem(CTreeBuilder::shape(new UIF::CUIFActionButton(0, 0, 70, 70), ebyStyle001, false));
     CTreeBuilder::attach(gridFrame, grid);
     CTreeBuilder::attach(techniques, gridFrame);
-    CTreeBuilder::attach(techniques, closeButton());
+    CTreeBuilder::attach(techniques, advisorCloseButton());
     CTreeBuilder::attach(techniques, panel(3, 3, 56, 39, ebyStyle430));
     CTreeBuilder::attachCard(m_advisorDeck, techniques, kAdvisorSubMode);
 
@@ -272,7 +265,7 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildAdvisorArea(CTreeBuilder& builder)
     list->setPageSize(1);
     list->addItem(CTreeBuilder::shape(new UIF::CUIFActionButton(0, 0, 116, 65), ebyStyle435, false));
     CTreeBuilder::attach(fabrics, list);
-    CTreeBuilder::attach(fabrics, closeButton());
+    CTreeBuilder::attach(fabrics, advisorCloseButton());
     auto* first = CTreeBuilder::shape(new UIF::CUIFActionButton(3, 3, 56, 39), ebyStyle432, false);
     builder.selectCard(first, CTreeBuilder::EWhen::kClick, m_advisorDeck, 0);
     CTreeBuilder::attach(fabrics, first);
@@ -423,9 +416,7 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildAdvisorOverview(CTreeBuilder& builder)
     CTreeBuilder::attach(cells, cancel);
     CTreeBuilder::attach(overview, cells);
 
-    auto* close = CTreeBuilder::shape(new UIF::CUIFActionButton(437, 3, 39, 39), ebyStyle429, false);
-    click(close, previousRunModeAction());
-    close->clearPressedFeedback();
+    auto* close = advisorCloseButton();
     CTreeBuilder::attach(overview, close);
     addAdvisorCrumbs(builder, overview, true);
     return overview;
@@ -479,9 +470,7 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildAdvisorHelpPage(CTreeBuilder& builder, st
     CTreeBuilder::attach(holder, html);
     CTreeBuilder::attach(page, holder);
 
-    auto* close = CTreeBuilder::shape(new UIF::CUIFActionButton(437, 3, 39, 39), ebyStyle429, false);
-    click(close, previousRunModeAction());
-    close->clearPressedFeedback();
+    auto* close = advisorCloseButton();
     // The thread page adds its close button last.
     const bool closeLast = card == kThreadPage;
     if (!closeLast) {
@@ -492,6 +481,15 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildAdvisorHelpPage(CTreeBuilder& builder, st
         CTreeBuilder::attach(page, close);
     }
     return page;
+}
+
+UIF::CUIFActionButton* CUIWinEmbroidery::advisorCloseButton() const
+{
+    // Back to the mode the advisor was entered from; no pressed look.
+    auto* close = CTreeBuilder::shape(new UIF::CUIFActionButton(437, 3, 39, 39), ebyStyle429, false);
+    click(close, previousRunModeAction());
+    close->clearPressedFeedback();
+    return close;
 }
 
 }  // namespace UIM43

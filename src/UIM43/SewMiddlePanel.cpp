@@ -1,4 +1,5 @@
 // The middle panel of the main sewing screen: the mode deck on combination mode with the single-pattern card (the pattern's stitch view, readouts, status icons, needle position and the segment stepper) and the combination card (the whole combination, its readouts and the pattern stepper), and the encoder mappings while each is shown.
+#include "UIM43/CSewSizeDialogs.h"
 #include "UIM43/CUIWinSewing.h"
 
 #include "UIM43/CTreeBuilder.h"
@@ -74,17 +75,17 @@ constexpr std::int32_t kSecuringActiveId = 577;
 // The right-hand deck's cards the panel opens.
 constexpr std::int32_t kSelectionCard = 0;
 constexpr std::int32_t kIDialogCard = 1;
-constexpr std::int32_t kWidthCard = 2;
-constexpr std::int32_t kLengthCard = 3;
-constexpr std::int32_t kCombinationWidthCard = 4;
-constexpr std::int32_t kCombinationLengthCard = 5;
+constexpr std::int32_t kWidthCard = CSewSizeDialogs::kWidthCard;
+constexpr std::int32_t kLengthCard = CSewSizeDialogs::kLengthCard;
+constexpr std::int32_t kCombinationWidthCard = CSewSizeDialogs::kCombinationWidthCard;
+constexpr std::int32_t kCombinationLengthCard = CSewSizeDialogs::kCombinationLengthCard;
 
 // Encoder travels over the whole range of the width and length factors.
 constexpr float kWidthTravel = 380.0f;
 constexpr float kLengthTravel = 460.0f;
 // The foot cards by the maximum width in millimetres.
-constexpr float kNarrowFoot = 5.5f;
-constexpr float kWideFoot = 9.0f;
+constexpr float kNarrowFoot = CSewSizeDialogs::kNarrowWidth;
+constexpr float kWideFoot = CSewSizeDialogs::kWideWidth;
 // The user value the pattern area and the length-control card carry.
 constexpr float kAreaUserValue = 9.0f;
 // The length-control card of every mode without a card of its own.

@@ -4,6 +4,7 @@
 // free-space refusals and the follow-up action run once, as the lines of the devices, boxes and messages.
 #include "SewControlFixture.h"
 
+#include "SDDI/CatalogServices.h"
 #include "UICSew/CUICSewApp.h"
 #include "UICSew/CUICSewUSBStickDevice.h"
 #include "UICSew/CUICSewUSBStickDeviceExpLoader.h"
@@ -419,12 +420,13 @@ TEST_F(SewStick, previews_ofStitchFilesComeFromTheConverter_sewingFilesHaveNone)
     });
 }
 
+// The stick tells its file kinds by the catalog services' ending test.
 TEST_F(SewStick, endsWithNoCase_comparesTheEndingOnly)
 {
-    EXPECT_TRUE(Stick::endsWithNoCase("A.USD", ".usd"));
-    EXPECT_TRUE(Stick::endsWithNoCase(".exp", ".EXP"));
-    EXPECT_FALSE(Stick::endsWithNoCase("usd", ".usd"));
-    EXPECT_FALSE(Stick::endsWithNoCase("A.usdx", ".usd"));
+    EXPECT_TRUE(SDDI::endsWithNoCase("A.USD", ".usd"));
+    EXPECT_TRUE(SDDI::endsWithNoCase(".exp", ".EXP"));
+    EXPECT_FALSE(SDDI::endsWithNoCase("usd", ".usd"));
+    EXPECT_FALSE(SDDI::endsWithNoCase("A.usdx", ".usd"));
 }
 
 TEST_F(SewStick, aMissingCatalogOrDevice_isAnAssertion)
