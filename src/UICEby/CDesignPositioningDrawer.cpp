@@ -126,6 +126,9 @@ CDesignPositioningDrawer::~CDesignPositioningDrawer()
     for (CUIActionEbyTransformDesign* action : m_transformActions) {
         action->release();
     }
+    for (auto& [name, provider] : m_bitmaps) {
+        UIF::replaceHeld(provider, static_cast<UIF::IUIFBitmapProvider*>(nullptr));
+    }
 }
 
 bool CDesignPositioningDrawer::isOn(std::int32_t id)
@@ -146,8 +149,11 @@ bool CDesignPositioningDrawer::fillMapping(UIF::CUIFWidget* widget, CUICEbyDrawe
 
 const PegBitmap* CDesignPositioningDrawer::findBitmap(const char* name)
 {
-    UIF::CUIFLoadableBitmapProvider* const provider = UIF::getBitmapProvider(name);
-    return provider != nullptr ? provider->bitmap() : nullptr;
+    UIF::IUIFBitmapProvider*& held = m_bitmaps[name];
+    if (held == nullptr) {
+        UIF::replaceHeld(held, static_cast<UIF::IUIFBitmapProvider*>(UIF::getBitmapProvider(name)));
+    }
+    return held != nullptr ? held->bitmap() : nullptr;
 }
 
 void CDesignPositioningDrawer::drawLine(UIF::CUIFWidget* /*widget*/, std::int32_t x0, std::int32_t y0, std::int32_t x1,

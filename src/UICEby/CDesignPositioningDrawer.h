@@ -7,7 +7,9 @@
 #include "UIF/CUIFPresentationModel.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 struct PegBitmap;
@@ -130,6 +132,9 @@ protected:
     void redraw();
 
 private:
+    // The handle and marker pictures found so far, each held while the
+    // drawer lives (the bitmap cache keeps only what someone holds).
+    std::map<std::string, UIF::IUIFBitmapProvider*> m_bitmaps;
     void updateHandles();
     void updateMarkers();
     void makeMarkers();

@@ -248,8 +248,18 @@ TEST_F(HostLinkLoad, tapsOnTheCloseButtonAndARandomFloodLeaveTheProgramRunning)
     ASSERT_TRUE(m_link.run().waitForLine("********** Start ***********"));
     for (const auto& [x, y] : std::vector<std::pair<std::int32_t, std::int32_t>>{
              {1100, 10}, {1097, 27}, {99999, -5}, {2147483647, -2147483647 - 1}}) {
-        ASSERT_TRUE(host->sendMessage(kSnapshotChannel, tap(x, y)));
-        EXPECT_EQ(host->receiveMessageOn(kSnapshotChannel, kReplyLimitMs), hostlink::encodeLong(0));
+        // Answered 1 while the window is behind with its touches: sent again,
+        // as a host does, until it is taken (0).
+        std::optional<std::string> answer;
+        for (int attempt = 0; attempt < 50 && answer != hostlink::encodeLong(0); ++attempt) {
+            if (attempt > 0) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+            ASSERT_TRUE(host->sendMessage(kSnapshotChannel, tap(x, y)));
+            answer = host->receiveMessageOn(kSnapshotChannel, kReplyLimitMs);
+            ASSERT_TRUE(answer.has_value());
+        }
+        EXPECT_EQ(answer, hostlink::encodeLong(0));
     }
     EXPECT_TRUE(m_link.run().waitForLine("Touch from outside the window refused: (1100, 10)"));
 

@@ -252,11 +252,14 @@ TEST_F(EbyDrawFit, theBoundingBoxAndSelectionPointToggles_areMadeWhenReady_overT
     auto* alone = static_cast<CUICEbyDrawer*>(nullptr);
     ui([&] {
         alone = new CUICEbyDrawer;
+        // Held here too: the reference the build step took goes at its end.
+        alone->retain();
         alone->isReady();
         EXPECT_NE(alone->getModelBoundingBox(), nullptr);
         alone->terminate();
         EXPECT_EQ(alone->getModelBoundingBox(), nullptr);
         EXPECT_EQ(alone->getModelSelectionPoints(), nullptr);
+        alone->release();
     });
 }
 
