@@ -357,23 +357,45 @@ void L32Screen::text(PegPoint at, std::u32string_view text, const PegFont& font,
     });
 }
 
-bool L32Screen::capture(PegCapture& out, const PegRect& rect) const
+bool L32Screen::prepareCapture(PegCapture& out, const PegRect& area)
 {
-    const PegRect area = rect.intersect(getRect());
     out.valid = false;
     if (area.isEmpty()) {
         return false;
     }
     out.rect = area;
     out.picture = PegOwnedBitmap(area.width(), area.height(), false);
+    return true;
+}
+
+void L32Screen::copyRows(PegCapture& out, const PegColor* rows, int stride)
+{
     PegBitmap& picture = out.picture.bitmap();
-    std::lock_guard<std::mutex> lock(m_displayMutex);
+    const PegRect& area = out.rect;
     for (int y = area.top; y <= area.bottom; ++y) {
-        const PegColor* source = m_displayRows + static_cast<std::size_t>(y) * m_stride + area.left;
+        const PegColor* source = rows + static_cast<std::size_t>(y) * stride + area.left;
         std::memcpy(picture.pixels + static_cast<std::size_t>(y - area.top) * picture.width, source,
                     static_cast<std::size_t>(area.width()) * sizeof(PegColor));
     }
     out.valid = true;
+}
+
+bool L32Screen::capture(PegCapture& out, const PegRect& rect) const
+{
+    if (!prepareCapture(out, rect.intersect(getRect()))) {
+        return false;
+    }
+    std::lock_guard<std::mutex> lock(m_displayMutex);
+    copyRows(out, m_displayRows, m_stride);
+    return true;
+}
+
+bool L32Screen::captureDrawn(PegCapture& out, const PegRect& rect) const
+{
+    if (!prepareCapture(out, rect.intersect(getRect()))) {
+        return false;
+    }
+    copyRows(out, m_drawRows, m_stride);
     return true;
 }
 

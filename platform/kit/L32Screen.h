@@ -79,6 +79,9 @@ public:
     // A copy of `rect` (clipped to the screen) from the display buffer; false
     // when nothing of it lies on the screen.
     virtual bool capture(PegCapture& out, const PegRect& rect) const;
+    // The same from the drawing buffer: what an open drawing pass has drawn
+    // so far, before anyone sees it.
+    bool captureDrawn(PegCapture& out, const PegRect& rect) const;
     // A bitmap the caller owns: null when a side is 0.
     virtual std::unique_ptr<PegOwnedBitmap> createBitmap(int width, int height, bool transparent) const;
 
@@ -100,6 +103,10 @@ private:
     // inside the clip rectangle.
     template <typename Paint> void forEachOpaque(PegPoint at, const PegBitmap& picture, Paint paint);
     void fillRect(int left, int top, int right, int bottom, PegColor color, bool blend = false);
+    // The picture of `area` made ready (false when empty); then its pixels
+    // copied from `rows`.
+    static bool prepareCapture(PegCapture& out, const PegRect& area);
+    static void copyRows(PegCapture& out, const PegColor* rows, int stride);
 
     int m_stride{0};
     std::vector<PegColor> m_pixels;

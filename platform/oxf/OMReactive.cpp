@@ -85,6 +85,11 @@ void OMReactive::stopDispatching()
 
 void OMReactive::operator delete(OMReactive* object, std::destroying_delete_t)
 {
+    destroy(object);
+}
+
+void OMReactive::destroy(OMReactive* object)
+{
     // Nothing reaches the part being destroyed.
     object->stopDispatching();
     void* const storage = dynamic_cast<void*>(object);

@@ -53,6 +53,9 @@ public:
     // `delete` of a reactive object (through any base): waits for the
     // dispatch as described above, then destroys and frees the object.
     void operator delete(OMReactive* object, std::destroying_delete_t);
+    // What that `delete` does, for a derived class whose own destroying
+    // delete settles which base's delete applies.
+    static void destroy(OMReactive* object);
 
     OMThread* getThread() const { return m_thread; }
     // Rebinds to another thread; events already queued on the old thread are

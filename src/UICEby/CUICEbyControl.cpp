@@ -145,9 +145,9 @@ void* CUICEbyControl::operator new(std::size_t size)
     return ::operator new(size);
 }
 
-void CUICEbyControl::operator delete(CUICEbyControl* object, std::destroying_delete_t tag)
+void CUICEbyControl::operator delete(CUICEbyControl* object, std::destroying_delete_t)
 {
-    OMReactive::operator delete(object, tag);
+    OMReactive::destroy(object);
 }
 
 void CUICEbyControl::operator delete(void* block) noexcept

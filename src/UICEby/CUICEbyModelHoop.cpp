@@ -75,9 +75,9 @@ void* CUICEbyModelHoop::operator new(std::size_t size)
     return ::operator new(size);
 }
 
-void CUICEbyModelHoop::operator delete(CUICEbyModelHoop* object, std::destroying_delete_t tag)
+void CUICEbyModelHoop::operator delete(CUICEbyModelHoop* object, std::destroying_delete_t)
 {
-    OMReactive::operator delete(object, tag);
+    OMReactive::destroy(object);
 }
 
 void CUICEbyModelHoop::operator delete(void* block) noexcept

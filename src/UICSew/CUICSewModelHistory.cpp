@@ -174,7 +174,9 @@ void CUICSewModelHistory::addEntry(const PCC::CCatalogNodeRef& entry)
         item->retain();
         item->setEnabled(item->agreesWith(m_filters));
     }
-    m_items.insert(m_items.begin(), item);
+    // The newest first: appended, then turned to the front.
+    m_items.push_back(item);
+    std::rotate(m_items.begin(), m_items.end() - 1, m_items.end());
     item->captureSettings();
     while (m_items.size() > static_cast<std::size_t>(m_maximumItems)) {
         m_items.back()->release();

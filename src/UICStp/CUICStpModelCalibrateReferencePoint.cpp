@@ -41,9 +41,9 @@ void* CUICStpModelCalibrateReferencePoint::operator new(std::size_t size)
 }
 
 void CUICStpModelCalibrateReferencePoint::operator delete(CUICStpModelCalibrateReferencePoint* object,
-                                                          std::destroying_delete_t tag)
+                                                          std::destroying_delete_t)
 {
-    OMReactive::operator delete(object, tag);
+    OMReactive::destroy(object);
 }
 
 void CUICStpModelCalibrateReferencePoint::operator delete(void* block) noexcept

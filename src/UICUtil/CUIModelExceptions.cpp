@@ -60,9 +60,9 @@ void* CUIModelExceptions::operator new(std::size_t size)
     return ::operator new(size);
 }
 
-void CUIModelExceptions::operator delete(CUIModelExceptions* object, std::destroying_delete_t tag)
+void CUIModelExceptions::operator delete(CUIModelExceptions* object, std::destroying_delete_t)
 {
-    OMReactive::operator delete(object, tag);
+    OMReactive::destroy(object);
 }
 
 void CUIModelExceptions::operator delete(void* block) noexcept

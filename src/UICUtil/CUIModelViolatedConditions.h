@@ -122,10 +122,7 @@ public:
     static void* operator new(std::size_t size) { return ::operator new(size); }
     // Only for a constructor that throws.
     static void operator delete(void* block) noexcept { ::operator delete(block); }
-    void operator delete(CUIModelViolatedConditions* object, std::destroying_delete_t)
-    {
-        OMReactive::operator delete (object, std::destroying_delete_t{});
-    }
+    void operator delete(CUIModelViolatedConditions* object, std::destroying_delete_t) { OMReactive::destroy(object); }
 
     // Makes the two actions and the needs-confirmation model, once.
     bool isReady() override;

@@ -124,9 +124,9 @@ void* CUIStorageDeviceCatalog::operator new(std::size_t size)
     return ::operator new(size);
 }
 
-void CUIStorageDeviceCatalog::operator delete(CUIStorageDeviceCatalog* object, std::destroying_delete_t tag)
+void CUIStorageDeviceCatalog::operator delete(CUIStorageDeviceCatalog* object, std::destroying_delete_t)
 {
-    OMReactive::operator delete(object, tag);
+    OMReactive::destroy(object);
 }
 
 void CUIStorageDeviceCatalog::operator delete(void* block) noexcept

@@ -333,7 +333,14 @@ bool CUIFFader::step()
         }
         L32Screen* const shownOn = screen();
         const PegRect clip = m_target->getClip();
-        if (snapshotWanted() && m_target->snapshot() == nullptr && !clip.isEmpty() && shownOn != nullptr) {
+        const bool snapshotNow =
+            snapshotWanted() && m_target->snapshot() == nullptr && !clip.isEmpty() && shownOn != nullptr;
+        if (snapshotNow) {
+            // One drawing pass around the snapshot and the first move: the
+            // widget drawn at home for its snapshot is never shown, or a
+            // touch could come for a view already seen that has just moved
+            // away again.
+            shownOn->beginDraw();
             shownOn->invalidate(clip);
             if (PegPresentationManager* root = presentation()) {
                 root->redraw();
@@ -341,7 +348,7 @@ bool CUIFFader::step()
             if (m_snapshot == nullptr) {
                 m_snapshot = std::make_unique<PegCapture>();
             }
-            if (shownOn->capture(*m_snapshot, clip)) {
+            if (shownOn->captureDrawn(*m_snapshot, clip)) {
                 m_target->setSnapshot(&m_snapshot->picture.bitmap());
                 captured = true;
             }
@@ -349,6 +356,9 @@ bool CUIFFader::step()
         moveTarget(dx, dy);
         if (captured) {
             CUIFWidget::redrawDirtyRegion();
+        }
+        if (snapshotNow) {
+            shownOn->endDraw();
         }
     } else if (m_positionAction != nullptr) {
         SUIFPointerRecord record;

@@ -161,9 +161,9 @@ void* CUIActionCalibrateTouch::operator new(std::size_t size)
     return ::operator new(size);
 }
 
-void CUIActionCalibrateTouch::operator delete(CUIActionCalibrateTouch* object, std::destroying_delete_t tag)
+void CUIActionCalibrateTouch::operator delete(CUIActionCalibrateTouch* object, std::destroying_delete_t)
 {
-    OMReactive::operator delete(object, tag);
+    OMReactive::destroy(object);
 }
 
 void CUIActionCalibrateTouch::operator delete(void* block) noexcept

@@ -11,6 +11,8 @@
 #include "UIF/IUIFFontProvider.h"
 
 #include "kit/L32Screen.h"
+
+#include <functional>
 #include "kit/PegMessageQueue.h"
 #include "kit/PegPresentationManager.h"
 
@@ -89,12 +91,17 @@ class CCountingScreen : public L32Screen {
 public:
     explicit CCountingScreen(const PegRect& rect) : L32Screen(rect) {}
     int passes{0};
+    // Called after each pass reached the display, when set.
+    std::function<void()> afterFlush;
 
 protected:
     void flush() override
     {
         ++passes;
         L32Screen::flush();
+        if (afterFlush) {
+            afterFlush();
+        }
     }
 };
 

@@ -119,6 +119,31 @@ TEST_F(FaderWidget, widePage_isDrawnFromASnapshotWhileItMoves_droppedAtTheEnd)
     EXPECT_FALSE(fader->isRunning());
 }
 
+TEST_F(FaderWidget, widePage_takenForItsSnapshot_isNeverShownAtHomeBeforeItSlidesIn)
+{
+    // A touch aimed at a page seen at home must find it there: the drawing
+    // made for the snapshot stays off the display until the page has moved.
+    const auto shownAt = [&](int x, int y) { return m_screen.getDisplayBuffer()[y * m_screen.getStride() + x]; };
+    const PegColor uncovered = shownAt(10, 100);
+    CUIFPanel* page = panel(0, 0, 480, 272);
+    m_root->add(page);
+    CUIFFader* fader = hold(new CUIFFader(page, 0, 300, 0, 0, 200, nullptr, CUIFFader::kSnapshotAutomatic));
+    std::vector<PegColor> seen;
+    m_screen.afterFlush = [&] { seen.push_back(shownAt(10, 100)); };
+    fader->execute(page);
+    pump();
+    m_screen.afterFlush = nullptr;
+    EXPECT_EQ(page->getRect().left, 300);
+    EXPECT_NE(page->snapshot(), nullptr);
+    ASSERT_FALSE(seen.empty());
+    for (const PegColor shown : seen) {
+        EXPECT_EQ(shown, uncovered);
+    }
+    tick(5);
+    EXPECT_EQ(page->getRect().left, 0);
+    EXPECT_NE(shownAt(10, 100), uncovered);
+}
+
 TEST_F(FaderWidget, executedWhileRunning_jumpsToTheEndRunsTheOldEndActionAndStartsAgain)
 {
     CUIFPanel* menu = show(panel(100, 50, 120, 100));
