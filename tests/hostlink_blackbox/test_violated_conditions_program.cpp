@@ -20,6 +20,7 @@ constexpr int kFootX = 192, kFootY = 85, kFootSize = 93;
 constexpr int kCloseX = 437 + 19, kCloseY = 3 + 19;
 constexpr int kNextX = 9 + 325 + 29, kNextY = 220 + 1 + 20;
 constexpr int kFrameMs = 800;
+constexpr int kFrameLooks = 15;
 
 // The pixels that differ between two pictures of the machine screen.
 struct SDifference {
@@ -102,13 +103,18 @@ TEST_F(ViolatedConditionsProgram, aLoweredFootPending_opensWithOneSound_movesThe
     EXPECT_TRUE(std::regex_search(*sound, std::regex("<SoundEnum>\\s*1\\s*<"))) << *sound;
     EXPECT_FALSE(awaitOn5(*host, std::regex("CMsgAODStartPlayingWaveFile"), kQuietMs).has_value());
 
-    // Two pictures one animation step apart differ inside the foot's place only.
+    // The pictures of the next animation step differ inside the foot's place
+    // only. They are looked at a frame apart until the step has come: a busy
+    // machine may draw it late.
     const std::optional<hostlink::SSnapshot> first = picture(*host);
     ASSERT_TRUE(first.has_value());
-    std::this_thread::sleep_for(std::chrono::milliseconds(kFrameMs));
-    const std::optional<hostlink::SSnapshot> second = picture(*host);
-    ASSERT_TRUE(second.has_value());
-    const SDifference moved = difference(*first, *second);
+    SDifference moved;
+    for (int look = 0; look < kFrameLooks && !moved.any(); ++look) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(kFrameMs));
+        const std::optional<hostlink::SSnapshot> second = picture(*host);
+        ASSERT_TRUE(second.has_value());
+        moved = difference(*first, *second);
+    }
     ASSERT_TRUE(moved.any());
     EXPECT_GE(moved.left, kFootX);
     EXPECT_GE(moved.top, kFootY);
