@@ -105,7 +105,7 @@ bool CUICSrcApp::isReady()
     m_ttaCalibration = new CUICSrcModelTTACalibration;
     things.add(m_ttaCalibration);
     m_scriptRunner = std::make_unique<CUICSrcScriptRunner>();
-    m_kept.make(things, thread);
+    m_kept.make(things, thread, *this);
     things.isReady();
     return true;
 }

@@ -96,7 +96,7 @@ bool CUICStpApp::isReady()
     things.add(m_previousRunMode);
     m_currentRunMode = new UICUtil::CUIModelCurrentRunMode;
     things.add(m_currentRunMode);
-    m_kept.make(things, thread);
+    m_kept.make(things, thread, *this);
     things.isReady();
     return true;
 }

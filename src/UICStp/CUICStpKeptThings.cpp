@@ -4,14 +4,15 @@
 #include "UICUtil/CUIActionChangeToPreviousSystemMode.h"
 
 #include "UICI/CUIThingContainer.h"
+#include "UICI/IUISubApp.h"
 
 #include <utility>
 
 namespace UICStp {
 
-void CUICStpKeptThings::make(UICI::CUIThingContainer& things, OMThread* thread)
+void CUICStpKeptThings::make(UICI::CUIThingContainer& things, OMThread* thread, const UICI::IUISubApp& owner)
 {
-    m_referencePoint = new CUICStpModelCalibrateReferencePoint(thread);
+    m_referencePoint = new CUICStpModelCalibrateReferencePoint(thread, [&owner] { return owner.runMode(); });
     m_referencePoint->retain();
     things.add(m_referencePoint);
     m_toPreviousMode = new UICUtil::CUIActionChangeToPreviousSystemMode;

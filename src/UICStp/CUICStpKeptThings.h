@@ -5,7 +5,8 @@ class OMThread;
 
 namespace UICI {
 class CUIThingContainer;
-}
+class IUISubApp;
+}  // namespace UICI
 
 namespace UICUtil {
 class CUIActionChangeToPreviousSystemMode;
@@ -23,9 +24,9 @@ public:
     CUICStpKeptThings(const CUICStpKeptThings&) = delete;
     CUICStpKeptThings& operator=(const CUICStpKeptThings&) = delete;
 
-    // Makes both, holding each; the calibration (its machine on `thread`)
-    // is registered in `things` as well.
-    void make(UICI::CUIThingContainer& things, OMThread* thread);
+    // Makes both, holding each; the calibration (its machine on `thread`,
+    // its run mode `owner`'s) is registered in `things` as well.
+    void make(UICI::CUIThingContainer& things, OMThread* thread, const UICI::IUISubApp& owner);
     // Takes the calibration out of `things` and lets both go; harmless
     // before the build.
     void release(UICI::CUIThingContainer& things);

@@ -7,6 +7,8 @@
 #include "TCSI/COutsideDoor.h"
 #include "TCSI/ModuleChannels.h"
 
+#include <utility>
+
 namespace UICStp {
 
 namespace {
@@ -17,14 +19,16 @@ constexpr std::int32_t kMovingDone = 1;
 
 }  // namespace
 
-CUICStpModelCalibrateReferencePoint::CUICStpModelCalibrateReferencePoint(OMThread* thread)
+CUICStpModelCalibrateReferencePoint::CUICStpModelCalibrateReferencePoint(OMThread* thread,
+                                                                         std::function<std::int32_t()> areaRunMode)
     : OMReactive(thread),
       m_waitOnMode(*this, getRootState()),
       m_inMode(*this, getRootState()),
       m_detectHoop(*this, m_inMode),
       m_conditionViolated(*this, m_inMode),
       m_moveToHoopCentre(*this, m_inMode),
-      m_exitMode(*this, getRootState())
+      m_exitMode(*this, getRootState()),
+      m_areaRunMode(std::move(areaRunMode))
 {
     getRootState().setDefault(m_waitOnMode);
     m_inMode.setDefault(m_detectHoop);
@@ -68,6 +72,15 @@ void CUICStpModelCalibrateReferencePoint::start()
 {
     std::int32_t subMode = 0;
     MACI::CMsgMACSystemModeChanged::getCurrentSystemMode(m_ownRunMode, subMode);
+    // The area starts while the machine enters its run mode, and the machine
+    // announces the mode only once every subsystem has entered it: the mode
+    // announced last may still be the one left. The area knows the run mode
+    // it was started in.
+    if (m_areaRunMode) {
+        if (const std::int32_t runMode = m_areaRunMode(); runMode != 0) {
+            m_ownRunMode = runMode;
+        }
+    }
 }
 
 void CUICStpModelCalibrateReferencePoint::terminate()

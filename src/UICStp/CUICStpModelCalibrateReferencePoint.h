@@ -18,6 +18,7 @@
 #include "oxf/OMReactive.h"
 
 #include <cstddef>
+#include <functional>
 #include <cstdint>
 #include <new>
 
@@ -57,7 +58,10 @@ public:
     static constexpr float kStepLeaving = 2.0f;
 
     // Null: the framework's main thread.
-    explicit CUICStpModelCalibrateReferencePoint(OMThread* thread = nullptr);
+    // `areaRunMode`, when given, tells the run mode of the owning area,
+    // which the calibration takes as its own at its start.
+    explicit CUICStpModelCalibrateReferencePoint(OMThread* thread = nullptr,
+                                                 std::function<std::int32_t()> areaRunMode = {});
     ~CUICStpModelCalibrateReferencePoint() override;
 
     // Both the framework and the toolkit's small objects have allocators:
@@ -111,6 +115,7 @@ private:
     // events pass the door, which keeps a reserve of each pool.
     template <typename Event> void raise();
 
+    std::function<std::int32_t()> m_areaRunMode;
     std::int32_t m_ownRunMode{kNoRunMode};
     float m_step{kStepDetecting};
     UICUtil::CThingReference m_reference;

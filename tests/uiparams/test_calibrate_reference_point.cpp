@@ -106,10 +106,10 @@ protected:
     }
 
     // The screen area's steps: build, initialise, start in the current run mode.
-    void makeModel()
+    void makeModel(std::function<std::int32_t()> areaRunMode = {})
     {
         ui([&] {
-            m_model = new CUICStpModelCalibrateReferencePoint(m_ui);
+            m_model = new CUICStpModelCalibrateReferencePoint(m_ui, areaRunMode);
             m_states.watch(*m_model);
             m_states.take();  // the fixture's own machines before the watch
             m_observer = std::make_unique<CStepObserver>(m_states, *m_model);
@@ -193,6 +193,28 @@ TEST_F(CalibrateReferencePoint, inSetup_detectsTheHoop_movesToItsCentre_andLeave
     // Left: the hoop is no longer listened to.
     hoopStatus(5, 1);
     EXPECT_TRUE(m_states.take().empty());
+    EXPECT_TRUE(assertions().empty());
+}
+
+TEST_F(CalibrateReferencePoint, startedBeforeItsRunModeIsAnnounced_takesItsAreasRunMode)
+{
+    // The area starts while the machine enters setup; the machine announces
+    // setup only after every subsystem entered it.
+    announce(kRunModeSewing, kSubModeIdle);
+    makeModel([] { return kRunModeSetup; });
+    EXPECT_EQ(m_model->ownRunMode(), kRunModeSetup);
+    m_states.take();
+
+    announce(kRunModeSetup, kSubModeIdle);
+    announce(kRunModeSetup, kSubModeCalibrate);
+    EXPECT_EQ(m_states.take(),
+              (Texts{"Transition WaitOnMode->InMode", "Exit WaitOnMode", "Enter InMode", "Enter DetectHoop"}));
+    EXPECT_EQ(m_hoop->take(), (Texts{"detect"}));
+    ui([&] {
+        m_model->removeObserver(m_observer.get());
+        m_things.terminate();
+    });
+    m_model = nullptr;
     EXPECT_TRUE(assertions().empty());
 }
 
