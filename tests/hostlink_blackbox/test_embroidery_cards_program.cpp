@@ -125,6 +125,10 @@ TEST_F(EmbroideryCardsProgram, theDebugCardsOffsetKey_savesTheSettingsOnce_theTe
     }
     ASSERT_TRUE(listenUntil([&] { return lastValue(kTension) == "3.000000" && lastValue(kLowerStepsOffset) == "0"; }))
         << ::testing::PrintToString(m_texts);
+    // The design's load may have saved the settings once already (a design
+    // that comes through the catalog starts without basting): that save is
+    // the load's, not the card's.
+    takeForwarded(kSave);
     ASSERT_TRUE(screen.tap(kSideX, kTensionY));
     ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_tension_debug_card.png"));
     EXPECT_EQ(takeForwarded(kSave), std::vector<std::string>{});
