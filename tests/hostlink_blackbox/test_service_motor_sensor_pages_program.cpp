@@ -55,6 +55,8 @@ TEST_F(ServiceMotorSensorPagesProgram, cnsCalibrationOkOnlyAnswers_andAMotorPage
         start({"CMsgSRCTestCommand", "CMsgSRCTestUserConfirmed", "CMsgPARSaveParameterSettings"});
     ASSERT_NE(host, nullptr);
     ASSERT_TRUE(enterPage(*host, "CalibrateHookUnlockPosition"));
+    // The page listens for the module's answer once it is shown.
+    ASSERT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_6o_cns_waiting.png"));
     ASSERT_TRUE(inject(*host, "CMsgSRCTestResponse", "<Response>3 </Response>"));
     EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_6o_cns_passed.png"));
     ASSERT_TRUE(m_screen->tap(kOk[0], kOk[1]));

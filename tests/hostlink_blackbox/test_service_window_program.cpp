@@ -173,6 +173,9 @@ TEST_F(ServiceWindowProgram, interfacePage4j_aFailingScript_showsTheFailure_andO
     ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
     ASSERT_TRUE(subscribe(*host, "CMsgSRCTestResponse"));
     ASSERT_TRUE(enterPage(*host, screen, "InterfaceUSBHost"));
+    // The page is shown a moment after its mode: a tap before it would go to
+    // the menu.
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_page_4j_idle.png"));
     ASSERT_TRUE(screen.tap(198 + 41, 48 + 29));
     EXPECT_TRUE(heard(*host, 5, "<Response>4", 5000));
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_page_4j_failed.png"));

@@ -474,8 +474,16 @@ TEST_F(StorageProgram, aHostSubscribedToTheMoveState_receivesEveryOne_ofTenHoopD
     };
     ASSERT_EQ(runScript("<Element v=\"CCmdEBYCalibrateModule\"></Element>", keep), "onCmdExecuterSuccessful");
     ASSERT_TRUE(inject(*m_host, "CMsgPFEChangeItemValue", "<itemId>\"EmbroideryHoopType\"</itemId><value>5 </value>"));
+    // The module's script serves one detection at a time and hears no request
+    // between its answer and its next wait (a receiving command ignores what
+    // comes while it does not run): a request sent at once after an answer
+    // can go unheard and time out, and is then sent again.
     for (int i = 0; i < 10; ++i) {
-        ASSERT_EQ(runScript("<Element v=\"CCmdEBYDetectHoop\"></Element>", keep), "onCmdExecuterSuccessful") << i;
+        std::string result;
+        for (int attempt = 0; attempt < 3 && result != "onCmdExecuterSuccessful"; ++attempt) {
+            result = runScript("<Element v=\"CCmdEBYDetectHoop\"></Element>", keep);
+        }
+        ASSERT_EQ(result, "onCmdExecuterSuccessful") << i;
     }
     // The last copies may still be on their way.
     while (const std::optional<std::string> message = m_host->receiveMessageOn(5, 1000)) {
