@@ -26,6 +26,7 @@ using namespace std::chrono_literals;
 using testsupport::element;
 
 constexpr int kBurst = 3000;
+constexpr int kPictureBurst = 500;
 constexpr std::uint8_t kScriptChannel = 2;
 constexpr std::uint8_t kTunnelChannel = 89;
 // What a reading host takes in after its burst, at most (times the
@@ -119,7 +120,9 @@ std::vector<SRequest> requests()
         {"VariablesList", 22, text("?")},
         {"VariablesRead", 22, text("x ?")},
         {"VariablesSet", 22, text("x 7")},
-        {"SnapshotPicture", 85, hostlink::encodeLong(0)},
+        // Each answer is a picture of the whole window: a burst of 500 fills
+        // every queue on the way as well, at a tenth of the time.
+        {"SnapshotPicture", 85, hostlink::encodeLong(0), kPictureBurst},
         {"SnapshotTap", 85, hostlink::encodeLongs({1, 0, 240, 136})},
         {"SnapshotQuery", 85, hostlink::encodeLong(2)},
         {"SnapshotUnknown", 85, hostlink::encodeLong(7)},
