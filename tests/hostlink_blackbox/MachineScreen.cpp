@@ -175,6 +175,43 @@ std::optional<hostlink::SSnapshot> CMachineScreen::snapshot()
     return ::testing::AssertionSuccess();
 }
 
+::testing::AssertionResult CMachineScreen::waitForLeaving(const std::string& directory, const std::string& name)
+{
+    const std::optional<PegPicture> reference = pegReadPictureFile(directory + "/" + name);
+    if (!reference.has_value() || reference->width != kWidth || reference->height < kHeight) {
+        return ::testing::AssertionFailure() << "no reference " << name;
+    }
+    const auto until = std::chrono::steady_clock::now() + blackbox::scaledLimit(std::chrono::milliseconds(kWaitMs));
+    std::optional<hostlink::SSnapshot> left;
+    while (std::chrono::steady_clock::now() < until) {
+        std::optional<hostlink::SSnapshot> shot = snapshot();
+        if (!shot.has_value()) {
+            return ::testing::AssertionFailure() << "no snapshot of the screen";
+        }
+        if (firstDifferentRow(*shot, *reference, kHeight) >= 0) {
+            left = std::move(shot);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    if (!left.has_value()) {
+        return ::testing::AssertionFailure() << "the screen still shows " << name;
+    }
+    // At rest: the same picture twice, a frame of the slide apart.
+    while (std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        std::optional<hostlink::SSnapshot> shot = snapshot();
+        if (!shot.has_value()) {
+            return ::testing::AssertionFailure() << "no snapshot of the screen";
+        }
+        if (shot->pixels == left->pixels) {
+            return ::testing::AssertionSuccess();
+        }
+        left = std::move(shot);
+    }
+    return ::testing::AssertionFailure() << "the screen left " << name << " but did not come to rest";
+}
+
 bool CMachineScreen::tap(int x, int y)
 {
     // Answered 1 when refused (the window is behind with its touches): the

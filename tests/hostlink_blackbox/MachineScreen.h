@@ -55,6 +55,10 @@ public:
     // reference picture `directory/name`, but for the `ignored` areas.
     ::testing::AssertionResult waitFor(const std::string& directory, const std::string& name, int rows = kHeight,
                                        const std::vector<SScreenArea>& ignored = {});
+    // Takes pictures until the machine screen no longer shows the reference
+    // picture `directory/name`, then until two pictures in a row are alike
+    // (a view that slides in has come to rest), for a while at most.
+    ::testing::AssertionResult waitForLeaving(const std::string& directory, const std::string& name);
     // A tap at (x, y) of the machine screen, sent again while it is refused;
     // whether the service took it.
     bool tap(int x, int y);

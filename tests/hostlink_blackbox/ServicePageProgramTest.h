@@ -127,10 +127,14 @@ protected:
         if (!menu) {
             return menu;
         }
+        // What the page sends as it comes is kept while its picture is awaited.
+        host.keepMessagesOf(5);
         if (changeMode(host, subMode) != "onCmdExecuterSuccessful") {
             return ::testing::AssertionFailure() << "no " << subMode;
         }
-        return ::testing::AssertionSuccess();
+        // The page is shown a moment after its mode is: a tap or an answer
+        // before it would go to the menu.
+        return m_screen->waitForLeaving(VXK_PROGRAM_REF_DIR, "service_start_menu.png");
     }
     bool key(hostlink::CHostLinkClient& host, int code, bool pressed)
     {

@@ -386,12 +386,34 @@ TEST_F(HostBurst, theHostScriptFuzzFindings_areErrorLinesAndNothingElse)
         ASSERT_TRUE(response.has_value()) << file;
         EXPECT_GT(countLines("/Error/"), errorsBefore) << file;
     }
-    // A finding may have changed the mode (to the stitch regulator's): the
-    // change to Service starts from Sewing.
-    ASSERT_TRUE(host->sendMessage(
-        kScriptChannel, hostlink::frameScript(script(element("CCmdMACChangeSystemMode",
-                                                             "<RunMode>Sewing</RunMode><SubMode>Default</SubMode>")))));
-    ASSERT_TRUE(host->receiveMessageOn(kScriptChannel, 60000).has_value());
+    // A finding may have changed the mode (to the stitch regulator's), and
+    // a looping one that the host ended may still have had a change under
+    // way: the change to Service starts from Sewing, asked for until the
+    // machine stays there.
+    bool inSewing = false;
+    for (int attempt = 0; attempt < 5 && !inSewing; ++attempt) {
+        ASSERT_TRUE(host->sendMessage(
+            kScriptChannel,
+            hostlink::frameScript(
+                script(element("CCmdMACChangeSystemMode", "<RunMode>Sewing</RunMode><SubMode>Default</SubMode>") +
+                       element("CCmdMACCheckSystemMode",
+                               "<TimeoutMs>5000</TimeoutMs><RunMode>Sewing</RunMode><SubMode></SubMode>") +
+                       element("CCmdSetVariable", "<Name>inSewing</Name><Value>1</Value>")))));
+        const auto end = std::chrono::steady_clock::now() + blackbox::scaledLimit(60s);
+        while (std::chrono::steady_clock::now() < end) {
+            const std::optional<std::string> response = host->receiveMessageOn(kScriptChannel, kReplyLimitMs);
+            const std::optional<std::string> result =
+                response.has_value() ? hostlink::unframeScriptResponse(*response) : std::nullopt;
+            if (result && result->find("inSewing") != std::string::npos) {
+                inSewing = result->find("onCmdExecuterSuccessful") != std::string::npos;
+                break;
+            }
+            if (result && result->find("onCmdExecuterFailed") != std::string::npos) {
+                break;
+            }
+        }
+    }
+    ASSERT_TRUE(inSewing) << "the machine did not stay in Sewing";
     expectTheMachineGoesOn(*host);
 }
 

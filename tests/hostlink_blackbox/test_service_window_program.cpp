@@ -94,10 +94,13 @@ protected:
         if (!menu) {
             return menu;
         }
+        // What the page sends as it comes is kept while its picture is awaited.
+        host.keepMessagesOf(5);
         if (changeMode(host, "Service", subMode) != "onCmdExecuterSuccessful") {
             return ::testing::AssertionFailure() << "no " << subMode;
         }
-        return ::testing::AssertionSuccess();
+        // The page is shown a moment after its mode is.
+        return screen.waitForLeaving(VXK_PROGRAM_REF_DIR, "service_start_menu.png");
     }
 
     std::vector<std::string> m_parameterTexts;
