@@ -151,7 +151,10 @@ protected:
         std::copy_if(lines.begin(), lines.end(), std::back_inserter(found), [](const std::string& line) {
             // A mode change tried before the mode master's first mode is refused and tried again.
             const bool early = line.find("the current SubMode is not known yet!") != std::string::npos;
-            return (!early && line.find("/Error/") != std::string::npos) ||
+            // A tap refused while the window is behind with its touches is
+            // sent again by the screen's tap.
+            const bool tapAgain = line.find("Host tap refused") != std::string::npos;
+            return (!early && !tapAgain && line.find("/Error/") != std::string::npos) ||
                    line.find("/FatalError/") != std::string::npos || line.find("Assertion failed") != std::string::npos;
         });
         return found;
