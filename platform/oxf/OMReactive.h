@@ -157,7 +157,7 @@ private:
     std::atomic<bool> m_ended{false};
     // Keeps what the dispatching thread writes for every event (the lock, the
     // current event) off the cache line the posting threads read.
-    char m_postersLineEnd[64]{};
+    [[maybe_unused]] char m_postersLineEnd[64]{};
     OMProtected m_lock;
     OMState m_root;
     const OMEvent* m_currentEvent{nullptr};

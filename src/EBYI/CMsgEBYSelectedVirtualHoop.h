@@ -30,8 +30,8 @@ public:
 
     std::uint32_t getHardwareId() const { return m_hardwareId; }
     void setHardwareId(std::uint32_t value) { m_hardwareId = value; }
-    std::uint16_t getObjectId() const { return m_objectId; }
-    void setObjectId(std::uint16_t value) { m_objectId = value; }
+    std::uint16_t getObjectId() const override { return m_objectId; }
+    void setObjectId(std::uint16_t value) override { m_objectId = value; }
 
 private:
     std::uint32_t m_hardwareId{0};

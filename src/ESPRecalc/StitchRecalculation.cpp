@@ -414,14 +414,14 @@ void setupParameters(float scaleX, float scaleY, float spacing, float splitLengt
     s.moveLimit *= 10.0F;
     s.pieceLength = s.moveLimit;
 
-    const auto checkScale = [&s](float& scale) {
+    const auto checkScale = [](float& scale) {
         // NaN fails both comparisons and is taken as 1 as well.
         if (!(scale >= 0.01F && scale <= 3.0F)) {
             scale = 1.0F;
         }
         if (scale != 1.0F) {
-            s.recalculate = true;
-            s.geometryChanged = true;
+            g_state.recalculate = true;
+            g_state.geometryChanged = true;
         }
     };
     checkScale(s.scaleX);

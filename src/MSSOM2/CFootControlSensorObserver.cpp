@@ -18,7 +18,6 @@ namespace MSSOM2 {
 
 namespace {
 
-constexpr const char* kSource = "CFootControlSensorObserver";
 constexpr std::int32_t kPositionLower = 0;
 constexpr std::int32_t kPositionUpper = 100;
 

@@ -110,7 +110,7 @@ public:
 
 private:
     std::string m_className;
-    std::int32_t m_rootListId{0};
+    [[maybe_unused]] std::int32_t m_rootListId{0};
     std::string m_devicePath;
     PCC::CCatalogFolderRef m_sourceRoot;
     std::string m_deviceName;

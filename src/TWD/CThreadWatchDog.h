@@ -52,7 +52,7 @@ public:
     std::size_t getParasiteCount() const { return m_parasites.size(); }
 
 private:
-    const void* m_owner{nullptr};
+    [[maybe_unused]] const void* m_owner{nullptr};
     std::size_t m_next{0};
     bool m_checking{false};
     std::vector<std::unique_ptr<CThreadParasite>> m_parasites;

@@ -27,8 +27,6 @@ constexpr std::int32_t kLineClear = 153;
 constexpr std::int32_t kLineCalculator = 272;
 constexpr std::int32_t kCalculatorKind = 1;
 constexpr std::int32_t kKnobScrollSpan = 200;
-constexpr std::int32_t kHelpInset = 3;
-constexpr std::uint32_t kFramedStyle = 2;
 
 // The leading number of `text`, as `sscanf("%d")` reads it.
 std::optional<std::int32_t> readLong(const std::string& text)

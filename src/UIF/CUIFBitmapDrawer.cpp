@@ -41,8 +41,10 @@ CUIFBitmapDrawer::CUIFBitmapDrawer(PegBitmap* bitmap)
     if (!VXK_CHECK(bitmap != nullptr && bitmap->pixels != nullptr, kSource, 1)) {
         return;
     }
-    const bool fits =
-        VXK_CHECK(bitmap->height <= kMaxSide, kSource, 2) & VXK_CHECK(bitmap->width <= kMaxSide, kSource, 3);
+    // Both sides are checked, so that each one too long is reported.
+    const bool heightFits = VXK_CHECK(bitmap->height <= kMaxSide, kSource, 2);
+    const bool widthFits = VXK_CHECK(bitmap->width <= kMaxSide, kSource, 3);
+    const bool fits = heightFits && widthFits;
     if (!fits) {
         return;
     }
@@ -61,8 +63,9 @@ CUIFBitmapDrawer::CUIFBitmapDrawer(L32Screen* screen, const PegRect& rect)
     if (area.isEmpty()) {
         return;
     }
-    const bool fits =
-        VXK_CHECK(area.height() <= kMaxSide, kSource, 5) & VXK_CHECK(area.width() <= kMaxSide, kSource, 6);
+    const bool heightFits = VXK_CHECK(area.height() <= kMaxSide, kSource, 5);
+    const bool widthFits = VXK_CHECK(area.width() <= kMaxSide, kSource, 6);
+    const bool fits = heightFits && widthFits;
     if (!fits) {
         return;
     }

@@ -19,8 +19,6 @@ namespace UMS {
 
 namespace {
 
-constexpr const char* kSource = "CHammerObserver";
-
 TCSI::CTraceChannel g_channel("UMS_CHammerobserver", TCSI::kWarning);
 
 }  // namespace

@@ -39,8 +39,6 @@ constexpr std::int32_t kSwing = 4500;
 constexpr double kSmallAngle = 1e-4;
 constexpr double kElongationTolerance = 1e-13;
 constexpr std::int32_t kRepeatCountMax = 10;
-constexpr double kTaperingStep = 0.01;
-constexpr const char* kCaller = "CProcessor::getVisualStitchSnapshot()";
 
 bool hasValue(const PARI::CParameterRef& parameter)
 {
