@@ -117,6 +117,11 @@ void CParameterController::protokollSent()
 void CParameterController::onMsgPARParameterChanged(const PARI::CMsgPARParameterChanged& message)
 {
     PARI::CParameterRef parameter = message.getParameter();
+    // Asked again on this thread: a change already on its way when the
+    // host's loss ended the listening is not for the next host.
+    if (!parameter || !isListening(parameter->getId())) {
+        return;
+    }
     sendNotification(parameter);
 }
 

@@ -383,6 +383,23 @@ TEST_F(ParameterControllerTest, twoQueuedMessages_areHandledOnTheFirstEvent_inAr
     EXPECT_EQ(m_port->takeSent(), (std::vector<std::string>{"4 1 50", "4 3 1"}));
 }
 
+// A change already on its way to the controller when the host's loss comes
+// is not sent: the next host did not listen to it.
+TEST_F(ParameterControllerTest, aChangeOnItsWayWhenTheHostIsLost_isNotSentToTheNextHost)
+{
+    publishOwner();
+    host({1, 1});
+    m_port->takeSent();
+    // Both are queued behind the running handler: the loss first, the change after it.
+    runOn(m_pac, [&] {
+        m_controller->protokollError();
+        PARI::CMsgPARParameterChanged::CMsgPARParameterChangedSender().sendMsgPARParameterChanged(makeParameter(
+            1, new CVariant(std::int32_t{70}), new CVariant(std::int32_t{0}), new CVariant(std::int32_t{100})));
+    });
+    settle();
+    EXPECT_TRUE(m_port->takeSent().empty());
+}
+
 // A failed send and a lost host (the link's `protokollError`, also when
 // nothing was being sent) both end every listening: a host that connects
 // again hears nothing its predecessor listened to.
