@@ -190,6 +190,28 @@ protected:
         return sent;
     }
 
+    // The script results that come on the script channel, for a while at
+    // most, until one sets `variable` (or, with `stopOnFailure`, one failed);
+    // the last one that came, empty when none did.
+    static std::optional<std::string> awaitResultSetting(hostlink::CHostLinkClient& host, const std::string& variable,
+                                                         bool stopOnFailure)
+    {
+        std::optional<std::string> result;
+        const auto end = std::chrono::steady_clock::now() + blackbox::scaledLimit(60s);
+        while (std::chrono::steady_clock::now() < end) {
+            const std::optional<std::string> response = host.receiveMessageOn(kScriptChannel, kReplyLimitMs);
+            if (!response.has_value()) {
+                continue;
+            }
+            result = hostlink::unframeScriptResponse(*response);
+            if (result && (result->find(variable) != std::string::npos ||
+                           (stopOnFailure && result->find("onCmdExecuterFailed") != std::string::npos))) {
+                break;
+            }
+        }
+        return result;
+    }
+
     // Runs a script that changes to Service, ignoring what else comes.
     void expectTheMachineGoesOn(hostlink::CHostLinkClient& host)
     {
@@ -201,17 +223,7 @@ protected:
                                 element("CCmdMACChangeSystemMode", "<RunMode>Service</RunMode><SubMode></SubMode>") +
                                 element("CCmdSetVariable", "<Name>inService</Name><Value>1</Value>")))));
         // A script of the burst may still answer first.
-        std::optional<std::string> result;
-        const auto end = std::chrono::steady_clock::now() + blackbox::scaledLimit(60s);
-        while (std::chrono::steady_clock::now() < end) {
-            const std::optional<std::string> response = host.receiveMessageOn(kScriptChannel, kReplyLimitMs);
-            if (response.has_value()) {
-                result = hostlink::unframeScriptResponse(*response);
-            }
-            if (result && result->find("inService") != std::string::npos) {
-                break;
-            }
-        }
+        const std::optional<std::string> result = awaitResultSetting(host, "inService", false);
         ASSERT_TRUE(result.has_value()) << "no answer to the change to Service";
         EXPECT_NE(result->find("onCmdExecuterSuccessful"), std::string::npos) << *result;
         expectNoFatalLine();
@@ -399,19 +411,9 @@ TEST_F(HostBurst, theHostScriptFuzzFindings_areErrorLinesAndNothingElse)
                        element("CCmdMACCheckSystemMode",
                                "<TimeoutMs>5000</TimeoutMs><RunMode>Sewing</RunMode><SubMode></SubMode>") +
                        element("CCmdSetVariable", "<Name>inSewing</Name><Value>1</Value>")))));
-        const auto end = std::chrono::steady_clock::now() + blackbox::scaledLimit(60s);
-        while (std::chrono::steady_clock::now() < end) {
-            const std::optional<std::string> response = host->receiveMessageOn(kScriptChannel, kReplyLimitMs);
-            const std::optional<std::string> result =
-                response.has_value() ? hostlink::unframeScriptResponse(*response) : std::nullopt;
-            if (result && result->find("inSewing") != std::string::npos) {
-                inSewing = result->find("onCmdExecuterSuccessful") != std::string::npos;
-                break;
-            }
-            if (result && result->find("onCmdExecuterFailed") != std::string::npos) {
-                break;
-            }
-        }
+        const std::optional<std::string> result = awaitResultSetting(*host, "inSewing", true);
+        inSewing = result && result->find("inSewing") != std::string::npos &&
+                   result->find("onCmdExecuterSuccessful") != std::string::npos;
     }
     ASSERT_TRUE(inSewing) << "the machine did not stay in Sewing";
     expectTheMachineGoesOn(*host);
