@@ -239,6 +239,20 @@ protected:
         return count;
     }
 
+    // The number of lines that contain `text` once it is above `count`: the
+    // console's line may come a moment after the answer. At most a reply's
+    // time.
+    std::size_t countLinesAbove(const std::string& text, std::size_t count)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kReplyLimitMs);
+        std::size_t now = countLines(text);
+        while (now <= count && std::chrono::steady_clock::now() < end) {
+            std::this_thread::sleep_for(20ms);
+            now = countLines(text);
+        }
+        return now;
+    }
+
     void expectNoFatalLine()
     {
         for (const std::string& line : m_link.run().lines()) {
@@ -374,7 +388,7 @@ TEST_F(HostBurst, theDataExchangeFuzzFindings_areErrorLinesAndNothingElse)
             ASSERT_TRUE(host->sendMessage(hostlink::kDataExchangeChannel, message));
         }
         drain(*host, 30s);
-        EXPECT_GT(countLines("ADX/Error"), errorsBefore) << file;
+        EXPECT_GT(countLinesAbove("ADX/Error", errorsBefore), errorsBefore) << file;
     }
     expectTheMachineGoesOn(*host);
 }
@@ -396,7 +410,7 @@ TEST_F(HostBurst, theHostScriptFuzzFindings_areErrorLinesAndNothingElse)
             response = host->receiveMessageOn(kScriptChannel, 60000);
         }
         ASSERT_TRUE(response.has_value()) << file;
-        EXPECT_GT(countLines("/Error/"), errorsBefore) << file;
+        EXPECT_GT(countLinesAbove("/Error/", errorsBefore), errorsBefore) << file;
     }
     // A finding may have changed the mode (to the stitch regulator's), and
     // a looping one that the host ended may still have had a change under
