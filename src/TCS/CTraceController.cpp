@@ -274,6 +274,12 @@ bool CTraceController::handleMonitorCommand()
     return true;
 }
 
+void CTraceController::noticeCommandsAgain()
+{
+    m_commandNoticed.store(false);
+    onMonitorReceived();
+}
+
 bool CTraceController::serveMonitorCommand()
 {
     SPDI::IProtokollPort* const port = m_monitorPort.load();

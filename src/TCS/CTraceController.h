@@ -116,6 +116,9 @@ private:
     bool handleMonitorCommand();
     // One waiting command; false when none waited.
     bool serveMonitorCommand();
+    // Takes the notice being handled and posts a new one, which comes behind
+    // every event queued so far.
+    void noticeCommandsAgain();
     void sendTraceLog();
     void sendThreadReport();
     void sendLogBanner(SPDI::IProtokollPort& port, const char* middleLine);

@@ -82,6 +82,11 @@ bool CTraceController_Disconnected::handle(const OMEvent& event)
     if (event.getId() == evTCSMonitorReceivedId) {
         return m_owner.handleMonitorCommand() ? transitionTo(m_owner.m_connectedState) : true;
     }
+    // A loss already taken: one link loss fails every message under way,
+    // each with its own notice.
+    if (event.getId() == evTCSConnectionFailedId) {
+        return true;
+    }
     return OMState::handle(event);
 }
 
@@ -99,6 +104,13 @@ bool CTraceController_Connected::handle(const OMEvent& event)
 {
     switch (event.getId()) {
     case evTCSMonitorReceivedId:
+        // The loss waits behind this notice, and the commands it finds may
+        // be the next monitor's: that monitor starts after the loss, on the
+        // default levels, so the commands are served behind it.
+        if (m_owner.isConnectionFailureQueued()) {
+            m_owner.noticeCommandsAgain();
+            return transitionTo(m_owner.m_disconnected);
+        }
         m_owner.handleMonitorCommand();
         return true;
     case evTCSAssertionFailedId: {

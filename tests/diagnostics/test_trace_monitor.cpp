@@ -8,9 +8,13 @@
 #include "TCSI/Trace.h"
 #include "BTI/ITypedWriter.h"
 #include "support/CStateRecorder.h"
+#include "oxf/OMEvent.h"
+#include "oxf/OMReactive.h"
+#include "oxf/OMState.h"
 
 #include <gtest/gtest.h>
 
+#include <future>
 #include <string>
 #include <vector>
 
@@ -18,6 +22,47 @@ namespace diagtest {
 namespace {
 
 using Lines = std::vector<std::string>;
+
+// Holds the thread it is bound to in a handler from `close` until `open`, so
+// that the test can line up events in its queue.
+class CThreadGate : public OMReactive {
+public:
+    explicit CThreadGate(OMThread* thread) : OMReactive(thread), m_held(*this) { getRootState().setDefault(m_held); }
+
+    const char* getReactiveName() const override { return "CThreadGate"; }
+
+    void close()
+    {
+        ASSERT_TRUE(gen(new OMEvent(kClose)));
+        m_entered.get_future().wait();
+    }
+    void open() { m_leave.set_value(); }
+
+private:
+    static constexpr OMEventId kClose = 1;
+
+    class CHeld : public OMState {
+    public:
+        explicit CHeld(CThreadGate& gate) : OMState(gate.getRootState(), "Held"), m_gate(gate) {}
+        bool handle(const OMEvent& event) override
+        {
+            if (event.getId() != kClose) {
+                return OMState::handle(event);
+            }
+            m_gate.m_entered.set_value();
+            m_gate.m_mayLeave.wait();
+            return true;
+        }
+
+    private:
+        CThreadGate& m_gate;
+    };
+
+    std::promise<void> m_entered;
+    std::promise<void> m_leave;
+    std::shared_future<void> m_mayLeave{m_leave.get_future().share()};
+    CHeld m_held;
+};
 
 class TraceMonitorTest : public DiagnosticsFixture {
 protected:
@@ -119,6 +164,38 @@ TEST_F(TraceMonitorTest, losingTheMonitorLinkDisconnectsAndResetsTheLevelsAtOnce
     EXPECT_FALSE(m_controller->isMonitorConnected());
     TCSI::trace(TCSI::Channel::SYM, TCSI::kError, TCSI::kMaster, "after the loss");
     EXPECT_TRUE(m_tracePort->takeSent().empty()) << "records go to the log only";
+}
+
+// A monitor leaves and the next one sends its first command at once: the
+// notice that finds that command may be one queued before the loss (notices
+// are taken together). The next monitor starts behind the loss: levels back
+// at their defaults, and connected.
+TEST_F(TraceMonitorTest, aCommandOfTheNextMonitorNoticedBeforeTheLoss_isServedBehindTheLoss)
+{
+    connect();
+    command(ulong(TCS::CTraceController::kCommandSetTraceLevel) + ulong(TCSI::Channel::SYM.getId()) + ulong(4));
+    ASSERT_EQ(TCSI::Channel::SYM.getCurrentLevel(), TCSI::kInfo);
+    m_recorder.take();
+    CThreadGate gate(m_thread.get());
+    ASSERT_TRUE(gate.startBehavior());
+    gate.close();
+
+    m_monitorCB->protokollReceived();
+    m_monitorCB->protokollError();
+    m_monitorPort->deliver(ulong(TCS::CTraceController::kCommandStatus));
+    gate.open();
+    settle();
+
+    EXPECT_EQ(m_recorder.take(),
+              (Lines{"TC: Transition Connected->Disconnected", "TC: Exit Connected", "TC: Enter Disconnected",
+                     "TC: Transition Disconnected->Connected", "TC: Exit Disconnected", "TC: Enter Connected"}));
+    const Lines status = m_monitorPort->takeSent();
+    ASSERT_EQ(status.size(), 3U);
+    const std::uint32_t defaultLevel = static_cast<std::uint32_t>(TCSI::Channel::SYM.getDefaultLevel());
+    EXPECT_NE(status[0].find(ulong(TCSI::Channel::SYM.getId()) + text("SYM") + ulong(defaultLevel)), std::string::npos)
+        << "the answer shows the default levels";
+    EXPECT_EQ(TCSI::Channel::SYM.getCurrentLevel(), TCSI::Channel::SYM.getDefaultLevel());
+    EXPECT_TRUE(m_controller->isMonitorConnected());
 }
 
 TEST_F(TraceMonitorTest, theFirstCommandIsHandledThenTheLogIsSentThenLinesBecomeRecords)
