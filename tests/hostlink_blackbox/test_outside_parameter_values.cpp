@@ -339,8 +339,8 @@ TEST_F(OutsideParameterValues, whileSewing_theFirstValuesTried_areRefused_andSew
     expectNoBreakdown();
 }
 
-// Every parameter a host can change, a third of the key table at a time
-// (each part starts the program and sews).
+// Every parameter a host can change, a part of the key table at a time (each
+// part starts the program and sews; the parts take about equally long).
 struct SIdRange {
     std::int32_t first;
     std::int32_t last;
@@ -390,8 +390,9 @@ TEST_P(OutsideParameterValuesById, whileSewing_everyValueIsAnswered_refusalsKeep
 }
 
 INSTANTIATE_TEST_SUITE_P(KeyTable, OutsideParameterValuesById,
-                         ::testing::Values(SIdRange{1, 145}, SIdRange{146, 290}, SIdRange{291, 435}, SIdRange{436, 580},
-                                           SIdRange{581, 724}, SIdRange{725, PARI::kParamIdMax}),
+                         ::testing::Values(SIdRange{1, 54}, SIdRange{55, 108}, SIdRange{109, 216}, SIdRange{217, 270},
+                                           SIdRange{271, 324}, SIdRange{325, 432}, SIdRange{433, 540},
+                                           SIdRange{541, 648}, SIdRange{649, PARI::kParamIdMax}),
                          [](const ::testing::TestParamInfo<SIdRange>& range) {
                              return "ids" + std::to_string(range.param.first) + "to" + std::to_string(range.param.last);
                          });

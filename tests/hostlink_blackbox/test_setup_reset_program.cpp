@@ -39,21 +39,29 @@ constexpr char kPersonalProgram[] = "Personal/Straight.usd";
 constexpr char kMyDesigns[] = "EBY_DATA/INTERN_EBY_DESIGNS/EmbroideryUserDesigns/MyDesign";
 // Half of the user's 5 MB: the free-space bar stands at half.
 constexpr std::size_t kDesignBytes = 2621440;
+// How long a message that must not come is waited for after the last that came.
+const int kLingerMs = 2000 * blackbox::timeScale();
 
 class SetupResetProgram : public ScreenProgramTest {
 protected:
     fs::path data() { return m_link.run().dataDirectory(); }
     // The forwarded messages of channel 5 that tell what the area does, each
     // "Mode run,sub", "Reset <scope>" or "Stitch settings", until `count`
-    // came or nothing came for `quietMs`; sorted.
-    static std::vector<std::string> events(hostlink::CHostLinkClient& host, std::size_t count,
-                                           int quietMs = 3 * kReplyLimitMs)
+    // came or nothing came for a long wait; then, with `lingerMs`, those that
+    // still come until nothing came for that time (what must not come at all
+    // would come within it); sorted.
+    static std::vector<std::string> events(hostlink::CHostLinkClient& host, std::size_t count, int lingerMs = 0)
     {
         static const std::regex mode("<RunMode>\\s*(-?\\d+)\\s*</RunMode>\\s*<SubMode>\\s*(-?\\d+)");
         static const std::regex scope("<AppScope>\\s*(-?\\d+)");
         std::vector<std::string> seen;
-        while (seen.size() < count) {
-            const std::optional<std::string> received = host.receiveMessageOn(5, quietMs);
+        for (;;) {
+            const bool lingering = seen.size() >= count;
+            if (lingering && lingerMs <= 0) {
+                break;
+            }
+            const std::optional<std::string> received =
+                host.receiveMessageOn(5, lingering ? lingerMs : 3 * kReplyLimitMs);
             if (!received.has_value()) {
                 break;
             }
@@ -155,14 +163,14 @@ TEST_F(SetupResetProgram, theEmbroideryReset_keepsThePersonalProgram_whichItsOwn
     quiet(*host);
     // Cancel and close send nothing; the menu asks for its sub mode again.
     choose(kResetEmbroidery, kCancel);
-    EXPECT_EQ(events(*host, 2), (std::vector<std::string>{"Mode 3,118"}));
+    EXPECT_EQ(events(*host, 1, kLingerMs), (std::vector<std::string>{"Mode 3,118"}));
     choose(kDeletePersonal, kClose);
-    EXPECT_EQ(events(*host, 2), (std::vector<std::string>{"Mode 3,118"}));
+    EXPECT_EQ(events(*host, 1, kLingerMs), (std::vector<std::string>{"Mode 3,118"}));
     EXPECT_TRUE(fs::exists(data() / kPersonalProgram));
     // The embroidery reset's dialog was the last one shown: the personal
     // programs' own dialog deletes them all the same.
     choose(kDeletePersonal, kConfirm);
-    EXPECT_EQ(events(*host, 2), (std::vector<std::string>{"Mode 3,118"}));
+    EXPECT_EQ(events(*host, 1, kLingerMs), (std::vector<std::string>{"Mode 3,118"}));
     EXPECT_FALSE(stillThere(data() / kPersonalProgram));
 }
 
@@ -171,7 +179,7 @@ TEST_F(SetupResetProgram, deletingTheUsersDesigns_emptiesTheirFolder_andTheFreeS
     std::unique_ptr<hostlink::CHostLinkClient> host = openReset();
     ASSERT_NE(host, nullptr);
     choose(kDeleteMyDesigns, kConfirm);
-    EXPECT_EQ(events(*host, 2), (std::vector<std::string>{"Mode 3,118"}));
+    EXPECT_EQ(events(*host, 1, kLingerMs), (std::vector<std::string>{"Mode 3,118"}));
     EXPECT_FALSE(stillThere(data() / kMyDesigns / "BIG.EXP"));
     for (const fs::directory_entry& entry : fs::directory_iterator(data() / kMyDesigns)) {
         EXPECT_EQ(entry.path().filename().string().rfind('.', 0), 0u) << entry.path();
