@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """CPU of the idle program, headless, against a bare 10 ms tick thread in the same run.
 
-    bench/program/idle_cpu.py [--build DIR] [--settle 10] [--seconds 30] [--runs 3]
+    bench/program/idle_cpu.py [--build DIR] [--against DIR] [--settle 10] [--seconds 30] [--runs 3]
 
 Starts the built program (default: build-release, else build) headless on a
 fresh copy of its data directory and, beside it, `bench_bare_tick` (one
@@ -10,8 +10,14 @@ program whose tick ran every 10 ms would cost at the least; the framework's
 tick sleeps over ticks nobody waits for, so the idle program costs less). After `--settle` seconds it takes
 the CPU time of both processes (all threads, from the scheduler's nanosecond
 figures) over `--seconds` seconds, and prints both and their ratio. The goal
-is a ratio of at most 1.2. Figures are printed, never asserted; on a loaded
+is a ratio of at most 1.5. Figures are printed, never asserted; on a loaded
 machine repeat the runs and look at the range.
+
+`--against DIR` runs the program of a second build folder beside the first,
+over the same window and against the same bare tick, and prints its figures
+on a second line: on a busy machine the load changes from one run to the
+next by more than a change to the program does, so two builds are compared
+in one run.
 """
 import argparse
 import os
@@ -22,26 +28,32 @@ import time
 import program_sandbox as sandbox
 
 
-def measure(build_dir, bare_path, settle_s, seconds):
+def measure(build_dirs, bare_path, settle_s, seconds):
     bare = subprocess.Popen([bare_path], stdout=subprocess.DEVNULL)
-    run = sandbox.ProgramRun(build_dir)
+    runs = [sandbox.ProgramRun(build_dir) for build_dir in build_dirs]
     try:
-        if not run.start():
-            return "the program did not start (no version line)"
+        for build_dir, run in zip(build_dirs, runs):
+            if not run.start():
+                return f"the program of {build_dir} did not start (no version line)"
         sandbox.wait(settle_s)
-        program_start = sandbox.cpu_seconds(run.pid)
+        program_starts = [sandbox.cpu_seconds(run.pid) for run in runs]
         bare_start = sandbox.cpu_seconds(bare.pid)
         wall_start = time.monotonic()
         sandbox.wait(seconds)
-        program_cpu = sandbox.cpu_seconds(run.pid) - program_start
+        program_cpus = [sandbox.cpu_seconds(run.pid) - start for run, start in zip(runs, program_starts)]
         bare_cpu = sandbox.cpu_seconds(bare.pid) - bare_start
         wall = time.monotonic() - wall_start
-        ratio = program_cpu / bare_cpu if bare_cpu > 0 else float("inf")
-        return (f"over {wall:.1f} s: program {program_cpu * 1000:.1f} ms CPU ({program_cpu / wall * 100:.2f} % of a "
-                f"core, {sandbox.thread_count(run.pid)} threads), bare tick thread {bare_cpu * 1000:.1f} ms; "
-                f"ratio {ratio:.2f}")
+        lines = []
+        for build_dir, run, program_cpu in zip(build_dirs, runs, program_cpus):
+            ratio = program_cpu / bare_cpu if bare_cpu > 0 else float("inf")
+            name = f"{build_dir} " if len(runs) > 1 else ""
+            lines.append(f"over {wall:.1f} s: {name}program {program_cpu * 1000:.1f} ms CPU "
+                         f"({program_cpu / wall * 100:.2f} % of a core, {sandbox.thread_count(run.pid)} threads), "
+                         f"bare tick thread {bare_cpu * 1000:.1f} ms; ratio {ratio:.2f}")
+        return "\n    ".join(lines)
     finally:
-        run.stop()
+        for run in runs:
+            run.stop()
         bare.send_signal(signal.SIGTERM)
         bare.wait()
 
@@ -52,12 +64,14 @@ def main():
     parser.add_argument("--settle", type=float, default=10.0)
     parser.add_argument("--seconds", type=float, default=30.0)
     parser.add_argument("--runs", type=int, default=3)
+    parser.add_argument("--against", help="a second build folder whose program runs beside it in the same window")
     parser.add_argument("--bare", help="the bare tick program (default: bench/program/bench_bare_tick of --build)")
     args = parser.parse_args()
     bare = args.bare or os.path.join(args.build, "bench", "program", "bench_bare_tick")
-    print(f"program: {args.build}/{sandbox.PROGRAM}, baseline: {bare}")
+    build_dirs = [args.build] + ([args.against] if args.against else [])
+    print(f"program: {' and '.join(f'{build}/{sandbox.PROGRAM}' for build in build_dirs)}, baseline: {bare}")
     for run in range(args.runs):
-        print(f"[{run + 1}] {measure(args.build, bare, args.settle, args.seconds)}", flush=True)
+        print(f"[{run + 1}] {measure(build_dirs, bare, args.settle, args.seconds)}", flush=True)
 
 
 if __name__ == "__main__":
