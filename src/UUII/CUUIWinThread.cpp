@@ -303,7 +303,7 @@ void CUUIWinThread::redrawOncePerFrame()
 
 void CUUIWinThread::runWhenIdle(void (*task)())
 {
-    m_idleTask = task;
+    m_idleTask.store(task);
 }
 
 void CUUIWinThread::runIdleTask()
@@ -318,9 +318,9 @@ void CUUIWinThread::runIdleTask()
             m_behaviour.scheduleTimeout(static_cast<std::uint32_t>(m_lastRedrawMs + kIdleTaskQuietMs - now));
         return;
     }
-    void (*const task)() = m_idleTask;
-    m_idleTask = nullptr;
-    task();
+    if (void (*const task)() = m_idleTask.exchange(nullptr)) {
+        task();
+    }
 }
 
 bool CUUIWinThread::scheduleFrameEnd(std::uint32_t ms)

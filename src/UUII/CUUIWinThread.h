@@ -7,6 +7,7 @@
 #include "oxf/OMReactive.h"
 #include "oxf/OMThread.h"
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
@@ -84,9 +85,10 @@ public:
     // Window thread: waits in the framework until an event is queued or the thread stops.
     void waitForFrameworkEvent() { waitForEvent(-1); }
     CBehaviour& getBehaviour() { return m_behaviour; }
-    // Window thread: `task` runs once, when the window has had nothing to
+    // Any thread: `task` runs once on the window thread, when the window has had nothing to
     // draw for `kIdleTaskQuietMs` (the start's screens and their fades are
-    // drawn by then). A later call replaces a task that has not run yet.
+    // drawn by then); from another thread the loop sees it at its next pass.
+    // A later call replaces a task that has not run yet.
     void runWhenIdle(void (*task)());
 
     // Actions of the behaviour (window thread).
@@ -132,7 +134,7 @@ private:
     OMTimeoutHandle m_frameEnd{OMNoTimeout};
     // A deferrable event came in since the frame's end was last scheduled (loop only).
     bool m_deferredInFrame{false};
-    void (*m_idleTask)(){nullptr};
+    std::atomic<void (*)()> m_idleTask{nullptr};
     OMTimeoutHandle m_idleTaskCheck{OMNoTimeout};
 };
 
