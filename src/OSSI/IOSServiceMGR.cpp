@@ -65,6 +65,11 @@ void IOSServiceMGR::releaseFreeHeap()
 {
 }
 
+void IOSServiceMGR::releaseStartMemory()
+{
+    releaseFreeHeap();
+}
+
 void IOSServiceMGR::setAbortHandler(AbortHandler handler)
 {
     g_abortHandler.store(handler);

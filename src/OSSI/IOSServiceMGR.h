@@ -85,6 +85,12 @@ public:
     // Gives the memory the C heap holds free back to the system (what the
     // start took for a while and released). Default: nothing.
     virtual void releaseFreeHeap();
+    // Gives back, once the start has ended, what it used and the running
+    // program no longer needs: the heap's free pages as `releaseFreeHeap`
+    // and the resident pages of code and read-only tables that only the
+    // start ran (they come back from the program's file at their next use).
+    // Default: `releaseFreeHeap`.
+    virtual void releaseStartMemory();
     // Stores the handler `callAbortHandlerOnce` calls (null removes it).
     virtual void setAbortHandler(AbortHandler handler);
     // Names the OS thread `osThreadId` for debuggers and tools.

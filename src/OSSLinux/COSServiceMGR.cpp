@@ -2,6 +2,7 @@
 
 #include "OSSI/CServiceFunctions.h"
 #include "OSSLinux/CMemoryAccount.h"
+#include "os/CodePages.h"
 #include "os/System.h"
 
 #include <malloc.h>
@@ -34,6 +35,12 @@ std::string COSServiceMGR::getOSVersionText()
 void COSServiceMGR::releaseFreeHeap()
 {
     ::malloc_trim(0);
+}
+
+void COSServiceMGR::releaseStartMemory()
+{
+    releaseFreeHeap();
+    os::releaseCodePages();
 }
 
 void COSServiceMGR::setThreadName(std::uint32_t osThreadId, const char* name)

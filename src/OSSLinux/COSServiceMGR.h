@@ -26,6 +26,8 @@ public:
     void setThreadName(std::uint32_t osThreadId, const char* name) override;
     // Returns the free pages of every heap arena (`malloc_trim`).
     void releaseFreeHeap() override;
+    // `releaseFreeHeap`, then the code pages (`os::releaseCodePages`).
+    void releaseStartMemory() override;
     OMProtected& getLock() override { return m_lock; }
 
 private:

@@ -17,6 +17,7 @@
 #include "UIM43/MachineFunctions.h"
 #include "UIM43/SharedScreenModels.h"
 
+#include "OSSI/IOSServiceMGR.h"
 #include "PARI/CParameter.h"
 #include "PARI/CVariant.h"
 #include "SYMI/RunModes.h"
@@ -38,6 +39,7 @@
 #include "UICUtil/CUIVisualStyleFactory.h"
 #include "UICUtil/IUIWinMsgBox.h"
 #include "UIF/CUIFBitmapProviderCache.h"
+#include "UUII/CUUIWinThread.h"
 #include "UUII/IUUIMGR.h"
 
 #include "kit/L32Screen.h"
@@ -64,6 +66,14 @@ constexpr std::int16_t kKnob2 = 2;
 constexpr std::int32_t kSubModeSensorBobbinWinderSwitch = 45;
 constexpr std::int32_t kSubModeSensorBobbinWinderFillLevel = 65;
 constexpr std::int32_t kSubModeTestBobbinWinderMotor = 98;
+
+// What the start used and no longer needs goes back once its screens are drawn.
+void releaseStartMemory()
+{
+    if (OSSI::IOSServiceMGR* services = OSSI::IOSServiceMGR::findInstance()) {
+        services->releaseStartMemory();
+    }
+}
 
 UICUtil::CUIManualIncrementEncoder::CMIEMapAction* mapEntryOf(UICI::IMIEMapAction* entry)
 {
@@ -260,6 +270,9 @@ void CUIMainApp::startThings()
         m_welcome->setAppStatus(UICUtil::IUIWinWelcome::kStatusStarted);
         // The start-up's pictures are not needed any more.
         UIF::bitmapCache().releaseAllBitmaps();
+        if (UUII::CUUIWinThread* thread = UUII::CUUIWinThread::find()) {
+            thread->runWhenIdle(&releaseStartMemory);
+        }
     }
     container().start();
     IUIMainApp::startThings();

@@ -258,6 +258,7 @@ bool CUUIWinThread::runLoop(PegMessage* out)
         }
         if (m_adapter != nullptr) {
             redrawOncePerFrame();
+            runIdleTask();
             m_adapter->waitForInput();
             continue;
         }
@@ -300,6 +301,28 @@ void CUUIWinThread::redrawOncePerFrame()
     }
 }
 
+void CUUIWinThread::runWhenIdle(void (*task)())
+{
+    m_idleTask.store(task);
+}
+
+void CUUIWinThread::runIdleTask()
+{
+    if (m_idleTask == nullptr || m_idleTaskCheck != OMNoTimeout || m_frameEnd != OMNoTimeout ||
+        m_adapter->hasPendingRedraw()) {
+        return;
+    }
+    const std::uint64_t now = OMClock::nowMillis();
+    if (m_redrawn && now < m_lastRedrawMs + kIdleTaskQuietMs) {
+        m_idleTaskCheck =
+            m_behaviour.scheduleTimeout(static_cast<std::uint32_t>(m_lastRedrawMs + kIdleTaskQuietMs - now));
+        return;
+    }
+    if (void (*const task)() = m_idleTask.exchange(nullptr)) {
+        task();
+    }
+}
+
 bool CUUIWinThread::scheduleFrameEnd(std::uint32_t ms)
 {
     m_frameEnd = m_behaviour.scheduleTimeout(ms);
@@ -315,6 +338,11 @@ bool CUUIWinThread::scheduleFrameEnd(std::uint32_t ms)
 void CUUIWinThread::takeFrameEnd(const OMEvent& event)
 {
     const auto* timeout = dynamic_cast<const OMTimeout*>(&event);
+    if (timeout != nullptr && timeout->getHandle() == m_idleTaskCheck) {
+        // The loop's next pass runs the task if nothing was drawn meanwhile.
+        m_idleTaskCheck = OMNoTimeout;
+        return;
+    }
     if (timeout != nullptr && timeout->getHandle() == m_frameEnd) {
         m_frameEnd = OMNoTimeout;
         // Before the rest of the queue is taken: what comes from here on wakes the loop again.

@@ -7,6 +7,7 @@
 #include "oxf/OMReactive.h"
 #include "oxf/OMThread.h"
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
@@ -35,6 +36,7 @@ public:
     // quicker (the simulated panel's items turn with the shaft on every
     // tick) are drawn together at the frame's end.
     static constexpr std::uint32_t kFrameMs = 40;
+    static constexpr std::uint32_t kIdleTaskQuietMs = 1000;
 
     class CBehaviour : public OMReactive {
     public:
@@ -83,6 +85,11 @@ public:
     // Window thread: waits in the framework until an event is queued or the thread stops.
     void waitForFrameworkEvent() { waitForEvent(-1); }
     CBehaviour& getBehaviour() { return m_behaviour; }
+    // Any thread: `task` runs once on the window thread, when the window has had nothing to
+    // draw for `kIdleTaskQuietMs` (the start's screens and their fades are
+    // drawn by then); from another thread the loop sees it at its next pass.
+    // A later call replaces a task that has not run yet.
+    void runWhenIdle(void (*task)());
 
     // Actions of the behaviour (window thread).
     void takeStart(evUUIStartWinLoop& event);
@@ -110,6 +117,10 @@ private:
     void redrawOncePerFrame();
     // Schedules the frame's end in `ms`; false when no time-out was left.
     bool scheduleFrameEnd(std::uint32_t ms);
+    // Runs the task of `runWhenIdle` when nothing has waited to be drawn
+    // for `kIdleTaskQuietMs`; until then a time-out wakes the loop at the
+    // end of that time.
+    void runIdleTask();
 
     CBehaviour m_behaviour;
     // Guards the adapter pointer against `wake` and `captureScreen` from other threads.
@@ -123,6 +134,8 @@ private:
     OMTimeoutHandle m_frameEnd{OMNoTimeout};
     // A deferrable event came in since the frame's end was last scheduled (loop only).
     bool m_deferredInFrame{false};
+    std::atomic<void (*)()> m_idleTask{nullptr};
+    OMTimeoutHandle m_idleTaskCheck{OMNoTimeout};
 };
 
 }  // namespace UUII

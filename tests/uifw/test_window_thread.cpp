@@ -176,6 +176,39 @@ TEST_F(WindowThread, redraw_atMostOncePerFrame_changesWithinAFrameDrawnAtItsEnd)
     settle();
 }
 
+std::atomic<int> g_idleTaskRuns{0};
+
+// A task for an idle window runs once the window has drawn nothing for the
+// quiet time: a change drawn before then puts it off, and it runs once.
+TEST_F(WindowThread, idleTask_runsOnceTheWindowDrewNothingForTheQuietTime)
+{
+    constexpr std::uint32_t kQuiet = UUII::CUUIWinThread::kIdleTaskQuietMs;
+    startWindow();
+    auto* counter = new CDrawCounter();
+    runOn(m_thread, [&] { PegThing::presentation()->add(counter); });
+    advance(UUII::CUUIWinThread::kFrameMs);
+    g_idleTaskRuns = 0;
+    runOn(m_thread, [&] {
+        counter->invalidate();
+        m_thread->runWhenIdle([] { ++g_idleTaskRuns; });
+    });
+    settle();
+    advance(kQuiet - 100);
+    EXPECT_EQ(g_idleTaskRuns, 0) << "drawn less than the quiet time ago";
+    runOn(m_thread, [&] { counter->invalidate(); });
+    settle();
+    advance(200);
+    EXPECT_EQ(g_idleTaskRuns, 0) << "the second change was drawn less than the quiet time ago";
+    advance(kQuiet);
+    EXPECT_EQ(g_idleTaskRuns, 1);
+    runOn(m_thread, [&] { counter->invalidate(); });
+    settle();
+    advance(3 * kQuiet);
+    EXPECT_EQ(g_idleTaskRuns, 1) << "once only";
+    runOn(m_thread, [&] { PegThing::presentation()->destroy(counter); });
+    settle();
+}
+
 // Counts the wake-ups of the window's input wait (the headless loop itself
 // waits in the framework and takes every event anyway). The count is shared:
 // the window lives until the fixture ends the loop.
