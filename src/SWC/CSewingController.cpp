@@ -62,7 +62,6 @@ constexpr double kOverallWidthMargin = 0.1;
 
 // The processor's layer of values written by the controller.
 constexpr std::int32_t kLayerTemp = 2;
-// The restart kind of a pattern.
 // The break kinds of a command.
 constexpr std::int32_t kBreakStopPosition = 0;
 constexpr std::int32_t kBreakPreselected = 1;
