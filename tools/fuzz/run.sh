@@ -46,10 +46,10 @@ rss_limit_mb="${FUZZ_RSS_LIMIT_MB:-2048}"
 # UndefinedBehaviorSanitizer comes on top of the fuzz build's own sanitizers;
 # a finding stops the run like a crash so that it leaves an artifact.
 ubsan="-fsanitize=undefined -fno-sanitize-recover=undefined"
-# The CI build only proves that the fuzz build still compiles without
-# warnings and links (the sanitizers' and the fuzzer's instrumentation
-# included, so a library that leaves their symbols unresolved still fails),
-# at about 40% of the processor time of the build that fuzzes: no
+# The CI build only proves that the fuzz build still compiles and links (the
+# sanitizers' and the fuzzer's instrumentation included, so a library that
+# leaves their symbols unresolved still fails) and shows its warnings, at
+# less than half the processor time of the build that fuzzes: no
 # optimisation and no debug information (the build type None adds no flags
 # of its own), and the most used standard headers precompiled once
 # (VXK_PRECOMPILE_HEADERS). Its own folder leaves a fuzzing build alone.
@@ -95,11 +95,11 @@ trap 'rm -f "$log"' EXIT
 ninja -C "$build" "${targets[@]}" 2>&1 | tee "$log"
 warnings="$(grep -c 'warning:' "$log" || true)"
 if [ "$warnings" -gt 0 ]; then
-  echo "== $warnings compiler warnings:"
+  echo "== compiler warnings: $warnings"
   grep 'warning:' "$log"
 fi
 if "$build_only"; then
-  echo "== built ${#targets[@]} fuzz targets ($warnings compiler warnings)"
+  echo "== built ${#targets[@]} fuzz targets (compiler warnings: $warnings)"
   exit 0
 fi
 
