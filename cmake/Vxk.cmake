@@ -211,3 +211,40 @@ function(vxk_unity_set_apart)
     endif()
   endforeach()
 endfunction()
+
+# vxk_precompile_headers()
+# Called once at the end of the top-level CMakeLists when
+# VXK_PRECOMPILE_HEADERS is on: the standard headers our sources include most
+# are compiled once, as a precompiled header that every library and program
+# shares (they are most of what a unit reads); only position-independent code
+# (the window module and what it links) makes one of its own. Every unit then
+# sees them whether it includes them or not, so only a build that is there to
+# be cheap uses it (the fuzz build of CI, tools/fuzz/run.sh --ci-build); the
+# plain and the sanitizer builds still catch a missing include.
+function(vxk_precompile_headers)
+  set(headers algorithm array atomic cmath cstddef cstdint cstdio cstring deque functional iterator
+              limits list map memory mutex optional set span string string_view utility variant vector)
+  list(TRANSFORM headers PREPEND "$<$<COMPILE_LANGUAGE:CXX>:<")
+  list(TRANSFORM headers APPEND ">>")
+  add_library(vxk_precompiled STATIC ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+  target_precompile_headers(vxk_precompiled PRIVATE ${headers})
+  set(directories ${PROJECT_SOURCE_DIR})
+  while(directories)
+    list(POP_FRONT directories directory)
+    get_property(subdirectories DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)
+    list(APPEND directories ${subdirectories})
+    get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+      get_target_property(type ${target} TYPE)
+      if(NOT type MATCHES "^(STATIC_LIBRARY|MODULE_LIBRARY|EXECUTABLE)$" OR target STREQUAL "vxk_precompiled")
+        continue()
+      endif()
+      get_target_property(pic ${target} POSITION_INDEPENDENT_CODE)
+      if(pic OR type STREQUAL "MODULE_LIBRARY")
+        target_precompile_headers(${target} PRIVATE ${headers})
+      else()
+        target_precompile_headers(${target} REUSE_FROM vxk_precompiled)
+      endif()
+    endforeach()
+  endwhile()
+endfunction()

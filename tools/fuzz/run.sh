@@ -3,7 +3,10 @@
 # (AddressSanitizer and UndefinedBehaviorSanitizer) and runs each for a while,
 # starting from its seed corpus.
 #   tools/fuzz/run.sh [seconds per target, default 60] [target names, default all]
-#   tools/fuzz/run.sh --build-only [target names]   (builds them and runs none; CI)
+#   tools/fuzz/run.sh --build-only [target names]   (builds them and runs none)
+#   tools/fuzz/run.sh --ci-build [target names]
+#     (CI: builds them in build-fuzz-ci as cheaply as the same compiler,
+#     sanitizers, warnings and links allow, and runs none; see below)
 # Limits per input (environment): FUZZ_MAX_LEN bytes (default 65536),
 # FUZZ_TIMEOUT seconds (default 10), FUZZ_RSS_LIMIT_MB (default 2048).
 # Some targets are held to more (see `limits_of`): a help page must be read
@@ -19,8 +22,15 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 build="$root/build-fuzz"
 build_only=false
+ci_build=false
 if [ "${1:-}" = --build-only ]; then
   build_only=true
+  shift
+  seconds=0
+elif [ "${1:-}" = --ci-build ]; then
+  build_only=true
+  ci_build=true
+  build="$root/build-fuzz-ci"
   shift
   seconds=0
 else
@@ -36,9 +46,26 @@ rss_limit_mb="${FUZZ_RSS_LIMIT_MB:-2048}"
 # UndefinedBehaviorSanitizer comes on top of the fuzz build's own sanitizers;
 # a finding stops the run like a crash so that it leaves an artifact.
 ubsan="-fsanitize=undefined -fno-sanitize-recover=undefined"
+# The CI build only proves that the fuzz build still compiles and links (the
+# sanitizers' and the fuzzer's instrumentation included, so a library that
+# leaves their symbols unresolved still fails) and shows its warnings, at
+# less than half the processor time of the build that fuzzes: no
+# optimisation and no debug information (the build type None adds no flags
+# of its own), and the most used standard headers precompiled once
+# (VXK_PRECOMPILE_HEADERS). Its own folder leaves a fuzzing build alone.
+if "$ci_build"; then
+  build_type=None
+  flags="$ubsan -O0 -g0"
+  precompile=ON
+else
+  build_type=RelWithDebInfo
+  flags="$ubsan"
+  precompile=OFF
+fi
 cmake -S "$root" -B "$build" -G Ninja -DVXK_FUZZ=ON -DVXK_BENCH=OFF \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DCMAKE_C_FLAGS="$ubsan" -DCMAKE_CXX_FLAGS="$ubsan" \
+  -DCMAKE_BUILD_TYPE="$build_type" -DVXK_PRECOMPILE_HEADERS="$precompile" \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=undefined" >/dev/null
 
 if [ $# -gt 0 ]; then
@@ -61,9 +88,18 @@ limits_of() {
 
 targets=()
 for name in "${names[@]}"; do targets+=("fuzz_$name"); done
-ninja -C "$build" "${targets[@]}"
+# The compiler's warnings are gathered from the build's output and listed
+# again at the end, where a CI log shows them.
+log="$(mktemp)"
+trap 'rm -f "$log"' EXIT
+ninja -C "$build" "${targets[@]}" 2>&1 | tee "$log"
+warnings="$(grep -c 'warning:' "$log" || true)"
+if [ "$warnings" -gt 0 ]; then
+  echo "== compiler warnings: $warnings"
+  grep 'warning:' "$log"
+fi
 if "$build_only"; then
-  echo "== built ${#targets[@]} fuzz targets"
+  echo "== built ${#targets[@]} fuzz targets (compiler warnings: $warnings)"
   exit 0
 fi
 
