@@ -100,6 +100,10 @@ if [ "$warnings" -gt 0 ]; then
 fi
 if "$build_only"; then
   echo "== built ${#targets[@]} fuzz targets (compiler warnings: $warnings)"
+  # The tree builds without warnings; in CI one is a failure like a broken build.
+  if "$ci_build" && [ "$warnings" -gt 0 ]; then
+    exit 1
+  fi
   exit 0
 fi
 
