@@ -131,7 +131,8 @@ void IOxfTickTimer::wakeResting()
 
 void IOxfTickTimer::wakeRestingFor(const OMThread* target)
 {
-    if (target != nullptr && target == OMThread::getCurrentThread()) {
+    // Not from inside a tick this thread calls: it holds the serve mutex.
+    if (target != nullptr && t_callingGrid == 0 && target == OMThread::getCurrentThread()) {
         // Under the serve mutex: while the thread holds its claim the series
         // runs, and the tick's thread sees the new entry whenever it looks.
         std::lock_guard<std::mutex> lock(g_serveMutex);
