@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """CPU of the idle program, headless, against a bare 10 ms tick thread in the same run.
 
-    bench/program/idle_cpu.py [--build DIR] [--against DIR] [--settle 10] [--seconds 30] [--runs 3]
+    bench/program/idle_cpu.py [--build DIR] [--against DIR] [--window] [--settle 10] [--seconds 30] [--runs 3]
 
 Starts the built program (default: build-release, else build) headless on a
 fresh copy of its data directory and, beside it, `bench_bare_tick` (one
@@ -18,6 +18,9 @@ over the same window and against the same bare tick, and prints its figures
 on a second line: on a busy machine the load changes from one run to the
 next by more than a change to the program does, so two builds are compared
 in one run.
+
+`--window` runs the program in a window on an Xvfb display of its own
+instead of headless (the X server's own CPU is not counted).
 """
 import argparse
 import os
@@ -28,9 +31,9 @@ import time
 import program_sandbox as sandbox
 
 
-def measure(build_dirs, bare_path, settle_s, seconds):
+def measure(build_dirs, bare_path, settle_s, seconds, display=None):
     bare = subprocess.Popen([bare_path], stdout=subprocess.DEVNULL)
-    runs = [sandbox.ProgramRun(build_dir) for build_dir in build_dirs]
+    runs = [sandbox.ProgramRun(build_dir, display) for build_dir in build_dirs]
     try:
         for build_dir, run in zip(build_dirs, runs):
             if not run.start():
@@ -66,12 +69,26 @@ def main():
     parser.add_argument("--runs", type=int, default=3)
     parser.add_argument("--against", help="a second build folder whose program runs beside it in the same window")
     parser.add_argument("--bare", help="the bare tick program (default: bench/program/bench_bare_tick of --build)")
+    parser.add_argument("--window", action="store_true", help="in a window on an Xvfb display of its own")
     args = parser.parse_args()
     bare = args.bare or os.path.join(args.build, "bench", "program", "bench_bare_tick")
     build_dirs = [args.build] + ([args.against] if args.against else [])
-    print(f"program: {' and '.join(f'{build}/{sandbox.PROGRAM}' for build in build_dirs)}, baseline: {bare}")
-    for run in range(args.runs):
-        print(f"[{run + 1}] {measure(build_dirs, bare, args.settle, args.seconds)}", flush=True)
+    display = None
+    if args.window:
+        display = sandbox.VirtualDisplay()
+        if display.display is None:
+            print("window: Xvfb is not installed, not measured")
+            return
+    where = f"in a window on Xvfb {display.display}" if display else "headless"
+    print(f"program: {' and '.join(f'{build}/{sandbox.PROGRAM}' for build in build_dirs)}, {where}, "
+          f"baseline: {bare}")
+    try:
+        for run in range(args.runs):
+            print(f"[{run + 1}] {measure(build_dirs, bare, args.settle, args.seconds, display and display.display)}",
+                  flush=True)
+    finally:
+        if display:
+            display.close()
 
 
 if __name__ == "__main__":

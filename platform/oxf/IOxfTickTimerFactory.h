@@ -11,7 +11,7 @@
 // argument (the time-out manager) and must call them every tick; it may do
 // more work on the same tick (the program counts its message timers there).
 // Its tick may sleep over ticks (`IOxfTickTimer::Demand`) only as far as
-// `oxfTicksUntilDue(timerManager)` and its own work allow.
+// `oxfTicksUntilDue(timerManager, filter)` and its own work allow.
 class IOxfTickTimerFactory {
 public:
     virtual ~IOxfTickTimerFactory() = default;
@@ -21,5 +21,6 @@ public:
 };
 
 // Ticks until the next time-out of the framework's time-out manager (the
-// `timerManager` handed to `createTimer`) expires, or `IOxfTickTimer::kNothingDue`.
-std::uint64_t oxfTicksUntilDue(void* timerManager);
+// `timerManager` handed to `createTimer`) that the filter counts (null: any)
+// expires, or `IOxfTickTimer::kNothingDue`.
+std::uint64_t oxfTicksUntilDue(void* timerManager, const IOxfTickTimer::Filter* filter = nullptr);

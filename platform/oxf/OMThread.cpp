@@ -505,11 +505,17 @@ OMThread* OMThread::getMainThread()
 void OMThread::execute()
 {
     while (!isStopping()) {
-        dispatchOne(-1);
+        dispatchNext(-1, true);
     }
+    IOxfTickTimer::dropClaim(*this);
 }
 
 bool OMThread::dispatchOne(int timeoutMs)
+{
+    return dispatchNext(timeoutMs, false);
+}
+
+bool OMThread::dispatchNext(int timeoutMs, bool servesTicks)
 {
     if (m_impl->stopping.load()) {
         return false;
@@ -523,11 +529,23 @@ bool OMThread::dispatchOne(int timeoutMs)
         if (timeoutMs != 0) {
             m_impl->lookBeforeSleeping();
         }
+        // Without a lock: the ticks served may queue to this thread too.
+        std::uint64_t ownTimeout = 0;
+        if (servesTicks && timeoutMs < 0) {
+            ownTimeout = IOxfTickTimer::serveAndClaim(*this);
+            // About to sleep with nothing of its own due: entries made for
+            // it meanwhile are the tick thread's to serve.
+            if (ownTimeout == 0 && !m_impl->queued.load(std::memory_order_relaxed)) {
+                IOxfTickTimer::dropClaim(*this);
+            }
+        }
         lockQueue(m_impl->mutex);
         std::unique_lock<std::mutex> lock(m_impl->mutex, std::adopt_lock);
-        const bool ready =
-            m_impl->eventWaiters.wait(lock, timeoutMs, [this] { return m_impl->count > 0 || m_impl->stopping; });
-        if (!ready || m_impl->stopping) {
+        const auto ready = [this] { return m_impl->count > 0 || m_impl->stopping; };
+        // At its own time-out the loop comes round and serves the tick.
+        const bool taken = ownTimeout != 0 ? m_impl->eventWaiters.waitUntil(lock, ownTimeout, ready)
+                                           : m_impl->eventWaiters.wait(lock, timeoutMs, ready);
+        if (!taken || m_impl->stopping) {
             return false;
         }
         event = m_impl->popIntoHand();

@@ -107,6 +107,10 @@ private:
     static void threadEntry(void* self);
     // `OXF::start` without fork: runs the loop on the calling OS thread until `stop`.
     void runOnCallingThread();
+    // `dispatchOne`; with `servesTicks` (the default loop) a wait without
+    // limit on the real clock serves the tick and sleeps only until the
+    // thread's own next time-out (`IOxfTickTimer::serveAndClaim`).
+    bool dispatchNext(int timeoutMs, bool servesTicks);
     void dispatchEvent(OMEvent* event);
     // `OXF::end`: stops every framework thread that still runs.
     static void stopAll();

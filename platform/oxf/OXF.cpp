@@ -29,9 +29,9 @@ std::atomic<OXF::ErrorHandler> g_errorHandler{nullptr};
 
 }  // namespace
 
-std::uint64_t oxfTicksUntilDue(void* timerManager)
+std::uint64_t oxfTicksUntilDue(void* timerManager, const IOxfTickTimer::Filter* filter)
 {
-    return timerManager != nullptr ? static_cast<const OMTimerManager*>(timerManager)->ticksUntilDue()
+    return timerManager != nullptr ? static_cast<const OMTimerManager*>(timerManager)->ticksUntilDue(filter)
                                    : IOxfTickTimer::kNothingDue;
 }
 

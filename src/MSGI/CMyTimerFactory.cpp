@@ -44,10 +44,10 @@ IOxfTickTimer* CMyTimerFactory::createTimer(std::uint32_t /*tickMs*/)
     return nullptr;
 }
 
-std::uint64_t CMyTimerFactory::onDemand(void* factory)
+std::uint64_t CMyTimerFactory::onDemand(void* factory, const IOxfTickTimer::Filter* filter)
 {
     const auto* self = static_cast<const CMyTimerFactory*>(factory);
-    return std::min(oxfTicksUntilDue(self->m_timerManager), CTimerCBMgr::getInstance().ticksUntilDue());
+    return std::min(oxfTicksUntilDue(self->m_timerManager, filter), CTimerCBMgr::getInstance().ticksUntilDue(filter));
 }
 
 void CMyTimerFactory::onTick(void* factory)

@@ -25,8 +25,9 @@ private:
     CMyTimerFactory();
 
     static void onTick(void* factory);
-    // The tick sleeps until the next time-out or message timer is due.
-    static std::uint64_t onDemand(void* factory);
+    // The tick sleeps until the next time-out or message timer the filter
+    // counts is due.
+    static std::uint64_t onDemand(void* factory, const IOxfTickTimer::Filter* filter);
 
     IOxfTickTimer::Callback m_tick{nullptr};
     void* m_timerManager{nullptr};

@@ -2,6 +2,7 @@
 
 #include "MSGI/CMsgTimer.h"
 #include "MSGI/CMyTimerFactory.h"
+#include "MSGI/IMsgReceiverThread.h"
 #include "MSGI/MessageDelivery.h"
 #include "OSSI/IOSServiceMGR.h"
 #include "BTI/ITypedWriter.h"
@@ -50,7 +51,7 @@ std::int16_t CTimerCBMgr::start(std::uint32_t ms, CMsgTimer::CMsgTimerReceiver* 
     const std::int16_t slot = startSlot(ms, receiver);
     if (slot != kNoSlot) {
         // The framework's tick may rest while no timer runs.
-        IOxfTickTimer::wakeResting();
+        IOxfTickTimer::wakeRestingFor(receiver->getThreadPart().getDeliveryThread());
     }
     return slot;
 }
@@ -131,6 +132,7 @@ void CTimerCBMgr::setQuiet(std::int16_t slot, bool quiet)
     if (slot < 0 || slot >= kSlotCount) {
         return;
     }
+    const OMThread* target = nullptr;
     {
         BTI::CMutexGuard guard(m_mutex);
         SSlot& entry = m_slots[static_cast<std::uint8_t>(slot)];
@@ -149,8 +151,9 @@ void CTimerCBMgr::setQuiet(std::int16_t slot, bool quiet)
             countdown += entry.reload;
         }
         entry.countdown = static_cast<std::uint16_t>(std::min<std::uint64_t>(countdown, kMaxTicks));
+        target = entry.receiver->getThreadPart().getDeliveryThread();
     }
-    IOxfTickTimer::wakeResting();
+    IOxfTickTimer::wakeRestingFor(target);
 }
 
 void CTimerCBMgr::tick()
@@ -170,24 +173,37 @@ void CTimerCBMgr::tick()
     }
 }
 
-std::uint64_t CTimerCBMgr::ticksUntilDue()
+std::uint64_t CTimerCBMgr::ticksUntilDue(const IOxfTickTimer::Filter* filter)
 {
     BTI::CMutexGuard guard(m_mutex);
     if (m_activeCount == 0) {
         return IOxfTickTimer::kNothingDue;
     }
+    const auto counted = [filter](const OMThread* thread, std::uint64_t ticks) {
+        return filter == nullptr || filter->counts(thread, ticks);
+    };
     if (!isMessageDeliveryStarted()) {
-        return 1;
+        return counted(nullptr, 1) ? 1 : IOxfTickTimer::kNothingDue;
     }
     std::uint64_t ticks = IOxfTickTimer::kNothingDue;
     std::uint64_t quietTicks = IOxfTickTimer::kNothingDue;
+    bool anyLoud = false;
     for (std::uint8_t i = 0; i < m_activeCount; ++i) {
         const SSlot& slot = m_slots[m_active[i]];
         const std::uint64_t countdown = slot.countdown == 0 ? std::uint64_t{1} : slot.countdown;
-        std::uint64_t& bound = slot.quiet ? quietTicks : ticks;
-        bound = std::min(bound, countdown);
+        if (slot.quiet) {
+            quietTicks = std::min(quietTicks, countdown);
+            continue;
+        }
+        anyLoud = true;
+        if (countdown < ticks && counted(slot.receiver->getThreadPart().getDeliveryThread(), countdown)) {
+            ticks = countdown;
+        }
     }
-    return ticks != IOxfTickTimer::kNothingDue ? ticks : quietTicks;
+    if (anyLoud || quietTicks == IOxfTickTimer::kNothingDue) {
+        return ticks;
+    }
+    return counted(nullptr, quietTicks) ? quietTicks : IOxfTickTimer::kNothingDue;
 }
 
 void CTimerCBMgr::post(SSlot& slot)
@@ -196,9 +212,13 @@ void CTimerCBMgr::post(SSlot& slot)
     if (receiver.m_inFlight.exchange(true, std::memory_order_acq_rel)) {
         return;
     }
+    // The time the expiry was due, not when it was posted: a tick called
+    // late (or by a thread that had been busy) posts it late, and the
+    // receiver sees that lateness too.
     std::uint64_t now = 0;
     OSSI::getTimeStamp(now);
-    receiver.m_postTime.store(now, std::memory_order_relaxed);
+    const std::uint64_t late = IOxfTickTimer::lateMicros();
+    receiver.m_postTime.store(now > late ? now - late : now, std::memory_order_relaxed);
     receiver.m_postedStartId = slot.startId;
     if (!receiver.postToOwnThread(*m_timerMessage)) {
         // Lost to a full queue: the next expiry tries again.

@@ -4,6 +4,7 @@
 #include "MSGI/CMsgRef.h"
 #include "MSGI/CMsgTimer.h"
 #include "BTI/CMutex.h"
+#include "oxf/OMOSFactory.h"
 
 #include <array>
 #include <cstdint>
@@ -45,9 +46,13 @@ public:
     // message to each receiver whose slot expired and that has none in
     // flight. Does nothing before message delivery has started.
     void tick();
-    // Ticks until the next slot expires (1 before message delivery starts,
-    // when the tick counts nothing), or `IOxfTickTimer::kNothingDue`.
-    std::uint64_t ticksUntilDue();
+    // Ticks until the next slot the filter counts (null: any) expires, or
+    // `IOxfTickTimer::kNothingDue`. A slot counts for the thread its
+    // receiver takes deliveries on; a quiet one counts only while no loud
+    // one runs, and for no thread (nobody claims a quiet beat). Before
+    // message delivery starts every tick is wanted (1, for no thread): the
+    // tick counts nothing then.
+    std::uint64_t ticksUntilDue(const IOxfTickTimer::Filter* filter = nullptr);
 
     void setTickMs(std::uint16_t tickMs);
     std::uint16_t getTickMs() const { return m_tickMs; }

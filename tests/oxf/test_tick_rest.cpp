@@ -30,7 +30,10 @@ struct STickProbe {
         std::lock_guard<std::mutex> lock(probe->mutex);
         probe->times.push_back(Clock::now());
     }
-    static std::uint64_t onDemand(void* self) { return static_cast<STickProbe*>(self)->demand.load(); }
+    static std::uint64_t onDemand(void* self, const IOxfTickTimer::Filter* /*filter*/)
+    {
+        return static_cast<STickProbe*>(self)->demand.load();
+    }
 
     std::size_t count()
     {
@@ -153,7 +156,7 @@ struct SDueCounter {
             }
         }
     }
-    static std::uint64_t onDemand(void* self)
+    static std::uint64_t onDemand(void* self, const IOxfTickTimer::Filter* /*filter*/)
     {
         auto* counter = static_cast<SDueCounter*>(self);
         std::lock_guard<std::mutex> lock(counter->mutex);

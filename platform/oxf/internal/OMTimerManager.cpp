@@ -100,26 +100,29 @@ void OMTimerManager::tick()
     }
 }
 
-std::uint64_t OMTimerManager::demandCallback(void* manager)
+std::uint64_t OMTimerManager::demandCallback(void* manager, const IOxfTickTimer::Filter* filter)
 {
-    return static_cast<const OMTimerManager*>(manager)->ticksUntilDue();
+    return static_cast<const OMTimerManager*>(manager)->ticksUntilDue(filter);
 }
 
-std::uint64_t OMTimerManager::ticksUntilDue() const
+std::uint64_t OMTimerManager::ticksUntilDue(const IOxfTickTimer::Filter* filter) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_scheduled == -1) {
-        return IOxfTickTimer::kNothingDue;
+    for (std::int32_t index = m_scheduled; index != -1; index = m_entries[index].next) {
+        const Entry& entry = m_entries[index];
+        const std::uint64_t ticks = entry.dueTick > m_tickCount ? entry.dueTick - m_tickCount : 1;
+        if (filter == nullptr || filter->counts(entry.reactive->getThread(), ticks)) {
+            return ticks;
+        }
     }
-    const std::uint64_t due = m_entries[m_scheduled].dueTick;
-    return due > m_tickCount ? due - m_tickCount : 1;
+    return IOxfTickTimer::kNothingDue;
 }
 
 OMTimeoutHandle OMTimerManager::schedule(OMReactive& reactive, OMState* state, std::uint32_t ms)
 {
     const OMTimeoutHandle handle = scheduleEntry(reactive, state, ms);
     if (handle != OMNoTimeout) {
-        IOxfTickTimer::wakeResting();
+        IOxfTickTimer::wakeRestingFor(reactive.getThread());
     }
     return handle;
 }

@@ -1,6 +1,7 @@
 // Framework-internal: the time-out table, counted on the framework's tick.
 #pragma once
 
+#include "oxf/OMOSFactory.h"
 #include "oxf/OMTimeout.h"
 
 #include <cstddef>
@@ -28,11 +29,11 @@ public:
     static void tickCallback(void* manager);
     void tick();
     // The demand query handed to the tick timer (`ticksUntilDue`).
-    static std::uint64_t demandCallback(void* manager);
-    // Ticks from the last one until the next time-out expires (1 for one
-    // refused by its queue, offered again at every tick), or
-    // `IOxfTickTimer::kNothingDue`.
-    std::uint64_t ticksUntilDue() const;
+    static std::uint64_t demandCallback(void* manager, const IOxfTickTimer::Filter* filter);
+    // Ticks from the last one until the next time-out the filter counts
+    // (null: any) expires (1 for one refused by its queue, offered again at
+    // every tick), or `IOxfTickTimer::kNothingDue`.
+    std::uint64_t ticksUntilDue(const IOxfTickTimer::Filter* filter = nullptr) const;
 
     // `OMNoTimeout` when the table is full.
     OMTimeoutHandle schedule(OMReactive& reactive, OMState* state, std::uint32_t ms);

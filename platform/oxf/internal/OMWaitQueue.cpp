@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <sched.h>
+#include <time.h>
 
 #include <climits>
 
@@ -15,6 +16,24 @@ void OMWaitQueue::sleepWhile(const std::atomic<std::uint32_t>& word, std::uint32
     // The kernel compares the word with `seen` before it sleeps; a signal or
     // a changed word ends the call, and the caller looks at its condition again.
     syscall(SYS_futex, reinterpret_cast<const std::uint32_t*>(&word), FUTEX_WAIT_PRIVATE, seen, nullptr, nullptr, 0);
+}
+
+void OMWaitQueue::sleepWhileUntil(const std::atomic<std::uint32_t>& word, std::uint32_t seen,
+                                  std::uint64_t deadlineNanos)
+{
+    // FUTEX_WAIT_BITSET takes an absolute time on CLOCK_MONOTONIC.
+    timespec deadline{};
+    deadline.tv_sec = static_cast<time_t>(deadlineNanos / 1000000000u);
+    deadline.tv_nsec = static_cast<long>(deadlineNanos % 1000000000u);
+    syscall(SYS_futex, reinterpret_cast<const std::uint32_t*>(&word), FUTEX_WAIT_BITSET_PRIVATE, seen, &deadline,
+            nullptr, FUTEX_BITSET_MATCH_ANY);
+}
+
+std::uint64_t OMWaitQueue::monotonicNanos()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<std::uint64_t>(now.tv_sec) * 1000000000u + static_cast<std::uint64_t>(now.tv_nsec);
 }
 
 void OMWaitQueue::wakeSleepers(std::atomic<std::uint32_t>& word)

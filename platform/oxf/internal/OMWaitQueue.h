@@ -25,6 +25,9 @@ public:
     // Waits until `done()` answers true or `timeoutMs` (negative: no limit)
     // ran out on `OMClock`. Answers `done()`.
     template <class Done> bool wait(std::unique_lock<std::mutex>& lock, int timeoutMs, Done done);
+    // Waits until `done()` answers true or the monotonic time `deadlineNanos`
+    // (CLOCK_MONOTONIC; the real clock only) has come. Answers `done()`.
+    template <class Done> bool waitUntil(std::unique_lock<std::mutex>& lock, std::uint64_t deadlineNanos, Done done);
 
     void wakeAll()
     {
@@ -101,16 +104,24 @@ private:
     // Sleeps while `word` holds `seen`: answers at once when it changed
     // meanwhile, and may answer without cause.
     static void sleepWhile(const std::atomic<std::uint32_t>& word, std::uint32_t seen);
+    // The same, at most until the monotonic time `deadlineNanos`.
+    static void sleepWhileUntil(const std::atomic<std::uint32_t>& word, std::uint32_t seen,
+                                std::uint64_t deadlineNanos);
+    static std::uint64_t monotonicNanos();
     static void wakeSleepers(std::atomic<std::uint32_t>& word);
     // Releases the owner's mutex and sleeps unless the wake count moved
     // past `seen` (read under the mutex); takes the mutex again.
-    void sleepUnlessWoken(std::unique_lock<std::mutex>& lock, std::uint32_t seen)
+    void sleepUnlessWoken(std::unique_lock<std::mutex>& lock, std::uint32_t seen, std::uint64_t deadlineNanos = 0)
     {
         lock.unlock();
         // Marked before the count is looked at again: either a waker sees
         // the mark, or the sleep sees the changed count.
         markSleep(seen);
-        sleepWhile(m_wakeCount, seen);
+        if (deadlineNanos == 0) {
+            sleepWhile(m_wakeCount, seen);
+        } else {
+            sleepWhileUntil(m_wakeCount, seen, deadlineNanos);
+        }
         lock.lock();
     }
 
@@ -203,6 +214,29 @@ template <class Done> bool OMWaitQueue::wait(std::unique_lock<std::mutex>& lock,
             }
             sleepUnlessWoken(lock, seen);
         }
+    }
+    unlink(waiter);
+    return result;
+}
+
+template <class Done>
+bool OMWaitQueue::waitUntil(std::unique_lock<std::mutex>& lock, std::uint64_t deadlineNanos, Done done)
+{
+    if (done()) {
+        return true;
+    }
+    Waiter waiter{OMActivity::current(), m_waiters};
+    m_waiters = &waiter;
+    bool result = false;
+    while (!(result = done())) {
+        if (monotonicNanos() >= deadlineNanos) {
+            break;
+        }
+        if (waiter.activity != nullptr) {
+            waiter.activity->block();
+        }
+        const std::uint32_t seen = m_wakeCount.load();
+        sleepUnlessWoken(lock, seen, deadlineNanos);
     }
     unlink(waiter);
     return result;

@@ -1,10 +1,12 @@
 #include "oxf/port/posix/PosixTickTimer.h"
 
 #include "oxf/OMClock.h"
+#include "oxf/OMThread.h"
 #include "oxf/port/posix/PosixThread.h"
 
 #include <time.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cerrno>
@@ -17,6 +19,8 @@ namespace {
 // afresh instead of firing a burst of more than this many ticks.
 constexpr std::uint64_t kMaxCatchUpTicks = 100;
 // The longest sleep over ticks nobody waits for, well within the catch-up.
+// It also bounds how late the entries of a thread that claimed them but is
+// busy elsewhere can be called.
 constexpr std::uint64_t kMaxSkippedTicks = 50;
 
 constexpr std::uint64_t kNanosPerSecond = 1000000000u;
@@ -58,7 +62,61 @@ std::atomic<int> g_restingCount{0};
 std::mutex& g_restMutex = *new std::mutex;
 std::condition_variable& g_restCondition = *new std::condition_variable;
 
+// Serialises the calls of a series (by its thread or by the threads that
+// serve it) with the demand queries and the claims. Held while the callback
+// runs: the callback takes the entry tables' locks and queues events, and
+// never comes back here.
+std::mutex& g_serveMutex = *new std::mutex;
+// The series the framework's threads serve (under the serve mutex).
+PosixTickTimer* g_served{nullptr};
+// Every tick called by a series, read without the mutex: a thread whose
+// claim stands and saw neither a tick nor a wake since need not look again.
+std::atomic<std::uint64_t> g_calledTicks{0};
+// The grid time of the tick the calling thread is running (0: none).
+thread_local std::uint64_t t_callingGrid = 0;
+
+// What a thread last claimed; valid while nothing was scheduled (by another
+// thread, or by itself) and no tick was called since.
+struct SClaimCache {
+    const OMThread* thread{nullptr};
+    std::uint64_t generation{0};
+    std::uint64_t called{0};
+    std::uint64_t scheduled{0};
+    std::uint64_t deadline{0};
+};
+thread_local SClaimCache t_claimCache;
+// Entries the calling thread made for itself without waking the tick.
+thread_local std::uint64_t t_scheduledHere = 0;
+
+// Counts only the entries of one thread.
+class OwnEntries final : public IOxfTickTimer::Filter {
+public:
+    explicit OwnEntries(const OMThread& thread) : m_thread(thread) {}
+    bool counts(const OMThread* thread, std::uint64_t /*ticks*/) const override { return thread == &m_thread; }
+
+private:
+    const OMThread& m_thread;
+};
+
 }  // namespace
+
+// Counts the entries no claim covers: an entry is covered when its thread
+// claimed a tick at or before the one it is due on.
+class PosixTickTimer::Uncovered final : public IOxfTickTimer::Filter {
+public:
+    explicit Uncovered(const PosixTickTimer& timer) : m_timer(timer) {}
+    bool counts(const OMThread* thread, std::uint64_t ticks) const override
+    {
+        if (thread == nullptr) {
+            return true;
+        }
+        const Claim* claim = m_timer.findClaim(*thread);
+        return claim == nullptr || claim->tick > m_timer.m_called + ticks;
+    }
+
+private:
+    const PosixTickTimer& m_timer;
+};
 
 void IOxfTickTimer::wakeResting()
 {
@@ -71,6 +129,21 @@ void IOxfTickTimer::wakeResting()
     }
 }
 
+void IOxfTickTimer::wakeRestingFor(const OMThread* target)
+{
+    // Not from inside a tick this thread calls: it holds the serve mutex.
+    if (target != nullptr && t_callingGrid == 0 && target == OMThread::getCurrentThread()) {
+        // Under the serve mutex: while the thread holds its claim the series
+        // runs, and the tick's thread sees the new entry whenever it looks.
+        std::lock_guard<std::mutex> lock(g_serveMutex);
+        if (g_served != nullptr && g_served->m_running && g_served->findClaim(*target) != nullptr) {
+            ++t_scheduledHere;
+            return;
+        }
+    }
+    wakeResting();
+}
+
 std::uint64_t IOxfTickTimer::ticksBehind()
 {
     const std::uint64_t last = g_lastCalledGrid.load();
@@ -80,6 +153,79 @@ std::uint64_t IOxfTickTimer::ticksBehind()
     }
     const std::uint64_t now = monotonicNanos();
     return now > last ? (now - last) / period : 0;
+}
+
+std::uint64_t IOxfTickTimer::lateMicros()
+{
+    if (t_callingGrid == 0) {
+        return 0;
+    }
+    const std::uint64_t now = monotonicNanos();
+    return now > t_callingGrid ? (now - t_callingGrid) / 1000 : 0;
+}
+
+std::uint64_t IOxfTickTimer::serveAndClaim(const OMThread& thread)
+{
+    if (OMClock::isManual()) {
+        return 0;
+    }
+    SClaimCache& cache = t_claimCache;
+    if (cache.thread == &thread && cache.generation == g_wakeGeneration.load() &&
+        cache.called == g_calledTicks.load() && cache.scheduled == t_scheduledHere &&
+        cache.deadline > monotonicNanos()) {
+        return cache.deadline;
+    }
+    cache = SClaimCache{};
+    std::lock_guard<std::mutex> lock(g_serveMutex);
+    PosixTickTimer* const timer = g_served;
+    if (timer == nullptr) {
+        return 0;
+    }
+    // Read before the query, as the tick's thread does: a time-out
+    // scheduled after it makes the next call look again.
+    const std::uint64_t generation = g_wakeGeneration.load();
+    if (!timer->m_running) {
+        // The tick's thread rests with nothing due; whatever was scheduled
+        // since has woken it, and the first to come starts the series.
+        if (timer->m_demand(timer->m_argument, nullptr) == kNothingDue) {
+            return 0;
+        }
+        timer->startSeries(monotonicNanos());
+    }
+    timer->serve(monotonicNanos());
+    const OwnEntries own(thread);
+    const std::uint64_t ticks = timer->m_demand(timer->m_argument, &own);
+    if (ticks == kNothingDue) {
+        // Its claim stands while it takes the events it has (often the
+        // time-out just served, whose handling schedules the next one); it
+        // drops the claim before it waits with nothing due.
+        return 0;
+    }
+    if (!timer->setClaim(thread, timer->m_called + ticks)) {
+        return 0;
+    }
+    cache.thread = &thread;
+    cache.generation = generation;
+    cache.called = g_calledTicks.load();
+    cache.scheduled = t_scheduledHere;
+    cache.deadline = timer->m_next + (ticks - 1) * timer->m_periodNanos;
+    return cache.deadline;
+}
+
+void IOxfTickTimer::dropClaim(const OMThread& thread)
+{
+    if (t_claimCache.thread == &thread) {
+        t_claimCache = SClaimCache{};
+    }
+    {
+        std::lock_guard<std::mutex> lock(g_serveMutex);
+        if (g_served == nullptr || g_served->findClaim(thread) == nullptr) {
+            return;
+        }
+        g_served->removeClaim(thread);
+    }
+    // Entries the claim covered are the tick's again.
+    wakeResting();
 }
 
 PosixTickTimer::PosixTickTimer(std::uint32_t periodMs, Callback callback, void* argument, Demand demand)
@@ -98,6 +244,14 @@ PosixTickTimer::PosixTickTimer(std::uint32_t periodMs, Callback callback, void* 
 
 PosixTickTimer::~PosixTickTimer()
 {
+    {
+        // A thread serving the series finishes its call first; later ones
+        // find no series.
+        std::lock_guard<std::mutex> lock(g_serveMutex);
+        if (g_served == this) {
+            g_served = nullptr;
+        }
+    }
     m_stopping = true;
     {
         std::lock_guard<std::mutex> lock(g_restMutex);
@@ -114,49 +268,160 @@ PosixTickTimer::~PosixTickTimer()
 void PosixTickTimer::run(void* self)
 {
     auto* timer = static_cast<PosixTickTimer*>(self);
-    const bool demanded = timer->m_demand != nullptr;
-    std::uint64_t next = monotonicNanos() + timer->m_periodNanos;
-    if (demanded) {
-        g_demandPeriod.store(timer->m_periodNanos);
-        g_lastCalledGrid.store(next - timer->m_periodNanos);
+    if (timer->m_demand != nullptr) {
+        timer->runDemanded();
+    } else {
+        timer->runFixed();
     }
-    while (!timer->m_stopping.load()) {
+}
+
+void PosixTickTimer::runFixed()
+{
+    std::uint64_t next = monotonicNanos() + m_periodNanos;
+    while (!m_stopping.load()) {
         std::uint64_t now = monotonicNanos();
-        // After a rest that ran to its deadline the tick is already due: a
-        // second sleep call would cost a system call for nothing.
         if (now < next) {
             sleepUntil(next);
             now = monotonicNanos();
         }
-        if (now >= next + kMaxCatchUpTicks * timer->m_periodNanos) {
+        if (now >= next + kMaxCatchUpTicks * m_periodNanos) {
             next = now;
-            if (demanded) {
-                g_lastCalledGrid.store(next - timer->m_periodNanos);
+        }
+        while (next <= now && !m_stopping.load()) {
+            m_callback(m_argument);
+            next += m_periodNanos;
+        }
+    }
+}
+
+void PosixTickTimer::runDemanded()
+{
+    {
+        std::lock_guard<std::mutex> lock(g_serveMutex);
+        if (g_served == nullptr && !m_stopping.load()) {
+            g_served = this;
+        }
+        g_demandPeriod.store(m_periodNanos);
+        startSeries(monotonicNanos());
+    }
+    // A series (re)started calls its first tick a period later, whatever is due.
+    bool started = true;
+    while (!m_stopping.load()) {
+        if (started) {
+            started = false;
+            std::uint64_t first = 0;
+            {
+                std::lock_guard<std::mutex> lock(g_serveMutex);
+                first = m_next;
+            }
+            sleepUntil(first);
+        }
+        std::uint64_t generation = 0;
+        std::uint64_t wakeAt = 0;
+        std::uint64_t ticks = 0;
+        {
+            std::lock_guard<std::mutex> lock(g_serveMutex);
+            serve(monotonicNanos());
+            // Read before the query: a wake after it changes the generation.
+            generation = g_wakeGeneration.load();
+            const Uncovered uncovered(*this);
+            ticks = m_demand(m_argument, m_claimCount == 0 ? nullptr : &uncovered);
+            if (ticks == kNothingDue && m_claimCount != 0) {
+                // Every entry is claimed, or a thread that holds a claim
+                // is between two of its time-outs: the series is kept, so
+                // that the count stays true and the claims stand, and
+                // looked at again now and then. A thread's claim goes when
+                // it waits with nothing of its own due.
+                ticks = kMaxSkippedTicks;
+            }
+            if (ticks == kNothingDue) {
+                stopSeries();
+            } else {
+                wakeAt = m_next + (std::min(ticks, kMaxSkippedTicks) - 1) * m_periodNanos;
             }
         }
-        while (next <= now && !timer->m_stopping.load()) {
-            if (demanded) {
-                g_lastCalledGrid.store(next);
-            }
-            timer->m_callback(timer->m_argument);
-            next += timer->m_periodNanos;
-        }
-        if (!demanded) {
-            continue;
-        }
-        // Read before the query: a wake after it changes the generation.
-        const std::uint64_t generation = g_wakeGeneration.load();
-        const std::uint64_t ticks = timer->m_demand(timer->m_argument);
         if (ticks == kNothingDue) {
-            g_lastCalledGrid.store(kNoLag);
-            timer->rest(generation, 0);
-            next = monotonicNanos() + timer->m_periodNanos;
-            g_lastCalledGrid.store(next - timer->m_periodNanos);
-        } else if (ticks > 1) {
+            rest(generation, 0);
+            std::lock_guard<std::mutex> lock(g_serveMutex);
+            if (!m_running) {
+                startSeries(monotonicNanos());
+            }
+            started = true;
+        } else if (ticks == 1) {
+            sleepUntil(wakeAt);
+        } else {
             // Woken early or not, the ticks passed are called at once on the
             // way round (the catch-up), the due one on time.
-            const std::uint64_t skipped = (ticks < kMaxSkippedTicks ? ticks : kMaxSkippedTicks) - 1;
-            timer->rest(generation, next + skipped * timer->m_periodNanos);
+            rest(generation, wakeAt);
+        }
+    }
+    std::lock_guard<std::mutex> lock(g_serveMutex);
+    stopSeries();
+}
+
+void PosixTickTimer::startSeries(std::uint64_t now)
+{
+    m_running = true;
+    m_next = now + m_periodNanos;
+    g_lastCalledGrid.store(m_next - m_periodNanos);
+}
+
+void PosixTickTimer::stopSeries()
+{
+    m_running = false;
+    m_claimCount = 0;
+    g_lastCalledGrid.store(kNoLag);
+}
+
+void PosixTickTimer::serve(std::uint64_t now)
+{
+    if (!m_running) {
+        return;
+    }
+    if (now >= m_next + kMaxCatchUpTicks * m_periodNanos) {
+        m_next = now;
+        g_lastCalledGrid.store(m_next - m_periodNanos);
+    }
+    while (m_next <= now && !m_stopping.load()) {
+        g_lastCalledGrid.store(m_next);
+        t_callingGrid = m_next;
+        m_callback(m_argument);
+        t_callingGrid = 0;
+        ++m_called;
+        g_calledTicks.fetch_add(1);
+        m_next += m_periodNanos;
+    }
+}
+
+const PosixTickTimer::Claim* PosixTickTimer::findClaim(const OMThread& thread) const
+{
+    for (std::size_t index = 0; index < m_claimCount; ++index) {
+        if (m_claims[index].thread == &thread) {
+            return &m_claims[index];
+        }
+    }
+    return nullptr;
+}
+
+bool PosixTickTimer::setClaim(const OMThread& thread, std::uint64_t tick)
+{
+    if (const Claim* claim = findClaim(thread)) {
+        m_claims[static_cast<std::size_t>(claim - m_claims.data())].tick = tick;
+        return true;
+    }
+    if (m_claimCount == kMaxClaims) {
+        return false;
+    }
+    m_claims[m_claimCount++] = Claim{&thread, tick};
+    return true;
+}
+
+void PosixTickTimer::removeClaim(const OMThread& thread)
+{
+    for (std::size_t index = 0; index < m_claimCount; ++index) {
+        if (m_claims[index].thread == &thread) {
+            m_claims[index] = m_claims[--m_claimCount];
+            return;
         }
     }
 }
