@@ -189,10 +189,17 @@ std::uint64_t IOxfTickTimer::serveAndClaim(const OMThread& thread)
     // Read before the query, as the tick's thread does: a time-out
     // scheduled after it makes the next call look again.
     const std::uint64_t generation = g_wakeGeneration.load();
+    const auto remember = [&] {
+        cache.thread = &thread;
+        cache.generation = generation;
+        cache.called = g_calledTicks.load();
+        cache.scheduled = t_scheduledHere;
+    };
     if (!timer->m_running) {
         // The tick's thread rests with nothing due; whatever was scheduled
         // since has woken it, and the first to come starts the series.
         if (timer->m_demand(timer->m_argument, nullptr) == kNothingDue) {
+            remember();
             return 0;
         }
         timer->startSeries(monotonicNanos());
@@ -200,10 +207,7 @@ std::uint64_t IOxfTickTimer::serveAndClaim(const OMThread& thread)
     timer->serve(monotonicNanos());
     const OwnEntries own(thread);
     const std::uint64_t ticks = timer->m_demand(timer->m_argument, &own);
-    cache.thread = &thread;
-    cache.generation = generation;
-    cache.called = g_calledTicks.load();
-    cache.scheduled = t_scheduledHere;
+    remember();
     if (ticks == kNothingDue) {
         // Its claim stands while it takes the events it has (often the
         // time-out just served, whose handling schedules the next one); it
