@@ -75,8 +75,10 @@ std::atomic<std::uint64_t> g_calledTicks{0};
 // The grid time of the tick the calling thread is running (0: none).
 thread_local std::uint64_t t_callingGrid = 0;
 
-// What a thread last claimed; valid while nothing was scheduled (by another
-// thread, or by itself) and no tick was called since.
+// What a thread last found: its claim's deadline, or none due (0). Valid
+// while nothing was scheduled (by another thread, or by itself) and no tick
+// was called since, so a thread that waits again and again (a stream of
+// events) looks at the tables only when something changed.
 struct SClaimCache {
     const OMThread* thread{nullptr};
     std::uint64_t generation{0};
@@ -85,6 +87,9 @@ struct SClaimCache {
     std::uint64_t deadline{0};
 };
 thread_local SClaimCache t_claimCache;
+// The calling thread may hold a claim (set when it claims; a claim cleared
+// by the series' end leaves it set until the next `dropClaim`).
+thread_local bool t_mayHoldClaim = false;
 // Entries the calling thread made for itself without waking the tick.
 thread_local std::uint64_t t_scheduledHere = 0;
 
@@ -172,7 +177,7 @@ std::uint64_t IOxfTickTimer::serveAndClaim(const OMThread& thread)
     SClaimCache& cache = t_claimCache;
     if (cache.thread == &thread && cache.generation == g_wakeGeneration.load() &&
         cache.called == g_calledTicks.load() && cache.scheduled == t_scheduledHere &&
-        cache.deadline > monotonicNanos()) {
+        (cache.deadline == 0 || cache.deadline > monotonicNanos())) {
         return cache.deadline;
     }
     cache = SClaimCache{};
@@ -184,10 +189,17 @@ std::uint64_t IOxfTickTimer::serveAndClaim(const OMThread& thread)
     // Read before the query, as the tick's thread does: a time-out
     // scheduled after it makes the next call look again.
     const std::uint64_t generation = g_wakeGeneration.load();
+    const auto remember = [&] {
+        cache.thread = &thread;
+        cache.generation = generation;
+        cache.called = g_calledTicks.load();
+        cache.scheduled = t_scheduledHere;
+    };
     if (!timer->m_running) {
         // The tick's thread rests with nothing due; whatever was scheduled
         // since has woken it, and the first to come starts the series.
         if (timer->m_demand(timer->m_argument, nullptr) == kNothingDue) {
+            remember();
             return 0;
         }
         timer->startSeries(monotonicNanos());
@@ -195,6 +207,7 @@ std::uint64_t IOxfTickTimer::serveAndClaim(const OMThread& thread)
     timer->serve(monotonicNanos());
     const OwnEntries own(thread);
     const std::uint64_t ticks = timer->m_demand(timer->m_argument, &own);
+    remember();
     if (ticks == kNothingDue) {
         // Its claim stands while it takes the events it has (often the
         // time-out just served, whose handling schedules the next one); it
@@ -202,18 +215,20 @@ std::uint64_t IOxfTickTimer::serveAndClaim(const OMThread& thread)
         return 0;
     }
     if (!timer->setClaim(thread, timer->m_called + ticks)) {
+        cache = SClaimCache{};
         return 0;
     }
-    cache.thread = &thread;
-    cache.generation = generation;
-    cache.called = g_calledTicks.load();
-    cache.scheduled = t_scheduledHere;
+    t_mayHoldClaim = true;
     cache.deadline = timer->m_next + (ticks - 1) * timer->m_periodNanos;
     return cache.deadline;
 }
 
 void IOxfTickTimer::dropClaim(const OMThread& thread)
 {
+    if (!t_mayHoldClaim) {
+        return;
+    }
+    t_mayHoldClaim = false;
     if (t_claimCache.thread == &thread) {
         t_claimCache = SClaimCache{};
     }
