@@ -29,13 +29,6 @@ void OMWaitQueue::sleepWhileUntil(const std::atomic<std::uint32_t>& word, std::u
             nullptr, FUTEX_BITSET_MATCH_ANY);
 }
 
-std::uint64_t OMWaitQueue::monotonicNanos()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<std::uint64_t>(now.tv_sec) * 1000000000u + static_cast<std::uint64_t>(now.tv_nsec);
-}
-
 void OMWaitQueue::wakeSleepers(std::atomic<std::uint32_t>& word)
 {
     syscall(SYS_futex, reinterpret_cast<std::uint32_t*>(&word), FUTEX_WAKE_PRIVATE, INT_MAX, nullptr, nullptr, 0);

@@ -4,6 +4,7 @@
 #include "oxf/OMClock.h"
 #include "oxf/internal/OMActivity.h"
 #include "oxf/internal/OMManualClock.h"
+#include "os/System.h"
 
 #include <atomic>
 #include <chrono>
@@ -107,7 +108,6 @@ private:
     // The same, at most until the monotonic time `deadlineNanos`.
     static void sleepWhileUntil(const std::atomic<std::uint32_t>& word, std::uint32_t seen,
                                 std::uint64_t deadlineNanos);
-    static std::uint64_t monotonicNanos();
     static void wakeSleepers(std::atomic<std::uint32_t>& word);
     // Releases the owner's mutex and sleeps unless the wake count moved
     // past `seen` (read under the mutex); takes the mutex again.
@@ -229,7 +229,7 @@ bool OMWaitQueue::waitUntil(std::unique_lock<std::mutex>& lock, std::uint64_t de
     m_waiters = &waiter;
     bool result = false;
     while (!(result = done())) {
-        if (monotonicNanos() >= deadlineNanos) {
+        if (os::monotonicNanos() >= deadlineNanos) {
             break;
         }
         if (waiter.activity != nullptr) {
