@@ -16,8 +16,11 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -104,6 +107,74 @@ void BM_KeyToMappedAction(benchmark::State& state)
     });
 }
 BENCHMARK(BM_KeyToMappedAction)->Arg(0)->Arg(1000)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The machine's own floor for the keys above: a bare thread asleep on a
+// condition variable, woken by the same sends after the same pauses. On a
+// virtual machine a sleeping core can take a while to come back; what the
+// framework adds is the difference.
+class CBareWaiter {
+public:
+    explicit CBareWaiter(benchsupport::CLatencyLog& log) : m_log(log), m_thread([this] { run(); }) {}
+    ~CBareWaiter()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_stopping = true;
+        }
+        m_wake.notify_one();
+        m_thread.join();
+    }
+    CBareWaiter(const CBareWaiter&) = delete;
+    CBareWaiter& operator=(const CBareWaiter&) = delete;
+
+    void send()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_sent = std::chrono::steady_clock::now();
+            m_pending = true;
+        }
+        m_wake.notify_one();
+    }
+
+private:
+    void run()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        for (;;) {
+            m_wake.wait(lock, [this] { return m_pending || m_stopping; });
+            if (m_stopping) {
+                return;
+            }
+            m_pending = false;
+            const auto age = std::chrono::steady_clock::now() - m_sent;
+            if (m_log.hasRoom()) {
+                m_log.addLatency(
+                    static_cast<std::int32_t>(std::chrono::duration_cast<std::chrono::microseconds>(age).count()));
+            }
+            m_log.countHandled();
+        }
+    }
+
+    benchsupport::CLatencyLog& m_log;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::chrono::steady_clock::time_point m_sent{};
+    bool m_pending{false};
+    bool m_stopping{false};
+    std::thread m_thread;
+};
+
+void BM_BareThreadWake(benchmark::State& state)
+{
+    benchsupport::CLatencyLog log;
+    CBareWaiter waiter(log);
+    const std::chrono::microseconds pause(state.range(0));
+    benchsupport::measureBatches(state, log, kMaxSamples, 1, "wakes_per_s", [&](std::uint64_t) {
+        benchsupport::sendAfterPause(log, pause, [&] { waiter.send(); });
+    });
+}
+BENCHMARK(BM_BareThreadWake)->Arg(0)->Arg(1000)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
 

@@ -285,8 +285,12 @@ TEST_F(HostLinkLoad, tapsOnTheCloseButtonAndARandomFloodLeaveTheProgramRunning)
         ASSERT_TRUE(host->sendRawReading(flood));
     }
     ASSERT_TRUE(m_link.run().isRunning());
-    while (host->receiveDatagram(kQuietMs).has_value()) {
-    }
+    // The link serves a host's requests in order: the echo's answer comes
+    // once the whole flood is served, however long that takes (thousands of
+    // answers, each tap a trip through the window thread; minutes under a
+    // sanitizer on a loaded machine). A pause in the answers tells nothing.
+    ASSERT_TRUE(host->sendMessage(kControlChannel, hostlink::encodeLong(4)));
+    EXPECT_EQ(host->receiveMessageOn(kControlChannel, 6 * kReplyLimitMs), hostlink::encodeLong(4));
     EXPECT_TRUE(CHostLinkRun::checkLink(*host));
     expectNothingLost();
 }
