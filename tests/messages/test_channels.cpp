@@ -644,6 +644,10 @@ TEST_F(ChannelTest, sendsInsideSynchronousHandlers_inBothChannelOrders_areReport
     valueListener->setSynchronous(true);
     keptListener->setSynchronous(true);
     CMsgTSTKept::CMsgTSTKeptSender keptSender;
+    // The class channels live as long as the process: orders an earlier run
+    // of this test recorded (a repeat) are forgotten, so the pair is new.
+    MSGI::CLockOrderTrace::forget(MSGI::CMsgValue::getClassChannel());
+    MSGI::CLockOrderTrace::forget(CMsgTSTKept::getClassChannel());
     const std::size_t reportsBefore = MSGI::CLockOrderTrace::getReportCount();
     const auto valueThenKept = [&] {
         valueListener->setHook([&] { keptSender.sendMsgTSTKept(1); });
