@@ -32,8 +32,6 @@ using EbyView::panel;
 using Look = CTreeBuilder::Look;
 using Apply = UICEby::CModelDesignTransformation;
 
-constexpr std::int16_t kWidth = CUIWinEmbroidery::kWidth;
-constexpr std::int16_t kHeight = CUIWinEmbroidery::kHeight;
 constexpr std::int32_t kAutoRepeat = 1;
 constexpr float kLengthStep = 0.1f;
 constexpr float kDensityStep = 1.0f;
