@@ -77,7 +77,7 @@ private:
     std::int32_t m_listKey{kUnknownPriority};
     // Sending threads read the fields above for every message; this keeps
     // the receiver's own state, written on its thread, off their cache line.
-    char m_sendersLineEnd[64]{};
+    [[maybe_unused]] char m_sendersLineEnd[64]{};
 };
 
 }  // namespace MSGI

@@ -49,7 +49,6 @@ constexpr std::int32_t kModeMoveHoop = 34;
 
 // The drawing modes of the drawer.
 constexpr std::int32_t kDrawEdit = 0;
-constexpr std::int32_t kDrawStitchOut = 1;
 constexpr std::int32_t kDrawStopped = 2;
 constexpr std::int32_t kDrawIdle = 5;
 

@@ -48,7 +48,6 @@ constexpr std::int16_t kMotorWidth = 83;
 constexpr std::int16_t kMotorHeight = 52;
 // The thread monitors' parameters, their rows and switches.
 constexpr std::int32_t kLowerThreadMonitorId = 89;
-constexpr std::int32_t kUpperThreadMonitorId = 90;
 constexpr std::int16_t kRowWidth = 216;
 constexpr std::int16_t kRowHeight = 61;
 constexpr std::int32_t kPictureTicks = 20;

@@ -24,7 +24,6 @@ namespace {
 
 using Parts = CSewIDialogParts;
 
-constexpr std::uint8_t kEnabled = Parts::kEnabledBySelectionType;
 constexpr std::uint8_t kBoth = Parts::kEnabledBySelectionType | Parts::kStaysDisabled;
 
 constexpr std::int32_t kCombinationRepeatCountId = 22;

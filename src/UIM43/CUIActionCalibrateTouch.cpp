@@ -30,7 +30,6 @@ namespace {
 
 constexpr const char* kSource = "CUIActionCalibrateTouch";
 constexpr std::int32_t kLineTerminate = 253;
-constexpr std::int32_t kLinePerform = 235;
 constexpr std::int32_t kLinePointDone = 224;
 constexpr std::int32_t kLinePointFailed = 228;
 constexpr std::int32_t kLineDone = 211;

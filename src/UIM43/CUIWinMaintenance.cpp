@@ -26,7 +26,6 @@ constexpr std::int16_t kCloseSize = 39;
 constexpr std::int32_t kStateSelected = 2;
 constexpr std::int32_t kStatePressed = 4;
 constexpr std::int32_t kStateHeld = 6;
-constexpr std::int32_t kStepGuide = 0;
 constexpr std::int32_t kStepCleaning = 1;
 
 struct SPlace {

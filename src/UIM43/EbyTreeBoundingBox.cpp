@@ -33,8 +33,6 @@ namespace {
 using EbyTree::clickSelect;
 using Look = CTreeBuilder::Look;
 
-constexpr std::int16_t kWidth = CUIWinEmbroidery::kWidth;
-constexpr std::int16_t kHeight = CUIWinEmbroidery::kHeight;
 constexpr std::int16_t kCanvasHeight = 248;
 constexpr std::int16_t kNormalCanvasWidth = 186;
 constexpr std::int16_t kZoomedCanvasWidth = 238;

@@ -44,8 +44,6 @@ using EbyView::modelPanel;
 using EbyView::panel;
 using Look = CTreeBuilder::Look;
 
-constexpr std::int16_t kWidth = CUIWinEmbroidery::kWidth;
-constexpr std::int16_t kHeight = CUIWinEmbroidery::kHeight;
 constexpr std::int32_t kNoEntryKind = -1;
 // The crumbs slide in from 64 pixels to the left in half a second.
 constexpr std::int32_t kCrumbSlide = -64;

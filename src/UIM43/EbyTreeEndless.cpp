@@ -35,8 +35,6 @@ using EbyView::panel;
 using Look = CTreeBuilder::Look;
 using Endless = UICEby::CUICEbyEndlessEby;
 
-constexpr std::int16_t kWidth = CUIWinEmbroidery::kWidth;
-constexpr std::int16_t kHeight = CUIWinEmbroidery::kHeight;
 constexpr std::int32_t kAutoRepeat = 1;
 // The knob sweeps no fixed range: one revolution is 32 steps.
 constexpr float kKnobByStep = 0.0f;

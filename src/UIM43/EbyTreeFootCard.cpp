@@ -24,7 +24,6 @@ namespace UIM43 {
 
 namespace {
 
-constexpr std::int16_t kHeight = CUIWinEmbroidery::kHeight;
 
 constexpr std::int32_t kEmbroideryFeetId = 701;
 constexpr std::int32_t kFootNameId = 350;

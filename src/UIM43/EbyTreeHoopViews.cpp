@@ -37,8 +37,6 @@ using Look = CTreeBuilder::Look;
 using EbyTree::click;
 using EbyTree::orPlainModel;
 
-constexpr std::int16_t kWidth = CUIWinEmbroidery::kWidth;
-constexpr std::int16_t kHeight = CUIWinEmbroidery::kHeight;
 // The detection pictures' panels and the hoop picture carry kit id 1.
 constexpr std::uint16_t kPictureId = 1;
 // The detection steps every 3 seconds.

@@ -45,8 +45,6 @@ using EbyTree::clickOnRelease;
 using Look = CTreeBuilder::Look;
 using EKind = UICEby::CDesignTransformationShare::EKind;
 
-constexpr std::int16_t kWidth = CUIWinEmbroidery::kWidth;
-constexpr std::int16_t kHeight = CUIWinEmbroidery::kHeight;
 constexpr std::int32_t kKnob1 = CTreeBuilder::kEncoder1;
 constexpr std::int32_t kKnob2 = CTreeBuilder::kEncoder2;
 constexpr float kKnobTravel = 100.0f;

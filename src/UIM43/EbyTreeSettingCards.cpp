@@ -34,7 +34,6 @@ namespace {
 using Look = CTreeBuilder::Look;
 
 constexpr std::int16_t kSideWidth = 54;
-constexpr std::int16_t kHeight = CUIWinEmbroidery::kHeight;
 
 // The parameters the side panel shows.
 constexpr std::int32_t kThreadTension = 131;

@@ -17,7 +17,6 @@ namespace USSOM2 {
 
 namespace {
 
-constexpr const char* kSource = "CTriggerMonoFlop";
 
 class CTriggerEvent final : public OMEvent {
 public:
