@@ -20,6 +20,11 @@ constexpr const char* kFontFiles[] = {"ui_font_small.bin", "ui_font_medium.bin",
                                       "ui_font_default.bin", "ui_font_bold.bin"};
 constexpr const char* kJapaneseFontFile = "ui_font_default_japanese.bin";
 
+// The process-wide set of the provider (null until it is loaded) and the
+// lock of its loading.
+std::atomic<const CNG2FontSet*> g_loadedFontSet{nullptr};
+std::mutex g_fontSetLoading;
+
 void traceError(const std::string& text)
 {
     TCSI::trace(TCSI::Channel::UICUtil, TCSI::kError, TCSI::kProcessing, text);
@@ -127,25 +132,30 @@ const PegFont* CNG2FontSet::fontByIndex(std::int32_t index) const
 const PegFont* CNG2Fonts::fontByIndex(std::int32_t index)
 {
     // Loaded once, on the first call from any thread after the file access
-    // is installed, and kept until the process ends. A call before that (a
-    // window drawn without the data directory) gets the built-in fonts and
-    // keeps nothing, so that it cannot stand in for the files later.
-    static std::atomic<const CNG2FontSet*> loaded{nullptr};
-    static std::mutex loading;
-    const CNG2FontSet* fonts = loaded.load(std::memory_order_acquire);
+    // is installed, and kept until the process ends (or until
+    // `forgetLoadedFontSet`). A call before that (a window drawn without the
+    // data directory) gets the built-in fonts and keeps nothing, so that it
+    // cannot stand in for the files later.
+    const CNG2FontSet* fonts = g_loadedFontSet.load(std::memory_order_acquire);
     if (fonts == nullptr) {
-        const std::lock_guard<std::mutex> hold(loading);
-        fonts = loaded.load(std::memory_order_relaxed);
+        const std::lock_guard<std::mutex> hold(g_fontSetLoading);
+        fonts = g_loadedFontSet.load(std::memory_order_relaxed);
         if (fonts == nullptr) {
             if (FSAI::getFileAccessFactory() == nullptr) {
                 static const CNG2FontSet* const builtIn = new CNG2FontSet();
                 return builtIn->fontByIndex(index);
             }
             fonts = new CNG2FontSet();
-            loaded.store(fonts, std::memory_order_release);
+            g_loadedFontSet.store(fonts, std::memory_order_release);
         }
     }
     return fonts->fontByIndex(index);
+}
+
+void CNG2Fonts::forgetLoadedFontSet()
+{
+    const std::lock_guard<std::mutex> hold(g_fontSetLoading);
+    delete g_loadedFontSet.exchange(nullptr, std::memory_order_acq_rel);
 }
 
 }  // namespace UICUtil

@@ -47,6 +47,11 @@ private:
 class CNG2Fonts : public UIF::IUIFFontProvider {
 public:
     const PegFont* fontByIndex(std::int32_t index) override;
+
+    // Back to the state at program start: the next font asked for once the
+    // file access is installed loads the set again (tests that run several
+    // systems in one process; no font of the forgotten set may be in use).
+    static void forgetLoadedFontSet();
 };
 
 }  // namespace UICUtil

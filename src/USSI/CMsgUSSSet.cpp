@@ -57,4 +57,15 @@ bool CMsgUSSSet::lastActivate()
     return g_lastSet;
 }
 
+void CMsgUSSSet::resetLastActivate()
+{
+    // Unregistered outside the class's lock, as it was registered.
+    std::unique_ptr<TCSI::CObservableBool> observable;
+    {
+        std::lock_guard<std::mutex> guard(g_setLock);
+        g_lastSet = false;
+        observable = std::move(g_setObservable);
+    }
+}
+
 }  // namespace USSI

@@ -43,6 +43,9 @@ public:
 
     // The value of the last message of the class that was sent; false before any.
     static bool lastActivate();
+    // Back to the state at program start (tests that run several systems):
+    // false, and no observable "USS Set" until the next delivery.
+    static void resetLastActivate();
 
 private:
     bool m_activate{false};

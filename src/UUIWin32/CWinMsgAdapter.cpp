@@ -44,7 +44,8 @@ PegPoint pointOf(int x, int y)
 CWinMsgAdapter::CWinMsgAdapter(std::unique_ptr<IWindowBackend> window)
     : m_window(std::move(window)),
       m_keys(std::make_unique<CKeyTranslation>()),
-      m_gestures(std::make_unique<CGestureTranslation>())
+      m_gestures(std::make_unique<CGestureTranslation>()),
+      m_outsideTouchDoor(TCSI::Channel::UUIWin32, "Touch from outside the window")
 {
     CWinMsgAdapter* expected = nullptr;
     if (!g_current.compare_exchange_strong(expected, this)) {
@@ -415,9 +416,8 @@ bool CWinMsgAdapter::admitOutsideTouch(const PDCI::CMsgPDCPointingStateChanged& 
     case PDCI::CMsgPDCPointingStateChanged::kPressed: {
         m_outsidePressRefused = m_windowManager != nullptr && !m_windowManager->takesOutsideTouchAt(pointOf(x, y));
         if (m_outsidePressRefused) {
-            static TCSI::COutsideDoor door(TCSI::Channel::UUIWin32, "Touch from outside the window");
-            door.refuse("(" + std::to_string(x) + ", " + std::to_string(y) +
-                        ") takes only the pointer of the program's own window");
+            m_outsideTouchDoor.refuse("(" + std::to_string(x) + ", " + std::to_string(y) +
+                                      ") takes only the pointer of the program's own window");
         }
         return !m_outsidePressRefused;
     }

@@ -3,6 +3,7 @@
 
 #include "UUII/IUUIWinMsgAdapter.h"
 #include "PDCI/CMsgPDCPointingStateChanged.h"
+#include "TCSI/COutsideDoor.h"
 #include "kit/PegMessage.h"
 #include "window/IWindowBackend.h"
 
@@ -124,6 +125,10 @@ private:
     bool m_pressDropped{false};
     // The last press from outside was refused: so is the next release from outside.
     bool m_outsidePressRefused{false};
+    // Refuses presses from outside where the window manager keeps the
+    // window's own pointer. The adapter's own, as the drop Warning's time:
+    // a new window's first refusal writes its line.
+    TCSI::COutsideDoor m_outsideTouchDoor;
     int m_movedX{0};
     int m_movedY{0};
 };

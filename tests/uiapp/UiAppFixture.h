@@ -15,6 +15,7 @@
 #include "PARI/CCurrentValueTable.h"
 #include "UICEby/CUICEbyColorWheel.h"
 #include "UICSew/CUICSewSmallModels.h"
+#include "UICUtil/CNG2Fonts.h"
 #include "UICI/CUIParamAdapter.h"
 #include "UICUtil/CUIModelFoot.h"
 #include "UIF/CUIFClickable.h"
@@ -80,6 +81,9 @@ protected:
         }
         pump();
         m_root.reset();
+        // The application's fonts stay loaded for the process, from the data
+        // directory of the test that asked first: the next test loads its own.
+        UICUtil::CNG2Fonts::forgetLoadedFontSet();
         PegThing::setPresentation(nullptr);
         PegThing::setMessageQueue(nullptr);
         PegThing::setScreen(nullptr);

@@ -292,9 +292,11 @@ TEST_F(Ng2Fonts, withoutFileAccessNothingLoadsAndNothingIsTraced)
 }
 
 // The only test of this program that asks the installed provider: the process-wide set loads on its first font
-// once the file access is installed; a font asked for before that is a built-in one and fixes nothing.
+// once the file access is installed; a font asked for before that is a built-in one and fixes nothing. It starts
+// from the program's start, without the set an earlier run of it in this process loaded.
 TEST_F(Ng2Fonts, theInstalledProviderLoadsOnceAndAnswersTheToolkit)
 {
+    UICUtil::CNG2Fonts::forgetLoadedFontSet();
     {
         UICUtil::CNG2Fonts provider;
         FSAI::IAbstractFactory::destroyInstance();

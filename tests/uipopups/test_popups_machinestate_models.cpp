@@ -381,6 +381,7 @@ TEST_F(MachineStateModels, maindriveRunning_followsTheLastSecurityRequest)
     EXPECT_EQ(model->value(), 0.0f);
     EXPECT_TRUE(model->isEnabled());
     runOn(m_window, [] { UICUtil::CUIModelMaindriveRunning::destroyInstance(); });
+    USSI::CMsgUSSSet::resetLastActivate();
 }
 
 }  // namespace

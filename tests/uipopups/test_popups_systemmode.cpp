@@ -14,6 +14,7 @@
 #include "PARI/CVariant.h"
 #include "UIF/CUIFCardDeck.h"
 #include "UIF/CUIFPanel.h"
+#include "USSI/CMsgUSSSet.h"
 #include "WFCI/CMsgWFCAcceptNewFootControl.h"
 #include "WFCI/CMsgWFCNewFootControlPedalPressed.h"
 
@@ -70,6 +71,9 @@ protected:
 
     void SetUp() override
     {
+        // The machine-state view lists every observable: none is left of a
+        // safety-circuit request an earlier test sent.
+        USSI::CMsgUSSSet::resetLastActivate();
         PopupsFixture::SetUp();
         // The energy-saving screen's touch areas make the key messages by name.
         KICI::registerMessageCreators();

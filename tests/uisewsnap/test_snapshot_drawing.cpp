@@ -465,15 +465,20 @@ TEST_F(SnapshotDrawing, patternTypeIcons_keepTheFirstBitmapOfAType)
     }
     EXPECT_EQ(first->referenceCount(), 1);
 
-    // Through the actions into the class-wide list.
-    auto* action = CUICSewStitchSnapshot::createActionSetPatternTypeIcon(935, second);
-    auto* other = CUICSewStitchSnapshot::createActionSetPatternTypeIcon(935, first);
+    // Through the actions into the class-wide list, for a type it holds no icon of yet: the list lives for the
+    // whole process and keeps the icon an earlier run of this test gave it.
+    std::int32_t type = 935;
+    while (CUICSewStitchSnapshot::patternTypeIcons().find(type) != nullptr) {
+        ++type;
+    }
+    auto* action = CUICSewStitchSnapshot::createActionSetPatternTypeIcon(type, second);
+    auto* other = CUICSewStitchSnapshot::createActionSetPatternTypeIcon(type, first);
     action->retain();
     other->retain();
     EXPECT_EQ(second->referenceCount(), 2);
     action->run(0.0f);
     other->run(0.0f);
-    EXPECT_EQ(CUICSewStitchSnapshot::patternTypeIcons().find(935), second);
+    EXPECT_EQ(CUICSewStitchSnapshot::patternTypeIcons().find(type), second);
     action->release();
     other->release();
     EXPECT_EQ(second->referenceCount(), 2);
