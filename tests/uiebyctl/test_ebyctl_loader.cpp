@@ -199,6 +199,7 @@ TEST_F(EbyDesignLoader, aCatalogAnsweringOnTheWaitingThread_isAsserted_andItsAns
     ASSERT_EQ(failed.size(), 1U);
     EXPECT_EQ(failed[0].first, CUICEbyDesignLoader::kSource);
     EXPECT_EQ(failed[0].second, CUICEbyDesignLoader::kAssertAnsweredOnWaitingThread);
+    clearAssertions();
 }
 
 }  // namespace
