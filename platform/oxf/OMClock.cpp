@@ -11,6 +11,7 @@ namespace {
 
 std::atomic<bool> g_manual{false};
 std::atomic<std::uint32_t> g_driver{0};
+std::atomic<std::uint32_t> g_restarts{0};
 
 std::uint64_t realStart()
 {
@@ -36,11 +37,19 @@ void OMClock::useManual()
     OMManualClock::reset();
     g_driver = PosixSystem::currentThreadId();
     g_manual = true;
+    g_restarts.fetch_add(1);
 }
 
 void OMClock::useReal()
 {
-    g_manual = false;
+    if (g_manual.exchange(false)) {
+        g_restarts.fetch_add(1);
+    }
+}
+
+std::uint32_t OMClock::getRestartCount()
+{
+    return g_restarts.load();
 }
 
 bool OMClock::isManual()

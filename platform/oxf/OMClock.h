@@ -19,6 +19,11 @@ public:
     static void useManual();
     static void useReal();
     static bool isManual();
+    // Counts the clock's restarts: every `useManual` (time 0 again) and every
+    // switch back to the real clock. A time read before a restart is no time
+    // of the clock after it; a deadline kept across restarts is compared
+    // only while this count stays the same.
+    static std::uint32_t getRestartCount();
     // True on the manual clock when the calling thread is the one driving it.
     static bool isDrivenByCallingThread();
 

@@ -21,4 +21,9 @@ void CSwcConditionItemStateChangedSender::setItemState(bool fulfilled)
     sendMsgCCVConditionItemStateChanged(kItemId, fulfilled, false);
 }
 
+void CSwcConditionItemStateChangedSender::resetLastSent()
+{
+    g_lastSent.reset();
+}
+
 }  // namespace SWC

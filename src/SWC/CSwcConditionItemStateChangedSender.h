@@ -19,6 +19,9 @@ public:
 
     bool getItemState() const { return m_fulfilled; }
 
+    // Forgets the state sent last, so the next call sends (tests start afresh).
+    static void resetLastSent();
+
 private:
     bool m_fulfilled{false};
 };

@@ -64,14 +64,17 @@ void COutsideDoor::refuse(const std::string& reason)
 {
     m_refused.fetch_add(1, std::memory_order_relaxed);
     const std::uint64_t unreported = m_unreported.fetch_add(1, std::memory_order_relaxed) + 1;
+    constexpr std::uint64_t kDeadlineMask = (std::uint64_t{1} << kDeadlineBits) - 1U;
     const std::uint64_t now = OMClock::nowMillis();
-    std::uint64_t quietUntil = m_quietUntilMs.load(std::memory_order_relaxed);
+    const std::uint64_t run = std::uint64_t{OMClock::getRestartCount()} << kDeadlineBits;
+    const std::uint64_t next = run | ((now + kLineIntervalMs) & kDeadlineMask);
+    std::uint64_t quietUntil = m_quietUntil.load(std::memory_order_relaxed);
     // One thread wins the right to write the line of this interval.
     do {
-        if (quietUntil != 0 && now < quietUntil) {
+        if ((quietUntil & ~kDeadlineMask) == run && now < (quietUntil & kDeadlineMask)) {
             return;
         }
-    } while (!m_quietUntilMs.compare_exchange_weak(quietUntil, now + kLineIntervalMs, std::memory_order_relaxed));
+    } while (!m_quietUntil.compare_exchange_weak(quietUntil, next, std::memory_order_relaxed));
     m_unreported.fetch_sub(unreported, std::memory_order_relaxed);
     std::string line = std::string(m_what) + " refused: " + reason;
     if (unreported > 1) {

@@ -86,8 +86,12 @@ private:
     std::atomic<std::uint64_t> m_refused{0};
     // Refusals since the last line.
     std::atomic<std::uint64_t> m_unreported{0};
-    // Clock milliseconds before which no line is written; 0: at once.
-    std::atomic<std::uint64_t> m_quietUntilMs{0};
+    // When the next line may be written: the clock's restart count (its low
+    // 16 bits) above the clock milliseconds before which no line is
+    // written. A deadline of an earlier run of the clock (a test's manual
+    // clock starts at 0 again) does not hold back the line of this run.
+    static constexpr unsigned kDeadlineBits = 48;
+    std::atomic<std::uint64_t> m_quietUntil{0};
 };
 
 }  // namespace TCSI

@@ -18,4 +18,9 @@ IUpperShaftControlMGR* IUpperShaftControlMGR::getInstance()
     return g_slot.get();
 }
 
+void IUpperShaftControlMGR::clearInstance()
+{
+    g_slot.release();
+}
+
 }  // namespace USCI

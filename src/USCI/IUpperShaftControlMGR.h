@@ -29,6 +29,8 @@ public:
     static void setInstance(IUpperShaftControlMGR* instance);
     // The installed one, or null before the start-up has made it.
     static IUpperShaftControlMGR* getInstance();
+    // Empties the slot without deleting (tests that build several systems in one process).
+    static void clearInstance();
 };
 
 }  // namespace USCI

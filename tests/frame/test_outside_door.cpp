@@ -115,6 +115,25 @@ TEST_F(OutsideDoor, refusals_areOneLinePerSecond_countingTheRefusedOnes)
     EXPECT_EQ(door.getRefusedCount(), 53U);
 }
 
+// A restarted clock (a test's manual clock at 0 again) opens the door's
+// line at once: the quiet time of the earlier run does not silence the
+// first refusal of the next one.
+TEST_F(OutsideDoor, aRestartOfTheClock_endsTheQuietTime_andTheLineCountsTheRefusedOnes)
+{
+    TCSI::COutsideDoor door(TCSI::Channel::TCS, "Test restart");
+    CaptureStdout();
+    OMClock::advance(500);
+    door.refuse("no room");
+    door.refuse("no room");
+    OMClock::useManual();
+    door.refuse("no room");
+    door.refuse("no room");
+    EXPECT_EQ(GetCapturedStdout(),
+              "TCS/Error/Default> Test restart refused: no room\n"
+              "TCS/Error/Default> Test restart refused: no room (2 refused since the last line)\n");
+    EXPECT_EQ(door.getRefusedCount(), 4U);
+}
+
 // A door for refusals that answer what the input asks (a second host) writes
 // its lines at the level it was given.
 TEST_F(OutsideDoor, aDoorWithALevelWritesItsLinesAtThatLevel)

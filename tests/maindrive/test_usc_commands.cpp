@@ -58,7 +58,20 @@ protected:
     void TearDown() override
     {
         finish();
+        // The test's manager goes with the test: the next one (a repeat in
+        // this process too) starts without a manager again.
+        if (m_manager != nullptr) {
+            USCI::IUpperShaftControlMGR::clearInstance();
+        }
         MessageThreadsFixture::TearDown();
+        m_manager.reset();
+    }
+    // Installs the test's manager, as the start-up does.
+    CRecordingMGR& install()
+    {
+        m_manager = std::make_unique<CRecordingMGR>();
+        USCI::IUpperShaftControlMGR::setInstance(m_manager.get());
+        return *m_manager;
     }
 
     // Runs the commands as one script on `thread`; how it ended.
@@ -81,6 +94,7 @@ protected:
     OMThread* m_scriptThread{nullptr};
     OMThread* m_otherThread{nullptr};
     OMThread* m_executerThread{nullptr};
+    std::unique_ptr<CRecordingMGR> m_manager;
     testsupport::CScriptClient m_client;
     // Runs on the thread of the current run.
     testsupport::CThreadScript m_script{
@@ -96,9 +110,7 @@ TEST_F(USCScriptCommands, withoutAManagerEveryCommandFails_withOneTheControllerS
         EXPECT_EQ(run(command), "failed") << command;
     }
 
-    // The manager is installed once for the process, as the start-up does.
-    auto* manager = new CRecordingMGR();
-    USCI::IUpperShaftControlMGR::setInstance(manager);
+    CRecordingMGR& manager = install();
 
     // Nothing to condition, kick back or release before a controller is taken.
     EXPECT_EQ(run("<Element v=\"CCmdUSCStartKickback\"/>"), "failed");
@@ -115,8 +127,8 @@ TEST_F(USCScriptCommands, withoutAManagerEveryCommandFails_withOneTheControllerS
                   "<Element v=\"CCmdUSCSetStartRunConditions\"/>"
                   "<Element v=\"CCmdUSCStartKickback\"/>"),
               "successful");
-    EXPECT_EQ(manager->calls, (std::vector<std::string>{"make 0", "start[USC_Default]", "run[SWC_SewingMode]",
-                                                        "start[]", "run[]", "kickback"}));
+    EXPECT_EQ(manager.calls, (std::vector<std::string>{"make 0", "start[USC_Default]", "run[SWC_SewingMode]", "start[]",
+                                                       "run[]", "kickback"}));
 
     EXPECT_EQ(run(getControl(-1)), "successful");
     EXPECT_EQ(run(getControl(4), m_otherThread), "failed");

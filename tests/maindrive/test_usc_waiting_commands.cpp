@@ -83,13 +83,11 @@ protected:
         MessageThreadsFixture::SetUp();
         CMDI::registerCommandCreators();
         USCI::registerCommandCreators();
-        if (USCI::IUpperShaftControlMGR::getInstance() == nullptr) {
-            USCI::IUpperShaftControlMGR::setInstance(new CFakeShaftMGR());
-        }
-        m_manager = dynamic_cast<CFakeShaftMGR*>(USCI::IUpperShaftControlMGR::getInstance());
-        if (m_manager == nullptr) {
-            GTEST_SKIP() << "another test of this process installed its manager";
-        }
+        // Each test installs its own manager and takes it out at the end.
+        ASSERT_EQ(USCI::IUpperShaftControlMGR::getInstance(), nullptr) << "an earlier test left its manager";
+        m_owned = std::make_unique<CFakeShaftMGR>();
+        m_manager = m_owned.get();
+        USCI::IUpperShaftControlMGR::setInstance(m_manager);
         m_scriptThread = makeOwnerThread("CMD", 10);
         runOn(m_scriptThread, [&] { ASSERT_NE(m_manager->createUpperShaftControl(0, m_scriptThread), nullptr); });
         m_manager->calls.clear();
@@ -100,7 +98,12 @@ protected:
         if (m_manager != nullptr && m_scriptThread != nullptr) {
             runOn(m_scriptThread, [&] { m_manager->releaseUpperShaftControl(m_scriptThread); });
         }
+        if (m_manager != nullptr) {
+            USCI::IUpperShaftControlMGR::clearInstance();
+        }
         MessageThreadsFixture::TearDown();
+        m_manager = nullptr;
+        m_owned.reset();
     }
 
     // Starts the command as one script on the script thread; how it stands.
@@ -145,6 +148,7 @@ protected:
                std::to_string(timeoutMs) + "</TimeoutMs></Element>";
     }
 
+    std::unique_ptr<CFakeShaftMGR> m_owned;
     CFakeShaftMGR* m_manager{nullptr};
     OMThread* m_scriptThread{nullptr};
     testsupport::CScriptClient m_client;

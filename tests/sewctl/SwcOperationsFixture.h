@@ -17,6 +17,7 @@
 
 #include "PARI/CCurrentValueTable.h"
 #include "PARI/CVariant.h"
+#include "TCSI/CTraceChannelRegistry.h"
 #include "TCSI/ModuleChannels.h"
 #include "support/CLineLog.h"
 #include "support/MessageThreadsFixture.h"
@@ -357,6 +358,8 @@ protected:
         destroyOn(m_thread, m_starter);
         SWC::CSWCHelper::setProcessor(nullptr);
         PARI::CCurrentValueTable::getInstance().releaseAll();
+        // A test that changed a channel's level leaves the next one the default.
+        TCSI::CTraceChannelRegistry::resetTraceLevels();
         MessageThreadsFixture::TearDown();
     }
 

@@ -11,6 +11,7 @@
 #include "SWC/CSwcAxisServer.h"
 #include "SWC/CSwcAxisZRG.h"
 #include "SWC/CSwcClockGenerator.h"
+#include "SWC/CSwcConditionItemStateChangedSender.h"
 #include "SWC/CSwcCoordDistributor.h"
 #include "SWC/CSwcMode.h"
 #include "SWC/CSwcMsgParameterChangedQueue.h"
@@ -402,6 +403,7 @@ protected:
     {
         MessageThreadsFixture::SetUp();
         CCVI::CMsgCCVConditionItemStateChanged::resetTables();
+        SWC::CSwcConditionItemStateChangedSender::resetLastSent();
         SWC::CSwcVirtualFunctionSteps::resetActivations();
         m_thread = makeOwnerThread("SWC", 13);
         m_listenerThread = makeOwnerThread("Listener", 14);

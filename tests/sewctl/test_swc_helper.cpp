@@ -3,6 +3,7 @@
 #include "USP/CUniversalSewingProcessor.h"
 
 #include "PARI/CVariant.h"
+#include "TCSI/CTraceChannelRegistry.h"
 #include "support/CConsoleTraceTest.h"
 
 #include <gtest/gtest.h>
@@ -103,6 +104,8 @@ protected:
     void SetUp() override
     {
         CConsoleTraceTest::SetUp();
+        // The warnings checked here are written at the channels' own levels.
+        TCSI::CTraceChannelRegistry::resetTraceLevels();
         m_processor = std::make_unique<CTablesProcessor>();
         CSWCHelper::setProcessor(m_processor.get());
     }

@@ -18,6 +18,7 @@
 #include "PARI/CCurrentValueTable.h"
 #include "PARI/CMsgPARChangeParameter.h"
 #include "PARI/CVariant.h"
+#include "TCSI/CTraceChannelRegistry.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/TraceTypes.h"
 #include "support/CLineLog.h"
@@ -289,6 +290,8 @@ protected:
         destroyOn(m_thread, m_starter);
         SWC::CSWCHelper::setProcessor(nullptr);
         PARI::CCurrentValueTable::getInstance().releaseAll();
+        // A test that changed a channel's level leaves the next one the default.
+        TCSI::CTraceChannelRegistry::resetTraceLevels();
         MessageThreadsFixture::TearDown();
     }
 

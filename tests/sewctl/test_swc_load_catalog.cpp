@@ -17,6 +17,7 @@
 #include "SDDI/ILogicDevice.h"
 #include "SDDI/ILogicDeviceClientCB.h"
 #include "PCC/CCatalogFolder.h"
+#include "TCSI/CTraceChannelRegistry.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/TraceTypes.h"
 #include "oxf/OMClock.h"
@@ -204,6 +205,7 @@ protected:
         if (SDDI::IDeviceMGR::getInstance() != nullptr) {
             SDDI::IDeviceMGR::destroyInstance();
         }
+        TCSI::CTraceChannelRegistry::resetTraceLevels();
         MessageThreadsFixture::TearDown();
     }
 

@@ -69,6 +69,7 @@ protected:
     {
         MessageThreadsFixture::SetUp();
         CCVI::CMsgCCVConditionItemStateChanged::resetTables();
+        SWC::CSwcConditionItemStateChangedSender::resetLastSent();
         m_thread = makeOwnerThread("SWC", 13);
         m_listenerThread = makeOwnerThread("Listener", 14);
         m_listener = makeOn<CListener>(m_listenerThread);

@@ -9,6 +9,7 @@
 #include "SWC/CSwcAxisNeedlePositionX.h"
 #include "SWC/CSwcAxisServer.h"
 #include "SWC/CSwcAxisZRG.h"
+#include "SWC/CSwcConditionItemStateChangedSender.h"
 #include "SWC/CSwcMainDriveComposition.h"
 #include "SWC/CSwcMsgBusClient.h"
 #include "SWC/CSwcMsgParameterChangedQueue.h"
@@ -181,6 +182,7 @@ protected:
     {
         MessageThreadsFixture::SetUp();
         CCVI::CMsgCCVConditionItemStateChanged::resetTables();
+        SWC::CSwcConditionItemStateChangedSender::resetLastSent();
         SWC::CSwcVirtualFunctionSteps::resetActivations();
         m_thread = makeOwnerThread("SWC", 13);
         m_listenerThread = makeOwnerThread("Listener", 14);

@@ -285,7 +285,10 @@ std::size_t BrowserFixture::takeErrors(const std::string& part)
 void BrowserFixture::SetUp()
 {
     MessageThreadsFixture::SetUp();
+    // The recorder outlives the tests: each starts without the lines and
+    // assertions an earlier one left there.
     traceRecorder().clearLines();
+    traceRecorder().clearAssertions();
     m_ui = makeOwnerThread("UI");
     m_manager = new CFakeDeviceMGR;
     SDDI::IDeviceMGR::setInstance(m_manager);

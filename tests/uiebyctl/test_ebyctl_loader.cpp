@@ -91,13 +91,25 @@ protected:
     void TearDown() override
     {
         // A catalog holds itself until its look-up is answered.
-        if (m_deferring != nullptr && m_manager == m_deferring) {
+        if (m_deferring != nullptr) {
             m_deferring->answerHeld();
             m_deferring->joinAll();
         }
         settle();
         destroyOn(m_ui, m_loader);
         BrowserFixture::TearDown();
+    }
+    // Replaces the installed manager by `next` (none when null). The
+    // deferring one is deleted with it and forgotten: a manager made later
+    // may take its address.
+    void replaceManager(CFakeDeviceMGR* next)
+    {
+        SDDI::IDeviceMGR::destroyInstance();
+        m_deferring = nullptr;
+        m_manager = next;
+        if (next != nullptr) {
+            SDDI::IDeviceMGR::setInstance(next);
+        }
     }
     // Starts the load on "UI" without waiting for it.
     void startLoad(const std::string& name)
@@ -109,7 +121,7 @@ protected:
         });
         settle();
         // An answer given meanwhile has ended the wait once its thread is done.
-        if (m_manager == m_deferring) {
+        if (m_deferring != nullptr) {
             m_deferring->joinAll();
         }
         settle();
@@ -130,8 +142,7 @@ TEST_F(EbyDesignLoader, aLoadTheCatalogRefuses_answersFalseAtOnce)
     EXPECT_TRUE(m_done);
     EXPECT_FALSE(m_result);
     // Without a storage-device manager it refuses too.
-    SDDI::IDeviceMGR::destroyInstance();
-    m_manager = nullptr;
+    replaceManager(nullptr);
     startLoad("EmbroideryUserDesigns/Motifs/SQUARE.EXP");
     EXPECT_TRUE(m_done);
     EXPECT_FALSE(m_result);
@@ -188,10 +199,7 @@ TEST_F(EbyDesignLoader, anEarlierSignal_doesNotEndALaterWait)
 TEST_F(EbyDesignLoader, aCatalogAnsweringOnTheWaitingThread_isAsserted_andItsAnswerTaken)
 {
     // The fixture's own manager answers inside the request, on "UI".
-    SDDI::IDeviceMGR::destroyInstance();
-    auto* immediate = new CFakeDeviceMGR;
-    m_manager = immediate;
-    SDDI::IDeviceMGR::setInstance(immediate);
+    replaceManager(new CFakeDeviceMGR);
     startLoad("NoSuchDevice/SQUARE.EXP");
     EXPECT_TRUE(m_done);
     EXPECT_FALSE(m_result);
@@ -199,6 +207,7 @@ TEST_F(EbyDesignLoader, aCatalogAnsweringOnTheWaitingThread_isAsserted_andItsAns
     ASSERT_EQ(failed.size(), 1U);
     EXPECT_EQ(failed[0].first, CUICEbyDesignLoader::kSource);
     EXPECT_EQ(failed[0].second, CUICEbyDesignLoader::kAssertAnsweredOnWaitingThread);
+    clearAssertions();
 }
 
 }  // namespace
