@@ -24,7 +24,6 @@ namespace UIM43 {
 
 namespace {
 
-
 constexpr std::int32_t kEmbroideryFeetId = 701;
 constexpr std::int32_t kFootNameId = 350;
 constexpr std::int32_t kFootRecognizedId = 369;

@@ -17,7 +17,6 @@ namespace USSOM2 {
 
 namespace {
 
-
 class CTriggerEvent final : public OMEvent {
 public:
     explicit CTriggerEvent(ETriggerMonoFlopEventId id) : OMEvent(id) {}
