@@ -1,10 +1,20 @@
 // The last service pages in the running program: the thread tension measurements whose shipped stubs run on every
 // showing, the tie-on test's steps, the feed dog indicator, the duration run's ESC while it runs and the reference
 // point's hourglass, as a host sees the messages and the screen.
+#include "SandboxArchive.h"
 #include "ServicePageProgramTest.h"
+
+#include <string>
 
 namespace hostlinkbb {
 namespace {
+
+// A stub's step: the test response with `code`.
+std::string response(int code)
+{
+    return testsupport::element(
+        "CCmdMsg", "<Message TYPE=\"CMsgSRCTestResponse\"><Response>" + std::to_string(code) + "</Response></Message>");
+}
 
 class ServiceLastPagesProgram : public ServicePageProgramTest {
 protected:
@@ -54,11 +64,22 @@ TEST_F(ServiceLastPagesProgram, tensionCalibration_showsTheStubsResult_andEscCle
 // the stub's steps, and OK on "Test done".
 TEST_F(ServiceLastPagesProgram, tieOn_theStubStepsTheLines_andOkAnswersOnTestDone)
 {
+    // The shipped stub's steps, the first after the time scale's seconds: the
+    // picture before any response must come before it (a capture under a
+    // sanitizer on a loaded machine can take longer than the stub's 1 s).
+    const int firstStepMs = 1000 * blackbox::timeScale();
+    const std::string stub =
+        "<root><CCmdComposite><Commands>" +
+        testsupport::element("CCmdWait", "<TimeoutMs>" + std::to_string(firstStepMs) + "</TimeoutMs>") + response(1) +
+        testsupport::element("CCmdWait", "<TimeoutMs>2000</TimeoutMs>") + response(2) +
+        testsupport::element("CCmdWait", "<TimeoutMs>2000</TimeoutMs>") + response(3) +
+        "</Commands></CCmdComposite></root>";
+    ASSERT_TRUE(putIntoArchive(m_link.run().dataDirectory(), "servicescriptsstandard.zip", "TestTieOn.xml", stub));
     std::unique_ptr<hostlink::CHostLinkClient> host = start({"CMsgSRCTestResponse", "CMsgSRCTestUserConfirmed"});
     ASSERT_NE(host, nullptr);
     ASSERT_TRUE(enterPage(*host, "TestTieOn"));
     EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_6k_press_cutter.png"));
-    EXPECT_TRUE(heard(*host, "<Response>1", 5000));
+    EXPECT_TRUE(heard(*host, "<Response>1", 5000 + firstStepMs));
     EXPECT_TRUE(heard(*host, "<Response>2", 5000));
     EXPECT_TRUE(heard(*host, "<Response>3", 5000));
     EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_6k_done.png"));

@@ -169,6 +169,9 @@ TEST_F(ServiceSettingsProgram, customerSettings_failingScriptsShowTheRedFailure_
     ASSERT_TRUE(subscribe(*host, "CMsgSRCTestResponse"));
     ASSERT_TRUE(subscribe(*host, "CMsgSRCTestUserConfirmed"));
     ASSERT_TRUE(enterPage(*host, screen, "SaveUserSettings"));
+    // The mode is changed before the page is shown: a tap before it would
+    // reach the start menu.
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_page_1g_save_idle.png"));
     ASSERT_TRUE(screen.tap(15 + 225, 113 + 29));
     EXPECT_TRUE(heard(*host, "<Response>4", 5000));
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_page_1g_save_failed.png"));
