@@ -97,7 +97,9 @@ protected:
         if (changeMode(host, subMode) != "onCmdExecuterSuccessful") {
             return ::testing::AssertionFailure() << "no " << subMode;
         }
-        return ::testing::AssertionSuccess();
+        // The page is shown a moment after its mode is: a tap before it
+        // would go to the menu.
+        return screen.waitForLeaving(VXK_PROGRAM_REF_DIR, "service_start_menu.png");
     }
     // Where the first message holding `text` stands in `messages` (-1: none).
     static int indexOf(const std::vector<std::string>& messages, const std::string& text)
@@ -169,8 +171,6 @@ TEST_F(ServiceSettingsProgram, customerSettings_failingScriptsShowTheRedFailure_
     ASSERT_TRUE(subscribe(*host, "CMsgSRCTestResponse"));
     ASSERT_TRUE(subscribe(*host, "CMsgSRCTestUserConfirmed"));
     ASSERT_TRUE(enterPage(*host, screen, "SaveUserSettings"));
-    // The mode is changed before the page is shown: a tap before it would
-    // reach the start menu.
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_page_1g_save_idle.png"));
     ASSERT_TRUE(screen.tap(15 + 225, 113 + 29));
     EXPECT_TRUE(heard(*host, "<Response>4", 5000));
