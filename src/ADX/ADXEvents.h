@@ -28,13 +28,20 @@ class evADXCommandDone final : public OMEvent {
 public:
     MMU_POOLED_CLASS();
 
-    explicit evADXCommandDone(bool success) : OMEvent(ADXI::evADXCommandDoneId), m_success(success) {}
+    // `serial` 0: posted by the service itself for the exchange at hand;
+    // otherwise the serial of the command whose completion it reports.
+    explicit evADXCommandDone(bool success, std::uint64_t serial = 0)
+        : OMEvent(ADXI::evADXCommandDoneId), m_success(success), m_serial(serial)
+    {
+    }
 
     const char* getClassName() const override { return "evADXCommandDone"; }
     bool isSuccess() const { return m_success; }
+    std::uint64_t getSerial() const { return m_serial; }
 
 private:
     bool m_success{false};
+    std::uint64_t m_serial{0};
 };
 
 }  // namespace ADX

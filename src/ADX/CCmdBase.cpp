@@ -78,7 +78,7 @@ void CCmdBase::notifyDone(std::int32_t code)
         m_errorCode.store(code);
     }
     if (IAdxDoneCallback* callback = m_doneCallback.load()) {
-        callback->commandDone(code == 0);
+        callback->commandDone(m_doneSerial.load(), code == 0);
     }
 }
 

@@ -56,8 +56,15 @@ public:
     // True when the command completes later through `notifyDone`.
     virtual bool isAsynchronous() const { return false; }
     virtual bool hasStreamedReply() const { return false; }
-    // Null: the command's completion is reported to nobody.
-    virtual void setDoneCallback(IAdxDoneCallback* callback) { m_doneCallback.store(callback); }
+    // Null: the command's completion is reported to nobody. The report
+    // carries `serial`, so that one coming after the command was given up
+    // is told apart from the next command's.
+    virtual void setDoneCallback(IAdxDoneCallback* callback, std::uint64_t serial = 0)
+    {
+        m_doneSerial.store(serial);
+        m_doneCallback.store(callback);
+    }
+    std::uint64_t getDoneSerial() const { return m_doneSerial.load(); }
     // The streamed part of the reply; the same bytes on every call.
     virtual void writeResponseStream(MMU::CRcPtr<BTI::ITypedWriter> writer);
     // The first call only: 0 reports success, any other code is kept as the
@@ -120,6 +127,7 @@ private:
     std::int32_t m_payloadEndPos{0};
     MMU::CRcPtr<CADXInputStream> m_inputStream;
     std::atomic<IAdxDoneCallback*> m_doneCallback{nullptr};
+    std::atomic<std::uint64_t> m_doneSerial{0};
     // Written by `notifyDone`, which may run on a storage device's thread.
     std::atomic<std::int32_t> m_errorCode{0};
     std::atomic<bool> m_done{false};

@@ -104,9 +104,18 @@ bool CService::dataReceived()
     return announcementDoor().tryPost(*this, announcementDoor().tryCreate<evADXDataReceived>());
 }
 
-void CService::commandDone(bool success)
+void CService::commandDone(std::uint64_t serial, bool success)
 {
-    post(new evADXCommandDone(success));
+    post(new evADXCommandDone(success, serial));
+}
+
+bool CService::isStaleDone(const OMEvent& event) const
+{
+    if (event.getId() != ADXI::evADXCommandDoneId) {
+        return false;
+    }
+    const std::uint64_t serial = static_cast<const evADXCommandDone&>(event).getSerial();
+    return serial != 0 && serial != m_currentSerial;
 }
 
 void CService::noticeWork()
@@ -205,6 +214,7 @@ void CService::releaseCurrentCommand()
         // A completion that comes later must not be taken for the next command's.
         m_currentCommand->setDoneCallback(nullptr);
         m_currentCommand.reset();
+        m_currentSerial = 0;
     }
 }
 
@@ -228,7 +238,8 @@ void CService::processCommand()
         post(new evADXCommandDone(false));
         return;
     }
-    command->setDoneCallback(this);
+    m_currentSerial = ++m_lastSerial;
+    command->setDoneCallback(this, m_currentSerial);
     command->setService(this);
     if (command->hasMalformedArguments()) {
         post(new evADXCommandDone(false));

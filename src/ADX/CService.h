@@ -49,7 +49,7 @@ public:
 
     // IDataReceivedCB, IAdxDoneCallback, PARI::IParamObserver
     bool dataReceived() override;
-    void commandDone(bool success) override;
+    void commandDone(std::uint64_t serial, bool success) override;
     void onChangeRequest(const PARI::CParameterRef& parameter) override;
     void onParameterChanged(const PARI::CParameterRef& parameter) override;
 
@@ -62,6 +62,9 @@ public:
     CCommandFactory& getCommandFactory();
     CADXParamHandler& getParamHandler() { return *m_paramHandler; }
     CCmdBase* getCurrentCommand() const { return m_currentCommand.get(); }
+    // A completion reported by a command that is no longer the current one
+    // (given up at a time-out, its report still queued when the next came).
+    bool isStaleDone(const OMEvent& event) const;
 
     const char* getReactiveName() const override { return "CService"; }
 
@@ -102,6 +105,9 @@ private:
     // Shared, so that a request still out when the next command is fetched
     // can keep the command it answers alive.
     std::shared_ptr<CCmdBase> m_currentCommand;
+    // Counts the commands given a done callback; the current one's serial.
+    std::uint64_t m_lastSerial{0};
+    std::uint64_t m_currentSerial{0};
     std::unique_ptr<CProxyCommand> m_currentNotification;
     SYMI::ISubSystemMGR* m_manager{nullptr};
     std::int32_t m_subMode{0};

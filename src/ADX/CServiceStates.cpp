@@ -81,6 +81,10 @@ bool CService_Online::handle(const OMEvent& event)
 {
     switch (event.getId()) {
     case ADXI::evADXCommandDoneId:
+        if (m_owner.isStaleDone(event)) {
+            // Dropped: it must not end the exchange at hand.
+            return true;
+        }
         return transitionTo(m_owner.m_commandExecutionError);
     case ADXI::evADXTimeoutId:
         return transitionTo(m_owner.m_commandTimeout);
@@ -156,6 +160,10 @@ bool CService_ProcessCommand::handle(const OMEvent& event)
     }
     switch (event.getId()) {
     case ADXI::evADXCommandDoneId:
+        if (m_owner.isStaleDone(event)) {
+            // Dropped: it must not end the exchange at hand.
+            return true;
+        }
         if (static_cast<const evADXCommandDone&>(event).isSuccess()) {
             return transitionTo(m_owner.m_sendReply);
         }
@@ -227,6 +235,10 @@ bool CService_SendNotification::handle(const OMEvent& event)
     case ADXI::evADXDataReceivedId:
         return transitionTo(m_owner.m_checkResponse);
     case ADXI::evADXCommandDoneId:
+        if (m_owner.isStaleDone(event)) {
+            // Dropped: it must not end the exchange at hand.
+            return true;
+        }
         // Nothing was there to send: back to idle, without the reply of
         // the last command going out a second time.
         return transitionTo(m_owner.m_online);
@@ -244,6 +256,10 @@ bool CService_CheckResponse::handle(const OMEvent& event)
 {
     switch (event.getId()) {
     case ADXI::evADXCommandDoneId:
+        if (m_owner.isStaleDone(event)) {
+            // Dropped: it must not end the exchange at hand.
+            return true;
+        }
         return transitionTo(m_owner.m_online);
     default:
         return OMState::handle(event);

@@ -1,6 +1,8 @@
 // Told once that a host command has completed.
 #pragma once
 
+#include <cstdint>
+
 namespace ADX {
 
 class IAdxDoneCallback {
@@ -8,7 +10,8 @@ public:
     virtual ~IAdxDoneCallback() = default;
 
     // Called on whichever thread completes the command; posts and returns.
-    virtual void commandDone(bool success) = 0;
+    // `serial` is the one the command was given with the callback.
+    virtual void commandDone(std::uint64_t serial, bool success) = 0;
 };
 
 }  // namespace ADX

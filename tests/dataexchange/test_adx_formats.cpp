@@ -48,7 +48,7 @@ public:
 
 class CDoneRecorder final : public ADX::IAdxDoneCallback {
 public:
-    void commandDone(bool success) override { reports.push_back(success); }
+    void commandDone(std::uint64_t /*serial*/, bool success) override { reports.push_back(success); }
     std::vector<bool> reports;
 };
 

@@ -342,6 +342,31 @@ TEST_F(AdxService, aCommandCompletingAfterTheNextWasFetched_isNotAnswered)
     runOn(m_thread, [&] { abandoned.reset(); });
 }
 
+// A completion already on its way when the next command was fetched (its
+// thread took the callback just before the service let the command go, and
+// posts now) answers nothing: the next command is answered when it
+// completes itself.
+TEST_F(AdxService, aCompletionOnItsWayWhenTheNextCommandIsFetched_doesNotAnswerTheNext)
+{
+    startAndAcknowledge();
+    hostSends(command("TestAsync"));
+    std::uint64_t first = 0;
+    runOn(m_thread, [&] { first = m_service->getCurrentCommand()->getDoneSerial(); });
+    ASSERT_NE(first, 0U);
+    advance(10000);
+    hostSends(command("TestAsync"));
+    std::uint64_t second = 0;
+    runOn(m_thread, [&] { second = m_service->getCurrentCommand()->getDoneSerial(); });
+    EXPECT_NE(second, first);
+    entered();
+    static_cast<ADX::IAdxDoneCallback&>(*m_service).commandDone(first, true);
+    settle();
+    EXPECT_TRUE(sent().empty());
+    EXPECT_TRUE(entered().empty());
+    completeCurrent(0);
+    EXPECT_EQ(sent(), Lines{kStatusTrue});
+}
+
 // A command whose message the door refuses is answered as failed, from a
 // reply of its own: the command's work may still go on on another thread (a
 // storage device answering), and what that completion writes is neither
