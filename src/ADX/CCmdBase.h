@@ -58,10 +58,13 @@ public:
     virtual bool hasStreamedReply() const { return false; }
     // Null: the command's completion is reported to nobody. The report
     // carries `serial`, so that one coming after the command was given up
-    // is told apart from the next command's.
+    // is told apart from the next command's; taking the callback away keeps
+    // the serial, for a completion that took the callback just before.
     virtual void setDoneCallback(IAdxDoneCallback* callback, std::uint64_t serial = 0)
     {
-        m_doneSerial.store(serial);
+        if (callback != nullptr) {
+            m_doneSerial.store(serial);
+        }
         m_doneCallback.store(callback);
     }
     std::uint64_t getDoneSerial() const { return m_doneSerial.load(); }
