@@ -51,7 +51,7 @@ void CCmdPARParametersToTextfile::doExecute()
         notifyFailed();
         return;
     }
-    const std::string listing = makeListing();
+    const std::string listing = makeFileContent();
     writer->write(listing.data(), static_cast<std::int32_t>(listing.size()));
     // A listing that did not reach the file is not reported as written.
     if (!writer->commit()) {
@@ -67,7 +67,8 @@ std::string CCmdPARParametersToTextfile::makeListing()
     std::string listing;
     for (std::size_t position = 0; position < CParamInfo::getCount(); ++position) {
         const char* name = CParamInfo::getNameAt(position);
-        const CParameterRef parameter = getParameter(CParamInfo::getId(name));
+        // The table itself: a listing of every parameter reads none of them.
+        const CParameterRef parameter = CCurrentValueTable::getInstance().get(CParamInfo::getId(name));
         if (!isParameterValueSet(parameter)) {
             continue;
         }

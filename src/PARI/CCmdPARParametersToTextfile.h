@@ -21,6 +21,10 @@ public:
     // The file's content as it would be written now.
     static std::string makeListing();
 
+protected:
+    // What `doExecute` writes: `makeListing`.
+    virtual std::string makeFileContent() const { return makeListing(); }
+
 private:
     std::string m_filename;
 };

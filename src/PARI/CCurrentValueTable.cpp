@@ -1,5 +1,6 @@
 #include "PARI/CCurrentValueTable.h"
 
+#include "PARI/CParameterUseRecord.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
 
@@ -68,6 +69,7 @@ void CCurrentValueTable::releaseAll()
 
 CParameterRef getParameter(std::int32_t id)
 {
+    noteParameterUse(id, EParameterUse::kRead);
     return CCurrentValueTable::getInstance().get(id);
 }
 

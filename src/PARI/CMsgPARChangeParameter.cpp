@@ -5,6 +5,7 @@
 #include "PARI/CParamInfo.h"
 #include "PARI/CParamReceiverLists.h"
 #include "PARI/CParameterStreamer.h"
+#include "PARI/CParameterUseRecord.h"
 #include "PARI/IParameterSet.h"
 #include "PARI/ParameterMsgTrace.h"
 #include "SERI/CComplexAttribute.h"
@@ -162,7 +163,13 @@ bool CMsgPARChangeParameter::deliver(MSGI::IMsgReceiverList& /*receivers*/, MSGI
                     "CMsgPARChangeParameter without a parameter not delivered");
         return false;
     }
-    return getServers().deliver(m_parameter->getId(), *this, target);
+    const std::int32_t id = m_parameter->getId();
+    noteParameterUse(id, EParameterUse::kAsked);
+    const bool taken = getServers().deliver(id, *this, target);
+    if (!taken) {
+        CParameterUseRecord::getInstance().noteUntaken(id);
+    }
+    return taken;
 }
 
 void CMsgPARChangeParameter::traceSend(const TCSI::CTraceChannel& traceChannel) const
@@ -173,6 +180,11 @@ void CMsgPARChangeParameter::traceSend(const TCSI::CTraceChannel& traceChannel) 
 std::size_t countChangeParameterReceivers(std::int32_t id)
 {
     return getServers().count(id);
+}
+
+std::vector<std::string> changeParameterServerNames(std::int32_t id)
+{
+    return getServers().threadNames(id);
 }
 
 }  // namespace PARI

@@ -6,6 +6,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace PARI {
 
@@ -81,5 +83,7 @@ private:
 
 // The number of receivers that serve `id` (0: nobody owns the parameter).
 std::size_t countChangeParameterReceivers(std::int32_t id);
+// The names of the threads of the receivers that serve `id`, each once.
+std::vector<std::string> changeParameterServerNames(std::int32_t id);
 
 }  // namespace PARI

@@ -4,6 +4,7 @@
 #include "PARI/COutsideParameterValue.h"
 #include "PARI/CParamReceiverLists.h"
 #include "PARI/CParameterStreamer.h"
+#include "PARI/CParameterUseRecord.h"
 #include "PARI/IParameterSet.h"
 #include "PARI/ParameterMsgTrace.h"
 #include "SERI/CComplexAttribute.h"
@@ -35,6 +36,7 @@ std::uint32_t CMsgPARParameterChanged::CMsgPARParameterChangedSender::sendMsgPAR
     if (!VXK_CHECK(!parameter.isNull(), kSource, 33)) {
         return 0;
     }
+    noteParameterUse(parameter->getId(), EParameterUse::kPublished);
     auto* message = new CMsgPARParameterChanged();
     message->m_parameter = CParameterRef(parameter->clone());
     return send(message);
@@ -54,6 +56,9 @@ CMsgPARParameterChanged::CMsgPARParameterChangedReceiver::~CMsgPARParameterChang
 
 void CMsgPARParameterChanged::CMsgPARParameterChangedReceiver::setListening(std::int32_t id, bool on)
 {
+    if (on) {
+        noteParameterUse(id, EParameterUse::kListened);
+    }
     getListeners().setMember(id, this, on);
 }
 
@@ -71,6 +76,10 @@ SERI::IInputStreamer& CMsgPARParameterChanged::read(SERI::IInputStreamer& in)
 {
     MSGI::IMessage::read(in);
     COutsideParameterValue::admitRead(in, m_parameter);
+    // Made by name (a script's, a host's): the reading thread publishes it.
+    if (!m_parameter.isNull()) {
+        noteParameterUse(m_parameter->getId(), EParameterUse::kPublished);
+    }
     return in;
 }
 

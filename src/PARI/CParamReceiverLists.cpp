@@ -1,9 +1,14 @@
 #include "PARI/CParamReceiverLists.h"
 
+#include "MSGI/IMsgReceiver.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
 
+#include "oxf/OMThread.h"
+
+#include <algorithm>
 #include <string>
+#include <utility>
 
 namespace PARI {
 
@@ -41,6 +46,23 @@ std::size_t CParamReceiverLists::count(std::int32_t id)
     }
     BTI::CMutexGuard guard(m_mutex);
     return m_lists[static_cast<std::size_t>(id)].size();
+}
+
+std::vector<std::string> CParamReceiverLists::threadNames(std::int32_t id)
+{
+    std::vector<std::string> names;
+    if (!isListId(id)) {
+        return names;
+    }
+    BTI::CMutexGuard guard(m_mutex);
+    m_lists[static_cast<std::size_t>(id)].forEach([&names](const MSGI::IMsgReceiver& receiver) {
+        const OMThread* thread = receiver.getThreadPart().getDeliveryThread();
+        std::string name = thread != nullptr && !thread->getName().empty() ? thread->getName() : std::string("-");
+        if (std::find(names.begin(), names.end(), name) == names.end()) {
+            names.push_back(std::move(name));
+        }
+    });
+    return names;
 }
 
 bool CParamReceiverLists::deliver(std::int32_t id, const MSGI::IMessage& message, MSGI::IMsgReceiver* target)

@@ -8,6 +8,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace MSGI {
 class IMessage;
@@ -40,6 +42,9 @@ public:
     bool isMember(std::int32_t id, const MSGI::IMsgReceiver* receiver);
     // Receivers in the list of `id`; 0 for an id outside the table.
     std::size_t count(std::int32_t id);
+    // The names of the threads the receivers of `id` take their messages on,
+    // in list order, each once ("-" for a thread without a name).
+    std::vector<std::string> threadNames(std::int32_t id);
 
     // Hands `message` to the receivers of `id` (only to `target` when one is
     // given and it is in the list); true when any took it. An id outside the

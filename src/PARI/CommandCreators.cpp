@@ -11,6 +11,7 @@
 #include "PARI/CCmdPARParameterChanged.h"
 #include "PARI/CCmdPARParameterInstancesToVariable.h"
 #include "PARI/CCmdPARParameterToVariable.h"
+#include "PARI/CCmdPARParameterUseToTextfile.h"
 #include "PARI/CCmdPARParametersToTextfile.h"
 #include "PARI/CCmdPARPushPopParameter.h"
 #include "PARI/CCmdPARSendParamSet.h"
@@ -37,6 +38,7 @@ void registerCommandCreators()
     CMDI::registerCommand<CCmdPARPushPopParameter>();
     CMDI::registerCommand<CCmdPARTraceParameter>();
     CMDI::registerCommand<CCmdPARParametersToTextfile>();
+    CMDI::registerCommand<CCmdPARParameterUseToTextfile>();
     CMDI::registerCommand<CCmdPARInRangeVector>();
     CMDI::registerCommand<CCmdPARCheckParameter>();
     CMDI::registerCommand<CCmdPARCompareParameter>();

@@ -76,6 +76,7 @@
 
 #include "PARI/CParamInfo.h"
 #include "PARI/CParameterObserverRegistry.h"
+#include "PARI/CParameterUseRecord.h"
 #include "PARI/CVariant.h"
 #include "PARI/IParameterSet.h"
 #include "TCSI/Assert.h"
@@ -605,6 +606,9 @@ void CSwcOperations::addInOperation(EIn which)
 
 void CSwcOperations::observe(PARI::CParameterObserverRegistry& registry, EIn which, std::int32_t paramId)
 {
+    if (&registry == m_changeRequests.get()) {
+        PARI::noteParameterUse(paramId, PARI::EParameterUse::kCarried);
+    }
     registry.registerObserver(paramId, getInOperation(which));
 }
 
@@ -683,7 +687,9 @@ bool CSwcOperations::registerGenericInOperations(PARI::IParameterSet& parameters
     }
     bool ok = true;
     for (auto it = parameters.begin(); parameters.isValid(it);) {
-        ok = m_changeRequests->registerObserver(parameters.nextId(it), generic) && ok;
+        const std::int32_t id = parameters.nextId(it);
+        PARI::noteParameterUse(id, PARI::EParameterUse::kCarried);
+        ok = m_changeRequests->registerObserver(id, generic) && ok;
     }
     return ok;
 }

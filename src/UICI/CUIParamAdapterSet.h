@@ -7,6 +7,7 @@
 #include "PARI/CMsgPARChangeParameter.h"
 #include "PARI/CMsgPARParameterChanged.h"
 #include "PARI/CParamInfo.h"
+#include "PARI/CParameterUseRecord.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -99,6 +100,8 @@ protected:
             return found->second;
         }
         Adapter* const made = std::forward<Make>(make)();
+        // A screen's widget binds the machine's parameter.
+        PARI::noteParameterUse(id, PARI::EParameterUse::kBound);
         made->setOwner(static_cast<Set*>(this));
         setListening(id, true);
         m_adapters.emplace(id, made);

@@ -1,0 +1,115 @@
+// The inventory of the shipped machine: the program on the shipped data directory shows every window (sewing, embroidery, setup, service, stitch regulator), writes what it did with each parameter, and the inventory finds no gap but those docs/inventory-exceptions.md accepts.
+#include "HostLinkProgramTest.h"
+
+#include "support/ScriptText.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace hostlinkbb {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Runs `arguments` (the program first) with its output in `output`; the exit
+// code, -1 when it did not run or ended by a signal.
+int runTool(const std::vector<std::string>& arguments, const fs::path& output)
+{
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    pid_t pid = -1;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    if (spawned != 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) {
+        return -1;
+    }
+    return WEXITSTATUS(status);
+}
+
+class ShippedInventory : public HostLinkProgramTest {
+protected:
+    // Enters `mode` with the sub mode `subMode` (empty: kept) and waits
+    // until it is the current one; how it ended (see `runFile`).
+    std::string enter(hostlink::CHostLinkClient& host, const std::string& mode, const std::string& subMode)
+    {
+        const std::string result =
+            runModeChange(host, "enter.xml",
+                          testsupport::element("CCmdMACChangeSystemMode",
+                                               "<RunMode>" + mode + "</RunMode><SubMode>" + subMode + "</SubMode>"));
+        if (result != "onCmdExecuterSuccessful") {
+            return mode + ": " + result;
+        }
+        return awaitMode(host, mode);
+    }
+    std::string awaitMode(hostlink::CHostLinkClient& host, const std::string& mode)
+    {
+        const std::string result =
+            runFile(host, "check.xml",
+                    testsupport::element("CCmdMACCheckSystemMode", "<TimeoutMs>10000</TimeoutMs><RunMode>" + mode +
+                                                                       "</RunMode><SubMode></SubMode>"));
+        return result == "onCmdExecuterSuccessful" ? result : mode + " not reached: " + result;
+    }
+};
+
+// Each window builds its whole tree when its run mode first starts, so after
+// this walk every widget of the machine has bound its parameters.
+TEST_F(ShippedInventory, everyParameterUsed_hasItsOwnerAndItsValue_butTheAcceptedGaps)
+{
+    ASSERT_NO_FATAL_FAILURE(attachModule());
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({2, 6});
+    ASSERT_NE(host, nullptr);
+    ASSERT_EQ(enter(*host, "Embroidery", ""), "onCmdExecuterSuccessful");
+    ASSERT_EQ(enter(*host, "Sewing", ""), "onCmdExecuterSuccessful");
+    ASSERT_EQ(enter(*host, "Setup", "Idle"), "onCmdExecuterSuccessful");
+    ASSERT_EQ(enter(*host, "Service", "Idle"), "onCmdExecuterSuccessful");
+    ASSERT_EQ(enter(*host, "Sewing", "Default"), "onCmdExecuterSuccessful");
+    // The regulator's foot: the machine changes to its mode and its screen.
+    ASSERT_TRUE(inject(*host, "CMsgPFEChangeItemValue", "<itemId>\"ZrgFootSensor\"</itemId><value>1 </value>"));
+    ASSERT_EQ(awaitMode(*host, "StitchRegulator"), "onCmdExecuterSuccessful");
+
+    ASSERT_EQ(runFile(*host, "inventory.xml",
+                      testsupport::element("CCmdPARParameterUseToTextfile", "<Filename>ParameterUse.txt</Filename>")),
+              "onCmdExecuterSuccessful");
+    const fs::path out = blackbox::CProgramRun::buildDirectory() / "inventory";
+    fs::create_directories(out);
+    fs::copy_file(m_link.run().dataDirectory() / "ParameterUse.txt", out / "ParameterUse.txt",
+                  fs::copy_options::overwrite_existing);
+
+    const int code =
+        runTool({VXK_PYTHON, VXK_INVENTORY_TOOL, "--data",
+                 (blackbox::CProgramRun::buildDirectory() / "AppData.template").string(), "--record",
+                 "parameters=" + (out / "ParameterUse.txt").string(), "--report", (out / "report.txt").string()},
+                out / "failures.txt");
+    EXPECT_EQ(code, 0) << readFile(out / "failures.txt") << "(the whole inventory: " << (out / "report.txt") << ")";
+}
+
+}  // namespace
+}  // namespace hostlinkbb

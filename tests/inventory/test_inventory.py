@@ -1,0 +1,126 @@
+#!/usr/bin/env python3
+"""The inventory tool on small data directories and records: it finds the gaps, accepts the listed ones, and fails on a stale or faulty exception."""
+import pathlib
+import subprocess
+import sys
+import tempfile
+import unittest
+import zipfile
+
+TOOL = pathlib.Path(__file__).resolve().parents[2] / "tools" / "check" / "inventory"
+
+USES = ("bound", "listened", "read", "asked", "published", "carried")
+
+
+def record_line(ident, name, served="-", untaken=0, value="-", **uses):
+    fields = [str(ident), name] + [f"{use}={uses.get(use, '-')}" for use in USES]
+    return "\t".join(fields + [f"served={served}", f"untaken={untaken}", f"value={value}"])
+
+
+class Inventory(unittest.TestCase):
+    def setUp(self):
+        self.dir = tempfile.TemporaryDirectory()
+        self.root = pathlib.Path(self.dir.name)
+        self.data = self.root / "AppData"
+        self.data.mkdir()
+        self.lines = []
+        self.exceptions = "# Accepted gaps\n\n## parameters\n"
+
+    def tearDown(self):
+        self.dir.cleanup()
+
+    def script(self, archive, entry, commands):
+        with zipfile.ZipFile(self.data / archive, "a") as zipped:
+            zipped.writestr(entry, "<root><CCmdComposite><Commands>" + commands + "</Commands></CCmdComposite></root>")
+
+    def run_tool(self):
+        (self.root / "use.txt").write_text("# listing\n" + "\n".join(self.lines) + "\n")
+        (self.root / "exceptions.md").write_text(self.exceptions)
+        done = subprocess.run([sys.executable, str(TOOL), "--data", str(self.data), "--record",
+                               f"parameters={self.root / 'use.txt'}", "--exceptions", str(self.root / "exceptions.md"),
+                               "--report", str(self.root / "report.txt")], capture_output=True, text=True)
+        return done.returncode, done.stderr, (self.root / "report.txt").read_text()
+
+    def test_aParameterBoundWithOwnerAndValue_isNoGap_andUnusedOnesAreNotListed(self):
+        self.lines = [record_line(15, "SEW_THREAD_TENSION_OFFSET", served="SWC", value="0.00", bound="UIM"),
+                      record_line(16, "EBY_THREAD_TENSION_OFFSET")]
+        code, errors, report = self.run_tool()
+        self.assertEqual(code, 0, errors)
+        self.assertIn("15 SEW_THREAD_TENSION_OFFSET: bound by UIM; owners SWC; value 0.00", report)
+        self.assertNotIn("EBY_THREAD_TENSION_OFFSET", report)
+
+    def test_eachKindOfGap_failsTheRun_withItsReason(self):
+        cases = [
+            (record_line(403, "VXK_TIE_UP_STITCHES_ENABLED", bound="UIM"), "no component owns or publishes it"),
+            (record_line(157, "VXK_ACTUAL_MAX_SPEED", asked="UIM", published="USC", value="800"),
+             "asked for, but no owner serves its changes"),
+            (record_line(58, "SEW_SECURING_STITCH_MODE", read="SWC", served="SWC", untaken=1, value="1"),
+             "a change request found no owner"),
+            (record_line(307, "SEW_SPEED_LIMIT", listened="USC", served="USC"), "no value at start"),
+        ]
+        for line, gap in cases:
+            with self.subTest(gap=gap):
+                self.lines = [line]
+                code, errors, _ = self.run_tool()
+                self.assertEqual(code, 1)
+                self.assertIn(gap, errors)
+
+    def test_aParameterTheCombinationCarries_needsNoValueAtStart(self):
+        self.lines = [record_line(12, "SEW_BALANCE_X", bound="UIM", served="SWC", carried="SWC")]
+        code, errors, report = self.run_tool()
+        self.assertEqual(code, 0, errors)
+        self.assertIn("12 SEW_BALANCE_X: bound by UIM; owners SWC; carried in the combination by SWC; value none", report)
+
+    def test_anAcceptedGap_passes_butAnAcceptanceWithoutItsGapFails(self):
+        self.lines = [record_line(141, "SRC_FOOT_CONTROL_POSITION", bound="UIM")]
+        self.exceptions += "\n- 141 `SRC_FOOT_CONTROL_POSITION`: a host publishes it during the production test\n"
+        code, errors, report = self.run_tool()
+        self.assertEqual(code, 0, errors)
+        self.assertIn("ok 141 SRC_FOOT_CONTROL_POSITION", report)
+
+        self.lines = [record_line(141, "SRC_FOOT_CONTROL_POSITION", bound="UIM", published="PFE", value="0")]
+        code, errors, _ = self.run_tool()
+        self.assertEqual(code, 1)
+        self.assertIn("141 is accepted", errors)
+
+    def test_exceptionsWithoutAReason_orOutsideASection_areFaults(self):
+        self.lines = []
+        for text in ("# Accepted\n\n- 141 `X`: outside a section\n", "## parameters\n- 141 `X`\n",
+                     "## pictures\n- FOO: a section the inventory has not\n"):
+            with self.subTest(text=text):
+                self.exceptions = text
+                code, errors, _ = self.run_tool()
+                self.assertEqual(code, 1)
+                self.assertTrue(errors)
+
+    def test_aScriptThatPublishesAResult_ownsIt_andNeedsNoValueAtStart_whileAScriptsRequestNeedsAServer(self):
+        self.script("servicescripts.zip", "Measure.xml",
+                    '<Element v="CCmdPARParameterChanged"><ParamName>SRC_VALUE</ParamName></Element>'
+                    '<Element v="CCmdPARChangeParameter"><ParamName>SRC_TTA_LOWER_TENSION_STEPS</ParamName></Element>')
+        self.lines = [record_line(175, "SRC_VALUE", bound="UIM"), record_line(427, "SRC_TTA_LOWER_TENSION_STEPS")]
+        code, errors, report = self.run_tool()
+        self.assertEqual(code, 1)
+        self.assertIn("published by the script servicescripts.zip|Measure.xml", report)
+        self.assertNotIn("175 SRC_VALUE", errors)
+        self.assertIn("427 SRC_TTA_LOWER_TENSION_STEPS: no component owns or publishes it", errors)
+
+    def test_aScriptNamingNoParameter_isAGap(self):
+        self.script("startupscripts.zip", "Typo.xml",
+                    '<Element v="CCmdPARParameterToVariable"><ParamName>SEW_NO_SUCH</ParamName></Element>')
+        self.lines = []
+        code, errors, _ = self.run_tool()
+        self.assertEqual(code, 1)
+        self.assertIn("SEW_NO_SUCH: no parameter of that name", errors)
+
+    def test_theSetThatHoldsAParameter_isNamedInTheReport(self):
+        (self.data / "SWC1.xml").write_text(
+            '<root><SWC ID="1" VERSION="0"><ParameterSet ID="0" VERSION="0"><Content>'
+            '<Element v="Parameter"><ID>15</ID><Def>0.0</Def></Element></Content></ParameterSet></SWC></root>')
+        self.lines = [record_line(15, "SEW_THREAD_TENSION_OFFSET", served="SWC", value="0.00", bound="UIM")]
+        code, errors, report = self.run_tool()
+        self.assertEqual(code, 0, errors)
+        self.assertIn("in the set SWC (SWC1.xml) at 0.0", report)
+
+
+if __name__ == "__main__":
+    unittest.main()
