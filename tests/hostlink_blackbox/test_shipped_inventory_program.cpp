@@ -10,10 +10,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -69,6 +71,34 @@ protected:
         }
         return awaitMode(host, mode);
     }
+    // The machine's record of parameter uses, written by the script command.
+    std::string useListing(hostlink::CHostLinkClient& host)
+    {
+        std::string listing;
+        [&] {
+            ASSERT_EQ(
+                runFile(host, "inventory.xml",
+                        testsupport::element("CCmdPARParameterUseToTextfile", "<Filename>ParameterUse.txt</Filename>")),
+                "onCmdExecuterSuccessful");
+            listing = readFile(m_link.run().dataDirectory() / "ParameterUse.txt");
+        }();
+        return listing;
+    }
+    // What the inventory judges of a listing: per id, whether it is used,
+    // served, published and has a value (the values themselves may move).
+    static std::string shape(const std::string& listing)
+    {
+        std::istringstream lines(listing);
+        std::string shape;
+        for (std::string line; std::getline(lines, line);) {
+            const std::size_t value = line.find("\tvalue=");
+            if (value == std::string::npos) {
+                continue;
+            }
+            shape += line.substr(0, value) + (line.compare(value, 8, "\tvalue=-") == 0 ? " -" : " +") + '\n';
+        }
+        return shape;
+    }
     std::string awaitMode(hostlink::CHostLinkClient& host, const std::string& mode)
     {
         const std::string result =
@@ -95,13 +125,20 @@ TEST_F(ShippedInventory, everyParameterUsed_hasItsOwnerAndItsValue_butTheAccepte
     ASSERT_TRUE(inject(*host, "CMsgPFEChangeItemValue", "<itemId>\"ZrgFootSensor\"</itemId><value>1 </value>"));
     ASSERT_EQ(awaitMode(*host, "StitchRegulator"), "onCmdExecuterSuccessful");
 
-    ASSERT_EQ(runFile(*host, "inventory.xml",
-                      testsupport::element("CCmdPARParameterUseToTextfile", "<Filename>ParameterUse.txt</Filename>")),
-              "onCmdExecuterSuccessful");
+    // What the components publish as they settle may come after the windows
+    // showed: the record is taken until two in a row say the same.
+    std::string listing;
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        const std::string earlier = listing;
+        ASSERT_NO_FATAL_FAILURE(listing = useListing(*host));
+        if (attempt > 0 && shape(listing) == shape(earlier)) {
+            break;
+        }
+        std::this_thread::sleep_for(blackbox::scaledLimit(std::chrono::milliseconds(500)));
+    }
     const fs::path out = blackbox::CProgramRun::buildDirectory() / "inventory";
     fs::create_directories(out);
-    fs::copy_file(m_link.run().dataDirectory() / "ParameterUse.txt", out / "ParameterUse.txt",
-                  fs::copy_options::overwrite_existing);
+    std::ofstream(out / "ParameterUse.txt", std::ios::binary) << listing;
 
     const int code =
         runTool({VXK_PYTHON, VXK_INVENTORY_TOOL, "--data",
