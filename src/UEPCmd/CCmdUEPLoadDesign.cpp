@@ -44,6 +44,19 @@ bool isValidScale(float scale)
     return std::isfinite(scale) && scale > 0.0F && scale <= kLargestScale;
 }
 constexpr std::uint16_t kParamFontCharacters = 145;
+constexpr std::uint16_t kParamIsFontFile = 46;
+
+// True when the entry's properties mark it an embroidery font ("EBY_IS_FONT_FILE" above 0).
+bool isFontFile(const PCC::CCatalogEntry& entry)
+{
+    const PARI::CReadParamSet properties = entry.getProperties();
+    const PARI::CParameter* const kind = properties.find(kParamIsFontFile);
+    const PARI::CVariant* const value = kind != nullptr ? kind->getValue() : nullptr;
+    if (value == nullptr) {
+        return false;
+    }
+    return value->isBool() ? value->getBool() : value->isNumeric() && value->getLong() > 0;
+}
 
 }  // namespace
 
@@ -106,17 +119,20 @@ void CCmdUEPLoadDesign::onDesignReader(const SDDI::CDeviceCatalogReaderRef& read
     }
     combined->addRef();
     UEPI::IDesign* loaded = nullptr;
-    if (m_characters.empty()) {
-        loaded = combined->loadDesignFile(*reader, *entry, 0);
-    } else {
+    if (!m_characters.empty()) {
         PARI::CReadParamSet properties;
         properties.insertParameter(
             PARI::CParameterRef(new PARI::CParameter(kParamFontCharacters, new PARI::CVariant(m_characters))));
         loaded = combined->loadAndAddLetteringDesign(*reader, &properties, 0);
-        UEPI::ILetteringData* lettering = loaded != nullptr ? loaded->getLetteringData() : nullptr;
-        if (lettering != nullptr) {
-            lettering->setText(m_text.c_str());
-        }
+    } else if (isFontFile(*entry)) {
+        // A font of the machine's storage brings its characters along.
+        loaded = combined->loadAndAddLetteringDesign(*reader, *entry, 0);
+    } else {
+        loaded = combined->loadDesignFile(*reader, *entry, 0);
+    }
+    UEPI::ILetteringData* lettering = loaded != nullptr ? loaded->getLetteringData() : nullptr;
+    if (lettering != nullptr) {
+        lettering->setText(m_text.c_str());
     }
     if (loaded == nullptr) {
         combined->release();

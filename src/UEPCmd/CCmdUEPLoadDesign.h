@@ -34,7 +34,9 @@ namespace UEPCmd {
 // taken, and a failed recalculation fails the command. With "Characters" the
 // file is added as an embroidery font whose glyphs are those characters in
 // order (parameter 145), and "Text" is laid out from it before the figures
-// are taken; a design that is no font ignores "Text". The load runs on the
+// are taken; without "Characters", a file whose entry marks it a font
+// (parameter 46) is added as one with the entry's own characters. A design
+// that is no font ignores "Text". The load runs on the
 // storage device's thread, the recalculation's answers on the session's;
 // the session waits for the report meanwhile.
 class CCmdUEPLoadDesign : public CMDI::ICmd, public EBYI::IEBYStitchCatalog, private UEPI::IUepProgressCB {

@@ -27,6 +27,7 @@ constexpr const char* kStartLine = "SYM/Info/Master> ********** Start **********
 // The design choice's tiles (102 pixels apart from (11, 48)), by position.
 constexpr int kTileX[] = {62, 164, 266};
 constexpr int kTileY = 99;
+constexpr int kTileSize = 102;
 // The edit view's design-actions key, the actions' save key, the save view's save tile.
 constexpr int kActionsX = 455;
 constexpr int kActionsY = 34;
@@ -99,13 +100,14 @@ protected:
         ASSERT_TRUE(waitForNewLine("CUICEbyControl: mode " + std::to_string(mode), before)) << x << "," << y;
     }
     // The shipped square from the design choice: "Motifs" (the second
-    // folder), then its first design; taken over (28), then edited (6).
+    // folder), then its first design, after its four folders (the first
+    // tile of the second row); taken over (28), then edited (6).
     void chooseSquare()
     {
         ASSERT_TRUE(m_screen->tap(kTileX[1], kTileY));
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         const std::size_t before = lineCount();
-        ASSERT_TRUE(m_screen->tap(kTileX[0], kTileY));
+        ASSERT_TRUE(m_screen->tap(kTileX[0], kTileY + kTileSize));
         ASSERT_TRUE(waitForNewLine("CUICEbyControl: mode 28", before));
         ASSERT_TRUE(waitForNewLine("CUICEbyControl: mode 6", before));
     }

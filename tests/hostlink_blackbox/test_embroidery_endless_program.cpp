@@ -45,9 +45,10 @@ constexpr int kConfirmY = 214 + 22;
 constexpr int kUndoX = 62 + 20;
 constexpr int kUndoY = 8 + 20;
 
-// Colours of the edit canvas: its white, the designs' outline, the markers.
+// Colours of the edit canvas: its white, the designs' outline (the inner
+// square's thread, "Poppy Red" of the shipped chart), the markers.
 constexpr std::uint32_t kWhite = 0xFFFFFF;
-constexpr std::uint32_t kOutline = 0x3C78E6;
+constexpr std::uint32_t kOutline = 0xDC1E28;
 constexpr std::uint32_t kMarker = 0xFF0000;
 
 // A named point of the machine screen and the colour it must show.

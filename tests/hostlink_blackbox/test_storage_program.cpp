@@ -428,7 +428,7 @@ TEST_F(StorageProgram, aClassCatalogCutInHalf_isRebuiltAtTheNextStart_andNoInter
 TEST_F(StorageProgram, aDesignArchiveCutInHalf_listsTheDesignsOnTheDisk_andTakesNewOnes)
 {
     ASSERT_NO_FATAL_FAILURE(startFirst());
-    for (const char* path : {"MyDesign/ROSE.EXP", "MyDesign/TULIP.EXP", "Motifs/STAR.EXP"}) {
+    for (const char* path : {"MyDesign/ROSE.EXP", "MyDesign/TULIP.EXP", "Motifs/COMET.EXP"}) {
         ASSERT_EQ(ask(storeRequest(path, path)), kStatusTrue) << path;
     }
     ASSERT_NO_FATAL_FAILURE(startAgain());
@@ -436,7 +436,7 @@ TEST_F(StorageProgram, aDesignArchiveCutInHalf_listsTheDesignsOnTheDisk_andTakes
     writeBytes(data() / "EbyDesigns.oba", archive.substr(0, archive.size() / 2));
 
     ASSERT_NO_FATAL_FAILURE(startAndAcknowledge());
-    for (const char* path : {"MyDesign/ROSE.EXP", "MyDesign/TULIP.EXP", "Motifs/STAR.EXP"}) {
+    for (const char* path : {"MyDesign/ROSE.EXP", "MyDesign/TULIP.EXP", "Motifs/COMET.EXP"}) {
         SCOPED_TRACE(path);
         EXPECT_EQ(loadFile(path), std::optional<std::string>(path));
     }

@@ -210,7 +210,7 @@ TEST_F(EbyAdvisorConfiguration, theShippedConfigurationNamesShippedDesigns)
                 ASSERT_NE(slash, std::string::npos) << path;
                 // The device "Motifs" is the folder of that name among the user designs.
                 EXPECT_EQ(path.substr(0, slash), "Motifs");
-                EXPECT_TRUE(std::filesystem::exists(std::string(VXK_SOURCE_DATA_DIR) +
+                EXPECT_TRUE(std::filesystem::exists(std::string(VXK_BUILT_DATA_DIR) +
                                                     "/EBY_DATA/INTERN_EBY_DESIGNS/EmbroideryUserDesigns/" + path))
                     << path;
             }

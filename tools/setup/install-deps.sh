@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build
   zlib1g-dev libsdl2-dev libstb-dev
-  libfreetype-dev fonts-dejavu-core fonts-unifont
+  libfreetype-dev fonts-dejavu-core fonts-unifont hershey-fonts-data
   libgtest-dev libgmock-dev libbenchmark-dev
   zip python3 clang-format
   xvfb x11-utils
