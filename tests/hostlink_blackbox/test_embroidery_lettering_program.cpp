@@ -69,7 +69,8 @@ protected:
         for (const std::string& line : m_link.run().lines()) {
             // A mode change tried before the mode master's first mode is refused and tried again.
             const bool early = line.find("the current SubMode is not known yet!") != std::string::npos;
-            if ((!early && line.find("/Error/") != std::string::npos) || line.find("/FatalError/") != std::string::npos) {
+            if ((!early && line.find("/Error/") != std::string::npos) ||
+                line.find("/FatalError/") != std::string::npos) {
                 found.push_back(line);
             }
         }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <cstddef>
@@ -172,6 +173,23 @@ protected:
         const std::size_t at = list.find(key);
         return at == std::string::npos ? -1.0 : std::atof(list.c_str() + at + key.size());
     }
+    // The bytes of the embroidery design files below the data directory (the
+    // shipped designs and fonts), which the budget counts as the user's.
+    std::uintmax_t designBytes()
+    {
+        std::uintmax_t total = 0;
+        for (const auto& file : std::filesystem::recursive_directory_iterator(m_link.run().dataDirectory())) {
+            std::string ending = file.path().extension().string();
+            std::transform(ending.begin(), ending.end(), ending.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+            for (const char* design : {".exp", ".dst", ".jef", ".sew", ".pec", ".pes", ".pcs", ".xxx"}) {
+                if (file.is_regular_file() && ending == design) {
+                    total += file.file_size();
+                }
+            }
+        }
+        return total;
+    }
     // The last column of the gauge's top inner row (y 9) showing the bar
     // picture's fill, as sampled at the gauge's left (-1 when none).
     static int barEnd(const hostlink::SSnapshot& shot)
@@ -198,13 +216,14 @@ TEST_P(MemoryGaugeProgram, theGaugesFill_isTheFreeShareOfTheUserBudget_boundByTh
     ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "stitch_selection_practical.png"));
     const double reported = freeSpaceOf(deviceList(), "Personal");
     ASSERT_GT(reported, 0.0);
-    const double share = std::min(kUserBudget - static_cast<double>(GetParam().seed), reported) / kUserBudget;
+    const double used = static_cast<double>(GetParam().seed) + static_cast<double>(designBytes());
+    const double share = std::min(kUserBudget - used, reported) / kUserBudget;
 
     ASSERT_TRUE(screen.tap(kPersonalTabX, kPersonalTabY));
     ASSERT_TRUE(screen.tap(kMenuX, kSaveY));
     ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "memory_personal_save.png", CMachineScreen::kHeight, kGauge));
     // The bar picture's right frame lies on the share's last pixel; its fill
-    // ends one before. The shipped files take a few hundred bytes more.
+    // ends one before. The other shipped files take a few hundred bytes more.
     const int expected = 335 + static_cast<int>(93.0 * share) - 2;
     int end = -1;
     for (int look = 0; look < 50; ++look) {
