@@ -19,6 +19,15 @@ double longestStitch(const Piece& piece)
     return longest;
 }
 
+double shortestStitch(const Piece& piece)
+{
+    double shortest = 1e9;
+    for (std::size_t i = 1; i < piece.size(); ++i) {
+        shortest = std::min(shortest, distance(piece[i - 1], piece[i]));
+    }
+    return shortest;
+}
+
 bool hasPointNear(const Piece& piece, SPoint p)
 {
     return std::any_of(piece.begin(), piece.end(), [p](SPoint q) { return distance(p, q) < 1e-6; });
@@ -98,6 +107,7 @@ TEST(StitchKinds, aFill_coversItsArea_rowByRow_andLeavesItsHolesOpen)
     std::vector<double> rows;
     for (const Piece& piece : pieces) {
         EXPECT_LE(longestStitch(piece), 3.0 + 1e-6);
+        EXPECT_GE(shortestStitch(piece), 0.3 - 1e-6);
         for (const SPoint& p : piece) {
             const double r = std::hypot(p.x, p.y);
             EXPECT_LE(r, 10.0 + 1e-6);

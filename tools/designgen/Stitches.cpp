@@ -13,6 +13,8 @@ constexpr double kCornerDegrees = 40.0;
 // A fill stitch closer than this to a row's end is left out.
 constexpr double kShortestFillStitch = 0.8;
 constexpr double kShortestStitch = 0.5;
+// No fill stitch is shorter than this.
+constexpr double kShortestFillMove = 0.3;
 
 double turnDegrees(SPoint a, SPoint b, SPoint c)
 {
@@ -106,9 +108,14 @@ SPoint pointAt(const std::vector<SPoint>& points, const std::vector<double>& arc
     return points[k - 1] + (points[k] - points[k - 1]) * f;
 }
 
-// Appends `p` to `piece`, the stitch to it cut into equal ones when it is longer than `longest`.
+// Appends `p` to `piece`, the stitch to it cut into equal ones when it is
+// longer than `longest`; a point closer than the shortest fill stitch to the
+// last one is left out.
 void addCapped(Piece& piece, SPoint p, double longest)
 {
+    if (!piece.empty() && distance(piece.back(), p) < kShortestFillMove) {
+        return;
+    }
     if (!piece.empty()) {
         const SPoint last = piece.back();
         const int cuts = static_cast<int>(std::ceil(distance(last, p) / longest - 1e-9));
