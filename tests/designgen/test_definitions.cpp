@@ -1,9 +1,13 @@
 // The reading of the design definitions: what a design, its layers and stitched shapes become, and each fault
-// named with its file and line.
+// named with its file and line; the shipped borders' shapes.
 #include "Definitions.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -151,6 +155,53 @@ INSTANTIATE_TEST_SUITE_P(
         SFaultCase{"shape S circle 0 0 1\nshape S circle 0 0 2\n", "f.txt:2: shape S is named twice"},
         SFaultCase{"folder F\nfont X.EXP \"x\" height=12\n", "f.txt:2: font X.EXP names no source"},
         SFaultCase{"end\n", "f.txt:1: end without a design"}));
+
+}  // namespace
+}  // namespace designgen
+
+namespace designgen {
+namespace {
+
+// The shipped borders: stacked by endless embroidery, a repeat's shapes must
+// end where the next one's begin, 90 mm up, on the middle line.
+TEST(ShippedBorderDefinitions, everyBorder_spansNinetyMillimetres_fromAndToTheMiddleLine)
+{
+    SDefinitions definitions;
+    std::string error;
+    for (const char* file : {"motifs.txt", "borders.txt"}) {
+        std::ifstream in(std::string(VXK_DESIGN_DEFINITIONS) + "/" + file);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ASSERT_FALSE(text.empty()) << file;
+        ASSERT_TRUE(readDefinitions(text, file, definitions, error)) << error;
+    }
+    const auto borders = std::find_if(definitions.folders.begin(), definitions.folders.end(),
+                                      [](const SFolder& f) { return f.path == "EmbroideryUserDesigns/SewingStitch"; });
+    ASSERT_NE(borders, definitions.folders.end());
+    ASSERT_GE(borders->designs.size(), 5U);
+    for (const SDesign& design : borders->designs) {
+        SCOPED_TRACE(design.name);
+        std::vector<SPolyline> outlines;
+        for (const SLayer& layer : design.layers) {
+            for (const SElement& element : layer.elements) {
+                outlines.insert(outlines.end(), element.outlines.begin(), element.outlines.end());
+            }
+        }
+        const SBox box = boundingBox(outlines);
+        EXPECT_NEAR(box.bottom, -45.0, 1e-6);
+        EXPECT_NEAR(box.top, 45.0, 1e-6);
+        // Some shape meets the middle line at both ends.
+        bool bottomOnMiddle = false;
+        bool topOnMiddle = false;
+        for (const SPolyline& line : outlines) {
+            for (const SPoint& p : line.points) {
+                bottomOnMiddle = bottomOnMiddle || (std::abs(p.x) < 1e-6 && std::abs(p.y + 45.0) < 1e-6);
+                topOnMiddle = topOnMiddle || (std::abs(p.x) < 1e-6 && std::abs(p.y - 45.0) < 1e-6);
+            }
+        }
+        EXPECT_TRUE(bottomOnMiddle);
+        EXPECT_TRUE(topOnMiddle);
+    }
+}
 
 }  // namespace
 }  // namespace designgen
