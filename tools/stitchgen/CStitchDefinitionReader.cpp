@@ -318,12 +318,13 @@ void CStitchDefinitionReader::expandSatin(const SLine& line)
         fail(line, "a satin column of 1 to 1000 stitches");
         return;
     }
+    const double start = m_along;
     for (long index = 1; index <= count; ++index) {
         const double part = static_cast<double>(index) / static_cast<double>(count);
         const bool right = index % 2 == 1;
         const double x =
             right ? fromRight + (toRight - fromRight) * part : fromLeft + (toLeft - fromLeft) * part;
-        addStitch(x, length / static_cast<double>(count), line);
+        addStitch(x, start + length * part - m_along, line);
     }
 }
 
@@ -371,7 +372,8 @@ void CStitchDefinitionReader::expandPath(const SLine& line)
         const long pieces = std::max(1L, static_cast<long>(std::ceil(distance / step - kSamePlaceMm)));
         for (long piece = 1; piece <= pieces; ++piece) {
             const double part = static_cast<double>(piece) / static_cast<double>(pieces);
-            addStitch(fromX + (toX - fromX) * part, (toY - fromY) / static_cast<double>(pieces), line);
+            // Fed to where the stitch lies along the line, so that the rounding adds up nowhere.
+            addStitch(fromX + (toX - fromX) * part, fromY + (toY - fromY) * part - m_along, line);
         }
     }
 }

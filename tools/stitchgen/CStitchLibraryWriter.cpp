@@ -37,6 +37,7 @@ constexpr std::int32_t kAllowedInCombination = 116;     // SEW_PATTERN_IS_ALLOWE
 constexpr std::int32_t kIsAlphabetType = 121;           // SEW_PATTERN_IS_ALPHABET_TYPE
 constexpr std::int32_t kCuttingSpaceWidth = 128;        // SEW_PATTERN_CUTTING_SPACE_WIDTH
 constexpr std::int32_t kCuttingSpaceLength = 167;       // SEW_PATTERN_CUTTING_SPACE_LENGTH
+constexpr std::int32_t kPersistentClassName = 201;      // VXK_PERSISTENT_CLASS_NAME
 constexpr std::int32_t kPatternFamily = 202;            // SEW_PATTERN_FAMILY
 constexpr std::int32_t kFootRecommendation = 217;       // VXK_PRESSER_FOOT_RECOMMENDATION
 constexpr std::int32_t kFootAlternatives = 218;         // VXK_PRESSER_FOOT_ALTERNATIVES
@@ -272,8 +273,10 @@ std::vector<SProperty> CStitchLibraryWriter::patternProperties(const SPattern& p
         properties.push_back({id::kCuttingSpaceLength, decimal(kSlitLengthMm), "4", "100"});
     }
     if (pattern.character.has_value()) {
+        // The letters are drawn on one baseline already (their place across the seam is their offset, as any
+        // pattern's): the processor shifts no baseline of its own.
         properties.push_back({id::kAsciiValue, whole(pattern.character->code), "0", "255"});
-        properties.push_back(flag(id::kShiftedBaseline, true));
+        properties.push_back(flag(id::kShiftedBaseline, false));
         properties.push_back(flag(id::kIsAlphabetType, true));
         properties.push_back(flag(id::kIsUppercase, pattern.character->kind == ECharacterKind::kUpper));
     }
@@ -287,7 +290,8 @@ std::vector<SProperty> CStitchLibraryWriter::segmentProperties(const SPattern& p
         {id::kSegmentScaleX, "1", "0", "100"},
         {id::kSegmentScaleY, "1", "0", "100"},
     };
-    if (segment.untilChange) {
+    // Manual length control asks every segment for the operator's change; a segment sewn once ignores it.
+    if (segment.untilChange || pattern.has("buttonhole")) {
         properties.push_back(flag(id::kSegmentChange, false));
     }
     if (segment.once) {
@@ -302,6 +306,9 @@ std::vector<SProperty> CStitchLibraryWriter::entryProperties(const SPattern& pat
         {id::kCombinationNumber, whole(pattern.number), "", ""},
         {id::kPersistentObjectId, whole(objectId), "", ""},
         {id::kPatternFamily, pattern.family, "", ""},
+        // The class of the stored pattern: the category's, also for an entry in one of its folders (the storage
+        // takes a folder's name for the class otherwise).
+        {id::kPersistentClassName, pattern.category, "", ""},
     };
     if (!pattern.has("buttonhole")) {
         properties.push_back({id::kAllowedInCombination, "1", "", ""});

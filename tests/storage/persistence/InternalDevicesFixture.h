@@ -42,7 +42,8 @@ protected:
             const std::string name = file.path().filename().string();
             // The lists, the catalog and the import files of the shipped stitches.
             const bool stitch = name.starts_with("Utility") || name.starts_with("Practical") ||
-                                name.starts_with("Decorative") || name.starts_with("Buttonhole");
+                                name.starts_with("Decorative") || name.starts_with("Buttonhole") ||
+                                name.starts_with("Quilt") || name.starts_with("SewAlphabets");
             if (name.starts_with("INTERN_") || stitch || name == "SimulatorVelmoraQ71_V38.01.40_1.xml") {
                 std::filesystem::copy_file(file.path(), dataFile(name));
             }

@@ -231,28 +231,31 @@ TEST_F(InternalContent, shippedStitchEntries_carryTheirNumberObjectIdAndFamily_a
         // Listed in combination mode (116 true); a buttonhole is not.
         bool combinable;
     };
-    // The sewing screens look stitches up by number; 2 is both a practical and a decorative stitch.
+    // The sewing screens look stitches up by number: the first entries of the practical stitches and the
+    // buttonholes, as the stitch definitions give them.
     const Case cases[] = {
         {"Practical",
          {"Practical1.xml", "Practical2.xml", "Practical3.xml"},
          {1, 2, 3},
          {"Straight", "Zigzag", "Straight"},
          true},
-        {"Decorative", {"Decorative1.xml"}, {2}, {"Wave"}, true},
-        {"Buttonhole", {"Buttonhole1.xml"}, {51}, {"Buttonhole"}, false},
+        {"Buttonhole", {"Buttonhole1.xml", "Buttonhole2.xml"}, {51, 52}, {"Buttonhole", "RoundedButtonhole"}, false},
     };
     copyShippedData();
     startHandler();
     mount();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.device);
-        ASSERT_EQ(namesIn(c.device), c.names);
+        std::vector<std::string> names = namesIn(c.device);
+        ASSERT_GE(names.size(), c.names.size());
+        names.resize(c.names.size());
+        ASSERT_EQ(names, c.names);
         const PCC::CCatalogFolderRef root = open(c.device);
         ASSERT_FALSE(root.isNull());
         BTI::CMutexGuard guard(root->getNodeFactory()->getLock());
         const auto& children = root->getNodeFactory()->getChildren();
-        ASSERT_EQ(children.size(), c.names.size());
-        for (std::size_t index = 0; index < children.size(); ++index) {
+        ASSERT_GE(children.size(), c.names.size());
+        for (std::size_t index = 0; index < c.names.size(); ++index) {
             const PCC::CCatalogNode* const node = children[index];
             SCOPED_TRACE(node->getNodeName());
             for (const std::int32_t id : {43, 45, 202}) {

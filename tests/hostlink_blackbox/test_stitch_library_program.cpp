@@ -1,0 +1,411 @@
+// The shipped stitch library sewn as a user sews it: each pattern chosen on the sewing screen (its number typed on
+// the stitch selection's keypad, or its letter tapped in the alphabet's list), the presser foot lowered by the
+// panel's button, the pedal pressed for a pass of the pattern and its join into the next. The needle positions and
+// feeds the steppers get, turn by turn, are those of the pattern's definition in data/stitches (a segment that the
+// operator ends repeats), and the machine writes no Error and no warning about a property the pattern lacks.
+#include "MachineScreen.h"
+#include "PanelSewingProgramTest.h"
+
+#include "CStitchDefinitionReader.h"
+#include "StitchLibrary.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace hostlinkbb {
+namespace {
+
+using namespace sewing;
+
+// The same place to the steppers' resolution: a stepper is told a new position or stroke only when it differs
+// by more than that from the one it holds.
+constexpr double kToleranceMm = 0.01;
+// Further stitches of the next pass sewn after a whole one, to see it join on.
+constexpr std::size_t kJoinStitches = 8;
+// What the processor says of a pattern that lacks a property its functions need.
+constexpr const char* kPatternWarning = "USP warning";
+constexpr const char* kFeedMove = "CSwcAxisFabricFeedY::doMove( ";
+
+// The stitch selection card stands at x 232 of the screen: its search button (160, 3, 39, 39) and, when it is
+// open, the keypad (frame at 20, 43) with its digit keys 56 x 40 on a pitch of 57 x 42.
+constexpr int kCardX = 232;
+constexpr int kSearchX = kCardX + 160 + 19;
+constexpr int kSearchY = 3 + 19;
+constexpr int kKeypadX = kCardX + 20;
+constexpr int kKeypadY = 43;
+// The category bar at the card's right edge: a tab 48 wide for each category.
+constexpr int kTabX = kCardX + 197 + 24;
+
+int tabY(const std::string& category)
+{
+    const std::pair<const char*, int> tabs[] = {
+        {"Practical", 2 + 22}, {"Decorative", 45 + 23}, {"SewAlphabets", 91 + 23}, {"Buttonhole", 135 + 23},
+        {"Quilt", 182 + 22}};
+    for (const auto& [name, y] : tabs) {
+        if (category == name) {
+            return y;
+        }
+    }
+    return 0;
+}
+// How often a number is typed at most, and how long its load is waited for.
+constexpr int kTypings = 3;
+constexpr int kLoadLimitMs = 8000;
+// The slide-ins of the keypad and the lists take 400 ms.
+constexpr int kSlideMs = 700;
+
+const stitchgen::SLibrary& shippedLibrary()
+{
+    static const stitchgen::SLibrary library = [] {
+        stitchgen::SLibrary read;
+        stitchgen::CStitchDefinitionReader reader(read);
+        std::vector<std::filesystem::path> sources;
+        for (const auto& entry : std::filesystem::directory_iterator(VXK_STITCH_DEFINITIONS_DIR)) {
+            if (entry.path().extension() == ".stitches") {
+                sources.push_back(entry.path());
+            }
+        }
+        std::sort(sources.begin(), sources.end());
+        for (const std::filesystem::path& source : sources) {
+            std::ifstream in(source);
+            std::ostringstream text;
+            text << in.rdbuf();
+            reader.read(text.str(), source.filename().string());
+        }
+        reader.finish();
+        EXPECT_EQ(reader.errors(), std::vector<std::string>{});
+        return read;
+    }();
+    return library;
+}
+
+// What a pattern sews from its start, as its definition gives it: the segments before the first one that the
+// operator ends, once, then that segment again and again; a pattern without such a segment repeats whole.
+struct SExpected {
+    std::vector<stitchgen::SStitch> prefix;
+    std::vector<stitchgen::SStitch> cycle;
+    // Where in the cycle a piece begins that may lie shifted across the seam as a whole (the letters of a word);
+    // empty: every needle position as defined.
+    std::vector<std::size_t> pieces;
+
+    bool beginsPiece(std::size_t index) const
+    {
+        if (pieces.empty() || index < prefix.size()) {
+            return false;
+        }
+        const std::size_t inCycle = (index - prefix.size()) % cycle.size();
+        return std::find(pieces.begin(), pieces.end(), inCycle) != pieces.end();
+    }
+
+    const stitchgen::SStitch& at(std::size_t index) const
+    {
+        return index < prefix.size() ? prefix[index] : cycle[(index - prefix.size()) % cycle.size()];
+    }
+};
+
+SExpected expectedOf(const stitchgen::SPattern& pattern)
+{
+    SExpected expected;
+    for (const stitchgen::SSegment& segment : pattern.segments) {
+        if (segment.untilChange) {
+            expected.cycle = segment.stitches;
+            return expected;
+        }
+        expected.prefix.insert(expected.prefix.end(), segment.stitches.begin(), segment.stitches.end());
+    }
+    expected.cycle.swap(expected.prefix);
+    return expected;
+}
+
+// Whether the stitches sewn follow the expected ones from some stitch of the first pass on.
+::testing::AssertionResult followsTheDefinition(const std::vector<stitchgen::SStitch>& sewn, const SExpected& expected)
+{
+    const auto same = [](const stitchgen::SStitch& a, const stitchgen::SStitch& b) {
+        return std::fabs(a.x - b.x) < kToleranceMm && std::fabs(a.feed - b.feed) < kToleranceMm;
+    };
+    // Within a piece that may be shifted, each needle position is compared as the step from the one before.
+    const auto sameShape = [&](std::size_t index, std::size_t at) {
+        const stitchgen::SStitch& wanted = expected.at(at);
+        if (std::fabs(sewn[index].feed - wanted.feed) >= kToleranceMm) {
+            return false;
+        }
+        if (index == 0 || expected.beginsPiece(at)) {
+            return true;
+        }
+        const double step = sewn[index].x - sewn[index - 1].x;
+        return std::fabs(step - (wanted.x - expected.at(at - 1).x)) < kToleranceMm;
+    };
+    for (std::size_t offset = 0; offset < expected.prefix.size() + expected.cycle.size(); ++offset) {
+        bool follows = true;
+        for (std::size_t index = 0; index < sewn.size() && follows; ++index) {
+            follows = expected.pieces.empty() ? same(sewn[index], expected.at(offset + index))
+                                              : sameShape(index, offset + index);
+        }
+        if (follows) {
+            return ::testing::AssertionSuccess();
+        }
+    }
+    std::ostringstream text;
+    text << "sewn (needle, feed):";
+    for (const stitchgen::SStitch& stitch : sewn) {
+        text << " (" << stitch.x << ", " << stitch.feed << ")";
+    }
+    text << "\ndefined:";
+    for (std::size_t index = 0; index < expected.prefix.size() + expected.cycle.size(); ++index) {
+        text << " (" << expected.at(index).x << ", " << expected.at(index).feed << ")";
+    }
+    return ::testing::AssertionFailure() << text.str();
+}
+
+class StitchLibraryProgram : public PanelSewingProgramTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    std::string traceLevels() const override
+    {
+        return "SYM=4 SWC=4 CMsgNPXMoveToPositionMm=4 CMsgFFYSetWorkFeedMm=4 CMsgUMSMoveToWindow=4 CMsgUMSResult=4";
+    }
+    // The stitches of the turns of the shaft from the `from`-th line on: where the needle stepper was sent (it is
+    // told only changes, so what it held before counts) and the feed the stitch distributor moved the fabric by.
+    // The feed stepper's own stroke is told only when it changes by more than a few hundredths of a mm.
+    std::vector<stitchgen::SStitch> stitchesSince(std::size_t from)
+    {
+        const std::vector<std::string> lines = m_link.run().lines();
+        std::optional<double> needle;
+        std::vector<std::pair<std::optional<double>, std::optional<double>>> turns;
+        for (std::size_t index = 0; index < lines.size(); ++index) {
+            const std::string& line = lines[index];
+            if (line.find("CMsgNPXMoveToPositionMm/Info/Out>") != std::string::npos) {
+                needle = numberAfter(line, " Mm=");
+            }
+            if (index < from) {
+                continue;
+            }
+            if (line.find(kTurnLine) != std::string::npos) {
+                turns.emplace_back(needle, std::nullopt);
+            } else if (const std::size_t at = line.find(kFeedMove); at != std::string::npos && !turns.empty()) {
+                turns.back().second = std::strtod(line.c_str() + at + std::string(kFeedMove).size(), nullptr);
+            }
+            if (!turns.empty()) {
+                turns.back().first = needle;
+            }
+        }
+        std::vector<stitchgen::SStitch> stitches;
+        for (const auto& [x, feed] : turns) {
+            if (x.has_value() && feed.has_value()) {
+                stitches.push_back(stitchgen::SStitch{*x, *feed});
+            }
+        }
+        return stitches;
+    }
+    // Types `number` on the stitch selection's keypad and confirms it; the sewing controller has loaded the
+    // pattern when its worker supplies stitches again. The keypad stays open for the next number: a tap on the
+    // category's tab closes it first (and opens the category's list, which the search button lies on).
+    void chooseByNumber(CMachineScreen& screen, const stitchgen::SPattern& pattern)
+    {
+        const std::size_t loads = loadsTaken();
+        // The selection takes no tap while the machine still counts as running after a seam; a number that
+        // loaded nothing is typed again, as a user does.
+        for (int attempt = 0; attempt < kTypings && loadsTaken() == loads; ++attempt) {
+            ASSERT_TRUE(screen.tap(kTabX, tabY(pattern.category)));
+            listen(kSlideMs);
+            ASSERT_TRUE(screen.tap(kSearchX, kSearchY));
+            listen(kSlideMs);
+            for (const char digit : std::to_string(pattern.number)) {
+                const int key = digit == '0' ? 10 : digit - '1';
+                const int column = digit == '0' ? 1 : key % 3;
+                const int row = digit == '0' ? 3 : key / 3;
+                ASSERT_TRUE(screen.tap(kKeypadX + column * 57 + 28, kKeypadY + 48 + row * 42 + 20)) << digit;
+            }
+            ASSERT_TRUE(screen.tap(kKeypadX + 116 + 26, kKeypadY + 174 + 20));
+            listenUntil([&] { return loadsTaken() > loads; }, kLoadLimitMs);
+        }
+        ASSERT_GT(loadsTaken(), loads) << pattern.number;
+    }
+    // How many loads of the sewing screen the sewing controller has taken.
+    std::size_t loadsTaken()
+    {
+        std::size_t taken = 0;
+        for (const std::string& line : m_link.run().lines()) {
+            taken += line.find("CMsgSWCLoadNewCombination/Info/In>") != std::string::npos &&
+                             line.find("SWC: processed") != std::string::npos
+                         ? 1
+                         : 0;
+        }
+        return taken;
+    }
+    // Loads the letter of `number` from the alphabets' device by a host's script: the alphabet's list shows a
+    // screenful of its letters at a time.
+    void chooseByHost(std::int32_t number)
+    {
+        const std::size_t supplies = countLines(kSupplyStarted);
+        ASSERT_EQ(runFile("letter.xml",
+                          element("CCmdSWCLoadNewCombination",
+                                  "<DeviceName>SewAlphabets</DeviceName><ParamName>SEW_COMBINATION_NUMBER</ParamName>" +
+                                      variant("ParamValue", 2, std::to_string(number)))),
+                  "onCmdExecuterSuccessful");
+        ASSERT_TRUE(listenUntil([&] { return countLines(kSupplyStarted) > supplies; })) << number;
+    }
+    // Sews the chosen pattern for a pass and its join, and compares the stitches with its definition.
+    void sewAndCompare(const stitchgen::SPattern& pattern) { sewAndCompare(expectedOf(pattern)); }
+    void sewAndCompare(const SExpected& expected)
+    {
+        const std::size_t wanted = expected.prefix.size() + expected.cycle.size() +
+                                   std::min(expected.cycle.size(), kJoinStitches) + 3;
+        const std::size_t start = lineCount();
+        ASSERT_NO_FATAL_FAILURE(sewWithThePedal(wanted, 0));
+        std::vector<stitchgen::SStitch> sewn = stitchesSince(start);
+        if (!sewn.empty()) {
+            // The turn of the stop sews no stitch of its own.
+            sewn.pop_back();
+        }
+        if (sewn.size() < wanted - 3 && watchdogStopped()) {
+            GTEST_SKIP() << kTooLoaded;
+        }
+        EXPECT_GE(sewn.size() + 1, expected.prefix.size() + expected.cycle.size()) << "a whole pass";
+        EXPECT_TRUE(followsTheDefinition(sewn, expected));
+        std::vector<std::string> problems = errorLines(start);
+        for (const std::string& line : linesSince(start)) {
+            if (line.find(kPatternWarning) != std::string::npos) {
+                problems.push_back(line);
+            }
+        }
+        EXPECT_EQ(problems, std::vector<std::string>{});
+    }
+};
+
+TEST_P(StitchLibraryProgram, everyPatternOfTheCategory_chosenByItsNumber_sewsItsDefinedStitches)
+{
+    // A category, or an alphabet's letters of some kinds ("SewAlphabets:12": capitals and small letters): some
+    // thirty patterns a run, since the simulated main drive's brake heats up with every stop.
+    const std::string chosen = GetParam();
+    const std::string category = chosen.substr(0, chosen.find(':'));
+    const std::string kinds = chosen.find(':') == std::string::npos ? "" : chosen.substr(chosen.find(':') + 1);
+    const std::vector<const stitchgen::SPattern*> patterns = [&] {
+        std::vector<const stitchgen::SPattern*> all;
+        for (const stitchgen::SPattern& pattern : shippedLibrary().patterns) {
+            const bool kind = !pattern.character.has_value() ||
+                              kinds.find(static_cast<char>('0' + static_cast<int>(pattern.character->kind))) !=
+                                  std::string::npos;
+            if (pattern.category == category && kind) {
+                all.push_back(&pattern);
+            }
+        }
+        return all;
+    }();
+    ASSERT_FALSE(patterns.empty());
+    ASSERT_TRUE(awaitChannels(*m_host, {hostlink::kSnapshotChannel}));
+    CMachineScreen screen(*m_host);
+    // Where the machine screen lies in the window, for the taps.
+    ASSERT_TRUE(screen.snapshot().has_value());
+    ASSERT_NO_FATAL_FAILURE(lowerTheFoot());
+    for (const stitchgen::SPattern* pattern : patterns) {
+        SCOPED_TRACE(std::to_string(pattern->number) + " " + pattern->title);
+        // The sewing screen starts with the first practical pattern loaded; choosing it again loads nothing.
+        if (pattern == patterns.front() && pattern == &shippedLibrary().patterns.front()) {
+            ASSERT_NO_FATAL_FAILURE(sewAndCompare(*pattern));
+            continue;
+        }
+        if (pattern->character.has_value()) {
+            ASSERT_NO_FATAL_FAILURE(chooseByHost(pattern->number));
+        } else {
+            ASSERT_NO_FATAL_FAILURE(chooseByNumber(screen, *pattern));
+        }
+        ASSERT_NO_FATAL_FAILURE(sewAndCompare(*pattern));
+        if (HasFailure()) {
+            return;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, StitchLibraryProgram,
+                         ::testing::Values("Practical", "Buttonhole", "Decorative", "Quilt", "SewAlphabets:1",
+                                           "SewAlphabets:2", "SewAlphabets:34"));
+
+// The alphabets' category on the selection card: the folder list's first folder, the alphabet's
+// list of letters (54 x 64 on a pitch of 56 x 68, three in a row) from the list's frame at (17, 45).
+constexpr int kFirstFolderX = kCardX + 17 + 6 + 38;
+constexpr int kFirstFolderY = 45 + 5 + 30;
+constexpr int kFirstLetterX = kCardX + 17 + 6 + 27;
+constexpr int kFirstLetterY = 45 + 5 + 32;
+constexpr std::int32_t kCombinationMode = 81;  // SEW_MODE_IS_COMBINATION
+
+class BlockLetteringProgram : public StitchLibraryProgram {
+protected:
+    std::vector<std::int32_t> notifiedIds() const override
+    {
+        std::vector<std::int32_t> ids = StitchLibraryProgram::notifiedIds();
+        ids.push_back(kCombinationMode);
+        return ids;
+    }
+    std::string traceLevels() const override
+    {
+        return StitchLibraryProgram::traceLevels() + " CMsgSWCLoadAndInsertCombination=4 CMsgSWCStitchSnapShot=4";
+    }
+    // Whether, after line `from`, the sewing controller inserted a letter and the sewing screen took the stitch
+    // snapshot that followed (a tap while it waits for the snapshot is not taken).
+    bool insertShown(std::size_t from)
+    {
+        bool inserted = false;
+        for (const std::string& line : linesSince(from)) {
+            if (line.find("CMsgSWCLoadAndInsertCombination/Info/In>") != std::string::npos &&
+                line.find("SWC: processed") != std::string::npos) {
+                inserted = true;
+            } else if (inserted && line.find("CMsgSWCStitchSnapShot/Info/In>") != std::string::npos &&
+                       line.find("WinThread: processed") != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+// In combination mode the word "BEACH" is typed with taps on the block alphabet's letters: the machine sews the
+// letters one after the other, each with the stitches and feeds of its definition. (A letter inserted into the
+// combination is placed across the seam by the combination, so each letter is compared as a whole shape.)
+TEST_F(BlockLetteringProgram, aWordTypedWithTheBlockAlphabet_sewsItsLettersInOrder)
+{
+    const std::string word = "BEACH";
+    std::vector<const stitchgen::SPattern*> letters = shippedLibrary().patternsIn("SewAlphabets", "Block");
+    ASSERT_GT(letters.size(), 9u);
+    CMachineScreen screen(*m_host);
+    ASSERT_TRUE(screen.snapshot().has_value());
+    ASSERT_TRUE(m_host->sendMessage(1, hostlink::encodeLongs({3, kCombinationMode, 1})));
+    ASSERT_TRUE(listenUntil([this] { return lastValue(kCombinationMode) == "1"; }));
+    ASSERT_TRUE(screen.tap(kTabX, tabY("SewAlphabets")));
+    listen(kSlideMs);
+    ASSERT_TRUE(screen.tap(kFirstFolderX, kFirstFolderY));
+    listen(kSlideMs);
+    SExpected expected;
+    for (const char character : word) {
+        // The list shows the letters in the alphabet's order; those of the word lie on its first screen.
+        const auto place = std::find_if(letters.begin(), letters.end(), [character](const stitchgen::SPattern* p) {
+            return p->character->code == character;
+        });
+        ASSERT_NE(place, letters.end()) << character;
+        const auto index = static_cast<int>(place - letters.begin());
+        ASSERT_LT(index, 9) << character;
+        const std::size_t from = lineCount();
+        ASSERT_TRUE(screen.tap(kFirstLetterX + (index % 3) * 56, kFirstLetterY + (index / 3) * 68)) << character;
+        ASSERT_TRUE(listenUntil([&] { return insertShown(from); })) << character;
+        expected.pieces.push_back(expected.cycle.size());
+        // In a combination each pattern begins with a stitch at its start, where the one before it ended.
+        expected.cycle.push_back(stitchgen::SStitch{(*place)->startX(), 0.0});
+        for (const stitchgen::SSegment& segment : (*place)->segments) {
+            expected.cycle.insert(expected.cycle.end(), segment.stitches.begin(), segment.stitches.end());
+        }
+    }
+    ASSERT_NO_FATAL_FAILURE(lowerTheFoot());
+    ASSERT_NO_FATAL_FAILURE(sewAndCompare(expected));
+}
+
+}  // namespace
+}  // namespace hostlinkbb
