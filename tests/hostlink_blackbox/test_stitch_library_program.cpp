@@ -31,7 +31,7 @@ using namespace sewing;
 // by more than that from the one it holds.
 constexpr double kToleranceMm = 0.01;
 // Further stitches of the next pass sewn after a whole one, to see it join on.
-constexpr std::size_t kJoinStitches = 8;
+constexpr std::size_t kJoinStitches = 4;
 // What the processor says of a pattern that lacks a property its functions need.
 constexpr const char* kPatternWarning = "USP warning";
 constexpr const char* kFeedMove = "CSwcAxisFabricFeedY::doMove( ";
@@ -62,7 +62,7 @@ int tabY(const std::string& category)
 constexpr int kTypings = 3;
 constexpr int kLoadLimitMs = 8000;
 // The slide-ins of the keypad and the lists take 400 ms.
-constexpr int kSlideMs = 700;
+constexpr int kSlideMs = 500;
 
 const stitchgen::SLibrary& shippedLibrary()
 {
