@@ -59,7 +59,6 @@ protected:
     }
 };
 
-
 // A user's walk: the foot down by the panel, "Straight.usd", the pedal for 2 s.
 TEST_F(PanelSewingProgram, footDownByThePanel_thePedalSewsEven25mmStitches_theCounterRisesByTheTurns_theFabricShowsIt)
 {

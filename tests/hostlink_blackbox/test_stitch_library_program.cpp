@@ -48,9 +48,11 @@ constexpr int kTabX = kCardX + 197 + 24;
 
 int tabY(const std::string& category)
 {
-    const std::pair<const char*, int> tabs[] = {
-        {"Practical", 2 + 22}, {"Decorative", 45 + 23}, {"SewAlphabets", 91 + 23}, {"Buttonhole", 135 + 23},
-        {"Quilt", 182 + 22}};
+    const std::pair<const char*, int> tabs[] = {{"Practical", 2 + 22},
+                                                {"Decorative", 45 + 23},
+                                                {"SewAlphabets", 91 + 23},
+                                                {"Buttonhole", 135 + 23},
+                                                {"Quilt", 182 + 22}};
     for (const auto& [name, y] : tabs) {
         if (category == name) {
             return y;
@@ -258,8 +260,8 @@ protected:
     void sewAndCompare(const stitchgen::SPattern& pattern) { sewAndCompare(expectedOf(pattern)); }
     void sewAndCompare(const SExpected& expected)
     {
-        const std::size_t wanted = expected.prefix.size() + expected.cycle.size() +
-                                   std::min(expected.cycle.size(), kJoinStitches) + 3;
+        const std::size_t wanted =
+            expected.prefix.size() + expected.cycle.size() + std::min(expected.cycle.size(), kJoinStitches) + 3;
         const std::size_t start = lineCount();
         ASSERT_NO_FATAL_FAILURE(sewWithThePedal(wanted, 0));
         std::vector<stitchgen::SStitch> sewn = stitchesSince(start);
@@ -292,9 +294,9 @@ TEST_P(StitchLibraryProgram, everyPatternOfTheCategory_chosenByItsNumber_sewsIts
     const std::vector<const stitchgen::SPattern*> patterns = [&] {
         std::vector<const stitchgen::SPattern*> all;
         for (const stitchgen::SPattern& pattern : shippedLibrary().patterns) {
-            const bool kind = !pattern.character.has_value() ||
-                              kinds.find(static_cast<char>('0' + static_cast<int>(pattern.character->kind))) !=
-                                  std::string::npos;
+            const bool kind =
+                !pattern.character.has_value() ||
+                kinds.find(static_cast<char>('0' + static_cast<int>(pattern.character->kind))) != std::string::npos;
             if (pattern.category == category && kind) {
                 all.push_back(&pattern);
             }

@@ -39,13 +39,13 @@ TEST(StitchDefinitions, eachFormOfStitches_givesItsNeedlePositionsAndFeeds)
         {"stitch lines", "2 0.5\n-2 0.5\n", {{2, 0.5}, {-2, 0.5}}},
         {"a counted stitch", "0 2.5 *3\n", {{0, 2.5}, {0, 2.5}, {0, 2.5}}},
         {"a repeat", "repeat 2\n 1 1\n -1 0\nend\n", {{1, 1}, {-1, 0}, {1, 1}, {-1, 0}}},
-        {"a nested repeat", "repeat 2\n repeat 2\n  0 1\n end\n 1 0\nend\n0 0\n",
+        {"a nested repeat",
+         "repeat 2\n repeat 2\n  0 1\n end\n 1 0\nend\n0 0\n",
          {{0, 1}, {0, 1}, {1, 0}, {0, 1}, {0, 1}, {1, 0}, {0, 0}}},
         // Right and left in turn, the edges interpolated to where each stitch lies along the column.
         {"a satin column", "satin 0 0 -2 2 1 0.25\n", {{0.5, 0.25}, {-1, 0.25}, {1.5, 0.25}, {-2, 0.25}}},
         // Each piece in equal stitches no longer than the step; the feed is the way along.
-        {"a path", "path 0,0 0,2 3,2 0,2 step 1\n",
-         {{0, 1}, {0, 1}, {1, 0}, {2, 0}, {3, 0}, {2, 0}, {1, 0}, {0, 0}}},
+        {"a path", "path 0,0 0,2 3,2 0,2 step 1\n", {{0, 1}, {0, 1}, {1, 0}, {2, 0}, {3, 0}, {2, 0}, {1, 0}, {0, 0}}},
         {"a path with a diagonal", "path -1,0 2,4 -1,4 step 2.5\n", {{0.5, 2}, {2, 2}, {0.5, 0}, {-1, 0}}},
         // A third of a mm is kept on the grid of a thousandth, the feeds adding up to the way along.
         {"a path on the grid", "path 0,0 0,1 step 0.4\n", {{0, 0.333}, {0, 0.334}, {0, 0.333}}},
@@ -68,11 +68,12 @@ TEST(StitchDefinitions, aPatternsSettings_categoryFolderSegmentsAndCharacter_are
 {
     SLibrary library;
     CStitchDefinitionReader reader(library);
-    ASSERT_TRUE(reader.read("category SewAlphabets\nfolder Block\n"
-                            "pattern 1065 Block capital A\n  family Block\n  character 65 upper\n"
-                            "  foot 20C\n  alternatives 1C,2\n  tension 0.4\n  speed 600\n  width 1 9\n"
-                            "  features alphabet mirror\n  segment once Up\n  0 1\n  segment change Back\n  0 -1\n",
-                            "alpha.stitches"));
+    ASSERT_TRUE(
+        reader.read("category SewAlphabets\nfolder Block\n"
+                    "pattern 1065 Block capital A\n  family Block\n  character 65 upper\n"
+                    "  foot 20C\n  alternatives 1C,2\n  tension 0.4\n  speed 600\n  width 1 9\n"
+                    "  features alphabet mirror\n  segment once Up\n  0 1\n  segment change Back\n  0 -1\n",
+                    "alpha.stitches"));
     ASSERT_TRUE(reader.finish()) << ::testing::PrintToString(reader.errors());
     ASSERT_EQ(library.patterns.size(), 1u);
     const stitchgen::SPattern& pattern = library.patterns[0];
@@ -138,8 +139,9 @@ TEST(StitchDefinitions, aFault_isNamedWithItsFileAndLine_andTheDefinitionsAreRef
         const bool read = reader.read(text, "test.stitches");
         const bool finished = reader.finish();
         EXPECT_FALSE(read && finished);
-        const std::string expected =
-            std::string(c.what) == "a category of no device" ? "test.stitches:1: no such category: 'Sparkles'" : c.message;
+        const std::string expected = std::string(c.what) == "a category of no device"
+                                         ? "test.stitches:1: no such category: 'Sparkles'"
+                                         : c.message;
         bool named = false;
         for (const std::string& error : reader.errors()) {
             named = named || error.find(expected) != std::string::npos;

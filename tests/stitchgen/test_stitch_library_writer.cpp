@@ -54,8 +54,9 @@ std::vector<std::vector<std::pair<std::string, std::string>>> actionsOf(const st
 
 TEST(StitchLibraryWriter, aPatternsTree_startsWhereItsLastStitchGoesIn_andStepsFromStitchToStitch)
 {
-    const SLibrary library = libraryOf("category Practical\npattern 2 Zigzag stitch\n  family Zigzag\n"
-                                       "  2 0.5\n  -2 0.5\n");
+    const SLibrary library = libraryOf(
+        "category Practical\npattern 2 Zigzag stitch\n  family Zigzag\n"
+        "  2 0.5\n  -2 0.5\n");
     const std::string text = CStitchLibraryWriter::patternText(library.patterns[0], 4);
     EXPECT_NE(text.find("<ElementTreePacker ID=\"4\" VERSION=\"3\">"), std::string::npos);
     EXPECT_NE(text.find("<Title>Zigzag stitch</Title>"), std::string::npos);
@@ -67,10 +68,11 @@ TEST(StitchLibraryWriter, aPatternsTree_startsWhereItsLastStitchGoesIn_andStepsF
 
 TEST(StitchLibraryWriter, segmentsFollowOnFromOneAnother_eachStartingWhereTheOneBeforeEnded)
 {
-    const SLibrary library = libraryOf("category Buttonhole\npattern 51 Buttonhole\n  family Buttonhole\n"
-                                       "  features buttonhole\n  segment change Bead\n  -0.2 0.4\n  -2.2 0.4\n"
-                                       "  segment once Tack\n  2.2 0\n  segment change Back\n  0.2 -0.4\n  2.2 -0.4\n"
-                                       "  segment once Tack\n  -2.2 0\n");
+    const SLibrary library = libraryOf(
+        "category Buttonhole\npattern 51 Buttonhole\n  family Buttonhole\n"
+        "  features buttonhole\n  segment change Bead\n  -0.2 0.4\n  -2.2 0.4\n"
+        "  segment once Tack\n  2.2 0\n  segment change Back\n  0.2 -0.4\n  2.2 -0.4\n"
+        "  segment once Tack\n  -2.2 0\n");
     using SAction = std::pair<std::string, std::string>;
     EXPECT_EQ(actionsOf(CStitchLibraryWriter::patternText(library.patterns[0], 1)),
               (std::vector<std::vector<SAction>>{{{"-2.2", "0"}, {"2", "0.4"}, {"-2", "0.4"}},
@@ -115,8 +117,9 @@ TEST(StitchLibraryWriter, eachFeature_givesThePatternTheProperties_theIDialogAnd
 
 TEST(StitchLibraryWriter, everySegment_hasItsOffsetAndScales_andItsRepeatKind)
 {
-    const SLibrary library = libraryOf("category Practical\npattern 9 Test\n  family Test\n"
-                                       "  segment once A\n  0 1\n  segment change B\n  0 1\n  segment C\n  0 1\n");
+    const SLibrary library = libraryOf(
+        "category Practical\npattern 9 Test\n  family Test\n"
+        "  segment once A\n  0 1\n  segment change B\n  0 1\n  segment C\n  0 1\n");
     const SPattern& pattern = library.patterns[0];
     EXPECT_EQ(idsOf(CStitchLibraryWriter::segmentProperties(pattern, pattern.segments[0])),
               (std::set<std::int32_t>{9, 10, 11, 24}));
@@ -128,9 +131,10 @@ TEST(StitchLibraryWriter, everySegment_hasItsOffsetAndScales_andItsRepeatKind)
 
 TEST(StitchLibraryWriter, aLetter_carriesItsCharacterCodeKindAndShiftedBaseline_onThePatternAndItsEntry)
 {
-    const SLibrary library = libraryOf("category SewAlphabets\nfolder Block\npattern 1103 Block small letter g\n"
-                                       "  family Block\n  character 103 lower\n  features alphabet\n"
-                                       "  path -1.5,0 -4.5,1 -1.5,2 step 2\n");
+    const SLibrary library = libraryOf(
+        "category SewAlphabets\nfolder Block\npattern 1103 Block small letter g\n"
+        "  family Block\n  character 103 lower\n  features alphabet\n"
+        "  path -1.5,0 -4.5,1 -1.5,2 step 2\n");
     const SPattern& letter = library.patterns[0];
     const auto valueOf = [](const std::vector<stitchgen::SProperty>& properties, std::int32_t id) {
         const auto found = std::find_if(properties.begin(), properties.end(),
@@ -169,16 +173,18 @@ TEST(StitchLibraryWriter, theRelativePosition_placesThePatternInTheNeedlesRange)
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.stitches);
-        const SLibrary library = libraryOf(std::string("category Practical\npattern 9 Test\n  family T\n") + c.stitches);
+        const SLibrary library =
+            libraryOf(std::string("category Practical\npattern 9 Test\n  family T\n") + c.stitches);
         EXPECT_NEAR(CStitchLibraryWriter::relativePosition(library.patterns[0]), c.position, 1e-9);
     }
 }
 
 TEST(StitchLibraryWriter, theListsOfCategoriesAndFolders_nameEachEntryAfterItsFile_withItsObjectId)
 {
-    const SLibrary library = libraryOf("category Decorative\npattern 101 A\n  family A\n  0 1\n"
-                                       "folder Shapes\npattern 102 B\n  family B\n  0 1\npattern 103 C\n"
-                                       "  family C\n  0 1\n");
+    const SLibrary library = libraryOf(
+        "category Decorative\npattern 101 A\n  family A\n  0 1\n"
+        "folder Shapes\npattern 102 B\n  family B\n  0 1\npattern 103 C\n"
+        "  family C\n  0 1\n");
     const CStitchLibraryWriter writer(library);
     std::map<std::string, std::string> files;
     for (const stitchgen::SFile& file : writer.files()) {
@@ -200,8 +206,9 @@ TEST(StitchLibraryWriter, theListsOfCategoriesAndFolders_nameEachEntryAfterItsFi
 
 TEST(StitchLibraryWriter, theClassCatalog_getsNextIdsAboveTheTakenOnes_keepingHigherOnes)
 {
-    const SLibrary library = libraryOf("category Decorative\nfolder Shapes\npattern 101 A\n  family A\n  0 1\n"
-                                       "pattern 102 B\n  family B\n  0 1\n");
+    const SLibrary library = libraryOf(
+        "category Decorative\nfolder Shapes\npattern 101 A\n  family A\n  0 1\n"
+        "pattern 102 B\n  family B\n  0 1\n");
     const CStitchLibraryWriter writer(library);
     std::string catalog;
     for (const char* name : {"INTERN_SEW_STITCHES", "SewAlphabets", "Buttonhole", "Decorative", "Quilt"}) {

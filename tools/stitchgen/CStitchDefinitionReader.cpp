@@ -322,8 +322,7 @@ void CStitchDefinitionReader::expandSatin(const SLine& line)
     for (long index = 1; index <= count; ++index) {
         const double part = static_cast<double>(index) / static_cast<double>(count);
         const bool right = index % 2 == 1;
-        const double x =
-            right ? fromRight + (toRight - fromRight) * part : fromLeft + (toLeft - fromLeft) * part;
+        const double x = right ? fromRight + (toRight - fromRight) * part : fromLeft + (toLeft - fromLeft) * part;
         addStitch(x, start + length * part - m_along, line);
     }
 }

@@ -11,42 +11,42 @@ namespace {
 
 // The parameters the library's elements and entries carry (ids of the machine's parameter table).
 namespace id {
-constexpr std::int32_t kMaxSpeed = 1;                   // SEW_MAX_SPEED
-constexpr std::int32_t kPatternScaleX = 6;              // SEW_PATTERN_SCALE_X
-constexpr std::int32_t kPatternScaleY = 7;              // SEW_PATTERN_SCALE_Y
-constexpr std::int32_t kPatternOffsetX = 8;             // SEW_PATTERN_OFFSET_X
-constexpr std::int32_t kSegmentScaleX = 9;              // SEW_SEGMENT_SCALE_X
-constexpr std::int32_t kSegmentScaleY = 10;             // SEW_SEGMENT_SCALE_Y
-constexpr std::int32_t kSegmentOffsetX = 11;            // SEW_SEGMENT_OFFSET_X
-constexpr std::int32_t kBalanceX = 12;                  // SEW_BALANCE_X
-constexpr std::int32_t kBalanceY = 13;                  // SEW_BALANCE_Y
-constexpr std::int32_t kThreadTension = 14;             // SEW_THREAD_TENSION
-constexpr std::int32_t kSegmentChange = 20;             // SEW_SEGMENT_CHANGE
-constexpr std::int32_t kPatternRepeatCount = 23;        // SEW_PATTERN_REPEAT_COUNT
-constexpr std::int32_t kSegmentRepeatCount = 24;        // SEW_SEGMENT_REPEAT_COUNT
-constexpr std::int32_t kMirrorHorizontal = 34;          // SEW_PATTERN_MIRROR_HORIZONTAL
-constexpr std::int32_t kMirrorVertical = 37;            // SEW_PATTERN_MIRROR_VERTICAL
-constexpr std::int32_t kCombinationNumber = 43;         // SEW_COMBINATION_NUMBER
-constexpr std::int32_t kPersistentObjectId = 45;        // VXK_PERSISTENT_OBJECT_ID
-constexpr std::int32_t kInsertSecuring = 56;            // SEW_INSERT_SECURING_STITCHES
-constexpr std::int32_t kManualIsActive = 61;            // SEW_MANUAL_IS_ACTIVE
-constexpr std::int32_t kLengthControlMode = 82;         // SEW_LENGTH_CONTROL_MODE
-constexpr std::int32_t kAsciiValue = 111;               // SEW_PATTERN_ASCII_VALUE
-constexpr std::int32_t kShiftedBaseline = 112;          // SEW_PATTERN_ALPHABET_WITH_SHIFTED_BASELINE
-constexpr std::int32_t kAllowedInCombination = 116;     // SEW_PATTERN_IS_ALLOWED_IN_COMBINATION_MODE
-constexpr std::int32_t kIsAlphabetType = 121;           // SEW_PATTERN_IS_ALPHABET_TYPE
-constexpr std::int32_t kCuttingSpaceWidth = 128;        // SEW_PATTERN_CUTTING_SPACE_WIDTH
-constexpr std::int32_t kCuttingSpaceLength = 167;       // SEW_PATTERN_CUTTING_SPACE_LENGTH
-constexpr std::int32_t kPersistentClassName = 201;      // VXK_PERSISTENT_CLASS_NAME
-constexpr std::int32_t kPatternFamily = 202;            // SEW_PATTERN_FAMILY
-constexpr std::int32_t kFootRecommendation = 217;       // VXK_PRESSER_FOOT_RECOMMENDATION
-constexpr std::int32_t kFootAlternatives = 218;         // VXK_PRESSER_FOOT_ALTERNATIVES
-constexpr std::int32_t kIsUppercase = 232;              // SEW_PATTERN_IS_UPPERCASE_CHARACTER
-constexpr std::int32_t kInitialWidth = 249;             // SEW_PATTERN_INITIAL_WIDTH
-constexpr std::int32_t kElongationSizeFactor = 520;     // SEW_ELONGATION_SIZE_FACTOR
-constexpr std::int32_t kStitchDensity = 521;            // SEW_STITCH_DENSITY
-constexpr std::int32_t kAlphabetCharacterType = 590;    // SEW_PATTERN_ALPHABET_CHARACTER_TYPE
-constexpr std::int32_t kTripleStitch = 732;             // SEW_PATTERN_TRIPLE_STITCH
+constexpr std::int32_t kMaxSpeed = 1;                 // SEW_MAX_SPEED
+constexpr std::int32_t kPatternScaleX = 6;            // SEW_PATTERN_SCALE_X
+constexpr std::int32_t kPatternScaleY = 7;            // SEW_PATTERN_SCALE_Y
+constexpr std::int32_t kPatternOffsetX = 8;           // SEW_PATTERN_OFFSET_X
+constexpr std::int32_t kSegmentScaleX = 9;            // SEW_SEGMENT_SCALE_X
+constexpr std::int32_t kSegmentScaleY = 10;           // SEW_SEGMENT_SCALE_Y
+constexpr std::int32_t kSegmentOffsetX = 11;          // SEW_SEGMENT_OFFSET_X
+constexpr std::int32_t kBalanceX = 12;                // SEW_BALANCE_X
+constexpr std::int32_t kBalanceY = 13;                // SEW_BALANCE_Y
+constexpr std::int32_t kThreadTension = 14;           // SEW_THREAD_TENSION
+constexpr std::int32_t kSegmentChange = 20;           // SEW_SEGMENT_CHANGE
+constexpr std::int32_t kPatternRepeatCount = 23;      // SEW_PATTERN_REPEAT_COUNT
+constexpr std::int32_t kSegmentRepeatCount = 24;      // SEW_SEGMENT_REPEAT_COUNT
+constexpr std::int32_t kMirrorHorizontal = 34;        // SEW_PATTERN_MIRROR_HORIZONTAL
+constexpr std::int32_t kMirrorVertical = 37;          // SEW_PATTERN_MIRROR_VERTICAL
+constexpr std::int32_t kCombinationNumber = 43;       // SEW_COMBINATION_NUMBER
+constexpr std::int32_t kPersistentObjectId = 45;      // VXK_PERSISTENT_OBJECT_ID
+constexpr std::int32_t kInsertSecuring = 56;          // SEW_INSERT_SECURING_STITCHES
+constexpr std::int32_t kManualIsActive = 61;          // SEW_MANUAL_IS_ACTIVE
+constexpr std::int32_t kLengthControlMode = 82;       // SEW_LENGTH_CONTROL_MODE
+constexpr std::int32_t kAsciiValue = 111;             // SEW_PATTERN_ASCII_VALUE
+constexpr std::int32_t kShiftedBaseline = 112;        // SEW_PATTERN_ALPHABET_WITH_SHIFTED_BASELINE
+constexpr std::int32_t kAllowedInCombination = 116;   // SEW_PATTERN_IS_ALLOWED_IN_COMBINATION_MODE
+constexpr std::int32_t kIsAlphabetType = 121;         // SEW_PATTERN_IS_ALPHABET_TYPE
+constexpr std::int32_t kCuttingSpaceWidth = 128;      // SEW_PATTERN_CUTTING_SPACE_WIDTH
+constexpr std::int32_t kCuttingSpaceLength = 167;     // SEW_PATTERN_CUTTING_SPACE_LENGTH
+constexpr std::int32_t kPersistentClassName = 201;    // VXK_PERSISTENT_CLASS_NAME
+constexpr std::int32_t kPatternFamily = 202;          // SEW_PATTERN_FAMILY
+constexpr std::int32_t kFootRecommendation = 217;     // VXK_PRESSER_FOOT_RECOMMENDATION
+constexpr std::int32_t kFootAlternatives = 218;       // VXK_PRESSER_FOOT_ALTERNATIVES
+constexpr std::int32_t kIsUppercase = 232;            // SEW_PATTERN_IS_UPPERCASE_CHARACTER
+constexpr std::int32_t kInitialWidth = 249;           // SEW_PATTERN_INITIAL_WIDTH
+constexpr std::int32_t kElongationSizeFactor = 520;   // SEW_ELONGATION_SIZE_FACTOR
+constexpr std::int32_t kStitchDensity = 521;          // SEW_STITCH_DENSITY
+constexpr std::int32_t kAlphabetCharacterType = 590;  // SEW_PATTERN_ALPHABET_CHARACTER_TYPE
+constexpr std::int32_t kTripleStitch = 732;           // SEW_PATTERN_TRIPLE_STITCH
 }  // namespace id
 
 // Manual length control: the operator ends each bead of a buttonhole.
@@ -83,11 +83,21 @@ std::string escaped(const std::string& text)
     std::string result;
     for (const char c : text) {
         switch (c) {
-        case '&': result += "&amp;"; break;
-        case '<': result += "&lt;"; break;
-        case '>': result += "&gt;"; break;
-        case '"': result += "&quot;"; break;
-        default: result += c; break;
+        case '&':
+            result += "&amp;";
+            break;
+        case '<':
+            result += "&lt;";
+            break;
+        case '>':
+            result += "&gt;";
+            break;
+        case '"':
+            result += "&quot;";
+            break;
+        default:
+            result += c;
+            break;
         }
     }
     return result;
@@ -226,8 +236,7 @@ std::vector<SProperty> CStitchLibraryWriter::patternProperties(const SPattern& p
               pattern.widthRange.has_value() ? pattern.widthRange
                                              : std::optional(std::make_pair(0.0, 2.0 * kNeedleRangeMm))),
         scale(id::kPatternScaleY, longestFeedOf(pattern),
-              pattern.lengthRange.has_value() ? pattern.lengthRange
-                                              : std::optional(std::make_pair(0.0, kFeedRangeMm))),
+              pattern.lengthRange.has_value() ? pattern.lengthRange : std::optional(std::make_pair(0.0, kFeedRangeMm))),
         {id::kPatternOffsetX, decimal(relativePosition(pattern)), "-1", "1"},
     };
     if (!pattern.has("buttonhole")) {
@@ -366,8 +375,8 @@ std::string CStitchLibraryWriter::patternText(const SPattern& pattern, std::int3
 std::string CStitchLibraryWriter::listText(std::int32_t listId, const std::vector<SFolder>& folders,
                                            const std::vector<const SPattern*>& patterns) const
 {
-    std::string text = "<root>\n  <" + std::string(kListClass) + " ID=\"" + whole(listId) +
-                       "\" VERSION=\"0\">\n    <FolderEntries>\n";
+    std::string text =
+        "<root>\n  <" + std::string(kListClass) + " ID=\"" + whole(listId) + "\" VERSION=\"0\">\n    <FolderEntries>\n";
     for (const SFolder& folder : folders) {
         text += "      <Element v=\"CatalogFolder\">\n        <Name>" + escaped(folder.name) + "</Name>\n";
         text += propertyBlock("Properties", {}, "        ");

@@ -70,7 +70,7 @@ struct SPattern {
 // The functions a pattern may offer, as the definitions name them.
 inline const std::vector<std::string>& featureNames()
 {
-    static const std::vector<std::string> names = {"mirror",  "repeat",     "securing", "balance",
+    static const std::vector<std::string> names = {"mirror",     "repeat", "securing",   "balance",
                                                    "elongation", "triple", "buttonhole", "alphabet"};
     return names;
 }
