@@ -49,7 +49,8 @@ TEST_F(StitchSelectionProgram, tapsOnThePracticalTabAndAPattern_loadThatPattern_
     ASSERT_TRUE(screen.tap(kPracticalTabX, kPracticalTabY));
     ASSERT_TRUE(screen.tap(kSecondPatternX, kPatternY));
     ASSERT_TRUE(listenUntil([this] { return combinationId() == "2"; })) << "combination '" << combinationId() << "'";
-    EXPECT_GE(countLines("CombinationInfo: Zigzag stitch"), 1u);
+    // The stitch snapshot of the new combination names it.
+    EXPECT_GE(countLines("Title: Zigzag stitch"), 1u);
     EXPECT_EQ(loads(), before + 1);
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "stitch_selection_zigzag.png"));
 

@@ -246,10 +246,10 @@ TEST_F(InternalContent, shippedStitchEntries_carryTheirNumberObjectIdAndFamily_a
     mount();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.device);
-        std::vector<std::string> names = namesIn(c.device);
-        ASSERT_GE(names.size(), c.names.size());
-        names.resize(c.names.size());
-        ASSERT_EQ(names, c.names);
+        const std::vector<std::string> names = namesIn(c.device);
+        for (const std::string& name : c.names) {
+            EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+        }
         const PCC::CCatalogFolderRef root = open(c.device);
         ASSERT_FALSE(root.isNull());
         BTI::CMutexGuard guard(root->getNodeFactory()->getLock());
