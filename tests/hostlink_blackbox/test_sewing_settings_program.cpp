@@ -51,7 +51,11 @@ TEST_F(SewingSettingsProgram, theTensionCell_opensTheTensionScreen_encoder1SetsT
     const std::size_t open = seam.find('>') + 1;
     ASSERT_TRUE(host->sendMessage(1, hostlink::encodeLongs({1, 14})));
     ASSERT_TRUE(inject(*host, "CMsgUSPCombination", seam.substr(open, seam.rfind("</Message>") - open)));
-    const std::optional<std::string> loaded = awaitValue(*host, 14);
+    // The shipped pattern's own tension may be told first: the seam's 0.5 is waited for.
+    std::optional<std::string> loaded = awaitValue(*host, 14);
+    while (loaded.has_value() && std::fabs(std::stod(*loaded) - 0.5) > 1e-6) {
+        loaded = awaitValue(*host, 14, *loaded);
+    }
     ASSERT_TRUE(loaded.has_value()) << "the loaded pattern's tension is not published";
 
     // The cell at (3, 3, 50, 44): the right-hand deck slides out, then the
