@@ -17,6 +17,10 @@
 namespace hostlinkbb {
 namespace {
 
+// The sewing pattern's seam in the stitch view and the status cells beside it: what the regulator's screen shows
+// of them depends on when the sewing pattern's snapshot reaches it, so the pictures leave them out.
+const std::vector<SScreenArea> kSewnPattern = {{60, 60, 90, 155}};
+
 class ZrgScreenProgram : public ScreenProgramTest {
 protected:
     static bool attach(hostlink::CHostLinkClient& host, bool attached)
@@ -107,7 +111,7 @@ TEST_F(ZrgScreenProgram, theAttachedFoot_showsTheRegulatorsScreen_andItsRemovalR
     // The screen panel's wallpaper with the side bar and the right-hand
     // deck's home page; the middle panel waits for single-pattern sewing,
     // which nothing announces here.
-    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_window.png"));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_window.png", CMachineScreen::kHeight, kSewnPattern));
     ASSERT_TRUE(attach(*host, false));
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
 }
@@ -137,7 +141,7 @@ TEST_F(ZrgScreenProgram, theModeSwitch_asksForFreeHandSewing_andTurnsOnlyWithThe
     // What the entry itself asked for is forwarded before its announcement.
     m_forwarded.clear();
     // Sub mode 6: the switch drawn pressed.
-    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_window.png"));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_window.png", CMachineScreen::kHeight, kSewnPattern));
     // The beep type ships at its upper limit (0 to 1).
     ASSERT_TRUE(awaitNotice(*host, "4 101 1"));
 
@@ -146,14 +150,14 @@ TEST_F(ZrgScreenProgram, theModeSwitch_asksForFreeHandSewing_andTurnsOnlyWithThe
     ASSERT_TRUE(screen.tap(kSwitchX, kSwitchY));
     EXPECT_EQ(awaitForwarded(*host, "CMsgMACChangeSystemMode"), "6 5");
     EXPECT_EQ(awaitForwarded(*host, "CMsgMACRequestedSystemModeNotSet"), "6 5");
-    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_window.png"));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_window.png", CMachineScreen::kHeight, kSewnPattern));
 
     // Unlocked, the same press changes the mode, and the switch follows the report.
     ASSERT_TRUE(inject(*host, "CMsgMACLockSystemMode", "<Lock>0 </Lock>"));
     ASSERT_TRUE(screen.tap(kSwitchX, kSwitchY));
     EXPECT_EQ(awaitForwarded(*host, "CMsgMACChangeSystemMode"), "6 5");
     EXPECT_EQ(awaitForwarded(*host, "CMsgMACSystemModeChanged"), "6 5");
-    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_free_hand.png"));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_free_hand.png", CMachineScreen::kHeight, kSewnPattern));
 
     // At its upper limit the beep type wraps to the lowest, and the settings are still saved.
     ASSERT_TRUE(screen.tap(kBeepX, kBeepY));
@@ -174,19 +178,21 @@ TEST_F(ZrgScreenProgram, thePressureView_showsItsHelpPage_theEncodersScrollItToI
     CMachineScreen screen(*host);
     ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
     ASSERT_TRUE(attach(*host, true));
-    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_window.png"));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_window.png", CMachineScreen::kHeight, kSewnPattern));
     ASSERT_TRUE(screen.tap(kPressureEntryX, kPressureEntryY));
     // The main view's right-hand deck slides out, then the view slides in: a
     // tap lands on the close key once the view is at its place.
-    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_pressure_view.png"));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_pressure_view.png", CMachineScreen::kHeight, kSewnPattern));
     // Encoder 1 a detent: the page moves 160 pixels up; encoder 2 far on:
     // the page's last line at the holder's bottom, and no further.
     ASSERT_TRUE(turnEncoder(*host, 1, 1));
-    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_pressure_view_scrolled.png"));
+    EXPECT_TRUE(
+        screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_pressure_view_scrolled.png", CMachineScreen::kHeight, kSewnPattern));
     ASSERT_TRUE(turnEncoder(*host, 2, 40));
-    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_pressure_view_end.png"));
+    EXPECT_TRUE(
+        screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_pressure_view_end.png", CMachineScreen::kHeight, kSewnPattern));
     ASSERT_TRUE(screen.tap(kViewCloseX, kViewCloseY));
-    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_window.png"));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_window.png", CMachineScreen::kHeight, kSewnPattern));
 }
 
 // The side bar's lower-bobbin entry (its bottom entry) opens the bobbin view with its short help page at the top of its
@@ -200,13 +206,13 @@ TEST_F(ZrgScreenProgram, theBobbinEntry_opensItsViewWithItsPage_andTheViewsClose
     CMachineScreen screen(*host);
     ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
     ASSERT_TRUE(attach(*host, true));
-    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_window.png"));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_window.png", CMachineScreen::kHeight, kSewnPattern));
     ASSERT_TRUE(screen.tap(kBobbinEntryX, kBobbinEntryY));
-    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_bobbin_view.png"));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_bobbin_view.png", CMachineScreen::kHeight, kSewnPattern));
     ASSERT_TRUE(screen.tap(kViewCloseX, kViewCloseY));
-    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_window.png"));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_window.png", CMachineScreen::kHeight, kSewnPattern));
     ASSERT_TRUE(screen.tap(kBobbinEntryX, kBobbinEntryY));
-    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_bobbin_view.png"));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_bobbin_view.png", CMachineScreen::kHeight, kSewnPattern));
 }
 
 // View 4 while a host publishes the needles and plates (the shipped data has no owner of them): the side bar's needle
@@ -225,27 +231,27 @@ TEST_F(ZrgScreenProgram, theNeedleTypePage_leftByItsBackAreaOrItsCloseKey_hasThe
     ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
     ASSERT_TRUE(subscribe(*host, "CMsgPARSaveParameterSettings"));
     ASSERT_TRUE(attach(*host, true));
-    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_window.png"));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_window.png", CMachineScreen::kHeight, kSewnPattern));
     ASSERT_TRUE(publishTexts(*host, 533, {"80", "90", "100"}, true));
     ASSERT_TRUE(publishTexts(*host, 534, {"90"}, false));
     ASSERT_TRUE(publishTexts(*host, 211, {"ZZ90", "ZZ0", "CUT"}, true));
     ASSERT_TRUE(publishTexts(*host, 525, {"ZZ0"}, false));
-    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_window_needle.png"));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_window_needle.png", CMachineScreen::kHeight, kSewnPattern));
 
     ASSERT_TRUE(screen.tap(kNeedleEntryX, kNeedleEntryY));
-    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_needle_view.png"));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_needle_view.png", CMachineScreen::kHeight, kSewnPattern));
     ASSERT_TRUE(screen.tap(kNeedleTypesX, kNeedleTypesY));
-    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_needle_type_page.png"));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_needle_type_page.png", CMachineScreen::kHeight, kSewnPattern));
     ASSERT_TRUE(screen.tap(kTypesBackX, kTypesBackY));
     EXPECT_EQ(awaitForwarded(*host, "CMsgPARSaveParameterSettings"), "");
-    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_needle_view.png"));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_needle_view.png", CMachineScreen::kHeight, kSewnPattern));
 
     // A second visit, left by the close key: the main view, and again one save.
     ASSERT_TRUE(screen.tap(kNeedleTypesX, kNeedleTypesY));
-    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_needle_type_page.png"));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_needle_type_page.png", CMachineScreen::kHeight, kSewnPattern));
     ASSERT_TRUE(screen.tap(kTypesCloseX, kTypesCloseY));
     EXPECT_EQ(awaitForwarded(*host, "CMsgPARSaveParameterSettings"), "");
-    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_window_needle.png"));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_window_needle.png", CMachineScreen::kHeight, kSewnPattern));
     EXPECT_TRUE(m_forwarded.empty());
 }
 
