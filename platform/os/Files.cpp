@@ -72,6 +72,34 @@ bool writeFileAtomically(const std::string& path, std::string_view text, mode_t 
     return writeFileAtomically(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), mode);
 }
 
+bool overwriteFileRange(const std::string& path, std::uint64_t offset, std::span<const std::uint8_t> bytes)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) {
+        return false;
+    }
+    struct stat info {};
+    bool written = ::fstat(fd, &info) == 0;
+    if (written && (!S_ISREG(info.st_mode) || static_cast<std::uint64_t>(info.st_size) < offset + bytes.size())) {
+        errno = EFBIG;
+        written = false;
+    }
+    std::size_t done = 0;
+    while (written && done < bytes.size()) {
+        const ssize_t count = ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        written = count > 0;
+        done += written ? static_cast<std::size_t>(count) : 0;
+    }
+    written = written && ::fdatasync(fd) == 0;
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return written;
+}
+
 bool fsyncDirectory(const std::string& path)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

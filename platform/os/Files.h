@@ -18,6 +18,12 @@ namespace os {
 bool writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes, mode_t mode = 0644);
 bool writeFileAtomically(const std::string& path, std::string_view text, mode_t mode = 0644);
 
+// Writes `bytes` over the range of the existing file `path` that starts at `offset`, in
+// place, and syncs the file: no new block is taken, so it works where a full disk refuses
+// `writeFileAtomically`. The range must lie within the file (it never grows); false with
+// errno otherwise or on failure. A crash may leave the range partly written.
+bool overwriteFileRange(const std::string& path, std::uint64_t offset, std::span<const std::uint8_t> bytes);
+
 // Makes the entries of folder `path` (a rename or a new file) durable. False with errno on failure.
 bool fsyncDirectory(const std::string& path);
 

@@ -4,6 +4,8 @@
 #include "TCSI/Trace.h"
 
 #include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -59,11 +61,13 @@ bool writeAll(int fd, const char* bytes, std::size_t size)
 
 }  // namespace
 
-std::string CDataDirectoryChooser::choose(const std::string& programPath)
+CDataDirectoryChooser::SChoice CDataDirectoryChooser::decide(const std::string& programPath)
 {
+    SChoice choice;
     if (programPath.empty()) {
         // The program's place is unknown: the start directory stays.
-        return currentDirectory();
+        choice.directory = currentDirectory();
+        return choice;
     }
     const std::size_t slash = programPath.rfind('/');
     const std::string programDirectory = slash == std::string::npos ? std::string() : programPath.substr(0, slash + 1);
@@ -85,17 +89,41 @@ std::string CDataDirectoryChooser::choose(const std::string& programPath)
         if (const std::string shared = findSharedDataFolder(programName); !shared.empty()) {
             (void)::chdir(shared.c_str());
         }
-        return currentDirectory();
+        choice.directory = currentDirectory();
+        return choice;
     }
 
     if (!passesWriteTest(dataFolder) && S_ISDIR(info.st_mode)) {
-        const std::string copy = copyToTemporaryFolder(dataFolder, programName);
+        const std::string copy = copyToTemporaryFolder(dataFolder, programName, choice.refusal);
         if (!copy.empty() && ::chdir(copy.c_str()) == 0) {
-            traceLine(TCSI::kWarning,
-                      "the data directory " + dataFolder + " is read-only; working on a copy in " + copy);
+            choice.workingCopy = currentDirectory();
+            traceLine(TCSI::kWarning, "the data directory " + dataFolder + " is read-only; working on a copy in " +
+                                          copy + ", which is removed at the end");
+        } else if (!copy.empty()) {
+            removeWorkingCopy(copy);
+            choice.refusal = "the data directory " + dataFolder + " is read-only and its copy " + copy +
+                             " cannot be entered: the simulator does not start";
         }
     }
-    return currentDirectory();
+    choice.directory = currentDirectory();
+    return choice;
+}
+
+bool CDataDirectoryChooser::removeWorkingCopy(const std::string& copy)
+{
+    if (copy.empty()) {
+        return true;
+    }
+    if (currentDirectory().compare(0, copy.size(), copy) == 0) {
+        (void)::chdir("/");
+    }
+    std::error_code error;
+    std::filesystem::remove_all(copy, error);
+    if (error) {
+        traceLine(TCSI::kError, "the working copy " + copy + " could not be removed: " + error.message());
+        return false;
+    }
+    return true;
 }
 
 std::string CDataDirectoryChooser::findSharedDataFolder(const std::string& programName)
@@ -150,7 +178,8 @@ bool CDataDirectoryChooser::passesWriteTest(const std::string& dataFolder)
     return true;
 }
 
-std::string CDataDirectoryChooser::copyToTemporaryFolder(const std::string& dataFolder, const std::string& programName)
+std::string CDataDirectoryChooser::copyToTemporaryFolder(const std::string& dataFolder, const std::string& programName,
+                                                         std::string& refusal)
 {
     const char* configured = std::getenv("TMPDIR");
     const std::string temporary = configured != nullptr && configured[0] == '/' ? configured : kDefaultTemporaryFolder;
@@ -160,32 +189,55 @@ std::string CDataDirectoryChooser::copyToTemporaryFolder(const std::string& data
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     if (::mkdtemp(name.data()) == nullptr) {
-        traceLine(TCSI::kError, "no private copy of the read-only data directory could be made in " + temporary);
+        refusal = "the data directory " + dataFolder + " is read-only and no working copy of it can be made in " +
+                  temporary + " (" + std::strerror(errno) + "): the simulator does not start";
         return {};
     }
     const std::string copy(name.data());
-
-    DIR* listing = nullptr;
-    for (int attempt = 0; attempt <= kListingRetries && listing == nullptr; ++attempt) {
-        listing = ::opendir(dataFolder.c_str());
-    }
-    if (listing == nullptr) {
-        return copy;
-    }
-    std::unique_ptr<DIR, CloseDir> dir(listing);
-    while (const dirent* item = ::readdir(dir.get())) {
-        const std::string entry(item->d_name);
-        const std::string from = dataFolder + "/" + entry;
-        struct stat info {};
-        // Only the top level's plain files; folders and links stay behind.
-        if (::lstat(from.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
-            continue;
-        }
-        if (!copyFile(from, copy + "/" + entry, (info.st_mode & 07777) | S_IWUSR)) {
-            traceLine(TCSI::kError, "could not copy " + from + " into " + copy);
-        }
+    // Half a data directory would fail the start half-way: all of it or nothing.
+    if (!copyFolder(dataFolder, copy)) {
+        removeWorkingCopy(copy);
+        refusal = "the data directory " + dataFolder + " is read-only and it could not be copied whole into " +
+                  temporary + ": the simulator does not start";
+        return {};
     }
     return copy;
+}
+
+bool CDataDirectoryChooser::copyFolder(const std::string& from, const std::string& to)
+{
+    DIR* listing = nullptr;
+    for (int attempt = 0; attempt <= kListingRetries && listing == nullptr; ++attempt) {
+        listing = ::opendir(from.c_str());
+    }
+    if (listing == nullptr) {
+        traceLine(TCSI::kError, "could not list " + from + ": " + std::strerror(errno));
+        return false;
+    }
+    std::unique_ptr<DIR, CloseDir> dir(listing);
+    bool copied = true;
+    while (const dirent* item = ::readdir(dir.get())) {
+        const std::string entry(item->d_name);
+        if (entry == "." || entry == "..") {
+            continue;
+        }
+        const std::string source = from + "/" + entry;
+        const std::string target = to + "/" + entry;
+        struct stat info {};
+        if (::lstat(source.c_str(), &info) != 0) {
+            continue;
+        }
+        // Folders and plain files; links (and anything else) stay behind.
+        if (S_ISDIR(info.st_mode)) {
+            const bool made = ::mkdir(target.c_str(), 0700) == 0 && copyFolder(source, target) &&
+                              ::chmod(target.c_str(), static_cast<mode_t>((info.st_mode & 07777) | S_IRWXU)) == 0;
+            copied = made && copied;
+        } else if (S_ISREG(info.st_mode) && !copyFile(source, target, (info.st_mode & 07777) | S_IWUSR)) {
+            traceLine(TCSI::kError, "could not copy " + source + " into " + to + ": " + std::strerror(errno));
+            copied = false;
+        }
+    }
+    return copied;
 }
 
 bool CDataDirectoryChooser::copyFile(const std::string& from, const std::string& to, unsigned int mode)

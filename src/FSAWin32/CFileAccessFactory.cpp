@@ -44,12 +44,17 @@ CFileAccessFactory::CFileAccessFactory() : CFileAccessFactory(os::executablePath
 }
 
 CFileAccessFactory::CFileAccessFactory(const std::string& programPath)
-    : m_resolver(CDataDirectoryChooser::choose(programPath))
+    : m_choice(CDataDirectoryChooser::decide(programPath)), m_resolver(m_choice.directory)
 {
     if (TCSI::isTraceLevelEnabled(TCSI::Channel::FSAWin32, TCSI::kInfo)) {
         TCSI::trace(TCSI::Channel::FSAWin32, TCSI::kInfo, TCSI::kDefault,
                     "data directory: " + m_resolver.getDataRoot());
     }
+}
+
+CFileAccessFactory::~CFileAccessFactory()
+{
+    CDataDirectoryChooser::removeWorkingCopy(m_choice.workingCopy);
 }
 
 std::string CFileAccessFactory::resolve(const std::string& path) const
@@ -108,6 +113,36 @@ bool CFileAccessFactory::isSameFile(const std::string& path, const std::string& 
         return firstInfo.st_dev == secondInfo.st_dev && firstInfo.st_ino == secondInfo.st_ino;
     }
     return first == second;
+}
+
+std::string CFileAccessFactory::toDataPath(const std::string& path)
+{
+    std::string resolved;
+    if (!m_resolver.resolve(path, resolved)) {
+        return {};
+    }
+    // The longest part that exists, with its links followed, then the rest.
+    const std::string& root = m_resolver.getDataRoot();
+    std::string existing = resolved;
+    std::string rest;
+    while (existing.size() > root.size()) {
+        std::unique_ptr<char, decltype(&std::free)> real(::realpath(existing.c_str(), nullptr), &std::free);
+        if (real) {
+            resolved = std::string(real.get()) + rest;
+            break;
+        }
+        const std::size_t slash = existing.rfind('/');
+        if (slash == std::string::npos || slash == 0) {
+            break;
+        }
+        rest = existing.substr(slash) + rest;
+        existing.erase(slash);
+    }
+    const std::string prefix = root == "/" ? root : root + "/";
+    if (resolved.size() <= prefix.size() || resolved.compare(0, prefix.size(), prefix) != 0) {
+        return {};
+    }
+    return resolved.substr(prefix.size());
 }
 
 bool CFileAccessFactory::deleteFile(const std::string& path)

@@ -150,6 +150,7 @@ bool CMachineObserver::readConfiguration()
             m_workingMinutes = m_sewingMinutes + m_embroideryMinutes + m_zrgMinutes;
         }
     }
+    m_storedRecord = makeRecord();
     const std::int32_t weighted = getWeightedStitches();
     m_lubricationReference = std::min(m_lubricationReference, weighted);
     m_maintenanceReference = std::min(m_maintenanceReference, weighted);
@@ -378,12 +379,7 @@ void CMachineObserver::store(bool atPowerDown)
     if (device == nullptr) {
         return;
     }
-    const FSAI::IEepromDevice::CounterRecord record{
-        static_cast<std::uint32_t>(m_powerOnMinutes),      static_cast<std::uint32_t>(m_sewingMinutes),
-        static_cast<std::uint32_t>(m_embroideryMinutes),   static_cast<std::uint32_t>(m_zrgMinutes),
-        static_cast<std::uint32_t>(m_sewingStitches),      static_cast<std::uint32_t>(m_embroideryStitches),
-        static_cast<std::uint32_t>(m_zrgStitches),         static_cast<std::uint32_t>(m_maintenanceReference),
-        static_cast<std::uint32_t>(m_lubricationReference)};
+    const FSAI::IEepromDevice::CounterRecord record = makeRecord();
     // A record that did not reach the EEPROM (a full disk under the
     // simulated chip) stays marked unsaved and is stored again at the next
     // minute, so that a change is not lost at the next start.
@@ -393,6 +389,18 @@ void CMachineObserver::store(bool atPowerDown)
                     "CMachineObserver: the counters could not be stored; they are stored again at the next minute");
     }
     m_countersUnsaved = !stored;
+    if (stored) {
+        m_storedRecord = record;
+    }
+}
+
+FSAI::IEepromDevice::CounterRecord CMachineObserver::makeRecord() const
+{
+    return {static_cast<std::uint32_t>(m_powerOnMinutes),      static_cast<std::uint32_t>(m_sewingMinutes),
+            static_cast<std::uint32_t>(m_embroideryMinutes),   static_cast<std::uint32_t>(m_zrgMinutes),
+            static_cast<std::uint32_t>(m_sewingStitches),      static_cast<std::uint32_t>(m_embroideryStitches),
+            static_cast<std::uint32_t>(m_zrgStitches),         static_cast<std::uint32_t>(m_maintenanceReference),
+            static_cast<std::uint32_t>(m_lubricationReference)};
 }
 
 void CMachineObserver::minuteTick()
@@ -455,6 +463,11 @@ bool CMachineObserver::handleIn(CMachineObserverState& state, const OMEvent& eve
     switch (state.getId()) {
     case CMachineObserverState::kWorking:
         if (id == MACI::evMACDeInitId) {
+            // The orderly end keeps what was counted since the last store
+            // (after a power-down the record is stored already).
+            if (!m_powerdown.isActive() && makeRecord() != m_storedRecord) {
+                store(false);
+            }
             unregisterWindow(kStitchWindowName);
             unregisterPowerDown();
             return state.goTo(m_deinitialized);

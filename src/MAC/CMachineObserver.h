@@ -1,6 +1,7 @@
 // The machine observer: stitch and operating-time counters, kept in the EEPROM's counter record and published as parameters.
 #pragma once
 
+#include "FSAI/IEepromDevice.h"
 #include "PARI/CMsgPARChangeParameter.h"
 #include "PARI/CMsgPARParameterChanged.h"
 #include "PDOI/IPowerDownCB.h"
@@ -50,6 +51,9 @@ private:
 // (`onPowerDown`). Configuration "MAC_CMachineObserver":
 // "StoreCountersAtPowerdown". A store that fails leaves the counters
 // marked unsaved; every minute then stores them again until one succeeds.
+// The end of the work (`deinitialize`, the orderly end of the program)
+// stores what was counted since the last store, so a seam sewn just before
+// the machine is switched off in order is kept.
 class CMachineObserver final : public TCSI::CObservableReactive,
                                public PARI::CMsgPARParameterChanged::CMsgPARParameterChangedSender,
                                public PARI::CMsgPARChangeParameter::CMsgPARChangeParameterReceiver,
@@ -108,6 +112,7 @@ private:
     void publish();
     void sendLong(std::int32_t id, std::int32_t value);
     void store(bool atPowerDown);
+    FSAI::IEepromDevice::CounterRecord makeRecord() const;
     void unregisterPowerDown();
 
     std::int32_t m_totalStitches{0};
@@ -128,6 +133,8 @@ private:
     // The last store of the counter record failed: it is retried at every
     // minute until it succeeds.
     bool m_countersUnsaved{false};
+    // The record as it was last read or stored.
+    FSAI::IEepromDevice::CounterRecord m_storedRecord{};
     OMTimeoutHandle m_timeout{};
 
     CMachineObserverState m_working;

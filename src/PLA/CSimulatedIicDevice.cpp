@@ -206,11 +206,24 @@ bool CSimulatedIicDevice::writeFile(std::uint32_t address, const std::uint8_t* d
         image.resize(end, 0);
     }
     std::copy_n(data, length, image.begin() + address);
-    if (!os::writeFileAtomically(m_filePath, std::span<const std::uint8_t>(image))) {
-        traceError("CSimulatedIicDevice: could not write " + m_filePath + ": " + std::strerror(errno));
-        return false;
+    if (replaceFile(image)) {
+        return true;
     }
-    return true;
+    const int error = errno;
+    // A full disk has no room for the new image beside the old one; the
+    // chip's bytes still fit in place, where the chip itself writes them
+    // (the layout's records survive a write cut short).
+    if ((error == ENOSPC || error == EDQUOT) &&
+        os::overwriteFileRange(m_filePath, address, std::span<const std::uint8_t>(data, length))) {
+        return true;
+    }
+    traceError("CSimulatedIicDevice: could not write " + m_filePath + ": " + std::strerror(error));
+    return false;
+}
+
+bool CSimulatedIicDevice::replaceFile(const std::vector<std::uint8_t>& image)
+{
+    return os::writeFileAtomically(m_filePath, std::span<const std::uint8_t>(image));
 }
 
 bool CSimulatedIicDevice::restoreFromMirror()

@@ -46,6 +46,9 @@ namespace PLA {
 // its bytes (a failed rebuild of the file is not the reader's failure).
 // Failed file or store operations are traced on "PLA".
 //
+// On a full disk, where the image cannot be replaced, the written bytes go
+// over the file's in place, as long as the file holds them already.
+//
 // Made at the start of a run, the device removes the temporaries of its
 // file that a killed write left ("EEPROM.tmp.*").
 class CSimulatedIicDevice : public IOPI::IIicDevice {
@@ -76,6 +79,11 @@ public:
                IOPI::IStreamerClientCB* callback) override;
 
     const std::string& getMirrorKey() const { return m_mirrorKey; }
+
+protected:
+    // Replaces the chip's file by `image` atomically; false with errno. A
+    // full disk (ENOSPC) makes the write go to the bytes in place instead.
+    virtual bool replaceFile(const std::vector<std::uint8_t>& image);
 
 private:
     void removeStaleTemporaries() const;

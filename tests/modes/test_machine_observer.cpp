@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -317,6 +318,52 @@ TEST_F(MachineObserver, StitchWindowPassesAreCounted_andTheDriveStateRunsTheMoto
     destroyOn(driveThread, drive);
 }
 
+// The end of the work stores what was counted since the last store (the
+// orderly end of the program): the seam survives the restart. An end with
+// nothing new writes nothing.
+TEST_F(MachineObserver, StitchesSinceTheLastStore_areStoredAtTheEndOfTheWork_andSurviveARestart)
+{
+    OMThread* driveThread = makeOwnerThread("UMS", 13);
+    auto drive = makeOn<CDriveStandIn>(driveThread);
+    m_eeprom.stored = {0, 0, 0, 0, 40, 0, 0, 0, 0};
+    startObserver();
+    runOn(driveThread, [] {});
+    runOn(m_thread, [&] { m_observer->setRunMode(0); });
+    for (int stitch = 0; stitch < 3; ++stitch) {
+        drive->pass(true);
+        runOn(m_thread, [] {});
+    }
+    ASSERT_EQ(m_observer->getSewingStitches(), 43);
+    EXPECT_EQ(m_eeprom.writes, 0) << "a short seam is not stored while the machine works";
+    deinitialize();
+    EXPECT_EQ(m_eeprom.writes, 1);
+    EXPECT_EQ(m_eeprom.stored[4], 43U);
+
+    startObserver();
+    EXPECT_EQ(m_observer->getSewingStitches(), 43);
+    EXPECT_EQ(m_observer->getTotalStitches(), 43);
+    deinitialize();
+    EXPECT_EQ(m_eeprom.writes, 1) << "nothing new: nothing written";
+    destroyOn(driveThread, drive);
+}
+
+// The simulated chip on a disk that may have no room for a new image.
+class CChipOnAFullDisk final : public PLA::CSimulatedIicDevice {
+public:
+    using CSimulatedIicDevice::CSimulatedIicDevice;
+    bool full{false};
+
+protected:
+    bool replaceFile(const std::vector<std::uint8_t>& image) override
+    {
+        if (full) {
+            errno = ENOSPC;
+            return false;
+        }
+        return CSimulatedIicDevice::replaceFile(image);
+    }
+};
+
 // The observer on the EEPROM device and its simulated chip, with the chip's
 // file and the settings store in a folder of the test's own.
 class MachineObserverOnTheChip : public MachineObserver {
@@ -325,8 +372,8 @@ protected:
     {
         std::filesystem::create_directory(m_folder.file("config"));
         m_store = std::make_unique<os::CSettingsStore>(m_folder.file("config/registry"));
-        m_chip = std::make_unique<PLA::CSimulatedIicDevice>(m_folder.file("EEPROM"), *m_store,
-                                                            "Software\\Velmora\\Vxk\\observer_tests\\EEPROM");
+        m_chip = std::make_unique<CChipOnAFullDisk>(m_folder.file("EEPROM"), *m_store,
+                                                    "Software\\Velmora\\Vxk\\observer_tests\\EEPROM");
         m_device = std::make_unique<PLA::CEepromDevice>(*m_chip);
     }
     FSAI::IEepromDevice& eeprom() override { return *m_device; }
@@ -374,7 +421,7 @@ protected:
 
     testsupport::CTempFolder m_folder;
     std::unique_ptr<os::CSettingsStore> m_store;
-    std::unique_ptr<PLA::CSimulatedIicDevice> m_chip;
+    std::unique_ptr<CChipOnAFullDisk> m_chip;
     std::unique_ptr<PLA::CEepromDevice> m_device;
 };
 
@@ -415,4 +462,26 @@ TEST_F(MachineObserverOnTheChip, CounterChangeOnAFullDisk_isStoredAgainEveryMinu
     deinitialize();
     startObserver();
     EXPECT_EQ(m_observer->getSewingStitches(), 1000);
+}
+
+// A disk without room for a new image of the chip: the counter change is
+// written over the chip's file in place, so it takes and survives a restart
+// on the file alone (the settings store's mirror is emptied).
+TEST_F(MachineObserverOnTheChip, CounterChangeOnADiskWithoutRoom_isWrittenInPlace_andSurvivesARestart)
+{
+    startObserver();
+    m_chip->full = true;
+    testing::internal::CaptureStdout();
+    request(475, 1000);
+    request(477, 30);
+    const std::string output = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(output.find("could not"), std::string::npos) << output;
+    deinitialize();
+    m_chip->full = false;
+    for (const std::string& name : m_store->valueNames(m_chip->getMirrorKey())) {
+        m_store->deleteValue(m_chip->getMirrorKey(), name);
+    }
+    startObserver();
+    EXPECT_EQ(m_observer->getSewingStitches(), 1000);
+    EXPECT_EQ(m_observer->getTotalStitches(), 1030);
 }

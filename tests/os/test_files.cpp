@@ -7,7 +7,9 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <cstdint>
 #include <set>
+#include <span>
 #include <string>
 
 #include <sys/stat.h>
@@ -58,6 +60,37 @@ TEST(WriteFileAtomically, targetThatCannotBeReplaced_leavesNoTemporaryFile)
     EXPECT_FALSE(os::writeFileAtomically(path, std::string_view("data")));
     EXPECT_NE(errno, 0);
     EXPECT_EQ(folder.entries(), (std::set<std::string>{"catalog", "catalog/inside"}));
+}
+
+// In place: only the range changes, and a range the file does not hold yet
+// (or no file) is refused with the file as it was.
+TEST(OverwriteFileRange, writesTheRangeInPlace_andRefusesOneBeyondTheFile)
+{
+    ostest::TempFolder folder;
+    const std::string path = folder.file("EEPROM");
+    ASSERT_TRUE(os::writeFileAtomically(path, std::string(16, '.')));
+    struct stat before {};
+    ASSERT_EQ(::stat(path.c_str(), &before), 0);
+    const std::string bytes = "abcd";
+    const auto span = std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    ASSERT_TRUE(os::overwriteFileRange(path, 12, span));
+    EXPECT_EQ(ostest::readFile(path), std::string(12, '.') + "abcd");
+    struct stat after {};
+    ASSERT_EQ(::stat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "the same file, not a replacement";
+
+    const struct {
+        std::string path;
+        std::uint64_t offset;
+        int error;
+    } refused[] = {{path, 13, EFBIG}, {path, 1ULL << 40, EFBIG}, {folder.file("missing"), 0, ENOENT}};
+    for (const auto& c : refused) {
+        errno = 0;
+        EXPECT_FALSE(os::overwriteFileRange(c.path, c.offset, span)) << c.offset;
+        EXPECT_EQ(errno, c.error) << c.offset;
+    }
+    EXPECT_EQ(ostest::readFile(path), std::string(12, '.') + "abcd");
+    EXPECT_EQ(folder.entries(), std::set<std::string>{"EEPROM"});
 }
 
 TEST(FsyncDirectory, syncsAFolderAndReportsAMissingOne)

@@ -5,6 +5,7 @@
 #include "FSAWin32/CDataDirectoryChooser.h"
 
 #include <cstdlib>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -129,35 +130,11 @@ TEST_F(DataDirectory, withNeither_theStartDirectoryStays)
     EXPECT_EQ(currentDirectory(), m_base + "/start");
 }
 
-// Runs the choice on a read-only AppData and checks the copy; answers a
-// description of what was wrong, or "" when all was right. As root (who may
-// write anywhere) it runs in a child process as the unprivileged user.
-std::string chooseOnReadOnlyAppData(const std::string& program, const std::string& appData, const std::string& tmp)
+// Runs `check` (a description of what was wrong, or "" when all was right)
+// on a read-only AppData. As root (who may write anywhere) it runs in a
+// child process as the unprivileged user.
+std::string asUnprivilegedUser(const std::function<std::string()>& check)
 {
-    const auto check = [&]() -> std::string {
-        const std::string chosen = FSAWin32::CDataDirectoryChooser::choose(program);
-        const std::string prefix = tmp + "/SimulatorVelmoraQ71-";
-        if (chosen.compare(0, prefix.size(), prefix) != 0) {
-            return "chosen: " + chosen;
-        }
-        if (currentDirectory() != chosen) {
-            return "not current: " + chosen;
-        }
-        struct stat info {};
-        if (::stat(chosen.c_str(), &info) != 0 || (info.st_mode & 077) != 0) {
-            return "the copy's folder is not private";
-        }
-        if (readFile(chosen + "/a.txt") != "first" || readFile(chosen + "/b.bin") != std::string("\x00\x01\x02", 3)) {
-            return "files not copied";
-        }
-        if (::stat((chosen + "/b.bin").c_str(), &info) != 0 || (info.st_mode & S_IWUSR) == 0) {
-            return "the copy is still read-only";
-        }
-        if (exists(chosen + "/sub") || exists(appData + "/checkreadwrite.txt")) {
-            return "sub-folder copied or test file written";
-        }
-        return "";
-    };
     if (::geteuid() != 0) {
         return check();
     }
@@ -187,17 +164,92 @@ std::string chooseOnReadOnlyAppData(const std::string& program, const std::strin
     return result;
 }
 
-TEST_F(DataDirectory, readOnlyAppData_isCopiedIntoAPrivateTemporaryFolder)
+class ReadOnlyDataDirectory : public DataDirectory {
+protected:
+    void SetUp() override
+    {
+        DataDirectory::SetUp();
+        makeAppData();
+        // The unprivileged user must reach the folders, and write only the temporary one.
+        ::chmod(m_folder.path().c_str(), 0755);
+        ::chmod((m_base + "/tmp").c_str(), 01777);
+        ::chmod((m_base + "/start").c_str(), 0755);
+        ::chmod((m_appData + "/sub").c_str(), 0555);
+        ::chmod(m_appData.c_str(), 0555);
+    }
+    void TearDown() override
+    {
+        ::chmod((m_appData + "/sub").c_str(), 0755);
+        ::chmod(m_appData.c_str(), 0755);
+        DataDirectory::TearDown();
+    }
+};
+
+// The whole folder is copied, writable, into a private folder, which is the
+// data directory until the end removes it.
+TEST_F(ReadOnlyDataDirectory, isCopiedWholeIntoAPrivateTemporaryFolder_whichTheEndRemoves)
 {
-    makeAppData();
     CEnvironmentValue temporary("TMPDIR", m_base + "/tmp");
-    // The unprivileged user must reach the folders, and write only the temporary one.
-    ::chmod(m_folder.path().c_str(), 0755);
-    ::chmod((m_base + "/tmp").c_str(), 01777);
-    ::chmod((m_base + "/start").c_str(), 0755);
-    ::chmod((m_appData + "/sub").c_str(), 0555);
-    ::chmod(m_appData.c_str(), 0555);
-    EXPECT_EQ(chooseOnReadOnlyAppData(m_program, m_appData, m_base + "/tmp"), "");
+    const std::string tmp = m_base + "/tmp";
+    EXPECT_EQ(asUnprivilegedUser([&]() -> std::string {
+                  const FSAWin32::CDataDirectoryChooser::SChoice choice =
+                      FSAWin32::CDataDirectoryChooser::decide(m_program);
+                  const std::string& chosen = choice.directory;
+                  const std::string prefix = tmp + "/SimulatorVelmoraQ71-";
+                  if (chosen.compare(0, prefix.size(), prefix) != 0 || choice.workingCopy != chosen ||
+                      !choice.refusal.empty()) {
+                      return "chosen: " + chosen + ", copy " + choice.workingCopy + ", refusal " + choice.refusal;
+                  }
+                  if (currentDirectory() != chosen) {
+                      return "not current: " + chosen;
+                  }
+                  struct stat info {};
+                  if (::stat(chosen.c_str(), &info) != 0 || (info.st_mode & 077) != 0) {
+                      return "the copy's folder is not private";
+                  }
+                  if (readFile(chosen + "/a.txt") != "first" ||
+                      readFile(chosen + "/b.bin") != std::string("\x00\x01\x02", 3) ||
+                      readFile(chosen + "/sub/deep.txt") != "deep") {
+                      return "not copied whole";
+                  }
+                  for (const char* written : {"/b.bin", "/sub"}) {
+                      if (::stat((chosen + written).c_str(), &info) != 0 || (info.st_mode & S_IWUSR) == 0) {
+                          return std::string("the copy is still read-only: ") + written;
+                      }
+                  }
+                  if (exists(m_appData + "/checkreadwrite.txt")) {
+                      return "test file written";
+                  }
+                  if (!FSAWin32::CDataDirectoryChooser::removeWorkingCopy(chosen) || exists(chosen) ||
+                      currentDirectory().compare(0, chosen.size(), chosen) == 0) {
+                      return "the copy stays";
+                  }
+                  return "";
+              }),
+              "");
+    EXPECT_EQ(readFile(m_appData + "/sub/deep.txt"), "deep") << "the original stays";
+}
+
+// Without room for the copy (no temporary folder to write) the choice is
+// refused with its line, and nothing of a copy is left.
+TEST_F(ReadOnlyDataDirectory, thatCannotBeCopied_isRefused_leavingNothing)
+{
+    ::chmod((m_base + "/tmp").c_str(), 0555);
+    CEnvironmentValue temporary("TMPDIR", m_base + "/tmp");
+    EXPECT_EQ(
+        asUnprivilegedUser([&]() -> std::string {
+            const FSAWin32::CDataDirectoryChooser::SChoice choice = FSAWin32::CDataDirectoryChooser::decide(m_program);
+            if (!choice.workingCopy.empty() ||
+                choice.refusal.find("the data directory " + m_appData +
+                                    " is read-only and no working copy of it can be made in " + m_base + "/tmp") != 0 ||
+                choice.refusal.find("the simulator does not start") == std::string::npos) {
+                return "copy " + choice.workingCopy + ", refusal " + choice.refusal;
+            }
+            return "";
+        }),
+        "");
+    EXPECT_TRUE(std::filesystem::is_empty(m_base + "/tmp"));
+    ::chmod((m_base + "/tmp").c_str(), 0755);
 }
 
 }  // namespace
