@@ -33,6 +33,7 @@
 #include "FFYOM2/CFabricFeedYMGR.h"
 #include "FSAI/IAbstractFactory.h"
 #include "FSAI/IEepromDevice.h"
+#include "FSAI/SystemFiles.h"
 #include "FSAWin32/CEepRomArchiveSimulation.h"
 #include "FSAWin32/CFileAccessFactory.h"
 #include "IOPI/CommandCreators.h"
@@ -105,6 +106,7 @@
 #include "EXMI/Exceptions.h"
 #include "EXMI/IExmMGR.h"
 #include "TCSI/CObservablesAdmin.h"
+#include "TCSI/CStdOutWriter.h"
 #include "TCSI/Trace.h"
 #include "THM/CThreadMGR.h"
 #include "THMI/IWinThread.h"
@@ -136,6 +138,13 @@
 
 namespace {
 
+// The program's own data, which every start reads: the archives (scripts,
+// configuration, pictures, help pages), the configuration files of the top
+// level, the screen's resources and the emulator network. Scripts and hosts
+// may not write or delete them, as the system files (the storage devices'
+// folders stay theirs to write).
+constexpr const char* kProgramData[] = {"*.zip", "*.xml", "ui_*", "Emulator\\"};
+
 // Constructs a subsystem manager, gives it its thread and installs it
 // through its interface's setter, which registers it with the system manager.
 template <typename Manager, typename Interface>
@@ -161,7 +170,10 @@ int CBootstrap::runSystem()
     if (!OXF::initialize(kTickMs, kMaxTimers, true)) {
         return 1;
     }
-    installSingletons();
+    if (!installSingletons()) {
+        endEarly();
+        return 1;
+    }
     SYM::CSystemMGR::createInstance();
     created("CSystemMGR");
     if (m_signals != nullptr) {
@@ -179,6 +191,22 @@ int CBootstrap::runSystem()
     }
     shutDown();
     return 0;
+}
+
+void CBootstrap::endEarly()
+{
+    FSAI::IAbstractFactory::destroyInstance();
+    deleted("CFileAccessFactory");
+    THMI::IWinThread* const winThread = THMI::IWinThread::getInstance();
+    THMI::IWinThread::stopAndClearInstance();
+    delete winThread;
+    deleted("CUUIWinThreadHolder");
+    delete OSSI::IOSServiceMGR::getInstance();
+    deleted("COSServiceMGR");
+    TCSI::setTraceController(nullptr);
+    OXF::setErrorHandler(nullptr);
+    OXF::end();
+    deleted("OXF");
 }
 
 void CBootstrap::created(const char* className)
@@ -266,14 +294,26 @@ void CBootstrap::registerCreators()
     SRCI::registerCommandCreators();
 }
 
-void CBootstrap::installSingletons()
+bool CBootstrap::installSingletons()
 {
     OSSI::IOSServiceMGR::setInstance(new OSSLinux::COSServiceMGR());
     created("COSServiceMGR");
     THMI::IWinThread::setInstance(new UUII::CUUIWinThreadHolder());
     created("CUUIWinThreadHolder");
-    FSAI::IAbstractFactory::setInstance(new FSAWin32::CFileAccessFactory());
+    auto* const files = new FSAWin32::CFileAccessFactory();
+    FSAI::IAbstractFactory::setInstance(files);
     created("CFileAccessFactory");
+    if (!files->getRefusal().empty()) {
+        // No trace controller shows lines yet, and none will: the line goes
+        // to the console straight away, as the controller would show it.
+        TCSI::CStdOutWriter line;
+        line.writeText("FSAWin32/Error/Default> ");
+        line.writeText(files->getRefusal().c_str());
+        return false;
+    }
+    for (const char* data : kProgramData) {
+        FSAI::protectSystemFile(data);
+    }
     IOPI::IIOPointMGR::setInstance(new IOPMgr::CIOPointMGR());
     created("CIOPointMGR");
     THM::CThreadMGR::createInstance();
@@ -308,6 +348,7 @@ void CBootstrap::installSingletons()
     created("CStandardIOPointLoader");
     UCSWin32::CUCSWin32MGR::createInstance();
     created("CUCSWin32MGR");
+    return true;
 }
 
 void CBootstrap::createSubSystems()
@@ -382,6 +423,9 @@ void CBootstrap::shutDown()
     deleted("CEepromDevice");
     THM::CThreadMGR::destroyInstance();
     deleted("CThreadMGR");
+    for (const char* data : kProgramData) {
+        FSAI::releaseSystemFile(data);
+    }
     FSAI::IAbstractFactory::destroyInstance();
     deleted("CFileAccessFactory");
     // The slot lets go of the holder; the bootstrap made it and deletes it.

@@ -45,7 +45,10 @@ public:
     static void registerCreators();
 
 private:
-    void installSingletons();
+    // False when the program cannot start on its data directory (the line
+    // is written): only the first singletons are made, `endEarly` removes them.
+    bool installSingletons();
+    void endEarly();
     void createSubSystems();
     void shutDown();
     void created(const char* className);

@@ -10,9 +10,18 @@ namespace FSAI {
 namespace {
 OSSI::CInstanceSlot<IAbstractFactory> g_slot{"IAbstractFactory", 40, 41};
 
-// The comparable form of a system path: "/" between folders, no data drive,
-// no "./" and no doubled separators, upper case.
+// The comparable form of a system path: its plain form, upper case.
 std::string comparable(const std::string& path)
+{
+    std::string result = IAbstractFactory::toPlainDataPath(path);
+    std::transform(result.begin(), result.end(), result.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return result;
+}
+
+}  // namespace
+
+std::string IAbstractFactory::toPlainDataPath(const std::string& path)
 {
     std::string text = path;
     std::replace(text.begin(), text.end(), '\\', '/');
@@ -29,12 +38,13 @@ std::string comparable(const std::string& path)
         }
         start = end + 1;
     }
-    std::transform(result.begin(), result.end(), result.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return result;
 }
 
-}  // namespace
+std::string IAbstractFactory::toDataPath(const std::string& path)
+{
+    return toPlainDataPath(path);
+}
 
 bool IAbstractFactory::isSamePath(const std::string& path, const std::string& other)
 {

@@ -35,6 +35,11 @@ public:
     // (`isSamePath`); a file access that knows the file system also follows
     // links and the case-insensitive lookup.
     virtual bool isSameFile(const std::string& path, const std::string& other);
+    // Where `path` leads inside the data directory: its names from there,
+    // "/" between them (empty for the directory itself or a path that leads
+    // nowhere inside). Here `toPlainDataPath`; a file access that knows the
+    // file system follows links and the case-insensitive lookup.
+    virtual std::string toDataPath(const std::string& path);
     // Renames or moves a file or folder; fails when `newPath` exists.
     virtual bool renameFile(const std::string& path, const std::string& newPath) = 0;
     // "Undefined Bootloader Version" unless the platform knows one.
@@ -69,6 +74,8 @@ public:
     // The two system paths name the same place: "\" and "/" alike, "V:"
     // and "." left out, without regard to case.
     static bool isSamePath(const std::string& path, const std::string& other);
+    // The names of `path` without "V:", "." and empty ones, "/" between them.
+    static std::string toPlainDataPath(const std::string& path);
 
     // Asserts when one is installed already or `instance` is null.
     static void setInstance(IAbstractFactory* instance);

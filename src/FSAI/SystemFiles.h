@@ -1,4 +1,4 @@
-// The files the system keeps for itself (EEPROM image, class catalog, archives): scripts and hosts may not write or delete them.
+// The files the system keeps for itself (EEPROM image, class catalog, archives, the data it reads at start): scripts and hosts may not write or delete them.
 #pragma once
 
 #include <string>
@@ -7,7 +7,10 @@
 namespace FSAI {
 
 // Owners register the files they keep (system paths) for as long as they
-// keep them; a name may be registered by several owners, and it stays
+// keep them. A path that ends in "\" protects a folder and everything
+// below it ("Emulator\"); one with "*" or "?" is a name pattern of the data
+// directory's top level ("*.zip"; matched without regard to case), which
+// also covers files made later; a name may be registered by several owners, and it stays
 // protected until each has released it. Work on behalf of a script or a host
 // asks `isSystemFile` before it writes, makes or deletes a path and refuses
 // a system file with an Error line of its own; the owners' own commands

@@ -2,6 +2,7 @@
 
 #include "StorageFixture.h"
 
+#include "FSAI/SystemFiles.h"
 #include "FSAWin32/CFileAccessFactory.h"
 
 #include <cstdlib>
@@ -245,6 +246,52 @@ TEST_F(FileAccess, namesAreCreatedRenamedAndDeletedOnlyBelowTheDataDirectory)
     EXPECT_TRUE(m_files->exists("PC_CARD\\Design.EXP"));
     EXPECT_EQ(readFile(canonical(m_folder.path()) + "/outside/secret.txt"), "secret");
     EXPECT_FALSE(std::filesystem::exists(canonical(m_folder.path()) + "/made"));
+}
+
+// A protected folder covers itself and all below it, a name pattern every
+// file of the top level it matches (made later too, a member of it, a link
+// to it); the storage folders stay uncovered.
+TEST_F(FileAccess, protectedFoldersAndNamePatterns_coverTheirPlaces_throughAnyPath)
+{
+    makeFolder(m_data + "/Emulator");
+    writeFile(m_data + "/Emulator/net.xml", "net");
+    writeFile(m_data + "/config.zip", "zip");
+    std::filesystem::create_symlink("../config.zip", m_data + "/PC_CARD/link.bin");
+    FSAI::IAbstractFactory::setInstance(
+        new FSAWin32::CFileAccessFactory(canonical(m_folder.path()) + "/bin/SimulatorVelmoraQ71"));
+    const char* const entries[] = {"Emulator\\", "*.zip"};
+    for (const char* entry : entries) {
+        FSAI::protectSystemFile(entry);
+    }
+    const struct {
+        const char* path;
+        bool covered;
+    } cases[] = {
+        {"Emulator\\net.xml", true},
+        {"emulator\\NEW.xml", true},
+        {"V:\\Emulator", true},
+        {"Emulator", true},
+        {".\\Emulator\\sub\\x", true},
+        {"EmulatorX\\a.xml", false},
+        {"config.zip", true},
+        {"CONFIG.ZIP", true},
+        {"new.zip", true},
+        {"config.zip|member.xml", true},
+        {"PC_CARD\\link.bin", true},
+        {"PC_CARD\\..\\config.zip", true},
+        {"PC_CARD\\x.zip", false},
+        {"PC_CARD\\Design.EXP", false},
+        {"abcdef.txt", false},
+        {"..\\outside\\secret.txt", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FSAI::isSystemFile(c.path), c.covered) << c.path;
+    }
+    for (const char* entry : entries) {
+        FSAI::releaseSystemFile(entry);
+    }
+    EXPECT_FALSE(FSAI::isSystemFile("config.zip"));
+    FSAI::IAbstractFactory::destroyInstance();
 }
 
 }  // namespace
