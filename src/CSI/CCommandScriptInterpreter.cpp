@@ -100,12 +100,12 @@ void CCommandScriptInterpreter::unregisterChannels()
 
 void CCommandScriptInterpreter::protokollConnectionFailed()
 {
-    post(*this, new evCSIOnStreamError());
+    m_channel.noticeLost([this] { return post(*this, new evCSIOnStreamError()); });
 }
 
 void CCommandScriptInterpreter::protokollError()
 {
-    post(*this, new evCSIOnStreamError());
+    protokollConnectionFailed();
 }
 
 void CCommandScriptInterpreter::protokollReceived()
@@ -116,6 +116,11 @@ void CCommandScriptInterpreter::protokollReceived()
 void CCommandScriptInterpreter::protokollSent()
 {
     m_channel.noticeSent([this] { return post(*this, new evCSIOnStreamSent()); });
+}
+
+void CCommandScriptInterpreter::lostNoticeTaken()
+{
+    m_channel.lostNoticeTaken();
 }
 
 void CCommandScriptInterpreter::sentNoticeTaken()

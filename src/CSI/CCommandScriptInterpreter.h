@@ -59,6 +59,8 @@ public:
     void readCommandFrames();
     // The state took a sent notice: the next message sent posts one again.
     void sentNoticeTaken();
+    // The state took the notice of a lost host: the next loss posts one again.
+    void lostNoticeTaken();
     void abortRunningScript();
 
     // The running script's executer, null when none runs.

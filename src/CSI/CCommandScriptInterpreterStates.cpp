@@ -19,6 +19,7 @@ bool CCommandScriptInterpreter_working::handle(const OMEvent& event)
         interpreter.readCommandFrames();
         return true;
     case evCSIOnStreamErrorId:
+        interpreter.lostNoticeTaken();
         interpreter.abortRunningScript();
         return true;
     case evCSIOnStreamSentId:
@@ -50,6 +51,7 @@ bool CScriptVariableHandler_Idle::handle(const OMEvent& event)
         static_cast<CCommandScriptInterpreter::CScriptVariableHandler&>(getReactive()).sentNoticeTaken();
         return true;
     case evCSIOnAbortStreamErrorId:
+        static_cast<CCommandScriptInterpreter::CScriptVariableHandler&>(getReactive()).lostNoticeTaken();
         return true;
     default:
         return OMState::handle(event);

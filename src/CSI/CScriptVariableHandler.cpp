@@ -63,7 +63,7 @@ void CCommandScriptInterpreter::CScriptVariableHandler::unregisterChannel()
 
 void CCommandScriptInterpreter::CScriptVariableHandler::protokollConnectionFailed()
 {
-    post(*this, new evCSIOnAbortStreamError());
+    m_channel.noticeLost([this] { return post(*this, new evCSIOnAbortStreamError()); });
 }
 
 void CCommandScriptInterpreter::CScriptVariableHandler::protokollReceived()
@@ -74,6 +74,11 @@ void CCommandScriptInterpreter::CScriptVariableHandler::protokollReceived()
 void CCommandScriptInterpreter::CScriptVariableHandler::protokollSent()
 {
     m_channel.noticeSent([this] { return post(*this, new evCSIOnAbortStreamSent()); });
+}
+
+void CCommandScriptInterpreter::CScriptVariableHandler::lostNoticeTaken()
+{
+    m_channel.lostNoticeTaken();
 }
 
 void CCommandScriptInterpreter::CScriptVariableHandler::sentNoticeTaken()

@@ -40,6 +40,8 @@ public:
     void serveRequests();
     // The state took a sent notice: the next message sent posts one again.
     void sentNoticeTaken();
+    // The state took the notice of a lost host.
+    void lostNoticeTaken();
     // One request text; the answers are sent on the port.
     void serveRequest(const std::string& request);
 

@@ -36,6 +36,9 @@ public:
         }
         bool handle(const OMEvent& event) override
         {
+            if (event.getId() == FailedId) {
+                this->m_owner.m_channel.lostNoticeTaken();
+            }
             if (this->m_owner.handleOwnEvent(event)) {
                 return true;
             }
@@ -59,8 +62,11 @@ public:
     }
     void unregisterChannel() { m_channel.close(); }
 
-    void protokollConnectionFailed() override { post(*this, new CMGCEvent<FailedId>()); }
-    void protokollError() override { post(*this, new CMGCEvent<FailedId>()); }
+    void protokollConnectionFailed() override
+    {
+        m_channel.noticeLost([this] { return post(*this, new CMGCEvent<FailedId>()); });
+    }
+    void protokollError() override { protokollConnectionFailed(); }
     void protokollReceived() override
     {
         m_channel.noticeReceived([this] { return post(*this, new CMGCEvent<ReceivedId>()); });

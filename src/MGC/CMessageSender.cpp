@@ -1,6 +1,7 @@
 #include "MGC/CMessageSender.h"
 
 #include "MGC/CSender.h"
+#include "MACI/CMsgMACUnlockAndChangeToPreviousSystemMode.h"
 #include "MSGI/CMsgRef.h"
 #include "MSGI/IMessage.h"
 #include "MSGI/IMsgFactory.h"
@@ -51,6 +52,9 @@ std::string CMessageSender::serveRequest(const std::string& text)
         // Our reference keeps the message alive through the send.
         const MSGI::CMsgRef keep(m_message);
         sender.send(m_message);
+        if (sender.getMessageId() >= 0) {
+            noteModeLock(*m_message);
+        }
         m_message = nullptr;
     }
     std::string answer;
@@ -67,6 +71,38 @@ bool CMessageSender::hasRoomFor(const MSGI::IMessage& message)
     static TCSI::COutsideDoor door(TCSI::Channel::MGC, "Injected message");
     const MMU::CUntypedMemPool* pool = MMU::findClassPool(message.getClassName());
     return pool == nullptr || door.admit(*pool);
+}
+
+void CMessageSender::noteModeLock(const MSGI::IMessage& message)
+{
+    if (const auto* lock = dynamic_cast<const MACI::CMsgMACLockSystemMode*>(&message)) {
+        m_modeLocks += lock->getLock() ? 1 : (m_modeLocks > 0 ? -1 : 0);
+    } else if (dynamic_cast<const MACI::CMsgMACUnlockAndChangeToPreviousSystemMode*>(&message) != nullptr &&
+               m_modeLocks > 0) {
+        --m_modeLocks;
+    }
+}
+
+bool CMessageSender::handleOwnEvent(const OMEvent& event)
+{
+    if (event.getId() != evMGCSenderSerialProtokollConnectionFailedId) {
+        return false;
+    }
+    releaseModeLocks();
+    return true;
+}
+
+void CMessageSender::releaseModeLocks()
+{
+    if (m_modeLocks == 0) {
+        return;
+    }
+    TCSI::trace(TCSI::Channel::MGC, TCSI::kWarning, TCSI::kDefault,
+                "The host left holding " + std::to_string(m_modeLocks) + " run-mode lock(s): given back");
+    // The program's own work: it gives back what the host held.
+    for (; m_modeLocks > 0; --m_modeLocks) {
+        m_lockSender.sendMsgMACLockSystemMode(false);
+    }
 }
 
 void CMessageSender::releaseMessage()

@@ -13,6 +13,7 @@
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
 #include "TCSI/TraceTypes.h"
+#include "oxf/OMThread.h"
 
 #include <cstdio>
 #include <limits>
@@ -29,6 +30,21 @@ const TCSI::CTraceChannel& channel()
 void traceText(std::int32_t level, const std::string& text)
 {
     TCSI::trace(channel(), level, TCSI::kDefault, text);
+}
+
+// The Error lines of the host's commands: a host may send nothing else.
+TCSI::COutsideDoor& commandDoor()
+{
+    static TCSI::COutsideDoor door(TCSI::Channel::PAC, "Parameter command");
+    return door;
+}
+
+// The lines of values that cannot be sent: a host may listen to every id.
+TCSI::COutsideDoor& notificationDoor(std::int32_t level)
+{
+    static TCSI::COutsideDoor warnings(TCSI::Channel::PAC, "Parameter notification", TCSI::kWarning);
+    static TCSI::COutsideDoor errors(TCSI::Channel::PAC, "Parameter notification");
+    return level == TCSI::kWarning ? warnings : errors;
 }
 
 // "4 %d %f": six decimals, as the host expects.
@@ -92,14 +108,15 @@ void CParameterController::unregisterChannel()
 
 void CParameterController::protokollConnectionFailed()
 {
-    TCSI::postOrTrace(*this, new evPACSerialProtokollConnectionFailed(), TCSI::Channel::PAC);
+    m_channel.noticeLost(
+        [this] { return TCSI::postOrTrace(*this, new evPACSerialProtokollConnectionFailed(), TCSI::Channel::PAC); });
 }
 
 void CParameterController::protokollError()
 {
     // The link reports a lost host this way: a host that connects again
     // starts with no listening of its own.
-    TCSI::postOrTrace(*this, new evPACSerialProtokollConnectionFailed(), TCSI::Channel::PAC);
+    protokollConnectionFailed();
 }
 
 void CParameterController::protokollReceived()
@@ -127,6 +144,7 @@ void CParameterController::onMsgPARParameterChanged(const PARI::CMsgPARParameter
 
 void CParameterController::stopListeningAll()
 {
+    m_channel.lostNoticeTaken();
     setListeningAll(false);
 }
 
@@ -142,19 +160,26 @@ void CParameterController::processReceived()
     // save) pass the door: a host may send faster than the owners serve.
     static TCSI::COutsideDoor door(TCSI::Channel::PAC, "Parameter request");
     const MSGI::COutsideSendScope outside(door);
-    m_channel.receiveEach([this](BTI::ITypedReader& reader) { handleCommand(reader); });
+    // A change comes back as the owner's broadcasts (a published set sends
+    // all of its parameters), queued to this thread with the machine's own:
+    // the next request waits while they fill more than a quarter of the queue.
+    m_channel.receiveEach([this](BTI::ITypedReader& reader) { handleCommand(reader); },
+                          [this] {
+                              const OMThread* thread = getThread();
+                              return thread == nullptr || thread->getQueuedCount() * 4U <= thread->getQueueCapacity();
+                          });
 }
 
 bool CParameterController::readId(BTI::ITypedReader& reader, std::int32_t code, std::int32_t& id)
 {
     reader.readLong(id);
     if (!reader.isGood()) {
-        traceText(TCSI::kError, "command " + std::to_string(code) + " without a parameter id: dropped");
+        commandDoor().refuse("command " + std::to_string(code) + " without a parameter id: dropped");
         return false;
     }
     if (id < 0 || id > kMaxId) {
-        traceText(TCSI::kError,
-                  "command " + std::to_string(code) + ": parameter id " + std::to_string(id) + " out of range");
+        commandDoor().refuse("command " + std::to_string(code) + ": parameter id " + std::to_string(id) +
+                             " out of range");
         return false;
     }
     return true;
@@ -165,7 +190,7 @@ void CParameterController::handleCommand(BTI::ITypedReader& reader)
     std::int32_t code = 0;
     reader.readLong(code);
     if (!reader.isGood()) {
-        traceText(TCSI::kError, "empty command: dropped");
+        commandDoor().refuse("empty command: dropped");
         return;
     }
     std::int32_t id = 0;
@@ -189,7 +214,7 @@ void CParameterController::handleCommand(BTI::ITypedReader& reader)
         std::int32_t value = 0;
         reader.readLong(value);
         if (!reader.isGood()) {
-            traceText(TCSI::kError, "command 3 without a value: dropped");
+            commandDoor().refuse("command 3 without a value: dropped");
             return;
         }
         traceText(TCSI::kInfo, "Change Parameter " + std::to_string(id) + " to Value " + std::to_string(value));
@@ -200,7 +225,7 @@ void CParameterController::handleCommand(BTI::ITypedReader& reader)
         std::int32_t number = 0;
         reader.readLong(number);
         if (!reader.isGood()) {
-            traceText(TCSI::kError, "command 5 without its number: dropped");
+            commandDoor().refuse("command 5 without its number: dropped");
             return;
         }
         traceText(TCSI::kInfo, "Save Parameter " + std::to_string(number));
@@ -208,7 +233,7 @@ void CParameterController::handleCommand(BTI::ITypedReader& reader)
         return;
     }
     default:
-        traceText(TCSI::kError, "unknown command " + std::to_string(code));
+        commandDoor().refuse("unknown command " + std::to_string(code));
         return;
     }
 }
@@ -232,8 +257,15 @@ void CParameterController::changeParameter(std::int32_t id, std::int32_t value)
         }
     }
     // The protocol has no refusal of its own: the host hears the value the
-    // parameter keeps, whether it listens to the id or not.
-    sendNotification(PARI::getParameter(id));
+    // parameter keeps, whether it listens to the id or not; a parameter
+    // without a value is answered with none ("4 <id> ").
+    const PARI::CParameterRef kept = PARI::getParameter(id);
+    const PARI::CVariant* keptValue = kept ? kept->getValue(PARI::kLayerTemp, true) : nullptr;
+    if (keptValue == nullptr || keptValue->isNull()) {
+        sendText("4 " + std::to_string(id) + " ");
+        return;
+    }
+    sendNotification(kept);
 }
 
 void CParameterController::startListening(std::int32_t id)
@@ -265,11 +297,11 @@ bool CParameterController::formatNotification(const PARI::CParameter& parameter,
         if (text.size() <= std::numeric_limits<std::uint16_t>::max()) {
             return true;
         }
-        traceText(TCSI::kError, "Parameter " + std::to_string(id) + " is too long -> not sent!");
+        notificationDoor(TCSI::kError).tell("Parameter " + std::to_string(id) + " is too long -> not sent!");
     } else if (value == nullptr || value->isNull()) {
-        traceText(TCSI::kWarning, "Parameter " + std::to_string(id) + " is Null -> not sent!");
+        notificationDoor(TCSI::kWarning).tell("Parameter " + std::to_string(id) + " is Null -> not sent!");
     }
-    traceText(TCSI::kError, "Parameter Type is not supported!");
+    notificationDoor(TCSI::kError).tell("Parameter Type is not supported!");
     return false;
 }
 
@@ -284,7 +316,15 @@ void CParameterController::sendNotification(const PARI::CParameterRef& parameter
         return;
     }
     std::string text;
-    if (!formatNotification(*parameter, text)) {
+    if (formatNotification(*parameter, text)) {
+        sendText(text);
+    }
+}
+
+void CParameterController::sendText(const std::string& text)
+{
+    SPDI::IProtokollPort* const port = m_channel.getPort();
+    if (port == nullptr) {
         return;
     }
     MMU::CRcPtr<BTI::ITypedWriter> writer;

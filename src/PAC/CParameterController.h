@@ -44,7 +44,9 @@ public:
 // dropped with an Error line, as is an unknown code. Notifications go back
 // as one string each: "4 <id> <effective value>". A change the door of
 // outside values refuses (`PARI::COutsideParameterValue`) keeps the value,
-// and the host is answered with its notification.
+// and the host is answered with its notification ("4 <id> " when the
+// parameter has no value). The Error lines of bad commands and of values
+// that cannot be sent are written at most once a second, with a count.
 //
 // Made on the PAC thread (its receivers bind to it); the host link's
 // callbacks only post events to it.
@@ -101,6 +103,8 @@ public:
     void startListening(std::int32_t id);
     void stopListeningAll();
     void sendNotification(const PARI::CParameterRef& parameter);
+    // One notification text to the host.
+    void sendText(const std::string& text);
 
     // The notification text of `parameter`, or false (with the trace lines)
     // when its effective value is not sent.

@@ -49,6 +49,13 @@ public:
     // way: the state that takes the notice calls `sentNoticeTaken`.
     template <typename Post> void noticeSent(Post&& post) { postOnce(m_sentWaiting, post); }
     void sentNoticeTaken() { m_sentWaiting.store(false); }
+    // The callback's `protokollConnectionFailed` and `protokollError`: the
+    // owner's notice that the host is gone, in the same way. A burst of
+    // quick connections tells of every loss, faster than the owner takes
+    // them; the one notice waiting ends them all. The state that takes it
+    // calls `lostNoticeTaken` before it acts.
+    template <typename Post> void noticeLost(Post&& post) { postOnce(m_lostWaiting, post); }
+    void lostNoticeTaken() { m_lostWaiting.store(false); }
 
     // Hands the messages waiting at the port, oldest first, to `serve`
     // (called with a `BTI::ITypedReader&` at position 0); nothing while the
@@ -58,12 +65,22 @@ public:
     // notice, so the rest is served after the events the first ones posted.
     template <typename Serve> void receiveEach(Serve&& serve)
     {
+        receiveEach(serve, [] { return true; });
+    }
+    // The same, serving the next message only while `hasRoom()`: when the
+    // answers the served ones bring back fill the owner's queue, the rest
+    // waits behind them for the next notice.
+    template <typename Serve, typename HasRoom> void receiveEach(Serve&& serve, HasRoom&& hasRoom)
+    {
         m_receivedWaiting.store(false);
         IProtokollPort* port = getPort();
         if (port == nullptr) {
             return;
         }
         for (std::uint32_t served = 0; served < kServedPerNotice; ++served) {
+            if (served > 0 && !hasRoom()) {
+                break;
+            }
             MMU::CRcPtr<BTI::ITypedReader> reader;
             port->receive(reader);
             if (reader.isNull()) {
@@ -99,6 +116,7 @@ private:
     OMReactive* m_owner{nullptr};
     std::atomic<bool> m_receivedWaiting{false};
     std::atomic<bool> m_sentWaiting{false};
+    std::atomic<bool> m_lostWaiting{false};
 };
 
 }  // namespace SPDI

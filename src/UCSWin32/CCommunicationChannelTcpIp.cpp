@@ -220,6 +220,13 @@ bool CCommunicationChannelTcpIp::hostAccepted(const std::shared_ptr<CTcpSocket>&
         return true;
     }
     const bool previousLeft = m_connection == nullptr || m_connection->isPeerGone();
+    // A host kept while the machine had not yet noticed the last one leave
+    // may have left as well (a run of quick connections): the newest host
+    // takes its place, so the host that stays is served at once.
+    if (previousLeft && m_waitingHost != nullptr && m_waitingHost->isPeerGone()) {
+        m_waitingHost->shutdown();
+        m_waitingHost.reset();
+    }
     if (previousLeft && m_waitingHost == nullptr) {
         m_waitingHost = connection;
         return true;

@@ -6,6 +6,7 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -71,7 +72,10 @@ TEST_F(HostLinkProgram, hostReadyIsAnsweredWithOneDatagramPerChannelMainFirstThe
     }
 
     ASSERT_TRUE(host->sendRaw(std::string("\x00\x00\x01\x04\x00\x00\x00\x03\x00\x00\x00", 11)));
-    const std::vector<hostlink::SDatagram> replies = CHostLinkRun::collect(*host);
+    // The answer is on the control channel; what other channels send meanwhile
+    // (the data exchange's start notification on 4) is not part of it.
+    std::vector<hostlink::SDatagram> replies = CHostLinkRun::collect(*host);
+    std::erase_if(replies, [](const hostlink::SDatagram& reply) { return reply.channel != 0; });
 
     std::vector<std::int32_t> ids;
     for (const hostlink::SDatagram& reply : replies) {
@@ -93,7 +97,8 @@ TEST_F(HostLinkProgram, hostReadyIsAnsweredWithOneDatagramPerChannelMainFirstThe
     EXPECT_TRUE(std::adjacent_find(ids.begin(), firstMonitor, std::greater_equal<>()) == firstMonitor);
 
     ASSERT_TRUE(host->sendRaw(std::string("\x00\x00\x01\x04\x00\x00\x00\x04\x00\x00\x00", 11)));
-    const std::vector<hostlink::SDatagram> check = CHostLinkRun::collect(*host);
+    std::vector<hostlink::SDatagram> check = CHostLinkRun::collect(*host);
+    std::erase_if(check, [](const hostlink::SDatagram& reply) { return reply.channel != 0; });
     ASSERT_EQ(check.size(), 1U);
     EXPECT_EQ(hostlink::encodeDatagram(check[0]), std::string("\x00\x00\x01\x04\x00\x00\x00\x04\x00\x00\x00", 11));
 }
@@ -112,10 +117,11 @@ std::string parameterCommand(std::initializer_list<std::int32_t> numbers)
 }
 
 // An id that no component owns (the highest the machine takes, above every
-// parameter it has) has no value and a change request for it no taker: the
-// machine answers nothing and stays served; bad commands are logged and not
+// parameter it has) has no value and a change request for it no taker:
+// listening to it tells nothing, the refused change is answered with no value
+// ("4 868 "), and the machine stays served; bad commands are logged and not
 // answered.
-TEST_F(HostLinkProgram, parameterChannelLogsUnknownCommandsAndAnswersNothingWithoutAnOwner)
+TEST_F(HostLinkProgram, parameterChannelLogsUnknownCommands_andAnswersARefusedChangeOfAnIdWithoutValue)
 {
     constexpr std::int32_t kUnownedId = 868;
     std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
@@ -127,12 +133,25 @@ TEST_F(HostLinkProgram, parameterChannelLogsUnknownCommandsAndAnswersNothingWith
     ASSERT_TRUE(host->sendMessage(1, parameterCommand({3})));
     ASSERT_TRUE(host->sendMessage(1, parameterCommand({1, kUnownedId})));
     ASSERT_TRUE(host->sendMessage(1, parameterCommand({3, kUnownedId, 150})));
+    std::vector<std::string> answers;
     for (const hostlink::SDatagram& reply : CHostLinkRun::collect(*host)) {
-        EXPECT_NE(reply.channel, 1) << hostlink::toHex(reply.payload);
+        if (reply.channel == 1) {
+            answers.push_back(reply.payload);
+        }
     }
+    const std::string noValue = "4 868 ";
+    EXPECT_EQ(answers, (std::vector<std::string>{std::string("\x06\x00", 2) + noValue}));
     EXPECT_TRUE(CHostLinkRun::checkLink(*host));
-    EXPECT_TRUE(m_link.run().waitForLine("unknown command 4"));
-    EXPECT_TRUE(m_link.run().waitForLine("out of range"));
+    EXPECT_TRUE(m_link.run().waitForLine("PAC/Error/Default> Parameter command refused: unknown command 4"));
+    // The commands' Error lines come at most once a second: a host that
+    // goes on is told how many were left out.
+    bool counted = false;
+    for (int attempt = 0; attempt < 50 && !counted; ++attempt) {
+        ASSERT_TRUE(host->sendMessage(1, parameterCommand({1, 5000})));
+        counted = m_link.run().waitForLine("parameter id 5000 out of range (", std::chrono::milliseconds(200));
+    }
+    EXPECT_TRUE(counted);
+    EXPECT_TRUE(m_link.run().waitForLine(" refused since the last line)"));
 }
 
 TEST_F(HostLinkProgram, aHeaderWithLengthZeroDoesNotDesynchroniseTheStream)
@@ -228,6 +247,28 @@ TEST_F(HostLinkProgram, fiftyQuickReconnects_eachConnectionIsAcceptedAndAnswered
         next.close();
     }
     EXPECT_EQ(answered, 50);
+}
+
+// A run of hosts that leave at once, each before the machine noticed the
+// last one go: the host that connects after them and stays is served at
+// once, not closed.
+TEST_F(HostLinkProgram, aRunOfQuickDrops_theHostThatStaysIsServedAtOnce)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
+    ASSERT_NE(host, nullptr);
+    for (int round = 0; round < 5; ++round) {
+        host->close();
+        for (int drop = 0; drop < 20; ++drop) {
+            hostlink::CHostLinkClient quick;
+            std::string error;
+            ASSERT_TRUE(quick.connect("127.0.0.1", m_link.port(), kReplyLimitMs, error)) << error;
+            quick.close();
+        }
+        host = std::make_unique<hostlink::CHostLinkClient>();
+        std::string error;
+        ASSERT_TRUE(host->connect("127.0.0.1", m_link.port(), kReplyLimitMs, error)) << error;
+        EXPECT_TRUE(CHostLinkRun::checkLink(*host)) << "round " << round << ": the staying host is not served";
+    }
 }
 
 TEST_F(HostLinkProgram, theProgramEndsInOrderWhileAHostIsConnected)

@@ -329,6 +329,8 @@ TEST_F(ParameterControllerTest, badHostInput_isDroppedWithAnErrorLine_andNothing
     };
     for (const SCase& c : cases) {
         m_trace.clearLines();
+        // The commands' lines come at most once a second.
+        advance(TCSI::COutsideDoor::kLineIntervalMs);
         m_port->queueBytes(c.bytes);
         m_controller->protokollReceived();
         settle();
@@ -357,10 +359,13 @@ TEST_F(ParameterControllerTest, burstOfHostMessagesWhileBusy_isServedWhole_witho
     m_controller->protokollConnectionFailed();
     release.signal();
     settle();
-    EXPECT_EQ(pacLines(TCSI::kError, "unknown command 99"), static_cast<std::size_t>(kBurst));
+    // Each was served: the first is a line, the others are counted in the next one.
+    EXPECT_EQ(pacLines(TCSI::kError, "unknown command 99"), 1U);
 
+    advance(TCSI::COutsideDoor::kLineIntervalMs);
     host({98});  // the marks are cleared: the next message brings a notice again
-    EXPECT_EQ(pacLines(TCSI::kError, "unknown command 98"), 1U);
+    EXPECT_EQ(pacLines(TCSI::kError, "unknown command 98 (" + std::to_string(kBurst) + " refused since the last line)"),
+              1U);
     EXPECT_TRUE(assertions().empty());
 }
 
