@@ -18,8 +18,10 @@
 #include "ADX/CCmdStoreFile.h"
 #include "ADX/CCmdStoreFolder.h"
 #include "ADX/CCmdStoreObject.h"
+#include "ADX/CCmdUnknown.h"
 #include "OSSI/Assert.h"
 #include "PLAI/IPersistenceMGR.h"
+#include "TCSI/COutsideDoor.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
 
@@ -119,10 +121,13 @@ CCmdBase* CCommandFactory::createCommand(const MMU::CRcPtr<CADXInputStream>& inp
     }
     const auto found = m_creators.find(name);
     if (found == m_creators.end()) {
-        TCSI::trace(TCSI::Channel::ADX, TCSI::kWarning, TCSI::kDefault,
-                    "Data exchange: unknown command \"" + name + "\" dropped");
+        // Answered as failed; a host sending nothing else is told at most once a second.
+        static TCSI::COutsideDoor door(TCSI::Channel::ADX, "Data-exchange command", TCSI::kWarning);
+        door.refuse("unknown command \"" + name + "\"");
         stream.setCurrentPos(static_cast<std::int32_t>(stream.getCurrentPos() + payloadLength));
-        return nullptr;
+        auto* unknown = new CCmdUnknown(name);
+        unknown->setPayloadEndPos(bodyLength);
+        return unknown;
     }
     CCmdBase* command = found->second(input, payloadLength, m_context);
     if (command != nullptr) {

@@ -63,6 +63,16 @@ bool COutsideDoor::tryPost(OMReactive& reactive, OMEvent* event)
 void COutsideDoor::refuse(const std::string& reason)
 {
     m_refused.fetch_add(1, std::memory_order_relaxed);
+    writeLimited(std::string(m_what) + " refused: " + reason, " refused since the last line");
+}
+
+void COutsideDoor::tell(const std::string& text)
+{
+    writeLimited(text, " lines of this door since the last one");
+}
+
+void COutsideDoor::writeLimited(const std::string& text, const char* countText)
+{
     const std::uint64_t unreported = m_unreported.fetch_add(1, std::memory_order_relaxed) + 1;
     constexpr std::uint64_t kDeadlineMask = (std::uint64_t{1} << kDeadlineBits) - 1U;
     const std::uint64_t now = OMClock::nowMillis();
@@ -76,9 +86,9 @@ void COutsideDoor::refuse(const std::string& reason)
         }
     } while (!m_quietUntil.compare_exchange_weak(quietUntil, next, std::memory_order_relaxed));
     m_unreported.fetch_sub(unreported, std::memory_order_relaxed);
-    std::string line = std::string(m_what) + " refused: " + reason;
+    std::string line = text;
     if (unreported > 1) {
-        line += " (" + std::to_string(unreported) + " refused since the last line)";
+        line += " (" + std::to_string(unreported) + countText + ")";
     }
     trace(m_channel, m_level, kDefault, line);
 }

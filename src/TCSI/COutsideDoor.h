@@ -75,11 +75,19 @@ public:
 
     // The refusal line (rate-limited) for a reason of the caller's own.
     void refuse(const std::string& reason);
+    // Another line that outside input causes (a request dropped, a value not
+    // sent), written as it is at the door's level under the same limit,
+    // with the number of the door's lines since the last one written.
+    void tell(const std::string& text);
 
     // Every refusal since construction.
     std::uint64_t getRefusedCount() const { return m_refused.load(std::memory_order_relaxed); }
 
 private:
+    // `text` unless a line of this door was written less than a second ago;
+    // the count of lines since the last one follows it, then `countText`.
+    void writeLimited(const std::string& text, const char* countText);
+
     const CTraceChannel& m_channel;
     const char* m_what;
     std::int32_t m_level{kError};

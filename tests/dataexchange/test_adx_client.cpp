@@ -284,8 +284,16 @@ TEST_F(AdxFactory, commandsAreMadeByTheirExactName_andReadTheArgumentsTheyKnow)
     EXPECT_FALSE(command->hasMalformedArguments());
     EXPECT_TRUE(m_input->isAtEnd());
 
-    EXPECT_EQ(create(hostlink::frameAdx(hostlink::adxRecord("text", hostlink::adxRecord("Text", "x")))), nullptr)
-        << "names are compared exactly";
+    // Names are compared exactly: an unknown one fails at once with its code,
+    // so that the host is answered "Status" "false" 3.
+    std::unique_ptr<ADX::CCmdBase> unknown =
+        create(hostlink::frameAdx(hostlink::adxRecord("text", hostlink::adxRecord("Text", "x"))));
+    ASSERT_NE(unknown, nullptr);
+    EXPECT_EQ(dynamic_cast<CTextCommand*>(unknown.get()), nullptr);
+    EXPECT_EQ(unknown->getName(), "text");
+    EXPECT_FALSE(unknown->execute());
+    EXPECT_EQ(unknown->getReply(), hostlink::adxRecord("Status", hostlink::adxRecord("Result", "false") +
+                                                                     hostlink::adxIntRecord("Message", 3)));
     EXPECT_TRUE(m_input->isAtEnd()) << "the payload of an unknown command is skipped";
     EXPECT_EQ(takeErrorLines(), 0);
 }

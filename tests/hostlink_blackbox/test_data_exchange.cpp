@@ -107,25 +107,36 @@ TEST_F(HostDataExchange, aHostConnectedAtOnce_firstReceivesMachineStateStarted_a
     EXPECT_TRUE(CHostLinkRun::checkLink(*host));
 }
 
-// Nothing the machine knows yet answers: what the host sends is read, and
-// the exchange goes on without a reply and without an Error line.
-TEST_F(HostDataExchange, messagesWithoutAReply_areReadAndDropped)
+// What the host sends is read, and the exchange goes on without an Error
+// line: an acknowledgement that nothing waits for gets no reply, a command of
+// a name the machine does not know is answered as failed (3).
+TEST_F(HostDataExchange, messagesWithoutACommand_areReadAndAnsweredAsTheyAsk)
 {
     std::unique_ptr<hostlink::CHostLinkClient> host = startPastTheNotification();
     ASSERT_NE(host, nullptr);
     const std::size_t errorsBefore = adxErrors();
-    const std::vector<std::string> messages{
+    const struct {
+        std::string message;
+        std::optional<std::string> reply;
+    } cases[] = {
         // A "Status" with no notification pending.
-        hostlink::adxAcknowledge(),
-        // Names are compared exactly: no command, its payload skipped.
-        hostlink::frameAdx(hostlink::adxRecord("changeparameter",
-                                               hostlink::adxIntRecord("Id", 31) + hostlink::adxRecord("Value", "5"))),
+        {hostlink::adxAcknowledge(), std::nullopt},
+        // Names are compared exactly: an unknown command, its payload skipped.
+        {hostlink::frameAdx(hostlink::adxRecord("changeparameter",
+                                                hostlink::adxIntRecord("Id", 31) + hostlink::adxRecord("Value", "5"))),
+         "Status { Result \"false\" Message 3 }"},
         // Bytes before the magic are skipped.
-        bytes({0x00, 0xAA, 0x77}) + hostlink::adxAcknowledge(),
+        {bytes({0x00, 0xAA, 0x77}) + hostlink::adxAcknowledge(), std::nullopt},
     };
-    for (const std::string& message : messages) {
-        ASSERT_TRUE(host->sendMessage(hostlink::kDataExchangeChannel, message));
-        EXPECT_FALSE(nextDataExchange(*host, 1000).has_value()) << hostlink::toHex(message);
+    for (const auto& c : cases) {
+        ASSERT_TRUE(host->sendMessage(hostlink::kDataExchangeChannel, c.message));
+        const std::optional<std::string> reply = nextDataExchange(*host, 1000);
+        std::optional<std::string> tree;
+        if (reply.has_value()) {
+            const std::optional<hostlink::SAdxMessage> described = hostlink::describeAdx(*reply);
+            tree = described.has_value() ? described->tree : hostlink::toHex(*reply);
+        }
+        EXPECT_EQ(tree, c.reply) << hostlink::toHex(c.message);
     }
     EXPECT_TRUE(CHostLinkRun::checkLink(*host));
     EXPECT_EQ(adxErrors(), errorsBefore);
@@ -189,7 +200,11 @@ TEST_F(HostDataExchange, theHostTool_printsAndAcknowledgesTheStartNotification)
     }
     EXPECT_EQ(::pclose(tool), 0) << output;
     EXPECT_NE(output.find("adx MachineState { State \"Started\" }\n"), std::string::npos) << output;
-    EXPECT_TRUE(m_link.run().waitForLine("Data exchange: unknown command \"Nothing\" dropped")) << output;
+    // The unknown command is answered as failed, with its code.
+    EXPECT_NE(output.find("adx Status { Result \"false\" Message 3 }\n"), std::string::npos) << output;
+    EXPECT_TRUE(
+        m_link.run().waitForLine("ADX/Warning/Default> Data-exchange command refused: unknown command \"Nothing\""))
+        << output;
     for (const std::string& line : m_link.run().lines()) {
         EXPECT_EQ(line.find("answered a notification with no"), std::string::npos) << line;
     }
