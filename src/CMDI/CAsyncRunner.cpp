@@ -17,6 +17,10 @@ ICmd::CAsyncRunner::CAsyncRunner(ICmd& command, OMThread* thread)
 
 void ICmd::CAsyncRunner::runExecution()
 {
+    // Cancelled while its execution waited in the queue: nothing is done.
+    if (m_command.isCancelled()) {
+        return;
+    }
     if (!m_command.copyVariablesToAttributes()) {
         m_command.notifyFailed();
         return;

@@ -47,7 +47,9 @@ void CCmdParent::cancelChild(ICmd* child)
 
 void CCmdParent::executeChild(ICmd* child)
 {
-    if (child != nullptr) {
+    // A child's report that was under way while this parent was cancelled
+    // starts nothing more (an endless repeat of a script the host ended).
+    if (child != nullptr && !isCancelled()) {
         child->execute(this);
     }
 }

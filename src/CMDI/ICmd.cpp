@@ -83,6 +83,7 @@ void ICmd::execute(ICmdCB* callback)
         traceText("executed while still running: refused", TCSI::kError);
         return;
     }
+    m_cancelled.store(false);
     m_callback.store(callback);
     if (m_session != nullptr) {
         m_session->setCurrentCommand(this);
@@ -138,6 +139,7 @@ void ICmd::report(bool successful)
 
 void ICmd::cancel()
 {
+    m_cancelled.store(true);
     {
         // Not held for `onCancel`: a command's report may come from under a
         // lock of its own work (a catalog's, a device's) that `onCancel` takes.

@@ -65,6 +65,10 @@ public:
     // No report will be made once `cancel` returns (a report under way on
     // another thread is delivered first); the command may be executed again.
     void cancel();
+    // Cancelled since its last execution: it runs nothing more (a parent
+    // starts no further child, a queued execution does nothing), so a report
+    // delivered during the cancel does not carry a cancelled script on.
+    bool isCancelled() const { return m_cancelled.load(); }
     // `onTimeout` after `ms` (> 0, asserted) unless the command reports before.
     void startTimeout(std::int32_t ms);
     // The armed time-out will not fire; harmless without one.
@@ -112,6 +116,7 @@ private:
     // A message of the running execution was refused at the door: the
     // execution fails whatever the command reports.
     std::atomic<bool> m_sendRefused{false};
+    std::atomic<bool> m_cancelled{false};
 };
 
 }  // namespace CMDI

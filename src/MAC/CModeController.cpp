@@ -383,14 +383,21 @@ void CModeController::onMsgUMSDisableStartResult(const UMSI::CMsgUMSDisableStart
     }
 }
 
-// A mode request while a change is in progress is refused with a warning;
-// the two waiting states word their warnings about the previous modes apart.
+// A mode request while a change is in progress is refused with a warning,
+// but for the mode being entered, which the change answers; the two waiting
+// states word their warnings about the previous modes apart.
 bool CModeController::refuseWhileChanging(const OMEvent& event, const char* previousModeText,
                                           const char* previousRunModeText)
 {
     switch (event.getId()) {
     case MACI::evMACEnterRunModeId: {
         const auto& request = static_cast<const evMACEnterRunMode&>(event);
+        // The mode being entered asked for again (the window that shows as
+        // the change enters it asks for its mode): the change under way
+        // answers it.
+        if (request.getRunMode() == m_runMode && request.getSubMode() == m_subMode) {
+            return true;
+        }
         warn("Mode Change to " + MACI::formatModePair(request.getRunMode(), request.getSubMode()) +
              " is not possible while a mode-change is in progress");
         refuse(request.getRunMode(), request.getSubMode());

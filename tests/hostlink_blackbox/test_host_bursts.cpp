@@ -429,7 +429,20 @@ TEST_F(HostBurst, theHostScriptFuzzFindings_areErrorLinesAndNothingElse)
         inSewing = result && result->find("inSewing") != std::string::npos &&
                    result->find("onCmdExecuterSuccessful") != std::string::npos;
     }
-    ASSERT_TRUE(inSewing) << "the machine did not stay in Sewing";
+    ASSERT_TRUE(inSewing) << "the machine did not come to Sewing";
+    // An ended script moves the machine no more: it stays in Sewing, and
+    // nothing asks for another mode.
+    const std::size_t settled = countLines("Mode Change to ");
+    ASSERT_TRUE(host->sendMessage(
+        kScriptChannel,
+        hostlink::frameScript(script(
+            element("CCmdWait", "<TimeoutMs>1000</TimeoutMs>") +
+            element("CCmdMACCheckSystemMode", "<TimeoutMs>1</TimeoutMs><RunMode>Sewing</RunMode><SubMode></SubMode>") +
+            element("CCmdSetVariable", "<Name>stayed</Name><Value>1</Value>")))));
+    const std::optional<std::string> stayed = awaitResultSetting(*host, "stayed", true);
+    EXPECT_TRUE(stayed && stayed->find("onCmdExecuterSuccessful") != std::string::npos)
+        << "the machine did not stay in Sewing";
+    EXPECT_EQ(countLines("Mode Change to "), settled) << "an ended script still asks for modes";
     expectTheMachineGoesOn(*host);
 }
 

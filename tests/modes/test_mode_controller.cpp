@@ -354,6 +354,13 @@ TEST_F(ModeController, RequestsAreRefusedWhileLockedOrWhileAChangeRuns)
     // The change runs: a second request is refused, not queued.
     request(3, 0);
     EXPECT_EQ(m_client->take(), (Strings{"not set 3,0"}));
+    // The mode being entered asked for again is answered by the change: no
+    // refusal, no warning.
+    testing::internal::CaptureStdout();
+    request(1, 0);
+    const std::string output = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(output.find("is not possible while a mode-change is in progress"), std::string::npos) << output;
+    EXPECT_TRUE(m_client->take().empty());
     finishChange();
     EXPECT_EQ(m_client->take(), (Strings{"changed 1,0"}));
 
