@@ -43,8 +43,14 @@ const std::string& dataDirectory()
     static const std::string directory = [] {
         const std::string root = fuzzsupport::makeScratchFolder("vxk-fuzz-archive");
         std::filesystem::create_directories(root + "/bin/AppData");
+        // The file layer makes its data folder the working folder; the
+        // harness is handed corpus paths relative to the one it started in
+        // (the archive reaches its file through the file layer's root).
+        std::error_code ignored;
+        const std::filesystem::path started = std::filesystem::current_path(ignored);
         auto* files = new FSAWin32::CFileAccessFactory(root + "/bin/fuzz_object_archive");
         FSAI::IAbstractFactory::setInstance(files);
+        std::filesystem::current_path(started, ignored);
         PLA::CFlashFileArchive::registerArchiveKind();
         return files->getDataDirectory();
     }();

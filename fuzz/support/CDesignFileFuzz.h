@@ -88,6 +88,11 @@ private:
     // whose points lie millions of units apart (a ".pcs" file holds absolute
     // 24-bit positions) gets up to a hundred thousand hidden steps per point:
     // one such input would write for minutes. Only its loading is fuzzed.
+    // The bound keeps a write-back within a few milliseconds, so that each
+    // input (written twice) still leaves the fuzzer hundreds of inputs a
+    // second; the writer's long moves are as well fuzzed by the small ones.
+    static constexpr std::int64_t kMaxWrittenSteps = 20'000;
+
     static bool cheapToWrite(UEPExp::CCombinedDesign& combined, std::int64_t points)
     {
         UEPI::CDesignExtent extent;
@@ -95,7 +100,7 @@ private:
         const std::int64_t width = std::int64_t{extent.getRight()} - extent.getLeft();
         const std::int64_t height = std::int64_t{extent.getTop()} - extent.getBottom();
         const std::int64_t stepsPerMove = std::max(width, height) / 127 + 1;
-        return points * stepsPerMove <= 2'000'000;
+        return points * stepsPerMove <= kMaxWrittenSteps;
     }
 
     static void loadAndWrite(const char* fileName, const std::uint8_t* data, std::size_t size)

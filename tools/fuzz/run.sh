@@ -8,7 +8,8 @@
 #     (CI: builds them in build-fuzz-ci as cheaply as the same compiler,
 #     sanitizers, warnings and links allow, and runs none; see below)
 # Limits per input (environment): FUZZ_MAX_LEN bytes (default 65536),
-# FUZZ_TIMEOUT seconds (default 10), FUZZ_RSS_LIMIT_MB (default 2048).
+# FUZZ_TIMEOUT seconds (default 10), FUZZ_RSS_LIMIT_MB (default 2048); the build
+# runs at most FUZZ_JOBS (default 8) compilations at once.
 # Some targets are held to more (see `limits_of`): a help page must be read
 # and laid out within FUZZ_HELP_PAGE_TIMEOUT seconds (default 5, wall time), so that
 # time that grows faster than the page is a finding too; a picture must not
@@ -92,7 +93,8 @@ for name in "${names[@]}"; do targets+=("fuzz_$name"); done
 # again at the end, where a CI log shows them.
 log="$(mktemp)"
 trap 'rm -f "$log"' EXIT
-ninja -C "$build" "${targets[@]}" 2>&1 | tee "$log"
+# The computer is shared: at most FUZZ_JOBS (default 8) compilations at once.
+ninja -C "$build" -j "${FUZZ_JOBS:-8}" "${targets[@]}" 2>&1 | tee "$log"
 warnings="$(grep -c 'warning:' "$log" || true)"
 if [ "$warnings" -gt 0 ]; then
   echo "== compiler warnings: $warnings"
