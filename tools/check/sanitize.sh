@@ -6,7 +6,8 @@
 # (the black-box runs, the crash writers), is written below
 # <build folder>/sanitizer-reports/ instead of into a pipe that nobody reads;
 # the script prints each report and fails when there is one or a test failed.
-# Environment: VXK_SANITIZE_JOBS (parallel tests, default nproc),
+# Environment: VXK_SANITIZE_JOBS (parallel tests, default 8), VXK_SANITIZE_BUILD_JOBS
+# (parallel compilations, default 8: the computer is shared),
 # VXK_SANITIZE_TIMEOUT (seconds per test, default 900), VXK_TEST_TIME_SCALE (what
 # the black-box tests multiply their limits by; default 4, 8 under ThreadSanitizer).
 set -euo pipefail
@@ -23,7 +24,8 @@ launcher=()
 if command -v ccache >/dev/null 2>&1; then
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 fi
-jobs="${VXK_SANITIZE_JOBS:-$(nproc)}"
+jobs="${VXK_SANITIZE_JOBS:-8}"
+build_jobs="${VXK_SANITIZE_BUILD_JOBS:-8}"
 timeout="${VXK_SANITIZE_TIMEOUT:-900}"
 
 failed=0
@@ -43,7 +45,7 @@ for sanitize in "$@"; do
   # because a neighbour in its batch included a header for it fails here.
   cmake -S "$root" -B "$build" -G Ninja -DVXK_SANITIZE="$sanitize" -DVXK_BENCH=OFF \
     -DVXK_UNITY_BUILD=OFF -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++ "${launcher[@]}" >/dev/null
-  cmake --build "$build"
+  cmake --build "$build" -j "$build_jobs"
 
   rm -rf "$reports"
   mkdir -p "$reports"
