@@ -171,7 +171,7 @@ int CBootstrap::runSystem()
         return 1;
     }
     if (!installSingletons()) {
-        endEarly();
+        endFirstSingletons();
         return 1;
     }
     SYM::CSystemMGR::createInstance();
@@ -193,16 +193,22 @@ int CBootstrap::runSystem()
     return 0;
 }
 
-void CBootstrap::endEarly()
+void CBootstrap::endFirstSingletons()
 {
+    for (const char* data : kProgramData) {
+        FSAI::releaseSystemFile(data);
+    }
     FSAI::IAbstractFactory::destroyInstance();
     deleted("CFileAccessFactory");
+    // The slot lets go of the holder; the bootstrap made it and deletes it.
     THMI::IWinThread* const winThread = THMI::IWinThread::getInstance();
     THMI::IWinThread::stopAndClearInstance();
     delete winThread;
     deleted("CUUIWinThreadHolder");
     delete OSSI::IOSServiceMGR::getInstance();
     deleted("COSServiceMGR");
+    // The framework's threads end here, the trace controller's with them: an
+    // assertion checked later (a destructor at exit) is kept as pending.
     TCSI::setTraceController(nullptr);
     OXF::setErrorHandler(nullptr);
     OXF::end();
@@ -423,22 +429,5 @@ void CBootstrap::shutDown()
     deleted("CEepromDevice");
     THM::CThreadMGR::destroyInstance();
     deleted("CThreadMGR");
-    for (const char* data : kProgramData) {
-        FSAI::releaseSystemFile(data);
-    }
-    FSAI::IAbstractFactory::destroyInstance();
-    deleted("CFileAccessFactory");
-    // The slot lets go of the holder; the bootstrap made it and deletes it.
-    THMI::IWinThread* const winThread = THMI::IWinThread::getInstance();
-    THMI::IWinThread::stopAndClearInstance();
-    delete winThread;
-    deleted("CUUIWinThreadHolder");
-    delete OSSI::IOSServiceMGR::getInstance();
-    deleted("COSServiceMGR");
-    // The framework's threads end here, the trace controller's with them: an
-    // assertion checked later (a destructor at exit) is kept as pending.
-    TCSI::setTraceController(nullptr);
-    OXF::setErrorHandler(nullptr);
-    OXF::end();
-    deleted("OXF");
+    endFirstSingletons();
 }

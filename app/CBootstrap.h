@@ -46,9 +46,11 @@ public:
 
 private:
     // False when the program cannot start on its data directory (the line
-    // is written): only the first singletons are made, `endEarly` removes them.
+    // is written): only the first singletons are made.
     bool installSingletons();
-    void endEarly();
+    // Removes the singletons made first (file access, window-thread holder,
+    // OS services) and ends the framework: the last step of every run.
+    void endFirstSingletons();
     void createSubSystems();
     void shutDown();
     void created(const char* className);
