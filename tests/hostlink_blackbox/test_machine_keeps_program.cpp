@@ -266,6 +266,11 @@ TEST_P(StitchCounters, sewnStitchesAreThereAtTheNextStart)
     const std::int32_t before = first.counter(kSewingStitches);
     ASSERT_GE(before, 0);
     const std::int32_t sewn = sewWithThePanel(first);
+    if (sewn - before < kWantedStitches &&
+        m_first->run().waitForLine("has missed his deadline", std::chrono::milliseconds(1))) {
+        // The thread watchdog stopped the machine: this computer is too loaded for it to sew.
+        GTEST_SKIP() << "the thread watchdog stopped the machine: this computer is too loaded for it";
+    }
     ASSERT_GE(sewn - before, kWantedStitches) << "the panel did not sew";
     const std::int32_t total = first.counter(kStitchesTotal);
     if (signal == SIGKILL) {
