@@ -2,6 +2,7 @@
 // sews, and the console's lines tell each turn of the shaft with the needle's position and the feed's stroke.
 #pragma once
 
+#include "SnapshotPicture.h"
 #include "SwcSewingProgramTest.h"
 
 #include <gtest/gtest.h>
