@@ -16,6 +16,9 @@ namespace hostlinkbb {
 
 // Stretched like every limit of a black-box test (`blackbox::timeScale`).
 inline const int kReplyLimitMs = 5000 * blackbox::timeScale();
+// The machine announces its channels once its start is done, which on a
+// loaded computer takes longer than an answer.
+inline const int kAnnounceLimitMs = 30000 * blackbox::timeScale();
 // Nothing more comes once the machine was quiet this long after its last datagram.
 constexpr int kQuietMs = 500;
 

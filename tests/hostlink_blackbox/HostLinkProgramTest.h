@@ -101,7 +101,7 @@ protected:
     static bool awaitChannels(hostlink::CHostLinkClient& host, const std::set<std::uint8_t>& channels)
     {
         for (const std::uint8_t channel : channels) {
-            if (!host.awaitChannel(channel, kReplyLimitMs)) {
+            if (!host.awaitChannel(channel, kAnnounceLimitMs)) {
                 return false;
             }
         }

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -112,15 +113,23 @@ std::optional<hostlink::SSnapshot> CMachineScreen::snapshot()
         std::this_thread::sleep_for(std::chrono::milliseconds(kWaitMs));
         return writeReference(path, rows);
     }
+    // A machine still starting may answer no picture or one of a window not
+    // yet at its size: that is waited out like a screen still drawing.
+    std::string notYet;
     while (std::chrono::steady_clock::now() < until) {
         const std::optional<hostlink::SSnapshot> shot = snapshot();
         if (!shot.has_value()) {
-            return ::testing::AssertionFailure() << "no snapshot of the screen";
+            notYet = "no snapshot of the screen";
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            continue;
         }
         const SScreenOrigin origin = originIn(*shot);
         if (shot->width < origin.x + kWidth || shot->height < origin.y + rows) {
-            return ::testing::AssertionFailure() << "a picture of " << shot->width << " x " << shot->height;
+            notYet = "a picture of " + std::to_string(shot->width) + " x " + std::to_string(shot->height);
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            continue;
         }
+        notYet.clear();
         differs = firstDifferentRow(*shot, *reference, rows, ignored);
         if (differs < 0) {
             return ::testing::AssertionSuccess();
@@ -130,6 +139,9 @@ std::optional<hostlink::SSnapshot> CMachineScreen::snapshot()
     }
     if (update) {
         return writeReference(path, rows);
+    }
+    if (!notYet.empty()) {
+        return ::testing::AssertionFailure() << notYet;
     }
     // The screen as it last stood, to look at beside the reference.
     std::string written;

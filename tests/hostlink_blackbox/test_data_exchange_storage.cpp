@@ -84,7 +84,7 @@ protected:
         ASSERT_TRUE(m_link.start());
         m_host = m_link.connectHost();
         ASSERT_NE(m_host, nullptr);
-        ASSERT_TRUE(m_host->awaitChannel(hostlink::kDataExchangeChannel, kReplyLimitMs));
+        ASSERT_TRUE(m_host->awaitChannel(hostlink::kDataExchangeChannel, kAnnounceLimitMs));
         // A host connected at once receives the start notification; a
         // command sent before it is acknowledged would be dropped.
         const std::optional<std::string> first = m_host->receiveMessageOn(hostlink::kDataExchangeChannel, 30000);
@@ -136,7 +136,7 @@ protected:
     bool runScript(const std::string& commands)
     {
         const std::string text = "<root><CCmdComposite><Commands>" + commands + "</Commands></CCmdComposite></root>";
-        if (!m_host->awaitChannel(kScriptChannel, kReplyLimitMs) ||
+        if (!m_host->awaitChannel(kScriptChannel, kAnnounceLimitMs) ||
             !m_host->sendMessage(kScriptChannel, hostlink::frameScript(text))) {
             return false;
         }
@@ -179,7 +179,7 @@ TEST_F(HostDataExchangeStorage, parameters_changedByTheHost_andWatchedUntilRemov
 {
     ASSERT_NO_FATAL_FAILURE(startWith({}));
     const std::string notified = hostlink::encodeText("4 475 1234").value_or("");
-    ASSERT_TRUE(m_host->awaitChannel(kParameterChannel, kReplyLimitMs));
+    ASSERT_TRUE(m_host->awaitChannel(kParameterChannel, kAnnounceLimitMs));
     ASSERT_TRUE(m_host->sendMessage(kParameterChannel, hostlink::encodeLongs({1, kStitchesTotalSewing})));
     ASSERT_TRUE(m_host->receiveMessageOn(kParameterChannel, kReplyLimitMs).has_value());
 

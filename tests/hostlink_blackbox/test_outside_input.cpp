@@ -65,7 +65,7 @@ protected:
     {
         std::unique_ptr<hostlink::CHostLinkClient> host = m_link.connectHost();
         for (const std::uint8_t channel : {kParameterChannel, kScriptChannel, kForwardChannel, kVariableChannel}) {
-            if (host == nullptr || !host->awaitChannel(channel, kReplyLimitMs)) {
+            if (host == nullptr || !host->awaitChannel(channel, kAnnounceLimitMs)) {
                 ADD_FAILURE() << "channel " << int{channel} << " was not announced";
                 return nullptr;
             }
@@ -207,7 +207,7 @@ TEST_F(OutsideInput, aBurstOfInjectedMessages_isRefusedAtThePoolsReserve)
     constexpr int kInjections = 400;
     std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
     ASSERT_NE(host, nullptr);
-    ASSERT_TRUE(host->awaitChannel(6, kReplyLimitMs));
+    ASSERT_TRUE(host->awaitChannel(6, kAnnounceLimitMs));
     ASSERT_TRUE(
         host->sendMessage(kForwardChannel, text("<CMessageReceiver ID=\"1 \" VERSION=\"0 \"><Register>1 </Register>"
                                                 "<MessageName>\"CMsgCMDOutput\"</MessageName></CMessageReceiver>")));

@@ -112,7 +112,7 @@ protected:
     // a while, so the first request is repeated until it is answered.
     void openDataExchange()
     {
-        ASSERT_TRUE(m_host->awaitChannel(hostlink::kDataExchangeChannel, kReplyLimitMs));
+        ASSERT_TRUE(m_host->awaitChannel(hostlink::kDataExchangeChannel, kAnnounceLimitMs));
         for (int attempt = 0; attempt < 10; ++attempt) {
             const std::optional<std::string> mode = adx(hostlink::adxRecord("GetMachineMode", ""), 3000);
             if (mode.has_value() && mode->rfind("Status", 0) != 0) {

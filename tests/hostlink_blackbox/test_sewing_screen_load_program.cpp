@@ -47,8 +47,9 @@ TEST_F(SewingScreenLoad, startInSewing_loadsTheFirstPracticalPattern)
 {
     ASSERT_TRUE(listenUntil([this] { return suppliedAfterLoad(1) && combinationId() == "1"; }))
         << "loads " << loads() << ", combination '" << combinationId() << "'";
-    // The stitch snapshot of the loaded combination names it.
-    EXPECT_GE(countLines("Title: Straight stitch"), 1u);
+    // The stitch snapshot of the loaded combination names it; its trace
+    // line may come after the supply started.
+    EXPECT_TRUE(listenUntil([this] { return countLines("Title: Straight stitch") >= 1u; }));
     EXPECT_EQ(loads(), 1u);
 }
 
@@ -58,7 +59,7 @@ TEST_F(SewingScreenLoad, aHostsPatternNumber_loadsThatPatternOfPractical)
     ASSERT_TRUE(inject("<Message TYPE=\"CMsgSWCSelectPattern\"><Nr>2 </Nr></Message>"));
     ASSERT_TRUE(listenUntil([this] { return suppliedAfterLoad(2) && combinationId() == "2"; }))
         << "loads " << loads() << ", combination '" << combinationId() << "'";
-    EXPECT_GE(countLines("Title: Zigzag stitch"), 1u);
+    EXPECT_TRUE(listenUntil([this] { return countLines("Title: Zigzag stitch") >= 1u; }));
     EXPECT_EQ(loads(), 2u);
 }
 

@@ -85,8 +85,10 @@ protected:
         m_host->keepMessagesOf(1);
         m_host->keepMessagesOf(5);
         // The panel and the machine's screen are up once the sewing area shows.
-        if (!CMachineScreen(*m_host).waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png")) {
-            ADD_FAILURE() << "the sewing area did not show";
+        if (const ::testing::AssertionResult shown =
+                CMachineScreen(*m_host).waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png");
+            !shown) {
+            ADD_FAILURE() << "the sewing area did not show: " << shown.message();
             return false;
         }
         return true;

@@ -128,8 +128,8 @@ protected:
         ASSERT_TRUE(m_run->start());
         m_host = m_run->connectHost();
         ASSERT_NE(m_host, nullptr);
-        ASSERT_TRUE(m_host->awaitChannel(hostlink::kDataExchangeChannel, kReplyLimitMs));
-        ASSERT_TRUE(m_host->awaitChannel(2, kReplyLimitMs));
+        ASSERT_TRUE(m_host->awaitChannel(hostlink::kDataExchangeChannel, kAnnounceLimitMs));
+        ASSERT_TRUE(m_host->awaitChannel(2, kAnnounceLimitMs));
         const std::optional<std::string> first = m_host->receiveMessageOn(hostlink::kDataExchangeChannel, 30000);
         ASSERT_TRUE(first.has_value()) << "no start notification";
         ASSERT_TRUE(m_host->sendMessage(hostlink::kDataExchangeChannel, hostlink::adxAcknowledge()));
