@@ -320,8 +320,8 @@ public:
             return false;
         }
         m_host = m_link.connectHost();
-        return m_host != nullptr && m_host->awaitChannel(2, kAnnounceLimitMs) && m_host->awaitChannel(6, kAnnounceLimitMs) &&
-               m_host->awaitChannel(85, kAnnounceLimitMs);
+        return m_host != nullptr && m_host->awaitChannel(2, kAnnounceLimitMs) &&
+               m_host->awaitChannel(6, kAnnounceLimitMs) && m_host->awaitChannel(85, kAnnounceLimitMs);
     }
     // As the fixture's `runFile`, in this run's data directory.
     std::string runFile(const std::string& name, const std::string& commands)
