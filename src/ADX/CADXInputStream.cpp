@@ -9,7 +9,7 @@
 #include "SPDI/IProtokollPort.h"
 #include "SPDI/ISerialProtokollMGR.h"
 #include "TCSI/ModuleChannels.h"
-#include "TCSI/Trace.h"
+#include "TCSI/COutsideDoor.h"
 #include "oxf/OMOSFactory.h"
 
 #include <algorithm>
@@ -22,9 +22,11 @@ namespace ADX {
 
 namespace {
 
+// What a host's malformed message causes: at most one line a second.
 void traceError(const std::string& text)
 {
-    TCSI::trace(TCSI::Channel::ADX, TCSI::kError, TCSI::kDefault, text);
+    static TCSI::COutsideDoor door(TCSI::Channel::ADX, "Data exchange message");
+    door.tell(text);
 }
 
 bool isNumberChar(std::uint8_t c)

@@ -7,7 +7,6 @@
 #include "PARI/IParamObserver.h"
 #include "TCSI/COutsideDoor.h"
 #include "TCSI/ModuleChannels.h"
-#include "TCSI/Trace.h"
 
 namespace ADX {
 
@@ -16,9 +15,10 @@ bool CADXParamHandler::checkId(std::int32_t id, const char* what)
     if (PARI::CParamInfo::isValidId(id) && id >= 0 && id <= PARI::kParamIdMax) {
         return true;
     }
-    TCSI::trace(
-        TCSI::Channel::ADX, TCSI::kError, TCSI::kDefault,
-        std::string("Data exchange: ") + what + " of parameter " + std::to_string(id) + " refused: no such parameter");
+    // A host sweeping the ids writes at most one line a second.
+    static TCSI::COutsideDoor door(TCSI::Channel::ADX, "Host parameter id");
+    door.tell(std::string("Data exchange: ") + what + " of parameter " + std::to_string(id) +
+              " refused: no such parameter");
     return false;
 }
 

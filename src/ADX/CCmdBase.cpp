@@ -8,6 +8,7 @@
 #include "PARI/CParameter.h"
 #include "PARI/CVariant.h"
 #include "PARI/IParameterSet.h"
+#include "TCSI/COutsideDoor.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
 
@@ -153,8 +154,7 @@ void CCmdBase::readArguments(CADXInputStream& input, std::int64_t payloadLength)
     }
     m_malformedArguments = true;
     m_errorCode.store(kErrorMalformedArguments);
-    TCSI::trace(TCSI::Channel::ADX, TCSI::kError, TCSI::kDefault,
-                "Data exchange command \"" + getName() + "\": its argument records run past its value");
+    tellHostError("Data exchange command \"" + getName() + "\": its argument records run past its value");
     if (input.getCurrentPos() < end) {
         input.setCurrentPos(static_cast<std::int32_t>(std::min<std::int64_t>(end, input.getMessageLength())));
     }
@@ -257,6 +257,12 @@ bool CCmdBase::entryExists(const std::string& deviceName, const std::string& /*f
         }
     }
     return false;
+}
+
+void CCmdBase::tellHostError(const std::string& text)
+{
+    static TCSI::COutsideDoor door(TCSI::Channel::ADX, "Data exchange command");
+    door.tell(text);
 }
 
 }  // namespace ADX

@@ -123,6 +123,10 @@ protected:
     static bool readInt32Value(CADXInputStream& input, std::uint32_t valueLength, std::int32_t& value);
     // Keeps the input stream for reading later (request data after the arguments).
     void keepInputStream(const MMU::CRcPtr<CADXInputStream>& input);
+    // An Error line about what a host's command got wrong: every command
+    // shares one door, so a host repeating a bad command writes at most one
+    // line a second, with the count of those left out.
+    static void tellHostError(const std::string& text);
 
     std::string m_reply;
 

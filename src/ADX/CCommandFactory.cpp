@@ -55,7 +55,8 @@ CCmdBase* createWithParameters(const MMU::CRcPtr<CADXInputStream>& input, std::i
 
 void traceDropped(const std::string& why)
 {
-    TCSI::trace(TCSI::Channel::ADX, TCSI::kError, TCSI::kDefault, "Data exchange message dropped: " + why);
+    static TCSI::COutsideDoor door(TCSI::Channel::ADX, "Data exchange message");
+    door.tell("Data exchange message dropped: " + why);
 }
 
 }  // namespace

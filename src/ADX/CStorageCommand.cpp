@@ -5,7 +5,6 @@
 #include "SDDI/IDeviceMGR.h"
 #include "SDDI/ILogicDevice.h"
 #include "TCSI/ModuleChannels.h"
-#include "TCSI/Trace.h"
 
 #include <algorithm>
 #include <cctype>
@@ -131,9 +130,8 @@ bool CStorageCommand::checkHostName(const std::string& name, const std::string& 
     for (const char c : name.substr(0, 64)) {
         shown.push_back(static_cast<unsigned char>(c) < 0x20 ? '?' : c);
     }
-    TCSI::trace(
-        TCSI::Channel::ADX, TCSI::kError, TCSI::kDefault,
-        "Data exchange command \"" + getName() + "\": " + what + " \"" + shown + "\" is not one name of a folder");
+    tellHostError("Data exchange command \"" + getName() + "\": " + what + " \"" + shown +
+                  "\" is not one name of a folder");
     setErrorCode(code);
     return false;
 }
@@ -143,9 +141,8 @@ bool CStorageCommand::checkByteValueLength(std::uint32_t valueLength, const char
     if (valueLength <= kMaxByteValueLength) {
         return true;
     }
-    TCSI::trace(TCSI::Channel::ADX, TCSI::kError, TCSI::kDefault,
-                "Data exchange command \"" + getName() + "\": its \"" + name + "\" of " + std::to_string(valueLength) +
-                    " bytes is longer than 65535 bytes");
+    tellHostError("Data exchange command \"" + getName() + "\": its \"" + name + "\" of " +
+                  std::to_string(valueLength) + " bytes is longer than 65535 bytes");
     setErrorCode(kErrorValueTooLong);
     return false;
 }

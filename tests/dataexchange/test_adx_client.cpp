@@ -11,6 +11,8 @@
 #include "ADX/CCmdHostAcknowledge.h"
 #include "ADX/CCommandFactory.h"
 #include "ADX/IDataReceivedCB.h"
+#include "TCSI/COutsideDoor.h"
+#include "oxf/OMClock.h"
 
 #include <gtest/gtest.h>
 
@@ -240,9 +242,25 @@ TEST_F(AdxClient, badHeaders_areOneErrorLineEach_andNoMessage)
         EXPECT_FALSE(deliver(c.message)) << c.what;
         EXPECT_EQ(takeErrorLines(), 1) << c.what;
         EXPECT_FALSE(m_input->hasMoreData()) << c.what;
+        // A host's mistakes write at most a line a second.
+        OMClock::advance(TCSI::COutsideDoor::kLineIntervalMs);
     }
     EXPECT_FALSE(m_input->readNextMessage()) << "nothing waits";
     EXPECT_EQ(takeErrorLines(), 1);
+    EXPECT_TRUE(assertions().empty());
+}
+
+TEST_F(AdxClient, aHostRepeatingABadHeader_writesOneLineASecond_thatCountsTheOthers)
+{
+    const std::string noMagic = le32(6) + "Status" + le32(0);
+    for (int i = 0; i < 50; ++i) {
+        EXPECT_FALSE(deliver(noMagic)) << i;
+    }
+    EXPECT_EQ(takeErrorLines(), 1);
+    OMClock::advance(TCSI::COutsideDoor::kLineIntervalMs);
+    EXPECT_FALSE(deliver(noMagic));
+    EXPECT_EQ(takeErrorLines(), 1);
+    EXPECT_NE(m_trace.rfind("(50 lines of this door since the last one)"), std::string::npos);
     EXPECT_TRUE(assertions().empty());
 }
 
@@ -348,6 +366,7 @@ TEST_F(AdxFactory, recordsThatDoNotFit_areRefused_withOneErrorLine)
         }
         EXPECT_EQ(takeErrorLines(), 1) << c.what;
         EXPECT_TRUE(m_input->isAtEnd()) << c.what;
+        OMClock::advance(TCSI::COutsideDoor::kLineIntervalMs);
     }
     EXPECT_TRUE(assertions().empty());
 }
@@ -358,7 +377,11 @@ TEST_F(AdxFactory, theParameterHandler_refusesIdsOutsideTheTable_withoutNarrowin
     EXPECT_FALSE(m_parameters->isListening(475));
     EXPECT_EQ(m_parameters->changeParameter(65536 + 475, "1"), ADX::CADXParamHandler::kChangeNoSuchId);
     EXPECT_FALSE(m_parameters->listen(-1));
-    EXPECT_EQ(takeErrorLines(), 3);
+    // A sweep over the ids writes one line a second.
+    EXPECT_EQ(takeErrorLines(), 1);
+    OMClock::advance(TCSI::COutsideDoor::kLineIntervalMs);
+    EXPECT_FALSE(m_parameters->listen(70000));
+    EXPECT_EQ(takeErrorLines(), 1);
     EXPECT_TRUE(m_parameters->listen(475));
     EXPECT_TRUE(m_parameters->isListening(475));
     EXPECT_TRUE(assertions().empty());

@@ -160,6 +160,9 @@ TEST_F(HostDataExchange, badMessages_eachGiveOneErrorLineAndNoReply_andTheLinkGo
          hostlink::frameAdx(hostlink::adxRecord("Status", le32(6) + "Result" + le32(40) + "true"))},
     };
     for (const SCase& c : cases) {
+        // A host's mistakes are told at most once a second: each case comes
+        // after that second.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1200));
         const std::size_t before = adxErrors();
         ASSERT_TRUE(host->sendMessage(hostlink::kDataExchangeChannel, c.message)) << c.what;
         EXPECT_FALSE(nextDataExchange(*host, 1000).has_value()) << c.what;

@@ -280,12 +280,35 @@ TEST_F(HostDataExchangeStorage, renameFile_onAFolderDevice_isRefusedByTheDevice_
     for (const char* destination : {"../../z", "a/b", "."}) {
         EXPECT_EQ(ask(renameRequest("PC_CARD/x.exp", destination)), statusFalse(23)) << destination;
     }
-    // The program's lines are read as they come: wait for the last one.
-    EXPECT_TRUE(m_link.run().waitForLine("the new name \".\" is not one name of a folder"));
-    EXPECT_EQ(adxErrors(), errorsBefore + 3);
+    // The program's lines are read as they come. A host's repeated mistakes
+    // write at most a line a second: the first is written at once.
+    EXPECT_TRUE(m_link.run().waitForLine("the new name \"../../z\" is not one name of a folder"));
+    EXPECT_GE(adxErrors(), errorsBefore + 1);
+    EXPECT_LE(adxErrors(), errorsBefore + 3);
     EXPECT_EQ(namesIn(data() / "PC_CARD"), before);
     EXPECT_EQ(namesIn(data()), dataBefore);
     EXPECT_FALSE(fs::exists(data().parent_path() / "z"));
+}
+
+TEST_F(HostDataExchangeStorage, aFloodOfBadNames_isAnsweredEveryTime_andWritesAtMostALineASecond)
+{
+    ASSERT_NO_FATAL_FAILURE(startWith({{"PC_CARD/x.exp", "x"}}));
+    const std::vector<std::string> before = namesIn(data() / "PC_CARD");
+    const std::size_t errorsBefore = adxErrors();
+    constexpr int kRequests = 300;
+    const auto start = std::chrono::steady_clock::now();
+    int refused = 0;
+    for (int i = 0; i < kRequests; ++i) {
+        refused += ask(renameRequest("PC_CARD/x.exp", "../" + std::to_string(i))) == statusFalse(23) ? 1 : 0;
+    }
+    const auto seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(refused, kRequests) << "every request is answered";
+    EXPECT_TRUE(m_link.run().waitForLine("the new name \"../0\" is not one name of a folder"));
+    const std::size_t written = adxErrors() - errorsBefore;
+    EXPECT_GE(written, 1U);
+    EXPECT_LE(written, static_cast<std::size_t>(seconds) + 2U) << "in " << seconds << " s";
+    EXPECT_EQ(namesIn(data() / "PC_CARD"), before);
 }
 
 TEST_F(HostDataExchangeStorage, storeFolder_makesFoldersOnTheEmbroideryCard_andObjectsGoBackUnchanged)
