@@ -12,6 +12,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,6 +30,14 @@ constexpr std::size_t kMaxProgramNameLength = 99;
 constexpr int kListingRetries = 10;
 constexpr const char* kDefaultSharedDataFolders = "/usr/local/share:/usr/share";
 constexpr const char* kDefaultTemporaryFolder = "/tmp";
+// The file in a working copy that its run holds locked while it lives.
+constexpr const char* kInUseFileName = ".in-use";
+// The length of what mkdtemp puts after the copy's name.
+constexpr std::size_t kUniqueLength = 6;
+
+// The lock of this process's working copy, held until its end or the copy's removal.
+int g_inUseLock = -1;
+std::string g_inUseCopy;
 
 bool isDirectory(const std::string& path)
 {
@@ -40,6 +49,62 @@ void traceLine(std::int32_t level, const std::string& text)
 {
     if (TCSI::isTraceLevelEnabled(TCSI::Channel::FSAWin32, level)) {
         TCSI::trace(TCSI::Channel::FSAWin32, level, TCSI::kDefault, text);
+    }
+}
+
+// Marks `copy` in use by this run: a file in it stays locked while the
+// process lives, so a run killed before its end leaves a copy that the next
+// start sees unlocked. The file is locked under another name first, so no
+// other start ever finds it unlocked while this run lives.
+void markInUse(const std::string& copy)
+{
+    const std::string making = copy + "/" + kInUseFileName + ".new";
+    const int fd = ::open(making.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        return;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::rename(making.c_str(), (copy + "/" + kInUseFileName).c_str()) != 0) {
+        ::close(fd);
+        ::unlink(making.c_str());
+        return;
+    }
+    g_inUseLock = fd;
+    g_inUseCopy = copy;
+}
+
+// Removes the working copies that runs of `baseName` killed before their end
+// left in `temporary`: private folders of this user whose in-use file no run
+// holds locked. A folder without that file (one being made, or not a copy)
+// stays.
+void removeLeftCopies(const std::string& temporary, const std::string& baseName)
+{
+    const std::unique_ptr<DIR, CloseDir> dir(::opendir(temporary.c_str()));
+    if (!dir) {
+        return;
+    }
+    const std::string prefix = baseName + "-";
+    while (const dirent* entry = ::readdir(dir.get())) {
+        const std::string name = entry->d_name;
+        if (name.size() != prefix.size() + kUniqueLength || name.compare(0, prefix.size(), prefix) != 0) {
+            continue;
+        }
+        const std::string folder = temporary + "/" + name;
+        struct stat info {};
+        if (::lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::getuid()) {
+            continue;
+        }
+        const int fd = ::open((folder + "/" + kInUseFileName).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) {
+            continue;
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            std::error_code error;
+            std::filesystem::remove_all(folder, error);
+            traceLine(error ? TCSI::kError : TCSI::kWarning,
+                      "the working copy " + folder + " that an earlier run left " +
+                          (error ? "could not be removed: " + error.message() : std::string("was removed")));
+        }
+        ::close(fd);
     }
 }
 
@@ -117,6 +182,11 @@ bool CDataDirectoryChooser::removeWorkingCopy(const std::string& copy)
     if (currentDirectory().compare(0, copy.size(), copy) == 0) {
         (void)::chdir("/");
     }
+    if (copy == g_inUseCopy) {
+        ::close(g_inUseLock);
+        g_inUseLock = -1;
+        g_inUseCopy.clear();
+    }
     std::error_code error;
     std::filesystem::remove_all(copy, error);
     if (error) {
@@ -185,7 +255,9 @@ std::string CDataDirectoryChooser::copyToTemporaryFolder(const std::string& data
     const std::string temporary = configured != nullptr && configured[0] == '/' ? configured : kDefaultTemporaryFolder;
     // A private folder of our own: the shared temporary folder is writable by
     // everyone, so files are never placed there directly.
-    std::string pattern = temporary + "/" + (programName.empty() ? std::string("vxk") : programName) + "-XXXXXX";
+    const std::string baseName = programName.empty() ? std::string("vxk") : programName;
+    removeLeftCopies(temporary, baseName);
+    std::string pattern = temporary + "/" + baseName + "-" + std::string(kUniqueLength, 'X');
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     if (::mkdtemp(name.data()) == nullptr) {
@@ -194,6 +266,7 @@ std::string CDataDirectoryChooser::copyToTemporaryFolder(const std::string& data
         return {};
     }
     const std::string copy(name.data());
+    markInUse(copy);
     // Half a data directory would fail the start half-way: all of it or nothing.
     if (!copyFolder(dataFolder, copy)) {
         removeWorkingCopy(copy);

@@ -15,8 +15,10 @@ namespace FSAWin32 {
 // ($TMPDIR, else /tmp), which then is the data directory, the working copy
 // that the file access removes at the end. When that copy cannot be made the
 // choice is refused: the partial copy is removed and the program does not
-// start. With none of these the directory the program started in stays
-// current.
+// start. A copy holds a file ".in-use" locked while its run lives; before
+// making a copy, the copies of the same program that runs killed before
+// their end left (of this user, their file unlocked) are removed. With none
+// of these the directory the program started in stays current.
 class CDataDirectoryChooser {
 public:
     static constexpr const char* kDataFolderName = "AppData";

@@ -153,6 +153,49 @@ TEST(ReadOnlyDataDirectory, runsFromAWholeWorkingCopy_whichTheEndRemoves)
     EXPECT_EQ(errorLines(run.lines()), std::vector<std::string>{});
 }
 
+// A run killed before its end cannot remove its copy: the next start of the machine removes what such a run left,
+// and keeps the copy of a run that still lives.
+TEST(ReadOnlyDataDirectory, aCopyThatAKilledRunLeft_isRemovedByTheNextStart)
+{
+    const CTemporaryFolder folder;
+    ASSERT_FALSE(folder.path().empty());
+    const fs::path& temporary = folder.path();
+    blackbox::CProgramRun::SOptions options;
+    options.environment = {{"TMPDIR", temporary.string()}};
+    blackbox::CProgramRun killed(options);
+    blackbox::CProgramRun next(options);
+    ASSERT_TRUE(killed.isPrepared());
+    ASSERT_TRUE(next.isPrepared());
+    CReadOnlyFolder killedData(killed.dataDirectory());
+    CReadOnlyFolder nextData(next.dataDirectory());
+    if (!killedData.isDone() || !nextData.isDone()) {
+        GTEST_SKIP() << "this file system cannot make the folder read-only";
+    }
+    const std::string working = "is read-only; working on a copy in " + temporary.string() + "/SimulatorVelmoraQ71-";
+    ASSERT_TRUE(killed.start());
+    ASSERT_TRUE(killed.waitForLine(working, blackbox::scaledLimit(std::chrono::seconds(60))));
+    const std::vector<fs::path> left = entriesOf(temporary);
+    ASSERT_EQ(left.size(), 1U);
+    ASSERT_TRUE(killed.sendSignal(SIGKILL));
+    ASSERT_TRUE(killed.waitForExit().has_value());
+    ASSERT_TRUE(fs::exists(left[0])) << "a killed run removes nothing";
+
+    ASSERT_TRUE(next.start());
+    ASSERT_TRUE(next.waitForLine(working, blackbox::scaledLimit(std::chrono::seconds(60))));
+    EXPECT_TRUE(next.waitForLine("the working copy " + left[0].string() + " that an earlier run left was removed"));
+    const std::vector<fs::path> copies = entriesOf(temporary);
+    ASSERT_EQ(copies.size(), 1U);
+    EXPECT_NE(copies[0], left[0]);
+    EXPECT_TRUE(fs::exists(copies[0] / "PC_CARD")) << "the live run's copy stays whole";
+
+    ASSERT_TRUE(next.sendSignal(SIGTERM));
+    const auto status = next.waitForExit();
+    ASSERT_TRUE(status.has_value());
+    EXPECT_EQ(status->exitCode, 0);
+    EXPECT_TRUE(entriesOf(temporary).empty());
+    EXPECT_EQ(errorLines(next.lines()), std::vector<std::string>{});
+}
+
 // Without room for the copy the program does not start: one Error line says why, it ends at once (exit code 1),
 // and nothing is left.
 TEST(ReadOnlyDataDirectory, thatCannotBeCopied_refusesToStartWithOneLine)

@@ -13,6 +13,8 @@
 #include <string>
 #include <utility>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -228,6 +230,55 @@ TEST_F(ReadOnlyDataDirectory, isCopiedWholeIntoAPrivateTemporaryFolder_whichTheE
               }),
               "");
     EXPECT_EQ(readFile(m_appData + "/sub/deep.txt"), "deep") << "the original stays";
+}
+
+// A run killed before its end leaves its copy: the next copy removes the
+// copies whose in-use file no live run holds locked, and keeps the others.
+TEST_F(ReadOnlyDataDirectory, copiesThatKilledRunsLeft_areRemoved_thoseInUseOrUnmarkedStay)
+{
+    CEnvironmentValue temporary("TMPDIR", m_base + "/tmp");
+    const std::string tmp = m_base + "/tmp";
+    EXPECT_EQ(asUnprivilegedUser([&]() -> std::string {
+                  const std::string left = tmp + "/SimulatorVelmoraQ71-left01";
+                  const std::string held = tmp + "/SimulatorVelmoraQ71-held01";
+                  const std::string unmarked = tmp + "/SimulatorVelmoraQ71-nomark";
+                  const std::string other = tmp + "/OtherProgram-left01";
+                  for (const std::string& made : {left, held, unmarked, other}) {
+                      if (::mkdir(made.c_str(), 0700) != 0) {
+                          return "cannot make " + made;
+                      }
+                  }
+                  for (const std::string& marked : {left, held, other}) {
+                      const int fd = ::open((marked + "/.in-use").c_str(), O_RDWR | O_CREAT, 0600);
+                      if (fd < 0) {
+                          return "cannot mark " + marked;
+                      }
+                      ::close(fd);
+                  }
+                  // A live run holds its copy's file locked.
+                  const int lock = ::open((held + "/.in-use").c_str(), O_RDWR);
+                  if (lock < 0 || ::flock(lock, LOCK_EX) != 0) {
+                      return std::string("cannot lock");
+                  }
+                  const FSAWin32::CDataDirectoryChooser::SChoice choice =
+                      FSAWin32::CDataDirectoryChooser::decide(m_program);
+                  std::string wrong;
+                  if (exists(left)) {
+                      wrong += "the left copy stays; ";
+                  }
+                  for (const std::string& kept : {held, unmarked, other}) {
+                      if (!exists(kept)) {
+                          wrong += kept + " was removed; ";
+                      }
+                  }
+                  if (choice.workingCopy.empty() || !exists(choice.workingCopy + "/.in-use")) {
+                      wrong += "the new copy is not marked in use; ";
+                  }
+                  ::close(lock);
+                  FSAWin32::CDataDirectoryChooser::removeWorkingCopy(choice.workingCopy);
+                  return wrong;
+              }),
+              "");
 }
 
 // Without room for the copy (no temporary folder to write) the choice is
