@@ -46,6 +46,11 @@ void CEbyWriteToEeprom::onMsgEBYStitchingStopped(const EBYI::CMsgEBYStitchingSto
     saveIndex(message.getStopReason() == kStopReasonEndOfDesign);
 }
 
+void CEbyWriteToEeprom::onMsgEBYWriteStitchIndexToEeprom(const EBYI::CMsgEBYWriteStitchIndexToEeprom& /*message*/)
+{
+    saveIndex(false);
+}
+
 bool CEbyWriteToEeprom::isStitchingMode()
 {
     std::int32_t runMode = 0;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "EBYI/CMsgEBYStitchingStopped.h"
+#include "EBYI/CMsgEBYWriteStitchIndexToEeprom.h"
 
 #include <cstdint>
 
@@ -9,7 +10,8 @@ namespace EBY {
 
 // Bound to the thread that makes it (the embroidery manager's);
 // `saveOnPowerDown` is also called on the power-down observer's thread.
-class CEbyWriteToEeprom : public EBYI::CMsgEBYStitchingStopped::CMsgEBYStitchingStoppedReceiver {
+class CEbyWriteToEeprom : public EBYI::CMsgEBYStitchingStopped::CMsgEBYStitchingStoppedReceiver,
+                          public EBYI::CMsgEBYWriteStitchIndexToEeprom::CMsgEBYWriteStitchIndexToEepromReceiver {
 public:
     // Fixed-data word of the EEPROM image that holds the index; -1 when
     // there is nothing to resume.
@@ -27,6 +29,8 @@ public:
     void saveOnPowerDown();
 
     void onMsgEBYStitchingStopped(const EBYI::CMsgEBYStitchingStopped& message) override;
+    // While stitching: the current index, as on a stop that is not the end.
+    void onMsgEBYWriteStitchIndexToEeprom(const EBYI::CMsgEBYWriteStitchIndexToEeprom& message) override;
 
     // The last announced system mode is one that stitches out: Embroidery
     // with sub-mode 0, or Service with sub-mode 152 or 153.

@@ -11,12 +11,24 @@ class CMsgEBYWriteStitchIndexToEeprom : public MSGI::IMessage {
 public:
     MSGI_MESSAGE_CLASS();
 
+    // The embroidery component's EEPROM writer; the stitch loop sends the
+    // message while it stitches, so that a machine switched off meanwhile
+    // resumes near the stitch it reached.
+    class CMsgEBYWriteStitchIndexToEepromReceiver : public MSGI::IMsgReceiver {
+    public:
+        CMsgEBYWriteStitchIndexToEepromReceiver() : IMsgReceiver(&getClassChannel()) {}
+        void receive(const MSGI::IMessage& message) override { message.accept(*this); }
+        virtual void onMsgEBYWriteStitchIndexToEeprom(const CMsgEBYWriteStitchIndexToEeprom& message) = 0;
+    };
+
     CMsgEBYWriteStitchIndexToEeprom() = default;
 
     // No attributes.
     void describe(SERI::ISerContext& context) override;
-    // No receiver class: the message is awaited by class name only.
-    void accept(MSGI::IMsgReceiver& /*receiver*/) const override {}
+    void accept(MSGI::IMsgReceiver& receiver) const override
+    {
+        static_cast<CMsgEBYWriteStitchIndexToEepromReceiver&>(receiver).onMsgEBYWriteStitchIndexToEeprom(*this);
+    }
 };
 
 }  // namespace EBYI

@@ -7,6 +7,7 @@
 #include "EBY/CEmbroideryMGR.h"
 #include "EBYI/CMsgEBYRunningIsAllowed.h"
 #include "EBYI/CMsgEBYStitchingStopped.h"
+#include "EBYI/CMsgEBYWriteStitchIndexToEeprom.h"
 #include "EBYI/IEbyDesign.h"
 #include "EBYI/IEbyHoop.h"
 #include "EBYI/IModuleCmdMgr.h"
@@ -198,6 +199,18 @@ protected:
             EBYI::CMsgEBYStitchingStopped::CMsgEBYStitchingStoppedSender().sendMsgEBYStitchingStopped(reason);
         });
     }
+    void writeRequested()
+    {
+        // The stitch loop sends it by class name: no sender class exists.
+        class CAnySender : public MSGI::IMsgSender {
+        public:
+            CAnySender() : IMsgSender(&EBYI::CMsgEBYWriteStitchIndexToEeprom::getClassChannel()) {}
+        };
+        runOn(m_sender, [&] {
+            CAnySender sender;
+            sender.send(new EBYI::CMsgEBYWriteStitchIndexToEeprom);
+        });
+    }
     void runningIsAllowed(bool allowed)
     {
         runOn(m_sender, [&] {
@@ -236,6 +249,29 @@ TEST_F(EbyComponent, stitchingStopped_writesTheIndexOrMinusOne_onlyInTheStitchin
         m_eeprom->m_words.clear();
         announceMode(c.runMode, c.subMode);
         stopped(c.reason);
+        EXPECT_EQ(storedIndex(), c.stored);
+    }
+}
+
+// The stitch loop asks for the index while it stitches: the current index,
+// never -1, and only in the stitching modes; a design stitched to its end
+// before leaves -1 in place until the next request.
+TEST_F(EbyComponent, aWriteRequest_keepsTheCurrentIndex_onlyInTheStitchingModes)
+{
+    struct SCase {
+        std::int32_t runMode;
+        std::int32_t subMode;
+        std::int32_t index;
+        std::string stored;
+    };
+    const SCase cases[] = {{1, 0, 2, "2"}, {2, 153, 1, "1"}, {0, 0, 2, "none"}, {1, 5, 2, "none"}};
+    loadDesign(0);
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.runMode) + "::" + std::to_string(c.subMode));
+        m_eeprom->m_words.clear();
+        announceMode(c.runMode, c.subMode);
+        broadcastLong(kStitchIndexId, c.index);
+        writeRequested();
         EXPECT_EQ(storedIndex(), c.stored);
     }
 }
