@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -38,31 +37,6 @@ constexpr int kEmbroideryKeyY = 115;
 constexpr int kPedalX = 150;
 constexpr int kPedalY = 650;
 
-// The shipped square: 40 stitches of 3 mm around a 30 mm square from its
-// start, a colour change, a jump of (6, -6) mm, 28 stitches of 3 mm around an
-// 18 mm square, the end (design coordinates, tenths of a millimetre, from the
-// design's first point).
-struct SPoint {
-    int x;
-    int y;
-};
-std::vector<SPoint> squareOutline(SPoint from, int side, int stitches)
-{
-    std::vector<SPoint> points;
-    const int perSide = stitches / 4;
-    const int step = side / perSide;
-    const SPoint directions[] = {{1, 0}, {0, -1}, {-1, 0}, {0, 1}};
-    SPoint at = from;
-    for (const SPoint& direction : directions) {
-        for (int i = 0; i < perSide; ++i) {
-            at.x += direction.x * step;
-            at.y += direction.y * step;
-            points.push_back(at);
-        }
-    }
-    return points;
-}
-
 class EmbroideryStitchOutProgram : public HostLinkProgramTest {
 protected:
     void SetUp() override { writeTraceLevels(m_link.run()); }
@@ -86,7 +60,7 @@ protected:
     static void writeTraceLevels(blackbox::CProgramRun& run)
     {
         os::CSettingsStore(run.settingsFile().string())
-            .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4 UICEby=4");
+            .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4 UICEby=4 USC=4 MSSOM2=4");
     }
     // The run now: the first, or the last restart.
     CHostLinkRun& link() { return m_later.empty() ? m_link : *m_later.back(); }
