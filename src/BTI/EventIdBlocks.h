@@ -42,6 +42,7 @@ inline constexpr EventIdBlock kTWDEventIds{"TWD", 3001, 3002};
 inline constexpr EventIdBlock kSWCEventIds{"SWC", 3201, 3239};
 inline constexpr EventIdBlock kDSSEventIds{"DSS", 3803, 3803};
 inline constexpr EventIdBlock kPLAEventIds{"PLA", 4601, 4615};
+inline constexpr EventIdBlock kEBYEventIds{"EBY", 5001, 5001};
 inline constexpr EventIdBlock kUIM43EventIds{"UIM43", 6601, 6606};
 inline constexpr EventIdBlock kCMDIEventIds{"CMDI", 7201, 7208};
 inline constexpr EventIdBlock kIOPIEventIds{"IOPI", 7401, 7411};
@@ -64,14 +65,14 @@ inline constexpr EventIdBlock kPFEEventIds{"PFE", 29801, 29805};
 inline constexpr EventIdBlock kCSIEventIds{"CSI", 30601, 30607};
 
 inline constexpr EventIdBlock kEventIdBlocks[] = {
-    kSDDEventIds,      kMSBEventIds,   kEXMEventIds,    kSPDEventIds,  kPACEventIds,
-    kUCSWin32EventIds, kUMSEventIds,   kVFMEventIds,    kTCSEventIds,  kSWCDistributorEventIds,
-    kSYMEventIds,      kADXEventIds,   kTWDEventIds,    kSWCEventIds,  kDSSEventIds,
-    kPLAEventIds,      kUIM43EventIds, kCMDIEventIds,   kIOPIEventIds, kASLEventIds,
-    kMSBIEventIds,     kMSGIEventIds,  kUICEbyEventIds, kEXMIEventIds, kUICUtilEventIds,
-    kUICSewEventIds,   kPDOEventIds,   kUICStpEventIds, kLMSEventIds,  kUICIEventIds,
-    kUHDEventIds,      kMACEventIds,   kUUIEventIds,    kMGCEventIds,  kPFEEventIds,
-    kCSIEventIds,
+    kSDDEventIds,      kMSBEventIds,    kEXMEventIds,   kSPDEventIds,    kPACEventIds,
+    kUCSWin32EventIds, kUMSEventIds,    kVFMEventIds,   kTCSEventIds,    kSWCDistributorEventIds,
+    kSYMEventIds,      kADXEventIds,    kTWDEventIds,   kSWCEventIds,    kDSSEventIds,
+    kPLAEventIds,      kEBYEventIds,    kUIM43EventIds, kCMDIEventIds,   kIOPIEventIds,
+    kASLEventIds,      kMSBIEventIds,   kMSGIEventIds,  kUICEbyEventIds, kEXMIEventIds,
+    kUICUtilEventIds,  kUICSewEventIds, kPDOEventIds,   kUICStpEventIds, kLMSEventIds,
+    kUICIEventIds,     kUHDEventIds,    kMACEventIds,   kUUIEventIds,    kMGCEventIds,
+    kPFEEventIds,      kCSIEventIds,
 };
 
 // True when every block is well formed, lies below `limit` and overlaps no other.

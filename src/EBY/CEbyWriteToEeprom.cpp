@@ -19,6 +19,10 @@ constexpr std::int32_t kSubModeUserEmbroidery = 153;
 
 }  // namespace
 
+CEbyWriteToEeprom::CEbyWriteToEeprom() : m_saver([this](std::int32_t index) { writeStitchIndex(index); })
+{
+}
+
 void CEbyWriteToEeprom::writeStitchIndex(std::int32_t index)
 {
     if (!FSAI::IEepromDevice::isAvailable()) {
@@ -38,17 +42,24 @@ void CEbyWriteToEeprom::saveOnPowerDown()
 {
     const MSGI::CMsgRef last = EBYI::CMsgEBYStitchingStopped::getLastMessage();
     const auto* stopped = dynamic_cast<const EBYI::CMsgEBYStitchingStopped*>(last.get());
-    saveIndex(stopped != nullptr && stopped->getStopReason() == kStopReasonEndOfDesign);
+    if (const std::optional<std::int32_t> index =
+            indexToSave(stopped != nullptr && stopped->getStopReason() == kStopReasonEndOfDesign)) {
+        m_saver.writeNow(*index);
+    }
 }
 
 void CEbyWriteToEeprom::onMsgEBYStitchingStopped(const EBYI::CMsgEBYStitchingStopped& message)
 {
-    saveIndex(message.getStopReason() == kStopReasonEndOfDesign);
+    if (const std::optional<std::int32_t> index = indexToSave(message.getStopReason() == kStopReasonEndOfDesign)) {
+        m_saver.requestWrite(*index);
+    }
 }
 
 void CEbyWriteToEeprom::onMsgEBYWriteStitchIndexToEeprom(const EBYI::CMsgEBYWriteStitchIndexToEeprom& /*message*/)
 {
-    saveIndex(false);
+    if (const std::optional<std::int32_t> index = indexToSave(false)) {
+        m_saver.requestWrite(*index);
+    }
 }
 
 bool CEbyWriteToEeprom::isStitchingMode()
@@ -60,13 +71,13 @@ bool CEbyWriteToEeprom::isStitchingMode()
            (runMode == kRunModeService && (subMode == kSubModeUserEbyTestPattern || subMode == kSubModeUserEmbroidery));
 }
 
-void CEbyWriteToEeprom::saveIndex(bool endOfDesign)
+std::optional<std::int32_t> CEbyWriteToEeprom::indexToSave(bool endOfDesign)
 {
     EBYI::IEbyDesign* design = EBYI::IEbyDesign::getInstance();
     if (design == nullptr || design->getStitchCount() == 0 || !isStitchingMode()) {
-        return;
+        return std::nullopt;
     }
-    writeStitchIndex(endOfDesign ? kNothingToResume : design->getCurrentStitchIndex());
+    return endOfDesign ? kNothingToResume : design->getCurrentStitchIndex();
 }
 
 }  // namespace EBY

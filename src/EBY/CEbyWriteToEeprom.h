@@ -1,15 +1,20 @@
 // Keeps the index of the stitch where stitching out stopped in the EEPROM, so that an interrupted design can be resumed.
 #pragma once
 
+#include "EBY/CEbyIndexSaver.h"
 #include "EBYI/CMsgEBYStitchingStopped.h"
 #include "EBYI/CMsgEBYWriteStitchIndexToEeprom.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace EBY {
 
 // Bound to the thread that makes it (the embroidery manager's);
-// `saveOnPowerDown` is also called on the power-down observer's thread.
+// `saveOnPowerDown` is also called on the power-down observer's thread. The
+// writes of a stop and of a request while stitching run on the index saver's
+// thread, so that the stitch loop, which runs on the manager's thread, never
+// waits for the EEPROM; the power-down's write is made at once.
 class CEbyWriteToEeprom : public EBYI::CMsgEBYStitchingStopped::CMsgEBYStitchingStoppedReceiver,
                           public EBYI::CMsgEBYWriteStitchIndexToEeprom::CMsgEBYWriteStitchIndexToEepromReceiver {
 public:
@@ -19,7 +24,7 @@ public:
     static constexpr std::int32_t kNothingToResume = -1;
     static constexpr std::int32_t kStopReasonEndOfDesign = 1;
 
-    CEbyWriteToEeprom() = default;
+    CEbyWriteToEeprom();
 
     // Writes `index` and reads it back; a different value read is an Error
     // line, nothing is retried.
@@ -36,10 +41,16 @@ public:
     // with sub-mode 0, or Service with sub-mode 152 or 153.
     static bool isStitchingMode();
 
+    // Returns once the writes asked for so far are made.
+    void waitUntilWritten() { m_saver.waitUntilWritten(); }
+
 private:
-    // Writes -1 for a design stitched to its end, else the current index;
-    // nothing without a design, with an empty one or outside the stitching modes.
-    void saveIndex(bool endOfDesign);
+    // The index to keep: -1 for a design stitched to its end, else the
+    // current index; nothing without a design, with an empty one or outside
+    // the stitching modes.
+    static std::optional<std::int32_t> indexToSave(bool endOfDesign);
+
+    CEbyIndexSaver m_saver;
 };
 
 }  // namespace EBY

@@ -40,6 +40,8 @@ constexpr std::int32_t kParamOptimisationLevel = 692;        // "EBY_OPTIMIZATIO
 constexpr std::int32_t kParamOptimisationMinDistance = 693;  // "EBY_OPTIMIZATION_MIN_DISTANCE"
 // The optimiser level after which the snapshot files are written.
 constexpr std::int32_t kOptimiserSnapshotLevel = 4;
+// The type of a move without a stitch.
+constexpr std::int32_t kJumpType = 1;
 // The basting grid, its margin around the designs and the hoop outline's least point distance.
 constexpr std::int32_t kBastingGrid = 60;
 constexpr std::int32_t kBastingMargin = 30;
@@ -496,6 +498,18 @@ bool CUICEbyCombinedDesign::sendStitchData(std::int32_t start)
     if (stitches.isNull()) {
         return false;
     }
+    // Each move the iterator gives lands on the stitch after the one it
+    // passes; the first stitch gets a record of its own, so that record i is
+    // stitch i, the index the screens and the module share ("EBY_STITCH_INDEX").
+    const UEPI::IStitchCoord* const firstStitch = stitches->peekNext();
+    std::optional<EBYI::CEBYStitches::CStitch> firstRecord;
+    if (firstStitch != nullptr) {
+        float firstX = 0.0F;
+        float firstY = 0.0F;
+        firstStitch->getPosition(firstX, firstY);
+        const std::int32_t firstType = firstStitch->isNeedlePointKind() ? firstStitch->getKind() : kJumpType;
+        firstRecord.emplace(firstX, firstY, static_cast<std::uint8_t>(firstType), 0);
+    }
     std::int32_t level = 0;
     float minDistance = 0.0F;
     getOptimisationSettings(level, minDistance);
@@ -510,11 +524,12 @@ bool CUICEbyCombinedDesign::sendStitchData(std::int32_t start)
     if (count <= 0) {
         return false;
     }
+    const std::size_t records = static_cast<std::size_t>(count) + (firstRecord.has_value() ? 1U : 0U);
     const EBYI::CEBYStitchesRef data(new EBYI::CEBYStitches);
-    const std::size_t missing = data->reserve(static_cast<std::size_t>(count));
+    const std::size_t missing = data->reserve(records);
     if (missing > 0) {
         makeRoomForStitches(static_cast<std::int32_t>(missing / 2));
-        if (data->reserve(static_cast<std::size_t>(count)) > 0) {
+        if (data->reserve(records) > 0) {
             return false;
         }
     }
@@ -522,6 +537,10 @@ bool CUICEbyCombinedDesign::sendStitchData(std::int32_t start)
     std::int32_t layer = 0;
     std::int32_t index = 0;
     std::int32_t layerFirst = 0;
+    if (firstRecord.has_value()) {
+        data->addStitch(*firstRecord);
+        ++index;
+    }
     std::int32_t mode = getStopLayerType(getStopLayer(0));
     float x = 0.0F;
     float y = 0.0F;

@@ -220,6 +220,8 @@ protected:
     // The word the index is kept in; "none" when it was never written.
     std::string storedIndex()
     {
+        // The writer's thread has made every write asked for.
+        m_writer->waitUntilWritten();
         const auto found = m_eeprom->m_words.find(EBY::CEbyWriteToEeprom::kStitchIndexWord);
         return found == m_eeprom->m_words.end() ? "none" : std::to_string(found->second);
     }

@@ -1,6 +1,6 @@
 // The machine embroiders, as a user works it: the module attached on the panel, the program restarted, a design of two
-// colours chosen and stitched out from the screen, the pedal pressed on the panel. A host only watches: the XY
-// positions, the stitching messages and the program's lines.
+// colours chosen and stitched out from the screen, the feed dog lowered and the pedal pressed on the panel. A host only
+// watches: the hoop's positions, the stitching messages, the stitch index and the embroidery stitch counter.
 #include "HostLinkProgramTest.h"
 #include "MachineScreen.h"
 
@@ -12,9 +12,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,17 +30,93 @@ namespace hostlinkbb {
 namespace {
 
 constexpr const char* kStartLine = "SYM/Info/Master> ********** Start ***********";
+constexpr const char* kDesign = "EBY_DATA/INTERN_EBY_DESIGNS/EmbroideryUserDesigns/Motifs/SQUARE.EXP";
 // Panel places in the window's pixels: the card of the module and its hoops
 // (which attaches the module when it shows), the hoop "Small" (code 2) on it,
-// the embroidery key and the pedal.
+// the embroidery key, the feed dog and the pedal.
 constexpr int kHoopCardX = 1049;
 constexpr int kHoopCardY = 650;
 constexpr int kSmallHoopX = 511 + 241 + 35;
 constexpr int kSmallHoopY = 532 + 55 + 58;
 constexpr int kEmbroideryKeyX = 860;
 constexpr int kEmbroideryKeyY = 115;
+constexpr int kFeedDogX = 1050;
+constexpr int kFeedDogY = 700;
 constexpr int kPedalX = 150;
 constexpr int kPedalY = 650;
+constexpr std::int32_t kStitchIndex = 557;         // EBY_STITCH_INDEX
+constexpr std::int32_t kEmbroideryStitches = 476;  // VXK_STITCHES_TOTAL_EMBROIDERY
+// One step of the XY axes (20 steps a millimetre).
+constexpr double kAxisResolutionMm = 0.05;
+constexpr int kRunLimitMs = 90000;
+
+// A point of the design, in tenths of a millimetre.
+struct SPoint {
+    std::int32_t x{0};
+    std::int32_t y{0};
+};
+
+// The stitches of an ".exp" design by colour: each record is a pair of
+// signed bytes (dx, dy); 0x80 leads a command: 0x01 a colour change, 0x02 and
+// 0x04 a move without a stitch (its offset follows), 0x10 the end.
+std::vector<std::vector<SPoint>> readExpLayers(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    const std::vector<char> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    std::vector<std::vector<SPoint>> layers(1);
+    SPoint at;
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        const auto first = static_cast<unsigned char>(bytes[i]);
+        const auto second = static_cast<unsigned char>(bytes[i + 1]);
+        if (first == 0x80 && second == 0x10) {
+            break;
+        }
+        if (first == 0x80 && second == 0x01) {
+            layers.emplace_back();
+            i += 2;
+            continue;
+        }
+        const bool jump = first == 0x80 && (second == 0x02 || second == 0x04);
+        if (jump) {
+            i += 2;
+            if (i + 1 >= bytes.size()) {
+                break;
+            }
+        }
+        at.x += static_cast<signed char>(bytes[i]);
+        at.y += static_cast<signed char>(bytes[i + 1]);
+        if (!jump) {
+            layers.back().push_back(at);
+        }
+    }
+    return layers;
+}
+
+// The text inside the element `name` of a forwarded message, without the blanks after it.
+std::optional<std::string> field(const std::string& message, const std::string& name)
+{
+    const std::size_t open = message.find("<" + name);
+    const std::size_t begin = open == std::string::npos ? open : message.find('>', open);
+    const std::size_t end = message.find("</" + name + ">");
+    if (begin == std::string::npos || end == std::string::npos || end < begin) {
+        return std::nullopt;
+    }
+    std::string text = message.substr(begin + 1, end - begin - 1);
+    text.erase(text.find_last_not_of(" \n") + 1);
+    return text;
+}
+
+// The value of a nullable coordinate ("<IsNull>", "<Value>") of a forwarded message.
+std::optional<double> coordinate(const std::string& message, const std::string& name)
+{
+    const std::optional<std::string> text = field(message, name);
+    const std::optional<std::string> isNull = text.has_value() ? field(*text, "IsNull") : std::nullopt;
+    const std::optional<std::string> value = text.has_value() ? field(*text, "Value") : std::nullopt;
+    if (!isNull.has_value() || *isNull != "0" || !value.has_value()) {
+        return std::nullopt;
+    }
+    return std::stod(*value);
+}
 
 class EmbroideryStitchOutProgram : public HostLinkProgramTest {
 protected:
@@ -60,7 +141,7 @@ protected:
     static void writeTraceLevels(blackbox::CProgramRun& run)
     {
         os::CSettingsStore(run.settingsFile().string())
-            .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4 UICEby=4 USC=4 MSSOM2=4");
+            .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4 UICEby=4");
     }
     // The run now: the first, or the last restart.
     CHostLinkRun& link() { return m_later.empty() ? m_link : *m_later.back(); }
@@ -71,7 +152,12 @@ protected:
             return false;
         }
         m_host = link().connectHost();
-        return m_host != nullptr && awaitChannels(*m_host, {2, 5, 6, 85});
+        if (m_host == nullptr || !awaitChannels(*m_host, {1, 2, 5, 6, 85})) {
+            return false;
+        }
+        m_host->keepMessagesOf(1);
+        m_host->keepMessagesOf(5);
+        return true;
     }
     // The machine switched on again after the run ended: its data directory
     // and its settings (the panel's kept items live there) on a fresh port.
@@ -106,43 +192,141 @@ protected:
         std::this_thread::sleep_for(std::chrono::milliseconds(150));
         return answered;
     }
-    // How many lines hold `text`.
-    std::size_t countLines(const std::string& text)
+    bool listenTo(std::int32_t id) { return m_host->sendMessage(1, hostlink::encodeLongs({1, id})); }
+    // Keeps what the host heard: the values of channel 1 by id, the
+    // forwarded messages of channel 5 in order.
+    void keep(const hostlink::SMessage& message)
     {
-        const std::vector<std::string> lines = run().lines();
-        return static_cast<std::size_t>(std::count_if(
-            lines.begin(), lines.end(), [&](const std::string& line) { return line.find(text) != std::string::npos; }));
+        if (message.channel == 5) {
+            m_forwarded.push_back(message.payload);
+            return;
+        }
+        if (message.channel != 1) {
+            return;
+        }
+        const std::optional<std::vector<std::string>> texts = hostlink::decodeTexts(message.payload);
+        std::int32_t id = 0;
+        std::int32_t value = 0;
+        if (texts.has_value() && texts->size() == 1 &&
+            std::sscanf(texts->front().c_str(), "4 %d %d", &id, &value) == 2) {
+            m_values[id].push_back(value);
+        }
     }
-    bool awaitLineCount(const std::string& text, std::size_t count, std::chrono::seconds limit)
+    // Reads the host's messages until `done` holds or the limit passed.
+    bool listenUntil(const std::function<bool()>& done, int limitMs = kRunLimitMs)
     {
-        const auto deadline = std::chrono::steady_clock::now() + limit;
-        while (countLines(text) < count) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() >= end) {
+                return false;
+            }
+            if (const std::optional<hostlink::SMessage> message = m_host->receiveMessage(50)) {
+                keep(*message);
+            }
+        }
+        return true;
+    }
+    // The stop reasons announced so far, in order.
+    std::vector<std::string> stopReasons() const
+    {
+        std::vector<std::string> reasons;
+        for (const std::string& message : m_forwarded) {
+            if (message.find("CMsgEBYStitchingStopped") != std::string::npos) {
+                reasons.push_back(field(message, "StopReason").value_or("?"));
+            }
+        }
+        return reasons;
+    }
+    std::size_t countOf(const std::string& className) const
+    {
+        return static_cast<std::size_t>(
+            std::count_if(m_forwarded.begin(), m_forwarded.end(),
+                          [&](const std::string& m) { return m.find(className) != std::string::npos; }));
+    }
+    // The hoop's positions in millimetres from the move reports that carry
+    // both axes, in order, a position repeated at once kept once.
+    std::vector<std::pair<double, double>> hoopPositions() const
+    {
+        std::vector<std::pair<double, double>> positions;
+        for (const std::string& message : m_forwarded) {
+            if (message.find("CMsgEXYMoveStateChanged") == std::string::npos) {
+                continue;
+            }
+            const std::optional<double> x = coordinate(message, "PositionX");
+            const std::optional<double> y = coordinate(message, "PositionY");
+            if (!x.has_value() || !y.has_value()) {
+                continue;
+            }
+            const std::pair<double, double> at{*x, *y};
+            if (positions.empty() || positions.back() != at) {
+                positions.push_back(at);
+            }
+        }
+        return positions;
+    }
+    bool awaitLineCount(const std::string& text, std::size_t count)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        for (;;) {
+            const std::vector<std::string> lines = run().lines();
+            if (static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
+                    return line.find(text) != std::string::npos;
+                })) >= count) {
+                return true;
+            }
             if (std::chrono::steady_clock::now() > deadline) {
                 return false;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
-        return true;
+    }
+    // Where the module said the hoop stands (the last hoop status), in tenths of a millimetre.
+    std::optional<SPoint> lastHoopAt() const
+    {
+        for (auto message = m_forwarded.rbegin(); message != m_forwarded.rend(); ++message) {
+            if (message->find("CMsgEBYHoopStatus") == std::string::npos) {
+                continue;
+            }
+            const std::optional<std::string> x = field(*message, "PosInHoopX");
+            const std::optional<std::string> y = field(*message, "PosInHoopY");
+            if (x.has_value() && y.has_value()) {
+                return SPoint{std::stoi(*x), std::stoi(*y)};
+            }
+        }
+        return std::nullopt;
+    }
+    std::int32_t lastValue(std::int32_t id) const
+    {
+        const auto found = m_values.find(id);
+        return found == m_values.end() || found->second.empty() ? -1 : found->second.back();
     }
 
     std::vector<std::unique_ptr<CHostLinkRun>> m_later;
     std::unique_ptr<hostlink::CHostLinkClient> m_host;
+    std::vector<std::string> m_forwarded;
+    std::map<std::int32_t, std::vector<std::int32_t>> m_values;
 };
 
 TEST_F(EmbroideryStitchOutProgram, thePedalStitchesTheDesign_stopsAtTheColourChange_andStartAgainFinishesIt)
 {
+    const std::vector<std::vector<SPoint>> layers = readExpLayers(m_link.run().dataDirectory() / kDesign);
+    ASSERT_EQ(layers.size(), 2U);
+    ASSERT_GE(layers[1].size(), 2U);
     // The module is attached on the panel; it counts from the next start on.
     ASSERT_TRUE(startProgram());
     ASSERT_TRUE(tapWindow(kHoopCardX, kHoopCardY));
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     ASSERT_TRUE(stopProgram(SIGTERM));
     ASSERT_TRUE(restart());
-    for (const char* name : {"CMsgEXYMoveStateChanged", "CMsgEBYStitchingStopped", "CMsgEBYStitchingStarted"}) {
+    for (const char* name :
+         {"CMsgEXYMoveStateChanged", "CMsgEBYStitchingStopped", "CMsgEBYStitchingStarted", "CMsgEBYHoopStatus"}) {
         ASSERT_TRUE(subscribe(*m_host, name)) << name;
     }
-    m_host->keepMessagesOf(5);
+    ASSERT_TRUE(listenTo(kStitchIndex));
+    ASSERT_TRUE(listenTo(kEmbroideryStitches));
     ASSERT_TRUE(tapWindow(kEmbroideryKeyX, kEmbroideryKeyY));
     ASSERT_TRUE(run().waitForLine("CUICEbyControl: mode 0"));
+    const std::size_t working = run().lines().size();
     ASSERT_TRUE(tapWindow(kHoopCardX, kHoopCardY));
     ASSERT_TRUE(tapWindow(kSmallHoopX, kSmallHoopY));
 
@@ -155,33 +339,75 @@ TEST_F(EmbroideryStitchOutProgram, thePedalStitchesTheDesign_stopsAtTheColourCha
     ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_design_motifs.png"));
     ASSERT_TRUE(screen.tap(11 + 51, 48 + 51));
     ASSERT_TRUE(run().waitForLine("CUICEbyControl: mode 6"));
-    // The stitch-out key at the bottom of the edit view's menu bar: the hoop is detected, the stopped view shows.
+    // The stitch-out key at the bottom of the edit view's menu bar: the hoop is detected, the stopped view shows
+    // with the hoop at the design's first stitch.
     ASSERT_TRUE(screen.tap(455, 235));
     ASSERT_TRUE(run().waitForLine("CUICEbyControl: mode 7"));
+    ASSERT_TRUE(listenUntil([this] { return lastValue(kEmbroideryStitches) >= 0 && lastHoopAt().has_value(); }));
+    const std::int32_t countedBefore = lastValue(kEmbroideryStitches);
+    const SPoint designStart = *lastHoopAt();
+    m_forwarded.clear();
+    m_values[kStitchIndex].clear();
 
+    // Embroidery starts only with the feed dog down; the pedal pressed stitches the first colour.
+    ASSERT_TRUE(tapWindow(kFeedDogX, kFeedDogY));
     ASSERT_TRUE(tapWindow(kPedalX, kPedalY));
-    ASSERT_TRUE(run().waitForLine("CUICEbyControl: mode 8", std::chrono::seconds(10)));
-    ASSERT_TRUE(run().waitForLine("CUICEbyControl: mode 13", std::chrono::seconds(60)));
-    // Released and pressed again: the second colour.
+    ASSERT_TRUE(listenUntil([this] { return !stopReasons().empty(); }));
+    EXPECT_EQ(stopReasons(), std::vector<std::string>{"0"});
+    ASSERT_TRUE(run().waitForLine("CUICEbyControl: mode 8", std::chrono::seconds(0)));
+    // The colour change: the stopped view again, for the next thread, with the hoop moved to its first stitch.
+    ASSERT_TRUE(awaitLineCount("CUICEbyControl: mode 7", 2));
+    ASSERT_TRUE(listenUntil(
+        [&] {
+            const std::optional<SPoint> at = lastHoopAt();
+            return at.has_value() && at->x == designStart.x + layers[1][0].x && at->y == designStart.y + layers[1][0].y;
+        },
+        10000))
+        << "hoop at " << lastHoopAt().value_or(SPoint{}).x << ", " << lastHoopAt().value_or(SPoint{}).y;
+    const std::vector<std::pair<double, double>> firstColour = hoopPositions();
+    const std::vector<std::int32_t> firstIndexes = m_values[kStitchIndex];
+
+    // Released and pressed again: the second colour, to the end of the design and its view.
     ASSERT_TRUE(tapWindow(kPedalX, kPedalY));
     std::this_thread::sleep_for(std::chrono::milliseconds(1000));
     ASSERT_TRUE(tapWindow(kPedalX, kPedalY));
-    ASSERT_TRUE(run().waitForLine("CUICEbyControl: mode 15", std::chrono::seconds(60)));
+    ASSERT_TRUE(listenUntil([this] { return stopReasons().size() >= 2; }));
+    EXPECT_EQ(stopReasons(), (std::vector<std::string>{"0", "1"}));
+    ASSERT_TRUE(run().waitForLine("CUICEbyControl: mode 15", std::chrono::seconds(10)));
+    EXPECT_EQ(countOf("CMsgEBYStitchingStarted"), 2U);
 
-    std::vector<std::string> seen;
-    for (;;) {
-        const std::optional<std::string> message = m_host->receiveMessageOn(5, 200);
-        if (!message.has_value()) {
-            break;
-        }
-        seen.push_back(*message);
+    // The hoop went from stitch to stitch of the design, in order, within one step of the axes (millimetres, Y
+    // the other way round): the first colour's stitches, the second colour's first stitch (where it stood for
+    // the thread change), then the rest of the second colour's.
+    std::vector<SPoint> expected = layers[0];
+    expected.insert(expected.end(), layers[1].begin(), layers[1].end());
+    const std::vector<std::pair<double, double>> positions = hoopPositions();
+    ASSERT_EQ(firstColour.size(), layers[0].size() + 1);
+    ASSERT_EQ(positions.size(), expected.size());
+    const double originX = positions[0].first - layers[0][0].x / 10.0;
+    const double originY = positions[0].second + layers[0][0].y / 10.0;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_NEAR(positions[i].first, originX + expected[i].x / 10.0, kAxisResolutionMm) << "stitch " << i;
+        EXPECT_NEAR(positions[i].second, originY - expected[i].y / 10.0, kAxisResolutionMm) << "stitch " << i;
     }
-    for (const std::string& line : seen) {
-        std::fprintf(stderr, "seen: %s\n", line.c_str());
+    // "EBY_STITCH_INDEX" rose one by one to the first colour's end and again to the design's end.
+    ASSERT_GE(firstIndexes.size(), layers[0].size());
+    for (std::size_t i = 1; i < layers[0].size(); ++i) {
+        EXPECT_EQ(firstIndexes[i], firstIndexes[i - 1] + 1) << ::testing::PrintToString(firstIndexes);
     }
-    // From the stopped view on (the host's subscriptions above end with a refused injection, an Error line).
-    for (const std::string& line : run().linesFrom("CUICEbyControl: mode 7")) {
-        EXPECT_EQ(line.find("/Error/"), std::string::npos) << line;
+    const std::vector<std::int32_t>& indexes = m_values[kStitchIndex];
+    ASSERT_GE(indexes.size(), layers[1].size());
+    for (std::size_t i = indexes.size() - layers[1].size() + 2; i < indexes.size(); ++i) {
+        EXPECT_EQ(indexes[i], indexes[i - 1] + 1) << ::testing::PrintToString(indexes);
+    }
+    // One stitch a turn of the shaft: the embroidery counter counts the design's start and its stitches.
+    ASSERT_TRUE(listenUntil([this, countedBefore] { return lastValue(kEmbroideryStitches) > countedBefore; }, 10000));
+    EXPECT_EQ(lastValue(kEmbroideryStitches) - countedBefore,
+              static_cast<std::int32_t>(1 + layers[0].size() + layers[1].size()));
+    // Nothing went wrong while the user worked.
+    const std::vector<std::string> lines = run().lines();
+    for (std::size_t i = working; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i].find("/Error/"), std::string::npos) << lines[i];
     }
 }
 
