@@ -83,6 +83,11 @@ void CEbyIndexSaver::requestWrite(std::int32_t index)
 
 void CEbyIndexSaver::writeNow(std::int32_t index)
 {
+    // Dropped before the write under way ends, so that the saver takes it no more.
+    {
+        const std::lock_guard<std::mutex> guard(m_lock);
+        m_pending.reset();
+    }
     const std::lock_guard<std::mutex> writing(m_writeLock);
     {
         const std::lock_guard<std::mutex> guard(m_lock);

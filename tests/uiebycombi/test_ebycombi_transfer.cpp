@@ -308,11 +308,12 @@ TEST_F(EbyTransfer, sendStitchData_sendsEveryStitchWithItsLayer_thenMovesTheHoop
     ASSERT_EQ(data.size(), 2U);
     EXPECT_EQ(data[0]->getStitchCount(), 0U) << "the module drops its old stitches first";
     const EBYI::CEBYStitches& stitches = *data[1];
-    ASSERT_EQ(stitches.getStitchCount(), 5U);
-    // Each record moves to the next point; the last point of a layer moves to
-    // the next layer (2), the design's last point ends it (3).
-    const std::vector<std::vector<int>> expected{
-        {0, 0, 20, 10}, {0, 0, 30, 15}, {2, 0, 40, 20}, {0, 1, 50, 25}, {3, 1, 50, 25}};
+    ASSERT_EQ(stitches.getStitchCount(), 6U);
+    // The first point has a record of its own, then each record moves to the
+    // next point, so that record i is point i; the move into the next layer
+    // ends the layer (2), the design's last point ends it (3).
+    const std::vector<std::vector<int>> expected{{0, 0, 10, 10}, {0, 0, 20, 10}, {0, 0, 30, 15},
+                                                 {2, 0, 40, 20}, {0, 1, 50, 25}, {3, 1, 50, 25}};
     for (std::size_t index = 0; index < expected.size(); ++index) {
         const EBYI::CEBYStitches::CStitch& stitch = stitches.getStitch(index);
         EXPECT_EQ((std::vector<int>{stitch.getKind(), stitch.getLayerIndex(), stitch.getX(), stitch.getY()}),
@@ -321,9 +322,9 @@ TEST_F(EbyTransfer, sendStitchData_sendsEveryStitchWithItsLayer_thenMovesTheHoop
     }
     ASSERT_EQ(stitches.getLayerCount(), 2U);
     EXPECT_EQ(stitches.getLayer(0).getStitchIdxFirst(), 0);
-    EXPECT_EQ(stitches.getLayer(0).getStitchIdxLast(), 2);
-    EXPECT_EQ(stitches.getLayer(1).getStitchIdxFirst(), 3);
-    EXPECT_EQ(stitches.getLayer(1).getStitchIdxLast(), 4);
+    EXPECT_EQ(stitches.getLayer(0).getStitchIdxLast(), 3);
+    EXPECT_EQ(stitches.getLayer(1).getStitchIdxFirst(), 4);
+    EXPECT_EQ(stitches.getLayer(1).getStitchIdxLast(), 5);
     EXPECT_EQ(takeMoves(), (std::vector<std::string>{"20 10 1"}));
     EXPECT_EQ(m_hoop->getPosInHoop(), (CUICEbyModelHoop::SPoint{20, 10}));
 }
@@ -336,7 +337,7 @@ TEST_F(EbyTransfer, sendStitchData_everyStitchOutside_sendsTheStitches_movesNoth
     EXPECT_FALSE(sent);
     const auto data = takeData();
     ASSERT_EQ(data.size(), 2U);
-    EXPECT_EQ(data[1]->getStitchCount(), 3U);
+    EXPECT_EQ(data[1]->getStitchCount(), 4U);
     EXPECT_EQ(takeMoves(), std::vector<std::string>{});
 }
 
@@ -358,12 +359,13 @@ TEST_F(EbyTransfer, sendStitchData_stopLayersFrom255On_areAllSentAs255)
     const auto data = takeData();
     ASSERT_EQ(data.size(), 2U);
     const EBYI::CEBYStitches& stitches = *data[1];
-    ASSERT_EQ(stitches.getStitchCount(), 602U);
-    EXPECT_EQ(stitches.getStitch(2 * 254).getLayerIndex(), 254);
-    EXPECT_EQ(stitches.getStitch(2 * 255).getLayerIndex(), 255);
-    EXPECT_EQ(stitches.getStitch(601).getLayerIndex(), 255) << "stop layer 300";
+    ASSERT_EQ(stitches.getStitchCount(), 603U);
+    // Record 2 x n + 1 is the second point of layer n (the first one's record ends layer n - 1).
+    EXPECT_EQ(stitches.getStitch(2 * 254 + 1).getLayerIndex(), 254);
+    EXPECT_EQ(stitches.getStitch(2 * 255 + 1).getLayerIndex(), 255);
+    EXPECT_EQ(stitches.getStitch(602).getLayerIndex(), 255) << "stop layer 300";
     EXPECT_EQ(stitches.getLayerCount(), 301U);
-    EXPECT_EQ(stitches.getLayer(300).getStitchIdxFirst(), 600);
+    EXPECT_EQ(stitches.getLayer(300).getStitchIdxFirst(), 601);
 }
 
 TEST_F(EbyTransfer, sendStitchData_withoutDesigns_sendsOnlyTheEmptyData)
