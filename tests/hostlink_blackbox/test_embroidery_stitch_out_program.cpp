@@ -301,10 +301,68 @@ protected:
         return found == m_values.end() || found->second.empty() ? -1 : found->second.back();
     }
 
+    // The module attached on the panel, the program restarted, the square chosen and the stitch-out's stopped view
+    // shown; the host hears the hoop, the stitching messages, 557 and 476 from then on. Fails the test otherwise.
+    void openStitchOut()
+    {
+        ASSERT_TRUE(startProgram());
+        ASSERT_TRUE(tapWindow(kHoopCardX, kHoopCardY));
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        ASSERT_TRUE(stopProgram(SIGTERM));
+        ASSERT_TRUE(restart());
+        ASSERT_TRUE(listenToStitching());
+        ASSERT_TRUE(tapWindow(kEmbroideryKeyX, kEmbroideryKeyY));
+        ASSERT_TRUE(run().waitForLine("CUICEbyControl: mode 0"));
+        m_working = run().lines().size();
+        ASSERT_TRUE(tapWindow(kHoopCardX, kHoopCardY));
+        ASSERT_TRUE(tapWindow(kSmallHoopX, kSmallHoopY));
+
+        CMachineScreen screen(*m_host);
+        ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_window.png"));
+        // The machine's source, its "Motifs" folder, the square's tile (the first of the second row, after
+        // the folder's four folders).
+        ASSERT_TRUE(screen.tap(212, 22));
+        ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_design_folders.png"));
+        ASSERT_TRUE(screen.tap(11 + 102 + 51, 48 + 51));
+        ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_design_motifs.png"));
+        ASSERT_TRUE(screen.tap(11 + 51, 48 + 102 + 51));
+        ASSERT_TRUE(run().waitForLine("CUICEbyControl: mode 6"));
+        // The stitch-out key at the bottom of the edit view's menu bar: the hoop is detected, the stopped view
+        // shows with the hoop at the design's first stitch.
+        ASSERT_TRUE(screen.tap(455, 235));
+        ASSERT_TRUE(run().waitForLine("CUICEbyControl: mode 7"));
+        ASSERT_TRUE(listenUntil([this] { return lastValue(kEmbroideryStitches) >= 0 && lastHoopAt().has_value(); }));
+        m_countedBefore = lastValue(kEmbroideryStitches);
+        m_designStart = *lastHoopAt();
+        m_forwarded.clear();
+        m_values[kStitchIndex].clear();
+    }
+    bool listenToStitching()
+    {
+        for (const char* name :
+             {"CMsgEXYMoveStateChanged", "CMsgEBYStitchingStopped", "CMsgEBYStitchingStarted", "CMsgEBYHoopStatus"}) {
+            if (!subscribe(*m_host, name)) {
+                return false;
+            }
+        }
+        return listenTo(kStitchIndex) && listenTo(kEmbroideryStitches);
+    }
+    // Nothing went wrong while the user worked.
+    void expectNoErrorLine()
+    {
+        const std::vector<std::string> lines = run().lines();
+        for (std::size_t i = m_working; i < lines.size(); ++i) {
+            EXPECT_EQ(lines[i].find("/Error/"), std::string::npos) << lines[i];
+        }
+    }
+
     std::vector<std::unique_ptr<CHostLinkRun>> m_later;
     std::unique_ptr<hostlink::CHostLinkClient> m_host;
     std::vector<std::string> m_forwarded;
     std::map<std::int32_t, std::vector<std::int32_t>> m_values;
+    std::size_t m_working{0};
+    std::int32_t m_countedBefore{0};
+    SPoint m_designStart;
 };
 
 TEST_F(EmbroideryStitchOutProgram, thePedalStitchesTheDesign_stopsAtTheColourChange_andStartAgainFinishesIt)
@@ -312,42 +370,10 @@ TEST_F(EmbroideryStitchOutProgram, thePedalStitchesTheDesign_stopsAtTheColourCha
     const std::vector<std::vector<SPoint>> layers = readExpLayers(m_link.run().dataDirectory() / kDesign);
     ASSERT_EQ(layers.size(), 2U);
     ASSERT_GE(layers[1].size(), 2U);
-    // The module is attached on the panel; it counts from the next start on.
-    ASSERT_TRUE(startProgram());
-    ASSERT_TRUE(tapWindow(kHoopCardX, kHoopCardY));
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    ASSERT_TRUE(stopProgram(SIGTERM));
-    ASSERT_TRUE(restart());
-    for (const char* name :
-         {"CMsgEXYMoveStateChanged", "CMsgEBYStitchingStopped", "CMsgEBYStitchingStarted", "CMsgEBYHoopStatus"}) {
-        ASSERT_TRUE(subscribe(*m_host, name)) << name;
-    }
-    ASSERT_TRUE(listenTo(kStitchIndex));
-    ASSERT_TRUE(listenTo(kEmbroideryStitches));
-    ASSERT_TRUE(tapWindow(kEmbroideryKeyX, kEmbroideryKeyY));
-    ASSERT_TRUE(run().waitForLine("CUICEbyControl: mode 0"));
-    const std::size_t working = run().lines().size();
-    ASSERT_TRUE(tapWindow(kHoopCardX, kHoopCardY));
-    ASSERT_TRUE(tapWindow(kSmallHoopX, kSmallHoopY));
-
-    CMachineScreen screen(*m_host);
-    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_window.png"));
-    // The machine's source, its "Motifs" folder, the square's tile.
-    ASSERT_TRUE(screen.tap(212, 22));
-    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_design_folders.png"));
-    ASSERT_TRUE(screen.tap(11 + 102 + 51, 48 + 51));
-    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_design_motifs.png"));
-    ASSERT_TRUE(screen.tap(11 + 51, 48 + 51));
-    ASSERT_TRUE(run().waitForLine("CUICEbyControl: mode 6"));
-    // The stitch-out key at the bottom of the edit view's menu bar: the hoop is detected, the stopped view shows
-    // with the hoop at the design's first stitch.
-    ASSERT_TRUE(screen.tap(455, 235));
-    ASSERT_TRUE(run().waitForLine("CUICEbyControl: mode 7"));
-    ASSERT_TRUE(listenUntil([this] { return lastValue(kEmbroideryStitches) >= 0 && lastHoopAt().has_value(); }));
-    const std::int32_t countedBefore = lastValue(kEmbroideryStitches);
-    const SPoint designStart = *lastHoopAt();
-    m_forwarded.clear();
-    m_values[kStitchIndex].clear();
+    openStitchOut();
+    ASSERT_FALSE(HasFatalFailure());
+    const std::int32_t countedBefore = m_countedBefore;
+    const SPoint designStart = m_designStart;
 
     // Embroidery starts only with the feed dog down; the pedal pressed stitches the first colour.
     ASSERT_TRUE(tapWindow(kFeedDogX, kFeedDogY));
@@ -404,11 +430,7 @@ TEST_F(EmbroideryStitchOutProgram, thePedalStitchesTheDesign_stopsAtTheColourCha
     ASSERT_TRUE(listenUntil([this, countedBefore] { return lastValue(kEmbroideryStitches) > countedBefore; }, 10000));
     EXPECT_EQ(lastValue(kEmbroideryStitches) - countedBefore,
               static_cast<std::int32_t>(1 + layers[0].size() + layers[1].size()));
-    // Nothing went wrong while the user worked.
-    const std::vector<std::string> lines = run().lines();
-    for (std::size_t i = working; i < lines.size(); ++i) {
-        EXPECT_EQ(lines[i].find("/Error/"), std::string::npos) << lines[i];
-    }
+    expectNoErrorLine();
 }
 
 }  // namespace
