@@ -7,8 +7,9 @@ MMU_DEFINE_POOLED_CLASS(ASL::evASLRead, "evASLRead", 8);
 MMU_DEFINE_POOLED_CLASS(ASL::evASLWrite, "evASLWrite", 8);
 MMU_DEFINE_POOLED_CLASS(ASL::evASLExecuteCommand, "evASLExecuteCommand", 8);
 MMU_DEFINE_POOLED_CLASS(ASL::evASLAddToCmdList, "evASLAddToCmdList", 8);
-// A shut-down in regulated sewing sends one to each of the regulator's machines at once.
-MMU_DEFINE_POOLED_CLASS(ASL::evASLDoPrepareTerminate, "evASLDoPrepareTerminate", 16);
+// A shut-down in regulated sewing sends one to each of the regulator's twelve
+// machines at once: the pool holds them well above its low mark.
+MMU_DEFINE_POOLED_CLASS(ASL::evASLDoPrepareTerminate, "evASLDoPrepareTerminate", 32);
 MMU_DEFINE_POOLED_CLASS(ASL::evASLModeIs, "evASLModeIs", 8);
 MMU_DEFINE_POOLED_CLASS(ASL::evASLTestZrgSensor, "evASLTestZrgSensor", 8);
 MMU_DEFINE_POOLED_CLASS(ASL::evASLDoPrepareModeChange, "evASLDoPrepareModeChange", 8);

@@ -180,7 +180,13 @@ void CSewWithZrg::onMsgUMSResult(const UMSI::CMsgUMSResult& message)
         switch (reason) {
         case 0:
         case 3:
+            return;
         case 5:
+            // The drive did not start the move at all (its safety clock is
+            // off): the shaft stands where it is. A state that waits for the
+            // shaft to arrive goes on, or a stop phase would wait for good
+            // and the run never report its end nor free the mode.
+            CZrgJob::post(new evASLOnRunToPositionDone());
             return;
         case 1:
         case 2:

@@ -20,16 +20,18 @@ namespace ASL {
 
 namespace {
 
-constexpr const char* kErrorTexts[CZRGReader::kErrorKinds] = {
-    "IOPI::IUartDeviceCB::eError_None!",  "IOPI::IUartDeviceCB::eError_Parity!",
-    "IOPI::IUartDeviceCB::eError_Frame!", "IOPI::IUartDeviceCB::eError_Overrun!",
-    "IOPI::IUartDeviceCB::eError_Break!", "IOPI::IUartDeviceCB::eError_BufferOverflow!",
+constexpr const char* kErrorTexts[CZRGReader::kErrorKinds + 1] = {
+    "IOPI::IUartDeviceCB::eError_None!",    "IOPI::IUartDeviceCB::eError_Parity!",
+    "IOPI::IUartDeviceCB::eError_Frame!",   "IOPI::IUartDeviceCB::eError_Overrun!",
+    "IOPI::IUartDeviceCB::eError_Break!",   "IOPI::IUartDeviceCB::eError_BufferOverflow!",
+    "IOPI::IUartDeviceCB::eError_Unknown!",
 };
 
-// A kind the point reports is outside input: an unknown one stands as kind 0.
+// A kind the point reports is outside input: one outside its enumeration is
+// handled as any error, and named unknown.
 std::int32_t knownKind(std::int32_t kind)
 {
-    return kind > 0 && kind < CZRGReader::kErrorKinds ? kind : 0;
+    return kind >= 0 && kind < CZRGReader::kErrorKinds ? kind : CZRGReader::kUnknownKind;
 }
 
 }  // namespace
@@ -44,7 +46,7 @@ CZRGReader::CZRGReader(OMThread* thread)
       m_terminationPrepared(getRootState())
 {
     VXK_CHECK(thread != nullptr && thread != OMThread::getMainThread(), "CZRGReader", 1);
-    for (std::int32_t kind = 0; kind < kErrorKinds; ++kind) {
+    for (std::int32_t kind = 0; kind <= kUnknownKind; ++kind) {
         m_errors[static_cast<std::size_t>(kind)] = std::make_unique<evASLStreamErrorOccurred>(kind);
     }
     getRootState().setDefault(m_reader);

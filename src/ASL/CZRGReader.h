@@ -31,6 +31,9 @@ class CZRGReader : public OMReactive {
 public:
     static constexpr std::uint32_t kDefaultTimeoutMs = 100;
     static constexpr std::int32_t kErrorKinds = 6;
+    // What stands for a kind outside the point's enumeration: it is named as
+    // unknown, never as "no error".
+    static constexpr std::int32_t kUnknownKind = kErrorKinds;
     static constexpr const char* kPointName = "uartZrg";
     // At most this many UART errors are raised as hardware errors per window.
     static constexpr std::uint32_t kRaisedPerWindow = 8;
@@ -84,7 +87,7 @@ private:
 
     std::unique_ptr<evASLOnStreamReceived> m_received;
     std::unique_ptr<evASLResetUartDevice> m_reset;
-    std::array<std::unique_ptr<evASLStreamErrorOccurred>, kErrorKinds> m_errors;
+    std::array<std::unique_ptr<evASLStreamErrorOccurred>, kErrorKinds + 1> m_errors;
     std::int32_t m_pendingErrorKind{0};
     std::uint16_t m_streamErrorCount{0};
     std::uint64_t m_raiseWindowStartMs{0};

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
 
 namespace PFE {
@@ -29,11 +30,26 @@ void appendBigEndian16(std::vector<std::uint8_t>& bytes, std::uint32_t value)
     bytes.push_back(static_cast<std::uint8_t>(value & 0xFFU));
 }
 
-// The increment of one axis: thousandths of the resolution's unit.
-std::int32_t increment(float position, float last, float resolution)
+// The largest increment a measurement frame (one signed byte) and a "Z"
+// reply (a signed 16-bit number) can carry.
+constexpr std::int32_t kMaxFrameCounts = 127;
+constexpr std::int32_t kMaxReplyCounts = 32767;
+
+// The increment of one axis in thousandths of the resolution's unit, as
+// whole counts: the part of a count not yet reported stays in `rest` for the
+// next report, so a slow movement adds up instead of vanishing; a movement
+// larger than `limit` reports the limit (the sensor saturates and loses the
+// excess, it never wraps).
+std::int32_t increment(float position, float last, float resolution, double& rest, std::int32_t limit)
 {
-    const double counts = static_cast<double>(position - last) * 1000.0 / static_cast<double>(resolution);
-    return CUartOutputPoint::toInt32(counts);
+    const double counts = static_cast<double>(position - last) * 1000.0 / static_cast<double>(resolution) + rest;
+    if (!std::isfinite(counts)) {
+        rest = 0.0;
+        return std::isnan(counts) ? 0 : (counts > 0.0 ? limit : -limit);
+    }
+    const double whole = std::trunc(counts);
+    rest = counts - whole;
+    return static_cast<std::int32_t>(std::clamp(whole, static_cast<double>(-limit), static_cast<double>(limit)));
 }
 
 }  // namespace
@@ -61,7 +77,7 @@ void CZrgOutputPoint::onTimer(const MSGI::CMsgTimer& /*message*/)
         stopTimer();
         return;
     }
-    updateIncrements();
+    updateIncrements(kMaxFrameCounts);
     deliverReply({'s', static_cast<std::uint8_t>(static_cast<std::uint32_t>(m_dx) & 0xFFU),
                   static_cast<std::uint8_t>(static_cast<std::uint32_t>(m_dy) & 0xFFU)});
 }
@@ -220,7 +236,7 @@ CZrgOutputPoint::Bytes CZrgOutputPoint::answerApplication(const Bytes& block, co
         return {'L', static_cast<std::uint8_t>(m_led != 0.0 ? 1 : 0)};
     }
     if (command == "Z") {
-        updateIncrements();
+        updateIncrements(kMaxReplyCounts);
         Bytes reply{'Z'};
         appendBigEndian16(reply, static_cast<std::uint32_t>(m_dx));
         appendBigEndian16(reply, static_cast<std::uint32_t>(m_dy));
@@ -270,12 +286,12 @@ CZrgOutputPoint::Bytes CZrgOutputPoint::resolutionReply(char letter, CExpression
             static_cast<std::uint8_t>(bits & 0xFFU)};
 }
 
-void CZrgOutputPoint::updateIncrements()
+void CZrgOutputPoint::updateIncrements(std::int32_t limit)
 {
     const auto x = static_cast<float>(readValue(m_positionX));
     const auto y = static_cast<float>(readValue(m_positionY));
-    m_dx = increment(x, m_lastX, static_cast<float>(readValue(m_resolutionX)));
-    m_dy = increment(y, m_lastY, static_cast<float>(readValue(m_resolutionY)));
+    m_dx = increment(x, m_lastX, static_cast<float>(readValue(m_resolutionX)), m_restX, limit);
+    m_dy = increment(y, m_lastY, static_cast<float>(readValue(m_resolutionY)), m_restY, limit);
     m_lastX = x;
     m_lastY = y;
 }

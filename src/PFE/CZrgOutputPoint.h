@@ -62,7 +62,8 @@ private:
     Bytes fillBuffer(const Bytes& block);
     Bytes readProgramMemory();
     Bytes resolutionReply(char letter, CExpression* resolution);
-    void updateIncrements();
+    // `limit`: the largest count the report can carry.
+    void updateIncrements(std::int32_t limit);
     void setLed(double state, bool onlyWhenChanged);
     bool isConnected();
 
@@ -76,6 +77,9 @@ private:
     std::int32_t m_dy{0};
     float m_lastX{0.0F};
     float m_lastY{0.0F};
+    // The parts of a count moved but not reported yet.
+    double m_restX{0.0};
+    double m_restY{0.0};
     Bytes m_download;
     double m_led{0.0};
     Mode m_mode{Mode::Bootloader};

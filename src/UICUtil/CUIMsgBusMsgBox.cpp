@@ -78,7 +78,7 @@ std::int32_t CUIMsgBusMsgBox::boxTypeOfRequest(std::int32_t requestType)
 
 void CUIMsgBusMsgBox::onMsgUICMessageBoxShow(const UICI::CMsgUICMessageBoxShow& message)
 {
-    m_records.push_back(SRecord{false, static_cast<std::int32_t>(message.getSequenceNumber()), nullptr});
+    m_records.push_back(SRecord{false, false, static_cast<std::int32_t>(message.getSequenceNumber()), nullptr});
     if (m_closedCount == 0) {
         postPendingBox(message);
         return;
@@ -124,7 +124,10 @@ void CUIMsgBusMsgBox::showPendingBox(const UICI::CMsgUICMessageBoxShow& message)
         // The list keeps the record's place while further requests come and go.
         const std::int32_t answer = IUIWinMsgBox::show(boxType, message.getText().c_str(), {}, &record->box, "");
         record->box = nullptr;
-        sendMsgUICMessageBoxResult(boxId, answer == IUIWinMsgBox::kConfirmed ? 1 : 0);
+        // One box, one answer: a box a close request ended was answered then.
+        if (!record->answered) {
+            sendMsgUICMessageBoxResult(boxId, answer == IUIWinMsgBox::kConfirmed ? 1 : 0);
+        }
         if (record->closed) {
             --m_closedCount;
         }
@@ -145,7 +148,10 @@ void CUIMsgBusMsgBox::onMsgUICMessageBoxClose(const UICI::CMsgUICMessageBoxClose
         }
         if (record.box != nullptr && record.box->isShown()) {
             record.box->closeWithResult(IUIWinMsgBox::kNotConfirmed);
-            sendMsgUICMessageBoxResult(record.boxId, 0);
+            if (!record.answered) {
+                record.answered = true;
+                sendMsgUICMessageBoxResult(record.boxId, 0);
+            }
         }
         if (boxId != 0) {
             break;

@@ -32,6 +32,8 @@ public:
     // One request by message.
     struct SRecord {
         bool closed{false};
+        // A close request already sent the box's one answer.
+        bool answered{false};
         std::int32_t boxId{0};
         // The open box, none until its show has made it.
         IUIWinMsgBox* box{nullptr};

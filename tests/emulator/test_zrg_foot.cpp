@@ -81,10 +81,58 @@ TEST_F(ZrgFootTest, ZReportsThousandthsOfTheResolutionSinceTheLastReport)
     set("PositionX", 3.0);
     EXPECT_EQ(exchange(bytesOf("Z")), (Bytes{'Z', 0x0F, 0xA0, 0x00, 0x00}));
     EXPECT_EQ(exchange(bytesOf("Z")), (Bytes{'Z', 0x00, 0x00, 0x00, 0x00}));
-    // A resolution of 0 saturates instead of dividing into nonsense.
+    // A resolution of 0 saturates at the largest count instead of dividing
+    // into nonsense.
     set("ResolutionX", 0.0);
     set("PositionX", 4.0);
-    EXPECT_EQ(exchange(bytesOf("Z")), (Bytes{'Z', 0xFF, 0xFF, 0x00, 0x00}));
+    EXPECT_EQ(exchange(bytesOf("Z")), (Bytes{'Z', 0x7F, 0xFF, 0x00, 0x00}));
+    set("PositionX", 3.0);
+    EXPECT_EQ(exchange(bytesOf("Z")), (Bytes{'Z', 0x80, 0x01, 0x00, 0x00}));
+}
+
+TEST_F(ZrgFootTest, ZSaturatesAtTheLargest16BitCountInsteadOfWrapping)
+{
+    toApplicationMode();
+    // 20 / 0.5 * 1000 = 40000 counts, more than a reply carries.
+    set("PositionX", 20.0);
+    set("PositionY", -20.0);
+    EXPECT_EQ(exchange(bytesOf("Z")), (Bytes{'Z', 0x7F, 0xFF, 0x80, 0x01}));
+}
+
+// Frames of the measurement stream carry one signed byte per axis: what
+// moved less than a count is kept for the next frame, a step beyond 127
+// counts is reported as 127 (or -127), never wrapped.
+TEST_F(ZrgFootTest, TheStreamKeepsPartsOfACountAndSaturatesLargeSteps)
+{
+    // With ResolutionX 0.5 a count is 0.0005; 2^-11 is 0.9765625 counts, so
+    // the sums stay clear of whole numbers and the expectations exact.
+    constexpr double kSlow = 1.0 / 2048.0;
+    struct SFrame {
+        double stepX;
+        int countsX;  // what the frame reports; the kept rest after it in the comment
+    };
+    const SFrame frames[] = {
+        {kSlow, 0},    // 0.977
+        {kSlow, 1},    // 1.953 -> rest 0.953
+        {kSlow, 1},    // 1.930 -> rest 0.930
+        {kSlow, 1},    // 1.906 -> rest 0.906
+        {0.1, 127},    // 200.906: saturated, rest 0.906
+        {-0.1, -127},  // -199.094: saturated, rest -0.094
+        {-kSlow, -1},  // -1.070 -> rest -0.070
+        {-kSlow, -1},  // -1.047 -> rest -0.047
+        {0.0, 0},      // the rest alone is no count
+    };
+    toApplicationMode();
+    EXPECT_TRUE(exchange(bytesOf("1")).empty());
+    double position = 0.0;
+    Bytes expected;
+    for (const SFrame& frame : frames) {
+        position += frame.stepX;
+        set("PositionX", position);
+        advance(10);
+        expected.insert(expected.end(), {'s', static_cast<std::uint8_t>(frame.countsX & 0xFF), 0});
+    }
+    EXPECT_EQ(received(), expected);
 }
 
 TEST_F(ZrgFootTest, MeasurementStreamsSFramesEvery10msUntilStopped)

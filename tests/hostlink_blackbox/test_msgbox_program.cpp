@@ -46,6 +46,35 @@ protected:
             host, "CMsgMACChangeSystemMode",
             "<RunMode>" + std::to_string(runMode) + " </RunMode><SubMode>" + std::to_string(subMode) + " </SubMode>");
     }
+    struct SAnswer {
+        std::string boxId;
+        std::string result;
+        bool operator==(const SAnswer&) const = default;
+    };
+    friend std::ostream& operator<<(std::ostream& out, const SAnswer& answer)
+    {
+        return out << "{box " << answer.boxId << ", result " << answer.result << "}";
+    }
+    // The next `CMsgUICMessageBoxResult` on channel 5.
+    static std::optional<SAnswer> awaitResult(hostlink::CHostLinkClient& host)
+    {
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            const std::optional<std::string> received = host.receiveMessageOn(5, kWaitMs);
+            if (!received.has_value()) {
+                return std::nullopt;
+            }
+            if (received->find("CMsgUICMessageBoxResult") == std::string::npos) {
+                continue;
+            }
+            std::smatch boxId;
+            std::smatch result;
+            if (std::regex_search(*received, boxId, std::regex("<BoxId>\\s*\"?([^<\" ]*)")) &&
+                std::regex_search(*received, result, std::regex("<Result>\\s*\"?([^<\" ]*)"))) {
+                return SAnswer{boxId[1].str(), result[1].str()};
+            }
+        }
+        return std::nullopt;
+    }
     // The next message of `className` on channel 5, with its `field`.
     static std::optional<std::string> awaitField(hostlink::CHostLinkClient& host, const std::string& className,
                                                  const std::string& field)
@@ -111,18 +140,29 @@ TEST_F(MsgBoxProgram, theQuestionCard_confirmAndCancelAnswerOppositeResults_andT
     EXPECT_EQ(results, (std::vector<std::string>{"1", "0"}));
 }
 
-TEST_F(MsgBoxProgram, closeWithBoxId0_closesTheOpenBox_andAnswersResult0)
+TEST_F(MsgBoxProgram, closeWithBoxId0_closesTheOpenBox_andAnswersResult0Once)
 {
     std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
     ASSERT_NE(host, nullptr);
     CMachineScreen screen(*host);
     ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
+    ASSERT_TRUE(subscribe(*host, "CMsgUICMessageBoxShow"));
     ASSERT_TRUE(subscribe(*host, "CMsgUICMessageBoxResult"));
     ASSERT_TRUE(inject(*host, "CMsgUICMessageBoxShow", "<BoxType>3 </BoxType><Text>\"Hello\"</Text>"));
+    const std::optional<std::string> closedId = awaitField(*host, "CMsgUICMessageBoxShow", "MessageId");
+    ASSERT_TRUE(closedId.has_value());
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "msgbox_hello.png"));
     ASSERT_TRUE(inject(*host, "CMsgUICMessageBoxClose", "<BoxId>0 </BoxId>"));
-    EXPECT_EQ(awaitField(*host, "CMsgUICMessageBoxResult", "Result"), "0");
+    EXPECT_EQ(awaitResult(*host), (SAnswer{*closedId, "0"}));
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
+    // A listener that acts on every answer must act once per box: the next
+    // answer on the link is the next box's, not a second one of the first.
+    ASSERT_TRUE(inject(*host, "CMsgUICMessageBoxShow", "<BoxType>3 </BoxType><Text>\"Hello\"</Text>"));
+    const std::optional<std::string> nextId = awaitField(*host, "CMsgUICMessageBoxShow", "MessageId");
+    ASSERT_TRUE(nextId.has_value());
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "msgbox_hello.png"));
+    ASSERT_TRUE(screen.tap(377, 244));
+    EXPECT_EQ(awaitResult(*host), (SAnswer{*nextId, "1"}));
 }
 
 TEST_F(MsgBoxProgram, undefinedLanguage_theFirstSewingStartAsksWithBox11_closeReturnsToSewing_laterStartsDoNotAsk)

@@ -216,7 +216,7 @@ TEST_F(MsgBoxRequests, show3_opensAQuestion_confirmedAnswersResult1WithTheSequen
     EXPECT_EQ(m_results->take(), (Answers{{second, 0}}));
 }
 
-TEST_F(MsgBoxRequests, closeWhileOpen_answers0Twice_aShowMeanwhileWaits_andOneClosedBeforeItsBoxGetsNothing)
+TEST_F(MsgBoxRequests, closeWhileOpen_answers0Once_aShowMeanwhileWaits_andOneClosedBeforeItsBoxGetsNothing)
 {
     const MSGI::CMsgRef first = showRequest(3, "First");
     const MSGI::CMsgRef second = showRequest(2, "Second");
@@ -241,7 +241,8 @@ TEST_F(MsgBoxRequests, closeWhileOpen_answers0Twice_aShowMeanwhileWaits_andOneCl
     runKitLoop();
     runKitLoop();
     EXPECT_EQ(m_factory->shown, (Lines{"2 First", "1 Second"}));
-    EXPECT_EQ(m_results->take(), (Answers{{idOf(first), 0}, {idOf(first), 0}, {idOf(second), 0}}));
+    // One box, one answer: the close answered the first, its show's end adds none.
+    EXPECT_EQ(m_results->take(), (Answers{{idOf(first), 0}, {idOf(second), 0}}));
     runOn(m_ui, [&] {
         EXPECT_TRUE(m_busBox->records().empty());
         EXPECT_EQ(m_busBox->closedCount(), 0);

@@ -49,7 +49,10 @@ public:
         {
             std::lock_guard<std::mutex> guard(m_mutex);
             m_lastId = id;
-            if (m_blockReason != 0) {
+            if (m_refuseReason != 0) {
+                state = -1;
+                reason = m_refuseReason;
+            } else if (m_blockReason != 0) {
                 state = -1;
                 reason = m_blockReason;
                 m_blockReason = 0;
@@ -84,6 +87,12 @@ public:
         std::lock_guard<std::mutex> guard(m_mutex);
         m_blockReason = reason;
     }
+    // Every move from now on is answered State -1 with `reason` (0: no more).
+    void refuseEvery(std::int32_t reason)
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        m_refuseReason = reason;
+    }
     // Answers the latest move now (from the test's thread).
     void answerLast(std::int32_t state, std::int32_t reason)
     {
@@ -110,6 +119,7 @@ private:
     std::mutex m_mutex;
     bool m_answer{true};
     std::int32_t m_blockReason{0};
+    std::int32_t m_refuseReason{0};
     std::int32_t m_lastId{0};
 };
 

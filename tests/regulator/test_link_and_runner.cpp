@@ -84,9 +84,14 @@ TEST_F(LinkTest, AnErrorWhileIdleResetsThePointAndRaisesTheHardwareError)
     EXPECT_EQ(m_point.m_closes, 1);
     EXPECT_EQ(m_point.m_opens, 1);
 
-    // Kinds from the line are outside input: an unknown one stands as "None".
-    step([&] { m_point.lineError(77); });
-    EXPECT_EQ(m_exceptions.m_lines.take(), Lines{"Error: ZRG Serial Interface: IOPI::IUartDeviceCB::eError_None!"});
+    // Kinds from the line are outside input: one outside the enumeration is
+    // named unknown, never "None".
+    for (const int kind : {77, 6, -1}) {
+        step([&] { m_point.lineError(kind); });
+        EXPECT_EQ(m_exceptions.m_lines.take(),
+                  Lines{"Error: ZRG Serial Interface: IOPI::IUartDeviceCB::eError_Unknown!"})
+            << kind;
+    }
     EXPECT_TRUE(assertions().empty());
 }
 

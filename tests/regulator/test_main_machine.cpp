@@ -2,6 +2,7 @@
 #include "FootLinkFixture.h"
 #include "MainDriveStandIn.h"
 
+#include "ASL/ASLEvents.h"
 #include "ASL/CASL.h"
 #include "ASL/CAutomaticStitchLengthMGR.h"
 #include "ASL/CGetSensorData.h"
@@ -10,6 +11,7 @@
 #include "ASLI/CMsgASLSew.h"
 #include "ASLI/CMsgASLSewResult.h"
 #include "MACI/CMsgMACLockSystemMode.h"
+#include "MMU/CUntypedMemPool.h"
 #include "PARI/CMsgPARParameterChanged.h"
 #include "PARI/CParameter.h"
 #include "PARI/CVariant.h"
@@ -449,6 +451,10 @@ TEST_P(MainMachineTerminationTest, EndsInTerminationPreparedWithTheUartClosed)
     // The collaborators were prepared too, and the flag cleared, only in regulated sewing.
     EXPECT_FALSE(asl().getRegulatedSewingFlag());
     EXPECT_EQ(traceController().getAssertionTexts(), Lines{});
+    // Every machine of the regulator gets its event at once: their pool holds
+    // them all without running low (a shut-down is no memory warning).
+    const MMU::CUntypedMemPool& pool = ASL::evASLDoPrepareTerminate::getClassPool();
+    EXPECT_GT(pool.getStatistics().minFree, pool.getLowMark());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWorkingState, MainMachineTerminationTest,

@@ -330,7 +330,7 @@ TEST_F(RegulatedSewingTest, MainDriveResultsOfItsOwnMovesAloneCount)
     };
     for (const Case& c :
          {Case{1, 0, nullptr, {}, 0}, Case{-1, 0, nullptr, {}, 0}, Case{-1, 3, nullptr, {}, 0},
-          Case{-1, 5, nullptr, {}, 0}, Case{7, 0, nullptr, {}, 1}, Case{-1, 9, nullptr, {}, 2},
+          Case{-1, 5, "change 292 false", {}, 0}, Case{7, 0, nullptr, {}, 1}, Case{-1, 9, nullptr, {}, 2},
           Case{-1, 2, "Enter zrgSewingIdle", {"commandDone"}, 2}, Case{0, 5, "change 292 false", {}, 2}}) {
         SCOPED_TRACE(std::to_string(c.state) + " " + std::to_string(c.reason));
         m_drive->setAnswering(false);
@@ -407,6 +407,44 @@ TEST_F(RegulatedSewingTest, AFailingStartMeasurementCancelsTheRunWhichStopsThrou
                      "Enter disablingSecurityCircuit", "move USCT_BigWindow 0 0 100", "Enter STOPPEDHelperState",
                      "Enter sewingStartStitch", "Enter zrgSewingIdle"}));
     EXPECT_EQ(m_client.m_lines.take(), Lines{"commandDone"});
+}
+
+// The foot goes during a run the main drive will not start (its safety clock
+// is off: State -1, Reason 5): the needle positioning is refused as well, yet
+// the run ends and reports, so that the machine does not stay locked in it.
+TEST_F(RegulatedSewingTest, WithTheFootGoneAndEveryMoveRefusedTheRunStillEnds)
+{
+    publishNeedleStopIsUp(false);
+    m_drive->refuseEvery(5);
+    m_foot.setSilent('1');
+    m_foot.setSilent('J');
+    start(false, false);
+    pass(3000);
+    EXPECT_EQ(m_foot.takeRequests(), "111JJJ");
+    EXPECT_EQ(sequence(m_seq.take()), (Lines{"move - 1 0 100",
+                                             "Enter sewingStartStitch_DONEHelperState",
+                                             "Enter zrgSewing",
+                                             "Enter startingMeasurement",
+                                             "foot: 1",
+                                             "foot: 1",
+                                             "foot: 1",
+                                             "Enter ZRGSewingCancelled",
+                                             "move USC_NeedleStopBottom 1 1 100",
+                                             "Enter zrgStoppingSewing",
+                                             "Enter waitingForStopMeasurementExecution",
+                                             "change 292 false",
+                                             "foot: J",
+                                             "foot: J",
+                                             "foot: J",
+                                             "Enter disablingSecurityCircuit",
+                                             "move USCT_BigWindow 0 0 100",
+                                             "Enter STOPPEDHelperState",
+                                             "Enter sewingStartStitch",
+                                             "Enter zrgSewingIdle"}));
+    EXPECT_EQ(m_client.m_lines.take(), Lines{"commandTimeout"});
+    m_drive->refuseEvery(0);
+    m_foot.setSilent('1', false);
+    m_foot.setSilent('J', false);
 }
 
 TEST_F(RegulatedSewingTest, ATerminationRequestEndsTheMachineWhichThenIgnoresEverything)
