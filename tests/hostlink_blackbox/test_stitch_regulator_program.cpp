@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -434,6 +435,77 @@ TEST_F(StitchRegulatorProgram, aTestCommandInTheSensorSubModeRunsTheFootsSensorT
     EXPECT_EQ(m_responses, std::vector<std::string>{});
     for (const std::string& line : m_link.run().lines()) {
         EXPECT_EQ(line.find("ASL/Error"), std::string::npos) << line;
+    }
+}
+
+// The foot taken off while a regulated run sews, started by a host (the main
+// drive refuses its moves: no pedal runs its safety clock) and by the pedal:
+// each time the run ends and reports, the lock is let go, and the machine
+// falls back to Sewing within three seconds.
+TEST_F(StitchRegulatorProgram, theFootRemovedDuringARun_endsTheRunAndFallsBackToSewingEachTime)
+{
+    attachAndRegulate(true);
+    struct SStart {
+        const char* name;
+        bool pedal;
+    };
+    for (const SStart start : {SStart{"host", false}, SStart{"pedal", true}}) {
+        SCOPED_TRACE(start.name);
+        if (std::string(start.name) != "host") {
+            // Attached again: in service and in regulated sewing once more.
+            ASSERT_TRUE(attach(true));
+            ASSERT_EQ(await({"4 248 1", "mode 6 6"}, 5000), std::vector<std::string>{});
+            ASSERT_TRUE(injectKeeping("CMsgUSPCombination", seamBody()));
+        }
+        m_run.clear();
+        m_start = std::chrono::steady_clock::now();
+        if (start.pedal) {
+            // The presser foot down, the slider at its top; the pedal rests
+            // a moment, then it is pressed.
+            ASSERT_EQ(runFile(*m_host, "pedal.xml",
+                              testsupport::setItem("PresserfootSensor", "1") +
+                                  testsupport::setItem("StartStopUnitSensor", "1.0") +
+                                  testsupport::setItem("FootControlSensor", "0") +
+                                  testsupport::element("CCmdWait", "<TimeoutMs>600</TimeoutMs>") +
+                                  testsupport::setItem("FootControlSensor", "0.5") + testsupport::checkClock(500),
+                              [this](const hostlink::SMessage& message) { regulated(message); }),
+                      "onCmdExecuterSuccessful");
+        } else {
+            sewRequest(2);
+        }
+        listenUntil("lock 1", 5000);
+        ASSERT_FALSE(m_run.empty());
+        ASSERT_EQ(m_run.front(), "lock 1");
+        // The foot goes while the run sews.
+        ASSERT_TRUE(attach(false));
+        const auto removed = std::chrono::steady_clock::now();
+        listenUntil("lock 0", 5000);
+        EXPECT_NE(std::find_if(m_run.begin(), m_run.end(),
+                               [](const std::string& line) { return line.rfind("result ", 0) == 0; }),
+                  m_run.end())
+            << ::testing::PrintToString(m_run);
+        EXPECT_EQ(m_run.back(), "lock 0") << ::testing::PrintToString(m_run);
+        EXPECT_EQ(await({"4 248 0", "mode 0 0"}, 5000), std::vector<std::string>{});
+        const double fallback = std::chrono::duration<double>(std::chrono::steady_clock::now() - removed).count();
+        EXPECT_LT(fallback, 3.0 * blackbox::timeScale());
+        if (start.pedal) {
+            ASSERT_EQ(runFile(*m_host, "release.xml", testsupport::setItem("FootControlSensor", "0")),
+                      "onCmdExecuterSuccessful");
+        }
+    }
+}
+
+// A shut-down from the regulated mode: every machine of the regulator ends
+// without a memory warning.
+TEST_F(StitchRegulatorProgram, aShutDownFromTheRegulatedModeEndsWithoutAMemoryWarning)
+{
+    attachAndRegulate();
+    ASSERT_TRUE(m_link.run().sendSignal(SIGTERM));
+    const auto status = m_link.run().waitForExit();
+    ASSERT_TRUE(status.has_value());
+    EXPECT_EQ(status->exitCode, 0);
+    for (const std::string& line : m_link.run().lines()) {
+        EXPECT_EQ(line.find("MemoryPoolLow"), std::string::npos) << line;
     }
 }
 
