@@ -96,26 +96,29 @@ void BM_WriteExp100k(benchmark::State& state)
 BENCHMARK(BM_WriteExp100k)->Unit(benchmark::kMillisecond);
 
 // 20 layers of `stitches` in all, in rows of 200, back and forth.
-uep::FilePlan makePlan(std::int32_t colour, std::int32_t stitches)
+uep::FileDesign makeDesign(std::int32_t stitches)
 {
-    uep::FilePlan plan(20);
+    uep::FileDesign design(20);
     std::int32_t stitch = 0;
-    for (uep::SFileLayer& layer : plan) {
-        layer.colour = colour;
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    for (uep::SFileLayer& layer : design) {
+        layer.thread = {5, 5, 0x102030};
         for (std::int32_t i = 0; i < stitches / 20; ++i, ++stitch) {
-            layer.moves.emplace_back((stitch / 200) % 2 == 0 ? 5 : -5, stitch % 200 == 0 ? 3 : 0);
+            x += (stitch / 200) % 2 == 0 ? 5 : -5;
+            y += stitch % 200 == 0 ? 3 : 0;
+            layer.steps.push_back({uep::EFileStep::kStitch, x, y});
         }
     }
-    return plan;
+    return design;
 }
 
-void BM_LoadForeign100k(benchmark::State& state, uep::FileBytes (*write)(const uep::FilePlan&), const char* fileName,
-                        std::int32_t colour)
+void BM_LoadForeign100k(benchmark::State& state, uep::FileBytes (*write)(const uep::FileDesign&), const char* fileName)
 {
     startSystem();
-    // A PCS file counts its records in 16 bits: it holds at most 65,533 stitches.
+    // A PCS file counts its records in 16 bits: it holds at most 65,535.
     const bool pcs = write == &uep::writePcsFile;
-    const uep::FileBytes bytes = write(makePlan(colour, pcs ? 60'000 : kStitches));
+    const uep::FileBytes bytes = write(makeDesign(pcs ? 60'000 : kStitches));
     for (auto _ : state) {
         auto* combined = new UEPExp::CCombinedDesign();
         combined->addRef();
@@ -127,13 +130,13 @@ void BM_LoadForeign100k(benchmark::State& state, uep::FileBytes (*write)(const u
         state.ResumeTiming();
     }
 }
-BENCHMARK_CAPTURE(BM_LoadForeign100k, dst, &uep::writeDstFile, "Bench.dst", 0)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_LoadForeign100k, jef, &uep::writeJefFile, "Bench.jef", 5)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_LoadForeign100k, sew, &uep::writeSewFile, "Bench.sew", 5)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_LoadForeign100k, pec, &uep::writePecFile, "Bench.pec", 5)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_LoadForeign100k, pes, &uep::writePesFile, "Bench.pes", 5)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_LoadForeign100k, pcs, &uep::writePcsFile, "Bench.pcs", 0x102030)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_LoadForeign100k, xxx, &uep::writeXxxFile, "Bench.xxx", 0x102030)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadForeign100k, dst, &uep::writeDstFile, "Bench.dst")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadForeign100k, jef, &uep::writeJefFile, "Bench.jef")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadForeign100k, sew, &uep::writeSewFile, "Bench.sew")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadForeign100k, pec, &uep::writePecFile, "Bench.pec")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadForeign100k, pes, &uep::writePesFile, "Bench.pes")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadForeign100k, pcs, &uep::writePcsFile, "Bench.pcs")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadForeign100k, xxx, &uep::writeXxxFile, "Bench.xxx")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

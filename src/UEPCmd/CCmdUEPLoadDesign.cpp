@@ -33,7 +33,6 @@ namespace UEPCmd {
 
 namespace {
 
-constexpr std::uint8_t kKindStitch = 0;
 // Scale factors a script may ask for.
 constexpr float kLargestScale = 10.0F;
 // How long a recalculation may take before the command gives up.
@@ -175,11 +174,13 @@ void CCmdUEPLoadDesign::takeFigures(UEPI::ICombinedDesign& combined)
     UEPI::CIteratorAccess<UEPI::IStopLayerIterator*> layers = combined.getStopLayerIterator();
     m_figures.layers = layers.isNull() ? 0 : layers->getCount();
     UEPI::CIteratorAccess<UEPI::IStitchIterator*> points = combined.getStitchIterator();
+    // Every needle penetration counts as a stitch, a trimmed one too; every
+    // other point is a move without one.
     for (UEPI::IStitchCoord* point = points.isNull() ? nullptr : points->next(); point != nullptr;
          point = points->next()) {
-        if (point->getKind() == kKindStitch && point->hasFlags(UEPI::IStitchCoord::kShownFlag)) {
+        if (point->isNeedlePointKind()) {
             ++m_figures.stitches;
-        } else if (!point->isNeedlePointKind()) {
+        } else {
             ++m_figures.jumps;
         }
     }

@@ -22,7 +22,8 @@ namespace UEPCmd {
 // "Path" is "DEVICE/folder/.../FILE", found as the embroidery load command
 // finds it. The file is loaded into a new combined design of the design
 // manager, which the command releases again. On success it sets "Designs",
-// "Layers", "Stitches" (shown points of kind 0), "Jumps" (kinds 1 and 9) and
+// "Layers", "Stitches" (every needle penetration: the shown points that are
+// no jump, trimmed ones too), "Jumps" (every other point) and
 // the full extent "Left", "Right", "Bottom", "Top"; a file that is not found
 // or not loaded fails it with an Error line naming the file. With "SvgPath"
 // (a path below the data directory, not a system file) the design's picture

@@ -148,8 +148,8 @@ public:
     // A point of the stream could not be made: the design misses it.
     bool isShortOfCoordinates() const { return m_shortOfCoordinates; }
     // The whole stream from (0, 0): this design and every one that follows,
-    // linked by next. A cut last record counts as a skipped record of this
-    // design, with an Error line naming `source`.
+    // linked by next. A cut last record is left out, with a Warning naming
+    // `source`.
     void readDesigns(CExpRecordReader& stream, const char* source);
     // Applies an INF block to the threads of this design's stop layers and
     // those of the designs after it; a block of 26 bytes or fewer is refused

@@ -69,6 +69,8 @@ CDesign* CDesign::readExpStream(CExpRecordReader& stream, std::int32_t& x, std::
     CStopLayer* previousLayer = nullptr;
     CStopLayer::CAppender appender(*layer);
     bool fresh = true;
+    // The current layer's last stitch while only jumps follow it: a trim record cuts the thread there.
+    CStitchCoord* lastStitch = nullptr;
 
     // Appends a new point to the current layer; false (stream drained) when none can be made.
     const auto appendPoint = [&](std::uint8_t kind) {
@@ -124,6 +126,7 @@ CDesign* CDesign::readExpStream(CExpRecordReader& stream, std::int32_t& x, std::
                 if (!appendPoint(kKindStitch)) {
                     return nullptr;
                 }
+                lastStitch = appender.getLast();
                 fresh = false;
             } else {
                 state = escapeState(b1);
@@ -146,6 +149,7 @@ CDesign* CDesign::readExpStream(CExpRecordReader& stream, std::int32_t& x, std::
             if (!appendPoint(kKindJump)) {
                 return nullptr;
             }
+            lastStitch = nullptr;
             fresh = true;
             state = EState::kNormal;
             break;
@@ -186,13 +190,16 @@ CDesign* CDesign::readExpStream(CExpRecordReader& stream, std::int32_t& x, std::
                     setNext(further);
                     return further;
                 }
-                if (!lone && !appendPoint(kKindStop)) {
-                    return nullptr;
+                // A trim: the thread is cut after the last stitch, which adds no point.
+                if (!lone && lastStitch != nullptr) {
+                    lastStitch->setKind(kKindStop);
+                    lastStitch = nullptr;
                 }
             } else if (b0 == 0x20) {
                 if (!appendPoint(kKindCommand)) {
                     return nullptr;
                 }
+                lastStitch = nullptr;
             }
             break;
         case EState::kLongMove: {
@@ -221,6 +228,7 @@ CDesign* CDesign::readExpStream(CExpRecordReader& stream, std::int32_t& x, std::
             if (!appendPoint(state == EState::kMode7 ? kKindMode7 : kKindMode8)) {
                 return nullptr;
             }
+            lastStitch = nullptr;
             break;
         case EState::kEnd:
             break;
@@ -257,11 +265,13 @@ void CDesign::readDesigns(CExpRecordReader& stream, const char* source)
     for (CDesign* design = this; design != nullptr;) {
         design = design->readExpStream(stream, x, y);
     }
+    // Files in the wild may carry a stray last byte: the designs keep every
+    // whole record before it.
     if (stream.isCut()) {
-        ++m_skippedRecords;
-        TCSI::trace(TCSI::Channel::UEPExp, TCSI::kError, TCSI::kDefault,
+        TCSI::trace(TCSI::Channel::UEPExp, TCSI::kWarning, TCSI::kDefault,
                     std::string("CDesign: ") + (source != nullptr ? source : "stream") +
-                        " ends inside a record at offset " + std::to_string(stream.getOffset() - 1));
+                        " ends inside a record at offset " + std::to_string(stream.getOffset() - 1) +
+                        "; the designs keep the records before it");
     }
 }
 

@@ -45,6 +45,16 @@ std::int8_t byteOf(std::int64_t value)
     return static_cast<std::int8_t>(static_cast<std::uint8_t>(static_cast<std::uint64_t>(value) & 0xFFU));
 }
 
+// The move from the entry to the next one is sewn: both are needle points
+// and the next one starts no stop layer. Only such moves are stitches that
+// may be short; a jump point is never moved.
+bool endsAStitch(CNormCoord& entry)
+{
+    CNormCoord* next = entry.getNext();
+    return next != nullptr && entry.getPoint().isNeedlePointKind() && next->getPoint().isNeedlePointKind() &&
+           !next->isLayerStart();
+}
+
 void traceDistance(const char* label, std::int32_t index, double distance)
 {
     if (TCSI::isTraceLevelEnabled(TCSI::Channel::UEPExp, TCSI::kInfo)) {
@@ -139,7 +149,7 @@ void CDesignOptimizer::processWindow()
     }
     for (CNormCoord* entry = m_head->getNext();
          entry != nullptr && entry->getNext() != nullptr && entry->getNext() != m_tail; entry = entry->getNext()) {
-        if (entry->getDistance() >= m_minLength) {
+        if (entry->getDistance() >= m_minLength || !endsAStitch(*entry)) {
             continue;
         }
         if (m_mode == 1) {
@@ -157,11 +167,16 @@ bool CDesignOptimizer::smooth(CNormCoord& entry)
     if (next == nullptr) {
         return false;
     }
-    // The end at the smaller bend moves: there the stitch runs on most straight.
-    if (deviationOf(entry) > deviationOf(*next)) {
-        return next->getNext() != nullptr && moveToward(*next, *next->getNext(), entry);
+    // The end at the smaller bend moves: there the stitch runs on most
+    // straight. An end moves only along a stitch; when the chosen one has
+    // none to move along, the other end moves.
+    const bool nextMay = endsAStitch(*next);
+    const bool entryMay = entry.getPrevious() != nullptr && endsAStitch(*entry.getPrevious());
+    const bool nextFirst = deviationOf(entry) > deviationOf(*next);
+    if (nextMay && (nextFirst || !entryMay)) {
+        return moveToward(*next, *next->getNext(), entry);
     }
-    return entry.getPrevious() != nullptr && moveToward(entry, *entry.getPrevious(), *next);
+    return entryMay && moveToward(entry, *entry.getPrevious(), *next);
 }
 
 bool CDesignOptimizer::moveToward(CNormCoord& moved, CNormCoord& target, CNormCoord& otherEnd)
@@ -222,7 +237,7 @@ bool CDesignOptimizer::handOut(bool apply, float& fromX, float& fromY, float& to
     CNormCoord* next = head->getNext();
     if (apply) {
         // A stitch needs a following point; the last point stands alone.
-        if (next != nullptr && m_minLength > head->getDistance() + 0.5) {
+        if (endsAStitch(*head) && m_minLength > head->getDistance() + 0.5) {
             traceDistance(": Distance ", head->getIndex(), head->getDistance());
             if (marksShortStitches()) {
                 head->getPoint().setFlagBits(kFlagShort);

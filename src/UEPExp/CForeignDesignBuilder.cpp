@@ -18,8 +18,13 @@ void CForeignDesignBuilder::moveBy(std::int32_t& position, std::int64_t delta)
 
 bool CForeignDesignBuilder::start(const SThreadColour& colour, float x, float y, std::uint8_t kind)
 {
+    return startEmpty(colour) && append(x, y, kind);
+}
+
+bool CForeignDesignBuilder::startEmpty(const SThreadColour& colour)
+{
     m_design.clear();
-    return linkLayer(colour) && append(x, y, kind);
+    return linkLayer(colour);
 }
 
 bool CForeignDesignBuilder::append(float x, float y, std::uint8_t kind)
@@ -35,6 +40,11 @@ bool CForeignDesignBuilder::append(float x, float y, std::uint8_t kind)
     }
     m_lastInLayer = point;
     m_lastPoint = point;
+    if (kind == kKindStitch) {
+        m_lastStitchInLayer = point;
+    } else if (kind != kKindJump) {
+        m_lastStitchInLayer = nullptr;
+    }
     return true;
 }
 
@@ -48,18 +58,38 @@ bool CForeignDesignBuilder::startEmptyLayer(const SThreadColour& colour)
     return linkLayer(colour);
 }
 
+bool CForeignDesignBuilder::recolourEmptyLayer(const SThreadColour& colour)
+{
+    if (m_layer == nullptr || m_lastInLayer != nullptr) {
+        return false;
+    }
+    m_layer->setRed(colour.red);
+    m_layer->setGreen(colour.green);
+    m_layer->setBlue(colour.blue);
+    return true;
+}
+
+void CForeignDesignBuilder::cutThreadAtLastStitch()
+{
+    if (m_lastStitchInLayer != nullptr) {
+        m_lastStitchInLayer->setKind(kKindStop);
+        m_lastStitchInLayer = nullptr;
+    }
+}
+
 SThreadColour CForeignDesignBuilder::derivedColour() const
 {
     return m_layer != nullptr ? deriveThreadColour(*m_layer) : kDefaultThreadColour;
 }
 
-void CForeignDesignBuilder::removeBareLastLayer()
+void CForeignDesignBuilder::removeLastLayerUpTo(std::size_t points)
 {
     if (m_previousLayer == nullptr || m_layer == nullptr) {
         return;
     }
     const CStitchCoord* first = m_layer->getFirstPoint();
-    if (first != nullptr && first->getNext() != nullptr) {
+    const std::size_t held = first == nullptr ? 0 : (first->getNext() == nullptr ? 1 : 2);
+    if (held > points) {
         return;
     }
     m_previousLayer->setNext(nullptr);
@@ -68,6 +98,7 @@ void CForeignDesignBuilder::removeBareLastLayer()
     m_previousLayer = nullptr;
     m_lastInLayer = m_layer->findLastPoint();
     m_lastPoint = m_lastInLayer;
+    m_lastStitchInLayer = nullptr;
 }
 
 void CForeignDesignBuilder::finish()
@@ -89,6 +120,7 @@ bool CForeignDesignBuilder::linkLayer(const SThreadColour& colour)
     m_previousLayer = m_layer;
     m_layer = layer;
     m_lastInLayer = nullptr;
+    m_lastStitchInLayer = nullptr;
     return true;
 }
 

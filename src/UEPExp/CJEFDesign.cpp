@@ -3,7 +3,6 @@
 #include "UEPExp/CDesignByteStream.h"
 #include "UEPExp/CForeignDesignBuilder.h"
 
-#include <algorithm>
 
 namespace UEPExp {
 
@@ -47,11 +46,12 @@ CDesign* CJEFDesign::readExpStream(CDesignByteStream& stream, std::int32_t x, st
         stream.refuse(0, "a stitch-data offset outside the file");
         return nullptr;
     }
+    // Every colour of the list is kept: the check above bounds it by the file.
     std::vector<std::int8_t> indices;
-    const auto kept = std::min<std::size_t>(static_cast<std::size_t>(colourCount), kMaxColourListSize);
-    indices.reserve(kept);
+    const auto count = static_cast<std::size_t>(colourCount);
+    indices.reserve(count);
     stream.seek(kJefColourListOffset);
-    for (std::size_t entry = 0; entry < kept; ++entry) {
+    for (std::size_t entry = 0; entry < count; ++entry) {
         std::int32_t value = 0;
         if (!stream.readInt32(value)) {
             return nullptr;
@@ -76,7 +76,9 @@ std::int32_t CJEFDesign::readStitches(CDesignByteStream& stream, std::int32_t x,
     if (!builder.start(first, static_cast<float>(x), static_cast<float>(y), kKindJump)) {
         return 0;
     }
-    bool nextIsJump = false;
+    // `80 02` (or `80 04`) makes the coordinate pair after it a jump, and
+    // only that pair: the landing stitch after a run of jumps and the last
+    // stitch before the end are stitches.
     std::size_t layerCounter = 0;
     while (stream.isGood()) {
         std::int8_t dx = 0;
@@ -85,22 +87,14 @@ std::int32_t CJEFDesign::readStitches(CDesignByteStream& stream, std::int32_t x,
             return 0;
         }
         std::uint8_t kind = kKindStitch;
-        if (nextIsJump) {
-            kind = kKindJump;
-            nextIsJump = false;
-        }
         bool colourChange = false;
         if (dx == kJefEscape) {
-            if ((dy & 1) != 0) {
-                colourChange = true;
-            } else if (dy == 2 || dy == 4) {
-                nextIsJump = true;
-            } else if (dy == 16) {
-                builder.getLastPoint()->setKind(kKindJump);
+            if (dy == 16) {
                 builder.finish();
                 return 0;
             }
-            if (colourChange || nextIsJump) {
+            colourChange = (dy & 1) != 0;
+            if (colourChange || dy == 2 || dy == 4) {
                 if (!stream.readInt8(dx) || !stream.readInt8(dy)) {
                     return 0;
                 }

@@ -3,7 +3,6 @@
 #include "UEPExp/CDesignByteStream.h"
 #include "UEPExp/CForeignDesignBuilder.h"
 
-#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -11,8 +10,12 @@ namespace UEPExp {
 
 namespace {
 
-constexpr std::uint64_t kPecColourCountOffset = 56;
-constexpr std::uint64_t kPecStitchOffset = 540;
+// The PEC block follows the file's eight-byte mark and version.
+constexpr std::uint64_t kPecBlockOffset = 8;
+constexpr std::uint64_t kPecColourCountOffset = kPecBlockOffset + CPECDesign::kColourCountInBlock;
+constexpr std::uint64_t kPecStitchOffset = kPecBlockOffset + CPECDesign::kStitchesInBlock;
+constexpr std::uint8_t kPecJumpBit = 0x10;
+constexpr std::uint8_t kPecTrimBit = 0x20;
 
 SThreadColour pecLayerColour(const std::vector<std::int8_t>& indices, std::size_t layer,
                              const CForeignDesignBuilder& builder)
@@ -24,14 +27,16 @@ SThreadColour pecLayerColour(const std::vector<std::int8_t>& indices, std::size_
     return builder.derivedColour();
 }
 
-// The value of a long form (bit 7 of `first` set): 12 bits, two's complement; bits 5 and 4 mark a jump.
-std::int32_t pecLongValue(std::uint8_t first, std::uint8_t second, bool& jump)
+// The value of a long form (bit 7 of `first` set): 12 bits, two's complement.
+// Bit 4 marks the move a jump, bit 5 a jump after a thread cut.
+std::int32_t pecLongValue(std::uint8_t first, std::uint8_t second, bool& jump, bool& trim)
 {
     std::int32_t value = ((first & 0x0F) << 8) | second;
     if ((value & 0x800) != 0) {
         value -= 4096;
     }
-    jump = jump || (first & 0x30) != 0;
+    jump = jump || (first & (kPecJumpBit | kPecTrimBit)) != 0;
+    trim = trim || (first & kPecTrimBit) != 0;
     return value;
 }
 
@@ -72,7 +77,8 @@ std::int32_t CPECDesign::readStitches(CDesignByteStream& stream, std::int32_t x,
     if (!builder.start(first, static_cast<float>(x), static_cast<float>(y), kKindJump)) {
         return 0;
     }
-    bool pendingJump = false;
+    // A jump or trim flag marks its own record only: the record after it is a
+    // stitch again, and a colour change leaves the last stitch as it is.
     std::size_t layerCounter = 0;
     while (stream.isGood()) {
         std::uint8_t b0 = 0;
@@ -85,7 +91,6 @@ std::int32_t CPECDesign::readStitches(CDesignByteStream& stream, std::int32_t x,
             return 0;
         }
         if (b0 == 0xFE && b1 == 0xB0) {
-            builder.getLastPoint()->setKind(kKindJump);
             std::uint8_t ignored = 0;
             if (!stream.readUInt8(ignored)) {
                 return 0;
@@ -98,12 +103,13 @@ std::int32_t CPECDesign::readStitches(CDesignByteStream& stream, std::int32_t x,
             continue;
         }
         bool jump = false;
+        bool trim = false;
         std::int32_t dx = 0;
         std::int32_t dy = 0;
         std::uint8_t dyFirst = b1;
         if ((b0 & 0x80) != 0) {
             // b1 is dx's second byte; dy starts with the next one.
-            dx = pecLongValue(b0, b1, jump);
+            dx = pecLongValue(b0, b1, jump, trim);
             if (!stream.readUInt8(dyFirst)) {
                 return 0;
             }
@@ -115,21 +121,16 @@ std::int32_t CPECDesign::readStitches(CDesignByteStream& stream, std::int32_t x,
             if (!stream.readUInt8(second)) {
                 return 0;
             }
-            dy = pecLongValue(dyFirst, second, jump);
+            dy = pecLongValue(dyFirst, second, jump, trim);
         } else {
             dy = pecShortValue(dyFirst);
         }
-        std::uint8_t kind = kKindStitch;
-        if (jump) {
-            kind = kKindJump;
-            pendingJump = true;
-        } else if (pendingJump) {
-            kind = kKindJump;
-            pendingJump = false;
+        if (trim) {
+            builder.cutThreadAtLastStitch();
         }
         CForeignDesignBuilder::moveBy(x, dx);
         CForeignDesignBuilder::moveBy(y, dy);
-        if (!builder.append(static_cast<float>(x), -static_cast<float>(y), kind)) {
+        if (!builder.append(static_cast<float>(x), -static_cast<float>(y), jump ? kKindJump : kKindStitch)) {
             return 0;
         }
     }
@@ -151,16 +152,13 @@ bool CPECDesign::readMark(CDesignByteStream& stream, const char* mark)
 bool CPECDesign::readIndices(CDesignByteStream& stream, std::size_t count, std::vector<std::int8_t>& indices)
 {
     indices.clear();
-    const std::size_t kept = std::min(count, kMaxColourListSize);
-    indices.reserve(kept);
+    indices.reserve(count);
     for (std::size_t entry = 0; entry < count; ++entry) {
         std::uint8_t value = 0;
         if (!stream.readUInt8(value)) {
             return false;
         }
-        if (entry < kept) {
-            indices.push_back(static_cast<std::int8_t>(value));
-        }
+        indices.push_back(static_cast<std::int8_t>(value));
     }
     return true;
 }

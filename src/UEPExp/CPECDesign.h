@@ -12,6 +12,12 @@ class CDesignByteStream;
 
 class CPECDesign : public CDesign {
 public:
+    // Places in the PEC block: the colour count, then the colour indices;
+    // after the block's header (its last two values 0x01E0 and 0x01B0 at
+    // 524) the stitch records.
+    static constexpr std::uint64_t kColourCountInBlock = 48;
+    static constexpr std::uint64_t kStitchesInBlock = 528;
+
     using CDesign::CDesign;
     using CDesign::readExpStream;
 
@@ -29,7 +35,7 @@ public:
 protected:
     // False, and the stream refused, unless the next four bytes are `mark`.
     static bool readMark(CDesignByteStream& stream, const char* mark);
-    // `count` bytes from the stream's position, at most the list's size kept.
+    // `count` bytes from the stream's position.
     static bool readIndices(CDesignByteStream& stream, std::size_t count, std::vector<std::int8_t>& indices);
 };
 

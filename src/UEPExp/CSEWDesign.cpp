@@ -3,7 +3,6 @@
 #include "UEPExp/CDesignByteStream.h"
 #include "UEPExp/ForeignColours.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace UEPExp {
@@ -29,9 +28,8 @@ CDesign* CSEWDesign::readExpStream(CDesignByteStream& stream, std::int32_t x, st
         return nullptr;
     }
     std::vector<std::int8_t> indices;
-    const std::size_t kept = std::min<std::size_t>(colourCount, kMaxColourListSize);
-    indices.reserve(kept);
-    for (std::size_t entry = 0; entry < kept; ++entry) {
+    indices.reserve(colourCount);
+    for (std::size_t entry = 0; entry < colourCount; ++entry) {
         std::uint16_t value = 0;
         if (!stream.readUInt16(value)) {
             return nullptr;

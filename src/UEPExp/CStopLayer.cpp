@@ -182,8 +182,9 @@ std::int32_t CStopLayer::getPointCount() const
 
 bool CStopLayer::hasStitch() const
 {
+    // A stitch the thread is cut after is one too.
     for (const CStitchCoord* point = m_firstPoint; point != nullptr; point = point->getNext()) {
-        if (point->getKind() == kKindStitch) {
+        if (point->getKind() == kKindStitch || point->getKind() == kKindStop || point->getKind() == kKindTrim) {
             return true;
         }
     }

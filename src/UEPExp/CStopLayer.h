@@ -71,7 +71,7 @@ public:
     // Colour, name and number equal; the third text is not compared.
     bool isSameThread(const CStopLayer* other) const;
     std::int32_t getPointCount() const;
-    // At least one point of kind 0.
+    // At least one stitch: a point of kind 0, or of kind 4 or 5 (a stitch the thread is cut after).
     bool hasStitch() const;
 
     CStopLayer* getNext() const { return m_next; }

@@ -3,7 +3,6 @@
 #include "UEPExp/CDesignByteStream.h"
 #include "UEPExp/CForeignDesignBuilder.h"
 
-#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -15,10 +14,14 @@ constexpr std::uint64_t kXxxColourCountAt = 39;
 constexpr std::uint64_t kXxxAreaEndAt = 252;
 constexpr std::uint64_t kXxxStitchesAt = 256;
 constexpr std::uint8_t kXxxEscape = 0x7F;
+constexpr std::uint8_t kXxxJump = 0x01;
+constexpr std::uint8_t kXxxTrim = 0x03;
+// `7F 7F`, a move and `00 00` end the stitch data.
+constexpr std::uint8_t kXxxEnd = 0x7F;
 
 bool xxxIsSkipped(std::uint8_t b1)
 {
-    return b1 == 0 || (b1 >= 2 && b1 <= 7) || b1 == 0x17 || b1 == 0x46;
+    return b1 == 0 || b1 == 2 || (b1 >= 4 && b1 <= 7) || b1 == 0x17 || b1 == 0x46;
 }
 
 }  // namespace
@@ -45,9 +48,9 @@ CDesign* CXXXDesign::readExpStream(CDesignByteStream& stream, std::int32_t x, st
         return nullptr;
     }
     std::vector<SThreadColour> palette;
-    palette.reserve(std::min<std::size_t>(colourCount, kMaxColourListSize));
+    palette.reserve(colourCount);
     stream.seek(areaEnd);
-    for (std::size_t entry = 0; entry < colourCount && palette.size() < kMaxColourListSize; ++entry) {
+    for (std::size_t entry = 0; entry < colourCount; ++entry) {
         std::array<std::uint8_t, 4> bytes{};
         if (!stream.readBytes(bytes.data(), bytes.size())) {
             return nullptr;
@@ -70,11 +73,8 @@ CDesign* CXXXDesign::readExpStream(CDesignByteStream& stream, std::int32_t x, st
         if (!stream.readUInt8(b0) || !stream.readUInt8(b1)) {
             return nullptr;
         }
-        std::uint8_t kind = kKindStitch;
-        if (nextIsJump) {
-            kind = kKindJump;
-            nextIsJump = false;
-        }
+        // The move after a colour change is a jump; a record that makes no point leaves that to the next.
+        std::uint8_t kind = nextIsJump ? kKindJump : kKindStitch;
         std::int32_t dx = 0;
         std::int32_t dy = 0;
         bool colourChange = false;
@@ -87,11 +87,20 @@ CDesign* CXXXDesign::readExpStream(CDesignByteStream& stream, std::int32_t x, st
             dx = static_cast<std::int16_t>(b1 | (b2 << 8));
             dy = longDy;
             kind = kKindJump;
-        } else if (b0 == kXxxEscape && b1 == 1) {
+        } else if (b0 == kXxxEscape && b1 == kXxxEnd) {
+            break;
+        } else if (b0 == kXxxEscape && (b1 == kXxxJump || b1 == kXxxTrim)) {
             std::int8_t moveX = 0;
             std::int8_t moveY = 0;
             if (!stream.readInt8(moveX) || !stream.readInt8(moveY)) {
                 return nullptr;
+            }
+            if (b1 == kXxxTrim) {
+                // The thread is cut after the last stitch; a move with it is a jump.
+                builder.cutThreadAtLastStitch();
+                if (moveX == 0 && moveY == 0) {
+                    continue;
+                }
             }
             dx = moveX;
             dy = moveY;
@@ -100,12 +109,11 @@ CDesign* CXXXDesign::readExpStream(CDesignByteStream& stream, std::int32_t x, st
             continue;
         } else if (b0 == kXxxEscape) {
             colourChange = true;
-            kind = kKindJump;
-            nextIsJump = true;
         } else {
             dx = toSignedByte(b0);
             dy = toSignedByte(b1);
         }
+        nextIsJump = colourChange;
         CForeignDesignBuilder::moveBy(x, dx);
         CForeignDesignBuilder::moveBy(y, dy);
         const auto px = static_cast<float>(x);
@@ -121,7 +129,7 @@ CDesign* CXXXDesign::readExpStream(CDesignByteStream& stream, std::int32_t x, st
             return nullptr;
         }
     }
-    // A file ends with a colour change, which opened a layer of nothing but its first point.
+    // A colour change right before the end opened a layer of nothing but its first point.
     builder.removeBareLastLayer();
     builder.finish();
     return nullptr;

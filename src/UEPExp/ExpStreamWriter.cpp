@@ -73,11 +73,43 @@ void putJumps(std::vector<std::uint8_t>& out, std::int64_t dx, std::int64_t dy, 
     }
 }
 
+bool isPlainRecordKind(std::int32_t kind)
+{
+    return kind == kKindStitch || kind == kKindTrim || kind == kKindStop;
+}
+
+// A reader makes a design's start point a stitch exactly when the design's
+// first record is a stitch record that moves; otherwise it is a jump. The
+// records put here keep the start point's kind: before a moving stitch
+// record a start jump gets a command record that does nothing, and a start
+// stitch that no moving stitch record follows is written as a stitch in
+// place, which the reader adds after a start jump.
+void putStart(std::vector<std::uint8_t>& out, const CStitchCoord& start, std::int32_t firstKind, float fx, float fy,
+              bool& afterJump)
+{
+    const bool movingStitch = isPlainRecordKind(firstKind) && (fx != 0.0F || fy != 0.0F);
+    if (!start.isNeedlePointKind()) {
+        if (movingStitch) {
+            put(out, {kEscape, kEscape, 0x00, 0x00});
+        }
+        return;
+    }
+    if (movingStitch && start.getKind() != kKindStop) {
+        return;
+    }
+    put(out, {0x00, 0x00});
+    if (start.getKind() == kKindStop) {
+        put(out, {kEscape, kEscape, 0x07, 0x00});
+    }
+    afterJump = false;
+}
+
 // `afterJump` tells, on return, whether the last point a reader makes of the
 // design's records is a jump (its start point counts as one).
 bool writeDesign(CDesign& design, std::vector<std::uint8_t>& out, bool keepEveryPoint, bool& afterJump)
 {
     CStitchIterator walk(design.getFirstStopLayer());
+    const CStitchCoord* start = design.getFirstStopLayer()->getFirstPoint();
     float fx = 0.0F;
     float fy = 0.0F;
     std::int32_t kind = 0;
@@ -91,7 +123,15 @@ bool writeDesign(CDesign& design, std::vector<std::uint8_t>& out, bool keepEvery
         }
         afterJump = true;
     };
-    while (walk.nextFloatDelta(fx, fy, kind) && kind != UEPI::kStepEnd) {
+    bool first = true;
+    while (walk.nextFloatDelta(fx, fy, kind)) {
+        if (first) {
+            putStart(out, *start, kind, fx, fy, afterJump);
+            first = false;
+        }
+        if (kind == UEPI::kStepEnd) {
+            break;
+        }
         if (fx < -kLargestStep || fx > kLargestStep || fy < -kLargestStep || fy > kLargestStep) {
             return fail("a step is longer than a record");
         }
@@ -103,21 +143,36 @@ bool writeDesign(CDesign& design, std::vector<std::uint8_t>& out, bool keepEvery
             put(out, {dx, dy});
             afterJump = false;
             break;
+        case kKindStop:
+            // A stitch after which the thread is cut: the trim record follows it.
+            put(out, {dx, dy, kEscape, kEscape, 0x07, 0x00});
+            afterJump = false;
+            break;
         case kKindJump:
         case kKindRunJump:
             putJump(dx, dy);
             break;
-        case UEPI::kStepNextLayer:
+        case UEPI::kStepNextLayer: {
             put(out, {kEscape, 0x01, dx, dy});
             afterJump = true;
+            // A colour change lands with a jump; a layer that starts with a
+            // stitch gets it in place.
+            const UEPI::IStitchCoord* landing = walk.peekNext();
+            if (landing != nullptr && landing->isNeedlePointKind()) {
+                put(out, {0x00, 0x00});
+                if (landing->getKind() == kKindStop) {
+                    put(out, {kEscape, kEscape, 0x07, 0x00});
+                }
+                afterJump = false;
+            }
             break;
-        case kKindStop:
+        }
         case kKindCommand:
             // The command record carries no move: a jump goes there first.
             if (dx != 0 || dy != 0) {
                 putJump(dx, dy);
             }
-            put(out, {kEscape, kEscape, kind == kKindStop ? 0x07 : 0x20, 0x00});
+            put(out, {kEscape, kEscape, 0x20, 0x00});
             afterJump = false;
             break;
         case kKindMode7:

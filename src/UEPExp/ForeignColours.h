@@ -1,7 +1,6 @@
 // Thread colours of the foreign design formats: their colour tables, the default colour and the derived colour of a new stop layer.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 
 namespace UEPExp {
@@ -18,8 +17,6 @@ struct SThreadColour {
 
 // A first stop layer without a colour of its own.
 inline constexpr SThreadColour kDefaultThreadColour{255, 30, 150};
-// Colour lists of a file keep at most this many entries.
-inline constexpr std::size_t kMaxColourListSize = 256;
 inline constexpr std::int32_t kJefColourCount = 78;
 inline constexpr std::int32_t kPecColourCount = 64;
 

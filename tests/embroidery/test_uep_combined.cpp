@@ -297,7 +297,6 @@ TEST_F(UepCombined, load_refusedStreamsAddNothing)
         const char* error;
     };
     const std::vector<SCase> cases = {
-        {"a cut record", "cut.exp", {0x05, 0x00, 0x03}, "CCombinedDesign: cut.exp not loaded, 1 records skipped"},
         {"no design ending", "a.txt", {0x05, 0x00}, "CCombinedDesign: a.txt is of a format that cannot be read here"},
         {"a cut file of another format",
          "PATTERN.DST",
@@ -311,6 +310,17 @@ TEST_F(UepCombined, load_refusedStreamsAddNothing)
         EXPECT_EQ(m_pool->getUsedCount(), 0);
         EXPECT_TRUE(traceHas(c.error)) << m_trace;
     }
+}
+
+TEST_F(UepCombined, load_aCutExpKeepsItsWholeRecords_withOneWarningNamingTheFile)
+{
+    const Bytes cut = {0x05, 0x00, 0x80, 0x01, 0x02, 0x00, 0x03, 0x00, 0x07};
+    UEPI::IDesign* design = m_combined->loadDesignBytes(cut.data(), cut.size(), "cut.exp", nullptr, 0);
+    ASSERT_NE(design, nullptr) << m_trace;
+    EXPECT_EQ(designsOf(*m_combined).front(),
+              (std::vector<LayerPoints>{{{0, 0, S}, {5, 0, S}}, {{7, 0, J}, {10, 0, S}}}));
+    EXPECT_TRUE(traceHas("UEPExp/Warning/Default> CDesign: cut.exp ends inside a record at offset 8")) << m_trace;
+    EXPECT_EQ(m_trace.find("UEPExp/"), m_trace.rfind("UEPExp/")) << m_trace;
 }
 
 TEST_F(UepCombined, load_shortOfCoordinatesAtTheLastRecord_addsNothing)

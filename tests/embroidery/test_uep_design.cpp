@@ -238,12 +238,19 @@ TEST_F(UepDesign, trimDesign_dropsLeadingAndTrailingJumps)
     EXPECT_EQ(design->getCoordinateCount(), 4);
 }
 
-TEST_F(UepDesign, mergeStitchlessLayers_givesTheirPointsToANeighbour)
+TEST_F(UepDesign, mergeStitchlessLayers_givesTheirPointsToANeighbour_aStitchTheThreadIsCutAfterIsAStitch)
 {
-    CDesign* design = makeDesign({{{0, 0, J}}, {{1, 1, S}}, {{2, 2, J}, {3, 3, kKindTrim}}, {{4, 4, S}}});
+    CDesign* design = makeDesign({{{0, 0, J}},
+                                  {{1, 1, S}},
+                                  {{2, 2, J}, {3, 3, J}},
+                                  {{4, 4, S}},
+                                  {{5, 5, J}, {6, 6, kKindTrim}},
+                                  {{7, 7, J}, {8, 8, UEPExp::kKindStop}}});
     design->mergeStitchlessLayers();
-    EXPECT_EQ(layersOf(design),
-              (std::vector<LayerPoints>{{{0, 0, J}, {1, 1, S}, {2, 2, J}, {3, 3, kKindTrim}}, {{4, 4, S}}}));
+    EXPECT_EQ(layersOf(design), (std::vector<LayerPoints>{{{0, 0, J}, {1, 1, S}, {2, 2, J}, {3, 3, J}},
+                                                         {{4, 4, S}},
+                                                         {{5, 5, J}, {6, 6, kKindTrim}},
+                                                         {{7, 7, J}, {8, 8, UEPExp::kKindStop}}}));
     CDesign* only = makeDesign({{{0, 0, J}, {1, 1, J}}});
     only->mergeStitchlessLayers();
     EXPECT_EQ(layersOf(only), (std::vector<LayerPoints>{{{0, 0, J}, {1, 1, J}}}));

@@ -78,9 +78,18 @@ TEST_F(UepExp, read_recordsGiveLayersPointsAndDesigns)
         {"no end mark: every whole record counts", {0x05, 0x03, 0x06, 0x06}, {{{{0, 0, S}, {5, 3, S}, {11, 9, S}}}}},
         {"a trailing jump goes, with its layer", {0x05, 0x00, 0x80, 0x01, 0x02, 0x00}, {{{{0, 0, S}, {5, 0, S}}}}},
         {"a trailing jump in a layer goes", {0x05, 0x00, 0x80, 0x02, 0x02, 0x00}, {{{{0, 0, S}, {5, 0, S}}}}},
-        {"stop and command in a layer",
+        {"a trim cuts the thread after the last stitch and adds no point; a command adds one",
          {0x05, 0x00, 0x80, 0x80, 0x07, 0x00, 0x80, 0x80, 0x20, 0x00, 0x80, 0x80, 0x09, 0x00, 0x05, 0x00},
-         {{{{0, 0, S}, {5, 0, S}, {5, 0, kKindStop}, {5, 0, kKindCommand}, {10, 0, S}}}}},
+         {{{{0, 0, S}, {5, 0, kKindStop}, {5, 0, kKindCommand}, {10, 0, S}}}}},
+        {"a trim after jumps cuts after the stitch before them",
+         {0x05, 0x00, 0x80, 0x02, 0x0A, 0x00, 0x80, 0x80, 0x07, 0x00, 0x05, 0x00},
+         {{{{0, 0, S}, {5, 0, kKindStop}, {15, 0, J}, {20, 0, S}}}}},
+        {"a trim of a layer without a stitch cuts nothing",
+         {0x05, 0x00, 0x80, 0x01, 0x0A, 0x00, 0x80, 0x02, 0x01, 0x00, 0x80, 0x80, 0x07, 0x00, 0x05, 0x00},
+         {{{{0, 0, S}, {5, 0, S}}, {{15, 0, J}, {16, 0, J}, {21, 0, S}}}}},
+        {"a command that is no trim does nothing, and keeps the start a jump",
+         {0x80, 0x80, 0x00, 0x00, 0x05, 0x00},
+         {{{{0, 0, J}, {5, 0, S}}}}},
         {"a stop on a layer's lone point does nothing",
          {0x80, 0x80, 0x07, 0x00, 0x05, 0x00},
          {{{{0, 0, J}, {5, 0, S}}}}},
@@ -122,12 +131,16 @@ TEST_F(UepExp, read_colourChangesDeriveTheNextThread)
     EXPECT_EQ(colours, expected);
 }
 
-TEST_F(UepExp, read_anOddTrailingByteIsACutRecord)
+TEST_F(UepExp, read_anOddTrailingByteIsLeftOut_withOneWarningNamingTheFile)
 {
     const std::vector<UEPExp::CDesign*> designs = read({0x05, 0x00, 0x03});
     ASSERT_EQ(designs.size(), 1U);
-    EXPECT_EQ(designs[0]->getSkippedRecordCount(), 1);
-    EXPECT_TRUE(traceHas("UEPExp/Error/Default> CDesign: test.exp ends inside a record at offset 2"));
+    EXPECT_EQ(layersOf(designs[0]), (std::vector<LayerPoints>{{{0, 0, S}, {5, 0, S}}}));
+    EXPECT_EQ(designs[0]->getSkippedRecordCount(), 0);
+    const std::string warning = "UEPExp/Warning/Default> CDesign: test.exp ends inside a record at offset 2; the "
+                                "designs keep the records before it";
+    ASSERT_TRUE(traceHas(warning)) << m_trace;
+    EXPECT_EQ(m_trace.find("UEPExp/"), m_trace.rfind("UEPExp/")) << m_trace;
 }
 
 TEST_F(UepExp, serialisableRead_takesTheStreamersBytes_andReportsADamagedStream)
@@ -143,7 +156,7 @@ TEST_F(UepExp, serialisableRead_takesTheStreamersBytes_andReportsADamagedStream)
          {0x05, 0x00, 0x80, 0x01, 0x00, 0x00, 0x80, 0x80, 0x07, 0x00, 0x03, 0x00},
          {{{{0, 0, S}, {5, 0, S}}}, {{{5, 0, S}, {8, 0, S}}}},
          SERI::kStateGood},
-        {"a cut record", {0x05, 0x00, 0x03}, {{{{0, 0, S}, {5, 0, S}}}}, SERI::kStateFormatError},
+        {"a cut record is left out", {0x05, 0x00, 0x03}, {{{{0, 0, S}, {5, 0, S}}}}, SERI::kStateGood},
     };
     for (const SCase& c : cases) {
         SERI::CBinaryBufferReader bytes(c.bytes.data(), static_cast<std::int32_t>(c.bytes.size()));
@@ -202,11 +215,12 @@ TEST_F(UepExp, write_designsGetTheirRecordsAndTheRecordsBetweenThem)
                 {{20, 2, J}, {21, 3, S}}});
     makeDesign({{{32, 2, S}, {33, 2, kKindCommand}, {34, 3, kKindMode7}}});
     const Bytes expected = {0x05, 0x00, 0x80, 0x02, 0x03, 0x02, 0x01, 0x00,  // stitch, jump, stitch
-                            0x80, 0x80, 0x07, 0x00,                          // a stop in place
-                            0x80, 0x02, 0x03, 0x00, 0x80, 0x80, 0x07, 0x00,  // a stop off its predecessor: a jump first
+                            0x00, 0x00, 0x80, 0x80, 0x07, 0x00,              // a cut stitch in place: stitch and trim
+                            0x03, 0x00, 0x80, 0x80, 0x07, 0x00,              // a cut stitch off its predecessor
                             0x80, 0x01, 0x08, 0x00, 0x01, 0x01,              // the next layer, a stitch
                             0x80, 0x04, 0x0B, 0xFF,                          // to the next design (+11, -1)
                             0x80, 0x01, 0x00, 0x00, 0x80, 0x80, 0x07, 0x00,  // a further design
+                            0x00, 0x00,                                      // its start stitch, in place
                             0x80, 0x02, 0x01, 0x00, 0x80, 0x80, 0x20, 0x00,  // a command off its predecessor
                             0x80, 0xA1, 0x01, 0x01,                          // mode 7
                             0x80, 0x81};
@@ -224,16 +238,14 @@ TEST_F(UepExp, write_aSecondDesignTwentyUnitsRight)
 
 TEST_F(UepExp, write_thenRead_givesTheSamePoints)
 {
-    // Designs far apart need several jump records; a stop off its
-    // predecessor reads back behind a jump to its place. Every step fits a
+    // Designs far apart need several jump records. Every step fits a
     // record, so no hidden points are written.
     makeDesign(
         {{{0, 0, S}, {100, 50, S}, {-20, 50, S}, {-20, 60, kKindStop}, {-10, 60, S}}, {{-10, 70, J}, {0, 70, S}}});
     makeDesign({{{300, -290, S}, {310, -290, S}}});
     makeDesign({{{300, 400, S}, {301, 400, S}}});
     const std::vector<std::vector<LayerPoints>> expected = {
-        {{{0, 0, S}, {100, 50, S}, {-20, 50, S}, {-20, 60, J}, {-20, 60, kKindStop}, {-10, 60, S}},
-         {{-10, 70, J}, {0, 70, S}}},
+        {{{0, 0, S}, {100, 50, S}, {-20, 50, S}, {-20, 60, kKindStop}, {-10, 60, S}}, {{-10, 70, J}, {0, 70, S}}},
         {{{300, -290, S}, {310, -290, S}}},
         {{{300, 400, S}, {301, 400, S}}}};
     const Bytes bytes = write();
@@ -244,6 +256,83 @@ TEST_F(UepExp, write_thenRead_givesTheSamePoints)
         UEPExp::CStitchIterator(designs[i]->getFirstStopLayer()).removeHiddenPoints();
         EXPECT_EQ(layersOf(designs[i]), expected[i]) << "design " << i;
     }
+}
+
+struct SStartCase {
+    const char* name;
+    std::vector<LayerPoints> design;
+    // As the plain writer writes them (the snapshot's writer may write jumps as long moves).
+    Bytes bytes;
+    // What a reader makes of them: the design itself, or it with a jump in
+    // place before a stitch that no moving stitch record can start.
+    std::vector<LayerPoints> read;
+};
+
+TEST_F(UepExp, write_keepsTheKindOfEachDesignsStartPoint_andReadsBackItsStitches)
+{
+    using UEPExp::kKindJump;
+    const std::vector<SStartCase> cases = {
+        {"a start jump before a stitch: a command that does nothing keeps it a jump",
+         {{{0, 0, J}, {5, 0, S}}},
+         {0x80, 0x80, 0x00, 0x00, 0x05, 0x00, 0x80, 0x81},
+         {{{0, 0, J}, {5, 0, S}}}},
+        {"a start stitch before a stitch", {{{0, 0, S}, {5, 0, S}}}, {0x05, 0x00, 0x80, 0x81}, {{{0, 0, S}, {5, 0, S}}}},
+        {"a start jump before a jump",
+         {{{0, 0, J}, {5, 0, J}, {6, 0, S}}},
+         {0x80, 0x02, 0x05, 0x00, 0x01, 0x00, 0x80, 0x81},
+         {{{0, 0, J}, {5, 0, J}, {6, 0, S}}}},
+        {"a start jump before a stitch in place", {{{0, 0, J}, {0, 0, S}}}, {0x00, 0x00, 0x80, 0x81},
+         {{{0, 0, J}, {0, 0, S}}}},
+        {"a start stitch before a jump: the stitch in place after a jump",
+         {{{0, 0, S}, {5, 0, J}, {6, 0, S}}},
+         {0x00, 0x00, 0x80, 0x02, 0x05, 0x00, 0x01, 0x00, 0x80, 0x81},
+         {{{0, 0, J}, {0, 0, S}, {5, 0, J}, {6, 0, S}}}},
+        {"a start stitch before a stitch in place keeps both",
+         {{{0, 0, S}, {0, 0, S}, {4, 0, S}}},
+         {0x00, 0x00, 0x00, 0x00, 0x04, 0x00, 0x80, 0x81},
+         {{{0, 0, J}, {0, 0, S}, {0, 0, S}, {4, 0, S}}}},
+        {"a single stitch", {{{0, 0, S}}}, {0x00, 0x00, 0x80, 0x81}, {{{0, 0, J}, {0, 0, S}}}},
+        {"a single jump", {{{0, 0, J}}}, {0x80, 0x81}, {{{0, 0, J}}}},
+        {"a cut start stitch",
+         {{{0, 0, kKindStop}, {5, 0, S}}},
+         {0x00, 0x00, 0x80, 0x80, 0x07, 0x00, 0x05, 0x00, 0x80, 0x81},
+         {{{0, 0, J}, {0, 0, kKindStop}, {5, 0, S}}}},
+        {"a layer that starts with a stitch gets it after its colour change",
+         {{{0, 0, S}, {5, 0, S}}, {{9, 0, S}, {10, 0, S}}},
+         {0x05, 0x00, 0x80, 0x01, 0x04, 0x00, 0x00, 0x00, 0x01, 0x00, 0x80, 0x81},
+         {{{0, 0, S}, {5, 0, S}}, {{9, 0, J}, {9, 0, S}, {10, 0, S}}}},
+    };
+    for (const SStartCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const bool keepEveryPoint : {false, true}) {
+            m_group = std::make_unique<CTestGroup>();
+            std::initializer_list<LayerPoints> none{};
+            UEPExp::CDesign* design = makeDesign(none);
+            for (const LayerPoints& layer : c.design) {
+                design->appendStopLayer(makeLayer(layer));
+            }
+            const Bytes bytes = write(keepEveryPoint);
+            if (!keepEveryPoint) {
+                EXPECT_EQ(bytes, c.bytes);
+            }
+            m_group = std::make_unique<CTestGroup>();
+            const std::vector<UEPExp::CDesign*> designs = read(bytes);
+            ASSERT_EQ(designs.size(), 1U);
+            EXPECT_EQ(layersOf(designs[0]), c.read) << keepEveryPoint;
+        }
+    }
+}
+
+TEST_F(UepExp, write_aFurtherDesignsStartStitchIsKept)
+{
+    makeDesign({{{0, 0, S}, {5, 0, S}}});
+    makeDesign({{{20, 0, S}, {20, 10, UEPExp::kKindJump}, {21, 10, S}}});
+    const Bytes bytes = write();
+    m_group = std::make_unique<CTestGroup>();
+    const std::vector<UEPExp::CDesign*> designs = read(bytes);
+    ASSERT_EQ(designs.size(), 2U);
+    EXPECT_EQ(layersOf(designs[0]), (std::vector<LayerPoints>{{{0, 0, S}, {5, 0, S}}}));
+    EXPECT_EQ(layersOf(designs[1]), (std::vector<LayerPoints>{{{20, 0, J}, {20, 0, S}, {20, 10, J}, {21, 10, S}}}));
 }
 
 TEST_F(UepExp, writeKeepingEveryPoint_aJumpAfterAJumpIsALongMove_andATrailingJumpIsShielded)

@@ -1,4 +1,4 @@
-// Design files of the foreign formats: their records, colours and headers, damaged and cut files, and round trips through writers of the test's own.
+// Design files of the foreign formats: their records, colours and headers, damaged and cut files, and one design written by other software's layouts in every format.
 #include "ForeignFileWriters.h"
 #include "UepDesignFixture.h"
 
@@ -10,8 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -22,9 +22,11 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 using UEPExp::EDesignFormat;
-using UEPExp::kKindTrim;
 using UEPExp::SThreadColour;
 using Colours = std::vector<SThreadColour>;
+
+// A stitch after which the file cuts the thread.
+constexpr std::uint8_t C = UEPExp::kKindStop;
 
 constexpr SThreadColour kDefault{255, 30, 150};
 
@@ -76,6 +78,8 @@ protected:
     std::string m_refusal;
 };
 
+// ---- files made by hand, laid out as the formats are
+
 Bytes dstFile(const Bytes& records)
 {
     Bytes out(512, 0x20);
@@ -83,6 +87,7 @@ Bytes dstFile(const Bytes& records)
     return out;
 }
 
+// Stitch offset at 0, colour count at 24, colour values from 116, the stitches after them.
 Bytes jefFile(const std::vector<std::int32_t>& colourValues, const Bytes& records)
 {
     Bytes out;
@@ -109,58 +114,69 @@ Bytes sewFile(const std::vector<std::uint16_t>& colourValues, const Bytes& recor
     return out;
 }
 
-Bytes pecFile(std::uint8_t countByte, const Bytes& indices, const Bytes& records)
+// A PEC block: the colour count less one at 48, the indices after it, the
+// header's last values 0x01E0 and 0x01B0 at 524, the stitches from 528.
+Bytes pecBlock(std::uint8_t countByte, const Bytes& indices, const Bytes& records)
 {
-    Bytes out{'#', 'P', 'E', 'C'};
-    padTo(out, 56);
+    Bytes out{'L', 'A', ':'};
+    padTo(out, 48, 0x20);
     out.push_back(countByte);
     out.insert(out.end(), indices.begin(), indices.end());
-    padTo(out, 540);
+    padTo(out, 512, 0x20);
+    padTo(out, 524);
+    putU16(out, 0x01E0);
+    putU16(out, 0x01B0);
     out.insert(out.end(), records.begin(), records.end());
+    return out;
+}
+
+Bytes pecFile(std::uint8_t countByte, const Bytes& indices, const Bytes& records)
+{
+    Bytes out{'#', 'P', 'E', 'C', '0', '0', '0', '1'};
+    const Bytes block = pecBlock(countByte, indices, records);
+    out.insert(out.end(), block.begin(), block.end());
     return out;
 }
 
 Bytes pesFile(std::uint32_t block, std::uint8_t countByte, const Bytes& indices, const Bytes& records)
 {
     Bytes out{'#', 'P', 'E', 'S', '0', '0', '0', '1'};
-    out.insert(out.end(), {static_cast<std::uint8_t>(block & 0xFFU), static_cast<std::uint8_t>((block >> 8) & 0xFFU),
-                           static_cast<std::uint8_t>(block >> 16)});
-    padTo(out, block + 48);
-    out.push_back(countByte);
-    out.insert(out.end(), indices.begin(), indices.end());
-    padTo(out, block + 532);
-    out.insert(out.end(), records.begin(), records.end());
+    putU32(out, block);
+    padTo(out, block);
+    const Bytes pec = pecBlock(countByte, indices, records);
+    out.insert(out.end(), pec.begin(), pec.end());
     return out;
 }
 
-// A PCS record at (x, y) with its flags, the coordinates as 24-bit values.
-void pcsRecord(Bytes& out, std::int32_t x, std::int32_t y, std::uint8_t flags)
+// A PCS record: byte 0 (a colour change's palette entry), x and y as 24-bit values, the flags.
+void pcsRecord(Bytes& out, std::uint8_t first, std::int32_t x, std::int32_t y, std::uint8_t flags)
 {
     const auto put = [&out](std::int32_t value) {
         const auto bits = static_cast<std::uint32_t>(value) & 0xFFFFFFU;
         out.insert(out.end(), {static_cast<std::uint8_t>(bits & 0xFFU), static_cast<std::uint8_t>((bits >> 8) & 0xFFU),
                                static_cast<std::uint8_t>(bits >> 16)});
     };
-    out.push_back(0x00);
+    out.push_back(first);
     put(x);
     out.push_back(0x00);
     put(y);
     out.push_back(flags);
 }
 
-Bytes pcsFile(const Colours& palette, std::uint16_t stitchCount, const Bytes& records)
+Bytes pcsFile(const Colours& palette, std::uint16_t recordCount, const Bytes& records)
 {
     Bytes out{0x32, 0x03};
     putU16(out, static_cast<std::uint32_t>(palette.size()));
     for (const SThreadColour& colour : palette) {
         out.insert(out.end(), {colour.red, colour.green, colour.blue, 0x00});
     }
-    putU16(out, stitchCount);
+    putU16(out, recordCount);
     out.insert(out.end(), 18, 0x00);
     out.insert(out.end(), records.begin(), records.end());
     return out;
 }
 
+// The stitch area from 256 up to 6 after the value at 252; the palette after it.
 Bytes xxxFile(const Colours& palette, const Bytes& records, std::uint32_t areaValue = 0)
 {
     Bytes out;
@@ -175,12 +191,11 @@ Bytes xxxFile(const Colours& palette, const Bytes& records, std::uint32_t areaVa
     return out;
 }
 
+// A PCS position (units of 0.6) in design units.
 float pcs(std::int32_t units)
 {
-    return static_cast<float>(static_cast<float>(units) * 1.64);
+    return static_cast<float>(static_cast<double>(units) * 5.0 / 3.0);
 }
-
-constexpr std::uint8_t T = kKindTrim;
 
 struct SReadCase {
     const char* name;
@@ -193,10 +208,10 @@ TEST_F(UepFormats, read_recordsGiveLayersAndPoints)
 {
     const std::vector<SReadCase> cases = {
         {"DST end record alone keeps the start point", EDesignFormat::kDst, dstFile({0x00, 0x00, 0xF3}), {{{0, 0, J}}}},
-        {"DST 01 00 83 jumps by x + 1",
+        {"DST 01 00 83 jumps by x + 1, the next record is a stitch",
          EDesignFormat::kDst,
-         dstFile({0x01, 0x00, 0x83, 0x00, 0x00, 0xF3}),
-         {{{0, 0, J}, {1, 0, J}}}},
+         dstFile({0x01, 0x00, 0x83, 0x01, 0x00, 0x03, 0x00, 0x00, 0xF3}),
+         {{{0, 0, J}, {1, 0, J}, {2, 0, S}}}},
         {"DST 00 00 C3 changes colour in place",
          EDesignFormat::kDst,
          dstFile({0x01, 0x00, 0x03, 0x00, 0x00, 0xC3, 0x01, 0x00, 0x03, 0x00, 0x00, 0xF3}),
@@ -205,14 +220,20 @@ TEST_F(UepFormats, read_recordsGiveLayersAndPoints)
          EDesignFormat::kDst,
          dstFile({0x00, 0x00, 0xF3, 0x01, 0x00, 0x03}),
          {{{0, 0, J}}}},
-        {"JEF 80 02 and the record after it are jumps; the end makes the last stitch a jump",
+        {"JEF 80 02 makes only the next pair a jump; the landing and the last stitch stay stitches",
          EDesignFormat::kJef,
-         jefFile({0}, {0x01, 0x01, 0x80, 0x02, 0x05, 0x00, 0x02, 0x00, 0x01, 0x00, 0x01, 0x00, 0x80, 0x10}),
-         {{{0, 0, J}, {1, 1, S}, {6, 1, J}, {8, 1, J}, {9, 1, S}, {10, 1, J}}}},
+         jefFile({0}, {0x01, 0x01, 0x80, 0x02, 0x05, 0x00, 0x02, 0x00, 0x01, 0x00, 0x80, 0x10}),
+         {{{0, 0, J}, {1, 1, S}, {6, 1, J}, {8, 1, S}, {9, 1, S}}}},
+        {"JEF long stitch written as jumps and a stitch lands with a stitch",
+         EDesignFormat::kJef,
+         jefFile({0}, {0x80, 0x02, 0x7F, 0x00, 0x80, 0x04, 0x7F, 0x00, 0x0A, 0x00, 0x80, 0x10}),
+         {{{0, 0, J}, {127, 0, J}, {254, 0, J}, {264, 0, S}}}},
+        {"JEF one stitch is one stitch", EDesignFormat::kJef, jefFile({0}, {0x05, 0x05, 0x80, 0x10}),
+         {{{0, 0, J}, {5, 5, S}}}},
         {"JEF colour change opens a layer with its point",
          EDesignFormat::kJef,
          jefFile({0, 1}, {0x01, 0x00, 0x80, 0x01, 0x02, 0x03, 0x01, 0x00, 0x01, 0x00, 0x80, 0x10}),
-         {{{0, 0, J}, {1, 0, S}}, {{3, 3, J}, {4, 3, S}, {5, 3, J}}}},
+         {{{0, 0, J}, {1, 0, S}}, {{3, 3, J}, {4, 3, S}, {5, 3, S}}}},
         {"JEF colour change as the last record leaves its lone point",
          EDesignFormat::kJef,
          jefFile({0, 1}, {0x01, 0x00, 0x80, 0x01, 0x02, 0x00, 0x80, 0x10}),
@@ -220,15 +241,20 @@ TEST_F(UepFormats, read_recordsGiveLayersAndPoints)
         {"JEF 80 81 (odd) is a colour change, 80 06 a move",
          EDesignFormat::kJef,
          jefFile({0, 1}, {0x80, 0x81, 0x01, 0x00, 0x80, 0x06, 0x01, 0x00, 0x80, 0x10}),
-         {{{0, 0, J}}, {{1, 0, J}, {-127, 6, S}, {-126, 6, J}}}},
+         {{{0, 0, J}}, {{1, 0, J}, {-127, 6, S}, {-126, 6, S}}}},
         {"SEW reads JEF records from 7544",
          EDesignFormat::kSew,
-         sewFile({0}, {0x02, 0xFE, 0x03, 0x00, 0x80, 0x10}),
-         {{{0, 0, J}, {2, -2, S}, {5, -2, J}}}},
-        {"PEC 91 2C is a +300 jump and the stitch after it a jump too",
+         sewFile({0}, {0x02, 0xFE, 0x80, 0x02, 0x03, 0x00, 0x01, 0x00, 0x80, 0x10}),
+         {{{0, 0, J}, {2, -2, S}, {5, -2, J}, {6, -2, S}}}},
+        // -300 is 0xED4 and y counts downwards: 200 is 0xF38 in the file.
+        {"PEC first record, the jump to the design, is read",
+         EDesignFormat::kPec,
+         pecFile(0, {0}, {0x9E, 0xD4, 0x9F, 0x38, 0x05, 0x05, 0xFF, 0x00}),
+         {{{0, 0, J}, {-300, 200, J}, {-295, 195, S}}}},
+        {"PEC 91 2C is a +300 jump and the stitch after it a stitch",
          EDesignFormat::kPec,
          pecFile(0, {0}, {0x91, 0x2C, 0x00, 0x01, 0x00, 0x02, 0x00, 0xFF, 0x00}),
-         {{{0, 0, J}, {300, 0, J}, {301, 0, J}, {303, 0, S}}}},
+         {{{0, 0, J}, {300, 0, J}, {301, 0, S}, {303, 0, S}}}},
         {"PEC 8F FF is -1 without a jump; 3F and 40 are +63 and -64; y is negated",
          EDesignFormat::kPec,
          pecFile(0, {0}, {0x8F, 0xFF, 0x05, 0x3F, 0x40, 0xFF, 0x00}),
@@ -237,27 +263,50 @@ TEST_F(UepFormats, read_recordsGiveLayersAndPoints)
          EDesignFormat::kPec,
          pecFile(0, {0}, {0x01, 0x9F, 0xFF, 0xFF, 0x00}),
          {{{0, 0, J}, {1, 1, J}}}},
-        {"PEC colour change makes the last point a jump and opens a layer",
+        {"PEC bit 5 is a jump that cuts the thread after the last stitch",
+         EDesignFormat::kPec,
+         pecFile(0, {0}, {0x05, 0x00, 0x05, 0x00, 0xA0, 0x64, 0xA0, 0x00, 0x01, 0x00, 0xFF, 0x00}),
+         {{{0, 0, J}, {5, 0, S}, {10, 0, C}, {110, 0, J}, {111, 0, S}}}},
+        {"PEC colour change leaves the last stitch and opens a layer",
          EDesignFormat::kPec,
          pecFile(1, {0, 1}, {0x05, 0x05, 0xFE, 0xB0, 0x02, 0x01, 0x01, 0xFF, 0x00}),
-         {{{0, 0, J}, {5, -5, J}}, {{5, -5, J}, {6, -6, S}}}},
+         {{{0, 0, J}, {5, -5, S}}, {{5, -5, J}, {6, -6, S}}}},
+        {"PEC empty design", EDesignFormat::kPec, pecFile(0, {0}, {0xFF, 0x00}), {{{0, 0, J}}}},
+        {"PEC design whose first record is a short one",
+         EDesignFormat::kPec,
+         pecFile(0, {0}, {0x05, 0x00, 0xFF, 0x00}),
+         {{{0, 0, J}, {5, 0, S}}}},
         {"PES reads the PEC block at its offset",
          EDesignFormat::kPes,
          pesFile(100, 0, {0}, {0x05, 0x05, 0xFF, 0x00}),
          {{{0, 0, J}, {5, -5, S}}}},
+        {"XXX 7F 7F, a move and 00 00 end the stitches",
+         EDesignFormat::kXxx,
+         xxxFile({}, {0x01, 0x02, 0x03, 0x04, 0x7F, 0x7F, 0x14, 0x0A, 0x00, 0x00}),
+         {{{0, 0, J}, {1, 2, S}, {4, 6, S}}}},
+        {"XXX empty design", EDesignFormat::kXxx, xxxFile({}, {0x7F, 0x7F, 0x0A, 0x14, 0x00, 0x00}), {{{0, 0, J}}}},
+        {"XXX 7F 03 00 00 cuts the thread after the last stitch",
+         EDesignFormat::kXxx,
+         xxxFile({}, {0x01, 0x01, 0x02, 0x02, 0x7F, 0x03, 0x00, 0x00, 0x7F, 0x01, 0x32, 0x00, 0x01, 0x00, 0x7F, 0x7F,
+                      0x00, 0x00, 0x00, 0x00}),
+         {{{0, 0, J}, {1, 1, S}, {3, 3, C}, {53, 3, J}, {54, 3, S}}}},
+        {"XXX 7F 03 with a move cuts and jumps",
+         EDesignFormat::kXxx,
+         xxxFile({}, {0x01, 0x01, 0x7F, 0x03, 0x05, 0x00, 0x01, 0x00}),
+         {{{0, 0, J}, {1, 1, C}, {6, 1, J}, {7, 1, S}}}},
         {"XXX skips 7F 17 and 7F 46, jumps 7F 01 05 FB and 7D, drops the closing layer",
          EDesignFormat::kXxx,
          xxxFile({}, {0x7F, 0x17, 0x7F, 0x46, 0x01, 0x02, 0x7F, 0x01, 0x05, 0xFB, 0x7F, 0x08,
                       0x01, 0x01, 0x02, 0x02, 0x7D, 0x2C, 0x01, 0xF6, 0xFF, 0x7F, 0x08}),
          {{{0, 0, J}, {1, 2, S}, {6, -3, J}}, {{6, -3, J}, {7, -2, J}, {9, 0, S}, {309, -10, J}}}},
+        {"XXX the move after a colour change is a jump, past a skipped record",
+         EDesignFormat::kXxx,
+         xxxFile({}, {0x01, 0x01, 0x7F, 0x08, 0x7F, 0x17, 0x05, 0x00, 0x01, 0x00}),
+         {{{0, 0, J}, {1, 1, S}}, {{1, 1, J}, {6, 1, J}, {7, 1, S}}}},
         {"XXX without a colour change keeps its one layer",
          EDesignFormat::kXxx,
          xxxFile({}, {0x01, 0x01}),
          {{{0, 0, J}, {1, 1, S}}}},
-        {"XXX keeps a last layer with stitches",
-         EDesignFormat::kXxx,
-         xxxFile({}, {0x01, 0x01, 0x7F, 0x08, 0x01, 0x01}),
-         {{{0, 0, J}, {1, 1, S}}, {{1, 1, J}, {2, 2, J}}}},
     };
     for (const SReadCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -292,27 +341,72 @@ TEST_F(UepFormats, dst_eachBitAloneMovesByItsValue)
     }
 }
 
-TEST_F(UepFormats, pcs_recordsAreAbsoluteScaledAndChangeColoursFromThePalette)
-{
-    const Colours palette = {{10, 20, 30}, {40, 50, 60}};
+struct SPcsCase {
+    const char* name;
+    Colours palette;
     Bytes records;
-    pcsRecord(records, 5, 0, 0x00);    // 8.2: a stitch
-    pcsRecord(records, 83, 0, 0x00);   // 78 away, 127.92: a jump
-    pcsRecord(records, 84, -1, 0x04);  // bit 2: a trim
-    pcsRecord(records, 0, 0, 0x01);    // the first change repeats entry 0
-    pcsRecord(records, 85, -1, 0x00);
-    pcsRecord(records, 0, 0, 0x01);
-    pcsRecord(records, 86, -1, 0x00);
-    pcsRecord(records, 0, 0, 0x01);    // past the palette: derived
-    pcsRecord(records, 86, 77, 0x00);  // 78 away in y: a jump
-    const UEPExp::CDesign* design = read(EDesignFormat::kPcs, pcsFile(palette, 11, records));
-    ASSERT_NE(design, nullptr) << m_refusal;
-    EXPECT_EQ(layersOf(design),
-              (std::vector<LayerPoints>{{{0, 0, S}, {pcs(5), 0, S}, {pcs(83), 0, J}, {pcs(84), pcs(-1), T}},
-                                        {{pcs(85), pcs(-1), S}},
-                                        {{pcs(86), pcs(-1), S}},
-                                        {{pcs(86), pcs(77), J}}}));
-    EXPECT_EQ(coloursOf(design), (Colours{palette[0], palette[0], palette[1], derived(palette[1])}));
+    std::vector<LayerPoints> layers;
+    Colours colours;
+};
+
+TEST_F(UepFormats, pcs_recordsAreAbsoluteInUnitsOfSixTenths_withColoursByPaletteEntry)
+{
+    const Colours palette = {{0, 0, 0}, {200, 0, 0}, {250, 250, 250}};
+    const auto records = [](std::initializer_list<std::array<std::int32_t, 4>> list) {
+        Bytes out;
+        for (const auto& [first, x, y, flags] : list) {
+            pcsRecord(out, static_cast<std::uint8_t>(first), x, y, static_cast<std::uint8_t>(flags));
+        }
+        return out;
+    };
+    const std::vector<SPcsCase> cases = {
+        // 4,200 units of 0.6 are 7,000 design units from the origin: the first record is a stitch there.
+        {"a design far from the origin: no point at the origin, every record a point",
+         palette,
+         records({{0, 4200, 3000, 0}, {0, 4203, 3000, 0}, {0, 4203, 3006, 0}}),
+         {{{pcs(4200), pcs(3000), S}, {pcs(4203), pcs(3000), S}, {pcs(4203), pcs(3006), S}}},
+         {{0, 0, 0}}},
+        {"a colour change's byte 0 is its palette entry; the first one colours the first layer",
+         palette,
+         records({{1, 0, 0, 0x01}, {0, 3, 0, 0}, {0, 6, 0, 0}, {2, 6, 0, 0x01}, {0, 9, 0, 0}}),
+         {{{pcs(3), 0, S}, {pcs(6), 0, S}}, {{pcs(9), 0, S}}},
+         {{200, 0, 0}, {250, 250, 250}}},
+        {"an entry past the palette takes the derived colour",
+         palette,
+         records({{0, 3, 0, 0}, {7, 6, 0, 0x01}, {0, 9, 0, 0}}),
+         {{{pcs(3), 0, S}}, {{pcs(9), 0, S}}},
+         {{0, 0, 0}, derived({0, 0, 0})}},
+        {"flag 0x04 is a jump",
+         palette,
+         records({{0, 3, 0, 0}, {0, 10, 0, 0x04}, {0, 13, 0, 0}}),
+         {{{pcs(3), 0, S}, {pcs(10), 0, J}, {pcs(13), 0, S}}},
+         {{0, 0, 0}}},
+        // 76 units are 126.67 design units, 77 are 128.33.
+        {"a move of 127 design units or more is a jump",
+         palette,
+         records({{0, 0, 0, 0}, {0, 76, 0, 0}, {0, 153, 0, 0}, {0, 153, -77, 0}}),
+         {{{0, 0, S}, {pcs(76), 0, S}, {pcs(153), 0, J}, {pcs(153), pcs(-77), J}}},
+         {{0, 0, 0}}},
+        {"a colour change as the last record adds no layer",
+         palette,
+         records({{0, 3, 0, 0}, {2, 3, 0, 0x01}}),
+         {{{pcs(3), 0, S}}},
+         {{0, 0, 0}}},
+        {"no point at all: the start point stays",
+         palette,
+         records({{1, 0, 0, 0x01}}),
+         {{{0, 0, J}}},
+         {{200, 0, 0}}},
+        {"no palette", {}, records({{0, 3, 0, 0}}), {{{pcs(3), 0, S}}}, {kDefault}},
+    };
+    for (const SPcsCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const UEPExp::CDesign* design = read(
+            EDesignFormat::kPcs, pcsFile(c.palette, static_cast<std::uint16_t>(c.records.size() / 9), c.records));
+        ASSERT_NE(design, nullptr) << m_refusal;
+        EXPECT_EQ(layersOf(design), c.layers);
+        EXPECT_EQ(coloursOf(design), c.colours);
+    }
 }
 
 TEST_F(UepFormats, pcs_decodesCoordinatesAs24BitTwosComplement)
@@ -366,6 +460,11 @@ TEST_F(UepFormats, colours_comeFromTablesListsAndPalettesOrAreDerived)
     Bytes fullList(256, 0x05);
     fullList[1] = 63;
     fullList[255] = 0;
+    // 300 colours: the last layer's index is 77 (the last of the table).
+    std::vector<std::int32_t> manyValues(300, 10);
+    manyValues.back() = 77;
+    Colours manyColours(299, {255, 0, 0});
+    manyColours.push_back({227, 196, 180});
     const std::vector<SColourCase> cases = {
         {"DST: default, then derived modulo 255",
          EDesignFormat::kDst,
@@ -384,6 +483,7 @@ TEST_F(UepFormats, colours_comeFromTablesListsAndPalettesOrAreDerived)
          jefFile({78, 10}, jefLayers(3)),
          {kDefault, {255, 0, 0}, {60, 90, 80}}},
         {"JEF without colours", EDesignFormat::kJef, jefFile({}, jefLayers(2)), {kDefault, {60, 120, 230}}},
+        {"JEF of 300 colours keeps them all", EDesignFormat::kJef, jefFile(manyValues, jefLayers(300)), manyColours},
         {"SEW 300 gives index 44",
          EDesignFormat::kSew,
          sewFile({300, 200}, jefLayers(2)),
@@ -406,7 +506,7 @@ TEST_F(UepFormats, colours_comeFromTablesListsAndPalettesOrAreDerived)
          {{237, 23, 31}, {254, 227, 197}, {237, 23, 31}}},
         {"XXX palette, then derived past it",
          EDesignFormat::kXxx,
-         xxxFile({{1, 2, 3}, {4, 5, 6}}, {0x01, 0x00, 0x7F, 0x08, 0x01, 0x00, 0x7F, 0x08, 0x01, 0x00, 0x7F, 0x08}),
+         xxxFile({{1, 2, 3}, {4, 5, 6}}, {0x01, 0x00, 0x7F, 0x08, 0x01, 0x00, 0x7F, 0x08, 0x01, 0x00, 0x02, 0x00}),
          {{1, 2, 3}, {4, 5, 6}, {64, 95, 86}}},
         {"XXX without a palette", EDesignFormat::kXxx, xxxFile({}, {0x01, 0x00}), {kDefault}},
     };
@@ -439,7 +539,8 @@ TEST_F(UepFormats, load_damagedOrCutFilesAreRefusedWhole)
     Bytes pesCutByOne = pesFile(20, 0, {0}, {});
     pesCutByOne.pop_back();
     Bytes pcsTwo;
-    pcsRecord(pcsTwo, 1, 1, 0x00);
+    pcsRecord(pcsTwo, 0, 1, 1, 0x00);
+    pcsRecord(pcsTwo, 0, 2, 1, 0x00);
     const std::vector<SRefusedCase> cases = {
         {"DST without its end record", "a.dst", dstFile({0x01, 0x00, 0x03}),
          "a.dst not loaded, DST at offset 515: the data end before the end record"},
@@ -464,11 +565,11 @@ TEST_F(UepFormats, load_damagedOrCutFilesAreRefusedWhole)
          "a.sew not loaded, SEW at offset 0: a colour list outside the file"},
         {"PEC without its mark", "a.pec", Bytes(600, 0x00), "a.pec not loaded, PEC at offset 0: no #PEC mark"},
         {"PEC shorter than its stitch offset", "a.pec", Bytes{'#', 'P', 'E', 'C', 0x00},
-         "a.pec not loaded, PEC at offset 540: a stitch-data offset outside the file"},
+         "a.pec not loaded, PEC at offset 536: a stitch-data offset outside the file"},
         {"PEC cut inside a long value", "a.pec", pecFile(0, {0}, {0x01, 0x91}),
-         "a.pec not loaded, PEC at offset 542: the data end inside a record"},
+         "a.pec not loaded, PEC at offset 538: the data end inside a record"},
         {"PEC without its end", "a.pec", pecFile(0, {0}, {0x01, 0x01}),
-         "a.pec not loaded, PEC at offset 542: the data end before the end record"},
+         "a.pec not loaded, PEC at offset 538: the data end before the end record"},
         {"PES without its mark", "a.pes", pecFile(0, {0}, {0xFF, 0x00}),
          "a.pes not loaded, PES at offset 0: no #PES mark"},
         {"PES block offset past the end", "a.pes", Bytes{'#', 'P', 'E', 'S', 0, 0, 0, 0, 0xFF, 0xFF, 0x7F},
@@ -477,9 +578,9 @@ TEST_F(UepFormats, load_damagedOrCutFilesAreRefusedWhole)
          "a.pes not loaded, PES at offset 8: a PEC block offset outside the file"},
         {"PCS palette past the end", "a.pcs", Bytes{0x32, 0x03, 0x10, 0x00, 0x01},
          "a.pcs not loaded, PCS at offset 2: a palette outside the file"},
-        {"PCS with fewer records than announced", "a.pcs", pcsFile({}, 4, pcsTwo),
-         "a.pcs not loaded, PCS at offset 33: the data end after record 1 of 2"},
-        {"PCS cut inside a record", "a.pcs", pcsFile({}, 0, Bytes{0x00, 0x01}),
+        {"PCS with fewer records than announced", "a.pcs", pcsFile({}, 3, pcsTwo),
+         "a.pcs not loaded, PCS at offset 42: the data end after record 2 of 3"},
+        {"PCS cut inside a record", "a.pcs", pcsFile({}, 1, Bytes{0x00, 0x01}),
          "a.pcs not loaded, PCS at offset 24: the data end inside a record"},
         {"XXX stitch area 0x7FFFFFFF", "a.xxx", xxxFile({}, {0x01, 0x01}, 0x7FFFFFFF),
          "a.xxx not loaded, XXX at offset 252: a stitch area outside the file"},
@@ -489,6 +590,8 @@ TEST_F(UepFormats, load_damagedOrCutFilesAreRefusedWhole)
          "a.xxx not loaded, XXX at offset 39: a palette outside the file"},
         {"XXX header cut", "a.xxx", Bytes(200, 0x00), "a.xxx not loaded, XXX at offset 0: a header cut short"},
         {"XXX cut inside a long jump", "a.xxx", xxxFile({}, {0x01, 0x01, 0x7D, 0x01}),
+         "a.xxx not loaded, XXX at offset 260: the data end inside a record"},
+        {"XXX cut inside a trim", "a.xxx", xxxFile({}, {0x01, 0x01, 0x7F, 0x03}),
          "a.xxx not loaded, XXX at offset 260: the data end inside a record"},
     };
     for (const SRefusedCase& c : cases) {
@@ -502,151 +605,213 @@ TEST_F(UepFormats, load_damagedOrCutFilesAreRefusedWhole)
     }
 }
 
-// A plan of 1 to 4 layers of 1 to 40 moves within `maxMove`; colours by `colourOf` (layer number, generator).
-FilePlan randomPlan(std::mt19937& random, std::int32_t maxMove,
-                    const std::function<std::int32_t(std::size_t, std::mt19937&)>& colourOf)
-{
-    std::uniform_int_distribution<std::size_t> layerCount(1, 4);
-    std::uniform_int_distribution<std::size_t> moveCount(1, 40);
-    std::uniform_int_distribution<std::int32_t> move(-maxMove, maxMove);
-    FilePlan plan(layerCount(random));
-    for (std::size_t layer = 0; layer < plan.size(); ++layer) {
-        plan[layer].colour = colourOf(layer, random);
-        plan[layer].moves.resize(moveCount(random));
-        for (auto& [dx, dy] : plan[layer].moves) {
-            dx = move(random);
-            dy = move(random);
-        }
-    }
-    return plan;
-}
+// ---- one design in every format
 
-// How a format's reader shapes the plan's points.
-struct SFormat {
-    const char* name;
-    EDesignFormat format;
-    const char* fileName;
-    FileBytes (*write)(const FilePlan&);
-    std::int32_t maxMove;
-    bool relativeChangePoint;  // a colour change makes a jump point in place
-    bool lastBeforeChangeJumps;
-    bool firstAfterChangeJumps;
-    bool lastOfFileJumps;
-    bool flipY;
-    bool scaled;
+// Where each stitch of a layer lands, and whether the thread is cut after it.
+struct SPenetration {
+    float x;
+    float y;
+    bool cut;
 };
 
-const std::vector<SFormat>& allFormats()
+SThreadColour rgbOf(std::uint32_t rgb)
 {
-    static const std::vector<SFormat> formats = {
-        {"DST", EDesignFormat::kDst, "R.dst", &writeDstFile, kDstMaxMove, true, false, false, false, false, false},
-        {"JEF", EDesignFormat::kJef, "R.jef", &writeJefFile, kJefMaxMove, true, false, false, true, false, false},
-        {"SEW", EDesignFormat::kSew, "R.sew", &writeSewFile, kJefMaxMove, true, false, false, true, false, false},
-        {"PEC", EDesignFormat::kPec, "R.pec", &writePecFile, kPecMaxMove, true, true, false, false, true, false},
-        {"PES", EDesignFormat::kPes, "R.pes", &writePesFile, kPecMaxMove, true, true, false, false, true, false},
-        {"PCS", EDesignFormat::kPcs, "R.pcs", &writePcsFile, kPcsMaxMove, false, false, false, false, false, true},
-        {"XXX", EDesignFormat::kXxx, "R.xxx", &writeXxxFile, kXxxMaxMove, true, false, true, false, false, false},
-    };
-    return formats;
+    return {static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>((rgb >> 8) & 0xFF),
+            static_cast<std::uint8_t>(rgb & 0xFF)};
 }
 
-std::vector<LayerPoints> expectedPoints(const SFormat& format, const FilePlan& plan)
-{
-    const auto at = [&format](std::int32_t x, std::int32_t y, std::uint8_t kind) {
-        if (format.scaled) {
-            return SPoint{pcs(x), pcs(y), kind};
-        }
-        return SPoint{static_cast<float>(x), format.flipY ? -static_cast<float>(y) : static_cast<float>(y), kind};
-    };
-    std::vector<LayerPoints> layers;
-    std::int32_t x = 0;
-    std::int32_t y = 0;
-    for (std::size_t index = 0; index < plan.size(); ++index) {
-        LayerPoints points;
-        if (index == 0) {
-            points.push_back(SPoint{0, 0, format.scaled ? S : J});
-        } else {
-            if (format.lastBeforeChangeJumps) {
-                layers.back().back().kind = J;
-            }
-            if (format.relativeChangePoint) {
-                points.push_back(at(x, y, J));
-            }
-        }
-        for (std::size_t move = 0; move < plan[index].moves.size(); ++move) {
-            x += plan[index].moves[move].first;
-            y += plan[index].moves[move].second;
-            const bool jump = format.firstAfterChangeJumps && index > 0 && move == 0;
-            points.push_back(at(x, y, jump ? J : S));
-        }
-        layers.push_back(points);
-    }
-    if (format.lastOfFileJumps) {
-        layers.back().back().kind = J;
-    }
-    return layers;
-}
-
-Colours expectedColours(const SFormat& format, const FilePlan& plan)
+// The colours a format's reader gives the design's layers.
+Colours expectedColours(const SFileFormat& format, const FileDesign& design)
 {
     Colours colours;
-    const auto rgb = [](std::int32_t colour) {
-        return SThreadColour{static_cast<std::uint8_t>(colour & 0xFF), static_cast<std::uint8_t>((colour >> 8) & 0xFF),
-                             static_cast<std::uint8_t>((colour >> 16) & 0xFF)};
-    };
-    for (std::size_t index = 0; index < plan.size(); ++index) {
-        SThreadColour colour;
-        switch (format.format) {
-        case EDesignFormat::kDst:
-            colour = index == 0 ? kDefault : derived(colours.back());
-            break;
-        case EDesignFormat::kJef:
-        case EDesignFormat::kSew:
-            EXPECT_TRUE(UEPExp::findJefColour(plan[index].colour, colour));
-            break;
-        case EDesignFormat::kPec:
-        case EDesignFormat::kPes:
-            EXPECT_TRUE(UEPExp::findPecColour(plan[index].colour, colour));
-            break;
-        case EDesignFormat::kPcs:
-            colour = rgb(plan[index == 0 ? 0 : index - 1].colour);
-            break;
-        default:
-            colour = rgb(plan[index].colour);
-            break;
+    const std::string name = format.name;
+    for (const SFileLayer& layer : design) {
+        SThreadColour colour = colours.empty() ? kDefault : derived(colours.back());
+        if (name == "JEF" || name == "SEW") {
+            EXPECT_TRUE(UEPExp::findJefColour(layer.thread.jef, colour));
+        } else if (name == "PEC" || name == "PES") {
+            EXPECT_TRUE(UEPExp::findPecColour(layer.thread.pec, colour));
+        } else if (name == "PCS" || name == "XXX") {
+            colour = rgbOf(layer.thread.rgb);
         }
         colours.push_back(colour);
     }
     return colours;
 }
 
-std::int32_t colourFor(EDesignFormat format, std::mt19937& random)
+// The design's stitches per layer, with the cuts its trims ask for.
+std::vector<std::vector<SPenetration>> expectedPenetrations(const FileDesign& design)
 {
-    switch (format) {
-    case EDesignFormat::kJef:
-    case EDesignFormat::kSew:
-        return std::uniform_int_distribution<std::int32_t>(0, 77)(random);
-    case EDesignFormat::kPec:
-    case EDesignFormat::kPes:
-        return std::uniform_int_distribution<std::int32_t>(0, 63)(random);
-    default:
-        return std::uniform_int_distribution<std::int32_t>(0, 0xFFFFFF)(random);
+    std::vector<std::vector<SPenetration>> layers;
+    for (const SFileLayer& layer : design) {
+        std::vector<SPenetration> stitches;
+        for (const SFileStep& step : layer.steps) {
+            if (step.kind == EFileStep::kStitch) {
+                stitches.push_back({static_cast<float>(step.x), static_cast<float>(step.y), false});
+            } else if (step.kind == EFileStep::kTrim && !stitches.empty()) {
+                stitches.back().cut = true;
+            }
+        }
+        layers.push_back(stitches);
+    }
+    return layers;
+}
+
+std::vector<std::vector<SPenetration>> penetrationsOf(const UEPExp::CDesign& design)
+{
+    std::vector<std::vector<SPenetration>> layers;
+    for (const UEPExp::CStopLayer* layer = design.getFirstStopLayer(); layer != nullptr; layer = layer->getNext()) {
+        std::vector<SPenetration> stitches;
+        for (const UEPExp::CStitchCoord* point = layer->getFirstPoint(); point != nullptr; point = point->getNext()) {
+            if (point->isNeedlePointKind() && point->hasFlags(UEPI::IStitchCoord::kShownFlag)) {
+                stitches.push_back({point->getX(), point->getY(), point->isStopKind()});
+            }
+        }
+        layers.push_back(stitches);
+    }
+    return layers;
+}
+
+// Every penetration within `tolerance` of the design's; with `cutsToo` the
+// thread is cut after each stitch the design cuts after: by the file's own
+// trim record or, where a format has none, by the machine before a long jump.
+void expectSamePenetrations(const std::vector<std::vector<SPenetration>>& read,
+                            const std::vector<std::vector<SPenetration>>& expected, float tolerance, bool cutsToo)
+{
+    ASSERT_EQ(read.size(), expected.size());
+    for (std::size_t layer = 0; layer < read.size(); ++layer) {
+        ASSERT_EQ(read[layer].size(), expected[layer].size()) << "layer " << layer;
+        for (std::size_t i = 0; i < read[layer].size(); ++i) {
+            EXPECT_NEAR(read[layer][i].x, expected[layer][i].x, tolerance) << "layer " << layer << " stitch " << i;
+            EXPECT_NEAR(read[layer][i].y, expected[layer][i].y, tolerance) << "layer " << layer << " stitch " << i;
+            if (cutsToo && expected[layer][i].cut) {
+                EXPECT_TRUE(read[layer][i].cut) << "layer " << layer << " stitch " << i;
+            }
+        }
     }
 }
 
-TEST_F(UepFormats, roundTrip_randomPlansReadBackPointForPoint)
+// A PCS position is kept in units of 0.6 design units: within half of one.
+float toleranceOf(const SFileFormat& format)
 {
-    std::mt19937 random(160);
-    for (const SFormat& format : allFormats()) {
-        for (int round = 0; round < 25; ++round) {
+    return std::string(format.name) == "PCS" ? 5.0F / 6.0F + 0.01F : 0.0F;
+}
+
+FileDesign crossFormatDesign()
+{
+    using K = EFileStep;
+    const auto run = [](std::vector<SFileStep>& steps, std::int32_t x, std::int32_t y, std::int32_t dx, std::int32_t dy,
+                        std::int32_t count) {
+        for (std::int32_t i = 1; i <= count; ++i) {
+            steps.push_back({K::kStitch, x + dx * i, y + dy * i});
+        }
+    };
+    FileDesign design(3);
+    design[0].thread = {10, 5, 0xC80000};
+    design[1].thread = {2, 13, 0x00A040};
+    design[2].thread = {12, 2, 0x1020F0};
+    // A far start, moves at the edges of the records, a long stitch.
+    std::vector<SFileStep>& first = design[0].steps;
+    first.push_back({K::kJump, -2600, 1900});
+    first.push_back({K::kStitch, -2600, 1900});
+    run(first, -2600, 1900, 63, -64, 2);
+    first.push_back({K::kStitch, -2353, 1651});
+    first.push_back({K::kStitch, -2232, 1651});
+    first.push_back({K::kStitch, -2105, 1524});
+    first.push_back({K::kStitch, -1981, 1524});
+    first.push_back({K::kStitch, -1581, 1424});
+    run(first, -1581, 1424, 10, 0, 3);
+    first.push_back({K::kTrim});
+    first.push_back({K::kJump, 400, -300});
+    run(first, 400, -300, 0, 20, 4);
+    // A jump without a trim inside the layer.
+    first.push_back({K::kJump, 520, -220});
+    run(first, 520, -220, 15, 15, 3);
+    // A layer that starts with a trim-less jump from where the last ended.
+    std::vector<SFileStep>& second = design[1].steps;
+    second.push_back({K::kJump, 3000, -2800});
+    run(second, 3000, -2800, -30, 40, 6);
+    second.push_back({K::kTrim});
+    second.push_back({K::kJump, 2000, -2000});
+    run(second, 2000, -2000, 25, 0, 5);
+    std::vector<SFileStep>& third = design[2].steps;
+    third.push_back({K::kJump, -100, -150});
+    run(third, -100, -150, 12, 12, 8);
+    return design;
+}
+
+TEST_F(UepFormats, oneDesign_inEveryFormat_readsBackWithTheSamePenetrationsLayersAndColours)
+{
+    const FileDesign design = crossFormatDesign();
+    const std::vector<std::vector<SPenetration>> expected = expectedPenetrations(design);
+    for (const SFileFormat& format : fileFormats()) {
+        SCOPED_TRACE(format.name);
+        const FileBytes file = format.write(design);
+        const std::string name = std::string("Cross") + format.ending;
+        UEPI::IDesign* loaded = m_combined->loadDesignBytes(file.data(), file.size(), name.c_str(), nullptr, 0);
+        ASSERT_NE(loaded, nullptr) << m_trace;
+        const UEPExp::CDesign* read = m_combined->getFirstHeld()->asDesign();
+        ASSERT_NE(read, nullptr);
+        expectSamePenetrations(penetrationsOf(*read), expected, toleranceOf(format), true);
+        EXPECT_EQ(coloursOf(read), expectedColours(format, design));
+        m_combined->removeDesign(loaded->getId());
+        EXPECT_EQ(m_pool->getUsedCount(), 0);
+    }
+}
+
+// Random designs of stitches, jumps and trims: what every reader makes of
+// them, point for point where the format has the resolution.
+FileDesign randomDesign(std::mt19937& random)
+{
+    std::uniform_int_distribution<std::size_t> layerCount(1, 4);
+    std::uniform_int_distribution<std::int32_t> stepCount(1, 40);
+    std::uniform_int_distribution<std::int32_t> move(-300, 300);
+    std::uniform_int_distribution<std::int32_t> what(0, 9);
+    std::uniform_int_distribution<std::int32_t> index(0, 63);
+    std::uniform_int_distribution<std::uint32_t> rgb(0, 0xFFFFFF);
+    FileDesign design(layerCount(random));
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    for (SFileLayer& layer : design) {
+        layer.thread = {index(random), index(random), rgb(random)};
+        const std::int32_t steps = stepCount(random);
+        for (std::int32_t i = 0; i < steps; ++i) {
+            const std::int32_t choice = what(random);
+            if (choice == 0) {
+                layer.steps.push_back({EFileStep::kTrim});
+                continue;
+            }
+            x += move(random);
+            y += move(random);
+            // Files start with the jump to the design (an ".exp" reader takes
+            // a stitch record first as a stitch at the origin too); every
+            // layer sews: a layer without a stitch is no thread of the design.
+            const bool first = &layer == &design.front() && layer.steps.empty();
+            const bool last = i + 1 == steps;
+            const bool jump = first || (choice == 1 && !last);
+            layer.steps.push_back({jump ? EFileStep::kJump : EFileStep::kStitch, x, y});
+        }
+    }
+    return design;
+}
+
+TEST_F(UepFormats, randomDesigns_inEveryFormat_readBackStitchForStitch)
+{
+    std::mt19937 random(270);
+    for (int round = 0; round < 20; ++round) {
+        const FileDesign design = randomDesign(random);
+        const std::vector<std::vector<SPenetration>> expected = expectedPenetrations(design);
+        for (const SFileFormat& format : fileFormats()) {
             SCOPED_TRACE(testing::Message() << format.name << " round " << round);
-            const FilePlan plan = randomPlan(random, format.maxMove, [&format](std::size_t, std::mt19937& generator) {
-                return colourFor(format.format, generator);
-            });
-            const UEPExp::CDesign* design = read(format.format, format.write(plan));
-            ASSERT_NE(design, nullptr) << m_refusal;
-            EXPECT_EQ(layersOf(design), expectedPoints(format, plan));
-            EXPECT_EQ(coloursOf(design), expectedColours(format, plan));
+            const FileBytes file = format.write(design);
+            const std::string name = std::string("Random") + format.ending;
+            UEPI::IDesign* loaded = m_combined->loadDesignBytes(file.data(), file.size(), name.c_str(), nullptr, 0);
+            ASSERT_NE(loaded, nullptr) << m_trace;
+            // Random trims need not stand before long jumps: only the positions count here.
+            expectSamePenetrations(penetrationsOf(*m_combined->getFirstHeld()->asDesign()), expected,
+                                   toleranceOf(format), false);
+            EXPECT_EQ(coloursOf(m_combined->getFirstHeld()->asDesign()), expectedColours(format, design));
+            m_combined->removeDesign(loaded->getId());
         }
     }
 }
@@ -654,23 +819,33 @@ TEST_F(UepFormats, roundTrip_randomPlansReadBackPointForPoint)
 TEST_F(UepFormats, load_filesCutAtEveryByteAreRefusedOrLoadWhole)
 {
     std::mt19937 random(7);
-    for (const SFormat& format : allFormats()) {
+    const FileDesign design = randomDesign(random);
+    for (const SFileFormat& format : fileFormats()) {
+        // A cut ".exp" keeps the records before the cut.
+        if (std::string(format.name) == "EXP") {
+            continue;
+        }
         SCOPED_TRACE(format.name);
-        const FilePlan plan = randomPlan(random, format.maxMove, [&format](std::size_t, std::mt19937& generator) {
-            return colourFor(format.format, generator);
-        });
-        const FileBytes file = format.write(plan);
+        const FileBytes file = format.write(design);
+        const std::string name = std::string("R") + format.ending;
         for (std::size_t size = 0; size < file.size(); ++size) {
             m_trace.clear();
             takeTrace();
-            ASSERT_EQ(m_combined->loadDesignBytes(file.data(), size, format.fileName, nullptr, 0), nullptr) << size;
+            UEPI::IDesign* loaded = m_combined->loadDesignBytes(file.data(), size, name.c_str(), nullptr, 0);
+            if (loaded != nullptr) {
+                // Only a cut that leaves every stitch loads: the same stitches.
+                expectSamePenetrations(penetrationsOf(*m_combined->getFirstHeld()->asDesign()),
+                                       expectedPenetrations(design), toleranceOf(format), false);
+                m_combined->removeDesign(loaded->getId());
+                ASSERT_EQ(m_pool->getUsedCount(), 0) << size;
+                continue;
+            }
             ASSERT_EQ(m_combined->getFirstHeld(), nullptr);
             ASSERT_EQ(m_pool->getUsedCount(), 0) << size;
-            ASSERT_TRUE(traceHas(std::string("CCombinedDesign: ") + format.fileName + " not loaded, " + format.name +
-                                 " at offset "))
+            ASSERT_TRUE(traceHas(std::string("CCombinedDesign: ") + name + " not loaded, " + format.name + " at offset "))
                 << size << m_trace;
         }
-        UEPI::IDesign* whole = m_combined->loadDesignBytes(file.data(), file.size(), format.fileName, nullptr, 0);
+        UEPI::IDesign* whole = m_combined->loadDesignBytes(file.data(), file.size(), name.c_str(), nullptr, 0);
         ASSERT_NE(whole, nullptr);
         m_combined->removeDesign(whole->getId());
     }
@@ -680,34 +855,40 @@ TEST_F(UepFormats, load_aPoolOf1000FailsTheLoadAndFreesEveryPoint)
 {
     UEPExp::CStitchCoordPool small(1000);
     UEPExp::CStitchCoordPool::setInstance(&small);
-    for (const SFormat& format : allFormats()) {
-        SCOPED_TRACE(format.name);
-        FilePlan plan(2);
-        for (SFileLayer& layer : plan) {
-            layer.colour = 1;
-            layer.moves.assign(700, {1, 1});
+    FileDesign design(2);
+    std::int32_t x = 0;
+    for (SFileLayer& layer : design) {
+        layer.thread = {1, 1, 0x102030};
+        for (int i = 0; i < 700; ++i) {
+            layer.steps.push_back({EFileStep::kStitch, ++x, x % 7});
         }
-        const FileBytes file = format.write(plan);
+    }
+    for (const SFileFormat& format : fileFormats()) {
+        SCOPED_TRACE(format.name);
+        const FileBytes file = format.write(design);
+        const std::string name = std::string("Small") + format.ending;
         traceHas("");
         m_trace.clear();
-        EXPECT_EQ(m_combined->loadDesignBytes(file.data(), file.size(), format.fileName, nullptr, 0), nullptr);
+        EXPECT_EQ(m_combined->loadDesignBytes(file.data(), file.size(), name.c_str(), nullptr, 0), nullptr);
         EXPECT_EQ(m_combined->getFirstHeld(), nullptr);
         EXPECT_EQ(small.getUsedCount(), 0);
         // What it would have needed: at least the 1,400 stitches of the file.
         EXPECT_GE(m_combined->getLastLoadStitchDemand(), 1400);
-        EXPECT_TRUE(traceHas(std::string("CCombinedDesign: ") + format.fileName + " not loaded, short of coordinates"))
-            << m_trace;
+        EXPECT_TRUE(traceHas("CCombinedDesign: " + name + " not loaded, short of coordinates")) << m_trace;
     }
     UEPExp::CStitchCoordPool::setInstance(m_pool.get());
 }
 
 TEST_F(UepFormats, load_aLargeDstLoadsWholeOrIsRefusedWhole)
 {
-    FilePlan plan(2);
-    for (SFileLayer& layer : plan) {
-        layer.moves.assign(295'000, {1, 0});
+    FileDesign design(2);
+    std::int32_t x = 0;
+    for (SFileLayer& layer : design) {
+        for (int i = 0; i < 295'000; ++i) {
+            layer.steps.push_back({EFileStep::kStitch, ++x, 0});
+        }
     }
-    const FileBytes file = writeDstFile(plan);
+    const FileBytes file = writeDstFile(design);
     // 590,000 stitches, the start point and the colour change's point.
     UEPI::IDesign* whole = m_combined->loadDesignBytes(file.data(), file.size(), "Large.dst", nullptr, 0);
     ASSERT_NE(whole, nullptr);

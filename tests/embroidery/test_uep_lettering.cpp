@@ -503,15 +503,26 @@ TEST_F(UepLettering, load_charactersFromTheProperties_theDefaultSet_orAnErrorWit
     EXPECT_EQ(m_combined->getDesignCount(), 3);
 }
 
-TEST_F(UepLettering, load_aDamagedFontAddsNothingAndKeepsNoPoint)
+TEST_F(UepLettering, load_aFontShortOfCoordinatesAddsNothingAndKeepsNoPoint)
+{
+    UEPExp::CStitchCoordPool small(1000);
+    UEPExp::CStitchCoordPool::setInstance(&small);
+    const Glyph long1200(1200, {1, 0});
+    EXPECT_EQ(load("AB", fontOf({kA, long1200})), nullptr);
+    EXPECT_TRUE(traceHas("CCombinedDesign: Font.exp not loaded as a font, short of coordinates")) << m_trace;
+    EXPECT_EQ(m_combined->getDesignCount(), 0);
+    EXPECT_EQ(small.getUsedCount(), 0);
+    UEPExp::CStitchCoordPool::setInstance(m_pool.get());
+}
+
+TEST_F(UepLettering, load_aFontCutInsideItsLastRecordKeepsEveryGlyph)
 {
     Bytes cut = fontOf({kA, kB});
     cut.push_back(0x05);  // half a record
-    const std::int32_t freeBefore = m_pool->getFreeStitchCount();
-    EXPECT_EQ(load("AB", cut), nullptr);
-    EXPECT_TRUE(traceHas("CCombinedDesign: Font.exp not loaded as a font, 1 records skipped"));
-    EXPECT_EQ(m_combined->getDesignCount(), 0);
-    EXPECT_EQ(m_pool->getFreeStitchCount(), freeBefore);
+    UEPExp::CLetteringDesign* lettering = load("AB", cut);
+    ASSERT_NE(lettering, nullptr) << m_trace;
+    EXPECT_EQ(glyphCount(lettering), 2);
+    EXPECT_TRUE(traceHas("UEPExp/Warning/Default> CDesign: Font.exp ends inside a record")) << m_trace;
 }
 
 TEST_F(UepLettering, lettering_isTheDesignsLetteringData_andAPlainDesignHasNone)
@@ -525,7 +536,7 @@ TEST_F(UepLettering, lettering_isTheDesignsLetteringData_andAPlainDesignHasNone)
     EXPECT_EQ(makeDesign({{{0, 0, S}}})->getLetteringData(), nullptr);
 }
 
-TEST_F(UepLettering, serialisableRead_takesEveryLayerOfTheStreamAsGlyphs_andReportsADamagedFont)
+TEST_F(UepLettering, serialisableRead_takesEveryLayerOfTheStreamAsGlyphs)
 {
     struct SCase {
         const char* name;
@@ -540,7 +551,7 @@ TEST_F(UepLettering, serialisableRead_takesEveryLayerOfTheStreamAsGlyphs_andRepo
          {0x05, 0x00, 0x80, 0x01, 0x00, 0x00, 0x80, 0x80, 0x07, 0x00, 0x03, 0x00},
          {{0, 0, S}, {5, 0, S}},
          SERI::kStateGood},
-        {"a cut record", {0x05, 0x00, 0x03}, {{0, 0, S}}, SERI::kStateFormatError},
+        {"a cut record is left out", {0x05, 0x00, 0x03}, {{0, 0, S}}, SERI::kStateGood},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -119,6 +119,51 @@ TEST_F(UepOptimizer, aStitchThatCannotGetLongEnough_movesHalfway_andStaysMarked)
     }
 }
 
+TEST_F(UepOptimizer, onlyStitchesAreSmoothed_jumpPointsStayWhereTheyAre)
+{
+    struct SCase {
+        const char* name;
+        LayerPoints points;
+        std::vector<SStep> handedOut;
+        LayerPoints after;
+        std::vector<std::uint8_t> flags;
+    };
+    // Minimum 1 mm, mode 2; each design has a move of 5 units.
+    const std::vector<SCase> cases{
+        {"a short move from a jump is no stitch",
+         {{0, 0, S}, {20, 0, J}, {25, 0, S}, {45, 0, S}, {65, 0, S}},
+         {{20, 0, 1}, {25, 0, 0}, {45, 0, 0}, {65, 0, 0}, {65, 0, 3}},
+         {{0, 0, S}, {20, 0, J}, {25, 0, S}, {45, 0, S}, {65, 0, S}},
+         {0x80, 0x80, 0x80, 0x80, 0x80}},
+        {"a short move onto a jump is no stitch",
+         {{0, 0, S}, {20, 0, S}, {25, 0, J}, {45, 0, S}, {65, 0, S}},
+         {{20, 0, 0}, {25, 0, 1}, {45, 0, 0}, {65, 0, 0}, {65, 0, 3}},
+         {{0, 0, S}, {20, 0, S}, {25, 0, J}, {45, 0, S}, {65, 0, S}},
+         {0x80, 0x80, 0x80, 0x80, 0x80}},
+        {"an end moves along a stitch, not along a jump: the other end moves",
+         {{0, 0, J}, {20, 0, S}, {25, 0, S}, {45, 0, S}, {65, 0, S}},
+         {{20, 0, 0}, {30, 0, 0}, {45, 0, 0}, {65, 0, 0}, {65, 0, 3}},
+         {{0, 0, J}, {20, 0, S}, {30, 0, S}, {45, 0, S}, {65, 0, S}},
+         {0x80, 0x80, 0x81, 0x80, 0x80}},
+        {"a short stitch before a jump moves its first end",
+         {{0, 0, S}, {20, 0, S}, {25, 0, S}, {45, 0, J}, {65, 0, S}},
+         {{15, 0, 0}, {25, 0, 0}, {45, 0, 1}, {65, 0, 0}, {65, 0, 3}},
+         {{0, 0, S}, {15, 0, S}, {25, 0, S}, {45, 0, J}, {65, 0, S}},
+         {0x80, 0x81, 0x80, 0x80, 0x80}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CDesign* design = makeDesign({c.points});
+        EXPECT_EQ(runOver(design, 2, 1.0, true), c.handedOut);
+        EXPECT_EQ(layersOf(design), (std::vector<LayerPoints>{c.after}));
+        EXPECT_EQ(flagsOf(design), c.flags);
+    }
+    // Nor is a short move to or from a jump marked as a short stitch.
+    CDesign* design = makeDesign({{{0, 0, S}, {20, 0, J}, {25, 0, S}, {45, 0, S}}});
+    runOver(design, 1, 1.0, true);
+    EXPECT_EQ(flagsOf(design), (std::vector<std::uint8_t>{0x80, 0x80, 0x80, 0x80}));
+}
+
 TEST_F(UepOptimizer, withoutApply_handsOutTheDesignsPoints_andClearsTheirMarks)
 {
     CDesign* design = makeDesign({{{0, 0, S}, {20, 0, S}, {25, 0, S}, {45, 0, S}, {65, 0, S}}});

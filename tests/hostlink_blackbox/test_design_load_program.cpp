@@ -1,10 +1,13 @@
 // A host loads a design file into the design model by script on channel 2 and reads its counts and extent back.
 #include "HostLinkProgramTest.h"
 
+#include "ForeignFileWriters.h"
+
 #include "os/CSettingsStore.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -67,23 +70,6 @@ TEST_F(DesignLoadProgram, aHostScriptLoadsAnExpFileAndReadsItsFigures_otherFiles
         m_link.run().waitForLine("UEPExp/Error/Default> CCmdUEPLoadDesign: EBY_PC_CARD/Missing.exp not loaded"));
 }
 
-// Little-endian bytes of a 16- or 32-bit value, and text padded to a length.
-std::string fileLe16(std::uint32_t value)
-{
-    return {static_cast<char>(value & 0xFFU), static_cast<char>((value >> 8) & 0xFFU)};
-}
-
-std::string fileLe32(std::uint32_t value)
-{
-    return fileLe16(value & 0xFFFFU) + fileLe16(value >> 16);
-}
-
-std::string filePadded(std::string text, std::size_t size)
-{
-    text.resize(size, '\0');
-    return text;
-}
-
 std::string fileBytes(std::initializer_list<int> values)
 {
     std::string out;
@@ -93,70 +79,147 @@ std::string fileBytes(std::initializer_list<int> values)
     return out;
 }
 
-struct SFormatFile {
-    const char* name;
-    std::string bytes;
-    // Designs, layers, stitches, jumps, left, right, bottom, top.
+// One design of two threads with a trim and a jump, as other software lays
+// it out in each format: 15 stitches, the first layer's five before the trim
+// and four after the jump, the second layer's six. Positions are multiples
+// of 5, which every format holds exactly (".pcs" in units of 0.6).
+uep::FileDesign twoThreadDesign()
+{
+    using K = uep::EFileStep;
+    uep::FileDesign design(2);
+    design[0].thread = {10, 5, 0xC80000};
+    design[1].thread = {2, 13, 0x00A040};
+    std::vector<uep::SFileStep>& first = design[0].steps;
+    first.push_back({K::kJump, -300, 200});
+    for (std::int32_t x = -300; x <= -220; x += 20) {
+        first.push_back({K::kStitch, x, 200});
+    }
+    first.push_back({K::kTrim});
+    first.push_back({K::kJump, 200, -100});
+    for (std::int32_t x = 220; x <= 280; x += 20) {
+        first.push_back({K::kStitch, x, -100});
+    }
+    std::vector<uep::SFileStep>& second = design[1].steps;
+    second.push_back({K::kJump, 100, 250});
+    for (std::int32_t x = 120; x <= 220; x += 20) {
+        second.push_back({K::kStitch, x, 250});
+    }
+    return design;
+}
+
+struct SFormatCase {
+    const char* ending;
+    // Designs, layers, stitches, jumps, left, right, bottom, top: the jumps are
+    // the start point, the colour change's point and each format's jump
+    // records (a move longer than a record in parts; ".exp" merges a run of
+    // jumps after a stitch, ".pcs" has no start point and no colour change
+    // point, ".xxx" starts a layer with a jump in place before a long jump).
     const char* figures;
+    // The threads' red, green, blue as the file names them.
+    const char* firstThread;
+    const char* secondThread;
 };
 
-TEST_F(DesignLoadProgram, filesOfEachForeignFormatLoadWithTheirFigures_aCutFileFails)
+// The polylines of an SVG picture, each as its points and its stroke colour.
+std::vector<std::pair<std::string, std::string>> polylinesOf(const std::string& svg)
+{
+    std::vector<std::pair<std::string, std::string>> lines;
+    const std::string start = "<polyline points=\"";
+    for (std::size_t at = svg.find(start); at != std::string::npos; at = svg.find(start, at + 1)) {
+        const std::size_t from = at + start.size();
+        const std::size_t to = svg.find('"', from);
+        const std::size_t rgb = svg.find("rgb(", to);
+        const std::size_t rgbEnd = svg.find(')', rgb);
+        std::string points = svg.substr(from, to - from);
+        points.erase(std::remove_if(points.begin(), points.end(), [](char c) { return c == '\r' || c == '\n'; }),
+                     points.end());
+        lines.emplace_back(points, svg.substr(rgb + 4, rgbEnd - rgb - 4));
+    }
+    return lines;
+}
+
+// The three runs the design sews, in picture coordinates (x from the
+// frame's left, -300; y down from its top, 250).
+std::vector<std::pair<std::string, std::string>> sewnRuns(const std::string& first, const std::string& second)
+{
+    const auto run = [](std::int32_t fromX, std::int32_t toX, std::int32_t y) {
+        std::string points;
+        for (std::int32_t x = fromX; x <= toX; x += 20) {
+            points += std::to_string(x + 300) + "," + std::to_string(250 - y) + " ";
+        }
+        return points;
+    };
+    return {{run(-300, -220, 200), first}, {run(220, 280, -100), first}, {run(120, 220, 250), second}};
+}
+
+TEST_F(DesignLoadProgram, aDesignOfTwoThreadsWithATrimAndAJump_loadsWithItsStitchesInEveryFormat_andItsPictureSewsNothingElse)
 {
     std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({2});
     ASSERT_NE(host, nullptr);
-    // Each: a jump start point, stitches, for most a second layer.
-    const std::vector<SFormatFile> files = {
-        {"One.dst",
-         filePadded("LA:ONE", 512) +
-             fileBytes({0x01, 0x00, 0x03, 0x04, 0x00, 0x03, 0x00, 0x80, 0x03, 0x00, 0x00, 0xF3}),
-         "1 1 3 1 0 10 0 3"},
-        {"One.jef",
-         filePadded(fileLe32(124) + filePadded("", 20) + fileLe32(2) + fileLe32(0), 116) + fileLe32(10) + fileLe32(0) +
-             fileBytes(
-                 {0x01, 0x01, 0x02, 0x02, 0x80, 0x01, 0x00, 0x00, 0x01, 0x00, 0x01, 0x00, 0x01, 0x00, 0x80, 0x10}),
-         "1 2 4 3 0 6 0 3"},
-        {"One.sew",
-         filePadded(fileLe16(1) + fileLe16(300), 7544) + fileBytes({0x05, 0x00, 0x00, 0x05, 0x05, 0x05, 0x80, 0x10}),
-         "1 1 2 2 0 10 0 10"},
-        {"One.pec",
-         filePadded(filePadded("#PEC0001", 56) + fileBytes({0x00, 0x05}), 540) +
-             fileBytes({0x05, 0x05, 0x0A, 0x00, 0xFF, 0x00}),
-         "1 1 2 1 0 15 -5 0"},
-        {"One.pes",
-         filePadded(filePadded("#PES0001" + fileBytes({20, 0, 0}), 68) + fileBytes({0x00, 0x05}), 552) +
-             fileBytes({0x05, 0x05, 0x0A, 0x00, 0xFF, 0x00}),
-         "1 1 2 1 0 15 -5 0"},
-        {"One.pcs",
-         fileBytes({0x32, 0x03}) + fileLe16(1) + fileBytes({10, 20, 30, 0}) + fileLe16(4) + filePadded("", 18) +
-             fileBytes({0, 50, 0, 0, 0, 0, 0, 0, 0, 0, 100, 0, 0, 0, 50, 0, 0, 0}),
-         "1 1 3 0 0 164 0 82"},
-        {"One.xxx",
-         filePadded(filePadded("", 39) + fileLe16(0), 252) + fileLe32(256 + 6 - 6) +
-             fileBytes({0x05, 0x05, 0x05, 0x05, 0x7F, 0x08}),
-         "1 1 2 1 0 10 0 10"},
+    const std::vector<SFormatCase> cases = {
+        {".dst", "1 2 15 12 -300 280 -100 250", "255,30,150", "60,120,230"},
+        {".exp", "1 2 15 9 -300 280 -100 250", "255,30,150", "60,120,230"},
+        {".jef", "1 2 15 12 -300 280 -100 250", "255,0,0", "255,255,255"},
+        {".sew", "1 2 15 12 -300 280 -100 250", "255,0,0", "255,255,255"},
+        {".pec", "1 2 15 5 -300 280 -100 250", "237,23,31", "255,255,0"},
+        {".pes", "1 2 15 5 -300 280 -100 250", "237,23,31", "255,255,0"},
+        {".pcs", "1 2 15 3 -300 280 -100 250", "200,0,0", "0,160,64"},
+        {".xxx", "1 2 15 6 -300 280 -100 250", "200,0,0", "0,160,64"},
     };
-    // Every file is in place before the first load.
-    for (const SFormatFile& file : files) {
-        writeFile(file.name, file.bytes);
+    const uep::FileDesign design = twoThreadDesign();
+    for (const SFormatCase& c : cases) {
+        const uep::SFileFormat* format = nullptr;
+        for (const uep::SFileFormat& known : uep::fileFormats()) {
+            format = std::string(known.ending) == c.ending ? &known : format;
+        }
+        ASSERT_NE(format, nullptr) << c.ending;
+        const uep::FileBytes bytes = format->write(design);
+        writeFile(std::string("Two") + c.ending, std::string(bytes.begin(), bytes.end()));
     }
-    const std::string& jef = files[1].bytes;
-    writeFile("Cut.jef", jef.substr(0, jef.size() - 1));
-    for (const SFormatFile& file : files) {
-        SCOPED_TRACE(file.name);
+    for (const SFormatCase& c : cases) {
+        const std::string name = std::string("Two") + c.ending;
+        SCOPED_TRACE(name);
+        const std::string svgName = name + ".svg";
         // One line of every figure: the pool of script outputs is small.
         const std::string commands =
-            std::string("<Element v=\"CCmdUEPLoadDesign\"><Path>EBY_PC_CARD/") + file.name +
-            "</Path></Element><Element v=\"CCmdTraceVariables\"><Level>Error</Level><FileName></FileName><Variables>" +
-            file.name + " 'Designs' 'Layers' 'Stitches' 'Jumps' 'Left' 'Right' 'Bottom' 'Top'</Variables></Element>";
-        EXPECT_EQ(runFile(*host, std::string(file.name) + ".xml", commands), "onCmdExecuterSuccessful");
-        EXPECT_TRUE(m_link.run().waitForLine(std::string("CCmdTraceVariables: ") + file.name + " " + file.figures));
+            "<Element v=\"CCmdUEPLoadDesign\"><Path>EBY_PC_CARD/" + name + "</Path><SvgPath>EBY_PC_CARD/" + svgName +
+            "</SvgPath></Element><Element v=\"CCmdTraceVariables\"><Level>Error</Level><FileName></FileName>"
+            "<Variables>" +
+            name + " 'Designs' 'Layers' 'Stitches' 'Jumps' 'Left' 'Right' 'Bottom' 'Top'</Variables></Element>";
+        EXPECT_EQ(runFile(*host, name + ".xml", commands), "onCmdExecuterSuccessful");
+        EXPECT_TRUE(m_link.run().waitForLine("CCmdTraceVariables: " + name + " " + c.figures));
+        EXPECT_EQ(polylinesOf(readFile(svgName)), sewnRuns(c.firstThread, c.secondThread));
     }
 
+    // A file cut inside its last record is refused whole, with the reason.
+    const uep::FileBytes jef = uep::writeJefFile(design);
+    writeFile("Cut.jef", std::string(jef.begin(), jef.end() - 1));
     EXPECT_EQ(runFile(*host, "cut.xml", "<Element v=\"CCmdUEPLoadDesign\"><Path>EBY_PC_CARD/Cut.jef</Path></Element>"),
               "onCmdExecuterFailed");
-    EXPECT_TRUE(m_link.run().waitForLine(
-        "UEPExp/Error/Default> CCombinedDesign: Cut.jef not loaded, JEF at offset 139: the data end inside a record"));
+    EXPECT_TRUE(m_link.run().waitForLine("UEPExp/Error/Default> CCombinedDesign: Cut.jef not loaded, JEF at offset " +
+                                         std::to_string(jef.size() - 1) + ": the data end inside a record"));
     EXPECT_TRUE(m_link.run().waitForLine("UEPExp/Error/Default> CCmdUEPLoadDesign: EBY_PC_CARD/Cut.jef not loaded"));
+}
+
+// An ".exp" file with a stray last byte (some software pads its files)
+// loads with every whole record and one Warning naming it.
+TEST_F(DesignLoadProgram, anExpFileCutInsideItsLastRecordLoadsItsWholeRecords_withOneWarning)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({2});
+    ASSERT_NE(host, nullptr);
+    writeFile("Odd.exp", std::string("\x05\x03\x80\x01\x0A\x00\x02\x02\x1A", 9));
+    EXPECT_EQ(runFile(*host, "odd.xml", loadAndTrace("EBY_PC_CARD/Odd.exp")), "onCmdExecuterSuccessful");
+    for (const char* expected : {"design Designs 1 .", "design Layers 2 .", "design Stitches 3 .", "design Jumps 1 ."}) {
+        EXPECT_TRUE(m_link.run().waitForLine(std::string("CCmdTraceVariable: ") + expected)) << expected;
+    }
+    std::size_t warnings = 0;
+    for (const std::string& line : m_link.run().lines()) {
+        warnings += line.find("UEPExp/Warning/Default> CDesign: Odd.exp ends inside a record at offset 8") !=
+                            std::string::npos
+                        ? 1
+                        : 0;
+    }
+    EXPECT_EQ(warnings, 1U);
 }
 
 // The INF side file of a design: header (1, 8, length − 8, count), then per
