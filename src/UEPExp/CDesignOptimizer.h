@@ -15,8 +15,10 @@ class CStitchIterator;
 // when still short) and write the moves back; 3 marks nothing. With `apply`
 // the hand-out marks (1, 2, 4) and writes back: 1 flags, 2 and 4 flags,
 // position and kind, 3 position and kind. Other modes only hand the points
-// out. The window holds at most ten entries: it fills while the pool
-// "CNormCoord" keeps more than ten blocks free.
+// out. A stitch joins two needle points of one stop layer: a move to or
+// from a jump is none, and a jump point never moves. The window holds at
+// most ten entries: it fills while the pool "CNormCoord" keeps more than
+// ten blocks free.
 class CDesignOptimizer : public UEPI::IDesignOptimizer {
 public:
     static constexpr std::uint8_t kFlagMoved = 0x01;

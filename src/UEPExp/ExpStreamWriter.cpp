@@ -78,14 +78,24 @@ bool isPlainRecordKind(std::int32_t kind)
     return kind == kKindStitch || kind == kKindTrim || kind == kKindStop;
 }
 
+// A stitch where the last record ended, and the trim after it when it is cut.
+void putStitchInPlace(std::vector<std::uint8_t>& out, bool cut)
+{
+    put(out, {0x00, 0x00});
+    if (cut) {
+        put(out, {kEscape, kEscape, 0x07, 0x00});
+    }
+}
+
 // A reader makes a design's start point a stitch exactly when the design's
 // first record is a stitch record that moves; otherwise it is a jump. The
 // records put here keep the start point's kind: before a moving stitch
-// record a start jump gets a command record that does nothing, and a start
+// record a start jump gets a command record that does nothing; a start
 // stitch that no moving stitch record follows is written as a stitch in
-// place, which the reader adds after a start jump.
+// place, which the reader adds after a start jump (so it adds a point:
+// without `addPoints` the stitch is left to be read as the jump).
 void putStart(std::vector<std::uint8_t>& out, const CStitchCoord& start, std::int32_t firstKind, float fx, float fy,
-              bool& afterJump)
+              bool addPoints, bool& afterJump)
 {
     const bool movingStitch = isPlainRecordKind(firstKind) && (fx != 0.0F || fy != 0.0F);
     if (!start.isNeedlePointKind()) {
@@ -94,13 +104,10 @@ void putStart(std::vector<std::uint8_t>& out, const CStitchCoord& start, std::in
         }
         return;
     }
-    if (movingStitch && start.getKind() != kKindStop) {
+    if ((movingStitch && start.getKind() != kKindStop) || !addPoints) {
         return;
     }
-    put(out, {0x00, 0x00});
-    if (start.getKind() == kKindStop) {
-        put(out, {kEscape, kEscape, 0x07, 0x00});
-    }
+    putStitchInPlace(out, start.getKind() == kKindStop);
     afterJump = false;
 }
 
@@ -126,7 +133,7 @@ bool writeDesign(CDesign& design, std::vector<std::uint8_t>& out, bool keepEvery
     bool first = true;
     while (walk.nextFloatDelta(fx, fy, kind)) {
         if (first) {
-            putStart(out, *start, kind, fx, fy, afterJump);
+            putStart(out, *start, kind, fx, fy, !keepEveryPoint, afterJump);
             first = false;
         }
         if (kind == UEPI::kStepEnd) {
@@ -156,13 +163,11 @@ bool writeDesign(CDesign& design, std::vector<std::uint8_t>& out, bool keepEvery
             put(out, {kEscape, 0x01, dx, dy});
             afterJump = true;
             // A colour change lands with a jump; a layer that starts with a
-            // stitch gets it in place.
+            // stitch gets it in place (a point more: not when every point is
+            // to be kept).
             const UEPI::IStitchCoord* landing = walk.peekNext();
-            if (landing != nullptr && landing->isNeedlePointKind()) {
-                put(out, {0x00, 0x00});
-                if (landing->getKind() == kKindStop) {
-                    put(out, {kEscape, kEscape, 0x07, 0x00});
-                }
+            if (!keepEveryPoint && landing != nullptr && landing->isNeedlePointKind()) {
+                putStitchInPlace(out, landing->getKind() == kKindStop);
                 afterJump = false;
             }
             break;

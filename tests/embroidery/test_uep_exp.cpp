@@ -266,6 +266,9 @@ struct SStartCase {
     // What a reader makes of them: the design itself, or it with a jump in
     // place before a stitch that no moving stitch record can start.
     std::vector<LayerPoints> read;
+    // What it makes of the snapshot's stream, which adds no point: such a
+    // stitch is read as the jump in its place.
+    std::vector<LayerPoints> readPointForPoint;
 };
 
 TEST_F(UepExp, write_keepsTheKindOfEachDesignsStartPoint_andReadsBackItsStitches)
@@ -275,32 +278,45 @@ TEST_F(UepExp, write_keepsTheKindOfEachDesignsStartPoint_andReadsBackItsStitches
         {"a start jump before a stitch: a command that does nothing keeps it a jump",
          {{{0, 0, J}, {5, 0, S}}},
          {0x80, 0x80, 0x00, 0x00, 0x05, 0x00, 0x80, 0x81},
+         {{{0, 0, J}, {5, 0, S}}},
          {{{0, 0, J}, {5, 0, S}}}},
-        {"a start stitch before a stitch", {{{0, 0, S}, {5, 0, S}}}, {0x05, 0x00, 0x80, 0x81}, {{{0, 0, S}, {5, 0, S}}}},
+        {"a start stitch before a stitch",
+         {{{0, 0, S}, {5, 0, S}}},
+         {0x05, 0x00, 0x80, 0x81},
+         {{{0, 0, S}, {5, 0, S}}},
+         {{{0, 0, S}, {5, 0, S}}}},
         {"a start jump before a jump",
          {{{0, 0, J}, {5, 0, J}, {6, 0, S}}},
          {0x80, 0x02, 0x05, 0x00, 0x01, 0x00, 0x80, 0x81},
+         {{{0, 0, J}, {5, 0, J}, {6, 0, S}}},
          {{{0, 0, J}, {5, 0, J}, {6, 0, S}}}},
-        {"a start jump before a stitch in place", {{{0, 0, J}, {0, 0, S}}}, {0x00, 0x00, 0x80, 0x81},
+        {"a start jump before a stitch in place",
+         {{{0, 0, J}, {0, 0, S}}},
+         {0x00, 0x00, 0x80, 0x81},
+         {{{0, 0, J}, {0, 0, S}}},
          {{{0, 0, J}, {0, 0, S}}}},
         {"a start stitch before a jump: the stitch in place after a jump",
          {{{0, 0, S}, {5, 0, J}, {6, 0, S}}},
          {0x00, 0x00, 0x80, 0x02, 0x05, 0x00, 0x01, 0x00, 0x80, 0x81},
-         {{{0, 0, J}, {0, 0, S}, {5, 0, J}, {6, 0, S}}}},
+         {{{0, 0, J}, {0, 0, S}, {5, 0, J}, {6, 0, S}}},
+         {{{0, 0, J}, {5, 0, J}, {6, 0, S}}}},
         {"a start stitch before a stitch in place keeps both",
          {{{0, 0, S}, {0, 0, S}, {4, 0, S}}},
          {0x00, 0x00, 0x00, 0x00, 0x04, 0x00, 0x80, 0x81},
-         {{{0, 0, J}, {0, 0, S}, {0, 0, S}, {4, 0, S}}}},
-        {"a single stitch", {{{0, 0, S}}}, {0x00, 0x00, 0x80, 0x81}, {{{0, 0, J}, {0, 0, S}}}},
-        {"a single jump", {{{0, 0, J}}}, {0x80, 0x81}, {{{0, 0, J}}}},
+         {{{0, 0, J}, {0, 0, S}, {0, 0, S}, {4, 0, S}}},
+         {{{0, 0, J}, {0, 0, S}, {4, 0, S}}}},
+        {"a single stitch", {{{0, 0, S}}}, {0x00, 0x00, 0x80, 0x81}, {{{0, 0, J}, {0, 0, S}}}, {{{0, 0, J}}}},
+        {"a single jump", {{{0, 0, J}}}, {0x80, 0x81}, {{{0, 0, J}}}, {{{0, 0, J}}}},
         {"a cut start stitch",
          {{{0, 0, kKindStop}, {5, 0, S}}},
          {0x00, 0x00, 0x80, 0x80, 0x07, 0x00, 0x05, 0x00, 0x80, 0x81},
-         {{{0, 0, J}, {0, 0, kKindStop}, {5, 0, S}}}},
+         {{{0, 0, J}, {0, 0, kKindStop}, {5, 0, S}}},
+         {{{0, 0, S}, {5, 0, S}}}},
         {"a layer that starts with a stitch gets it after its colour change",
          {{{0, 0, S}, {5, 0, S}}, {{9, 0, S}, {10, 0, S}}},
          {0x05, 0x00, 0x80, 0x01, 0x04, 0x00, 0x00, 0x00, 0x01, 0x00, 0x80, 0x81},
-         {{{0, 0, S}, {5, 0, S}}, {{9, 0, J}, {9, 0, S}, {10, 0, S}}}},
+         {{{0, 0, S}, {5, 0, S}}, {{9, 0, J}, {9, 0, S}, {10, 0, S}}},
+         {{{0, 0, S}, {5, 0, S}}, {{9, 0, J}, {10, 0, S}}}},
     };
     for (const SStartCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -318,7 +334,7 @@ TEST_F(UepExp, write_keepsTheKindOfEachDesignsStartPoint_andReadsBackItsStitches
             m_group = std::make_unique<CTestGroup>();
             const std::vector<UEPExp::CDesign*> designs = read(bytes);
             ASSERT_EQ(designs.size(), 1U);
-            EXPECT_EQ(layersOf(designs[0]), c.read) << keepEveryPoint;
+            EXPECT_EQ(layersOf(designs[0]), keepEveryPoint ? c.readPointForPoint : c.read) << keepEveryPoint;
         }
     }
 }

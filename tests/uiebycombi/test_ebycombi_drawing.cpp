@@ -314,7 +314,7 @@ TEST_F(EbyCombiDrawing, previewImage_ofTheDefaultSizeForZero_inBmpOrPegForm_whit
     }
 }
 
-TEST_F(EbyCombiDrawing, previewOfAFile_aGoodDesignGivesAPicture_aTruncatedOrForeignOneGivesNone)
+TEST_F(EbyCombiDrawing, previewOfAFile_aGoodDesignGivesAPicture_aDamagedOneGivesNone)
 {
     const std::string good{'\x00', '\x00', '\x32', '\x00', '\x00', '\x32', '\xCE', '\x00', '\x00', '\xCE'};
     struct SCase {
@@ -324,7 +324,9 @@ TEST_F(EbyCombiDrawing, previewOfAFile_aGoodDesignGivesAPicture_aTruncatedOrFore
     };
     const SCase cases[] = {
         {"Square.exp", good, true},
-        {"Cut.exp", good.substr(0, good.size() - 1), false},
+        // An ".exp" keeps its whole records; a cut file of another format is refused.
+        {"Cut.exp", good.substr(0, good.size() - 1), true},
+        {"Cut.dst", std::string(512, ' ') + std::string("\x01\x00", 2), false},
         {"Garbage.pes", "not a design at all", false},
         {"Notes.txt", good, false},
     };

@@ -238,12 +238,12 @@ TEST_F(EbyLoading, aDamagedFile_givesOneErrorLine_andChangesNothing)
     ASSERT_NE(load("B.EXP", expStream(40)), nullptr);
     const SState before = state();
     m_trace.clearLines();
-    std::string damaged = expStream(40);
-    damaged.push_back('\x10');  // a record cut in half
-    EXPECT_EQ(load("Damaged.EXP", damaged), nullptr);
+    // A ".dst" file whose last record is cut in half.
+    const std::string damaged = std::string(512, ' ') + std::string("\x01\x00\x03\x01\x00", 5);
+    EXPECT_EQ(load("Damaged.DST", damaged), nullptr);
     EXPECT_EQ(state(), before);
     // The design model says why; the screens add nothing.
-    EXPECT_EQ(m_trace.countLines(TCSI::Channel::UEPExp, TCSI::kError, "Damaged.EXP not loaded"), 1U);
+    EXPECT_EQ(m_trace.countLines(TCSI::Channel::UEPExp, TCSI::kError, "Damaged.DST not loaded"), 1U);
     EXPECT_EQ(m_trace.countLines(TCSI::Channel::UICEby, TCSI::kError, ""), 0U);
     EXPECT_TRUE(m_exceptions.texts().empty());
 }
