@@ -3,7 +3,6 @@
 #include "UEPExp/CDesignByteStream.h"
 #include "UEPExp/CForeignDesignBuilder.h"
 
-
 namespace UEPExp {
 
 namespace {

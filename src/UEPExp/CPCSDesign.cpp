@@ -71,8 +71,8 @@ CDesign* CPCSDesign::readExpStream(CDesignByteStream& stream, std::int32_t x, st
     std::size_t read = 0;
     for (; read < recordCount; ++read) {
         if (!stream.isGood()) {
-            stream.refuse(stream.getReadPosition(), "the data end after record " + std::to_string(read) + " of " +
-                                                        std::to_string(recordCount));
+            stream.refuse(stream.getReadPosition(),
+                          "the data end after record " + std::to_string(read) + " of " + std::to_string(recordCount));
             return nullptr;
         }
         std::array<std::uint8_t, kPcsRecordSize> record{};

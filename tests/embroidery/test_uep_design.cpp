@@ -248,9 +248,9 @@ TEST_F(UepDesign, mergeStitchlessLayers_givesTheirPointsToANeighbour_aStitchTheT
                                   {{7, 7, J}, {8, 8, UEPExp::kKindStop}}});
     design->mergeStitchlessLayers();
     EXPECT_EQ(layersOf(design), (std::vector<LayerPoints>{{{0, 0, J}, {1, 1, S}, {2, 2, J}, {3, 3, J}},
-                                                         {{4, 4, S}},
-                                                         {{5, 5, J}, {6, 6, kKindTrim}},
-                                                         {{7, 7, J}, {8, 8, UEPExp::kKindStop}}}));
+                                                          {{4, 4, S}},
+                                                          {{5, 5, J}, {6, 6, kKindTrim}},
+                                                          {{7, 7, J}, {8, 8, UEPExp::kKindStop}}}));
     CDesign* only = makeDesign({{{0, 0, J}, {1, 1, J}}});
     only->mergeStitchlessLayers();
     EXPECT_EQ(layersOf(only), (std::vector<LayerPoints>{{{0, 0, J}, {1, 1, J}}}));

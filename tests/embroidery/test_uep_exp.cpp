@@ -137,8 +137,9 @@ TEST_F(UepExp, read_anOddTrailingByteIsLeftOut_withOneWarningNamingTheFile)
     ASSERT_EQ(designs.size(), 1U);
     EXPECT_EQ(layersOf(designs[0]), (std::vector<LayerPoints>{{{0, 0, S}, {5, 0, S}}}));
     EXPECT_EQ(designs[0]->getSkippedRecordCount(), 0);
-    const std::string warning = "UEPExp/Warning/Default> CDesign: test.exp ends inside a record at offset 2; the "
-                                "designs keep the records before it";
+    const std::string warning =
+        "UEPExp/Warning/Default> CDesign: test.exp ends inside a record at offset 2; the "
+        "designs keep the records before it";
     ASSERT_TRUE(traceHas(warning)) << m_trace;
     EXPECT_EQ(m_trace.find("UEPExp/"), m_trace.rfind("UEPExp/")) << m_trace;
 }

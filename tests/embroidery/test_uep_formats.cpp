@@ -228,7 +228,9 @@ TEST_F(UepFormats, read_recordsGiveLayersAndPoints)
          EDesignFormat::kJef,
          jefFile({0}, {0x80, 0x02, 0x7F, 0x00, 0x80, 0x04, 0x7F, 0x00, 0x0A, 0x00, 0x80, 0x10}),
          {{{0, 0, J}, {127, 0, J}, {254, 0, J}, {264, 0, S}}}},
-        {"JEF one stitch is one stitch", EDesignFormat::kJef, jefFile({0}, {0x05, 0x05, 0x80, 0x10}),
+        {"JEF one stitch is one stitch",
+         EDesignFormat::kJef,
+         jefFile({0}, {0x05, 0x05, 0x80, 0x10}),
          {{{0, 0, J}, {5, 5, S}}}},
         {"JEF colour change opens a layer with its point",
          EDesignFormat::kJef,
@@ -287,8 +289,8 @@ TEST_F(UepFormats, read_recordsGiveLayersAndPoints)
         {"XXX empty design", EDesignFormat::kXxx, xxxFile({}, {0x7F, 0x7F, 0x0A, 0x14, 0x00, 0x00}), {{{0, 0, J}}}},
         {"XXX 7F 03 00 00 cuts the thread after the last stitch",
          EDesignFormat::kXxx,
-         xxxFile({}, {0x01, 0x01, 0x02, 0x02, 0x7F, 0x03, 0x00, 0x00, 0x7F, 0x01, 0x32, 0x00, 0x01, 0x00, 0x7F, 0x7F,
-                      0x00, 0x00, 0x00, 0x00}),
+         xxxFile({}, {0x01, 0x01, 0x02, 0x02, 0x7F, 0x03, 0x00, 0x00, 0x7F, 0x01,
+                      0x32, 0x00, 0x01, 0x00, 0x7F, 0x7F, 0x00, 0x00, 0x00, 0x00}),
          {{{0, 0, J}, {1, 1, S}, {3, 3, C}, {53, 3, J}, {54, 3, S}}}},
         {"XXX 7F 03 with a move cuts and jumps",
          EDesignFormat::kXxx,
@@ -392,17 +394,13 @@ TEST_F(UepFormats, pcs_recordsAreAbsoluteInUnitsOfSixTenths_withColoursByPalette
          records({{0, 3, 0, 0}, {2, 3, 0, 0x01}}),
          {{{pcs(3), 0, S}}},
          {{0, 0, 0}}},
-        {"no point at all: the start point stays",
-         palette,
-         records({{1, 0, 0, 0x01}}),
-         {{{0, 0, J}}},
-         {{200, 0, 0}}},
+        {"no point at all: the start point stays", palette, records({{1, 0, 0, 0x01}}), {{{0, 0, J}}}, {{200, 0, 0}}},
         {"no palette", {}, records({{0, 3, 0, 0}}), {{{pcs(3), 0, S}}}, {kDefault}},
     };
     for (const SPcsCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const UEPExp::CDesign* design = read(
-            EDesignFormat::kPcs, pcsFile(c.palette, static_cast<std::uint16_t>(c.records.size() / 9), c.records));
+        const UEPExp::CDesign* design =
+            read(EDesignFormat::kPcs, pcsFile(c.palette, static_cast<std::uint16_t>(c.records.size() / 9), c.records));
         ASSERT_NE(design, nullptr) << m_refusal;
         EXPECT_EQ(layersOf(design), c.layers);
         EXPECT_EQ(coloursOf(design), c.colours);
@@ -842,7 +840,8 @@ TEST_F(UepFormats, load_filesCutAtEveryByteAreRefusedOrLoadWhole)
             }
             ASSERT_EQ(m_combined->getFirstHeld(), nullptr);
             ASSERT_EQ(m_pool->getUsedCount(), 0) << size;
-            ASSERT_TRUE(traceHas(std::string("CCombinedDesign: ") + name + " not loaded, " + format.name + " at offset "))
+            ASSERT_TRUE(
+                traceHas(std::string("CCombinedDesign: ") + name + " not loaded, " + format.name + " at offset "))
                 << size << m_trace;
         }
         UEPI::IDesign* whole = m_combined->loadDesignBytes(file.data(), file.size(), name.c_str(), nullptr, 0);

@@ -152,7 +152,8 @@ std::vector<std::pair<std::string, std::string>> sewnRuns(const std::string& fir
     return {{run(-300, -220, 200), first}, {run(220, 280, -100), first}, {run(120, 220, 250), second}};
 }
 
-TEST_F(DesignLoadProgram, aDesignOfTwoThreadsWithATrimAndAJump_loadsWithItsStitchesInEveryFormat_andItsPictureSewsNothingElse)
+TEST_F(DesignLoadProgram,
+       aDesignOfTwoThreadsWithATrimAndAJump_loadsWithItsStitchesInEveryFormat_andItsPictureSewsNothingElse)
 {
     std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({2});
     ASSERT_NE(host, nullptr);
@@ -209,15 +210,16 @@ TEST_F(DesignLoadProgram, anExpFileCutInsideItsLastRecordLoadsItsWholeRecords_wi
     ASSERT_NE(host, nullptr);
     writeFile("Odd.exp", std::string("\x05\x03\x80\x01\x0A\x00\x02\x02\x1A", 9));
     EXPECT_EQ(runFile(*host, "odd.xml", loadAndTrace("EBY_PC_CARD/Odd.exp")), "onCmdExecuterSuccessful");
-    for (const char* expected : {"design Designs 1 .", "design Layers 2 .", "design Stitches 3 .", "design Jumps 1 ."}) {
+    for (const char* expected :
+         {"design Designs 1 .", "design Layers 2 .", "design Stitches 3 .", "design Jumps 1 ."}) {
         EXPECT_TRUE(m_link.run().waitForLine(std::string("CCmdTraceVariable: ") + expected)) << expected;
     }
     std::size_t warnings = 0;
     for (const std::string& line : m_link.run().lines()) {
-        warnings += line.find("UEPExp/Warning/Default> CDesign: Odd.exp ends inside a record at offset 8") !=
-                            std::string::npos
-                        ? 1
-                        : 0;
+        warnings +=
+            line.find("UEPExp/Warning/Default> CDesign: Odd.exp ends inside a record at offset 8") != std::string::npos
+                ? 1
+                : 0;
     }
     EXPECT_EQ(warnings, 1U);
 }
