@@ -149,6 +149,7 @@ TEST_F(ShippedDesignsProgram, everyShippedDesign_loadsWithTheFiguresOfItsDefinit
         ASSERT_EQ(figures.size(), 8U);
         EXPECT_EQ(figures[0], 1);
         EXPECT_EQ(figures[1], design.figure("layers"));
+        EXPECT_EQ(figures[2], design.figure("stitches"));
         EXPECT_EQ(figures[3], design.figure("jumps"));
         EXPECT_EQ((std::vector<int>{figures[4], figures[5], figures[6], figures[7]}),
                   (std::vector<int>{design.figure("left"), design.figure("right"), design.figure("bottom"),
@@ -195,10 +196,8 @@ TEST_F(ShippedDesignsProgram, aWordLaidOutWithAShippedFont_holdsItsGlyphsStitche
     ASSERT_EQ(runFile(*host, "hello.xml", loadScript(font, "hello", text)), "onCmdExecuterSuccessful");
     std::vector<int> figures = figuresOf("hello");
     ASSERT_EQ(figures.size(), 8U);
-    // The stitches the layout marks as thread cuts are not counted among the stitches yet.
-    EXPECT_LE(figures[2], stitches);
-    figures.erase(figures.begin() + 2);
-    EXPECT_EQ(figures, (std::vector<int>{1, 1, jumps, 0, x, bottom, top}));
+    // Every penetration counts, those the layout marks as thread cuts too.
+    EXPECT_EQ(figures, (std::vector<int>{1, 1, stitches, jumps, 0, x, bottom, top}));
     EXPECT_EQ(complaintsAfter(before), std::vector<std::string>{});
 }
 
