@@ -106,6 +106,7 @@ void CUICSrcScriptRunner::startScript(std::int32_t runMode, std::int32_t subMode
     }
     m_model->retain();
     m_text = kRunningText;
+    m_lastOutput.clear();
     CMsgCMDOutputReceiver::attach();
     m_executer = executer;
     m_scripts->keep(*executer);
@@ -123,10 +124,17 @@ void CUICSrcScriptRunner::endScript(bool successful)
     m_subMode = kNoSubMode;
     CMsgCMDOutputReceiver::detach();
     dropExecuter();
-    m_text = successful ? kSuccessfulText : kFailedText;
+    // A failed script says why in its last output line; the line stays beside
+    // the failure so that the operator reads the reason.
+    m_text = successful ? std::string(kSuccessfulText) : failedText();
     sendMsgSRCTestResponse(successful ? kResponsePassed : kResponseFailed);
     m_model->notifyObservers();
     m_model->release();
+}
+
+std::string CUICSrcScriptRunner::failedText() const
+{
+    return m_lastOutput.empty() ? std::string(kFailedText) : std::string(kFailedText) + " " + m_lastOutput;
 }
 
 void CUICSrcScriptRunner::dropExecuter()
@@ -149,6 +157,7 @@ void CUICSrcScriptRunner::onMsgCMDOutput(const CMDI::CMsgCMDOutput& message)
         return;
     }
     m_text = message.getText();
+    m_lastOutput = m_text;
     m_model->notifyObservers();
 }
 

@@ -96,10 +96,14 @@ public:
 private:
     void startScript(std::int32_t runMode, std::int32_t subMode);
     void endScript(bool successful);
+    // "Test failed!", followed by the script's last output line when it gave one.
+    std::string failedText() const;
     // Terminates the executer and forgets it.
     void dropExecuter();
 
     std::string m_text;
+    // The last output line of the running script.
+    std::string m_lastOutput;
     std::uint32_t m_runId{0};
     std::int32_t m_runMode{kNoRunMode};
     std::int32_t m_subMode{kNoSubMode};

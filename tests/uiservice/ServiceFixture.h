@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CLockedTraceRecorder.h"
+#include "support/ArchiveMember.h"
 #include "support/CLineLog.h"
 #include "support/CTempFolder.h"
 #include "support/MessageThreadsFixture.h"
@@ -31,6 +32,31 @@
 #include <vector>
 
 namespace uiservicetest {
+
+// The scripts the runner's tests run in place of the shipped tests (which
+// wait for the operator): "TestBobbinWinderMotor" pauses 300 ms, writes one
+// output line and succeeds; "TestThreadClampMagnet" says why it fails and
+// fails.
+inline const char* const kRunnerFixtureScript =
+    "<root><CCmdComposite><Commands>"
+    "<Element v=\"CCmdWait\"><TimeoutMs>300</TimeoutMs></Element>"
+    "<Element v=\"CCmdTrace\"><Level>Warning</Level><Text>Bobbin winder motor: turning</Text></Element>"
+    "</Commands></CCmdComposite></root>";
+inline const char* const kFailingFixtureScript =
+    "<root><CCmdComposite><Commands>"
+    "<Element v=\"CCmdTrace\"><Level>Warning</Level><Text>The magnet does not pull</Text></Element>"
+    "<Element v=\"CCmdFail\"/>"
+    "</Commands></CCmdComposite></root>";
+
+// Puts the runner's fixture scripts into the standard scripts archive of the
+// data directory `dataDirectory`.
+inline bool plantRunnerFixture(const std::filesystem::path& dataDirectory)
+{
+    return testsupport::putIntoArchive(dataDirectory, "servicescriptsstandard.zip", "TestBobbinWinderMotor.xml",
+                                       kRunnerFixtureScript) &&
+           testsupport::putIntoArchive(dataDirectory, "servicescriptsstandard.zip", "TestThreadClampMagnet.xml",
+                                       kFailingFixtureScript);
+}
 
 // Records, as lines, the test responses and commands, the mode requests and
 // the parameter change requests of the ids it serves.

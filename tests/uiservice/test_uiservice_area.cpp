@@ -47,8 +47,12 @@ class UiServiceArea : public uiapptest::UiAppFixture {
 protected:
     void SetUp() override
     {
-        std::filesystem::create_directories(m_folder.path() + "/bin");
-        std::filesystem::create_directory_symlink(VXK_BUILT_DATA_DIR, m_folder.path() + "/bin/AppData");
+        // A copy of the built data directory whose standard scripts archive
+        // holds the runner's fixture scripts.
+        const std::filesystem::path data = m_folder.path() + "/bin/AppData";
+        std::filesystem::create_directories(data.parent_path());
+        std::filesystem::copy(VXK_BUILT_DATA_DIR, data, std::filesystem::copy_options::recursive);
+        ASSERT_TRUE(plantRunnerFixture(data));
         FSAI::IAbstractFactory::setInstance(
             new FSAWin32::CFileAccessFactory(m_folder.path() + "/bin/SimulatorVelmoraQ71"));
         CMDI::registerCommandCreators();

@@ -3,6 +3,8 @@
 
 #include "UICSrc/CUICSrcScriptRunner.h"
 
+#include "CBootstrap.h"
+
 #include "CMDI/CCmdExecuter.h"
 #include "CMDI/CMsgCMDOutput.h"
 #include "SERI/IFileContainer.h"
@@ -13,6 +15,10 @@
 #include "MMU/CGenericRcPtr.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
 
 namespace uiservicetest {
 namespace {
@@ -43,6 +49,7 @@ protected:
     void SetUp() override
     {
         ServiceFixture::SetUp();
+        ASSERT_TRUE(plantRunnerFixture(dataPath()));
         m_runner = makeOn<CUICSrcScriptRunner>(m_thread);
         runOn(m_thread, [&] {
             m_notes = std::make_unique<CTextNotes>(*m_runner);
@@ -178,21 +185,36 @@ TEST_F(UiServiceScriptRunner, responsesFromTheMachine_endTheRunningScript)
     EXPECT_EQ(shown(), "Test failed!");
 }
 
+TEST_F(UiServiceScriptRunner, aScriptThatFails_showsTheFailureWithTheReasonItGaveLast)
+{
+    command(SYMI::findSubModeId("TestThreadClampMagnet"), CUICSrcScriptRunner::kCommandStart);
+    settle();
+    EXPECT_FALSE(m_runner->isRunning());
+    EXPECT_EQ(shown(), "Test failed! The magnet does not pull");
+    EXPECT_EQ(m_peer->log.take(), (Lines{"Response 1", "Response 4"}));
+}
+
 class UiServiceShippedScripts : public ServiceFixture {};
 
 TEST_F(UiServiceShippedScripts, everyServiceScriptOfBothArchives_loads)
 {
-    for (const char* path :
-         {"servicescriptsstandard.zip|TestBobbinWinderMotor.xml", "servicescriptsstandard.zip|CalibrateLMSSubmode.xml",
-          "servicescriptsstandard.zip|_inc_tta_service_offset.xml",
-          "servicescriptsstandard.zip|_dec_tta_service_offset.xml", "servicescripts.zip|RunMainMotor.xml",
-          "servicescripts.zip|CheckKeys.xml"}) {
-        SCOPED_TRACE(path);
+    // The scripts name the commands and messages of every component.
+    CBootstrap::registerCreators();
+    std::vector<std::string> paths{"servicescripts.zip|RunMainMotor.xml", "servicescripts.zip|CheckKeys.xml"};
+    for (const auto& entry : std::filesystem::directory_iterator(VXK_STANDARD_SCRIPTS_DIR)) {
+        if (entry.path().extension() == ".xml") {
+            paths.push_back("servicescriptsstandard.zip|" + entry.path().filename().string());
+        }
+    }
+    ASSERT_GT(paths.size(), 2u);
+    for (const std::string& path : paths) {
+        bool loaded = false;
         runOn(m_thread, [&] {
             auto* executer = new CMDI::CCmdExecuter();
-            EXPECT_TRUE(executer->load(path));
+            loaded = executer->load(path);
             delete executer;
         });
+        EXPECT_TRUE(loaded) << path;
     }
 }
 
