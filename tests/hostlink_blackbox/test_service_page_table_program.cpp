@@ -1,0 +1,258 @@
+// Every service page on the shipped data, one program start per menu: each page opened from its menu as a technician
+// opens it (or by the machine's mode where no menu offers it on this machine), its test started where it has one,
+// the readings it shows followed as the simulated hardware changes, its end within the page's time, and no script
+// that fails to load in the whole walk.
+#include "ServicePageWalk.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace hostlinkbb {
+namespace {
+
+// Start menu entries.
+constexpr STap kSensorsMenu = centreOf(318, 42, 144, 53);
+constexpr STap kSignalsMenu = centreOf(18, 97, 144, 53);
+constexpr STap kMotorsMenu = centreOf(168, 97, 144, 53);
+constexpr STap kAdjustmentsMenu = centreOf(318, 97, 144, 53);
+
+// "3 Sensors": the machine's picture with a button on each sensor.
+constexpr STap kThreaderSwitch = centreOf(10, 94, 60, 48);
+constexpr STap kBobbinWinderSwitch = centreOf(278, 35, 60, 48);
+constexpr STap kKneeLeverSwitch = centreOf(205, 215, 60, 48);
+// "4 Signals", its page below the title (the page deck at y 35).
+constexpr STap kStartStopUnitSensor = centreOf(198, 35 + 2, 83, 58);
+constexpr STap kFootControlSensor = centreOf(287, 35 + 2, 83, 58);
+constexpr STap kUpperThreadSensor = centreOf(18, 35 + 64, 83, 58);
+
+// "5 Motors": the machine's picture with a button on each motor.
+constexpr STap kStitchWidthMotor = centreOf(12, 32, 83, 52);
+constexpr STap kThreadTensionMotor = centreOf(190, 32, 83, 52);
+constexpr STap kBobbinWinderMotor = centreOf(280, 89, 83, 52);
+constexpr STap kAllMotorsPinning = centreOf(152, 112, 83, 52);
+constexpr STap kStitchLengthMotor = centreOf(280, 146, 83, 52);
+// "6 Adjustments", its first page below the title (the page deck at y 35).
+constexpr STap kClampingMagnet = centreOf(288, 35 + 2, 83, 58);
+
+// A stepping motor's page: started and stopped with its key, each move read
+// back by the motor's position sensor.
+struct SMotorPage {
+    const char* name;
+    std::int32_t subMode;
+    STap button;
+    std::vector<const char*> readings;
+};
+
+// A switch's sensor page: started as it shows, its reading follows the
+// panel item of the switch.
+struct SSwitchPage {
+    const char* name;
+    std::int32_t subMode;
+    std::vector<STap> path;
+    const char* item;
+    double initial;
+    std::int32_t parameter;
+};
+
+class ServicePageTableProgram : public ServicePageWalk {
+protected:
+    // Starts the test with the page's key, waits for `readings` in order on
+    // the status line, stops it with the key again: it passed.
+    void runUntilStopped(const std::vector<const char*>& readings)
+    {
+        skipEvents();
+        ASSERT_TRUE(tap(kPageTestKey));
+        ASSERT_TRUE(awaitResponse(1));
+        for (const char* reading : readings) {
+            EXPECT_TRUE(awaitOutput(reading)) << reading;
+        }
+        ASSERT_TRUE(tap(kPageTestKey));
+        EXPECT_TRUE(awaitResponse(3));
+    }
+    // Starts the test of a page whose part the machine does not have: it
+    // fails at once and says why.
+    void runAbsent(const char* reason)
+    {
+        skipEvents();
+        ASSERT_TRUE(tap(kPageTestKey));
+        ASSERT_TRUE(awaitResponse(1));
+        EXPECT_TRUE(awaitOutput(reason));
+        EXPECT_TRUE(awaitResponse(4));
+    }
+};
+
+TEST_F(ServicePageTableProgram, motors_eachMotorMovesAndItsPositionSensorReadsEveryPositionBack)
+{
+    ASSERT_TRUE(startWalk());
+    ASSERT_TRUE(openMenu({kMotorsMenu}));
+    const SMotorPage motors[] = {
+        {"5a Stitch width", 77, kStitchWidthMotor, {"Needle at 4.50 mm", "Needle at -4.50 mm", "Needle at 4.50 mm"}},
+        {"5c Thread tension", 80, kThreadTensionMotor, {"Tension disc at step 600", "Tension disc at step 0"}},
+        {"5g Stitch length", 76, kStitchLengthMotor, {"Feed stroke 3 mm", "Feed stroke -3 mm"}},
+        {"5e All in pinning position",
+         84,
+         kAllMotorsPinning,
+         {"Needle at 0 mm", "Feed stroke 0 mm", "Tension disc at step 0"}},
+    };
+    for (const SMotorPage& motor : motors) {
+        SCOPED_TRACE(motor.name);
+        ASSERT_TRUE(openFromMenus({motor.button}, motor.subMode));
+        runUntilStopped(motor.readings);
+        ASSERT_TRUE(leave(kPageOk));
+    }
+
+    // "5f": the bobbin winder turns only with a bobbin on its spindle and
+    // its switch on; the status line follows the bobbin filling up.
+    ASSERT_TRUE(openFromMenus({kBobbinWinderMotor}, 98));
+    skipEvents();
+    ASSERT_TRUE(tap(kPageTestKey));
+    ASSERT_TRUE(awaitResponse(1));
+    EXPECT_TRUE(awaitOutput("Put a bobbin on the winder's spindle"));
+    ASSERT_TRUE(setItem("BobbinWinderFillLevel", 0.1));
+    EXPECT_TRUE(awaitOutput("Switch the bobbin winder on"));
+    ASSERT_TRUE(setItem("BobbinWinderSwitch", 1.0));
+    EXPECT_TRUE(awaitOutput("Bobbin winder turning, bobbin 30 % full"));
+    EXPECT_TRUE(awaitOutput("Bobbin winder turning, bobbin 50 % full"));
+    ASSERT_TRUE(tap(kPageTestKey));
+    EXPECT_TRUE(awaitResponse(3));
+    ASSERT_TRUE(leave(kPageOk));
+    // Without the motor turning (the switch off at once), a stop fails the test.
+    ASSERT_TRUE(setItem("BobbinWinderSwitch", 0.0));
+    ASSERT_TRUE(openFromMenus({kBobbinWinderMotor}, 98));
+    skipEvents();
+    ASSERT_TRUE(tap(kPageTestKey));
+    ASSERT_TRUE(awaitOutput("Switch the bobbin winder on"));
+    ASSERT_TRUE(tap(kPageTestKey));
+    EXPECT_TRUE(awaitOutput("The bobbin winder was not seen turning"));
+    EXPECT_TRUE(awaitResponse(4));
+    ASSERT_TRUE(leave(kPageEsc));
+
+    // The motors of parts this machine does not have: their pages say so.
+    const struct {
+        const char* name;
+        std::int32_t subMode;
+        const char* reason;
+    } absent[] = {
+        {"TestSteppingMotorFFX", 78, "This machine has no sideways motion motor"},
+        {"TestSteppingMotorUFY", 79, "This machine has no dual feed motor"},
+        {"TestSteppingMotorCNS", 81, "This machine has no console motor"},
+        {"TestSteppingMotorPFP", 82, "This machine has no presser foot pressure motor"},
+    };
+    for (const auto& page : absent) {
+        SCOPED_TRACE(page.name);
+        ASSERT_TRUE(openByMode(page.name, page.subMode));
+        runAbsent(page.reason);
+        ASSERT_TRUE(leave(kPageEsc));
+    }
+    expectEveryScriptLoaded();
+}
+
+TEST_F(ServicePageTableProgram, magnets_pullAndReleaseAndTheirArmatureSensorsFollow)
+{
+    ASSERT_TRUE(startWalk());
+    ASSERT_TRUE(openMenu({kAdjustmentsMenu}));
+    ASSERT_TRUE(openFromMenus({kClampingMagnet}, 100));
+    runUntilStopped({"Thread cut and clamping magnet: 1", "Thread cut and clamping magnet: 0"});
+    ASSERT_TRUE(leave(kPageOk));
+    // "4k": offered by "4 Signals" only on machines with the needle-bar
+    // clutch; the page itself tests the basting solenoid all the same.
+    ASSERT_TRUE(openByMode("TestBastingSolenoid", 99));
+    runUntilStopped({"Basting solenoid: 1", "Basting solenoid: 0"});
+    ASSERT_TRUE(leave(kPageOk));
+    expectEveryScriptLoaded();
+}
+
+TEST_F(ServicePageTableProgram, switchSensors_theirReadingFollowsTheSwitch_andTheTestPassesOnceBothStatesWereSeen)
+{
+    ASSERT_TRUE(startWalk());
+    constexpr std::int32_t kSrcValue = 175;
+    const SSwitchPage switches[] = {
+        {"3a Threader switch", 42, {kThreaderSwitch}, "ThreaderSwitch", 0.0, 184},
+        {"3g Bobbin winder switch", 45, {kBobbinWinderSwitch}, "BobbinWinderSwitch", 0.0, 181},
+        {"3h Knee lever switch", 62, {kKneeLeverSwitch}, "KneeLeverSwitch", 0.0, kSrcValue},
+        {"4f Upper thread", 48, {kUpperThreadSensor}, "UpperThreadSensor", 1.0, 142},
+    };
+    for (const SSwitchPage& page : switches) {
+        SCOPED_TRACE(page.name);
+        ASSERT_TRUE(toStartMenu());
+        ASSERT_TRUE(openMenu({page.path.front() == kUpperThreadSensor ? kSignalsMenu : kSensorsMenu}));
+        ASSERT_TRUE(listen(page.parameter));
+        skipEvents();
+        ASSERT_TRUE(openFromMenus(page.path, page.subMode));
+        // Started as it shows: the reading is the switch's.
+        ASSERT_TRUE(awaitResponse(1));
+        const std::string now = page.initial != 0.0 ? "1" : "0";
+        const std::string other = page.initial != 0.0 ? "0" : "1";
+        EXPECT_TRUE(awaitOutput("Signal " + now));
+        ASSERT_TRUE(setItem(page.item, 1.0 - page.initial));
+        EXPECT_TRUE(awaitOutput("Signal " + other));
+        EXPECT_TRUE(awaitValue(page.parameter, [&other](const std::string& shown) {
+            return shown == other || shown == (other == "1" ? "true" : "false") || shown.rfind(other + ".", 0) == 0;
+        })) << page.parameter;
+        ASSERT_TRUE(setItem(page.item, page.initial));
+        EXPECT_TRUE(awaitOutput("Signal " + now));
+        // Answered: the test ends, and it passed, for both states were seen.
+        ASSERT_TRUE(leave(kPageOk));
+        EXPECT_TRUE(awaitResponse(3));
+    }
+
+    // A switch that never moved fails its test.
+    ASSERT_TRUE(toStartMenu());
+    ASSERT_TRUE(openMenu({kSensorsMenu}));
+    skipEvents();
+    ASSERT_TRUE(openFromMenus({kThreaderSwitch}, 42));
+    ASSERT_TRUE(awaitOutput("Signal 0"));
+    ASSERT_TRUE(leave(kPageEsc));
+    EXPECT_TRUE(awaitOutput("The sensor was not seen switching on and off"));
+    EXPECT_TRUE(awaitResponse(4));
+    expectEveryScriptLoaded();
+}
+
+TEST_F(ServicePageTableProgram, operatorInputs_theSliderAndTheFootControlFollowThePanel)
+{
+    ASSERT_TRUE(startWalk());
+    ASSERT_TRUE(openMenu({kSignalsMenu}));
+    constexpr std::int32_t kSliderPosition = 156;
+    constexpr std::int32_t kFootControlPosition = 141;
+    ASSERT_TRUE(listen(kSliderPosition));
+    ASSERT_TRUE(listen(kFootControlPosition));
+    skipEvents();
+    ASSERT_TRUE(openFromMenus({kStartStopUnitSensor}, 40));
+    ASSERT_TRUE(awaitResponse(1));
+    ASSERT_TRUE(setItem("StartStopUnitSensor", 0.2));
+    EXPECT_TRUE(awaitOutput("Slider at 19 %"));
+    EXPECT_TRUE(awaitValue(kSliderPosition, "19"));
+    ASSERT_TRUE(setItem("StartStopUnitSensor", 0.7));
+    EXPECT_TRUE(awaitOutput("Slider at 69 %"));
+    EXPECT_TRUE(awaitValue(kSliderPosition, "69"));
+    ASSERT_TRUE(leave(kPageOk));
+    EXPECT_TRUE(awaitResponse(3));
+
+    // The foot control: the travel the manual speed sensor makes of it.
+    skipEvents();
+    ASSERT_TRUE(openFromMenus({kFootControlSensor}, 41));
+    ASSERT_TRUE(awaitResponse(1));
+    EXPECT_TRUE(awaitOutput("Foot control at 0"));
+    ASSERT_TRUE(setItem("FootControlSensor", 0.5));
+    std::string pressed;
+    EXPECT_TRUE(await([&pressed](const SServiceEvent& event) {
+        if (event.kind != SServiceEvent::EKind::kOutput || event.text.rfind("Foot control at ", 0) != 0) {
+            return false;
+        }
+        pressed = event.text.substr(16, event.text.find(' ', 16) - 16);
+        return pressed != "0";
+    }));
+    EXPECT_TRUE(awaitValue(kFootControlPosition, pressed)) << pressed;
+    ASSERT_TRUE(setItem("FootControlSensor", 0.0));
+    EXPECT_TRUE(awaitOutput("Foot control at 0"));
+    EXPECT_TRUE(awaitValue(kFootControlPosition, "0"));
+    ASSERT_TRUE(leave(kPageOk));
+    EXPECT_TRUE(awaitResponse(3));
+    expectEveryScriptLoaded();
+}
+
+}  // namespace
+}  // namespace hostlinkbb
