@@ -234,6 +234,20 @@ protected:
         return inject(*m_host, "CMsgPFEChangeItemValue",
                       "<itemId>\"" + item + "\"</itemId><value>" + std::to_string(value) + " </value>");
     }
+    // A press of the machine's key `code`, as the panel's key widget sends
+    // it, held until the script's output line holding `taken` comes; then
+    // its release.
+    bool pressKey(int code, const std::string& taken)
+    {
+        const auto state = [this, code](bool pressed) {
+            return inject(*m_host, "CMsgKICKeyStateChanged",
+                          "<KeyCode>" + std::to_string(code) + " </KeyCode><KeyPressed>" + (pressed ? "1" : "0") +
+                              " </KeyPressed>");
+        };
+        const bool pressed = state(true);
+        const bool seen = pressed && awaitOutput(taken);
+        return state(false) && seen;
+    }
     // Listens to parameter `id` on the parameter channel.
     bool listen(std::int32_t id)
     {
@@ -249,6 +263,8 @@ protected:
                 return true;
             }
             if (std::chrono::steady_clock::now() >= end) {
+                std::fprintf(stderr, "parameter %d: %s\n", id,
+                             found != m_values.end() ? found->second.c_str() : "no value notified");
                 return false;
             }
             pump(100);

@@ -34,8 +34,16 @@ constexpr STap kThreadTensionMotor = centreOf(190, 32, 83, 52);
 constexpr STap kBobbinWinderMotor = centreOf(280, 89, 83, 52);
 constexpr STap kAllMotorsPinning = centreOf(152, 112, 83, 52);
 constexpr STap kStitchLengthMotor = centreOf(280, 146, 83, 52);
-// "6 Adjustments", its first page below the title (the page deck at y 35).
+// "6 Adjustments", its two pages below the title (the page deck at y 35).
 constexpr STap kClampingMagnet = centreOf(288, 35 + 2, 83, 58);
+constexpr STap kThreadCutter = centreOf(378, 35 + 2, 83, 58);
+constexpr STap kTieOn = centreOf(18, 35 + 126, 83, 58);
+constexpr STap kCalibrateStartStopUnit = centreOf(108, 35 + 126, 83, 58);
+constexpr STap kStartStopUnit = centreOf(198, 35 + 126, 83, 58);
+constexpr STap kAdjustmentsNextPage = centreOf(252, 35 + 193, 60, 41);
+constexpr STap kNoiseLevel = centreOf(376, 35 + 2, 83, 58);
+// The thread cutter's key of the panel.
+constexpr int kThreadCutterKey = 1;
 
 // A stepping motor's page: started and stopped with its key, each move read
 // back by the motor's position sensor.
@@ -251,6 +259,100 @@ TEST_F(ServicePageTableProgram, operatorInputs_theSliderAndTheFootControlFollowT
     EXPECT_TRUE(awaitValue(kFootControlPosition, "0"));
     ASSERT_TRUE(leave(kPageOk));
     EXPECT_TRUE(awaitResponse(3));
+    expectEveryScriptLoaded();
+}
+
+TEST_F(ServicePageTableProgram, threadCutterAndTieOn_stepWithTheThreadCuttersKey_andCutWithTheMagnet)
+{
+    ASSERT_TRUE(startWalk());
+    constexpr std::int32_t kTextLine = 234;
+    ASSERT_TRUE(listen(kTextLine));
+    ASSERT_TRUE(openMenu({kAdjustmentsMenu}));
+    // "6e": started as it shows, each press of the key one step.
+    skipEvents();
+    ASSERT_TRUE(openFromMenus({kThreadCutter}, 101));
+    ASSERT_TRUE(awaitResponse(0));
+    ASSERT_TRUE(pressKey(kThreadCutterKey, "Thread cutter key pressed"));
+    ASSERT_TRUE(awaitResponse(1));
+    EXPECT_TRUE(awaitResponse(2));
+    EXPECT_TRUE(awaitValue(kTextLine, "First cut done"));
+    ASSERT_TRUE(pressKey(kThreadCutterKey, "Thread cutter key pressed"));
+    EXPECT_TRUE(awaitResponse(3));
+    EXPECT_TRUE(awaitValue(kTextLine, "Second cut done"));
+    ASSERT_TRUE(leave(kPageOk));
+    // Left before its first press, it fails.
+    skipEvents();
+    ASSERT_TRUE(openFromMenus({kThreadCutter}, 101));
+    ASSERT_TRUE(awaitResponse(0));
+    ASSERT_TRUE(leave(kPageEsc));
+    EXPECT_TRUE(awaitResponse(4));
+
+    // "6k": the page runs its own script, three tie-on stitches of the
+    // needle, then the cut.
+    skipEvents();
+    ASSERT_TRUE(openFromMenus({kTieOn}, 106));
+    ASSERT_TRUE(awaitResponse(0));
+    ASSERT_TRUE(pressKey(kThreadCutterKey, "Thread cutter key pressed"));
+    ASSERT_TRUE(awaitResponse(1));
+    EXPECT_TRUE(awaitValue(kTextLine, "Tie-on stitch 3 of 3"));
+    EXPECT_TRUE(awaitResponse(2));
+    ASSERT_TRUE(pressKey(kThreadCutterKey, "Thread cutter key pressed"));
+    EXPECT_TRUE(awaitResponse(3));
+    EXPECT_TRUE(awaitValue(kTextLine, "Tied on and cut"));
+    ASSERT_TRUE(leave(kPageOk));
+    expectEveryScriptLoaded();
+}
+
+TEST_F(ServicePageTableProgram, mainMotorPages_theMotorRunsWithTheFootControl_andTheSpeedItShowsFollowsTheShaft)
+{
+    ASSERT_TRUE(startWalk());
+    constexpr std::int32_t kSpeed = 158;
+    ASSERT_TRUE(listen(kSpeed));
+    ASSERT_TRUE(openMenu({kAdjustmentsMenu}));
+    for (const bool noise : {false, true}) {
+        SCOPED_TRACE(noise ? "6u Check Noise Level" : "6m Start/Stop Unit");
+        skipEvents();
+        if (noise) {
+            ASSERT_TRUE(openMenu({kAdjustmentsNextPage}));
+        }
+        ASSERT_TRUE(openFromMenus({noise ? kNoiseLevel : kStartStopUnit}, noise ? 128 : 96));
+        ASSERT_TRUE(awaitResponse(1));
+        EXPECT_TRUE(awaitOutput("Press the foot control"));
+        ASSERT_TRUE(setItem("FootControlSensor", 0.6));
+        EXPECT_TRUE(awaitValue(kSpeed, [](const std::string& shown) { return std::stoi(shown) >= 100; }));
+        EXPECT_TRUE(awaitOutput("Main motor at "));
+        ASSERT_TRUE(setItem("FootControlSensor", 0.0));
+        EXPECT_TRUE(awaitOutput("rpm and stopped"));
+        EXPECT_TRUE(awaitResponse(3));
+        EXPECT_TRUE(awaitValue(kSpeed, "0"));
+        ASSERT_TRUE(leave(kPageOk));
+    }
+    expectEveryScriptLoaded();
+}
+
+TEST_F(ServicePageTableProgram, startStopUnitCalibration_takesTheSlidersEnds_confirmedWithTheFootControl)
+{
+    ASSERT_TRUE(startWalk());
+    ASSERT_TRUE(openMenu({kAdjustmentsMenu}));
+    skipEvents();
+    ASSERT_TRUE(openFromMenus({kCalibrateStartStopUnit}, 95));
+    ASSERT_TRUE(awaitResponse(1));
+    EXPECT_TRUE(awaitOutput("Slider to its lower end"));
+    ASSERT_TRUE(listen(156));
+    ASSERT_TRUE(setItem("StartStopUnitSensor", 0.05));
+    ASSERT_TRUE(awaitValue(156, "4"));
+    ASSERT_TRUE(setItem("FootControlSensor", 0.4));
+    ASSERT_TRUE(awaitOutput("Foot control pressed"));
+    ASSERT_TRUE(setItem("FootControlSensor", 0.0));
+    EXPECT_TRUE(awaitOutput("Lower end at 4 %"));
+    ASSERT_TRUE(setItem("StartStopUnitSensor", 0.85));
+    ASSERT_TRUE(awaitValue(156, [](const std::string& shown) { return std::stoi(shown) > 80; }));
+    ASSERT_TRUE(setItem("FootControlSensor", 0.4));
+    ASSERT_TRUE(awaitOutput("Foot control pressed"));
+    ASSERT_TRUE(setItem("FootControlSensor", 0.0));
+    EXPECT_TRUE(awaitOutput("Slider calibrated from"));
+    EXPECT_TRUE(awaitResponse(3));
+    ASSERT_TRUE(leave(kPageOk));
     expectEveryScriptLoaded();
 }
 
