@@ -99,9 +99,12 @@ protected:
     }
 
     // Taps the menu entries of `path`, each on the screen the one before
-    // showed; then the page of `subMode` has to come.
+    // showed; then the page of `subMode` has to come. What the page's test
+    // said meanwhile (it may start before the mode is told) is awaited next.
     ::testing::AssertionResult openFromMenus(const std::vector<STap>& path, std::int32_t subMode)
     {
+        pump(0);
+        const std::size_t opened = m_events.size();
         for (const STap& tap : path) {
             std::optional<hostlink::SSnapshot> before = m_screen->snapshot();
             if (!before.has_value() || !m_screen->tap(tap.x, tap.y)) {
@@ -117,6 +120,7 @@ protected:
         if (!awaitSubMode(subMode)) {
             return ::testing::AssertionFailure() << "the menu did not open sub mode " << subMode;
         }
+        m_next = opened;
         return settledAfterChange();
     }
 
@@ -140,9 +144,12 @@ protected:
     // menu offers.
     ::testing::AssertionResult openByMode(const std::string& name, std::int32_t subMode)
     {
+        pump(0);
+        const std::size_t opened = m_events.size();
         if (changeMode("Service", name) != "onCmdExecuterSuccessful" || !awaitSubMode(subMode)) {
             return ::testing::AssertionFailure() << "no " << name;
         }
+        m_next = opened;
         return settledAfterChange();
     }
 
@@ -187,7 +194,7 @@ protected:
                     std::fprintf(stderr, "came: %s %d %s\n",
                                  event.kind == SServiceEvent::EKind::kResponse ? "response"
                                  : event.kind == SServiceEvent::EKind::kOutput ? "output"
-                                                                                : "sub mode",
+                                                                               : "sub mode",
                                  event.number, event.text.c_str());
                 }
                 return false;
@@ -209,6 +216,17 @@ protected:
         return await(
             [&part](const SServiceEvent& event) {
                 return event.kind == SServiceEvent::EKind::kOutput && event.text.find(part) != std::string::npos;
+            },
+            limitMs);
+    }
+    // The next output line of the running script that matches `pattern`
+    // whole.
+    bool awaitOutputMatching(const std::string& pattern, int limitMs = kWaitMs)
+    {
+        const std::regex expression(pattern);
+        return await(
+            [&expression](const SServiceEvent& event) {
+                return event.kind == SServiceEvent::EKind::kOutput && std::regex_match(event.text, expression);
             },
             limitMs);
     }
@@ -249,10 +267,7 @@ protected:
         return state(false) && seen;
     }
     // Listens to parameter `id` on the parameter channel.
-    bool listen(std::int32_t id)
-    {
-        return m_host->sendMessage(1, hostlink::encodeLongs({1, id}));
-    }
+    bool listen(std::int32_t id) { return m_host->sendMessage(1, hostlink::encodeLongs({1, id})); }
     // Waits until the last value notified of parameter `id` satisfies `holds`.
     bool awaitValue(std::int32_t id, const std::function<bool(const std::string&)>& holds, int limitMs = kWaitMs)
     {

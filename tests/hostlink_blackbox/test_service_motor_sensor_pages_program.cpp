@@ -1,6 +1,6 @@
 // The calibration, stepping-motor, firmware update and sensor pages of the service window in the running program:
-// the shipped stubs they run, the test commands and answers they send in order, and their screens as the stubs and
-// the host change their parameters.
+// the shipped scripts they run, the test commands and answers they send in order, and their screens as the scripts,
+// the simulated machine and the host change their parameters.
 #include "ServicePageProgramTest.h"
 
 namespace hostlinkbb {
@@ -13,12 +13,15 @@ protected:
 };
 
 // "6h Calibrate Presser Foot Pressure" with its passing stub: OK answers,
-// then marks the calibration done, then saves; "6l" with its failing stub
-// keeps OK hidden and marks nothing.
+// then marks the calibration done, then saves; "6l Calibrate Start-Stop
+// Unit", confirmed twice with the foot control while the speed slider
+// stayed where it was, fails: its ends are not apart. OK stays hidden and
+// nothing is marked.
 TEST_F(ServiceMotorSensorPagesProgram, pressureCalibration_okAnswersMarksDoneAndSaves_aFailedOneOffersNoOk)
 {
-    std::unique_ptr<hostlink::CHostLinkClient> host = start(
-        {"CMsgSRCTestCommand", "CMsgSRCTestResponse", "CMsgSRCTestUserConfirmed", "CMsgPARSaveParameterSettings"});
+    std::unique_ptr<hostlink::CHostLinkClient> host =
+        start({"CMsgSRCTestCommand", "CMsgSRCTestResponse", "CMsgSRCTestUserConfirmed", "CMsgPARSaveParameterSettings",
+               "CMsgCMDOutput"});
     ASSERT_NE(host, nullptr);
     ASSERT_TRUE(enterPage(*host, "CalibrationPresserFootPressure"));
     EXPECT_TRUE(silent(*host, "<Command>", 500));
@@ -33,9 +36,16 @@ TEST_F(ServiceMotorSensorPagesProgram, pressureCalibration_okAnswersMarksDoneAnd
     EXPECT_TRUE(heard(*host, "CMsgPARSaveParameterSettings", 5000));
     EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_start_menu.png"));
 
-    // The start-stop unit's calibration starts as the page shows, and fails.
+    // The start-stop unit's calibration starts as the page shows.
     ASSERT_EQ(changeMode(*host, "CalibrateStartStopUnit"), "onCmdExecuterSuccessful");
     EXPECT_TRUE(heard(*host, "<Command>0", 5000));
+    for (const char* step : {"Lower end at", "The slider's ends are not apart"}) {
+        ASSERT_TRUE(
+            inject(*host, "CMsgPFEChangeItemValue", "<itemId>\"FootControlSensor\"</itemId><value>0.4 </value>"));
+        EXPECT_TRUE(heard(*host, "Foot control pressed", 5000));
+        ASSERT_TRUE(inject(*host, "CMsgPFEChangeItemValue", "<itemId>\"FootControlSensor\"</itemId><value>0 </value>"));
+        EXPECT_TRUE(heard(*host, step, 5000));
+    }
     EXPECT_TRUE(heard(*host, "<Response>4", 5000));
     EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_6l_failed.png"));
     ASSERT_TRUE(m_screen->tap(kOk[0], kOk[1]));
@@ -88,27 +98,37 @@ TEST_F(ServiceMotorSensorPagesProgram, firmwareUpdate_startsOnItsKey_showsUpdati
 }
 
 // "3c Light Barrier Thread Tension": each showing starts the test; the
-// signal panel shows the stub's 175 of 1, then its 0. (A broadcast from a
-// script makes its value the default too, so the panel stays yellow here;
-// no component of the program keeps 175.)
-TEST_F(ServiceMotorSensorPagesProgram, lightBarrier_startsOnEachShow_andTheSignalPanelFollowsTheStubsValues)
+// signal panel follows the light barrier at the tension disc's open end as
+// the disc moves: lit at step 0, dark at step 100.
+TEST_F(ServiceMotorSensorPagesProgram, lightBarrier_startsOnEachShow_andTheSignalPanelFollowsTheDisc)
 {
     std::unique_ptr<hostlink::CHostLinkClient> host = start({"CMsgSRCTestCommand", "CMsgSRCTestResponse"});
     ASSERT_NE(host, nullptr);
+    const auto moveDisc = [&](int step) {
+        return script(
+            *host,
+            testsupport::element("CCmdSetVariable", "<Name>Step</Name><Value>" + std::to_string(step) + "</Value>") +
+                testsupport::element("CCmdTTAStepperMoveToVariable", "<PositionSteps>Step</PositionSteps>"));
+    };
+    ASSERT_EQ(moveDisc(0), "onCmdExecuterSuccessful");
     ASSERT_TRUE(enterPage(*host, "SensorTTAPosition"));
     EXPECT_TRUE(heard(*host, "<Command>0", 5000));
     EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_3c_barrier_one.png"));
+    ASSERT_EQ(moveDisc(100), "onCmdExecuterSuccessful");
     EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_3c_barrier_zero.png"));
+    ASSERT_EQ(moveDisc(0), "onCmdExecuterSuccessful");
+    EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_3c_barrier_one.png"));
     ASSERT_EQ(changeMode(*host, "Idle"), "onCmdExecuterSuccessful");
     ASSERT_EQ(changeMode(*host, "SensorTTAPosition"), "onCmdExecuterSuccessful");
     EXPECT_TRUE(heard(*host, "<Command>0", 5000));
 }
 
 // "Presser Foot Position": the foot up turns the panel green, down yellow;
-// "3h Light Barrier Console Motor": the idle key starts, the running one stops.
-TEST_F(ServiceMotorSensorPagesProgram, presserFootPositionFollowsTheFoot_andTheConsoleBarrierKeyStartsAndStops)
+// "3h Light Barrier Console Motor": the key starts the test, which fails at
+// once, for the machine has no console motor.
+TEST_F(ServiceMotorSensorPagesProgram, presserFootPositionFollowsTheFoot_andTheConsoleBarrierTestSaysThereIsNoMotor)
 {
-    std::unique_ptr<hostlink::CHostLinkClient> host = start({"CMsgSRCTestCommand"});
+    std::unique_ptr<hostlink::CHostLinkClient> host = start({"CMsgSRCTestCommand", "CMsgSRCTestResponse"});
     ASSERT_NE(host, nullptr);
     ASSERT_TRUE(enterPage(*host, "SensorPFPPosition"));
     ASSERT_EQ(script(*host, testsupport::broadcast("VXK_PRESSER_FOOT_IS_UP", 1, "1", "0", "1")),
@@ -123,10 +143,8 @@ TEST_F(ServiceMotorSensorPagesProgram, presserFootPositionFollowsTheFoot_andTheC
     EXPECT_TRUE(silent(*host, "<Command>", 500));
     ASSERT_TRUE(m_screen->tap(kTestKey[0], kTestKey[1]));
     EXPECT_TRUE(heard(*host, "<Command>0", 5000));
-    ASSERT_TRUE(inject(*host, "CMsgSRCTestResponse", "<Response>1 </Response>"));
-    EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_3h_barrier_running.png"));
-    ASSERT_TRUE(m_screen->tap(kTestKey[0], kTestKey[1]));
-    EXPECT_TRUE(heard(*host, "<Command>2", 5000));
+    EXPECT_TRUE(heard(*host, "<Response>4", 5000));
+    EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_3h_failed.png"));
 }
 
 }  // namespace

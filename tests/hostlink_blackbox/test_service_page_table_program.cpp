@@ -320,7 +320,9 @@ TEST_F(ServicePageTableProgram, mainMotorPages_theMotorRunsWithTheFootControl_an
         EXPECT_TRUE(awaitOutput("Press the foot control"));
         ASSERT_TRUE(setItem("FootControlSensor", 0.6));
         EXPECT_TRUE(awaitValue(kSpeed, [](const std::string& shown) { return std::stoi(shown) >= 100; }));
-        EXPECT_TRUE(awaitOutput("Main motor at "));
+        // The status line says the speed the shaft turns at, once it got
+        // going: 100 rpm or more.
+        EXPECT_TRUE(awaitOutputMatching(R"(Main motor at [1-9]\d{2,} rpm, [0-9.]+ +W)"));
         ASSERT_TRUE(setItem("FootControlSensor", 0.0));
         EXPECT_TRUE(awaitOutput("rpm and stopped"));
         EXPECT_TRUE(awaitResponse(3));
@@ -350,7 +352,8 @@ TEST_F(ServicePageTableProgram, startStopUnitCalibration_takesTheSlidersEnds_con
     ASSERT_TRUE(setItem("FootControlSensor", 0.4));
     ASSERT_TRUE(awaitOutput("Foot control pressed"));
     ASSERT_TRUE(setItem("FootControlSensor", 0.0));
-    EXPECT_TRUE(awaitOutput("Slider calibrated from"));
+    // 0.85 of the slider's travel reads 869 of 1023 counts, 84 %.
+    EXPECT_TRUE(awaitOutput("Slider calibrated from 4 to 84 %"));
     EXPECT_TRUE(awaitResponse(3));
     ASSERT_TRUE(leave(kPageOk));
     expectEveryScriptLoaded();

@@ -98,20 +98,31 @@ TEST_F(ServiceTestPagesProgram, footControl_aKickBackShowsNoTravel_andACyanField
     EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_4d_kick_back.png"));
 }
 
-// "3c Lower Bobbin" and "4f Upper Thread" start their test on show, with the
-// shipped stubs passing.
+// "3c Lower Bobbin" and "4f Upper Thread" start their test on show. The
+// machine has no lower thread monitor: 3c fails at once and says so. 4f
+// shows the upper thread's detector until it is answered, and passes as it
+// was seen with and without thread.
 TEST_F(ServiceTestPagesProgram, lowerBobbinAndUpperThread_startTheirTestOnShow)
 {
-    std::unique_ptr<hostlink::CHostLinkClient> host = start({"CMsgSRCTestCommand", "CMsgSRCTestResponse"});
+    std::unique_ptr<hostlink::CHostLinkClient> host =
+        start({"CMsgSRCTestCommand", "CMsgSRCTestResponse", "CMsgCMDOutput"});
     ASSERT_NE(host, nullptr);
     ASSERT_TRUE(enterPage(*host, "SensorLowerBobbin"));
     EXPECT_TRUE(heard(*host, "<Command>0", 5000));
-    EXPECT_TRUE(heard(*host, "<Response>3", 5000));
-    EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_3c.png"));
+    EXPECT_TRUE(heard(*host, "<Response>4", 5000));
+    EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_3c_failed.png"));
     ASSERT_EQ(changeMode(*host, "SensorUpperThread"), "onCmdExecuterSuccessful");
     EXPECT_TRUE(heard(*host, "<Command>0", 5000));
-    EXPECT_TRUE(heard(*host, "<Response>3", 5000));
+    EXPECT_TRUE(heard(*host, "<Response>1", 5000));
+    EXPECT_TRUE(silent(*host, "<Response>3", 500));
+    for (const char* thread : {"0", "1"}) {
+        ASSERT_TRUE(inject(*host, "CMsgPFEChangeItemValue",
+                           std::string("<itemId>\"UpperThreadSensor\"</itemId><value>") + thread + " </value>"));
+        EXPECT_TRUE(heard(*host, std::string("Signal ") + thread, 5000));
+    }
     EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_4f.png"));
+    ASSERT_TRUE(m_screen->tap(335 + 30, 228 + 20));
+    EXPECT_TRUE(heard(*host, "<Response>3", 5000));
 }
 
 // "4g ZRG Sensor" with the stitch regulator's foot attached before the
@@ -164,14 +175,24 @@ TEST_F(ServiceTestPagesProgram, opticalFoot_theDiagramFollowsParameter355)
 }
 
 // "6e Test Thread Cutter": each showing starts the test, leaving stops it;
-// "Test done" with OK and ESC once it passed.
+// two presses of the thread cutter's key cut twice, then "Test done" shows
+// with OK and ESC.
 TEST_F(ServiceTestPagesProgram, threadCutter_startsOnEachShow_stopsOnLeave_andShowsTestDone)
 {
-    std::unique_ptr<hostlink::CHostLinkClient> host = start({"CMsgSRCTestCommand", "CMsgSRCTestResponse"});
+    std::unique_ptr<hostlink::CHostLinkClient> host =
+        start({"CMsgSRCTestCommand", "CMsgSRCTestResponse", "CMsgCMDOutput"});
     ASSERT_NE(host, nullptr);
     ASSERT_TRUE(enterPage(*host, "TestThreadCutting"));
     EXPECT_TRUE(heard(*host, "<Command>0", 5000));
-    EXPECT_TRUE(heard(*host, "<Response>3", 5000));
+    EXPECT_TRUE(heard(*host, "<Response>0", 5000));
+    // The key is held until the test took it, as a finger holds it.
+    constexpr int kCutterKey = 1;
+    for (const char* after : {"<Response>2", "<Response>3"}) {
+        ASSERT_TRUE(key(*host, kCutterKey, true));
+        EXPECT_TRUE(heard(*host, "Thread cutter key pressed", 5000));
+        ASSERT_TRUE(key(*host, kCutterKey, false));
+        EXPECT_TRUE(heard(*host, after, 5000));
+    }
     EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_6e_done.png"));
     ASSERT_EQ(changeMode(*host, "Idle"), "onCmdExecuterSuccessful");
     EXPECT_TRUE(heard(*host, "<Command>2", 5000));

@@ -10,6 +10,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -168,7 +171,10 @@ TEST_F(ServiceWindowProgram, interfacePage7a_runsItsTestScript_andOkBringsTheSta
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_start_menu.png"));
 }
 
-TEST_F(ServiceWindowProgram, interfacePage4j_aFailingScript_showsTheFailure_andOnlyEsc)
+// "4j USB Host Interface": the test writes a file onto the storage stick and
+// reads it back into a copy; passed, OK and ESC show. With the stick pulled
+// (its folder gone) the test fails, says why, and offers only ESC.
+TEST_F(ServiceWindowProgram, interfacePage4j_writesAndReadsTheStick_andWithoutItShowsTheFailureAndOnlyEsc)
 {
     std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({2, 5, 6, 85});
     ASSERT_NE(host, nullptr);
@@ -179,6 +185,18 @@ TEST_F(ServiceWindowProgram, interfacePage4j_aFailingScript_showsTheFailure_andO
     // The page is shown a moment after its mode: a tap before it would go to
     // the menu.
     ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_page_4j_idle.png"));
+    ASSERT_TRUE(screen.tap(198 + 41, 48 + 29));
+    EXPECT_TRUE(heard(*host, 5, "<Response>3", 5000));
+    const std::filesystem::path stick = m_link.run().dataDirectory() / "PC_CARD";
+    const auto content = [](const std::filesystem::path& path) {
+        std::ifstream file(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    };
+    EXPECT_EQ(content(stick / "usbtest.txt"), "USB host interface test\r\n");
+    EXPECT_EQ(content(stick / "usbtest_copy.txt"), "USB host interface test\r\n");
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_page_4j_passed.png"));
+
+    std::filesystem::remove_all(stick);
     ASSERT_TRUE(screen.tap(198 + 41, 48 + 29));
     EXPECT_TRUE(heard(*host, 5, "<Response>4", 5000));
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_page_4j_failed.png"));
