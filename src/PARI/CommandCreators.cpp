@@ -13,6 +13,7 @@
 #include "PARI/CCmdPARParameterToVariable.h"
 #include "PARI/CCmdPARParameterUseToTextfile.h"
 #include "PARI/CCmdPARParametersToTextfile.h"
+#include "PARI/CCmdPARSettingsToScriptfile.h"
 #include "PARI/CCmdPARPushPopParameter.h"
 #include "PARI/CCmdPARSendParamSet.h"
 #include "PARI/CCmdPARTextToParameterChanged.h"
@@ -39,6 +40,7 @@ void registerCommandCreators()
     CMDI::registerCommand<CCmdPARTraceParameter>();
     CMDI::registerCommand<CCmdPARParametersToTextfile>();
     CMDI::registerCommand<CCmdPARParameterUseToTextfile>();
+    CMDI::registerCommand<CCmdPARSettingsToScriptfile>();
     CMDI::registerCommand<CCmdPARInRangeVector>();
     CMDI::registerCommand<CCmdPARCheckParameter>();
     CMDI::registerCommand<CCmdPARCompareParameter>();

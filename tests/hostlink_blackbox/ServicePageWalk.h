@@ -268,6 +268,19 @@ protected:
     }
     // Listens to parameter `id` on the parameter channel.
     bool listen(std::int32_t id) { return m_host->sendMessage(1, hostlink::encodeLongs({1, id})); }
+    // Asks the owner of parameter `id` to take `value`, on the parameter
+    // channel.
+    bool changeValue(std::int32_t id, std::int32_t value)
+    {
+        return m_host->sendMessage(1, hostlink::encodeLongs({3, id, value}));
+    }
+    // The last value notified of parameter `id`; empty when none came.
+    std::string valueOf(std::int32_t id)
+    {
+        pump(0);
+        const auto found = m_values.find(id);
+        return found != m_values.end() ? found->second : std::string();
+    }
     // Waits until the last value notified of parameter `id` satisfies `holds`.
     bool awaitValue(std::int32_t id, const std::function<bool(const std::string&)>& holds, int limitMs = kWaitMs)
     {

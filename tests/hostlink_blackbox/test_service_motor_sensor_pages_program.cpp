@@ -81,9 +81,10 @@ TEST_F(ServiceMotorSensorPagesProgram, cnsCalibrationOkOnlyAnswers_andAMotorPage
     EXPECT_TRUE(heard(*host, "<Command>0", 5000));
 }
 
-// "6o ZRG Firmware Update": entering starts nothing; a tap shows
-// "Updating..." while the stub runs, then the green result with ESC only.
-TEST_F(ServiceMotorSensorPagesProgram, firmwareUpdate_startsOnItsKey_showsUpdating_thenTheGreenResultWithEscOnly)
+// "6o ZRG Firmware Update": entering starts nothing; a tap starts the
+// update, which the page cannot make (the stitch regulator loads the foot's
+// firmware itself): it ends failed, with ESC, and writes no firmware.
+TEST_F(ServiceMotorSensorPagesProgram, firmwareUpdate_startsOnItsKey_andSaysItFailedWithoutWritingFirmware)
 {
     std::unique_ptr<hostlink::CHostLinkClient> host = start({"CMsgSRCTestCommand", "CMsgSRCTestResponse"});
     ASSERT_NE(host, nullptr);
@@ -93,8 +94,13 @@ TEST_F(ServiceMotorSensorPagesProgram, firmwareUpdate_startsOnItsKey_showsUpdati
     ASSERT_TRUE(m_screen->tap(198 + 41, 69 + 29));
     EXPECT_TRUE(heard(*host, "<Command>0", 5000));
     EXPECT_TRUE(heard(*host, "<Response>1", 5000));
-    EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_6o_updating.png"));
-    EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_6o_updated.png"));
+    EXPECT_TRUE(heard(*host, "<Response>4", 5000));
+    EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_6o_update_failed.png"));
+    bool said = false;
+    for (const std::string& line : m_link.run().lines()) {
+        said = said || line.find("No firmware written: the ZRG presser foot is not attached") != std::string::npos;
+    }
+    EXPECT_TRUE(said);
 }
 
 // "3c Light Barrier Thread Tension": each showing starts the test; the

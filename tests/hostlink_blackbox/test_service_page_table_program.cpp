@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -14,6 +17,7 @@ namespace hostlinkbb {
 namespace {
 
 // Start menu entries.
+constexpr STap kServiceInfoMenu = centreOf(18, 42, 144, 53);
 constexpr STap kSensorsMenu = centreOf(318, 42, 144, 53);
 constexpr STap kSignalsMenu = centreOf(18, 97, 144, 53);
 constexpr STap kMotorsMenu = centreOf(168, 97, 144, 53);
@@ -42,6 +46,13 @@ constexpr STap kCalibrateStartStopUnit = centreOf(108, 35 + 126, 83, 58);
 constexpr STap kStartStopUnit = centreOf(198, 35 + 126, 83, 58);
 constexpr STap kAdjustmentsNextPage = centreOf(252, 35 + 193, 60, 41);
 constexpr STap kNoiseLevel = centreOf(376, 35 + 2, 83, 58);
+// "1 Service Info": "1g Save- Load Settings" and its two entries; the start
+// key and the answer of the settings pages.
+constexpr STap kSaveLoadSettings = centreOf(108, 99, 83, 58);
+constexpr STap kSaveSettings = centreOf(18, 71, 441, 46);
+constexpr STap kLoadSettings = centreOf(18, 130, 441, 46);
+constexpr STap kSettingsStart = centreOf(15, 113, 450, 58);
+constexpr STap kSettingsAnswer = centreOf(410, 228, 60, 41);
 // The thread cutter's key of the panel.
 constexpr int kThreadCutterKey = 1;
 
@@ -356,6 +367,60 @@ TEST_F(ServicePageTableProgram, startStopUnitCalibration_takesTheSlidersEnds_con
     EXPECT_TRUE(awaitOutput("Slider calibrated from 4 to 84 %"));
     EXPECT_TRUE(awaitResponse(3));
     ASSERT_TRUE(leave(kPageOk));
+    expectEveryScriptLoaded();
+}
+
+// "1g Save Customer Settings" writes the user's settings onto the storage
+// stick; three of them changed afterwards come back with "1g Load Customer
+// Settings".
+TEST_F(ServicePageTableProgram, customerSettings_savedChangedAndLoaded_theChangedSettingsComeBack)
+{
+    ASSERT_TRUE(startWalk());
+    // Three settings of the user, each with two values it can take: the
+    // one it does not have is set after the save.
+    const struct {
+        std::int32_t id;
+        const char* name;
+        std::int32_t one;
+        std::int32_t other;
+    } settings[] = {
+        {75, "VXK_DISPLAY_BRIGHTNESS", 40, 50},
+        {321, "VXK_SEWING_LIGHT_BRIGHTNESS", 40, 50},
+        {308, "EBY_SPEED_LIMIT", 400, 500},
+    };
+    std::vector<std::string> saved;
+    for (const auto& setting : settings) {
+        ASSERT_TRUE(listen(setting.id));
+        ASSERT_TRUE(awaitValue(setting.id, [](const std::string& shown) { return !shown.empty(); })) << setting.name;
+        saved.push_back(valueOf(setting.id));
+    }
+    ASSERT_TRUE(openMenu({kServiceInfoMenu, kSaveLoadSettings}));
+    skipEvents();
+    ASSERT_TRUE(openFromMenus({kSaveSettings}, 20));
+    ASSERT_TRUE(tap(kSettingsStart));
+    ASSERT_TRUE(awaitResponse(3));
+    const std::filesystem::path file = m_link.run().dataDirectory() / "PC_CARD" / "UserSettings.xml";
+    std::ifstream stream(file);
+    const std::string written((std::istreambuf_iterator<char>(stream)), {});
+    for (const auto& setting : settings) {
+        EXPECT_NE(written.find(std::string("<ParamName>") + setting.name + "</ParamName>"), std::string::npos)
+            << setting.name;
+    }
+    ASSERT_TRUE(leave(kSettingsAnswer));
+
+    for (std::size_t k = 0; k < std::size(settings); ++k) {
+        const std::int32_t changed = saved[k] == std::to_string(settings[k].one) ? settings[k].other : settings[k].one;
+        ASSERT_TRUE(changeValue(settings[k].id, changed));
+        ASSERT_TRUE(awaitValue(settings[k].id, std::to_string(changed))) << settings[k].name;
+    }
+    skipEvents();
+    ASSERT_TRUE(openFromMenus({kLoadSettings}, 21));
+    ASSERT_TRUE(tap(kSettingsStart));
+    ASSERT_TRUE(awaitResponse(3));
+    for (std::size_t k = 0; k < std::size(settings); ++k) {
+        EXPECT_TRUE(awaitValue(settings[k].id, saved[k])) << settings[k].name;
+    }
+    ASSERT_TRUE(leave(kSettingsAnswer));
     expectEveryScriptLoaded();
 }
 

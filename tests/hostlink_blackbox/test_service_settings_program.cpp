@@ -1,5 +1,5 @@
 // The service pages of the settings, encoder and test-run group in the running program: the two-step factory reset
-// and the order of what it sends, the customer settings saved and failing with the shipped stubs, the encoder
+// and the order of what it sends, the customer settings saved onto the stick and a failing save, the encoder
 // calibration and check pages over values a host broadcasts, and the bobbin winder's and the main motor's tests.
 #include "HostLinkProgramTest.h"
 #include "ScreenProgramTest.h"
@@ -139,10 +139,10 @@ TEST_F(ServiceSettingsProgram, resetAllSettings_theSecondOkResetsThenCancels_inT
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_start_menu.png"));
 }
 
-// "1g Save Customer Settings" with the shipped stub: running, then saved
-// with OK, which answers. (The running card is checked by the window's own
+// "1g Save Customer Settings" with the shipped script: running, then saved
+// onto the storage stick, with OK, which answers. (The running card is checked by the window's own
 // tests: here the picture comes too late to catch it.)
-TEST_F(ServiceSettingsProgram, saveCustomerSettings_theShippedStubSaves_andOkAnswers)
+TEST_F(ServiceSettingsProgram, saveCustomerSettings_theShippedScriptSaves_andOkAnswers)
 {
     std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({2, 5, 6, 85}, {5});
     ASSERT_NE(host, nullptr);
@@ -160,7 +160,8 @@ TEST_F(ServiceSettingsProgram, saveCustomerSettings_theShippedStubSaves_andOkAns
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_start_menu.png"));
 }
 
-// A failing save shows its red text with ESC; the shipped load stub fails.
+// A failing save shows its red text with ESC; a load with nothing saved
+// fails.
 TEST_F(ServiceSettingsProgram, customerSettings_failingScriptsShowTheRedFailure_withEsc)
 {
     ASSERT_TRUE(

@@ -127,9 +127,10 @@ TEST_F(ServiceTestPagesProgram, lowerBobbinAndUpperThread_startTheirTestOnShow)
 
 // "4g ZRG Sensor" with the stitch regulator's foot attached before the
 // service mode (attached later, the foot check's box covers the page): the
-// regulator itself answers the test (no script is shipped for it) with
-// "running" only, so the host adds the ends it never reports: the key
-// starts, steps while the test runs, and starts again after a pass.
+// regulator answers the test with "running" only (the page's script
+// follows its readings until the page is answered), so the host adds the
+// ends it never reports: the key starts, steps while the test runs, and
+// starts again after a pass.
 TEST_F(ServiceTestPagesProgram, zrgSensor_withTheFootAttached_theKeyStartsStepsAndStartsAgain)
 {
     std::unique_ptr<hostlink::CHostLinkClient> host =

@@ -410,7 +410,8 @@ TEST_F(StitchRegulatorProgram, aTestCommandInTheSensorSubModeRunsTheFootsSensorT
     ASSERT_TRUE(testCommand());
     EXPECT_EQ(await({"4 245 0", "4 246 0", "4 247 0.000000"}, 3000), std::vector<std::string>{});
     // One as the measurement starts, two as its first result clears the sums
-    // (forwarded on their own channel, so they may come after the parameters).
+    // (forwarded on their own channel, so they may come after the parameters);
+    // one more from the service screen's script, which follows the readings.
     const auto listenFor = [&](int ms, std::size_t responses) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
         while (m_responses.size() < responses && std::chrono::steady_clock::now() < end) {
@@ -419,9 +420,9 @@ TEST_F(StitchRegulatorProgram, aTestCommandInTheSensorSubModeRunsTheFootsSensorT
             }
         }
     };
-    listenFor(3000, 3);
-    listenFor(300, 4);
-    EXPECT_EQ(m_responses, (std::vector<std::string>{"1", "1", "1"}));
+    listenFor(3000, 4);
+    listenFor(300, 5);
+    EXPECT_EQ(m_responses, (std::vector<std::string>{"1", "1", "1", "1"}));
 
     const std::size_t done = count("sendCommandDone");
     ASSERT_TRUE(changeMode("Service", "Idle"));

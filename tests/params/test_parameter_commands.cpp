@@ -304,6 +304,60 @@ TEST_F(ParameterCommandsTest, parametersToTextfile_refusesANameOutsideTheDataDir
     fs::remove_all(root, ignored);
 }
 
+// The settings of the scopes asked for, written as a script of change
+// requests and run again, come back; what lies outside the scopes, is not
+// persisted, has no owner or no value is left out.
+TEST_F(ParameterCommandsTest, settingsToScriptfile_writesTheScopesSettings_andRunBackTheyReturn)
+{
+    constexpr std::uint16_t kEbyMaxSpeed = 2;       // "EBY_MAX_SPEED", scope 4, persisted
+    constexpr std::uint16_t kOffsetX = 5;           // "SEW_COMBINATION_OFFSET_X", scope 8, persisted
+    constexpr std::uint16_t kLmsSensitivity = 268;  // "SRC_CALIBRATION_LMS_SENSITIVITY_A", scope 32
+    constexpr std::uint16_t kEbyTension = 131;      // "EBY_THREAD_TENSION", scopes 4 and 16, not persisted
+    CStorageDoubles storage;
+    CParameterRef presets(new CParameter(kSpeedPresets, new CVariant(std::vector<std::int32_t>{300, 600, 900})));
+    publish({makeLong(kMaxSpeed, 150, 0, 1000), CParameterRef(new CParameter(kScaleX, new CVariant(2.5F))), presets,
+             makeLong(kEbyMaxSpeed, 600, 0, 1000), makeLong(kLmsSensitivity, 7, 0, 255),
+             CParameterRef(new CParameter(kEbyTension, new CVariant(3.5F))),
+             CParameterRef(new CParameter(kFootName, new CVariant("Foot A"))),
+             // No value: nothing to save.
+             CParameterRef(new CParameter(kTensionPresets))});
+    // Known, but no owner serves it.
+    broadcast(makeLong(kOffsetX, 4, -10, 10)->clone());
+
+    EXPECT_EQ(run(script({command("CCmdPARSettingsToScriptfile",
+                                  tag("Filename", "PC_CARD\\settings.xml") + tag("AppScope", "28"))})),
+              "successful");
+    const std::string saved = storage.files()["PC_CARD\\settings.xml"];
+    for (const char* name : {"SEW_MAX_SPEED", "SEW_COMBINATION_SCALE_X", "SEW_SPEED_LIMIT_PRESETS", "EBY_MAX_SPEED"}) {
+        EXPECT_NE(saved.find(std::string("<ParamName>") + name + "</ParamName>"), std::string::npos) << name << saved;
+    }
+    for (const char* name : {"SRC_CALIBRATION_LMS_SENSITIVITY_A", "EBY_THREAD_TENSION", "VXK_CURRENT_PRESSER_FOOT_NAME",
+                             "SEW_THREAD_TENSION_PRESETS", "SEW_COMBINATION_OFFSET_X"}) {
+        EXPECT_EQ(saved.find(std::string("<ParamName>") + name + "</ParamName>"), std::string::npos) << name << saved;
+    }
+
+    EXPECT_EQ(
+        run(script(
+            {command("CCmdPARChangeParameter", tag("ParamName", "SEW_MAX_SPEED") + variant("ParamValue", 2, "40")),
+             command("CCmdPARChangeParameter",
+                     tag("ParamName", "SEW_COMBINATION_SCALE_X") + variant("ParamValue", 3, "1.25")),
+             command("CCmdPARChangeParameter", tag("ParamName", "EBY_MAX_SPEED") + variant("ParamValue", 2, "200")),
+             command("CCmdPARChangeParameter",
+                     tag("ParamName", "SEW_SPEED_LIMIT_PRESETS") +
+                         "<ParamValue v=\"VARIANT\"><VARIANT_TYPE>5</VARIANT_TYPE><VARIANT_VALUE "
+                         "SIZE=\"1\"><e>100</e></VARIANT_VALUE></ParamValue>")})),
+        "successful");
+    ASSERT_EQ(currentLong(kMaxSpeed), 40);
+
+    EXPECT_EQ(run(script({command("CCmdFromFile", tag("FileName", "PC_CARD\\settings.xml"))})), "successful");
+    settle();
+    EXPECT_EQ(currentLong(kMaxSpeed), 150);
+    EXPECT_EQ(currentLong(kEbyMaxSpeed), 600);
+    EXPECT_FLOAT_EQ(PARI::getParameter(kScaleX)->getValue()->getFloat(), 2.5F);
+    EXPECT_EQ(PARI::getParameter(kSpeedPresets)->getValue()->getLongVector(),
+              (std::vector<std::int32_t>{300, 600, 900}));
+}
+
 TEST_F(ParameterCommandsTest, sendParamSet_broadcastsEveryParameterOfTheStoredSet)
 {
     PARI::CParamSetPacker stored("SET2");
