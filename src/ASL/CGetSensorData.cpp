@@ -20,6 +20,9 @@ namespace ASL {
 
 namespace {
 
+// Of the base resolution, the least movement that ends a standstill.
+constexpr float kMovingShareOfBaseResolution = 0.1F;
+
 void info(const std::string& text)
 {
     TCSI::trace(TCSI::Channel::ASL, TCSI::kInfo, TCSI::kDefault, text);
@@ -132,7 +135,11 @@ float CGetSensorData::calculateMeanSpeed(std::int8_t dx, std::int8_t dy)
                 m_boost = (static_cast<float>(m_standstillCount) * 0.7F * m_boostStep + m_boostStartOffset) * scale;
             }
         }
-    } else if (v > 0.1F) {
+    } else if (v > kMovingShareOfBaseResolution * c.baseResolution) {
+        // A movement ends a standstill when it is more than a tenth of the
+        // base resolution: with the base resolution one sensor count, every
+        // count does (a fixed 0.1 would keep a slow fabric "still" for good
+        // and boost it after every empty telegram).
         m_standstillCount = 0;
     }
     float out = v;

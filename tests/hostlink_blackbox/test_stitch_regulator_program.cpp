@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <thread>
@@ -495,6 +496,129 @@ TEST_F(StitchRegulatorProgram, theFootRemovedDuringARun_endsTheRunAndFallsBackTo
         }
     }
 }
+
+// The fabric dragged under the regulator's foot at steady speeds (the
+// panel's drag speed, in mm/s), the pedal pressed, in continuous mode and in
+// shot mode: up to the machine's top speed (1000 stitches a minute, 41.7 mm/s
+// at 2.5 mm) every speed sews the seam's 2.5 mm within a tenth, without a
+// "moved too fast" report; faster, the regulator reports the fabric too fast.
+struct SDrag {
+    const char* speed;
+    int seconds;  // long enough for a few stitches after the first two
+    bool tooFast;
+};
+struct SDragMode {
+    const char* name;
+    bool shotMode;
+    std::vector<SDrag> drags;
+};
+void PrintTo(const SDragMode& mode, std::ostream* out)
+{
+    *out << mode.name;
+}
+
+class StitchRegulatorDrag : public StitchRegulatorProgram, public ::testing::WithParamInterface<SDragMode> {};
+
+TEST_P(StitchRegulatorDrag, fabricDraggedAtASteadySpeed_isSewnAtTheSetStitchLength_upToTheMachinesTopSpeed)
+{
+    const std::vector<SDrag>& drags = GetParam().drags;
+    // The fabric's and the needle bar's positions show in the program's output.
+    os::CSettingsStore(m_link.run().settingsFile().string())
+        .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "ASL=4 CMsgPFEItemValueChanged=4");
+    connect(true);
+    ASSERT_TRUE(subscribe(*m_host, "CMsgASLFabricMovedTooFast"));
+    ASSERT_TRUE(attach(true));
+    ASSERT_EQ(await({"4 248 1", "mode 6 6"}, 5000), std::vector<std::string>{});
+    ASSERT_TRUE(m_link.run().waitForLine("ASL/Info/Default> applicationIsStarted", std::chrono::milliseconds(5000)));
+    ASSERT_TRUE(injectKeeping("CMsgUSPCombination", seamBody()));
+    if (GetParam().shotMode) {
+        ASSERT_TRUE(m_host->sendMessage(1, hostlink::encodeLongs({1, 102})));
+        ASSERT_TRUE(m_host->sendMessage(1, hostlink::encodeLongs({3, 102, 1})));
+        ASSERT_EQ(await({"4 102 1"}, 3000), std::vector<std::string>{});
+    }
+    std::size_t tooFast = 0;
+    const auto listen = [&](const hostlink::SMessage& message) {
+        if (message.channel == 5 && message.payload.find("CMsgASLFabricMovedTooFast") != std::string::npos) {
+            ++tooFast;
+        }
+        keep(message);
+    };
+    ASSERT_EQ(
+        runFile(*m_host, "pedal.xml",
+                testsupport::setItem("PresserfootSensor", "1") + testsupport::setItem("StartStopUnitSensor", "1.0") +
+                    testsupport::setItem("FootControlSensor", "0") +
+                    testsupport::element("CCmdWait", "<TimeoutMs>600</TimeoutMs>") +
+                    testsupport::setItem("FootControlSensor", "1.0") + testsupport::checkClock(500),
+                listen),
+        "onCmdExecuterSuccessful");
+    std::vector<std::size_t> reports;
+    for (const SDrag& drag : drags) {
+        ASSERT_TRUE(injectKeeping("CMsgPFEChangeItemValue",
+                                  std::string("<itemId>\"FabricSpeedY\"</itemId><value>") + drag.speed + " </value>"));
+        const std::size_t before = tooFast;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(drag.seconds);
+        while (std::chrono::steady_clock::now() < end) {
+            if (const std::optional<hostlink::SMessage> message = m_host->receiveMessage(100)) {
+                listen(*message);
+            }
+        }
+        reports.push_back(tooFast - before);
+    }
+    ASSERT_TRUE(injectKeeping("CMsgPFEChangeItemValue", "<itemId>\"FabricSpeedY\"</itemId><value>0 </value>"));
+
+    // Each drag's needle penetrations (the needle bar going below its middle)
+    // and the fabric's position at each, from the drag's start on.
+    const auto valueOf = [](const std::string& line) { return std::atof(line.c_str() + line.find("value=") + 6); };
+    std::vector<std::vector<double>> penetrations;
+    double fabric = 0.0;
+    bool down = false;
+    for (const std::string& line : m_link.run().lines()) {
+        if (line.find("FloatingOutputItem: CMsgPFEItemValueChanged") == std::string::npos) {
+            continue;
+        }
+        if (line.find("itemId=\"FabricSpeedY\"") != std::string::npos) {
+            penetrations.emplace_back();
+        } else if (line.find("itemId=\"FabricPositionY\"") != std::string::npos) {
+            fabric = valueOf(line) * 1000.0;
+        } else if (line.find("itemId=\"NeedleBar\"") != std::string::npos) {
+            const bool nowDown = valueOf(line) <= 0.5;
+            if (nowDown && !down && !penetrations.empty()) {
+                penetrations.back().push_back(fabric);
+            }
+            down = nowDown;
+        }
+    }
+    ASSERT_GE(penetrations.size(), drags.size());
+    for (std::size_t i = 0; i < drags.size(); ++i) {
+        SCOPED_TRACE(std::string(drags[i].speed) + " mm/s");
+        const std::vector<double>& at = penetrations[i];
+        // The first two stitches follow the change of speed; the mean of the rest.
+        ASSERT_GE(at.size(), 5U) << ::testing::PrintToString(at);
+        const double mean = (at.back() - at[2]) / static_cast<double>(at.size() - 3);
+        if (drags[i].tooFast) {
+            EXPECT_GT(reports[i], 0U);
+            EXPECT_GT(mean, 2.75) << ::testing::PrintToString(at);
+        } else {
+            EXPECT_EQ(reports[i], 0U);
+            EXPECT_NEAR(mean, 2.5, 0.25) << ::testing::PrintToString(at);
+        }
+    }
+}
+
+// Continuous mode follows the fabric from the drive's lowest steady speed on:
+// 2 mm/s asks for 48 rpm, between the drive's low-speed steps of 16.3 rpm, and
+// is shot mode's work.
+INSTANTIATE_TEST_SUITE_P(
+    Modes, StitchRegulatorDrag,
+    ::testing::Values(
+        SDragMode{"continuous",
+                  false,
+                  {{"5", 5, false}, {"10", 3, false}, {"20", 3, false}, {"40", 3, false}, {"60", 3, true}}},
+        SDragMode{
+            "shot",
+            true,
+            {{"2", 9, false}, {"5", 5, false}, {"10", 3, false}, {"20", 3, false}, {"40", 3, false}, {"60", 3, true}}}),
+    [](const ::testing::TestParamInfo<SDragMode>& param) { return std::string(param.param.name); });
 
 // A shut-down from the regulated mode: every machine of the regulator ends
 // without a memory warning.

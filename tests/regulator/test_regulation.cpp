@@ -191,6 +191,31 @@ TEST_F(RegulationTest, TheStandstillBoostIsScaledByShortStitches)
     }
 }
 
+// A movement ends a standstill when it is more than a tenth of the base
+// resolution: with 1.0, five counts of 0.02 mm (0.1 mm) in a telegram do not,
+// six do; with one count as the base resolution, a single count does, so a slow
+// fabric is not boosted again after each empty telegram.
+TEST_F(RegulationTest, AStandstillEndsWithAMovementAboveATenthOfTheBaseResolution)
+{
+    struct Case {
+        float baseResolution;
+        std::int8_t counts;
+        std::uint16_t standstill;
+    };
+    for (const Case& c : {Case{1.0F, 5, 3}, Case{1.0F, 6, 0}, Case{0.02F, 1, 0}}) {
+        SCOPED_TRACE(::testing::Message() << c.baseResolution << " " << static_cast<int>(c.counts));
+        m_configuration.sensorDataValues().baseResolution = c.baseResolution;
+        m_configuration.notifySensorDataUser();
+        startRun(2500, false, 1);
+        for (int telegram = 0; telegram < 3; ++telegram) {
+            regulate(0, 0);
+        }
+        ASSERT_EQ(m_sensor->getStandstillCount(), 3U);
+        regulate(0, c.counts);
+        EXPECT_EQ(m_sensor->getStandstillCount(), c.standstill);
+    }
+}
+
 TEST_F(RegulationTest, InShotModeTheOtherWindowsAddToThePathButNotToTheMean)
 {
     startRun(2000, true, 0);
