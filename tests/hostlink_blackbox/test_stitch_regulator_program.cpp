@@ -300,16 +300,18 @@ TEST_F(StitchRegulatorProgram, aStillFabricStopsARegulatedRunAfterTheSwitchOffTi
     attachAndRegulate();
     m_start = std::chrono::steady_clock::now();
     const std::string id = sewRequest(2);
-    listenUntil("lock 0", 15000);
+    listenUntil("lock 0", 15000 * blackbox::timeScale());
     // The run without target at 100 rpm; the fabric never moves, so the switch-off
     // brings the needle up and the shaft to its big window.
     const std::vector<std::string> expected{
         "lock 1",         "move - 0 100", "move USC_NeedleStopTop 0 100", "move USCT_BigWindow 0 100",
         "result 1 " + id, "lock 0"};
     ASSERT_EQ(m_run, expected);
-    // The switch-off time is 8 s from the last movement (none here).
-    EXPECT_GT(m_times[2], 7.5) << m_times[2];
-    EXPECT_LT(m_times[2], 12.0) << m_times[2];
+    // The switch-off time is 8 s from the last movement (none here: from the
+    // run's first move on, however long the start took).
+    const double switchOff = m_times[2] - m_times[1];
+    EXPECT_GT(switchOff, 7.5) << switchOff;
+    EXPECT_LT(switchOff, 12.0 * blackbox::timeScale()) << switchOff;
     // Nothing set a stitch length before this run: the regulation took 2 mm with its Error line.
     for (const std::string& line : m_link.run().lines()) {
         if (line.find("ASL/Error") != std::string::npos) {
@@ -605,9 +607,8 @@ TEST_P(StitchRegulatorDrag, fabricDraggedAtASteadySpeed_isSewnAtTheSetStitchLeng
     }
 }
 
-// Continuous mode follows the fabric from the drive's lowest steady speed on:
-// 2 mm/s asks for 48 rpm, between the drive's low-speed steps of 16.3 rpm, and
-// is shot mode's work.
+// Continuous mode follows the fabric from its lowest speed on (100 rpm,
+// 4.2 mm/s at 2.5 mm); 2 mm/s is shot mode's work.
 INSTANTIATE_TEST_SUITE_P(
     Modes, StitchRegulatorDrag,
     ::testing::Values(
