@@ -284,16 +284,9 @@ bool CStitchManager::loadNewCombination(SDDI::CDeviceCatalogReader& reader)
     if (usp == nullptr) {
         return false;
     }
-    if (m_controller != nullptr && m_controller->isCombinationMode()) {
-        // In combination mode the processor's replacement takes one pattern
-        // out; a whole new combination is loaded in single mode only.
-        TCSI::trace(TCSI::Channel::SWC, TCSI::kError, TCSI::kDefault,
-                    "CStitchManager::loadNewCombination: no new combination in combination mode");
-        return false;
-    }
-    // In single mode the processor's supplier reads the whole combination
-    // and makes it the loaded one.
-    if (!usp->loadCombinationAndReplacePattern(reader, 0)) {
+    // The processor reads the whole combination and makes it the loaded one;
+    // in combination mode its patterns become the combination built so far.
+    if (!usp->loadNewCombinationFrom(reader)) {
         return false;
     }
     finishLoad(*usp);

@@ -225,6 +225,11 @@ void CElementTreePacker::commitTemporaryToUser()
     forEachElement([](AElement& element) { element.commitAllTemporaryToUser(); });
 }
 
+void CElementTreePacker::commitEffectiveToDefault()
+{
+    forEachElement([](AElement& element) { element.commitEffectiveValuesToDefault(); });
+}
+
 void CElementTreePacker::clearLayer(PARI::EParamLayer layer)
 {
     if (layer == PARI::kLayerDefault) {

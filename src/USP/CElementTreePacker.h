@@ -62,6 +62,8 @@ public:
     // TEMP values of every element into DEFAULT at version 3, else into USER.
     void commitTemporaryLayer();
     void commitTemporaryToUser();
+    // The effective values of every element become its DEFAULT ones.
+    void commitEffectiveToDefault();
     // Clears the layer in the own parameters and the linked parameters of
     // every element; DEFAULT is never cleared.
     void clearLayer(PARI::EParamLayer layer);

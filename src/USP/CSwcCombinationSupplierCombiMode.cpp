@@ -87,6 +87,22 @@ CElementRef CSwcCombinationSupplierCombiMode::loadCombination(SDDI::CDeviceCatal
     return myCombination;
 }
 
+CElementRef CSwcCombinationSupplierCombiMode::loadWholeCombination(SDDI::CDeviceCatalogReader& reader)
+{
+    if (!reader.read(myPacker) || myPacker.getElementTree() == nullptr) {
+        // The packer is shared: it goes back to the combination the mode keeps.
+        if (myCombination && myCombination->getLevel() == kLevelCombination) {
+            myPacker.setElementTree(static_cast<CCombination*>(myCombination.get()));
+        }
+        raiseDataNotFound("Selected Stitch not found");
+        return {};
+    }
+    const CElementRef combination(myPacker.getElementTree());
+    combination->setObjectId(myPacker.getObjectId());
+    setCombination(combination);
+    return combination;
+}
+
 CElementRef CSwcCombinationSupplierCombiMode::getCombination()
 {
     return myEditor.getCombination();

@@ -19,6 +19,9 @@ public:
     std::int32_t clearParameterLayerOfActualPattern(std::int32_t layer, std::int32_t x) override;
     void setCombination(const CElementRef& combination) override;
     CElementRef loadCombination(SDDI::CDeviceCatalogReader& reader, bool makeActive) override;
+    // The stored combination becomes the mode's combination; null, and the
+    // mode's combination stays, when the reader serves none.
+    CElementRef loadWholeCombination(SDDI::CDeviceCatalogReader& reader);
     CElementRef getCombinationCopy() override { return getCombination(); }
     CElementRef getCombination() override;
     void getName(std::string& name) override { name = myName; }

@@ -197,6 +197,10 @@ void CSwcCombinationSupplierSingleMode::saveCombination(SDDI::CDeviceCatalogWrit
     }
     copy->setObjectId(myActiveCombination->getObjectId());
     holdInPacker(copy);
+    // The file keeps what the operator set as the pattern's own values: a
+    // saved pattern opens again as it was sewn, whatever settings the
+    // original keeps under the same object id.
+    myPacker.commitEffectiveToDefault();
     myPacker.clearLayer(PARI::kLayerTemp);
     myPacker.clearLayer(PARI::kLayerUser);
     if (!writer->write(myPacker)) {

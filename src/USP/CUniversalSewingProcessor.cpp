@@ -474,6 +474,11 @@ bool CUniversalSewingProcessor::loadNewCombination(USP::CCombination* /*combinat
     return false;
 }
 
+bool CUniversalSewingProcessor::loadNewCombinationFrom(SDDI::CDeviceCatalogReader& reader)
+{
+    return myStitchManager->loadNewCombinationFrom(reader);
+}
+
 void CUniversalSewingProcessor::noOperation1()
 {
 }

@@ -89,6 +89,7 @@ public:
     bool loadAndInsertPattern(SDDI::CDeviceCatalogReader& reader, std::int32_t patternIndex) override;
     bool loadCombinationAndReplacePattern(SDDI::CDeviceCatalogReader& reader, std::int32_t patternIndex) override;
     bool loadNewCombination(USP::CCombination* combination) override;
+    bool loadNewCombinationFrom(SDDI::CDeviceCatalogReader& reader) override;
     void noOperation1() override;
     void setCommandSourcePosition(std::int32_t index, bool keep) override;
     bool loadSecuringStitchData() override;

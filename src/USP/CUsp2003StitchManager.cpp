@@ -422,6 +422,25 @@ bool CUsp2003StitchManager::loadCombinationAndReplacePattern(SDDI::CDeviceCatalo
     return myCurrentSupplier->loadCombinationAndReplacePattern(reader, patternIndex, getUserCallback());
 }
 
+bool CUsp2003StitchManager::loadNewCombinationFrom(SDDI::CDeviceCatalogReader& reader)
+{
+    USPI::IUniversalSewingProcessorUserCB* user = getUserCallback();
+    if (user == nullptr) {
+        return false;
+    }
+    if (myCurrentSupplier != myCombiModeSupplier.get()) {
+        // Single mode replaces its whole combination by the stored one.
+        return myCurrentSupplier->loadCombinationAndReplacePattern(reader, 0, user);
+    }
+    const CElementRef combination = myCombiModeSupplier->loadWholeCombination(reader);
+    if (!combination) {
+        return false;
+    }
+    const bool loaded = loadCombination(combination, user, -1, true);
+    user->forceNotification();
+    return loaded;
+}
+
 std::int32_t CUsp2003StitchManager::transferPatternOffsets(std::int32_t a, std::int32_t patternIndex)
 {
     USPI::IUniversalSewingProcessorUserCB* user = getUserCallback();

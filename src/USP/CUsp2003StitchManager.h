@@ -84,6 +84,7 @@ public:
     bool isCombinationEmpty() override;
     bool loadAndInsertPattern(SDDI::CDeviceCatalogReader& reader, std::int32_t patternIndex) override;
     bool loadCombinationAndReplacePattern(SDDI::CDeviceCatalogReader& reader, std::int32_t patternIndex) override;
+    bool loadNewCombinationFrom(SDDI::CDeviceCatalogReader& reader) override;
     std::int32_t transferPatternOffsets(std::int32_t a, std::int32_t patternIndex) override;
     bool selectStitch(std::int32_t stitchNumber) override;
     bool reprocessSupplierCombination() override;

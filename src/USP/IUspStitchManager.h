@@ -33,6 +33,7 @@ public:
     virtual bool isCombinationEmpty() = 0;
     virtual bool loadAndInsertPattern(SDDI::CDeviceCatalogReader& reader, std::int32_t patternIndex) = 0;
     virtual bool loadCombinationAndReplacePattern(SDDI::CDeviceCatalogReader& reader, std::int32_t patternIndex) = 0;
+    virtual bool loadNewCombinationFrom(SDDI::CDeviceCatalogReader& reader) = 0;
     virtual std::int32_t transferPatternOffsets(std::int32_t a, std::int32_t patternIndex) = 0;
     virtual bool selectStitch(std::int32_t stitchNumber) = 0;
     virtual bool reprocessSupplierCombination() = 0;

@@ -120,6 +120,10 @@ public:
     virtual bool loadAndInsertPattern(SDDI::CDeviceCatalogReader& reader, std::int32_t patternIndex) = 0;
     virtual bool loadCombinationAndReplacePattern(SDDI::CDeviceCatalogReader& reader, std::int32_t patternIndex) = 0;
     virtual bool loadNewCombination(USP::CCombination* combination) = 0;
+    // The whole stored combination becomes the loaded one, in either mode: in
+    // combination mode its patterns replace those of the combination built so
+    // far. False, and the loaded combination stays, when it cannot be read.
+    virtual bool loadNewCombinationFrom(SDDI::CDeviceCatalogReader& reader) = 0;
     virtual void noOperation1() = 0;
     virtual void setCommandSourcePosition(std::int32_t index, bool keep) = 0;
     virtual bool loadSecuringStitchData() = 0;

@@ -1379,6 +1379,22 @@ void AElement::commitTemporaryValues(bool toDefault)
     }
 }
 
+void AElement::commitEffectiveValuesToDefault()
+{
+    if (m_ownParameters == nullptr) {
+        return;
+    }
+    for (const auto& [id, parameter] : m_ownParameters->getParameters()) {
+        if (!parameter->hasLayer(PARI::kLayerTemp) && !parameter->hasLayer(PARI::kLayerUser)) {
+            continue;
+        }
+        const PARI::CVariant* effective = parameter->getValue(PARI::kLayerTemp, true);
+        if (effective != nullptr) {
+            parameter->setDefault(effective->clone());
+        }
+    }
+}
+
 void AElement::commitAllTemporaryToUser()
 {
     if (m_ownParameters == nullptr) {

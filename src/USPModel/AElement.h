@@ -142,6 +142,9 @@ public:
     void getScaleMeasureYRange(double& lower, double& upper);
     bool collectTemporaryParameters(PARI::IParameterSet& parameters);
     void commitAllTemporaryToUser();
+    // Each own parameter that holds a USER or TEMP value takes its effective
+    // value as its DEFAULT one: what the operator set becomes the element's own.
+    void commitEffectiveValuesToDefault();
     void clearLayerInElement(PARI::EParamLayer layer, PARI::IParameterSet& changed, std::int32_t idFilter);
     bool reportUserSettings(const PARI::IParameterSet* parameters);
 

@@ -240,6 +240,22 @@ bool CProgramRun::start()
     return true;
 }
 
+bool CProgramRun::restart()
+{
+    if (m_pid > 0 && !m_exit) {
+        if (!sendSignal(SIGTERM) || !waitForExit()) {
+            return false;
+        }
+    }
+    m_pid = -1;
+    m_exit.reset();
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_outputEnded = false;
+    }
+    return start();
+}
+
 void CProgramRun::readOutput(int fd)
 {
     char buffer[4096];

@@ -105,6 +105,11 @@ public:
     // Starts the program; false when the sandbox is not prepared or the
     // program cannot be started.
     bool start();
+    // Ends the program with SIGTERM, as a user switches the machine off, and
+    // starts it again on the same sandbox (its data directory and settings
+    // store); the lines of the first run stay. False when it did not end or
+    // does not start again.
+    bool restart();
     pid_t pid() const { return m_pid; }
 
     // Waits until a line containing `text` was written (true), the output

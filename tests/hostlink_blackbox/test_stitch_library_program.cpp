@@ -3,8 +3,7 @@
 // panel's button, the pedal pressed for a pass of the pattern and its join into the next. The needle positions and
 // feeds the steppers get, turn by turn, are those of the pattern's definition in data/stitches (a segment that the
 // operator ends repeats), and the machine writes no Error and no warning about a property the pattern lacks.
-#include "MachineScreen.h"
-#include "PanelSewingProgramTest.h"
+#include "SewingScreenProgramTest.h"
 
 #include "CStitchDefinitionReader.h"
 #include "StitchLibrary.h"
@@ -34,38 +33,6 @@ constexpr double kToleranceMm = 0.01;
 constexpr std::size_t kJoinStitches = 4;
 // What the processor says of a pattern that lacks a property its functions need.
 constexpr const char* kPatternWarning = "USP warning";
-constexpr const char* kFeedMove = "CSwcAxisFabricFeedY::doMove( ";
-
-// The stitch selection card stands at x 232 of the screen: its search button (160, 3, 39, 39) and, when it is
-// open, the keypad (frame at 20, 43) with its digit keys 56 x 40 on a pitch of 57 x 42.
-constexpr int kCardX = 232;
-constexpr int kSearchX = kCardX + 160 + 19;
-constexpr int kSearchY = 3 + 19;
-constexpr int kKeypadX = kCardX + 20;
-constexpr int kKeypadY = 43;
-// The category bar at the card's right edge: a tab 48 wide for each category.
-constexpr int kTabX = kCardX + 197 + 24;
-
-int tabY(const std::string& category)
-{
-    const std::pair<const char*, int> tabs[] = {{"Practical", 2 + 22},
-                                                {"Decorative", 45 + 23},
-                                                {"SewAlphabets", 91 + 23},
-                                                {"Buttonhole", 135 + 23},
-                                                {"Quilt", 182 + 22}};
-    for (const auto& [name, y] : tabs) {
-        if (category == name) {
-            return y;
-        }
-    }
-    return 0;
-}
-// How often a number is typed at most, and how long its load is waited for.
-constexpr int kTypings = 3;
-constexpr int kLoadLimitMs = 8000;
-// The slide-ins of the keypad and the lists take 400 ms.
-constexpr int kSlideMs = 500;
-
 const stitchgen::SLibrary& shippedLibrary()
 {
     static const stitchgen::SLibrary library = [] {
@@ -169,80 +136,11 @@ SExpected expectedOf(const stitchgen::SPattern& pattern)
     return ::testing::AssertionFailure() << text.str();
 }
 
-class StitchLibraryProgram : public PanelSewingProgramTest, public ::testing::WithParamInterface<const char*> {
+class StitchLibraryProgram : public SewingScreenProgramTest, public ::testing::WithParamInterface<const char*> {
 protected:
-    std::string traceLevels() const override
-    {
-        return "SYM=4 SWC=4 CMsgNPXMoveToPositionMm=4 CMsgFFYSetWorkFeedMm=4 CMsgUMSMoveToWindow=4 CMsgUMSResult=4";
-    }
-    // The stitches of the turns of the shaft from the `from`-th line on: where the needle stepper was sent (it is
-    // told only changes, so what it held before counts) and the feed the stitch distributor moved the fabric by.
-    // The feed stepper's own stroke is told only when it changes by more than a few hundredths of a mm.
-    std::vector<stitchgen::SStitch> stitchesSince(std::size_t from)
-    {
-        const std::vector<std::string> lines = m_link.run().lines();
-        std::optional<double> needle;
-        std::vector<std::pair<std::optional<double>, std::optional<double>>> turns;
-        for (std::size_t index = 0; index < lines.size(); ++index) {
-            const std::string& line = lines[index];
-            if (line.find("CMsgNPXMoveToPositionMm/Info/Out>") != std::string::npos) {
-                needle = numberAfter(line, " Mm=");
-            }
-            if (index < from) {
-                continue;
-            }
-            if (line.find(kTurnLine) != std::string::npos) {
-                turns.emplace_back(needle, std::nullopt);
-            } else if (const std::size_t at = line.find(kFeedMove); at != std::string::npos && !turns.empty()) {
-                turns.back().second = std::strtod(line.c_str() + at + std::string(kFeedMove).size(), nullptr);
-            }
-            if (!turns.empty()) {
-                turns.back().first = needle;
-            }
-        }
-        std::vector<stitchgen::SStitch> stitches;
-        for (const auto& [x, feed] : turns) {
-            if (x.has_value() && feed.has_value()) {
-                stitches.push_back(stitchgen::SStitch{*x, *feed});
-            }
-        }
-        return stitches;
-    }
-    // Types `number` on the stitch selection's keypad and confirms it; the sewing controller has loaded the
-    // pattern when its worker supplies stitches again. The keypad stays open for the next number: a tap on the
-    // category's tab closes it first (and opens the category's list, which the search button lies on).
     void chooseByNumber(CMachineScreen& screen, const stitchgen::SPattern& pattern)
     {
-        const std::size_t loads = loadsTaken();
-        // The selection takes no tap while the machine still counts as running after a seam; a number that
-        // loaded nothing is typed again, as a user does.
-        for (int attempt = 0; attempt < kTypings && loadsTaken() == loads; ++attempt) {
-            ASSERT_TRUE(screen.tap(kTabX, tabY(pattern.category)));
-            listen(kSlideMs);
-            ASSERT_TRUE(screen.tap(kSearchX, kSearchY));
-            listen(kSlideMs);
-            for (const char digit : std::to_string(pattern.number)) {
-                const int key = digit == '0' ? 10 : digit - '1';
-                const int column = digit == '0' ? 1 : key % 3;
-                const int row = digit == '0' ? 3 : key / 3;
-                ASSERT_TRUE(screen.tap(kKeypadX + column * 57 + 28, kKeypadY + 48 + row * 42 + 20)) << digit;
-            }
-            ASSERT_TRUE(screen.tap(kKeypadX + 116 + 26, kKeypadY + 174 + 20));
-            listenUntil([&] { return loadsTaken() > loads; }, kLoadLimitMs);
-        }
-        ASSERT_GT(loadsTaken(), loads) << pattern.number;
-    }
-    // How many loads of the sewing screen the sewing controller has taken.
-    std::size_t loadsTaken()
-    {
-        std::size_t taken = 0;
-        for (const std::string& line : m_link.run().lines()) {
-            taken += line.find("CMsgSWCLoadNewCombination/Info/In>") != std::string::npos &&
-                             line.find("SWC: processed") != std::string::npos
-                         ? 1
-                         : 0;
-        }
-        return taken;
+        SewingScreenProgramTest::chooseByNumber(screen, pattern.category, pattern.number);
     }
     // Loads the letter of `number` from the alphabets' device by a host's script: the alphabet's list shows a
     // screenful of its letters at a time.
@@ -263,12 +161,8 @@ protected:
         const std::size_t wanted =
             expected.prefix.size() + expected.cycle.size() + std::min(expected.cycle.size(), kJoinStitches) + 3;
         const std::size_t start = lineCount();
-        ASSERT_NO_FATAL_FAILURE(sewWithThePedal(wanted, 0));
-        std::vector<stitchgen::SStitch> sewn = stitchesSince(start);
-        if (!sewn.empty()) {
-            // The turn of the stop sews no stitch of its own.
-            sewn.pop_back();
-        }
+        std::vector<stitchgen::SStitch> sewn;
+        ASSERT_NO_FATAL_FAILURE(sewn = sew(wanted));
         if (sewn.size() < wanted - 3 && watchdogStopped()) {
             GTEST_SKIP() << kTooLoaded;
         }
@@ -350,7 +244,7 @@ protected:
     }
     std::string traceLevels() const override
     {
-        return StitchLibraryProgram::traceLevels() + " CMsgSWCLoadAndInsertCombination=4 CMsgSWCStitchSnapShot=4";
+        return StitchLibraryProgram::traceLevels() + " CMsgSWCStitchSnapShot=4";
     }
     // Whether, after line `from`, the sewing controller inserted a letter and the sewing screen took the stitch
     // snapshot that followed (a tap while it waits for the snapshot is not taken).

@@ -72,6 +72,11 @@ public:
         m_calls.add("processor.load " + std::to_string(index));
         return loadAnswer;
     }
+    bool loadNewCombinationFrom(SDDI::CDeviceCatalogReader& /*reader*/) override
+    {
+        m_calls.add("processor.new");
+        return loadAnswer;
+    }
     bool loadAndInsertPattern(SDDI::CDeviceCatalogReader& /*reader*/, std::int32_t index) override
     {
         m_calls.add("processor.insert " + std::to_string(index));
@@ -246,7 +251,7 @@ TEST_F(SwcMsgBusClientTest, load_whileRunningIsRefusedWithItsWarning_standingItL
     m_controller.running = false;
     m_loadSender.sendMsgSWCLoadNewCombination(SDDI::CDeviceCatalogReaderRef(new CNullReader()));
     settle();
-    EXPECT_EQ(m_calls.take(), (Lines{"stopPublishing", "processor.load 0", "newCombinationLoaded 1",
+    EXPECT_EQ(m_calls.take(), (Lines{"stopPublishing", "processor.new", "newCombinationLoaded 1",
                                      "restartPublishing", "enableStart"}));
     EXPECT_TRUE(m_client->isNotificationEnabled());
 }
@@ -256,7 +261,7 @@ TEST_F(SwcMsgBusClientTest, load_thatTheProcessorRefusesLeavesTheStartAsItWasBut
     m_processor.loadAnswer = false;
     m_loadSender.sendMsgSWCLoadNewCombination(SDDI::CDeviceCatalogReaderRef(new CNullReader()));
     settle();
-    EXPECT_EQ(m_calls.take(), (Lines{"stopPublishing", "processor.load 0", "restartPublishing"}));
+    EXPECT_EQ(m_calls.take(), (Lines{"stopPublishing", "processor.new", "restartPublishing"}));
     EXPECT_TRUE(m_client->isNotificationEnabled());
     bool forced = false;
     run([&] { forced = m_client->forceNotification(); });

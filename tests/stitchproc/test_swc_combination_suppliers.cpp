@@ -73,12 +73,18 @@ class CAnswerWriter : public SDDI::CDeviceCatalogWriter {
 public:
     explicit CAnswerWriter(bool answer) : myAnswer(answer) {}
     using SDDI::CDeviceCatalogWriter::write;
-    bool write(SERI::IComplexType& /*object*/) override
+    bool write(SERI::IComplexType& object) override
     {
         ++writes;
+        if (auto* packer = dynamic_cast<USP::CElementTreePacker*>(&object);
+            packer != nullptr && packer->getElementTree() != nullptr) {
+            written = CElementRef(packer->getElementTree())->makeDeepCopy();
+        }
         return myAnswer;
     }
     int writes{0};
+    // A copy of the tree as it was written.
+    CElementRef written;
 
 private:
     bool myAnswer;
@@ -301,13 +307,28 @@ TEST_F(SwcSingleModeSupplier, writingReportsFailureAndSuccessStoresTheWrittenSet
     EXPECT_NE(takeTrace().find("Combination save failed"), std::string::npos);
     EXPECT_TRUE(store.streams.empty());
 
-    // The written file holds no USER or TEMP values: neither do the settings kept for it.
+    // The written file holds what the operator set as its own values, in no USER or TEMP layer: the settings
+    // kept for it hold nothing of their own.
+    speedOf(single().getCombination())->setLong(700);
     CAnswerWriter writing(true);
     single().saveCombination(&writing);
     EXPECT_EQ(writing.writes, 1);
     EXPECT_EQ(takeTrace().find("Combination save failed"), std::string::npos);
+    ASSERT_TRUE(writing.written);
+    const PARI::CParameterRef saved = speedOf(writing.written);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->getValue(PARI::kLayerDefault, false)->getLong(), 700);
+    EXPECT_FALSE(saved->hasLayer(PARI::kLayerTemp));
+    EXPECT_FALSE(saved->hasLayer(PARI::kLayerUser));
     ASSERT_EQ(store.streams.count(11), 1U);
-    EXPECT_EQ(speedOf(single().getCombination())->getValue()->getLong(), 650) << "the active combination keeps it";
+    EXPECT_EQ(speedOf(single().getCombination())->getValue()->getLong(), 700) << "the active combination keeps it";
+    EXPECT_EQ(speedOf(single().getCombination())->getValue(PARI::kLayerDefault, false)->getLong(), 800);
+
+    // Read back, the file sews as it was saved.
+    CTreeReader savedReader(writing.written, 11);
+    const CElementRef reopened = single().loadCombination(savedReader, true);
+    ASSERT_TRUE(reopened);
+    EXPECT_EQ(speedOf(reopened)->getValue()->getLong(), 700);
     EXPECT_TRUE(assertions().empty());
 }
 
@@ -453,6 +474,39 @@ TEST_F(SwcCombiModeSupplier, replacingAPatternKeepsItsChangeOffsets)
     const USP::AElement& replaced = *built()->getChild(2);
     EXPECT_EQ(replaced.findOwnParameter(Param::SEW_CHANGE_PATTERN_OFFSET_X)->getValue()->getLong(), 700);
     EXPECT_EQ(replaced.findOwnParameter(Param::SEW_CHANGE_PATTERN_OFFSET_Y)->getValue()->getLong(), -300);
+    EXPECT_TRUE(assertions().empty());
+}
+
+TEST_F(SwcCombiModeSupplier, aStoredCombinationOpenedWhole_replacesTheBuiltOne_anUnreadableOneKeepsIt)
+{
+    CTreeReader first(makeCombination({makePattern("x")}), 4);
+    combi().loadAndInsertPattern(first, 0, &user, {});
+    ASSERT_EQ(titles(built()), std::vector<std::string>{"x"});
+
+    CTreeReader failing(true);
+    CTreeReader withoutCombination(CElementRef(), 8);
+    for (CTreeReader* reader : {&failing, &withoutCombination}) {
+        takeTrace();
+        EXPECT_FALSE(processor.loadNewCombinationFrom(*reader));
+        EXPECT_NE(takeTrace().find("Selected Stitch not found"), std::string::npos);
+        EXPECT_EQ(titles(built()), std::vector<std::string>{"x"}) << "the built combination stays";
+    }
+
+    CTreeReader stored(makeCombination({makePattern("a"), makePattern("b"), makePattern("c")}, "Stored"), 5);
+    user.calls.clear();
+    EXPECT_TRUE(processor.loadNewCombinationFrom(stored));
+    EXPECT_EQ(titles(built()), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(core().getCombination(), built()) << "the opened combination is loaded";
+    EXPECT_EQ(built()->getObjectId(), 5);
+    std::string name;
+    combi().getName(name);
+    EXPECT_EQ(name, "Stored");
+    EXPECT_EQ(user.calls.back(), "forceNotification");
+
+    // Patterns chosen next go into the opened combination.
+    CTreeReader next(makeCombination({makePattern("d")}), 6);
+    combi().loadAndInsertPattern(next, 2, &user, {});
+    EXPECT_EQ(titles(built()), (std::vector<std::string>{"a", "b", "c", "d"}));
     EXPECT_TRUE(assertions().empty());
 }
 
