@@ -565,10 +565,12 @@ void CUniversalSewingProcessor::resetToFactory(std::int32_t type)
     myStitchManager->resetSettings(type);
 }
 
-bool CUniversalSewingProcessor::rewind(std::int32_t /*pattern*/, std::int32_t /*segment*/, std::int32_t /*action*/,
-                                       std::int32_t /*flag*/)
+bool CUniversalSewingProcessor::rewind(std::int32_t pattern, std::int32_t segment, std::int32_t action,
+                                       std::int32_t flag)
 {
-    return false;
+    // False without a combination; the new position is published with the
+    // element indices.
+    return myUspProcessor->rewind(pattern, segment, action, flag);
 }
 
 void CUniversalSewingProcessor::rewindToStart()

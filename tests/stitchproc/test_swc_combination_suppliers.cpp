@@ -510,6 +510,22 @@ TEST_F(SwcCombiModeSupplier, aStoredCombinationOpenedWhole_replacesTheBuiltOne_a
     EXPECT_TRUE(assertions().empty());
 }
 
+TEST_F(SwcCombiModeSupplier, theProcessorsRewindMovesToThePatternAsked)
+{
+    CTreeReader stored(makeCombination({makePattern("a"), makePattern("b"), makePattern("c")}), 5);
+    ASSERT_TRUE(processor.loadNewCombinationFrom(stored));
+    for (const std::int32_t wanted : {1, 0, 2}) {
+        EXPECT_TRUE(processor.rewind(wanted, -1, -1, 0)) << wanted;
+        std::int32_t pattern = -1;
+        std::int32_t segment = -1;
+        std::int32_t action = -1;
+        processor.getActualPosition(pattern, segment, action);
+        EXPECT_EQ(pattern, wanted);
+    }
+    EXPECT_FALSE(processor.rewind(3, -1, -1, 0)) << "beyond the last pattern";
+    EXPECT_TRUE(assertions().empty());
+}
+
 TEST_F(SwcCombiModeSupplier, saveSettingsStoresNothingAndAFailingWriterIsReported)
 {
     CTreeReader reader(makeCombination({makePattern("P")}), 5);
