@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -23,6 +24,7 @@ constexpr std::int32_t kPatternIndex = 69;     // SEW_ELEMENT_PATTERN_INDEX
 constexpr std::int32_t kCombinationMode = 81;  // SEW_MODE_IS_COMBINATION
 constexpr double kToleranceMm = 0.01;
 constexpr const char* kSave = "CMsgSWCSaveCombination";
+constexpr std::int32_t kScaleX = 215;  // SEW_SCALE_X
 
 // The middle panel (x 44): the mode switch (75, 221, 49, 45); in combination mode the right column (139, 43) with the pattern stepper's window (0, 118), its previous button (0, 0, 49, 42).
 constexpr int kModeSwitchX = 44 + 75 + 24;
@@ -39,6 +41,21 @@ constexpr int kCombinationSlotX = 13 + 9 + 100;
 constexpr int kCombinationSlotY = 42 + 8 + 32;
 constexpr int kFirstStoredX = 18 + 4 + 98;
 constexpr int kFirstStoredY = 43 + 7 + 32;
+// The personal memory's save slot (17 + 5, 45 + 5) and, browsed, its first pattern on the selection card's list
+// (17 + 6, 45 + 5, 54 x 64).
+constexpr int kPersonalSlotX = 17 + 5 + 38;
+constexpr int kPersonalSlotY = 45 + 5 + 32;
+constexpr int kFirstPersonalX = kCardX + 17 + 6 + 27;
+constexpr int kFirstPersonalY = 45 + 5 + 32;
+// The single pattern's width readout in the middle panel (72, 18, 56, 16) and the width dialog on the right-hand
+// deck: its plus key (164, 6, 52, 48) in the content (14, 43) of the card at 3.
+constexpr int kWidthReadoutX = 44 + 72 + 28;
+constexpr int kWidthReadoutY = 18 + 8;
+constexpr int kWidthPlusX = kCardX + 3 + 14 + 164 + 26;
+constexpr int kWidthPlusY = 43 + 6 + 24;
+// Its close button (202, 3, 39, 39).
+constexpr int kDialogCloseX = kCardX + 3 + 202 + 19;
+constexpr int kDialogCloseY = 3 + 19;
 
 // The practical patterns of the shipped library the journeys sew: a straight stitch in the middle, a zigzag 4 mm
 // wide (needle at 2 and -2 mm) and a straight stitch at the right needle position (3 mm).
@@ -53,12 +70,24 @@ protected:
     std::vector<std::int32_t> notifiedIds() const override
     {
         std::vector<std::int32_t> ids = SewingScreenProgramTest::notifiedIds();
-        ids.insert(ids.end(), {kPatternIndex, kCombinationMode});
+        ids.insert(ids.end(), {kPatternIndex, kCombinationMode, kScaleX});
         return ids;
     }
     std::string traceLevels() const override
     {
         return SewingScreenProgramTest::traceLevels() + " " + kSave + "=4";
+    }
+    double scale() { return lastValue(kScaleX).empty() ? -1.0 : std::atof(lastValue(kScaleX).c_str()); }
+    std::vector<std::string> personalFiles()
+    {
+        std::vector<std::string> names;
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(m_link.run().dataDirectory() / "Personal", error)) {
+            if (entry.path().extension() == ".usd") {
+                names.push_back(entry.path().filename().string());
+            }
+        }
+        return names;
     }
     // Combination mode by the middle panel's mode switch.
     void enterCombinationMode()
@@ -157,6 +186,61 @@ TEST_F(SewingJourneyProgram, aCombinationOfThree_thePatternStepperPicksTheSecond
     ASSERT_NO_FATAL_FAILURE(again = sew(24));
     ASSERT_GE(again.size(), 12u);
     EXPECT_TRUE(allThree(again)) << "the opened combination sews its three patterns";
+}
+
+// The zigzag's width changed in the width dialog by five taps on its plus key and saved to "Personal" from the personal
+// tab's file menu is a new file of the personal folder; after a restart, browsed and chosen there, it loads at the
+// width it was saved with, not at the zigzag's own.
+TEST_F(SewingJourneyProgram, aPatternOfChangedWidthSavedToPersonal_opensAfterARestartAtThatWidth)
+{
+    // The screen settles after the start before it takes taps.
+    listen(2000);
+    const std::size_t heard = m_texts[kScaleX].size();
+    ASSERT_NO_FATAL_FAILURE(chooseByNumber(*m_screen, "Practical", kZigzag));
+    ASSERT_TRUE(listenUntil([&] { return m_texts[kScaleX].size() > heard; }));
+    listen(1000);
+    const double own = scale();
+    ASSERT_TRUE(m_screen->tap(kWidthReadoutX, kWidthReadoutY));
+    listen(2 * kSlideMs);
+    // A tap while the dialog still slides in is lost: the key is tapped again, as a user does.
+    for (int tap = 1; tap <= 5; ++tap) {
+        const std::size_t heard = m_texts[kScaleX].size();
+        for (int attempt = 0; attempt < 3 && m_texts[kScaleX].size() == heard; ++attempt) {
+            ASSERT_TRUE(m_screen->tap(kWidthPlusX, kWidthPlusY)) << tap;
+            listenUntil([&] { return m_texts[kScaleX].size() > heard; }, 3000);
+        }
+        ASSERT_GT(m_texts[kScaleX].size(), heard) << tap << ": " << ::testing::PrintToString(m_texts[kScaleX]);
+    }
+    const double widened = scale();
+    ASSERT_GT(std::abs(widened - own), 0.04) << ::testing::PrintToString(m_texts[kScaleX]);
+    // The dialog's close button gives the right-hand deck back to the stitch selection.
+    ASSERT_TRUE(m_screen->tap(kDialogCloseX, kDialogCloseY));
+    listen(3 * kSlideMs);
+
+    const std::vector<std::string> before = personalFiles();
+    ASSERT_TRUE(m_screen->tap(kTabX, tabY("Personal")));
+    listen(kSlideMs);
+    ASSERT_TRUE(m_screen->tap(kMenuX, kMenuRowY[1]));
+    for (int attempt = 0; attempt < 5 && personalFiles().size() == before.size(); ++attempt) {
+        listen(2 * kSlideMs);
+        ASSERT_TRUE(m_screen->tap(kPersonalSlotX, kPersonalSlotY));
+        listenUntil([&] { return personalFiles().size() > before.size(); }, 3000);
+    }
+    ASSERT_EQ(personalFiles().size(), before.size() + 1) << "the pattern is saved";
+    listen(2000);
+
+    ASSERT_NO_FATAL_FAILURE(restartTheMachine());
+    ASSERT_NO_FATAL_FAILURE(reconnectScreen());
+    listen(2000);
+    const std::size_t loads = loadsTaken();
+    ASSERT_TRUE(m_screen->tap(kTabX, tabY("Personal")));
+    listen(kSlideMs);
+    ASSERT_TRUE(m_screen->tap(kMenuX, kMenuRowY[0]));
+    listen(2 * kSlideMs);
+    ASSERT_TRUE(m_screen->tap(kFirstPersonalX, kFirstPersonalY));
+    ASSERT_TRUE(listenUntil([&] { return loadsTaken() > loads; }, 20000)) << "the saved pattern is opened";
+    EXPECT_TRUE(listenUntil([&] { return std::abs(scale() - widened) < 0.001; }, 10000))
+        << "saved at " << widened << ", its own " << own << ": " << ::testing::PrintToString(m_texts[kScaleX]);
 }
 
 }  // namespace
