@@ -35,9 +35,9 @@ inline constexpr int kTabX = kCardX + 197 + 24;
 
 inline int tabY(const std::string& category)
 {
-    const std::pair<const char*, int> tabs[] = {{"Practical", 2 + 22},   {"Decorative", 45 + 23},
+    const std::pair<const char*, int> tabs[] = {{"Practical", 2 + 22},     {"Decorative", 45 + 23},
                                                 {"SewAlphabets", 91 + 23}, {"Buttonhole", 135 + 23},
-                                                {"Quilt", 182 + 22},      {"Personal", 225 + 22}};
+                                                {"Quilt", 182 + 22},       {"Personal", 225 + 22}};
     for (const auto& [name, y] : tabs) {
         if (category == name) {
             return y;

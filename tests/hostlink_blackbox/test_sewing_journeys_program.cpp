@@ -73,16 +73,14 @@ protected:
         ids.insert(ids.end(), {kPatternIndex, kCombinationMode, kScaleX});
         return ids;
     }
-    std::string traceLevels() const override
-    {
-        return SewingScreenProgramTest::traceLevels() + " " + kSave + "=4";
-    }
+    std::string traceLevels() const override { return SewingScreenProgramTest::traceLevels() + " " + kSave + "=4"; }
     double scale() { return lastValue(kScaleX).empty() ? -1.0 : std::atof(lastValue(kScaleX).c_str()); }
     std::vector<std::string> personalFiles()
     {
         std::vector<std::string> names;
         std::error_code error;
-        for (const auto& entry : std::filesystem::directory_iterator(m_link.run().dataDirectory() / "Personal", error)) {
+        for (const auto& entry :
+             std::filesystem::directory_iterator(m_link.run().dataDirectory() / "Personal", error)) {
             if (entry.path().extension() == ".usd") {
                 names.push_back(entry.path().filename().string());
             }
@@ -100,9 +98,9 @@ protected:
     }
     static std::size_t countAt(const std::vector<stitchgen::SStitch>& stitches, double x)
     {
-        return static_cast<std::size_t>(std::count_if(stitches.begin(), stitches.end(), [x](const stitchgen::SStitch& s) {
-            return std::fabs(s.x - x) < kToleranceMm;
-        }));
+        return static_cast<std::size_t>(
+            std::count_if(stitches.begin(), stitches.end(),
+                          [x](const stitchgen::SStitch& s) { return std::fabs(s.x - x) < kToleranceMm; }));
     }
     void SetUp() override
     {

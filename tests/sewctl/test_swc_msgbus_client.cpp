@@ -251,8 +251,8 @@ TEST_F(SwcMsgBusClientTest, load_whileRunningIsRefusedWithItsWarning_standingItL
     m_controller.running = false;
     m_loadSender.sendMsgSWCLoadNewCombination(SDDI::CDeviceCatalogReaderRef(new CNullReader()));
     settle();
-    EXPECT_EQ(m_calls.take(), (Lines{"stopPublishing", "processor.new", "newCombinationLoaded 1",
-                                     "restartPublishing", "enableStart"}));
+    EXPECT_EQ(m_calls.take(),
+              (Lines{"stopPublishing", "processor.new", "newCombinationLoaded 1", "restartPublishing", "enableStart"}));
     EXPECT_TRUE(m_client->isNotificationEnabled());
 }
 
