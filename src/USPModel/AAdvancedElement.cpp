@@ -262,7 +262,14 @@ bool AAdvancedElement::allChildrenRewind(bool recursive, bool childrenFirst)
     for (std::int32_t i = 0; i < m_children.size(); ++i) {
         AElement* child = m_children.at(i);
         AAdvancedElement* inner = childAt(i);
-        const bool answer = inner != nullptr ? inner->rewind(recursive, childrenFirst) : child->unlinkAll();
+        bool answer = true;
+        if (inner != nullptr) {
+            answer = inner->rewind(recursive, childrenFirst);
+        } else if (child != nullptr) {
+            // An action unlinked, as an inner element, is linked again by the next processing.
+            answer = child->unlinkAll();
+            child->setConsistent(false);
+        }
         rewound = answer && rewound;
     }
     return rewound;

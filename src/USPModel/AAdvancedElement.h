@@ -51,11 +51,18 @@ public:
     void initialize() override;
 
     // Traversals: the element's own step is its check cycle (`processOnce`)
-    // and its unlinking (`rewindElement`).
+    // and its unlinking (`rewindElement`). An element unlinked is no longer
+    // consistent, so the next processing links it again, forced or not
+    // (otherwise it would be sewn without its scalers and offsets).
     bool process(bool force, bool recursive, bool childrenFirst);
     bool rewind(bool recursive, bool childrenFirst);
     bool processOnce(bool force) { return checkConsistency(force); }
-    bool rewindElement() { return unlinkAll(); }
+    bool rewindElement()
+    {
+        const bool unlinked = unlinkAll();
+        setConsistent(false);
+        return unlinked;
+    }
     virtual bool preProcess() { return true; }
     virtual bool postProcess() { return true; }
 

@@ -102,6 +102,32 @@ protected:
             std::count_if(stitches.begin(), stitches.end(),
                           [x](const stitchgen::SStitch& s) { return std::fabs(s.x - x) < kToleranceMm; }));
     }
+    static std::vector<double> xsOf(const std::vector<stitchgen::SStitch>& stitches)
+    {
+        std::vector<double> xs;
+        for (const stitchgen::SStitch& stitch : stitches) {
+            xs.push_back(stitch.x);
+        }
+        return xs;
+    }
+    // The width readout opens the width dialog; its plus key is tapped `taps` times (a tap while the dialog still
+    // slides in is lost: the key is tapped again, as a user does) and its close button gives the right-hand deck
+    // back to the stitch selection.
+    void widen(int taps)
+    {
+        ASSERT_TRUE(m_screen->tap(kWidthReadoutX, kWidthReadoutY));
+        listen(2 * kSlideMs);
+        for (int tap = 1; tap <= taps; ++tap) {
+            const std::size_t heard = m_texts[kScaleX].size();
+            for (int attempt = 0; attempt < 3 && m_texts[kScaleX].size() == heard; ++attempt) {
+                ASSERT_TRUE(m_screen->tap(kWidthPlusX, kWidthPlusY)) << tap;
+                listenUntil([&] { return m_texts[kScaleX].size() > heard; }, 3000);
+            }
+            ASSERT_GT(m_texts[kScaleX].size(), heard) << tap << ": " << ::testing::PrintToString(m_texts[kScaleX]);
+        }
+        ASSERT_TRUE(m_screen->tap(kDialogCloseX, kDialogCloseY));
+        listen(3 * kSlideMs);
+    }
     void SetUp() override
     {
         SewingScreenProgramTest::SetUp();
@@ -132,19 +158,30 @@ TEST_F(SewingJourneyProgram, aCombinationOfThree_thePatternStepperPicksTheSecond
     }
     ASSERT_TRUE(listenUntil([this] { return lastValue(kPatternIndex) == "2"; }))
         << "the last pattern inserted is the current one: " << lastValue(kPatternIndex);
+    const std::size_t scales = m_texts[kScaleX].size();
     ASSERT_TRUE(m_screen->tap(kPreviousPatternX, kPreviousPatternY));
     EXPECT_TRUE(listenUntil([this] { return lastValue(kPatternIndex) == "1"; }, 10000))
         << "the pattern stepper picks the second pattern: 69 is " << lastValue(kPatternIndex);
+    // The picked zigzag's own width is what the readout shows and the width dialog changes.
+    ASSERT_TRUE(listenUntil([&] { return m_texts[kScaleX].size() > scales; }, 10000))
+        << "the picked pattern's width is published";
+    listen(1000);
+    const double own = scale();
+    ASSERT_NO_FATAL_FAILURE(widen(5));
+    const double widened = scale();
+    ASSERT_GT(widened, own + 0.04) << ::testing::PrintToString(m_texts[kScaleX]);
+    // The zigzag's needle positions grow with its width, the other two patterns keep theirs.
+    const double zigzagX = kZigzagX * widened / own;
 
     ASSERT_NO_FATAL_FAILURE(lowerTheFoot());
     std::vector<stitchgen::SStitch> sewn;
     ASSERT_NO_FATAL_FAILURE(sewn = sew(24));
     ASSERT_GE(sewn.size(), 12u);
-    const auto allThree = [](const std::vector<stitchgen::SStitch>& stitches) {
-        return countAt(stitches, 0.0) > 0 && countAt(stitches, kZigzagX) > 0 && countAt(stitches, -kZigzagX) > 0 &&
-               countAt(stitches, kRightX) > 0;
+    const auto allThree = [zigzagX](const std::vector<stitchgen::SStitch>& stitches) {
+        return countAt(stitches, 0.0) > 0 && countAt(stitches, zigzagX) > 0 && countAt(stitches, -zigzagX) > 0 &&
+               countAt(stitches, kRightX) > 0 && countAt(stitches, kZigzagX) == 0;
     };
-    EXPECT_TRUE(allThree(sewn)) << ::testing::PrintToString(sewn.size());
+    EXPECT_TRUE(allThree(sewn)) << ::testing::PrintToString(xsOf(sewn)) << " zigzag at " << zigzagX;
 
     // Saved in the combination memory: the personal tab's file menu, its save entry, the save slot (a tap while
     // the screen still slides in is lost: the slot is touched again).
@@ -183,7 +220,8 @@ TEST_F(SewingJourneyProgram, aCombinationOfThree_thePatternStepperPicksTheSecond
     std::vector<stitchgen::SStitch> again;
     ASSERT_NO_FATAL_FAILURE(again = sew(24));
     ASSERT_GE(again.size(), 12u);
-    EXPECT_TRUE(allThree(again)) << "the opened combination sews its three patterns";
+    EXPECT_TRUE(allThree(again)) << "the opened combination sews its three patterns, the zigzag widened: "
+                                 << ::testing::PrintToString(xsOf(again));
 }
 
 // The zigzag's width changed in the width dialog by five taps on its plus key and saved to "Personal" from the personal
@@ -198,22 +236,9 @@ TEST_F(SewingJourneyProgram, aPatternOfChangedWidthSavedToPersonal_opensAfterARe
     ASSERT_TRUE(listenUntil([&] { return m_texts[kScaleX].size() > heard; }));
     listen(1000);
     const double own = scale();
-    ASSERT_TRUE(m_screen->tap(kWidthReadoutX, kWidthReadoutY));
-    listen(2 * kSlideMs);
-    // A tap while the dialog still slides in is lost: the key is tapped again, as a user does.
-    for (int tap = 1; tap <= 5; ++tap) {
-        const std::size_t heard = m_texts[kScaleX].size();
-        for (int attempt = 0; attempt < 3 && m_texts[kScaleX].size() == heard; ++attempt) {
-            ASSERT_TRUE(m_screen->tap(kWidthPlusX, kWidthPlusY)) << tap;
-            listenUntil([&] { return m_texts[kScaleX].size() > heard; }, 3000);
-        }
-        ASSERT_GT(m_texts[kScaleX].size(), heard) << tap << ": " << ::testing::PrintToString(m_texts[kScaleX]);
-    }
+    ASSERT_NO_FATAL_FAILURE(widen(5));
     const double widened = scale();
     ASSERT_GT(std::abs(widened - own), 0.04) << ::testing::PrintToString(m_texts[kScaleX]);
-    // The dialog's close button gives the right-hand deck back to the stitch selection.
-    ASSERT_TRUE(m_screen->tap(kDialogCloseX, kDialogCloseY));
-    listen(3 * kSlideMs);
 
     const std::vector<std::string> before = personalFiles();
     ASSERT_TRUE(m_screen->tap(kTabX, tabY("Personal")));

@@ -23,8 +23,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -273,6 +275,51 @@ TEST_F(UspProcessorCombinationTest, processingAndResetTellTheStatusObservers)
     calls.clear();
     processor.reset(true);
     EXPECT_TRUE(calls.empty());
+}
+
+// A reset unlinks every element of the combination; the next processing, forced or not, links each again, so a
+// pattern sews with its scalers and offsets and a move into it tells its settings (in combination mode the patterns
+// already there when one is inserted are processed again so).
+TEST_F(UspProcessorCombinationTest, afterAResetProcessingLinksEveryElementAgain)
+{
+    for (const bool combinationMode : {false, true}) {
+        SCOPED_TRACE(combinationMode ? "combination mode" : "single mode");
+        const CElementRef root = makeCombination(3);
+        prepareAndTake(root);
+        ASSERT_NO_FATAL_FAILURE(setCombinationMode(combinationMode));
+        ASSERT_TRUE(processor.process(false)) << ::testing::PrintToString(handler.lines);
+        const auto linksOf = [&root](std::int32_t pattern, std::int32_t segment, std::int32_t action) {
+            USP::AElement* element = root->getChild(pattern);
+            if (segment >= 0) {
+                element = element->getChild(segment);
+            }
+            if (action >= 0) {
+                element = element->getChild(action);
+            }
+            return element->getLinks().size();
+        };
+        std::vector<std::size_t> linked;
+        for (std::int32_t pattern = 0; pattern < 3; ++pattern) {
+            for (const auto& [segment, action] : {std::pair{-1, -1}, std::pair{0, -1}, std::pair{0, 1}}) {
+                linked.push_back(linksOf(pattern, segment, action));
+                // A bare action links nothing of its own.
+                EXPECT_TRUE(action >= 0 || linked.back() > 0U) << pattern << " " << segment;
+            }
+        }
+        for (int round = 0; round < 2; ++round) {
+            processor.reset(true);
+            EXPECT_EQ(linksOf(1, -1, -1), 0U) << "a reset unlinks";
+            ASSERT_TRUE(processor.process(false)) << ::testing::PrintToString(handler.lines);
+            std::vector<std::size_t> again;
+            for (std::int32_t pattern = 0; pattern < 3; ++pattern) {
+                for (const auto& [segment, action] : {std::pair{-1, -1}, std::pair{0, -1}, std::pair{0, 1}}) {
+                    again.push_back(linksOf(pattern, segment, action));
+                }
+            }
+            EXPECT_EQ(again, linked) << "round " << round;
+        }
+        processor.setCombination(CElementRef());
+    }
 }
 
 TEST_F(UspProcessorCombinationTest, combinationModeRefusesPatternsWithTheirOwnSewingMode)
