@@ -86,6 +86,8 @@ protected:
     // the needle-position button (y 41 to 67).
     static constexpr int kFirstX = 144;
     static constexpr int kFirstY = 69;
+    // Selected, the first pattern is where sewing starts: the view moves its start to the needle, 12 px down.
+    static constexpr int kSelectedFirstY = kFirstY + 12;
     // Beyond the view's right side, on the panel's right column.
     static constexpr int kOutsideX = 200;
 };
@@ -119,9 +121,9 @@ TEST_F(SewingCombinationProgram, twoPatternsByNumber_aTapSelectsTheFirst_aSwipeO
     ASSERT_TRUE(shot.has_value());
     const SScreenOrigin origin = CMachineScreen::originIn(*shot);
     from = lineCount();
-    ASSERT_TRUE(point(1, origin.x + kFirstX, origin.y + kFirstY));
-    ASSERT_TRUE(point(2, origin.x + kOutsideX, origin.y + kFirstY));
-    ASSERT_TRUE(point(0, origin.x + kOutsideX, origin.y + kFirstY));
+    ASSERT_TRUE(point(1, origin.x + kFirstX, origin.y + kSelectedFirstY));
+    ASSERT_TRUE(point(2, origin.x + kOutsideX, origin.y + kSelectedFirstY));
+    ASSERT_TRUE(point(0, origin.x + kOutsideX, origin.y + kSelectedFirstY));
     const auto removals = [&] {
         std::size_t found = 0;
         for (const std::string& line : linesSince(from)) {

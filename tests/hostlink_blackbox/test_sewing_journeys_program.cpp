@@ -137,6 +137,18 @@ protected:
         m_screen = std::make_unique<CMachineScreen>(*m_host);
         ASSERT_TRUE(m_screen->snapshot().has_value());
     }
+    // What the processor writes when a pattern lacks a default property it needs: the shipped patterns carry
+    // all of them, so no run that loads, changes, saves and reopens them writes it (in either start).
+    void expectNoMissingDefaults()
+    {
+        std::vector<std::string> warnings;
+        for (const std::string& line : m_link.run().lines()) {
+            if (line.find("USP warning 4") != std::string::npos) {
+                warnings.push_back(line);
+            }
+        }
+        EXPECT_EQ(warnings, std::vector<std::string>{});
+    }
     void reconnectScreen()
     {
         m_screen = std::make_unique<CMachineScreen>(*m_host);
@@ -222,6 +234,7 @@ TEST_F(SewingJourneyProgram, aCombinationOfThree_thePatternStepperPicksTheSecond
     ASSERT_GE(again.size(), 12u);
     EXPECT_TRUE(allThree(again)) << "the opened combination sews its three patterns, the zigzag widened: "
                                  << ::testing::PrintToString(xsOf(again));
+    expectNoMissingDefaults();
 }
 
 // The zigzag's width changed in the width dialog by five taps on its plus key and saved to "Personal" from the personal
@@ -264,6 +277,7 @@ TEST_F(SewingJourneyProgram, aPatternOfChangedWidthSavedToPersonal_opensAfterARe
     ASSERT_TRUE(listenUntil([&] { return loadsTaken() > loads; }, 20000)) << "the saved pattern is opened";
     EXPECT_TRUE(listenUntil([&] { return std::abs(scale() - widened) < 0.001; }, 10000))
         << "saved at " << widened << ", its own " << own << ": " << ::testing::PrintToString(m_texts[kScaleX]);
+    expectNoMissingDefaults();
 }
 
 }  // namespace

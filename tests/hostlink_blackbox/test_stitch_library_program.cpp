@@ -267,8 +267,8 @@ protected:
 // In combination mode the word "BEACH" is typed with taps on the block alphabet's letters: the machine sews the
 // letters one after the other, each with the stitches and feeds of its definition. (A letter inserted into the
 // combination is placed across the seam by the combination, so each letter is compared as a whole shape.)
-// Not yet run with the suite: where the combination places an inserted letter across the seam, and whether it
-// sews a connecting stitch at its start, differs from run to run.
+// Not yet run with the suite: every other letter of the word is sewn 1.5 mm above the baseline, so its strokes
+// that reach the top of the needle's range are cut short there.
 TEST_F(BlockLetteringProgram, DISABLED_aWordTypedWithTheBlockAlphabet_sewsItsLettersInOrder)
 {
     const std::string word = "BEACH";
