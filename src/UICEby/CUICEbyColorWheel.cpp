@@ -339,7 +339,7 @@ void CUICEbyColorWheel::draw(PegThing* widget)
     const std::int32_t height = client.bottom - client.top + 1;
     std::int32_t radius = std::min(width, height) / 2;
     UIF::CUIFVisualAspect* const knobAspect = shown->findVisualAspect(kKnobState);
-    UIF::CUIFBitmapDescriptor* const knobPicture = knobAspect != nullptr ? knobAspect->findBackgroundBitmap() : nullptr;
+    UIF::CUIFBitmapDescriptor* const knobPicture = knobAspect != nullptr ? knobAspect->findForegroundBitmap() : nullptr;
     const PegBitmap* const knob =
         knobPicture != nullptr && knobPicture->provider() != nullptr ? knobPicture->provider()->bitmap() : nullptr;
     if (knob != nullptr) {

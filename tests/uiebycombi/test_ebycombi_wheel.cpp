@@ -287,12 +287,16 @@ TEST_F(ColorWheel, theRingAndTheKnob_showTheHuesTurnedByTheAngle_andTheKnobAtIt)
     UIF::CUIFPanel* knob = nullptr;
     PegColor atZero = 0;
     PegColor atAngle = 0;
+    PegColor knobCentre = 0;
+    PegColor knobLeftEdge = 0;
+    PegColor knobRightEdge = 0;
+    PegColor beyondKnob = 0;
     ui([&] {
         ring = new UIF::CUIFPanel(20, 20, 140, 140);
         ring->setUserValue(40.0f);
         knob = new UIF::CUIFPanel(5, 5, 170, 170);
         auto* knobLook = new UIF::CUIFVisualAspect(8);
-        knobLook->backgroundBitmap()->setProvider(new CKnobPicture(20), UIF::CUIFPlacement());
+        knobLook->foregroundBitmap()->setProvider(new CKnobPicture(20), UIF::CUIFPlacement());
         knob->addVisualAspect(knobLook);
         screen.beginDraw();
         m_wheel->draw(ring);
@@ -305,7 +309,19 @@ TEST_F(ColorWheel, theRingAndTheKnob_showTheHuesTurnedByTheAngle_andTheKnobAtIt)
         m_wheel->draw(knob);
         screen.endDraw();
         atAngle = screen.getPixel(90 + 48, 90 + 28);
+        // The knob's widget (5 to 174, centre 89 on both axes, half side 85)
+        // keeps the 20 px knob inside by half its width: 75 px out at 30
+        // degrees is (+65, +38), so the knob covers columns 144 to 163 and
+        // rows 117 to 136, the ring's colours left and right of it.
+        knobCentre = screen.getPixel(154, 127);
+        knobLeftEdge = screen.getPixel(144, 127);
+        knobRightEdge = screen.getPixel(163, 127);
+        beyondKnob = screen.getPixel(142, 127);
     });
+    EXPECT_EQ(knobCentre & 0xFFFFFFu, pegRgb(0, 0, 0));
+    EXPECT_EQ(knobLeftEdge & 0xFFFFFFu, pegRgb(0, 0, 0));
+    EXPECT_EQ(knobRightEdge & 0xFFFFFFu, pegRgb(0, 0, 0));
+    EXPECT_NE(beyondKnob & 0xFFFFFFu, pegRgb(0, 0, 0));
     EXPECT_EQ(atZero & 0xFFFFFFu, pegRgb(255, 4, 4));
     EXPECT_EQ(atAngle & 0xFFFFFFu, pegRgb(255, 4, 4));
     EXPECT_TRUE(testsupport::compareScreen(VXK_EBYCOMBI_REF_DIR, "eby_color_wheel.png", screen.getDrawBuffer(),
