@@ -158,6 +158,9 @@ public:
     // The show and hide actions in the order they run.
     const std::vector<IUIFActionCB*>& showActions() const { return m_showActions; }
     const std::vector<IUIFActionCB*>& hideActions() const { return m_hideActions; }
+    // The press-position and pointer-move actions in the order they run.
+    const std::vector<IUIFActionPosCB*>& pressPositionActions() const { return m_pressActions; }
+    const std::vector<IUIFActionPosCB*>& pointerMoveActions() const { return m_pointerMoveActions; }
     void runHideActions();
     void runShowActions();
     void runPressActions(std::int32_t x, std::int32_t y);

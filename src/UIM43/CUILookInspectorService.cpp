@@ -13,7 +13,7 @@ namespace UIM43 {
 void CUILookInspectorService::onMsgUICInspect(const UICI::CMsgUICInspect& message)
 {
     const std::vector<std::string> lines = message.getWhat() == UICI::CMsgUICInspect::kTree
-                                               ? describeTree(screenRootWidget())
+                                               ? describeTree(screenRootWidget(), ETreeDetail::kWithBindings)
                                                : describeLook(message.getLookName());
     bool found = true;
     for (const std::string& line : lines) {

@@ -8,9 +8,9 @@
 
 namespace UIM43::EbyStandIn {
 
-UIF::CUIFDefaultValueModel* plainModel(float minimum, float maximum)
+CPlainModel* plainModel(float minimum, float maximum)
 {
-    auto* model = new UIF::CUIFDefaultValueModel;
+    auto* model = new CPlainModel;
     model->setMinimum(minimum);
     model->setMaximum(maximum);
     return model;

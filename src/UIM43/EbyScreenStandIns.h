@@ -1,4 +1,4 @@
-// STAND-INS: the models and actions of the embroidery screens that the embroidery window binds but the combined design, the drawer and the design stack do not offer yet. Every one lives here, so that the window's trees bind the real objects by changing only this file once those exist.
+// What a tree built without the embroidery area binds where the area's model or action is missing: the window's own tests build such trees; with the area entered every view binds the area's own objects.
 #pragma once
 
 #include "UICEby/IUIEbyDesignCB.h"
@@ -16,10 +16,15 @@ class CUICEbyCombinedDesign;
 
 namespace UIM43::EbyStandIn {
 
+// What a tree built without the embroidery area binds where the area's
+// model is missing: a default value model of a class of its own, so that a
+// listing of the tree's bindings tells it from a real one.
+class CPlainModel : public UIF::CUIFDefaultValueModel {};
+
 // A plain value model (value 0) with the limits `minimum` and `maximum`;
 // the widget that takes it holds it (also what a tree built without a
 // drawer binds in place of its grid mode 0 to 2).
-UIF::CUIFDefaultValueModel* plainModel(float minimum = 0.0f, float maximum = 1.0f);
+CPlainModel* plainModel(float minimum = 0.0f, float maximum = 1.0f);
 
 // A value model whose limits stay those it was made with (the range idiom
 // of the decks leaves it alone), as the drawer's zoom level keeps 0 to 5

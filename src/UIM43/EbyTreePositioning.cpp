@@ -23,6 +23,7 @@
 #include "UICEby/CUICEbyCombinedDesign.h"
 #include "UICEby/CUICEbyCombinedDesignModels.h"
 #include "UICEby/CUICEbyDrawer.h"
+#include "UICEby/CUICEbyDrawerModels.h"
 #include "UICEby/CUICEbyModelDesignStackAdd.h"
 #include "UICI/IMIEMapAction.h"
 
@@ -66,6 +67,8 @@ constexpr std::int32_t kMoveCanvasLayout = 8;
 // The list pages on when the selected entry is the last one shown.
 constexpr std::uint32_t kLookAhead = 2;
 constexpr std::uint16_t kNoId = 0;
+// The drawer's view of the outline check.
+constexpr const char* kOutlineView = "checkOutline";
 
 UIF::CUIFPanel* panel(std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height, Look look,
                       bool container, const char* help = nullptr)
@@ -207,14 +210,17 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildOutlineCheckView(CTreeBuilder& builder)
     auto* card = panel(0, 0, kWidth, kHeight, ebyStyle021, true);
     CTreeBuilder::attach(card, buildPositioningSidePanel(builder));
 
-    // STAND-IN: the drawer offers no named views ("checkOutline") and no stitch selection yet.
-    auto* canvas = getDrawer() != nullptr
-                       ? new UIF::CUIFActionButton(62, 12, 186, 248, getDrawer(), kNoId, kOutlineOptions)
-                       : new UIF::CUIFActionButton(62, 12, 186, 248, kNoId, kOutlineOptions);
+    // The drawer's "checkOutline" view: a touch selects the stitch under it.
+    UICEby::CUICEbyDrawer* const drawer = getDrawer();
+    auto* canvas = drawer != nullptr ? new UIF::CUIFActionButton(62, 12, 186, 248, drawer, kNoId, kOutlineOptions)
+                                     : new UIF::CUIFActionButton(62, 12, 186, 248, kNoId, kOutlineOptions);
     CTreeBuilder::shape(canvas, ebyStyle109, false);
     canvas->setName("self");
-    canvas->addShowAction(new EbyStandIn::CActionNothing);
-    canvas->addHideAction(new EbyStandIn::CActionNothing);
+    if (drawer != nullptr) {
+        canvas->addShowAction(drawer->createActionInitView(kOutlineView));
+        canvas->addHideAction(drawer->createActionExitView(kOutlineView));
+        canvas->addPressPositionAction(drawer->createActionSelectStitch());
+    }
     CTreeBuilder::attach(card, canvas);
 
     // The undo and redo symbols: greyed whatever the counters hold, no touch.

@@ -1,5 +1,7 @@
 #include "UIM43/EbyTreeSteps.h"
 
+#include "UIM43/EbyScreenStandIns.h"
+
 #include "UIM43/EmbroideryLooks.h"
 
 #include "UICEby/CUICEbyModelDesignStackAdd.h"
@@ -62,7 +64,7 @@ void addNumberKeys(UIF::CUIFWidget* keypad, UICUtil::CUIModelText* number, const
 
 UIF::CUIFValueModel* orPlainModel(UIF::CUIFValueModel* model)
 {
-    return model != nullptr ? model : new UIF::CUIFDefaultValueModel;
+    return model != nullptr ? model : new EbyStandIn::CPlainModel;
 }
 
 UIF::CUIFPresentationModel* stackStepModel(UICEby::CUICEbyModelDesignStackAdd* stack, std::int32_t code)

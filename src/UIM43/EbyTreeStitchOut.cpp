@@ -1,7 +1,6 @@
 // The embroidery window's stitch-out screens: view 8 while the machine stitches (design, progress bars, remaining times, three parameter toggles) and view 7 while a stitch-out stands (design, remaining times, the scrolling tool column, the stop-layer row with its step buttons); both with the side panel of the setting cards.
 #include "UIM43/CTreeBuilder.h"
 #include "UIM43/CUIWinEmbroidery.h"
-#include "UIM43/EbyScreenStandIns.h"
 #include "UIM43/EbyTreeSteps.h"
 #include "UIM43/EmbroideryLooks.h"
 #include "UIM43/MsgBoxLooks.h"
@@ -10,6 +9,7 @@
 #include "UIM43/SharedLooks.h"
 
 #include "UICEby/CUICEbyCombinedDesign.h"
+#include "UICEby/CUICEbyCombinedDesignModels.h"
 #include "UICEby/CUICEbyControl.h"
 #include "UICEby/CUICEbyDrawer.h"
 #include "UICI/CUIParamAdapter.h"
@@ -197,10 +197,11 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildStitchOutTools()
     CTreeBuilder::attach(resequenceCell, resequence);
     CTreeBuilder::attach(column, resequenceCell);
 
-    // STAND-IN: the combined design offers no can-delete model yet.
+    // Fills the hoop with the selected design: shown while there is one.
     auto* endless = CTreeBuilder::shape(
-        new UIF::CUIFActionButton(3, 354, 56, 48, design != nullptr ? EbyStandIn::plainModel() : nullptr), ebyStyle235,
-        false, "w5515");
+        design != nullptr ? new UIF::CUIFActionButton(3, 354, 56, 48, design->getModelCanDeleteSelectedDesign())
+                          : new UIF::CUIFActionButton(3, 354, 56, 48),
+        ebyStyle235, false, "w5515");
     click(endless, getActionEbyEndlessFillHoop());
     CTreeBuilder::attach(column, endless);
 
@@ -211,7 +212,10 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildStitchOutTools()
 UIF::CUIFList* CUIWinEmbroidery::buildStopLayerRow()
 {
     UICEby::CUICEbyCombinedDesign* const design = getCombinedDesign();
-    UIF::CUIFValueModel* const selector = design != nullptr ? design->getModelStopLayerSelector() : nullptr;
+    auto* const selector =
+        design != nullptr
+            ? static_cast<UICEby::CUICEbyCombinedDesign::CModelStopLayerSelector*>(design->getModelStopLayerSelector())
+            : nullptr;
     auto* list =
         CTreeBuilder::shape(new UIF::CUIFList(62, 219, 298, 44, orPlainModel(selector)), styleNormalFrameThin, true);
     list->setOptionFlags(kKeepChildModels, true);
@@ -220,16 +224,22 @@ UIF::CUIFList* CUIWinEmbroidery::buildStopLayerRow()
 
     auto* row = CTreeBuilder::shape(new UIF::CUIFActionButton(0, 0, 298, 44), ebyStyle179, true, "w4983");
     auto* names = panel(50, 4, 198, 37, ebyStyle236, true);
-    // STAND-IN: the stop-layer selector offers no bright-colour, thread-brand,
-    // thread-code or stop-layer-type models yet.
-    auto* bright =
-        CTreeBuilder::shape(new UIF::CUIFCardDeck(0, 0, 198, 36, EbyStandIn::plainModel()), styleNormalFrameFlat, true);
+    // The selected stop layer's thread brand and code, in the text colour
+    // its thread's brightness asks for.
+    auto* bright = CTreeBuilder::shape(
+        new UIF::CUIFCardDeck(0, 0, 198, 36,
+                              orPlainModel(selector != nullptr ? selector->getModelBrightColor() : nullptr)),
+        styleNormalFrameFlat, true);
     CTreeBuilder::rangeDeck(bright, 2);
+    UIF::CUIFPresentationModel* const brandName =
+        design != nullptr ? design->getModelCurrentStopLayerThreadBrand() : nullptr;
+    UIF::CUIFPresentationModel* const threadCode =
+        design != nullptr ? design->getModelCurrentStopLayerThreadCode() : nullptr;
     for (const bool brightColour : {false, true}) {
         const Look text = brightColour ? ebyStyle370 : ebyStyle369;
         auto* face = panel(0, 0, 198, 36, styleNormalFrameFlat, true);
-        CTreeBuilder::attach(face, modelPanel(54, 3, 147, 16, EbyStandIn::plainModel(), text));
-        CTreeBuilder::attach(face, modelPanel(54, 18, 35, 16, EbyStandIn::plainModel(), text));
+        CTreeBuilder::attach(face, modelPanel(54, 3, 147, 16, brandName, text));
+        CTreeBuilder::attach(face, modelPanel(54, 18, 35, 16, threadCode, text));
         CTreeBuilder::attach(
             face, modelPanel(32, 0, 20, 36, orPlainModel(selector), brightColour ? ebyStyle371 : ebyStyle209));
         CTreeBuilder::attach(bright, face);
@@ -237,8 +247,10 @@ UIF::CUIFList* CUIWinEmbroidery::buildStopLayerRow()
     CTreeBuilder::attach(names, bright);
     CTreeBuilder::attach(row, names);
 
-    auto* types = CTreeBuilder::shape(new UIF::CUIFCardDeck(50, 4, 33, 35, EbyStandIn::plainModel(0.0f, 22.0f)),
-                                      styleNormalFrameFlat, true);
+    auto* types = CTreeBuilder::shape(
+        new UIF::CUIFCardDeck(50, 4, 33, 35,
+                              orPlainModel(selector != nullptr ? selector->getModelStopLayerType() : nullptr)),
+        styleNormalFrameFlat, true);
     CTreeBuilder::rangeDeck(types, static_cast<std::int32_t>(std::size(kStopLayerTypes)),
                             UIF::CUIFCardDeck::kModeUserValue);
     for (const SStopLayerType& type : kStopLayerTypes) {

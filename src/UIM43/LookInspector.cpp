@@ -7,8 +7,10 @@
 #include "UIF/CUIFClickable.h"
 #include "UIF/CUIFList.h"
 #include "UIF/CUIFPanel.h"
+#include "UIF/CUIFPresentationModel.h"
 #include "UIF/CUIFValueButton.h"
 #include "UIF/CUIFWidget.h"
+#include "UIF/IUIFActionCB.h"
 #include "UIF/IUIFBitmapStreamFactory.h"
 #include "UIF/IUIFFontProvider.h"
 
@@ -128,13 +130,19 @@ std::string aspectLine(UIF::CUIFVisualAspect* aspect)
            text(aspect->findPrimaryText()) + " text2 " + text(aspect->findSecondaryText());
 }
 
-std::string className(PegThing* thing)
+// The class of the object `thing` points at, with its namespaces.
+template <typename T> std::string qualifiedName(T* thing)
 {
     const char* mangled = typeid(*thing).name();
     int status = 0;
     std::unique_ptr<char, decltype(&std::free)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
                                                           &std::free);
-    std::string name = status == 0 && demangled != nullptr ? demangled.get() : mangled;
+    return status == 0 && demangled != nullptr ? demangled.get() : mangled;
+}
+
+std::string className(PegThing* thing)
+{
+    const std::string name = qualifiedName(thing);
     const std::size_t colon = name.rfind("::");
     return colon == std::string::npos ? name : name.substr(colon + 2);
 }
@@ -188,12 +196,34 @@ std::string widgetLine(PegThing* thing)
     return line;
 }
 
-void listTree(PegThing* thing, std::size_t depth, std::vector<std::string>& lines)
+// The classes of `actions` (with their namespaces) joined by ',', "-" for none.
+template <typename Action> std::string actionKinds(const std::vector<Action*>& actions)
+{
+    std::string kinds;
+    for (Action* action : actions) {
+        kinds += (kinds.empty() ? "" : ",") + (action != nullptr ? qualifiedName(action) : std::string("null"));
+    }
+    return kinds.empty() ? std::string("-") : kinds;
+}
+
+std::string bindingLine(UIF::CUIFWidget* widget)
+{
+    UIF::CUIFPresentationModel* const model = widget->model();
+    return "binds model " + (model != nullptr ? qualifiedName(model) : std::string("-")) + " show " +
+           actionKinds(widget->showActions()) + " hide " + actionKinds(widget->hideActions()) + " click " +
+           actionKinds(widget->clickActions()) + " press " + actionKinds(widget->pressPositionActions()) + " move " +
+           actionKinds(widget->pointerMoveActions());
+}
+
+void listTree(PegThing* thing, std::size_t depth, bool bindings, std::vector<std::string>& lines)
 {
     const std::string indent(depth * 2, ' ');
     lines.push_back(indent + widgetLine(thing));
     auto* widget = UIF::CUIFWidget::asWidget(thing);
     if (widget != nullptr) {
+        if (bindings) {
+            lines.push_back(indent + "  " + bindingLine(widget));
+        }
         for (const std::string& line : describeAspects(widget)) {
             lines.push_back(indent + "  " + line);
         }
@@ -201,13 +231,13 @@ void listTree(PegThing* thing, std::size_t depth, std::vector<std::string>& line
     if (auto* deck = dynamic_cast<UIF::CUIFCardDeck*>(thing)) {
         for (std::size_t index = 0; index < deck->cardCount(); ++index) {
             if (UIF::CUIFWidget* card = deck->card(index)->widget()) {
-                listTree(card, depth + 1, lines);
+                listTree(card, depth + 1, bindings, lines);
             }
         }
         return;
     }
     for (PegThing* child = thing->getFirstChild(); child != nullptr; child = child->getNext()) {
-        listTree(child, depth + 1, lines);
+        listTree(child, depth + 1, bindings, lines);
     }
 }
 
@@ -363,11 +393,11 @@ std::vector<std::string> describeLook(std::string_view name)
     return lines;
 }
 
-std::vector<std::string> describeTree(PegThing* root)
+std::vector<std::string> describeTree(PegThing* root, ETreeDetail detail)
 {
     std::vector<std::string> lines;
     if (root != nullptr) {
-        listTree(root, 0, lines);
+        listTree(root, 0, detail == ETreeDetail::kWithBindings, lines);
     }
     return lines;
 }

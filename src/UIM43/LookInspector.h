@@ -38,8 +38,14 @@ std::vector<std::string> describeLook(std::string_view name);
 //     [deck mode <paging mode> cards <count>] [hold <press mode>]
 //     [step <step> set <value mode> wrap <0|1>]
 // then the widget's aspect lines one level deeper. (x,y,w,h) is the
-// rectangle in its parent. Null root: no lines.
-std::vector<std::string> describeTree(PegThing* root);
+// rectangle in its parent. With the bindings, each widget's first line
+// one level deeper names the classes of what it is bound to:
+//   binds model <class|-> show <classes> hide <classes> click <classes>
+//     press <classes> move <classes>
+// (classes with their namespaces, joined by ',', "-" for none). Null root:
+// no lines.
+enum class ETreeDetail { kLooks, kWithBindings };
+std::vector<std::string> describeTree(PegThing* root, ETreeDetail detail = ETreeDetail::kLooks);
 
 // The select-value actions among the click actions of the widgets under
 // `root`, one line each, widgets in the tree's order (a deck's cards in card

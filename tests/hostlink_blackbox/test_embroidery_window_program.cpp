@@ -76,6 +76,19 @@ protected:
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         return count();
     }
+    // The lines of the tree lister's whole answer, asked now: a look asked
+    // for right after it answers behind it, with one error line.
+    std::vector<std::string> listedTree()
+    {
+        const std::size_t before = m_link.run().lines().size();
+        EXPECT_EQ(runFile(*m_host, "list.xml", "<Element v=\"CCmdUICListTree\"></Element>"), "onCmdExecuterSuccessful");
+        runFile(*m_host, "end.xml", "<Element v=\"CCmdUICInspectLook\"><Name>endOfTheListing</Name></Element>");
+        EXPECT_TRUE(m_link.run().waitForLine("no look named endOfTheListing"));
+        std::vector<std::string> lines = m_link.run().lines();
+        lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(std::min(before, lines.size())));
+        std::erase_if(lines, [](const std::string& line) { return line.find("UICM2/Info/") == std::string::npos; });
+        return lines;
+    }
     std::vector<std::string> complaints()
     {
         std::vector<std::string> found;
@@ -110,6 +123,43 @@ TEST_F(EmbroideryWindowProgram, enteringEmbroidery_buildsTheWindowOnce_andShowsI
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_window.png"));
     // Built once: the second entry only redraws it.
     EXPECT_EQ(listedLinesWith(kViewDeck), 1);
+    EXPECT_EQ(complaints(), std::vector<std::string>{});
+}
+
+// With a shipped design in the edit view every view of the window is bound
+// to the embroidery area's own models and actions: the tree lister names no
+// stand-in among them, and the stitch-out view's stop-layer row shows the
+// selected stop layer's thread brand, code, brightness and type.
+TEST_F(EmbroideryWindowProgram, withADesign_everyViewIsBoundToTheAreasModels_noStandInIsListed)
+{
+    ASSERT_NO_FATAL_FAILURE(attachModule());
+    ASSERT_TRUE(m_link.start());
+    ASSERT_TRUE(m_link.run().waitForLine(kStartLine));
+    m_host = m_link.connectHost();
+    ASSERT_NE(m_host, nullptr);
+    ASSERT_TRUE(awaitChannels(*m_host, {2, 85}));
+    ASSERT_EQ(changeMode("Embroidery"), "onCmdExecuterSuccessful");
+    ASSERT_TRUE(m_link.run().waitForLine("CUICEbyControl: mode 0"));
+    ASSERT_EQ(runFile(*m_host, "load.xml",
+                      "<Element v=\"CCmdEBYLoadDesign\"><Path>" + std::string(kShippedDesign) + "</Path></Element>"),
+              "onCmdExecuterSuccessful");
+    ASSERT_TRUE(m_link.run().waitForLine("CUICEbyControl: mode 6"));
+
+    const std::vector<std::string> lines = listedTree();
+    const auto with = [&lines](const std::string& text) {
+        return std::count_if(lines.begin(), lines.end(),
+                             [&text](const std::string& line) { return line.find(text) != std::string::npos; });
+    };
+    EXPECT_GT(with(" binds model "), 1000);
+    std::vector<std::string> standIns;
+    std::copy_if(lines.begin(), lines.end(), std::back_inserter(standIns),
+                 [](const std::string& line) { return line.find("EbyStandIn") != std::string::npos; });
+    EXPECT_EQ(standIns, std::vector<std::string>{});
+    EXPECT_GE(with("binds model UICEby::CUICEbyCombinedDesign::CModelCurrentStopLayerThreadBrand "), 2);
+    EXPECT_GE(with("binds model UICEby::CUICEbyCombinedDesign::CModelCurrentStopLayerThreadCode "), 2);
+    EXPECT_GE(with("binds model UICEby::CUICEbyCombinedDesign::CModelBrightColor "), 1);
+    EXPECT_GE(with("binds model UICEby::CUICEbyCombinedDesign::CModelStopLayerType "), 1);
+    EXPECT_GE(with("binds model UICEby::CUICEbyCombinedDesign::CModelCanDeleteSelectedDesign "), 1);
     EXPECT_EQ(complaints(), std::vector<std::string>{});
 }
 
