@@ -180,6 +180,18 @@ float CUIParamAdapter::value()
     return CUIParamValues::value(m_parameter);
 }
 
+std::optional<std::int64_t> CUIParamAdapter::wholeValue()
+{
+    if (!hasValue()) {
+        return std::nullopt;
+    }
+    const PARI::CVariant* current = CUIParamValues::effective(m_parameter);
+    if (current == nullptr || !current->isLong()) {
+        return std::nullopt;
+    }
+    return current->getLong();
+}
+
 float CUIParamAdapter::maximum()
 {
     switch (m_id) {

@@ -44,6 +44,8 @@ public:
 
     float defaultValue() override;
     float value() override;
+    // The effective value of a long parameter.
+    std::optional<std::int64_t> wholeValue() override;
     float maximum() override;
     float minimum() override;
     // Rounds, limits and asks the owner's parameter for the value.

@@ -491,19 +491,28 @@ void CUIFNumericTextPresentationModel::sourceChanged()
     if (src == nullptr || m_format == nullptr) {
         return;
     }
-    const float v = src->value();
-    const float half = m_step / 2.0f;
-    float r = v >= 0.0f ? v + half : v - half;
-    r = std::trunc(r / m_step) * m_step;
+    // A whole number is printed as it is (264212084 KB stays that, which a
+    // float would make 264212080); other values in steps of `m_step`.
+    const std::optional<std::int64_t> whole = m_step == 1.0f ? src->wholeValue() : std::nullopt;
+    double r = 0.0;
+    if (whole.has_value()) {
+        r = static_cast<double>(*whole);
+    } else {
+        const float v = src->value();
+        const float half = m_step / 2.0f;
+        float rounded = v >= 0.0f ? v + half : v - half;
+        rounded = std::trunc(rounded / m_step) * m_step;
+        r = rounded;
+    }
     // A figure that rounds to zero prints without its sign ("0.0 mm", not "-0.0 mm").
-    if (r == 0.0f) {
-        r = 0.0f;
+    if (r == 0.0) {
+        r = 0.0;
     }
     // The formats are the builders' own texts with one number; the buffer is
     // bounded and the text cut at its end.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
-    std::snprintf(m_text, sizeof m_text, m_format, static_cast<double>(r));
+    std::snprintf(m_text, sizeof m_text, m_format, r);
 #pragma GCC diagnostic pop
 }
 

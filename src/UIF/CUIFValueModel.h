@@ -5,6 +5,7 @@
 #include "UIF/IUIFTextProvider.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace UIF {
 
@@ -34,6 +35,9 @@ public:
     virtual float displayValue() { return value(); }
     virtual CUIFPresentationModel* currentItemModel() { return itemModel(value()); }
     virtual float value() { return 0.0f; }
+    // The value exactly, when the model holds a whole number (a float keeps
+    // only 24 bits of one); none otherwise.
+    virtual std::optional<std::int64_t> wholeValue() { return std::nullopt; }
     virtual void setValue(float /*value*/) {}
     virtual void setDefaultValue(float /*value*/) {}
     virtual void setMaximum(float /*value*/) {}

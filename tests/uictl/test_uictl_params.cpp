@@ -9,11 +9,13 @@
 #include "UICI/CUIGenericParameters.h"
 #include "UICI/CUIParameters.h"
 #include "UICI/IUIWinAdapter.h"
+#include "UIF/CUIFDerivedModels.h"
 #include "UIF/IUIFTextProvider.h"
 
 #include <gtest/gtest.h>
 
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -216,6 +218,26 @@ TEST_F(UictlParams, valueTexts_byTypeAndId)
         EXPECT_EQ(textOf(adapter), one.text) << one.parameter->getId();
         drop(adapter);
     }
+}
+
+// A long parameter's number in kilobytes keeps every digit: the flash size
+// 264212084 is no float (which would make it 264212080).
+TEST_F(UictlParams, aLongParametersNumber_isShownExactly_aFloatsInItsSteps)
+{
+    broadcast(makeParameter(456, new CVariant(std::int32_t{264212084})));
+    broadcast(makeParameter(334, new CVariant(264212084.0f)));
+    UICI::CUIParamAdapter* flash = hold(456);
+    UICI::CUIParamAdapter* angle = hold(334);
+    runOn(m_ui, [&] {
+        EXPECT_EQ(flash->wholeValue(), std::optional<std::int64_t>(264212084));
+        EXPECT_FALSE(angle->wholeValue().has_value());
+        auto* kilobytes = new UIF::CUIFNumericTextPresentationModel(flash, "%.0f KB", 1.0f);
+        kilobytes->retain();
+        EXPECT_STREQ(kilobytes->textProvider()->text(), "264212084 KB");
+        kilobytes->release();
+    });
+    drop(flash);
+    drop(angle);
 }
 
 TEST_F(UictlParams, withoutAValue_theTextIsEmpty_andOnlyThePresserFootStaysVisible)
