@@ -54,6 +54,9 @@ bool CCurrentValueTable::store(const CParameterRef& parameter)
     }
     // The old entry may be the last reference to its parameter; dropping it
     // under the mutex is fine, a parameter's destruction takes no lock of ours.
+    if (isParameterValueSet(parameter)) {
+        CParameterUseRecord::getInstance().noteValued(id);
+    }
     BTI::CMutexGuard guard(m_mutex);
     m_entries[static_cast<std::size_t>(id)] = parameter;
     return true;

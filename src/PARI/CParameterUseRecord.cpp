@@ -92,6 +92,13 @@ void CParameterUseRecord::noteUntaken(std::int32_t id)
     }
 }
 
+void CParameterUseRecord::noteValued(std::int32_t id)
+{
+    if (isRecordId(id)) {
+        m_entries[static_cast<std::size_t>(id)].valued.store(true, std::memory_order_relaxed);
+    }
+}
+
 std::vector<std::string> CParameterUseRecord::users(std::int32_t id, EParameterUse use) const
 {
     if (!isRecordId(id)) {
@@ -106,11 +113,16 @@ bool CParameterUseRecord::wasUntaken(std::int32_t id) const
     return isRecordId(id) && m_entries[static_cast<std::size_t>(id)].untaken.load(std::memory_order_relaxed);
 }
 
+bool CParameterUseRecord::wasValued(std::int32_t id) const
+{
+    return isRecordId(id) && m_entries[static_cast<std::size_t>(id)].valued.load(std::memory_order_relaxed);
+}
+
 std::string CParameterUseRecord::makeListing() const
 {
     std::string listing =
         "# Every parameter of the key table: id, key, the threads that bound, listened to, read, asked for, "
-        "published and carried it, its owners, whether a request found none, its value\n";
+        "published and carried it, its owners, whether a request found none, whether it had a value, its value\n";
     for (std::int32_t id = 0; id <= kParamIdMax; ++id) {
         if (!CParamInfo::isValidId(id)) {
             continue;
@@ -134,6 +146,7 @@ std::string CParameterUseRecord::makeListing() const
         }
         line += "\tserved=" + oneLine(joinNames(servers));
         line += std::string("\tuntaken=") + (wasUntaken(id) ? "1" : "0");
+        line += std::string("\tvalued=") + (hasValue || wasValued(id) ? "1" : "0");
         line += "\tvalue=";
         line += hasValue ? oneLine(formatListedValue(*current->getValue(kLayerTemp, true), kMaxValueLength)) : "-";
         listing += line;
@@ -152,6 +165,7 @@ void CParameterUseRecord::forget()
         }
         entry.noComponentUses.store(0, std::memory_order_relaxed);
         entry.untaken.store(false, std::memory_order_relaxed);
+        entry.valued.store(false, std::memory_order_relaxed);
     }
 }
 

@@ -24,7 +24,8 @@ namespace PARI {
 // - asked: a change request of it was sent;
 // - published: a change broadcast of it was sent (or one made by name read);
 // - carried: its owner keeps it in the stitch combination being sewn, so its
-//   value comes with the combination (the sewing controller's operations).
+//   value comes with the combination (the sewing controller's operations
+//   that take its changes into the combination or publish it from there).
 enum class EParameterUse : std::uint8_t { kBound, kListened, kRead, kAsked, kPublished, kCarried };
 inline constexpr std::size_t kParameterUseCount = 6;
 
@@ -46,10 +47,13 @@ public:
     void note(std::int32_t id, EParameterUse use);
     // A change request of `id` that no owner took.
     void noteUntaken(std::int32_t id);
+    // A broadcast of `id` with a value became its current parameter.
+    void noteValued(std::int32_t id);
 
     // The names of the threads that used `id` that way, in the order they came.
     std::vector<std::string> users(std::int32_t id, EParameterUse use) const;
     bool wasUntaken(std::int32_t id) const;
+    bool wasValued(std::int32_t id) const;
 
     // The listing the inventory reads: a comment line, then one line per id
     // of the key table, in id order, its fields
@@ -57,8 +61,8 @@ public:
     // "asked=", "published=", "carried=" and "served=" (the owners serving it
     // now), each
     // with its thread names joined by "," ("-" for none), "untaken=" 1 or 0,
-    // and "value=" the current value as the parameter listing writes it ("-"
-    // for none).
+    // "valued=" 1 when it had a value at any time, and "value=" the current
+    // value as the parameter listing writes it ("-" for none).
     std::string makeListing() const;
 
     // Every use forgotten (tests that run several systems in one process).
@@ -71,6 +75,7 @@ private:
         // The uses noted from threads of no component (one bit per use).
         std::atomic<std::uint8_t> noComponentUses{0};
         std::atomic<bool> untaken{false};
+        std::atomic<bool> valued{false};
     };
 
     CParameterUseRecord() = default;

@@ -647,6 +647,8 @@ void CSwcOperations::createOutOperations()
     }
     for (std::size_t index = 0; index < kOutCount; ++index) {
         for (std::int32_t paramId : kOutOperations[index].ids) {
+            // Published from the combination as its patterns give it.
+            PARI::noteParameterUse(paramId, PARI::EParameterUse::kCarried);
             addOutOperation(paramId, m_outList[index]);
         }
     }

@@ -12,9 +12,10 @@ TOOL = pathlib.Path(__file__).resolve().parents[2] / "tools" / "check" / "invent
 USES = ("bound", "listened", "read", "asked", "published", "carried")
 
 
-def record_line(ident, name, served="-", untaken=0, value="-", **uses):
+def record_line(ident, name, served="-", untaken=0, value="-", valued=None, **uses):
     fields = [str(ident), name] + [f"{use}={uses.get(use, '-')}" for use in USES]
-    return "\t".join(fields + [f"served={served}", f"untaken={untaken}", f"value={value}"])
+    valued = (0 if value == "-" else 1) if valued is None else valued
+    return "\t".join(fields + [f"served={served}", f"untaken={untaken}", f"valued={valued}", f"value={value}"])
 
 
 class Inventory(unittest.TestCase):
@@ -65,11 +66,19 @@ class Inventory(unittest.TestCase):
                 self.assertEqual(code, 1)
                 self.assertIn(gap, errors)
 
-    def test_aParameterTheCombinationCarries_needsNoValueAtStart(self):
-        self.lines = [record_line(12, "SEW_BALANCE_X", bound="UIM", served="SWC", carried="SWC")]
+    def test_aParameterTheCombinationCarries_isOwned_andNeedsNoValueAtStart(self):
+        self.lines = [record_line(12, "SEW_BALANCE_X", bound="UIM", served="SWC", carried="SWC"),
+                      record_line(26, "SEW_PATTERN_REPEAT_REMAINDER", bound="UIM", carried="SWC")]
         code, errors, report = self.run_tool()
         self.assertEqual(code, 0, errors)
         self.assertIn("12 SEW_BALANCE_X: bound by UIM; owners SWC; carried in the combination by SWC; value none", report)
+        self.assertIn("26 SEW_PATTERN_REPEAT_REMAINDER: bound by UIM; owners none; carried", report)
+
+    def test_aValueTheParameterHadBefore_countsAsItsValue(self):
+        self.lines = [record_line(102, "ZRG_SHOTMODE_IS_ENABLED", bound="UIM", served="ASL", valued=1)]
+        code, errors, report = self.run_tool()
+        self.assertEqual(code, 0, errors)
+        self.assertIn("value none now, one before", report)
 
     def test_anAcceptedGap_passes_butAnAcceptanceWithoutItsGapFails(self):
         self.lines = [record_line(141, "SRC_FOOT_CONTROL_POSITION", bound="UIM")]

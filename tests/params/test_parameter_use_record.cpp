@@ -111,7 +111,7 @@ TEST_F(ParameterUseRecordTest, aRequestNobodyServes_isNotedAsUntaken)
     EXPECT_TRUE(record().wasUntaken(kTieUpEnabled));
     EXPECT_EQ(lineOf(kTieUpEnabled),
               "403\tVXK_TIE_UP_STITCHES_ENABLED\tbound=-\tlistened=-\tread=-\tasked=SCR\tpublished=-\tcarried=-"
-              "\tserved=-\tuntaken=1\tvalue=-");
+              "\tserved=-\tuntaken=1\tvalued=0\tvalue=-");
 }
 
 TEST_F(ParameterUseRecordTest, theListing_holdsEveryIdOfTheKeyTable_withItsOwnersAndValue_andReadsNone)
@@ -129,10 +129,10 @@ TEST_F(ParameterUseRecordTest, theListing_holdsEveryIdOfTheKeyTable_withItsOwner
     const std::string listing = record().makeListing();
     EXPECT_EQ(lineOf(kSpeedLimit),
               "307\tSEW_SPEED_LIMIT\tbound=-\tlistened=-\tread=-\tasked=-\tpublished=OWN"
-              "\tcarried=OWN\tserved=OWN\tuntaken=0\tvalue=800");
+              "\tcarried=OWN\tserved=OWN\tuntaken=0\tvalued=1\tvalue=800");
     EXPECT_EQ(lineOf(2),
               "2\tEBY_MAX_SPEED\tbound=-\tlistened=-\tread=-\tasked=-\tpublished=-\tcarried=-"
-              "\tserved=-\tuntaken=0\tvalue=-");
+              "\tserved=-\tuntaken=0\tvalued=0\tvalue=-");
     std::size_t lines = 0;
     for (const char c : listing) {
         lines += c == '\n' ? 1 : 0;
@@ -143,6 +143,27 @@ TEST_F(ParameterUseRecordTest, theListing_holdsEveryIdOfTheKeyTable_withItsOwner
     EXPECT_TRUE(users(kSpeedLimit, EParameterUse::kRead).empty());
     EXPECT_TRUE(users(2, EParameterUse::kRead).empty());
     destroyOn(m_owner, server);
+}
+
+TEST_F(ParameterUseRecordTest, aValueOnceBroadcast_isNotedAsHad_afterABroadcastWithoutOne)
+{
+    CBroadcaster broadcaster;
+    runOn(m_owner, [&] {
+        broadcaster.sendMsgPARParameterChanged(
+            PARI::CParameterRef(new PARI::CParameter(static_cast<std::uint16_t>(kTieUpEnabled))));
+    });
+    settle();
+    EXPECT_FALSE(record().wasValued(kTieUpEnabled));
+    runOn(m_owner, [&] {
+        broadcaster.sendMsgPARParameterChanged(PARI::CParameterRef(
+            new PARI::CParameter(static_cast<std::uint16_t>(kTieUpEnabled), new PARI::CVariant(true))));
+        broadcaster.sendMsgPARParameterChanged(
+            PARI::CParameterRef(new PARI::CParameter(static_cast<std::uint16_t>(kTieUpEnabled))));
+    });
+    settle();
+
+    EXPECT_TRUE(record().wasValued(kTieUpEnabled));
+    EXPECT_NE(lineOf(kTieUpEnabled).find("\tvalued=1\tvalue=-"), std::string::npos) << lineOf(kTieUpEnabled);
 }
 
 TEST_F(ParameterUseRecordTest, idsOutsideTheTable_areIgnored_andForgetEmptiesTheRecord)

@@ -7,8 +7,8 @@ USES = ("bound", "listened", "read", "asked", "published", "carried")
 
 def read_records(files):
     """{id: record} merged from the machine's listings (`CCmdPARParameterUseToTextfile`):
-    the names of every use and of the owners joined, "untaken" if any listing
-    says so, the first value given."""
+    the names of every use and of the owners joined, "untaken" and "valued"
+    if any listing says so, the first value given."""
     merged = {}
     for path in files:
         for line in path.read_text(encoding="utf-8", errors="replace").splitlines():
@@ -18,16 +18,16 @@ def read_records(files):
             if len(fields) < 2 or not fields[0].isdigit():
                 continue
             ident = int(fields[0])
-            record = merged.setdefault(ident, {"name": fields[1], "served": [], "untaken": False, "value": None,
-                                               **{use: [] for use in USES}})
+            record = merged.setdefault(ident, {"name": fields[1], "served": [], "untaken": False, "valued": False,
+                                               "value": None, **{use: [] for use in USES}})
             for field in fields[2:]:
                 key, _, text = field.partition("=")
                 if key in USES or key == "served":
                     for name in text.split(","):
                         if name and name != "-" and name not in record[key]:
                             record[key].append(name)
-                elif key == "untaken":
-                    record["untaken"] = record["untaken"] or text == "1"
+                elif key in ("untaken", "valued"):
+                    record[key] = record[key] or text == "1"
                 elif key == "value" and text != "-" and record["value"] is None:
                     record["value"] = text
     return merged
@@ -82,11 +82,15 @@ class ParametersSection(core.Section):
             facts.append(f"in the set {owner} ({where}) at {default}")
         if record["carried"]:
             facts.append("carried in the combination by " + ",".join(record["carried"]))
-        facts.append("value " + (record["value"] if record["value"] is not None else "none"))
+        valued = record["value"] is not None or record["valued"]
+        facts.append("value " + (record["value"] if record["value"] is not None else
+                                 "none now, one before" if valued else "none"))
         # A script that publishes a parameter gives its value (a measured
         # result): it is the owner, and the value comes when the script ran.
         published_by_script = "published" in script_kinds
-        owned = bool(record["served"] or record["published"] or published_by_script)
+        # The sewing controller owns what the combination carries: it takes
+        # the changes or publishes the values the patterns give.
+        owned = bool(record["served"] or record["published"] or record["carried"] or published_by_script)
         asked = bool(record["asked"] or "asked" in script_kinds)
         gap = ""
         if not owned:
@@ -95,7 +99,7 @@ class ParametersSection(core.Section):
             gap = "asked for, but no owner serves its changes"
         elif record["untaken"]:
             gap = "a change request found no owner"
-        elif record["value"] is None and not published_by_script and not record["carried"]:
+        elif not valued and not published_by_script and not record["carried"]:
             # A parameter the combination carries has the value of the
             # pattern sewn, none while the pattern does not give it.
             gap = "no value at start"
