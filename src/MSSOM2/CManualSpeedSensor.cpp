@@ -136,6 +136,9 @@ CManualSpeedSensor::CManualSpeedSensor(OMThread* thread)
     m_runConnectMoving.setDefault(m_movingRun);
     m_backKickStartStopRun.setDefault(m_backKickNotPressed);
     setServing(kIgnoreConnectId, true);
+    // The foot control's connection counts until somebody asks otherwise.
+    sendMsgPARParameterChanged(PARI::CParameterRef(
+        new PARI::CParameter(static_cast<std::uint16_t>(kIgnoreConnectId), new PARI::CVariant(false))));
     VXK_CHECK(thread != OMThread::getMainThread(), kSource, 1);
 }
 

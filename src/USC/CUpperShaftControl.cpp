@@ -104,6 +104,8 @@ CUpperShaftControl::CUpperShaftControl()
     }
     setServing(kSewMinSpeedId, true);
     setMinMSSSpeedFromParameter();
+    // The owner tells the speed it starts with.
+    broadcastMinSpeed();
     showStartRefusedLeds();
     sendMsgCCVConditionItemStateChanged(kFalseItemId, false, false);
 }
@@ -553,14 +555,18 @@ void CUpperShaftControl::onMsgPARChangeParameter(const PARI::CMsgPARChangeParame
     if (request == nullptr || request->getId() != kSewMinSpeedId) {
         return;
     }
+    // A refused request is answered with the speed kept, so whoever asked
+    // sees that it stays.
     if (!PARI::isParameterValueSet(request) || !request->getValue()->isScalar()) {
         traceLine(TCSI::kError, "SEW_MIN_SPEED: a change request without a number is refused");
+        broadcastMinSpeed();
         return;
     }
     const std::int32_t requested = request->getValue()->getLong();
     if (requested < 0) {
         // Below 0 the speed range would wrap round to the top.
         traceLine(TCSI::kError, "SEW_MIN_SPEED: the change request to " + std::to_string(requested) + " is refused");
+        broadcastMinSpeed();
         return;
     }
     m_minMSSSpeed = static_cast<std::uint32_t>(requested);

@@ -270,7 +270,8 @@ protected:
 TEST_F(USCControllerTest, construction_showsStartRefusedAndDestructionDeactivates)
 {
     makeBase();
-    EXPECT_EQ(m_log.take(), (Strings{"led 3 on", "led 4 off", "led 5 off"}));
+    // The owner tells the lowest speed it starts with.
+    EXPECT_EQ(m_log.take(), (Strings{"changed 770 5", "led 3 on", "led 4 off", "led 5 off"}));
     runOn(m_owner, [&] {
         m_base->disableStart();
         m_base.reset();
@@ -415,9 +416,9 @@ TEST_F(USCControllerTest, minSpeedChangeRequest_setsAndBroadcasts)
     runOn(m_peerThread, [&] { m_peer->sendMsgPARChangeParameter(770, std::int32_t{20}); });
     EXPECT_EQ(m_log.take(), (Strings{"changed 770 20"}));
     runOn(m_owner, [&] { EXPECT_EQ(m_base->getMinMSSSpeed(), 20u); });
-    // Below 0 the range would wrap: refused, nothing broadcast.
+    // Below 0 the range would wrap: refused, answered with the speed kept.
     runOn(m_peerThread, [&] { m_peer->sendMsgPARChangeParameter(770, std::int32_t{-1}); });
-    EXPECT_EQ(m_log.take(), Strings{});
+    EXPECT_EQ(m_log.take(), (Strings{"changed 770 20"}));
     runOn(m_owner, [&] { EXPECT_EQ(m_base->getMinMSSSpeed(), 20u); });
     EXPECT_TRUE(assertions().empty());
 }
@@ -467,7 +468,7 @@ TEST_F(USCControllerTest, sewing_runsFromStartRequestToNeedleStop)
     recorder.ignoreDrops();
     recorder.take();
     startSewing();
-    EXPECT_EQ(m_log.take(), (Strings{"led 3 on", "led 4 off", "led 5 off",  // construction
+    EXPECT_EQ(m_log.take(), (Strings{"changed 770 5", "led 3 on", "led 4 off", "led 5 off",  // construction
                                      "mss ActivateUB", "led 3 on", "led 4 off", "led 5 off"}));
 
     mss(1, 50);  // before the sensor's first stop: ignored
@@ -695,8 +696,8 @@ TEST_F(USCControllerTest, manager_makesTheSewingControllerOnceForItsThread)
     USCI::IUpperShaftControl* made = nullptr;
     runOn(m_owner, [&] { made = m_manager->createUpperShaftControl(0, m_owner); });
     ASSERT_NE(dynamic_cast<USC::CUpperShaftControlSWC*>(made), nullptr);
-    EXPECT_EQ(m_log.take(),
-              (Strings{"led 3 on", "led 4 off", "led 5 off", "mss ActivateUB", "led 3 on", "led 4 off", "led 5 off"}));
+    EXPECT_EQ(m_log.take(), (Strings{"changed 770 5", "led 3 on", "led 4 off", "led 5 off", "mss ActivateUB",
+                                     "led 3 on", "led 4 off", "led 5 off"}));
     runOn(m_owner, [&] {
         EXPECT_EQ(m_manager->createUpperShaftControl(0, m_owner), nullptr);
         EXPECT_EQ(m_manager->createUpperShaftControl(4, m_owner), nullptr);

@@ -51,8 +51,9 @@ TEST_F(MSSSensorLife, switchedOnWithTheFootControl_waitsForItsRestThenPublishesI
     ASSERT_TRUE(makeSensor());
     CStateRecorder recorder;
     recorder.watch(*m_sensor);
-    // The slider's calibration set is published, nothing else before the sensor is on.
-    EXPECT_EQ(took(), (Strings{"param 271=0", "param 272=0"}));
+    // The owner tells that the plug counts, the slider's calibration set is
+    // published, nothing else before the sensor is on.
+    EXPECT_EQ(took(), (Strings{"param 763=false", "param 271=0", "param 272=0"}));
     activate();
     EXPECT_EQ(took(), (Strings{"param 156=49", "set 0/0", "param 141=0"}));
     advance(490);
@@ -524,7 +525,7 @@ TEST_F(MSSSensorLife, withoutSlider_theSliderCountsAsOpenAndIsPublishedOnce)
 {
     m_registerSlider = false;
     ASSERT_TRUE(makeSensor());
-    EXPECT_EQ(took(), (Strings{"param 271=0", "param 272=0", "param 156=100"}));
+    EXPECT_EQ(took(), (Strings{"param 763=false", "param 271=0", "param 272=0", "param 156=100"}));
     EXPECT_EQ(m_sensor->getSliderValue(), 100);
     EXPECT_TRUE(assertions().empty());
 }
