@@ -36,6 +36,9 @@ public:
 
     // Starts the program; false when it does not start.
     bool start();
+    // Starts it again on what the last run left, once that one has ended
+    // (`CProgramRun::restart`).
+    bool restart() { return m_port != 0 && m_run.restart(); }
     // Connects a host that the machine serves (its check was answered),
     // retrying while the program starts up and while a connection made just
     // after the previous host left is dropped with the old listening socket.

@@ -35,6 +35,9 @@ constexpr int kIDialogY = 14 + 23;
 // columns one pixel apart: the fill-hoop key is the second of the fourth row.
 constexpr int kFillHoopX = 331 + 8 + 12 + 57 + 28;
 constexpr int kFillHoopY = 42 + 7 + 3 * 48 + 24;
+// The size key: the first of the second row.
+constexpr int kSizeX = 331 + 8 + 12 + 28;
+constexpr int kSizeY = 42 + 7 + 48 + 24;
 // The fill dialog: the count row's minus key (283, 51), 44 square; the confirm key (385, 214), 82 x 44.
 constexpr int kCountMinusX = 283 + 22;
 constexpr int kCountY = 51 + 22;
@@ -207,6 +210,33 @@ TEST_F(EmbroideryEndlessProgram, fillingTheHoopWithThreeRepeats_showsThreeStacke
     ASSERT_TRUE(screen.tap(kUndoX, kUndoY));
     EXPECT_EQ(awaitPoints(screen, kUndone), std::vector<std::string>{});
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_endless_undone.png"));
+    EXPECT_EQ(complaints(), std::vector<std::string>{});
+}
+
+// The i-dialog's size key opens the size page, which shows the common size
+// of width and height: the shipped machine changes both together
+// (`EBY_COMBINE_XY_SCALING`).
+TEST_F(EmbroideryEndlessProgram, theSizeKey_showsTheSizePage_withWidthAndHeightTogether)
+{
+    ASSERT_NO_FATAL_FAILURE(attachModule());
+    ASSERT_TRUE(m_link.start());
+    ASSERT_TRUE(m_link.run().waitForLine(kStartLine));
+    m_host = m_link.connectHost();
+    ASSERT_NE(m_host, nullptr);
+    ASSERT_TRUE(awaitChannels(*m_host, {2, 6, 85}));
+    ASSERT_EQ(changeMode("Embroidery"), "onCmdExecuterSuccessful");
+    ASSERT_TRUE(m_link.run().waitForLine("CUICEbyControl: mode 0"));
+    ASSERT_EQ(runFile(*m_host, "load.xml",
+                      "<Element v=\"CCmdEBYLoadDesign\"><Path>" + std::string(kShippedDesign) + "</Path></Element>"),
+              "onCmdExecuterSuccessful");
+    ASSERT_TRUE(m_link.run().waitForLine("CUICEbyControl: mode 6"));
+    CMachineScreen screen(*m_host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_design_loaded.png"));
+
+    ASSERT_TRUE(screen.tap(kIDialogX, kIDialogY));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_endless_tool_grid.png"));
+    ASSERT_TRUE(screen.tap(kSizeX, kSizeY));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_size_page.png"));
     EXPECT_EQ(complaints(), std::vector<std::string>{});
 }
 

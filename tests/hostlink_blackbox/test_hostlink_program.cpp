@@ -116,14 +116,14 @@ std::string parameterCommand(std::initializer_list<std::int32_t> numbers)
     return bytes;
 }
 
-// An id that no component owns (the highest the machine takes, above every
-// parameter it has) has no value and a change request for it no taker:
-// listening to it tells nothing, the refused change is answered with no value
-// ("4 868 "), and the machine stays served; bad commands are logged and not
-// answered.
+// An id that no component owns (`Rv_MOVE_PATTERN_STEPSIZE`, a setting of the
+// quilting frame, which this machine has not) has no value and a change
+// request for it no taker: listening to it tells nothing, the refused change
+// is answered with no value ("4 746 "), and the machine stays served; bad
+// commands are logged and not answered.
 TEST_F(HostLinkProgram, parameterChannelLogsUnknownCommands_andAnswersARefusedChangeOfAnIdWithoutValue)
 {
-    constexpr std::int32_t kUnownedId = 868;
+    constexpr std::int32_t kUnownedId = 746;
     std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
     ASSERT_NE(host, nullptr);
     ASSERT_TRUE(CHostLinkRun::waitForChannel(*host, 1));
@@ -139,7 +139,7 @@ TEST_F(HostLinkProgram, parameterChannelLogsUnknownCommands_andAnswersARefusedCh
             answers.push_back(reply.payload);
         }
     }
-    const std::string noValue = "4 868 ";
+    const std::string noValue = "4 746 ";
     EXPECT_EQ(answers, (std::vector<std::string>{std::string("\x06\x00", 2) + noValue}));
     EXPECT_TRUE(CHostLinkRun::checkLink(*host));
     EXPECT_TRUE(m_link.run().waitForLine("PAC/Error/Default> Parameter command refused: unknown command 4"));

@@ -1,6 +1,7 @@
 // The service window's menus in the running program, on the channel-85 picture: a walk into the sensor menu and
 // back, to a page of "6 Adjustments" and back to the page of the menu it came from, through the list of service
-// scripts, and "1 Service Info" with its version pages and the system log written to the memory card.
+// scripts, and "1 Service Info" with its version pages and the system log written to the memory card; the
+// encoder's tile of "6 Adjustments" opens its calibration.
 #include "HostLinkProgramTest.h"
 #include "ScreenProgramTest.h"
 #include "MachineScreen.h"
@@ -10,6 +11,8 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -132,6 +135,33 @@ TEST_F(ServiceMenusProgram, serviceInfo_showsItsMenu_theVersionPages_andWritesTh
     // ESC of the menu: the start menu.
     ASSERT_TRUE(screen.tap(kEsc[0], kEsc[1]));
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_start_menu.png"));
+}
+
+// "6 Adjustments" shows its tile "o" with the encoder's calibrated reading
+// (the shipped machine keeps one), and the tile opens the encoder's
+// calibration page.
+TEST_F(ServiceMenusProgram, theAdjustmentsEncoderTile_showsItsReading_andOpensTheEncodersCalibration)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({2, 5, 6, 85});
+    ASSERT_NE(host, nullptr);
+    CMachineScreen screen(*host);
+    ASSERT_TRUE(enterStartMenu(*host, screen));
+    ASSERT_TRUE(subscribe(*host, "CMsgMACChangeSystemMode"));
+
+    ASSERT_TRUE(screen.tap(318 + 72, 97 + 26));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_adjustments_page1.png"));
+    ASSERT_TRUE(screen.tap(378 + 41, 161 + 29));
+    // Service (2), sub mode 105 "MagneticEncoderAdjustment".
+    bool asked = false;
+    while (const std::optional<std::string> received = host->receiveMessageOn(5, kReplyLimitMs)) {
+        static const std::regex encoder("<SubMode>\\s*105\\s*<");
+        if (std::regex_search(*received, encoder)) {
+            asked = true;
+            break;
+        }
+    }
+    EXPECT_TRUE(asked) << "the tile asked for no encoder calibration";
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_encoder_calibration.png"));
 }
 
 }  // namespace

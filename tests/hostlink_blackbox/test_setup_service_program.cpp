@@ -121,10 +121,10 @@ TEST_F(SetupServiceProgram, theUpdateButton_runsTheUploadScript_andTheUpdatePage
     std::unique_ptr<hostlink::CHostLinkClient> host = openUpdatePage(screen);
     ASSERT_NE(host, nullptr);
     // The versions as channel 1 tells them, in the picture's rows: software
-    // (the program's), data (none in the simulator), bootloader (the file
+    // (the program's), data (the shipped data's own), bootloader (the file
     // system's answer).
     EXPECT_TRUE(listenedValue(*host, 454).starts_with("V"));
-    EXPECT_EQ(listenedValue(*host, 507), "no notice");
+    EXPECT_EQ(listenedValue(*host, 507), "V38.01.40");
     EXPECT_EQ(listenedValue(*host, 455), "Undefined Bootloader Version");
     EXPECT_TRUE(screen->waitFor(VXK_PROGRAM_REF_DIR, "setup_service_update.png"));
 

@@ -33,7 +33,7 @@ protected:
     {
         return SwcSewingProgramTest::traceLevels() +
                " CMsgPARChangeParameter=4 CMsgSWCLoadAndInsertCombination=4 CMsgSWCStitchSnapShot=4 "
-               "CMsgPDCPointingStateChanged=4 CMsgSWCRemovePatternFromCombination=4";
+               "CMsgPDCPointingStateChanged=4 CMsgSWCRemovePatternFromCombination=4 CMsgSWCSelectPattern=4";
     }
     std::vector<std::int32_t> notifiedIds() const override { return {kCombinationId, kCombinationMode, kPatternIndex}; }
     // Pointing at (x, y) of the machine screen: 1 pressed, 2 moved, 0 released.
@@ -138,6 +138,54 @@ TEST_F(SewingCombinationProgram, twoPatternsByNumber_aTapSelectsTheFirst_aSwipeO
     EXPECT_EQ(removals(), 1u);
     EXPECT_EQ(requestsOf(kOffsetXName, from), std::vector<std::string>{});
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_combination_removed.png"));
+}
+
+// The most patterns a combination takes is the machine's setting 859
+// (`VXK_MAX_COMBINATION_SIZE`), which a host may change: at 2 the third
+// pattern chosen is not inserted; at 3 again, the next one is.
+TEST_F(SewingCombinationProgram, theMaximumSetByAHost_limitsTheCombination)
+{
+    constexpr std::int32_t kMaxCombinationSize = 859;
+    ASSERT_TRUE(m_host->sendMessage(1, hostlink::encodeLongs({1, kMaxCombinationSize})));
+    ASSERT_TRUE(m_host->sendMessage(1, hostlink::encodeLongs({3, kMaxCombinationSize, 2})));
+    ASSERT_TRUE(listenUntil([this] { return lastValue(kMaxCombinationSize) == "2"; }))
+        << "859 heard as '" << lastValue(kMaxCombinationSize) << "'";
+    ASSERT_TRUE(m_host->sendMessage(1, hostlink::encodeLongs({3, kCombinationMode, 1})));
+    ASSERT_TRUE(listenUntil([this] { return lastValue(kCombinationMode) == "1"; }));
+    const auto inserts = [this](std::size_t from) {
+        std::size_t count = 0;
+        for (const std::string& line : linesSince(from)) {
+            count += line.find("CMsgSWCLoadAndInsertCombination/Info/In>") != std::string::npos &&
+                             line.find("SWC: processed") != std::string::npos
+                         ? 1
+                         : 0;
+        }
+        return count;
+    };
+    const std::size_t start = lineCount();
+    for (const char* number : {"1", "2"}) {
+        const std::size_t from = lineCount();
+        ASSERT_TRUE(inject(std::string("<Message TYPE=\"CMsgSWCSelectPattern\"><Nr>") + number + " </Nr></Message>"));
+        ASSERT_TRUE(listenUntil([&] { return insertShown(from); })) << number;
+    }
+    // The third choice: the sewing screen takes it and inserts nothing.
+    std::size_t from = lineCount();
+    ASSERT_TRUE(inject("<Message TYPE=\"CMsgSWCSelectPattern\"><Nr>1 </Nr></Message>"));
+    ASSERT_TRUE(listenUntil([&] {
+        for (const std::string& line : linesSince(from)) {
+            if (line.find("CMsgSWCSelectPattern/Info/In>") != std::string::npos &&
+                line.find("WinThread: processed") != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    }));
+    ASSERT_TRUE(m_host->sendMessage(1, hostlink::encodeLongs({3, kMaxCombinationSize, 3})));
+    ASSERT_TRUE(listenUntil([this] { return lastValue(kMaxCombinationSize) == "3"; }));
+    from = lineCount();
+    ASSERT_TRUE(inject("<Message TYPE=\"CMsgSWCSelectPattern\"><Nr>2 </Nr></Message>"));
+    ASSERT_TRUE(listenUntil([&] { return insertShown(from); }));
+    EXPECT_EQ(inserts(start), 3u);
 }
 
 using SBox = CMachineScreen::SBox;

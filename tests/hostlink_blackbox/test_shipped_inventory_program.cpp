@@ -117,13 +117,15 @@ TEST_F(ShippedInventory, everyParameterUsed_hasItsOwnerAndItsValue_butTheAccepte
     std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({2, 6});
     ASSERT_NE(host, nullptr);
     ASSERT_EQ(enter(*host, "Embroidery", ""), "onCmdExecuterSuccessful");
-    ASSERT_EQ(enter(*host, "Sewing", ""), "onCmdExecuterSuccessful");
     ASSERT_EQ(enter(*host, "Setup", "Idle"), "onCmdExecuterSuccessful");
     ASSERT_EQ(enter(*host, "Service", "Idle"), "onCmdExecuterSuccessful");
     ASSERT_EQ(enter(*host, "Sewing", "Default"), "onCmdExecuterSuccessful");
-    // The regulator's foot: the machine changes to its mode and its screen.
+    // The regulator's foot: the machine changes to its mode and its screen;
+    // taken off, back to sewing, where the record is taken.
     ASSERT_TRUE(inject(*host, "CMsgPFEChangeItemValue", "<itemId>\"ZrgFootSensor\"</itemId><value>1 </value>"));
     ASSERT_EQ(awaitMode(*host, "StitchRegulator"), "onCmdExecuterSuccessful");
+    ASSERT_TRUE(inject(*host, "CMsgPFEChangeItemValue", "<itemId>\"ZrgFootSensor\"</itemId><value>0 </value>"));
+    ASSERT_EQ(awaitMode(*host, "Sewing"), "onCmdExecuterSuccessful");
 
     // What the components publish as they settle may come after the windows
     // showed: the record is taken until two in a row say the same.

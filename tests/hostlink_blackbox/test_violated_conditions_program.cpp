@@ -11,6 +11,7 @@
 #include <regex>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace hostlinkbb {
 namespace {
@@ -32,7 +33,25 @@ class ViolatedConditionsProgram : public HostLinkProgramTest {
 protected:
     std::unique_ptr<hostlink::CHostLinkClient> startAndConnect()
     {
-        return HostLinkProgramTest::startAndConnect({5, 6, 85}, {5});
+        return HostLinkProgramTest::startAndConnect({1, 5, 6, 85}, {5});
+    }
+    // The feed dog lowered at its owner (the machine starts with it raised,
+    // which fulfils "FeedDogRaised"), once the owner's answer came.
+    static bool lowerFeedDog(hostlink::CHostLinkClient& host)
+    {
+        constexpr std::int32_t kFeedDogIsUp = 55;
+        if (!host.sendMessage(1, hostlink::encodeLongs({1, kFeedDogIsUp})) ||
+            !host.sendMessage(1, hostlink::encodeLongs({3, kFeedDogIsUp, 0}))) {
+            return false;
+        }
+        while (const std::optional<std::string> received = host.receiveMessageOn(1, kReplyLimitMs)) {
+            for (const std::string& notice : hostlink::decodeTexts(*received).value_or(std::vector<std::string>{})) {
+                if (notice == "4 55 0") {
+                    return true;
+                }
+            }
+        }
+        return false;
     }
     // The item's published state is "not fulfilled", then it is announced.
     static bool announce(hostlink::CHostLinkClient& host, const std::string& item)
@@ -135,7 +154,10 @@ TEST_F(ViolatedConditionsProgram, twoPendingItems_pageOneOfTwo_nextShowsTheSecon
     CMachineScreen screen(*host);
     ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
     ASSERT_TRUE(subscribe(*host, "CMsgAODStartPlayingWaveFile"));
-    ASSERT_TRUE(announce(*host, "FeedDogRaised"));
+    ASSERT_TRUE(lowerFeedDog(*host));
+    // Two items that nothing of the sewing machine publishes by itself (its
+    // feed dog, for one, is raised, which fulfils "FeedDogRaised").
+    ASSERT_TRUE(announce(*host, "DetachEmbroideryHoop"));
     ASSERT_TRUE(awaitOn5(*host, std::regex("CMsgAODStartPlayingWaveFile")).has_value());
     ASSERT_TRUE(announce(*host, "AttachEmbroideryHoop"));
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "violated_page_1_of_2.png"));

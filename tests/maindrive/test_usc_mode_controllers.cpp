@@ -583,8 +583,9 @@ TEST_F(USCOverlockFrontCover, coverOpenedWhileMovingHasNoEffect)
 
 TEST_F(USCOverlockFrontCover, topCoverLimitCountsOnlyWhileTheTopCoverIsActive)
 {
-    broadcast(307, 800);
     auto* overlock = make<USC::CUpperShaftOverlockFrontCoverManager>();
+    // After the shipped set's own speed limit.
+    broadcast(307, 800);
     struct Case {
         bool topCover;
         std::int32_t topCoverLimit;

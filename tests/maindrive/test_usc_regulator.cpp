@@ -217,8 +217,9 @@ TEST_F(USCRegulatorController, toggle_flipsTheRegulatorsNeedleStop)
     auto owner = makeOn<CNeedleStopOwner>(m_peerThread, m_log);
     runOn(m_peerThread, [&] { m_peer->CMsgPARParameterChangedReceiver::setListening(39, true); });
     broadcast(39, true);
-    broadcast(260, true);
     makeSewing();
+    // After the shipped set's own needle stop.
+    broadcast(260, true);
     m_log.take();
     runOn(m_peerThread, [&] { m_peer->sendMsgMSSToggleStopPosition(); });
     EXPECT_EQ(m_log.take(), (Strings{"change request 260 0"}));
