@@ -40,7 +40,7 @@ inline void startSystem(std::size_t poolBlocks)
 }
 
 // Runs of stitches 5 units apart with a jump of 60 units every 50 points, in
-// layers of `pointsPerLayer` points of alternating threads.
+// layers of `pointsPerLayer` points of alternating threads; fewer points when the pool refuses some.
 inline UEPExp::CDesign* buildDesign(std::int32_t points, std::int32_t pointsPerLayer)
 {
     auto* design = new UEPExp::CDesign(nullptr);
@@ -59,8 +59,11 @@ inline UEPExp::CDesign* buildDesign(std::int32_t points, std::int32_t pointsPerL
         if (x > 2000.0F) {
             x = 0.0F;
         }
-        appender->append(
-            new UEPExp::CStitchCoord(x, static_cast<float>(i % 400), jump ? UEPExp::kKindJump : UEPExp::kKindStitch));
+        // A design larger than the pool ends where the pool refuses.
+        if (!appender->append(new UEPExp::CStitchCoord(x, static_cast<float>(i % 400),
+                                                       jump ? UEPExp::kKindJump : UEPExp::kKindStitch))) {
+            break;
+        }
     }
     return design;
 }

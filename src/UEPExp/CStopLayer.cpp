@@ -1,6 +1,8 @@
 #include "UEPExp/CStopLayer.h"
 
 #include "UEPExp/CStitchIterator.h"
+#include "TCSI/ModuleChannels.h"
+#include "TCSI/Trace.h"
 
 #include <array>
 #include <string_view>
@@ -39,8 +41,13 @@ void CStopLayer::CAppender::moveTo(CStopLayer& layer)
     m_last = layer.findLastPoint();
 }
 
-void CStopLayer::CAppender::append(CStitchCoord* point)
+bool CStopLayer::CAppender::append(CStitchCoord* point)
 {
+    if (point == nullptr) {
+        TCSI::trace(TCSI::Channel::UEPExp, TCSI::kError, TCSI::kDefault,
+                    "Could not append Stitch to StopLayer! No stitch coordinate left!");
+        return false;
+    }
     point->setNext(nullptr);
     if (m_last == nullptr) {
         m_layer->m_firstPoint = point;
@@ -48,6 +55,7 @@ void CStopLayer::CAppender::append(CStitchCoord* point)
         m_last->setNext(point);
     }
     m_last = point;
+    return true;
 }
 
 void CStopLayer::deleteList(CStopLayer* first)

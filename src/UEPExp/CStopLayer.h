@@ -19,7 +19,9 @@ public:
         explicit CAppender(CStopLayer& layer);
         // Appends to `layer` from now on.
         void moveTo(CStopLayer& layer);
-        void append(CStitchCoord* point);
+        // Links `point` behind the last one. A null point (the pool refused
+        // it) is refused with an Error line and changes nothing: false.
+        bool append(CStitchCoord* point);
         CStitchCoord* getLast() const { return m_last; }
 
     private:

@@ -3,6 +3,9 @@
 #include "UepDesignFixture.h"
 
 #include "UEPExp/CBoxPointCollection.h"
+#include "UEPExp/CDesign.h"
+#include "UEPExp/CStitchIterator.h"
+#include "UEPExp/CStopLayer.h"
 #include "UEPExp/CStitchCoord.h"
 #include "UEPExp/CStitchCoordPool.h"
 #include "UEPI/CDesignExtent.h"
@@ -19,6 +22,10 @@
 namespace {
 
 using testsupport::CTestTraceController;
+using uep::J;
+using uep::LayerPoints;
+using uep::S;
+using uep::SPoint;
 using uep::UepDesignTest;
 
 // Counts its own destruction.
@@ -365,6 +372,75 @@ TEST_F(UepBasics, pool_ofAThousand_refusesWithTheErrorLine_andFreeingClearsTheFl
     }
     EXPECT_EQ(small.getUsedCount(), 0);
     UEPExp::CStitchCoordPool::setInstance(m_pool.get());
+}
+
+TEST_F(UepBasics, appender_refusesANullCoordinate_withTheErrorLine_andKeepsItsList)
+{
+    static constexpr const char* kRefusal =
+        "UEPExp/Error/Default> Could not append Stitch to StopLayer! No stitch coordinate left!";
+    // The points already in the layer when the pool refuses.
+    const std::vector<LayerPoints> cases{{}, {{1, 1, S}}, {{1, 1, J}, {2, 2, S}}};
+    for (const LayerPoints& before : cases) {
+        UEPExp::CStopLayer* layer = makeLayer(before);
+        UEPExp::CStopLayer::CAppender appender(*layer);
+        UEPExp::CStitchCoord* const last = appender.getLast();
+        EXPECT_FALSE(appender.append(nullptr)) << before.size();
+        EXPECT_TRUE(traceHas(kRefusal)) << before.size();
+        m_trace.clear();
+        EXPECT_EQ(pointsOf(layer), before);
+        EXPECT_EQ(appender.getLast(), last);
+        // The next coordinate the pool gives links behind the last real one.
+        EXPECT_TRUE(appender.append(new UEPExp::CStitchCoord(9.0F, 9.0F, S)));
+        LayerPoints after = before;
+        after.push_back({9, 9, S});
+        EXPECT_EQ(pointsOf(layer), after);
+        delete layer;
+    }
+}
+
+TEST_F(UepBasics, designFilledToThePoolsLimit_stopsThere_andStaysWholeToWalkCopyAndMeasure)
+{
+    UEPExp::CStitchCoordPool small(1000);
+    UEPExp::CStitchCoordPool::setInstance(&small);
+    auto* design = new UEPExp::CDesign(nullptr);
+    auto* layer = new UEPExp::CStopLayer();
+    design->appendStopLayer(layer);
+    UEPExp::CStopLayer::CAppender appender(*layer);
+    // Twice the limit asked for, as a builder that trusts the appender would.
+    std::int32_t appended = 0;
+    for (std::int32_t i = 0; i < 2000; ++i) {
+        const auto x = static_cast<float>(i % 100);
+        const auto y = static_cast<float>(i / 100);
+        if (!appender.append(new UEPExp::CStitchCoord(x, y, i == 0 ? J : S))) {
+            break;
+        }
+        ++appended;
+    }
+    EXPECT_EQ(appended, 1000);
+    EXPECT_TRUE(traceHas("UEPExp/Error/Default> Allocate UEPExp::CStitchCoord failed! Not enough Memory!"));
+    EXPECT_TRUE(traceHas("UEPExp/Error/Default> Could not append Stitch to StopLayer! No stitch coordinate left!"));
+    EXPECT_EQ(design->getCoordinateCount(), 1000);
+
+    UEPExp::CStitchIterator walk(design->getFirstStopLayer());
+    const LayerPoints walked = walkOf(walk);
+    ASSERT_EQ(walked.size(), 1000U);
+    EXPECT_EQ(walked.front(), (SPoint{0, 0, J}));
+    EXPECT_EQ(walked.back(), (SPoint{99, 9, S}));
+    UEPI::CDesignExtent extent;
+    design->getExtent(extent, false);
+    EXPECT_EQ(extent.getLeft(), 0);
+    EXPECT_EQ(extent.getRight(), 99);
+    EXPECT_EQ(extent.getBottom(), 0);
+    EXPECT_EQ(extent.getTop(), 9);
+    // No room for a copy: refused, the original untouched.
+    EXPECT_EQ(design->clone(true), nullptr);
+    EXPECT_EQ(layer->copy(), nullptr);
+    EXPECT_EQ(small.getUsedCount(), 1000);
+
+    delete design;
+    EXPECT_EQ(small.getUsedCount(), 0);
+    UEPExp::CStitchCoordPool::setInstance(m_pool.get());
+    takeTrace();
 }
 
 }  // namespace
