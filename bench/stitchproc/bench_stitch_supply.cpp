@@ -1,4 +1,4 @@
-// The processor's supply of fitted commands, one `getNextFittedCommand` per stitch, the regular command generator recording its history (with back-stepping and restoring, capacity 20 and 100), and the facade's dual-layered supply, one `getNextUspDualLayeredCommand` per stitch: the median and 99th percentile in ns per command and the heap bytes taken after warm-up, for a straight stitch, a dense satin, feeds that split, a combination of one and of fifty letters, a turned and distorted pattern with a fade distance of 5, a pattern secured at both ends and a tapered one.
+// The processor's supply of fitted commands, one `getNextFittedCommand` per stitch, the regular command generator recording its history (with back-stepping and restoring, capacity 20 and 100), and the facade's dual-layered supply, one `getNextUspDualLayeredCommand` per stitch: the median and 99th percentile in ns per command and the heap bytes taken after warm-up, for a straight stitch, a dense satin, feeds that split, a combination of one and of fifty letters (and of 5 to 5,000 letters, sizes a decade apart), a turned and distorted pattern with a fade distance of 5, a pattern secured at both ends and a tapered one.
 //
 // At 1,000 stitches per minute a stitch has 60 ms, and up to eight commands
 // are fetched in one main-shaft window; the commands come from their pool, so
@@ -76,6 +76,8 @@ PARI::CParameterRef boolParameter(std::int32_t id, bool value)
 // Builds the combination of each case with one element factory.
 struct SBuilder {
     USP::CElementFactory& factory;
+    // The letters of the many-letter case.
+    std::int32_t letters{50};
 
     // A segment of actions with these needle positions, feeds along and
     // feeds across.
@@ -130,8 +132,8 @@ struct SBuilder {
             root->addChild(makeLetter(32));
             break;
         case kFiftyLetters:
-            for (std::int32_t index = 0; index < 50; ++index) {
-                root->addChild(makeLetter(index == 49 ? 32 : 31));
+            for (std::int32_t index = 0; index < letters; ++index) {
+                root->addChild(makeLetter(index == letters - 1 ? 32 : 31));
             }
             break;
         }
@@ -152,9 +154,9 @@ struct SProcessor {
 
     ~SProcessor() { processor.setCombination(USP::CElementRef()); }
 
-    bool load(ECase kind)
+    bool load(ECase kind, std::int32_t letters = 50)
     {
-        const USP::CElementRef root = SBuilder{factory}.build(kind);
+        const USP::CElementRef root = SBuilder{factory, letters}.build(kind);
         processor.prepareLinks(false);
         if (!processor.setCombination(root)) {
             return false;
@@ -213,14 +215,10 @@ void reportSamples(benchmark::State& state, std::vector<std::int64_t>& samples, 
     state.counters["heap_growth_bytes"] = static_cast<double>(heapAfter > heapBefore ? heapAfter - heapBefore : 0);
 }
 
-void BM_StitchSupply(benchmark::State& state)
+// Fetches fitted commands from a loaded processor, `warmUp` first unmeasured.
+void measureSupply(benchmark::State& state, SProcessor& supply, int warmUp)
 {
-    SProcessor supply;
-    if (!supply.load(static_cast<ECase>(state.range(0)))) {
-        state.SkipWithError("the combination was not processed");
-        return;
-    }
-    for (int index = 0; index < kWarmUp; ++index) {
+    for (int index = 0; index < warmUp; ++index) {
         benchmark::DoNotOptimize(supply.processor.getNextFittedCommand(0).get());
     }
     std::vector<std::int64_t> samples;
@@ -238,6 +236,16 @@ void BM_StitchSupply(benchmark::State& state)
     const std::size_t heapAfter = OSSLinux::CMemoryAccount::process().getTotal();
     reportSamples(state, samples, heapBefore, heapAfter);
 }
+
+void BM_StitchSupply(benchmark::State& state)
+{
+    SProcessor supply;
+    if (!supply.load(static_cast<ECase>(state.range(0)))) {
+        state.SkipWithError("the combination was not processed");
+        return;
+    }
+    measureSupply(state, supply, kWarmUp);
+}
 BENCHMARK(BM_StitchSupply)
     ->ArgName("case")
     ->Arg(kStraight)
@@ -248,6 +256,21 @@ BENCHMARK(BM_StitchSupply)
     ->Arg(kTurnedDistortedFading)
     ->Arg(kSecured)
     ->Arg(kTapered);
+
+// A combination of 5 to 5,000 letters of 24 stitches: the cost of one call
+// must not grow with the letters that follow the one being sewn. Each size
+// is measured over the same 2,400 calls, a hundred letters' worth (the
+// smaller combinations are walked round several times).
+void BM_LetterSupply(benchmark::State& state)
+{
+    SProcessor supply;
+    if (!supply.load(kFiftyLetters, static_cast<std::int32_t>(state.range(0)))) {
+        state.SkipWithError("the combination was not processed");
+        return;
+    }
+    measureSupply(state, supply, 24);
+}
+BENCHMARK(BM_LetterSupply)->ArgName("letters")->Arg(5)->Arg(50)->Arg(500)->Arg(5000)->Iterations(2400);
 
 // The regular command generator over the processor core, recording every
 // stitch in its history: sewing alone, and sewing with the back-stepping key
