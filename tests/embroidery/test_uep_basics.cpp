@@ -401,6 +401,11 @@ TEST_F(UepBasics, appender_refusesANullCoordinate_withTheErrorLine_andKeepsItsLi
 TEST_F(UepBasics, designFilledToThePoolsLimit_stopsThere_andStaysWholeToWalkCopyAndMeasure)
 {
     UEPExp::CStitchCoordPool small(1000);
+    // Memory is plenty: only the limit refuses.
+    small.setMemoryQuery([](std::size_t& budget, std::size_t& used) {
+        budget = 1'000'000'000;
+        used = 0;
+    });
     UEPExp::CStitchCoordPool::setInstance(&small);
     auto* design = new UEPExp::CDesign(nullptr);
     auto* layer = new UEPExp::CStopLayer();
