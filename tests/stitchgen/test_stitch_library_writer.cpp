@@ -96,7 +96,8 @@ TEST(StitchLibraryWriter, eachFeature_givesThePatternTheProperties_theIDialogAnd
         {"repeat", {23}, {34}},
         {"securing", {56}, {}},
         {"balance", {12, 13}, {}},
-        {"elongation", {520, 521}, {}},
+        // The stretch factor without a density, which only a satin segment takes.
+        {"elongation", {520}, {521}},
         {"triple", {732}, {}},
         // Manual length control with the initial width and the slit; a buttonhole joins no combination.
         {"buttonhole", {61, 249, 128, 167}, {116}},

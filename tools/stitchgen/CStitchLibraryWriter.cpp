@@ -44,7 +44,6 @@ constexpr std::int32_t kFootAlternatives = 218;       // VXK_PRESSER_FOOT_ALTERN
 constexpr std::int32_t kIsUppercase = 232;            // SEW_PATTERN_IS_UPPERCASE_CHARACTER
 constexpr std::int32_t kInitialWidth = 249;           // SEW_PATTERN_INITIAL_WIDTH
 constexpr std::int32_t kElongationSizeFactor = 520;   // SEW_ELONGATION_SIZE_FACTOR
-constexpr std::int32_t kStitchDensity = 521;          // SEW_STITCH_DENSITY
 constexpr std::int32_t kAlphabetCharacterType = 590;  // SEW_PATTERN_ALPHABET_CHARACTER_TYPE
 constexpr std::int32_t kTripleStitch = 732;           // SEW_PATTERN_TRIPLE_STITCH
 }  // namespace id
@@ -269,8 +268,9 @@ std::vector<SProperty> CStitchLibraryWriter::patternProperties(const SPattern& p
         properties.push_back({id::kBalanceY, "0", "-0.5", "0.5"});
     }
     if (pattern.has("elongation")) {
+        // The stretch factor alone: a stitch density belongs to satin segments (elongation style 1), which the
+        // definitions do not mark, and the processor drops it from any other pattern with a warning.
         properties.push_back({id::kElongationSizeFactor, "1", "1", "10"});
-        properties.push_back({id::kStitchDensity, decimal(std::max(0.05, longestFeedOf(pattern))), "0.05", "3"});
     }
     if (pattern.has("triple")) {
         properties.push_back({id::kTripleStitch, "0", "0", "3"});
