@@ -149,6 +149,18 @@ protected:
         }
         EXPECT_EQ(warnings, std::vector<std::string>{});
     }
+    // The personal tab's file menu, its entry `row`, and the stored item at (x, y) there: the sewing controller
+    // takes it as the new pattern or combination.
+    void openFromThePersonalMenu(int row, int x, int y)
+    {
+        const std::size_t loads = loadsTaken();
+        ASSERT_TRUE(m_screen->tap(kTabX, tabY("Personal")));
+        listen(kSlideMs);
+        ASSERT_TRUE(m_screen->tap(kMenuX, kMenuRowY[row]));
+        listen(2 * kSlideMs);
+        ASSERT_TRUE(m_screen->tap(x, y));
+        ASSERT_TRUE(listenUntil([&] { return loadsTaken() > loads; }, 20000)) << "the stored item is opened";
+    }
     void reconnectScreen()
     {
         m_screen = std::make_unique<CMachineScreen>(*m_host);
@@ -212,14 +224,8 @@ TEST_F(SewingJourneyProgram, aCombinationOfThree_thePatternStepperPicksTheSecond
     ASSERT_NO_FATAL_FAILURE(reconnectScreen());
     ASSERT_NO_FATAL_FAILURE(enterCombinationMode());
     // Opened: the personal tab's file menu, its open entry, the stored combination.
-    const std::size_t loads = loadsTaken();
     const std::size_t opening = lineCount();
-    ASSERT_TRUE(m_screen->tap(kTabX, tabY("Personal")));
-    listen(kSlideMs);
-    ASSERT_TRUE(m_screen->tap(kMenuX, kMenuRowY[1]));
-    listen(2 * kSlideMs);
-    ASSERT_TRUE(m_screen->tap(kFirstStoredX, kFirstStoredY));
-    ASSERT_TRUE(listenUntil([&] { return loadsTaken() > loads; }, 20000)) << "the stored combination is opened";
+    ASSERT_NO_FATAL_FAILURE(openFromThePersonalMenu(1, kFirstStoredX, kFirstStoredY));
     std::vector<std::string> refused;
     for (const std::string& line : linesSince(opening)) {
         if (line.find("SWC/Error/") != std::string::npos) {
@@ -268,13 +274,7 @@ TEST_F(SewingJourneyProgram, aPatternOfChangedWidthSavedToPersonal_opensAfterARe
     ASSERT_NO_FATAL_FAILURE(restartTheMachine());
     ASSERT_NO_FATAL_FAILURE(reconnectScreen());
     listen(2000);
-    const std::size_t loads = loadsTaken();
-    ASSERT_TRUE(m_screen->tap(kTabX, tabY("Personal")));
-    listen(kSlideMs);
-    ASSERT_TRUE(m_screen->tap(kMenuX, kMenuRowY[0]));
-    listen(2 * kSlideMs);
-    ASSERT_TRUE(m_screen->tap(kFirstPersonalX, kFirstPersonalY));
-    ASSERT_TRUE(listenUntil([&] { return loadsTaken() > loads; }, 20000)) << "the saved pattern is opened";
+    ASSERT_NO_FATAL_FAILURE(openFromThePersonalMenu(0, kFirstPersonalX, kFirstPersonalY));
     EXPECT_TRUE(listenUntil([&] { return std::abs(scale() - widened) < 0.001; }, 10000))
         << "saved at " << widened << ", its own " << own << ": " << ::testing::PrintToString(m_texts[kScaleX]);
     expectNoMissingDefaults();
