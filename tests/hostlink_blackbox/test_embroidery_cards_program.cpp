@@ -2,7 +2,8 @@
 // motif being edited: the side panel opens the hoop card, whose two defined-position keys each send one
 // `CMsgEBYMoveHoopToDefinedPosition` (PositionId 0, then 1) to a host subscribed to it; with the hidden debug mode on
 // (the welcome text) the side panel opens the thread-tension card's debug card, where the release of an offset key
-// sends one `CMsgPARSaveParameterSettings` and the tension's own keys none.
+// sends one `CMsgPARSaveParameterSettings` and the tension's own keys none; over the shipped settings the tension card's
+// plus and minus keys step the embroidery thread tension.
 #include "MachineScreen.h"
 #include "SwcSewingProgramTest.h"
 
@@ -41,6 +42,12 @@ constexpr int kOffsetPlusX = 48 + 14 + 74 + 26;
 constexpr int kOffsetPlusY = 43 + 1 + 24;
 constexpr int kTensionPlusX = 48 + 143 + 197 + 26;
 constexpr int kTensionPlusY = 217 + 24;
+
+// The tension card's user card: its minus and plus keys at (250, 99) and
+// (304, 99), 52 x 48.
+constexpr int kUserMinusX = 48 + 250 + 26;
+constexpr int kUserPlusX = 48 + 304 + 26;
+constexpr int kUserStepY = 99 + 24;
 
 class EmbroideryCardsProgram : public SwcSewingProgramTest {
 protected:
@@ -97,6 +104,27 @@ TEST_F(EmbroideryCardsProgram, theHoopCardsPositionKeys_eachSendOneMoveToTheirDe
     ASSERT_EQ(moves.size(), 1U) << ::testing::PrintToString(moves);
     EXPECT_NE(moves[0].find("<PositionId>1 </PositionId>"), std::string::npos) << moves[0];
 }
+// The tension card over the shipped settings: the side panel opens it, its
+// plus key raises the embroidery thread tension by a step of 0.025 from the
+// shipped 4.0, its minus key lowers it, each step as the value the
+// embroidery component publishes.
+TEST_F(EmbroideryCardsProgram, theTensionCardsPlusAndMinus_stepTheShippedTension)
+{
+    constexpr std::int32_t kTension = 131;
+    CMachineScreen screen(*m_host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_design_loaded.png"));
+    ASSERT_TRUE(m_host->sendMessage(1, hostlink::encodeLongs({1, kTension})));
+    ASSERT_TRUE(listenUntil([&] { return lastValue(kTension) == "4.000000"; })) << ::testing::PrintToString(m_texts);
+    ASSERT_TRUE(screen.tap(kSideX, kTensionY));
+    ASSERT_TRUE(screen.waitForLeaving(VXK_PROGRAM_REF_DIR, "embroidery_design_loaded.png"));
+
+    ASSERT_TRUE(screen.tap(kUserPlusX, kUserStepY));
+    ASSERT_TRUE(listenUntil([&] { return lastValue(kTension) == "4.025000"; })) << ::testing::PrintToString(m_texts);
+    ASSERT_TRUE(screen.tap(kUserMinusX, kUserStepY));
+    ASSERT_TRUE(listenUntil([&] { return lastValue(kTension) == "4.000000"; })) << ::testing::PrintToString(m_texts);
+    ASSERT_TRUE(screen.tap(kUserMinusX, kUserStepY));
+    EXPECT_TRUE(listenUntil([&] { return lastValue(kTension) == "3.975000"; })) << ::testing::PrintToString(m_texts);
+}
 
 // The tension card's debug card (the hidden debug mode on): an offset key
 // steps its offset and saves the settings once; the tension's own key steps
@@ -110,10 +138,9 @@ TEST_F(EmbroideryCardsProgram, theDebugCardsOffsetKey_savesTheSettingsOnce_theTe
     ASSERT_EQ(runFile("welcome.xml", element("CCmdPARChangeParameter", "<ParamName>VXK_WELCOME_TEXT</ParamName>" +
                                                                            variant("ParamValue", 4, "VORNA"))),
               "onCmdExecuterSuccessful");
-    // The shipped embroidery set gives the tension and its offset no range
-    // (a parameter whose value is both its limits disables the side panel's
-    // tension button), and the machine publishes none of the service's step
-    // offsets: the host publishes them as the in-process tests do.
+    // The shipped embroidery set gives the tension's offset no range, and
+    // the machine publishes none of the service's step offsets: the host
+    // publishes them, and the tension at 3.0, as the in-process tests do.
     ASSERT_EQ(runFile("tension.xml", broadcast("EBY_THREAD_TENSION", 3, "3.0", "0.0", "9.0") +
                                          broadcast("EBY_THREAD_TENSION_OFFSET", 3, "0.0", "-1.0", "1.0") +
                                          broadcast("SRC_TTA_LOWER_TENSION_STEPS_OFFSET", 2, "0", "-10", "10") +
