@@ -1,4 +1,4 @@
-// The embroidery window's advisor in the running program: a host script changes to embroidery in the advisor sub-mode, the technique grid shows the shipped configuration's two techniques, and the technique whose only fabric is "No Fabric" goes straight to its recommendations; the close button leaves the advisor.
+// The embroidery window's advisor in the running program: a host script changes to embroidery in the advisor sub-mode, the technique grid shows the shipped configuration's two techniques, and the technique whose only fabric is "No Fabric" goes straight to its recommendations; the close button leaves the advisor, the confirm button sets the recommended values and loads the recommended design.
 #include "HostLinkProgramTest.h"
 #include "MachineScreen.h"
 
@@ -28,6 +28,19 @@ constexpr int kTechniqueY = 53 + 5 + 35;
 // The close button (437, 3, 39, 39).
 constexpr int kCloseX = 437 + 19;
 constexpr int kCloseY = 3 + 19;
+// The recommendation page's confirm button (260, 170, 80, 40) in its
+// panel at (15, 50).
+constexpr int kConfirmX = 15 + 260 + 40;
+constexpr int kConfirmY = 50 + 170 + 20;
+
+// A check that parameter `name` holds `value` (of variant type `type`, 3
+// float), waited for up to 10 s.
+std::string check(const std::string& name, int type, const std::string& value)
+{
+    return "<Element v=\"CCmdPARCheckParameter\"><TimeoutMs>10000</TimeoutMs><ParamName>" + name +
+           "</ParamName><ParamValue v=\"VARIANT\"><VARIANT_TYPE>" + std::to_string(type) +
+           "</VARIANT_TYPE><VARIANT_VALUE>" + value + "</VARIANT_VALUE></ParamValue></Element>";
+}
 
 class EmbroideryAdvisorProgram : public HostLinkProgramTest {
 protected:
@@ -74,18 +87,25 @@ protected:
         return found;
     }
 
+    // The program started with a host (channels 2 and 85) once the advisor
+    // has read the shipped configuration's two techniques.
+    void startWithAdvisor()
+    {
+        ASSERT_NO_FATAL_FAILURE(attachModule());
+        ASSERT_TRUE(m_link.start());
+        ASSERT_TRUE(m_link.run().waitForLine(kStartLine));
+        ASSERT_TRUE(m_link.run().waitForLine("CUICEbyStitchAdvisorThing: 2 techniques"));
+        m_host = m_link.connectHost();
+        ASSERT_NE(m_host, nullptr);
+        ASSERT_TRUE(awaitChannels(*m_host, {2, 85}));
+    }
+
     std::unique_ptr<hostlink::CHostLinkClient> m_host;
 };
 
 TEST_F(EmbroideryAdvisorProgram, theAdvisorSubMode_showsTheShippedTechniques_aNoFabricTechniqueShowsItsRecommendations)
 {
-    ASSERT_NO_FATAL_FAILURE(attachModule());
-    ASSERT_TRUE(m_link.start());
-    ASSERT_TRUE(m_link.run().waitForLine(kStartLine));
-    ASSERT_TRUE(m_link.run().waitForLine("CUICEbyStitchAdvisorThing: 2 techniques"));
-    m_host = m_link.connectHost();
-    ASSERT_NE(m_host, nullptr);
-    ASSERT_TRUE(awaitChannels(*m_host, {2, 85}));
+    ASSERT_NO_FATAL_FAILURE(startWithAdvisor());
 
     ASSERT_EQ(changeMode(""), "onCmdExecuterSuccessful");
     CMachineScreen screen(*m_host);
@@ -100,6 +120,34 @@ TEST_F(EmbroideryAdvisorProgram, theAdvisorSubMode_showsTheShippedTechniques_aNo
     // Close: back to the embroidery screen the machine came from.
     ASSERT_TRUE(screen.tap(kCloseX, kCloseY));
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_window.png"));
+    EXPECT_EQ(complaints(), std::vector<std::string>{});
+}
+
+// Confirming the recommendations of "Punchwork" sets what its "No Fabric"
+// entry gives: no tension offset and, as the entry names no tension, the
+// tension's default 4.0 (set away from it first); its design is loaded and
+// the edit view shows it.
+TEST_F(EmbroideryAdvisorProgram, confirmingTheRecommendations_setsTheirValues_andLoadsTheirDesign)
+{
+    ASSERT_NO_FATAL_FAILURE(startWithAdvisor());
+    ASSERT_EQ(changeMode(""), "onCmdExecuterSuccessful");
+    CMachineScreen screen(*m_host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_window.png"));
+    ASSERT_EQ(runFile(*m_host, "away.xml",
+                      "<Element v=\"CCmdPARChangeParameter\"><ParamName>EBY_THREAD_TENSION</ParamName>"
+                      "<ParamValue v=\"VARIANT\"><VARIANT_TYPE>3</VARIANT_TYPE><VARIANT_VALUE>3.0</VARIANT_VALUE>"
+                      "</ParamValue></Element>"),
+              "onCmdExecuterSuccessful");
+    ASSERT_EQ(runFile(*m_host, "before.xml", check("EBY_THREAD_TENSION", 3, "3.0")), "onCmdExecuterSuccessful");
+    ASSERT_EQ(changeMode("Advisor"), "onCmdExecuterSuccessful");
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_advisor_techniques.png"));
+    ASSERT_TRUE(screen.tap(kSecondTechniqueX, kTechniqueY));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_advisor_recommendations.png"));
+
+    ASSERT_TRUE(screen.tap(kConfirmX, kConfirmY));
+    EXPECT_EQ(runFile(*m_host, "offset.xml", check("EBY_THREAD_TENSION_OFFSET", 3, "0.0")), "onCmdExecuterSuccessful");
+    EXPECT_EQ(runFile(*m_host, "tension.xml", check("EBY_THREAD_TENSION", 3, "4.0")), "onCmdExecuterSuccessful");
+    EXPECT_TRUE(m_link.run().waitForLine("CUICEbyControl: mode 6"));
     EXPECT_EQ(complaints(), std::vector<std::string>{});
 }
 

@@ -108,23 +108,31 @@ protected:
         return true;
     }
 
+    // The program started with a host (channels 2, 6 and 85), in embroidery
+    // with the shipped design loaded and edited.
+    void startEditingTheShippedDesign()
+    {
+        ASSERT_NO_FATAL_FAILURE(attachModule());
+        ASSERT_TRUE(m_link.start());
+        ASSERT_TRUE(m_link.run().waitForLine(kStartLine));
+        m_host = m_link.connectHost();
+        ASSERT_NE(m_host, nullptr);
+        ASSERT_TRUE(awaitChannels(*m_host, {2, 6, 85}));
+        ASSERT_EQ(changeMode("Embroidery"), "onCmdExecuterSuccessful");
+        ASSERT_TRUE(m_link.run().waitForLine("CUICEbyControl: mode 0"));
+        ASSERT_EQ(
+            runFile(*m_host, "load.xml",
+                    "<Element v=\"CCmdEBYLoadDesign\"><Path>" + std::string(kShippedDesign) + "</Path></Element>"),
+            "onCmdExecuterSuccessful");
+        ASSERT_TRUE(m_link.run().waitForLine("CUICEbyControl: mode 6"));
+    }
+
     std::unique_ptr<hostlink::CHostLinkClient> m_host;
 };
 
 TEST_F(EmbroideryThreadsProgram, theShippedChart_isListed_andATypedThreadNumberGoesToTheStopLayer)
 {
-    ASSERT_NO_FATAL_FAILURE(attachModule());
-    ASSERT_TRUE(m_link.start());
-    ASSERT_TRUE(m_link.run().waitForLine(kStartLine));
-    m_host = m_link.connectHost();
-    ASSERT_NE(m_host, nullptr);
-    ASSERT_TRUE(awaitChannels(*m_host, {2, 85}));
-    ASSERT_EQ(changeMode("Embroidery"), "onCmdExecuterSuccessful");
-    ASSERT_TRUE(m_link.run().waitForLine("CUICEbyControl: mode 0"));
-    EXPECT_EQ(runFile(*m_host, "load.xml",
-                      "<Element v=\"CCmdEBYLoadDesign\"><Path>" + std::string(kShippedDesign) + "</Path></Element>"),
-              "onCmdExecuterSuccessful");
-    ASSERT_TRUE(m_link.run().waitForLine("CUICEbyControl: mode 6"));
+    ASSERT_NO_FATAL_FAILURE(startEditingTheShippedDesign());
     CMachineScreen screen(*m_host);
     ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_design_loaded.png"));
 
@@ -213,18 +221,7 @@ std::optional<std::pair<double, double>> knobCentreNear(const hostlink::SSnapsho
 // design's red stop layer takes the hue a third of a turn on.
 TEST_F(EmbroideryThreadsProgram, theColourWheel_turnedByADrag_showsItsKnobAtTheChosenColour)
 {
-    ASSERT_NO_FATAL_FAILURE(attachModule());
-    ASSERT_TRUE(m_link.start());
-    ASSERT_TRUE(m_link.run().waitForLine(kStartLine));
-    m_host = m_link.connectHost();
-    ASSERT_NE(m_host, nullptr);
-    ASSERT_TRUE(awaitChannels(*m_host, {2, 6, 85}));
-    ASSERT_EQ(changeMode("Embroidery"), "onCmdExecuterSuccessful");
-    ASSERT_TRUE(m_link.run().waitForLine("CUICEbyControl: mode 0"));
-    EXPECT_EQ(runFile(*m_host, "load.xml",
-                      "<Element v=\"CCmdEBYLoadDesign\"><Path>" + std::string(kShippedDesign) + "</Path></Element>"),
-              "onCmdExecuterSuccessful");
-    ASSERT_TRUE(m_link.run().waitForLine("CUICEbyControl: mode 6"));
+    ASSERT_NO_FATAL_FAILURE(startEditingTheShippedDesign());
     CMachineScreen screen(*m_host);
     ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_design_loaded.png"));
     ASSERT_TRUE(screen.tap(kColumnX, kThreadsY));
