@@ -433,5 +433,95 @@ TEST_F(EmbroideryStitchOutProgram, thePedalStitchesTheDesign_stopsAtTheColourCha
     expectNoErrorLine();
 }
 
+// A machine killed while it stitches comes back, at its next start, with the design in the hoop and the
+// stitch-out at the stitch the EEPROM kept (every tenth stitch is kept); the pedal finishes it from there as
+// a run that was never interrupted.
+TEST_F(EmbroideryStitchOutProgram, aKillWhileStitching_resumesAtTheKeptStitch_andFinishesAsAnUninterruptedRun)
+{
+    const std::vector<std::vector<SPoint>> layers = readExpLayers(m_link.run().dataDirectory() / kDesign);
+    ASSERT_EQ(layers.size(), 2U);
+    openStitchOut();
+    ASSERT_FALSE(HasFatalFailure());
+    const SPoint designStart = m_designStart;
+    // A stitch of the first colour past the first ten and well before its end, chosen anew by each run's seed.
+    const std::size_t killAt = 12 + static_cast<std::size_t>(::testing::UnitTest::GetInstance()->random_seed()) % 20;
+    ASSERT_TRUE(tapWindow(kFeedDogX, kFeedDogY));
+    ASSERT_TRUE(tapWindow(kPedalX, kPedalY));
+    ASSERT_TRUE(listenUntil([&] { return m_values[kStitchIndex].size() > killAt; }));
+    // The first colour's first stitch has the index the module gave it.
+    const std::int32_t firstIndex = m_values[kStitchIndex].front();
+    const std::vector<std::pair<double, double>> before = hoopPositions();
+    ASSERT_FALSE(before.empty());
+    const double originX = before[0].first - layers[0][0].x / 10.0;
+    const double originY = before[0].second + layers[0][0].y / 10.0;
+    // Killed; what the machine had sent before it died is still read.
+    ASSERT_TRUE(run().sendSignal(SIGKILL));
+    ASSERT_TRUE(run().waitForExit(std::chrono::milliseconds(60000)).has_value());
+    while (const std::optional<hostlink::SMessage> message = m_host->receiveMessage(200)) {
+        keep(*message);
+    }
+    const std::int32_t reached = m_values[kStitchIndex].back();
+
+    ASSERT_TRUE(restart());
+    ASSERT_TRUE(listenToStitching());
+    m_forwarded.clear();
+    m_values.clear();
+    ASSERT_TRUE(tapWindow(kEmbroideryKeyX, kEmbroideryKeyY));
+    m_working = run().lines().size();
+    // The stitch-out is back by itself, the stitch index at the stitch kept and the hoop there.
+    ASSERT_TRUE(run().waitForLine("CUICEbyControl: mode 7", std::chrono::seconds(20)));
+    const auto atKeptStitch = [&] {
+        const std::int32_t index = lastValue(kStitchIndex);
+        const std::optional<SPoint> at = lastHoopAt();
+        if (!at.has_value() || index < firstIndex || index - firstIndex >= static_cast<std::int32_t>(layers[0].size())) {
+            return false;
+        }
+        const SPoint& stitch = layers[0][static_cast<std::size_t>(index - firstIndex)];
+        return at->x == designStart.x + stitch.x && at->y == designStart.y + stitch.y;
+    };
+    ASSERT_TRUE(listenUntil(atKeptStitch, 10000))
+        << "stitch index " << lastValue(kStitchIndex) << ", hoop at " << lastHoopAt().value_or(SPoint{}).x << ", "
+        << lastHoopAt().value_or(SPoint{}).y;
+    const std::int32_t resumedAt = lastValue(kStitchIndex);
+    // The EEPROM keeps the tenth stitch of every ten: one of the last kept before the kill (the host hears
+    // the stitches and the EEPROM is written on threads of their own, so either may be a little behind).
+    EXPECT_EQ((resumedAt - firstIndex) % 10, 9) << resumedAt;
+    EXPECT_LE(resumedAt, reached + 10);
+    EXPECT_GT(resumedAt, reached - 20);
+    const std::size_t from = static_cast<std::size_t>(resumedAt - firstIndex);
+    m_forwarded.clear();
+
+    // The hoop card looked at, the feed dog lowered again (it is up after a start); the pedal, a colour stop
+    // with the hoop moved to the next colour's first stitch, the pedal again.
+    ASSERT_TRUE(tapWindow(kHoopCardX, kHoopCardY));
+    ASSERT_TRUE(tapWindow(kFeedDogX, kFeedDogY));
+    ASSERT_TRUE(tapWindow(kPedalX, kPedalY));
+    ASSERT_TRUE(listenUntil([this] { return !stopReasons().empty(); }));
+    ASSERT_TRUE(awaitLineCount("CUICEbyControl: mode 7", 2));
+    ASSERT_TRUE(listenUntil(
+        [&] {
+            const std::optional<SPoint> at = lastHoopAt();
+            return at.has_value() && at->x == designStart.x + layers[1][0].x && at->y == designStart.y + layers[1][0].y;
+        },
+        10000));
+    ASSERT_TRUE(tapWindow(kPedalX, kPedalY));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    ASSERT_TRUE(tapWindow(kPedalX, kPedalY));
+    ASSERT_TRUE(listenUntil([this] { return stopReasons().size() >= 2; }));
+    EXPECT_EQ(stopReasons(), (std::vector<std::string>{"0", "1"}));
+    ASSERT_TRUE(run().waitForLine("CUICEbyControl: mode 15", std::chrono::seconds(10)));
+
+    // The hoop went on from the kept stitch (made again in place) as an uninterrupted run does from there.
+    std::vector<SPoint> expected(layers[0].begin() + static_cast<std::ptrdiff_t>(from) + 1, layers[0].end());
+    expected.insert(expected.end(), layers[1].begin(), layers[1].end());
+    const std::vector<std::pair<double, double>> positions = hoopPositions();
+    ASSERT_EQ(positions.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_NEAR(positions[i].first, originX + expected[i].x / 10.0, kAxisResolutionMm) << "stitch " << i;
+        EXPECT_NEAR(positions[i].second, originY - expected[i].y / 10.0, kAxisResolutionMm) << "stitch " << i;
+    }
+    expectNoErrorLine();
+}
+
 }  // namespace
 }  // namespace hostlinkbb
