@@ -149,8 +149,7 @@ public:
         }
 
         hostlinkbb::CMachineScreen screen(*m_host);
-        const bool shown = tapWindow(kEmbroideryKeyX, kEmbroideryKeyY) &&
-                           run.waitForLine("CUICEbyControl: mode 0") &&
+        const bool shown = tapWindow(kEmbroideryKeyX, kEmbroideryKeyY) && run.waitForLine("CUICEbyControl: mode 0") &&
                            screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_window.png") && screen.tap(212, 22) &&
                            screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_design_folders.png") &&
                            screen.tap(11 + 102 + 51, 48 + 51) &&

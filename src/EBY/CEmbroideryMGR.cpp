@@ -120,9 +120,9 @@ void CEmbroideryMGR::prepareTermination(SYMI::CTokenRef token)
 
 void CEmbroideryMGR::doTerminate()
 {
-    // The observer refers to the writer: it goes first.
+    // The observer refers to the writer: it goes first. The writer goes last: it ends its saver's thread, and
+    // whoever waits for the threads to be idle sees the end of the step once that thread has ended.
     m_machineObserver.reset();
-    m_eepromWriter.reset();
     m_control.reset();
     if (m_installedDesign) {
         delete EBYI::IEbyDesign::setInstance(nullptr);
@@ -132,6 +132,7 @@ void CEmbroideryMGR::doTerminate()
         EBYI::IEbyHoop::destroyInstance();
         m_installedHoop = false;
     }
+    m_eepromWriter.reset();
 }
 
 }  // namespace EBY

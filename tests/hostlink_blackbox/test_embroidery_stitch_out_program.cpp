@@ -473,7 +473,8 @@ TEST_F(EmbroideryStitchOutProgram, aKillWhileStitching_resumesAtTheKeptStitch_an
     const auto atKeptStitch = [&] {
         const std::int32_t index = lastValue(kStitchIndex);
         const std::optional<SPoint> at = lastHoopAt();
-        if (!at.has_value() || index < firstIndex || index - firstIndex >= static_cast<std::int32_t>(layers[0].size())) {
+        if (!at.has_value() || index < firstIndex ||
+            index - firstIndex >= static_cast<std::int32_t>(layers[0].size())) {
             return false;
         }
         const SPoint& stitch = layers[0][static_cast<std::size_t>(index - firstIndex)];
