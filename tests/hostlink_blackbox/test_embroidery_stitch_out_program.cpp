@@ -347,6 +347,25 @@ protected:
         }
         return listenTo(kStitchIndex) && listenTo(kEmbroideryStitches);
     }
+    // The stopped view shown a second time, for the next colour, and the hoop at that colour's first stitch
+    // `first` (the design placed at `designStart`).
+    ::testing::AssertionResult awaitColourChangeView(const SPoint& designStart, const SPoint& first)
+    {
+        if (!awaitLineCount("CUICEbyControl: mode 7", 2)) {
+            return ::testing::AssertionFailure() << "no stopped view for the next colour";
+        }
+        const bool there = listenUntil(
+            [&] {
+                const std::optional<SPoint> at = lastHoopAt();
+                return at.has_value() && at->x == designStart.x + first.x && at->y == designStart.y + first.y;
+            },
+            10000);
+        if (!there) {
+            return ::testing::AssertionFailure()
+                   << "hoop at " << lastHoopAt().value_or(SPoint{}).x << ", " << lastHoopAt().value_or(SPoint{}).y;
+        }
+        return ::testing::AssertionSuccess();
+    }
     // Nothing went wrong while the user worked.
     void expectNoErrorLine()
     {
@@ -382,14 +401,7 @@ TEST_F(EmbroideryStitchOutProgram, thePedalStitchesTheDesign_stopsAtTheColourCha
     EXPECT_EQ(stopReasons(), std::vector<std::string>{"0"});
     ASSERT_TRUE(run().waitForLine("CUICEbyControl: mode 8", std::chrono::seconds(0)));
     // The colour change: the stopped view again, for the next thread, with the hoop moved to its first stitch.
-    ASSERT_TRUE(awaitLineCount("CUICEbyControl: mode 7", 2));
-    ASSERT_TRUE(listenUntil(
-        [&] {
-            const std::optional<SPoint> at = lastHoopAt();
-            return at.has_value() && at->x == designStart.x + layers[1][0].x && at->y == designStart.y + layers[1][0].y;
-        },
-        10000))
-        << "hoop at " << lastHoopAt().value_or(SPoint{}).x << ", " << lastHoopAt().value_or(SPoint{}).y;
+    ASSERT_TRUE(awaitColourChangeView(designStart, layers[1][0]));
     const std::vector<std::pair<double, double>> firstColour = hoopPositions();
     const std::vector<std::int32_t> firstIndexes = m_values[kStitchIndex];
 
@@ -426,10 +438,11 @@ TEST_F(EmbroideryStitchOutProgram, thePedalStitchesTheDesign_stopsAtTheColourCha
     for (std::size_t i = indexes.size() - layers[1].size() + 2; i < indexes.size(); ++i) {
         EXPECT_EQ(indexes[i], indexes[i - 1] + 1) << ::testing::PrintToString(indexes);
     }
-    // One stitch a turn of the shaft: the embroidery counter counts the design's start and its stitches.
-    ASSERT_TRUE(listenUntil([this, countedBefore] { return lastValue(kEmbroideryStitches) > countedBefore; }, 10000));
-    EXPECT_EQ(lastValue(kEmbroideryStitches) - countedBefore,
-              static_cast<std::int32_t>(1 + layers[0].size() + layers[1].size()));
+    // One stitch a turn of the shaft: the embroidery counter counts the design's start and its stitches. It is
+    // published at each stop, the first colour's count among them, which may still be on its way.
+    const auto designStitches = static_cast<std::int32_t>(1 + layers[0].size() + layers[1].size());
+    listenUntil([&] { return lastValue(kEmbroideryStitches) - countedBefore >= designStitches; }, 10000);
+    EXPECT_EQ(lastValue(kEmbroideryStitches) - countedBefore, designStitches);
     expectNoErrorLine();
 }
 
@@ -498,13 +511,7 @@ TEST_F(EmbroideryStitchOutProgram, aKillWhileStitching_resumesAtTheKeptStitch_an
     ASSERT_TRUE(tapWindow(kFeedDogX, kFeedDogY));
     ASSERT_TRUE(tapWindow(kPedalX, kPedalY));
     ASSERT_TRUE(listenUntil([this] { return !stopReasons().empty(); }));
-    ASSERT_TRUE(awaitLineCount("CUICEbyControl: mode 7", 2));
-    ASSERT_TRUE(listenUntil(
-        [&] {
-            const std::optional<SPoint> at = lastHoopAt();
-            return at.has_value() && at->x == designStart.x + layers[1][0].x && at->y == designStart.y + layers[1][0].y;
-        },
-        10000));
+    ASSERT_TRUE(awaitColourChangeView(designStart, layers[1][0]));
     ASSERT_TRUE(tapWindow(kPedalX, kPedalY));
     std::this_thread::sleep_for(std::chrono::milliseconds(1000));
     ASSERT_TRUE(tapWindow(kPedalX, kPedalY));
