@@ -22,11 +22,9 @@ namespace ADX {
 
 namespace {
 
-// What a host's malformed message causes: at most one line a second.
 void traceError(const std::string& text)
 {
-    static TCSI::COutsideDoor door(TCSI::Channel::ADX, "Data exchange message");
-    door.tell(text);
+    CADXInputStream::tellUnreadable(text);
 }
 
 bool isNumberChar(std::uint8_t c)
@@ -67,6 +65,12 @@ private:
 };
 
 }  // namespace
+
+void CADXInputStream::tellUnreadable(const std::string& text)
+{
+    static TCSI::COutsideDoor door(TCSI::Channel::ADX, "Data exchange input");
+    door.tell(text);
+}
 
 CADXInputStream::CADXInputStream(SPDI::ISerialProtokollMGR* manager, IDataReceivedCB* callback)
     : m_sentFlag(OMOSFactory::instance()->createOMOSEventFlag()), m_callback(callback), m_manager(manager)

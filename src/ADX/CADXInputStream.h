@@ -54,6 +54,12 @@ public:
     CADXInputStream(SPDI::ISerialProtokollMGR* manager, IDataReceivedCB* callback);
     ~CADXInputStream() override;
 
+    // An Error line about a message the host sent that cannot be read (here
+    // or where its records are made into a command): one door for all of
+    // them, so a host repeating such a message writes at most a line a
+    // second, with the count of those left out.
+    static void tellUnreadable(const std::string& text);
+
     CADXInputStream(const CADXInputStream&) = delete;
     CADXInputStream& operator=(const CADXInputStream&) = delete;
 

@@ -55,8 +55,7 @@ CCmdBase* createWithParameters(const MMU::CRcPtr<CADXInputStream>& input, std::i
 
 void traceDropped(const std::string& why)
 {
-    static TCSI::COutsideDoor door(TCSI::Channel::ADX, "Data exchange message");
-    door.tell("Data exchange message dropped: " + why);
+    CADXInputStream::tellUnreadable("Data exchange message dropped: " + why);
 }
 
 }  // namespace
