@@ -1,4 +1,4 @@
-// A script's question about the screen's looks: the lines of a named look or of the shown widget tree.
+// A script's question about the screen's looks: the lines of a named look, of the shown widget tree, of what the context help shows, or of where a touch in help mode reaches each widget.
 #pragma once
 
 #include "MSGI/MessageClass.h"
@@ -8,7 +8,8 @@
 
 namespace UICI {
 
-// "What" (kLook or kTree), "Name" (the look's name; unused for the tree)
+// "What" (kLook, kTree, kHelp, kHelpTargets or kHelpKeys), "Name" (the look's name;
+// unused for the others)
 // and "Request" (the asker's number, echoed by `CMsgUICInspected`).
 // Answered on the window thread by the main application.
 class CMsgUICInspect : public MSGI::IMessage {
@@ -17,6 +18,9 @@ public:
 
     static constexpr std::int32_t kLook = 0;
     static constexpr std::int32_t kTree = 1;
+    static constexpr std::int32_t kHelp = 2;
+    static constexpr std::int32_t kHelpTargets = 3;
+    static constexpr std::int32_t kHelpKeys = 4;
 
     class CMsgUICInspectSender : public MSGI::IMsgSender {
     public:

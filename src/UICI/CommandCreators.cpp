@@ -2,6 +2,7 @@
 
 #include "UICI/CCmdUICInput.h"
 #include "UICI/CCmdUICInspectLook.h"
+#include "UICI/CCmdUICListHelp.h"
 #include "UICI/CCmdUICListTree.h"
 #include "UICI/CCmdUICMessageBox.h"
 
@@ -15,6 +16,9 @@ void registerCommandCreators()
     CMDI::registerCommand<CCmdUICMessageBox>();
     CMDI::registerCommand<CCmdUICInspectLook>();
     CMDI::registerCommand<CCmdUICListTree>();
+    CMDI::registerCommand<CCmdUICListHelp>();
+    CMDI::registerCommand<CCmdUICListHelpTargets>();
+    CMDI::registerCommand<CCmdUICListHelpKeys>();
 }
 
 }  // namespace UICI

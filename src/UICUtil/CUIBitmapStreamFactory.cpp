@@ -377,6 +377,8 @@ UIF::IUIFTextProvider* CUIBitmapStreamFactory::streamForName(const char* page)
     if (isBitmapName(name)) {
         text = imagePage(name);
     } else if (!readPage(name, text)) {
+        TCSI::trace(TCSI::Channel::UICUtil, TCSI::kWarning, TCSI::kProcessing,
+                    "CUIBitmapStreamFactory page not found: " + name);
         text = notFoundPage(name);
     }
     return new UIF::CUIFSimpleTextProvider(text.c_str(), true);

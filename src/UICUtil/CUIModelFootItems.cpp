@@ -192,7 +192,13 @@ UIF::IUIFTextProvider* CUIModelFoot::CModelRecommendedFoot::textProvider()
 
 const char* CUIModelFoot::CModelRecommendedFoot::helpPage()
 {
-    m_helpPage = kPicturePrefix + CUIModelFoot::getInstance()->recommendedFootName();
+    // Without a recommendation there is no foot to explain: the widget's
+    // surroundings name the page.
+    const std::string name = CUIModelFoot::getInstance()->recommendedFootName();
+    if (name.empty()) {
+        return nullptr;
+    }
+    m_helpPage = kPicturePrefix + name;
     return m_helpPage.c_str();
 }
 

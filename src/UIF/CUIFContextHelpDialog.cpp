@@ -60,6 +60,33 @@ void CUIFContextHelpDialog::draw(const PegRect& invalid)
     shownOn->endDraw();
 }
 
+CUIFWidget* CUIFContextHelpDialog::helpWidgetAt(PegThing* parent, PegPoint point, const PegThing* end)
+{
+    // Later children lie on top: at each level the last one under the point
+    // is the one seen there.
+    const auto topmostUnder = [&](PegThing* first, const PegThing* last) {
+        PegThing* topmost = nullptr;
+        for (PegThing* child = first; child != nullptr && child != last; child = child->getNext()) {
+            if (child->getRect().contains(point)) {
+                topmost = child;
+            }
+        }
+        return topmost;
+    };
+    CUIFWidget* found = nullptr;
+    PegThing* candidate = parent != nullptr ? topmostUnder(parent->getFirstChild(), end) : nullptr;
+    while (candidate != nullptr) {
+        if (CUIFWidget* widget = CUIFWidget::asWidget(candidate)) {
+            const char* const page = widget->helpPage();
+            if (page != nullptr && *page != '\0') {
+                found = widget;
+            }
+        }
+        candidate = topmostUnder(candidate->getFirstChild(), nullptr);
+    }
+    return found;
+}
+
 void CUIFContextHelpDialog::choosePage(PegPoint point)
 {
     CUIFWidget::notifyClickListeners(nullptr);
@@ -67,36 +94,11 @@ void CUIFContextHelpDialog::choosePage(PegPoint point)
     if (m_help == nullptr || m_help->helpShownModel()->value() == 1.0f) {
         return;
     }
-    PegThing* const parent = getParent();
-    bool found = false;
-    // Later children lie on top: at each level the last one under the point
-    // is the one seen there. Among the screen's windows only those below
-    // the dialog count.
-    const auto topmostUnder = [&](PegThing* first, const PegThing* end) {
-        PegThing* topmost = nullptr;
-        for (PegThing* child = first; child != nullptr && child != end; child = child->getNext()) {
-            if (child->getRect().contains(point)) {
-                topmost = child;
-            }
-        }
-        return topmost;
-    };
-    PegThing* candidate = parent != nullptr ? topmostUnder(parent->getFirstChild(), this) : nullptr;
-    while (candidate != nullptr) {
-        if (CUIFWidget* widget = CUIFWidget::asWidget(candidate)) {
-            const char* const page = widget->helpPage();
-            if (page != nullptr && *page != '\0') {
-                s_chosenPage = page;
-                found = true;
-            }
-        }
-        candidate = topmostUnder(candidate->getFirstChild(), nullptr);
-    }
+    // Among the screen's windows only those below the dialog count.
+    CUIFWidget* const widget = helpWidgetAt(getParent(), point, this);
+    s_chosenPage = widget != nullptr ? widget->helpPage() : kDefaultPage;
     if (PegThing* next = getNext()) {
         next->message(PegMessage(PegMsg::kHide, next));
-    }
-    if (!found) {
-        s_chosenPage = kDefaultPage;
     }
     m_help->setHelpPage(s_chosenPage.c_str());
 }

@@ -11,6 +11,8 @@
 
 namespace UIF {
 
+class CUIFWidget;
+
 // At most one is open. It draws nothing but its help window; a tap (while no page is chosen yet) finds the
 // innermost widget with a help page under the point among the objects of the dialog's parent, or "w4724.htm".
 // It closes itself when its help window leaves it.
@@ -34,6 +36,10 @@ public:
     static CUIFContextHelpDialog* openDialog() { return s_open; }
     // The page the last tap chose.
     static const std::string& chosenPage() { return s_chosenPage; }
+    // The widget whose page a tap at `point` chooses among the objects of `parent` before `end` (all when null):
+    // at each level the last object under the point, and of the widgets with a help page entered so, the
+    // innermost. Null when none has one.
+    static CUIFWidget* helpWidgetAt(PegThing* parent, PegPoint point, const PegThing* end);
 
 private:
     void choosePage(PegPoint point);

@@ -1,6 +1,7 @@
 #include "UIM43/CUILookInspectorService.h"
 
 #include "UIM43/CUIWinRoot.h"
+#include "UIM43/HelpInspector.h"
 #include "UIM43/LookInspector.h"
 
 #include "MSGI/COutsideSendScope.h"
@@ -12,9 +13,24 @@ namespace UIM43 {
 
 void CUILookInspectorService::onMsgUICInspect(const UICI::CMsgUICInspect& message)
 {
-    const std::vector<std::string> lines = message.getWhat() == UICI::CMsgUICInspect::kTree
-                                               ? describeTree(screenRootWidget(), ETreeDetail::kWithBindings)
-                                               : describeLook(message.getLookName());
+    std::vector<std::string> lines;
+    switch (message.getWhat()) {
+    case UICI::CMsgUICInspect::kTree:
+        lines = describeTree(screenRootWidget(), ETreeDetail::kWithBindings);
+        break;
+    case UICI::CMsgUICInspect::kHelp:
+        lines = describeHelp();
+        break;
+    case UICI::CMsgUICInspect::kHelpTargets:
+        lines = describeHelpTargets(screenRootWidget());
+        break;
+    case UICI::CMsgUICInspect::kHelpKeys:
+        lines = describeHelpKeys(screenRootWidget());
+        break;
+    default:
+        lines = describeLook(message.getLookName());
+        break;
+    }
     bool found = true;
     for (const std::string& line : lines) {
         const bool error = line.rfind("Error: ", 0) == 0;

@@ -1,4 +1,4 @@
-// Answers scripts' questions about looks on the window thread: the lines of a named look or of the shown tree, as Info lines.
+// Answers scripts' questions about looks on the window thread: the lines of a named look, of the shown tree or of the context help, as Info lines.
 #pragma once
 
 #include "UICI/CMsgUICInspect.h"
@@ -7,8 +7,8 @@
 namespace UIM43 {
 
 // Bound to the thread that makes it (the window thread). Each question
-// writes its lines (`describeLook`, or `describeTree` of the screen's root
-// widget) as Info lines on "UICM2", an unknown look's line as an Error line,
+// writes its lines (`describeLook`, `describeTree` of the screen's root
+// widget, `describeHelp` or `describeHelpTargets`) as Info lines on "UICM2", an unknown look's line as an Error line,
 // and answers with `CMsgUICInspected`.
 class CUILookInspectorService : public UICI::CMsgUICInspect::CMsgUICInspectReceiver,
                                 public UICI::CMsgUICInspected::CMsgUICInspectedSender {

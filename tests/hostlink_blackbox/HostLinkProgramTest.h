@@ -24,6 +24,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace hostlinkbb {
 
@@ -213,6 +214,43 @@ protected:
             return *result;
         }
         return "no answer";
+    }
+
+    // Runs the look inspector's command `command` (without attributes) from
+    // "inspect.xml" and returns its answer's lines without their trace prefix:
+    // those written after it began, up to the first that begins with `last`.
+    // The answers are Info lines of "UICM2": the run's trace levels must
+    // hold "UICM2=4". Empty, and the test failed, without an answer.
+    std::vector<std::string> askInspector(hostlink::CHostLinkClient& host, const std::string& command,
+                                          const std::string& last)
+    {
+        const std::size_t before = m_link.run().lines().size();
+        const std::string result = runFile(host, "inspect.xml", "<Element v=\"" + command + "\"></Element>");
+        if (result != "onCmdExecuterSuccessful") {
+            ADD_FAILURE() << command << ": " << result;
+            return {};
+        }
+        // The window thread writes the lines before it answers; they reach
+        // the output a moment after the answer.
+        const auto deadline = std::chrono::steady_clock::now() + blackbox::scaledLimit(std::chrono::seconds(10));
+        do {
+            const std::vector<std::string> lines = m_link.run().lines();
+            std::vector<std::string> answer;
+            for (std::size_t index = before; index < lines.size(); ++index) {
+                const std::size_t at = lines[index].find("UICM2/Info/");
+                const std::size_t text = at == std::string::npos ? at : lines[index].find("> ", at);
+                if (text == std::string::npos) {
+                    continue;
+                }
+                answer.push_back(lines[index].substr(text + 2));
+                if (answer.back().rfind(last, 0) == 0) {
+                    return answer;
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        } while (std::chrono::steady_clock::now() < deadline);
+        ADD_FAILURE() << command << " was answered, but its lines did not come";
+        return {};
     }
 
     CHostLinkRun m_link;

@@ -1,7 +1,9 @@
-// The inventory of the shipped machine: the program on the shipped data directory shows every window (sewing, embroidery, setup, service, stitch regulator), writes what it did with each parameter, and the inventory finds no gap but those docs/inventory-exceptions.md accepts.
+// The inventory of the shipped machine: the program on the shipped data directory shows every window (sewing, embroidery, setup, service, stitch regulator), writes what it did with each parameter and lists the help pages each window's widgets name, and the inventory finds no gap but those docs/inventory-exceptions.md accepts.
 #include "HostLinkProgramTest.h"
 
 #include "support/ScriptText.h"
+
+#include "os/CSettingsStore.h"
 
 #include <gtest/gtest.h>
 
@@ -58,6 +60,22 @@ int runTool(const std::vector<std::string>& arguments, const fs::path& output)
 
 class ShippedInventory : public HostLinkProgramTest {
 protected:
+    // The look inspector's answers (the help pages a window names) are Info lines.
+    void SetUp() override
+    {
+        os::CSettingsStore(m_link.run().settingsFile().string())
+            .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "UICM2=4");
+    }
+    // Appends a line "<window>\t<page>" to `listing` for each help page the
+    // screen's windows name now.
+    void listHelpKeys(hostlink::CHostLinkClient& host, const std::string& window, std::string& listing)
+    {
+        for (const std::string& line : askInspector(host, "CCmdUICListHelpKeys", "keys ")) {
+            if (line.rfind("key ", 0) == 0) {
+                listing += window + "\t" + line.substr(4) + "\n";
+            }
+        }
+    }
     // Enters `mode` with the sub mode `subMode` (empty: kept) and waits
     // until it is the current one; how it ended (see `runFile`).
     std::string enter(hostlink::CHostLinkClient& host, const std::string& mode, const std::string& subMode)
@@ -116,14 +134,22 @@ TEST_F(ShippedInventory, everyParameterUsed_hasItsOwnerAndItsValue_butTheAccepte
     ASSERT_NO_FATAL_FAILURE(attachModule());
     std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({2, 6});
     ASSERT_NE(host, nullptr);
+    // The help pages are listed once each window shows.
+    std::string helpKeys = "# <window>\t<help page its widgets name>\n";
     ASSERT_EQ(enter(*host, "Embroidery", ""), "onCmdExecuterSuccessful");
+    ASSERT_NO_FATAL_FAILURE(listHelpKeys(*host, "embroidery", helpKeys));
+    ASSERT_EQ(enter(*host, "Sewing", ""), "onCmdExecuterSuccessful");
+    ASSERT_NO_FATAL_FAILURE(listHelpKeys(*host, "sewing", helpKeys));
     ASSERT_EQ(enter(*host, "Setup", "Idle"), "onCmdExecuterSuccessful");
+    ASSERT_NO_FATAL_FAILURE(listHelpKeys(*host, "setup", helpKeys));
     ASSERT_EQ(enter(*host, "Service", "Idle"), "onCmdExecuterSuccessful");
+    ASSERT_NO_FATAL_FAILURE(listHelpKeys(*host, "service", helpKeys));
     ASSERT_EQ(enter(*host, "Sewing", "Default"), "onCmdExecuterSuccessful");
     // The regulator's foot: the machine changes to its mode and its screen;
     // taken off, back to sewing, where the record is taken.
     ASSERT_TRUE(inject(*host, "CMsgPFEChangeItemValue", "<itemId>\"ZrgFootSensor\"</itemId><value>1 </value>"));
     ASSERT_EQ(awaitMode(*host, "StitchRegulator"), "onCmdExecuterSuccessful");
+    ASSERT_NO_FATAL_FAILURE(listHelpKeys(*host, "stitch regulator", helpKeys));
     ASSERT_TRUE(inject(*host, "CMsgPFEChangeItemValue", "<itemId>\"ZrgFootSensor\"</itemId><value>0 </value>"));
     ASSERT_EQ(awaitMode(*host, "Sewing"), "onCmdExecuterSuccessful");
 
@@ -141,11 +167,13 @@ TEST_F(ShippedInventory, everyParameterUsed_hasItsOwnerAndItsValue_butTheAccepte
     const fs::path out = blackbox::CProgramRun::buildDirectory() / "inventory";
     fs::create_directories(out);
     std::ofstream(out / "ParameterUse.txt", std::ios::binary) << listing;
+    std::ofstream(out / "HelpKeys.txt", std::ios::binary) << helpKeys;
 
     const int code =
         runTool({VXK_PYTHON, VXK_INVENTORY_TOOL, "--data",
                  (blackbox::CProgramRun::buildDirectory() / "AppData.template").string(), "--record",
-                 "parameters=" + (out / "ParameterUse.txt").string(), "--report", (out / "report.txt").string()},
+                 "parameters=" + (out / "ParameterUse.txt").string(), "--record",
+                 "help-pages=" + (out / "HelpKeys.txt").string(), "--report", (out / "report.txt").string()},
                 out / "failures.txt");
     EXPECT_EQ(code, 0) << readFile(out / "failures.txt") << "(the whole inventory: " << (out / "report.txt") << ")";
 }

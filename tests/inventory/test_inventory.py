@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""The inventory tool on small data directories and records: it finds the gaps, accepts the listed ones, and fails on a stale or faulty exception."""
+"""The inventory tool on small data directories, records and sources: it finds the gaps, accepts the listed ones, and fails on a stale or faulty exception."""
 import pathlib
 import subprocess
 import sys
@@ -18,7 +18,7 @@ def record_line(ident, name, served="-", untaken=0, value="-", valued=None, **us
     return "\t".join(fields + [f"served={served}", f"untaken={untaken}", f"valued={valued}", f"value={value}"])
 
 
-class Inventory(unittest.TestCase):
+class InventoryFixture(unittest.TestCase):
     def setUp(self):
         self.dir = tempfile.TemporaryDirectory()
         self.root = pathlib.Path(self.dir.name)
@@ -34,14 +34,19 @@ class Inventory(unittest.TestCase):
         with zipfile.ZipFile(self.data / archive, "a") as zipped:
             zipped.writestr(entry, "<root><CCmdComposite><Commands>" + commands + "</Commands></CCmdComposite></root>")
 
-    def run_tool(self):
+    def run_tool(self, help_keys=""):
         (self.root / "use.txt").write_text("# listing\n" + "\n".join(self.lines) + "\n")
+        (self.root / "help.txt").write_text("# <window>\t<page>\n" + help_keys)
         (self.root / "exceptions.md").write_text(self.exceptions)
+        (self.root / "src").mkdir(exist_ok=True)
         done = subprocess.run([sys.executable, str(TOOL), "--data", str(self.data), "--record",
-                               f"parameters={self.root / 'use.txt'}", "--exceptions", str(self.root / "exceptions.md"),
+                               f"parameters={self.root / 'use.txt'}", "--record", f"help-pages={self.root / 'help.txt'}",
+                               "--sources", str(self.root / "src"), "--exceptions", str(self.root / "exceptions.md"),
                                "--report", str(self.root / "report.txt")], capture_output=True, text=True)
         return done.returncode, done.stderr, (self.root / "report.txt").read_text()
 
+
+class Inventory(InventoryFixture):
     def test_aParameterBoundWithOwnerAndValue_isNoGap_andUnusedOnesAreNotListed(self):
         self.lines = [record_line(15, "SEW_THREAD_TENSION_OFFSET", served="SWC", value="0.00", bound="UIM"),
                       record_line(16, "EBY_THREAD_TENSION_OFFSET")]
@@ -129,6 +134,89 @@ class Inventory(unittest.TestCase):
         code, errors, report = self.run_tool()
         self.assertEqual(code, 0, errors)
         self.assertIn("in the set SWC (SWC1.xml) at 0.0", report)
+
+
+def page(title, text, links=()):
+    """A help page as the archives hold it, with links to `links`."""
+    linked = "".join(f'<p><a href="{target}">more</a></p>' for target in links)
+    return f"<html><body><b>{title}</b><p>{text}</p>{linked}</body></html>"
+
+
+class HelpPagesInventory(InventoryFixture):
+    def setUp(self):
+        super().setUp()
+        self.exceptions += "\n## help-pages\n"
+        self.pages = {"ui_language_english.zip": {}, "ui_language_german.zip": {}}
+
+    def give(self, entry, english, german):
+        self.pages["ui_language_english.zip"][entry] = english
+        self.pages["ui_language_german.zip"][entry] = german
+
+    def source(self, name, text):
+        (self.root / "src" / "UIM43").mkdir(parents=True, exist_ok=True)
+        (self.root / "src" / "UIM43" / name).write_text(text)
+
+    def run_tool(self, help_keys=""):
+        for archive, entries in self.pages.items():
+            with zipfile.ZipFile(self.data / archive, "w") as zipped:
+                for entry, text in entries.items():
+                    zipped.writestr(entry, text.encode("latin-1"))
+        return super().run_tool(help_keys)
+
+    def test_aKeyAWindowNames_andNamesTheSourcesGive_withPagesInBothLanguages_areNoGap(self):
+        self.give("w4744.htm", page("Width and length", "Turn the knob."), page("Breite und L&auml;nge", "Drehen."))
+        self.give("m30.htm", page("Replace", "Replace the designs?"), page("Ersetzen", "Die Motive ersetzen?"))
+        self.give("sewing.htm", page("Sewing", "Step 1."), page("N&auml;hen", "Schritt 1."))
+        self.give("w4981.htm", page("Hoop", "The hoop."), page("Rahmen", "Der Rahmen."))
+        self.source("Screen.cpp", 'constexpr const char* kAsk = "htm://m30.htm";\nhelp("sewing.htm");\n')
+        (self.data / "Hoops1.xml").write_text("<root><Hoop><HelpText>w4981</HelpText></Hoop></root>")
+        code, errors, report = self.run_tool("sewing\tw4744\n")
+        self.assertEqual(code, 0, errors)
+        self.assertIn("w4744.htm: named by the sewing window; English \"Width and length\", German \"Breite und L\u00e4nge\"",
+                      report)
+        self.assertIn("m30.htm: named by UIM43/Screen.cpp", report)
+        self.assertIn("w4981.htm: named by Hoops1.xml", report)
+
+    def test_eachKindOfGap_failsTheRun_withItsReason(self):
+        cases = [
+            ({}, "w0269.htm: no page in English; no page in German"),
+            ({"w0269.htm": (page("Menu", "Opens the menu."), None)}, "w0269.htm: no page in German"),
+            ({"w0269.htm": (page("Menu", "Opens."), page("Menu", "Opens."))}, "the German page is the English one"),
+            ({"w0269.htm": ("<html><body></body></html>", page("Men&uuml;", "&Ouml;ffnet."))},
+             "the English page shows no text"),
+            ({"w0269.htm": (page("Menu", "Opens.", ["w0270.htm"]), page("Men&uuml;", "&Ouml;ffnet."))},
+             "w0270.htm: no page in English; no page in German"),
+            ({"w0269.htm": (page("Menu", "Opens.", ["w0270"]), page("Men&uuml;", "&Ouml;ffnet.", ["w0270"])),
+              "w0270.htm": (page("Back", "Back."), None)},
+             "the German page's link to w0270 leads to no page"),
+        ]
+        for given, gap in cases:
+            with self.subTest(gap=gap):
+                self.pages = {"ui_language_english.zip": {}, "ui_language_german.zip": {}}
+                for entry, (english, german) in given.items():
+                    self.pages["ui_language_english.zip"][entry] = english
+                    if german is not None:
+                        self.pages["ui_language_german.zip"][entry] = german
+                code, errors, _ = self.run_tool("sewing\tw0269\n")
+                self.assertEqual(code, 1)
+                self.assertIn(gap, errors)
+
+    def test_aGapTheExceptionsAccept_passes(self):
+        self.source("Screen.cpp", 'button(0, 0, "w4981");\n')
+        self.exceptions += "- w4981.htm: the widget of a machine of the family that this one is not\n"
+        code, errors, report = self.run_tool()
+        self.assertEqual(code, 0, errors)
+        self.assertIn("ok w4981.htm: named by UIM43/Screen.cpp", report)
+
+    def test_withoutTheWindowsListing_theSectionFails(self):
+        (self.root / "src").mkdir(exist_ok=True)
+        (self.root / "use.txt").write_text("# listing\n")
+        (self.root / "exceptions.md").write_text(self.exceptions)
+        done = subprocess.run([sys.executable, str(TOOL), "--data", str(self.data), "--record",
+                               f"parameters={self.root / 'use.txt'}", "--sources", str(self.root / "src"),
+                               "--exceptions", str(self.root / "exceptions.md")], capture_output=True, text=True)
+        self.assertEqual(done.returncode, 1)
+        self.assertIn("no listing of the windows' help pages was given", done.stderr)
 
 
 if __name__ == "__main__":

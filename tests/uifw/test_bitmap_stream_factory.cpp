@@ -27,6 +27,9 @@
 
 #include "kit/PegPng.h"
 
+#include "PageHtml.h"
+#include "PageSource.h"
+
 #include <gtest/gtest.h>
 
 #include <spawn.h>
@@ -35,6 +38,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <memory>
 #include <mutex>
@@ -619,25 +623,37 @@ TEST_F(ShippedResources, everyListedPictureIsFound_framedInADarkerShadeOfAColour
     EXPECT_TRUE(m_factory->exists("usdf0023"));
 }
 
-TEST_F(ShippedResources, everyListedPageIsInBothLanguages_withTheLanguageItemsPictures)
+TEST_F(ShippedResources, everyPageOfTheSourcesIsInBothLanguages_withTheLanguageItemsPictures)
 {
-    const std::vector<std::string> lines = listLines("pages.txt");
-    ASSERT_FALSE(lines.empty());
+    std::vector<pagegen::SPage> pages;
+    for (const std::filesystem::directory_entry& source :
+         std::filesystem::directory_iterator(std::string(VXK_RESOURCE_LIST_DIR) + "/pages")) {
+        std::ifstream in(source.path(), std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string error;
+        ASSERT_TRUE(pagegen::readPages(text, source.path().filename().string(), pages, error)) << error;
+    }
+    ASSERT_FALSE(pages.empty());
+    // The page's beginning as the help panel reads it: its title in the language's letters.
+    const auto beginning = [](const pagegen::SText& text) {
+        std::string title;
+        std::string fault;
+        EXPECT_TRUE(pagegen::encodeText(text.title, title, fault)) << fault;
+        return "<html><body><b>" + title + "</b>";
+    };
     runOn(m_thread, [&] {
-        for (const std::string& line : lines) {
-            const std::string entry = line.substr(0, line.find('|'));
-            const std::string title =
-                line.substr(entry.size() + 1, line.find('|', entry.size() + 1) - entry.size() - 1);
-            UIF::IUIFTextProvider* english = m_factory->streamForName(entry.c_str());
-            english->retain();
-            EXPECT_EQ(std::string(english->text()).rfind("<body><b>" + title + "</b>", 0), 0u) << entry;
-            english->release();
+        for (const std::size_t language : {std::size_t{0}, std::size_t{1}}) {
+            m_factory->setLanguage(language == 0 ? "English" : "German");
+            for (const pagegen::SPage& page : pages) {
+                for (const std::string& name : page.names) {
+                    UIF::IUIFTextProvider* shown = m_factory->streamForName(name.c_str());
+                    shown->retain();
+                    EXPECT_EQ(std::string(shown->text()).rfind(beginning(page.texts[language]), 0), 0u)
+                        << name << " in " << pagegen::kLanguageTags[language] << ": " << shown->text();
+                    shown->release();
+                }
+            }
         }
-        m_factory->setLanguage("German");
-        UIF::IUIFTextProvider* german = m_factory->streamForName("w4724.htm");
-        german->retain();
-        EXPECT_EQ(std::string(german->text()).rfind("<body><b>Hilfe</b>", 0), 0u) << german->text();
-        german->release();
 
         UIF::CUIFValueModel* languages = m_factory->createLanguagesModel();
         languages->retain();
@@ -660,24 +676,17 @@ TEST(ResourceGenerator, refusesABadListLine_andKeepsNothingOfAnEarlierRun)
     const std::string out = folder.path() + "/out";
     struct SCase {
         const char* pictures;
-        const char* pages;
         int exitCode;
     };
     const SCase cases[] = {
-        {"graphics 10 10 Plain name\n", "p.htm|T|S|T|S\n", 0}, {"graphics 10 10 ../escape\n", "p.htm|T|S|T|S\n", 1},
-        {"sounds 10 10 Name\n", "p.htm|T|S|T|S\n", 1},         {"graphics 0 10 Name\n", "p.htm|T|S|T|S\n", 1},
-        {"graphics 10 99999 Name\n", "p.htm|T|S|T|S\n", 1},    {"graphics 10 10\n", "p.htm|T|S|T|S\n", 1},
-        {"graphics 10 10 Name\n", "p.htm|T|S|T\n", 1},         {"# only a comment\n", "", 0},
+        {"graphics 10 10 Plain name\n", 0}, {"graphics 10 10 ../escape\n", 1}, {"sounds 10 10 Name\n", 1},
+        {"graphics 0 10 Name\n", 1},        {"graphics 10 99999 Name\n", 1},   {"graphics 10 10\n", 1},
+        {"# only a comment\n", 0},
     };
     for (const SCase& c : cases) {
         testsupport::writeFile(folder.path() + "/pictures.txt", c.pictures);
-        testsupport::writeFile(folder.path() + "/pages.txt", c.pages);
-        std::vector<std::string> words{VXK_RESGEN_TOOL,
-                                       VXK_SMALL_FONT,
-                                       VXK_PLACEHOLDER_FONT,
-                                       folder.path() + "/pictures.txt",
-                                       folder.path() + "/pages.txt",
-                                       out};
+        std::vector<std::string> words{VXK_RESGEN_TOOL, VXK_SMALL_FONT, VXK_PLACEHOLDER_FONT,
+                                       folder.path() + "/pictures.txt", out};
         std::vector<char*> argv;
         for (std::string& word : words) {
             argv.push_back(word.data());
@@ -688,7 +697,7 @@ TEST(ResourceGenerator, refusesABadListLine_andKeepsNothingOfAnEarlierRun)
         int status = 0;
         ::waitpid(child, &status, 0);
         ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), c.exitCode) << c.pictures << c.pages;
+        EXPECT_EQ(WEXITSTATUS(status), c.exitCode) << c.pictures;
     }
     // The last run made both picture folders afresh and empty.
     EXPECT_TRUE(std::filesystem::is_empty(out + "/ui_graphics.zip"));

@@ -1,11 +1,10 @@
-// Resource generator: draws the pictures of the user interface's archives and writes the help pages of the two
-// language archives, each archive as a folder "<name>.zip" that the data layout packs; draws the skin archives'
-// wallpaper textures and the wallpaper archive.
-//   vxk_resgen <small font.bin> <placeholder font.bin> <picture list> <page list> <out folder>
+// Resource generator: draws the pictures of the user interface's archives and the language items of the two
+// language archives (their help pages come from the page generator), each archive as a folder "<name>.zip" that
+// the data layout packs; draws the skin archives' wallpaper textures and the wallpaper archive.
+//   vxk_resgen <small font.bin> <placeholder font.bin> <picture list> <out folder>
 // Picture list: one picture a line, "<archive> <width> <height> <name>", the archive "graphics" or "thumbnails";
-// the name is the rest of the line, kept byte for byte (blanks too). Page list: one page a line,
-// "<entry>|<English title>|<English sentence>|<German title>|<German sentence>". Lines that are empty or begin
-// with "#" are skipped. Each picture is filled with a colour made from its name (never white or black, the
+// the name is the rest of the line, kept byte for byte (blanks too). Lines that are empty or begin with "#" are
+// skipped. Each picture is filled with a colour made from its name (never white or black, the
 // transparent colours of the screens), framed in a darker shade, with its name in dark grey inside it: in the
 // small font, or the smaller placeholder font, wrapped, and shortened in the middle when even that does not hold
 // it (`CPlaceholderName`).
@@ -133,29 +132,11 @@ std::vector<std::string> readLines(const std::string& path, bool& ok)
     return lines;
 }
 
-bool writeText(const fs::path& path, const std::string& text)
-{
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-    return static_cast<bool>(out);
-}
-
 // A name that stays inside its archive folder.
 bool isPlainName(const std::string& name)
 {
     return !name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
            name != "." && name != "..";
-}
-
-std::vector<std::string> split(const std::string& line, char separator)
-{
-    std::vector<std::string> fields;
-    std::string field;
-    std::istringstream in(line);
-    while (std::getline(in, field, separator)) {
-        fields.push_back(field);
-    }
-    return fields;
 }
 
 bool drawPictures(const std::vector<const PegFontSegment*>& fonts, const std::string& listPath, const fs::path& out)
@@ -198,14 +179,8 @@ bool drawPictures(const std::vector<const PegFontSegment*>& fonts, const std::st
     return true;
 }
 
-bool writeLanguages(const PegFontSegment& font, const std::string& listPath, const fs::path& out)
+bool writeLanguages(const PegFontSegment& font, const fs::path& out)
 {
-    bool ok = false;
-    const std::vector<std::string> lines = readLines(listPath, ok);
-    if (!ok) {
-        std::fprintf(stderr, "vxk_resgen: cannot read %s\n", listPath.c_str());
-        return false;
-    }
     for (std::size_t language = 0; language < std::size(kLanguages); ++language) {
         const fs::path folder = out / kLanguages[language].archive;
         fs::create_directories(folder);
@@ -216,18 +191,6 @@ bool writeLanguages(const PegFontSegment& font, const std::string& listPath, con
             item.text(font, 8, (kItemHeight - font.height) / 2, kLanguages[language].displayName,
                       pressed ? 0xF0F0F0 : kTextColour);
             if (!item.write(folder / (pressed ? "languagepressed.png" : "languagenormal.png"))) {
-                return false;
-            }
-        }
-        for (const std::string& line : lines) {
-            const std::vector<std::string> fields = split(line, '|');
-            if (fields.size() != 5 || !isPlainName(fields[0])) {
-                std::fprintf(stderr, "vxk_resgen: bad page line: %s\n", line.c_str());
-                return false;
-            }
-            const std::string& title = fields[1 + 2 * language];
-            const std::string& sentence = fields[2 + 2 * language];
-            if (!writeText(folder / fields[0], "<body><b>" + title + "</b><br>" + sentence + "</body>")) {
                 return false;
             }
         }
@@ -312,10 +275,8 @@ std::unique_ptr<PegFontSegment> readFont(const char* path)
 
 int main(int argc, char** argv)
 {
-    if (argc != 6) {
-        std::fprintf(stderr,
-                     "usage: vxk_resgen <small font.bin> <placeholder font.bin> <picture list> <page list> "
-                     "<out folder>\n");
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: vxk_resgen <small font.bin> <placeholder font.bin> <picture list> <out folder>\n");
         return 2;
     }
     const std::unique_ptr<PegFontSegment> font = readFont(argv[1]);
@@ -323,12 +284,12 @@ int main(int argc, char** argv)
     if (!font || !smaller) {
         return 1;
     }
-    const fs::path out(argv[5]);
+    const fs::path out(argv[4]);
     // Made afresh, so that a row taken out of a list leaves no picture behind.
     std::error_code ignored;
     fs::remove_all(out, ignored);
     fs::create_directories(out);
-    if (!drawPictures({font.get(), smaller.get()}, argv[3], out) || !writeLanguages(*font, argv[4], out) ||
+    if (!drawPictures({font.get(), smaller.get()}, argv[3], out) || !writeLanguages(*font, out) ||
         !writeLooks(*font, out)) {
         return 1;
     }

@@ -1,10 +1,12 @@
 """The inventory of the shipped machine: what the shipped data lacks, section by section.
 
-Usage: python3 tools/check/inventory --data DIR --record NAME=FILE... [--exceptions FILE] [--report FILE]
+Usage: python3 tools/check/inventory --data DIR --record NAME=FILE... [--sources DIR] [--exceptions FILE]
+       [--report FILE]
 
 DIR is the built data directory (build/AppData.template); each record is a
 listing the running machine wrote for the section NAME (the black-box test
-`ShippedInventory` makes them). Every section lists its items and marks the
+`ShippedInventory` makes them); the sources are the program's (src/), for the
+names they give. Every section lists its items and marks the
 gaps; a gap the exceptions file (docs/inventory-exceptions.md) does not
 accept, or an accepted gap that is none any more, fails the run (exit 1). The
 whole inventory goes to the report file (stdout without one); the failures
@@ -18,15 +20,18 @@ import pathlib
 import sys
 
 import core
+import helppages
 import parameters
 
-SECTIONS = [parameters.ParametersSection()]
+SECTIONS = [parameters.ParametersSection(), helppages.HelpPagesSection()]
 
 
 def main(argv):
     parser = argparse.ArgumentParser(prog="inventory", description=__doc__.splitlines()[0])
     parser.add_argument("--data", required=True, type=pathlib.Path)
     parser.add_argument("--record", action="append", default=[], metavar="NAME=FILE")
+    parser.add_argument("--sources", type=pathlib.Path,
+                        default=pathlib.Path(__file__).resolve().parents[3] / "src")
     parser.add_argument("--exceptions", type=pathlib.Path,
                         default=pathlib.Path(__file__).resolve().parents[3] / "docs" / "inventory-exceptions.md")
     parser.add_argument("--report", type=pathlib.Path)
@@ -39,7 +44,7 @@ def main(argv):
             parser.error(f"--record {given}: NAME=FILE expected")
         records.setdefault(name, []).append(pathlib.Path(file))
     accepted, faults = core.read_exceptions(args.exceptions)
-    report, failures = core.judge(SECTIONS, core.Context(args.data, records), accepted)
+    report, failures = core.judge(SECTIONS, core.Context(args.data, records, args.sources), accepted)
     failures = faults + failures
     text = "\n".join(report) + "\n"
     if args.report:

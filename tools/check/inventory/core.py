@@ -16,10 +16,12 @@ class Item:
 
 @dataclasses.dataclass
 class Context:
-    """What the sections read: the built data directory and the records the
-    running machine wrote, by record name (`--record NAME=FILE`)."""
+    """What the sections read: the built data directory, the records the
+    running machine wrote, by record name (`--record NAME=FILE`), and the
+    program's sources (for the names they give)."""
     data_dir: pathlib.Path
     records: dict
+    source_dir: pathlib.Path = None
 
     def record_files(self, name):
         return self.records.get(name, [])

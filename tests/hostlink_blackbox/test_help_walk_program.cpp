@@ -1,0 +1,195 @@
+// The context help of every area on the shipped data: in help mode a touch on each widget of each screen the walk reaches shows that widget's page, in the language set, with its text, never the "not found" page or an empty one.
+#include "HostLinkProgramTest.h"
+#include "MachineScreen.h"
+
+#include "os/CSettingsStore.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace hostlinkbb {
+namespace {
+
+// The close button of the help window.
+constexpr int kCloseX = 456;
+constexpr int kCloseY = 22;
+
+// A widget of the shown screen that a touch in help mode reaches.
+struct STarget {
+    int x{0};
+    int y{0};
+    std::string page;
+    std::string widget;
+};
+
+// A step of the way to a screen: a tap outside help mode, or a mode change.
+struct SStep {
+    int x{-1};
+    int y{-1};
+    const char* mode{nullptr};
+};
+
+// A screen the walk shows and whose widgets it touches.
+struct SScreen {
+    const char* name;
+    std::vector<SStep> way;
+};
+
+// One area of the machine: how the program starts and the screens walked there.
+struct SArea {
+    const char* name;
+    bool module{false};
+    std::vector<SScreen> screens;
+};
+
+class HelpWalkProgram : public HostLinkProgramTest, public ::testing::WithParamInterface<SArea> {
+protected:
+    void SetUp() override
+    {
+        os::CSettingsStore(m_link.run().settingsFile().string())
+            .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "UICM2=4");
+    }
+    void TearDown() override
+    {
+        m_host.reset();
+        HostLinkProgramTest::TearDown();
+        for (const std::string& line : m_link.run().lines()) {
+            EXPECT_EQ(line.find("CUIBitmapStreamFactory page not found: "), std::string::npos) << line;
+        }
+    }
+
+    // The help's state line ("help closed", "help choosing", "help page ...").
+    std::string helpState()
+    {
+        const std::vector<std::string> answer = askInspector(*m_host, "CCmdUICListHelp", "help ");
+        return answer.empty() ? std::string() : answer.back();
+    }
+    // Asks for the state until `accept` takes it; the last state seen.
+    template <typename F> std::string awaitHelp(F accept)
+    {
+        std::string state;
+        const auto deadline = std::chrono::steady_clock::now() + blackbox::scaledLimit(std::chrono::seconds(10));
+        do {
+            state = helpState();
+            if (accept(state)) {
+                return state;
+            }
+        } while (std::chrono::steady_clock::now() < deadline);
+        return state;
+    }
+    std::vector<STarget> targets()
+    {
+        std::vector<STarget> found;
+        for (const std::string& line : askInspector(*m_host, "CCmdUICListHelpTargets", "targets ")) {
+            STarget target;
+            char page[128] = {};
+            char widget[64] = {};
+            if (std::sscanf(line.c_str(), "reach (%d,%d) page %127s widget %63s", &target.x, &target.y, page, widget) ==
+                4) {
+                target.page = page;
+                target.widget = widget;
+                found.push_back(target);
+            }
+        }
+        return found;
+    }
+    // A press and release of the simulator's key 0, the help key.
+    bool pressHelpKey()
+    {
+        for (const char* state : {"1", "0"}) {
+            if (!inject(*m_host, "CMsgUICSimKeyStateChanged",
+                        std::string("<KeyCode>0 </KeyCode><PressedState>") + state + " </PressedState>")) {
+                return false;
+            }
+        }
+        return true;
+    }
+    static std::string entryName(const std::string& page)
+    {
+        return page.find('.') == std::string::npos ? page + ".htm" : page;
+    }
+    // Touches `target` in help mode; the page shown must be its page, with
+    // text that is no "not found" notice; the help is closed again.
+    void touch(const std::string& screen, const STarget& target)
+    {
+        const std::string where = screen + ": the widget " + target.widget + " touched at (" +
+                                  std::to_string(target.x) + "," + std::to_string(target.y) + ")";
+        ASSERT_TRUE(pressHelpKey()) << where;
+        ASSERT_EQ(awaitHelp([](const std::string& state) { return state == "help choosing"; }), "help choosing")
+            << where;
+        ASSERT_TRUE(m_screen->tap(target.x, target.y)) << where;
+        const std::string shown = awaitHelp([](const std::string& state) {
+            return state.rfind("help page ", 0) == 0 && state.find(" text -") == std::string::npos;
+        });
+        const std::string expected = "help page " + entryName(target.page) + " text ";
+        EXPECT_EQ(shown.rfind(expected, 0), 0u) << where << " showed: " << shown;
+        EXPECT_EQ(shown.find("not found!"), std::string::npos) << where << " showed: " << shown;
+        EXPECT_GT(shown.size(), expected.size() + 1) << where << " showed an empty page";
+        m_pages.insert(entryName(target.page));
+        ASSERT_TRUE(m_screen->tap(kCloseX, kCloseY)) << where;
+        ASSERT_EQ(awaitHelp([](const std::string& state) { return state == "help closed"; }), "help closed") << where;
+    }
+    void follow(const SScreen& screen)
+    {
+        for (const SStep& step : screen.way) {
+            if (step.mode != nullptr) {
+                ASSERT_EQ(changeRunMode(*m_host, step.mode), "onCmdExecuterSuccessful") << screen.name;
+            } else {
+                ASSERT_TRUE(m_screen->tap(step.x, step.y)) << screen.name;
+            }
+            // The screen the step opens has come to rest.
+            m_screen->snapshot();
+            std::this_thread::sleep_for(blackbox::scaledLimit(std::chrono::milliseconds(300)));
+        }
+    }
+
+    std::unique_ptr<hostlink::CHostLinkClient> m_host;
+    std::unique_ptr<CMachineScreen> m_screen;
+    std::set<std::string> m_pages;
+};
+
+TEST_P(HelpWalkProgram, everyWidgetTouchedInHelpMode_showsItsOwnPageWithText)
+{
+    const SArea& area = GetParam();
+    if (area.module) {
+        ASSERT_NO_FATAL_FAILURE(attachModule());
+    }
+    m_host = startAndConnect({2, 6, 85});
+    ASSERT_NE(m_host, nullptr);
+    m_screen = std::make_unique<CMachineScreen>(*m_host);
+    ASSERT_TRUE(m_screen->snapshot().has_value());
+    for (const SScreen& screen : area.screens) {
+        ASSERT_NO_FATAL_FAILURE(follow(screen));
+        // The area's window is built once its mode has started.
+        std::vector<STarget> found = targets();
+        const auto deadline = std::chrono::steady_clock::now() + blackbox::scaledLimit(std::chrono::seconds(20));
+        while (found.empty() && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            found = targets();
+        }
+        EXPECT_FALSE(found.empty()) << screen.name << " has no widget with a help page";
+        for (const STarget& target : found) {
+            ASSERT_NO_FATAL_FAILURE(touch(screen.name, target));
+        }
+        std::printf("%s: %zu widgets touched\n", screen.name, found.size());
+    }
+    std::printf("%s: %zu pages shown\n", area.name, m_pages.size());
+}
+
+const SArea kAreas[] = {
+    {"sewing", false, {{"sewing screen", {}}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Areas, HelpWalkProgram, ::testing::ValuesIn(kAreas),
+                         [](const ::testing::TestParamInfo<SArea>& shown) { return std::string(shown.param.name); });
+
+}  // namespace
+}  // namespace hostlinkbb
