@@ -140,6 +140,29 @@ protected:
             testsupport::element("CCmdMACChangeSystemMode", "<RunMode>Service</RunMode><SubMode>Idle</SubMode>"));
     }
 
+    // Enters `mode` with the sub mode `subMode` (empty: kept) and waits
+    // until it is the current one; how it ended (see `runFile`).
+    std::string enter(hostlink::CHostLinkClient& host, const std::string& mode, const std::string& subMode)
+    {
+        const std::string result =
+            runModeChange(host, "enter.xml",
+                          testsupport::element("CCmdMACChangeSystemMode",
+                                               "<RunMode>" + mode + "</RunMode><SubMode>" + subMode + "</SubMode>"));
+        if (result != "onCmdExecuterSuccessful") {
+            return mode + ": " + result;
+        }
+        return awaitMode(host, mode);
+    }
+    // Waits until `mode` is the current run mode; how it ended.
+    std::string awaitMode(hostlink::CHostLinkClient& host, const std::string& mode)
+    {
+        const std::string result =
+            runFile(host, "check.xml",
+                    testsupport::element("CCmdMACCheckSystemMode", "<TimeoutMs>10000</TimeoutMs><RunMode>" + mode +
+                                                                       "</RunMode><SubMode></SubMode>"));
+        return result == "onCmdExecuterSuccessful" ? result : mode + " not reached: " + result;
+    }
+
     // Changes to the run mode `mode` (its sub mode kept) and waits until it
     // is the current one; how it ended (see `runFile`).
     std::string changeRunMode(hostlink::CHostLinkClient& host, const std::string& mode)

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <map>
@@ -30,11 +31,14 @@ struct STarget {
     std::string widget;
 };
 
-// A step of the way to a screen: a tap outside help mode, or a mode change.
+// A step of the way to a screen: a tap outside help mode, a change of the
+// run mode (to its sub mode, empty: kept), or the regulator's foot put on.
 struct SStep {
     int x{-1};
     int y{-1};
     const char* mode{nullptr};
+    const char* subMode{""};
+    bool regulatorFoot{false};
 };
 
 // A screen the walk shows and whose widgets it touches.
@@ -101,6 +105,34 @@ protected:
         }
         return found;
     }
+    // The targets once the screen has come to rest: the area's window is
+    // built once its mode has started, and a screen that slides in moves its
+    // widgets, so the listing counts when two in a row, a moment apart, and
+    // the pictures taken with them are the same.
+    std::vector<STarget> settledTargets()
+    {
+        std::vector<STarget> found = targets();
+        std::optional<hostlink::SSnapshot> shot = m_screen->snapshot();
+        const auto deadline = std::chrono::steady_clock::now() + blackbox::scaledLimit(std::chrono::seconds(20));
+        while (std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(blackbox::scaledLimit(std::chrono::milliseconds(300)));
+            std::vector<STarget> again = targets();
+            std::optional<hostlink::SSnapshot> shotAgain = m_screen->snapshot();
+            if (!found.empty() && same(found, again) && shot.has_value() && shotAgain.has_value() &&
+                shot->pixels == shotAgain->pixels) {
+                return found;
+            }
+            found = std::move(again);
+            shot = std::move(shotAgain);
+        }
+        return found;
+    }
+    static bool same(const std::vector<STarget>& one, const std::vector<STarget>& other)
+    {
+        return std::equal(one.begin(), one.end(), other.begin(), other.end(), [](const STarget& a, const STarget& b) {
+            return a.x == b.x && a.y == b.y && a.page == b.page && a.widget == b.widget;
+        });
+    }
     // A press and release of the simulator's key 0, the help key.
     bool pressHelpKey()
     {
@@ -140,8 +172,13 @@ protected:
     void follow(const SScreen& screen)
     {
         for (const SStep& step : screen.way) {
-            if (step.mode != nullptr) {
-                ASSERT_EQ(changeRunMode(*m_host, step.mode), "onCmdExecuterSuccessful") << screen.name;
+            if (step.regulatorFoot) {
+                ASSERT_TRUE(
+                    inject(*m_host, "CMsgPFEChangeItemValue", "<itemId>\"ZrgFootSensor\"</itemId><value>1 </value>"))
+                    << screen.name;
+                ASSERT_EQ(awaitMode(*m_host, "StitchRegulator"), "onCmdExecuterSuccessful") << screen.name;
+            } else if (step.mode != nullptr) {
+                ASSERT_EQ(enter(*m_host, step.mode, step.subMode), "onCmdExecuterSuccessful") << screen.name;
             } else {
                 ASSERT_TRUE(m_screen->tap(step.x, step.y)) << screen.name;
             }
@@ -168,13 +205,7 @@ TEST_P(HelpWalkProgram, everyWidgetTouchedInHelpMode_showsItsOwnPageWithText)
     ASSERT_TRUE(m_screen->snapshot().has_value());
     for (const SScreen& screen : area.screens) {
         ASSERT_NO_FATAL_FAILURE(follow(screen));
-        // The area's window is built once its mode has started.
-        std::vector<STarget> found = targets();
-        const auto deadline = std::chrono::steady_clock::now() + blackbox::scaledLimit(std::chrono::seconds(20));
-        while (found.empty() && std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
-            found = targets();
-        }
+        std::vector<STarget> found = settledTargets();
         EXPECT_FALSE(found.empty()) << screen.name << " has no widget with a help page";
         for (const STarget& target : found) {
             ASSERT_NO_FATAL_FAILURE(touch(screen.name, target));
@@ -184,8 +215,17 @@ TEST_P(HelpWalkProgram, everyWidgetTouchedInHelpMode_showsItsOwnPageWithText)
     std::printf("%s: %zu pages shown\n", area.name, m_pages.size());
 }
 
+// The first screens of each area. The embroidery window needs its module.
 const SArea kAreas[] = {
     {"sewing", false, {{"sewing screen", {}}}},
+    {"embroidery", true, {{"embroidery start screen", {{.mode = "Embroidery"}}}}},
+    {"setup", false, {{"setup screen", {{.mode = "Setup", .subMode = "Idle"}}}}},
+    // The service's start menu and its information menu name no page: their
+    // information tiles lead on to the page of the machine's information.
+    {"service",
+     false,
+     {{"service information", {{.mode = "Service", .subMode = "Idle"}, {.x = 90, .y = 68}, {.x = 60, .y = 66}}}}},
+    {"regulator", false, {{"stitch regulator screen", {{.regulatorFoot = true}}}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Areas, HelpWalkProgram, ::testing::ValuesIn(kAreas),

@@ -76,19 +76,6 @@ protected:
             }
         }
     }
-    // Enters `mode` with the sub mode `subMode` (empty: kept) and waits
-    // until it is the current one; how it ended (see `runFile`).
-    std::string enter(hostlink::CHostLinkClient& host, const std::string& mode, const std::string& subMode)
-    {
-        const std::string result =
-            runModeChange(host, "enter.xml",
-                          testsupport::element("CCmdMACChangeSystemMode",
-                                               "<RunMode>" + mode + "</RunMode><SubMode>" + subMode + "</SubMode>"));
-        if (result != "onCmdExecuterSuccessful") {
-            return mode + ": " + result;
-        }
-        return awaitMode(host, mode);
-    }
     // The machine's record of parameter uses, written by the script command.
     std::string useListing(hostlink::CHostLinkClient& host)
     {
@@ -116,14 +103,6 @@ protected:
             shape += line.substr(0, value) + (line.compare(value, 8, "\tvalue=-") == 0 ? " -" : " +") + '\n';
         }
         return shape;
-    }
-    std::string awaitMode(hostlink::CHostLinkClient& host, const std::string& mode)
-    {
-        const std::string result =
-            runFile(host, "check.xml",
-                    testsupport::element("CCmdMACCheckSystemMode", "<TimeoutMs>10000</TimeoutMs><RunMode>" + mode +
-                                                                       "</RunMode><SubMode></SubMode>"));
-        return result == "onCmdExecuterSuccessful" ? result : mode + " not reached: " + result;
     }
 };
 

@@ -170,12 +170,16 @@ class HelpPagesInventory(InventoryFixture):
         self.give("w4981.htm", page("Hoop", "The hoop."), page("Rahmen", "Der Rahmen."))
         self.source("Screen.cpp", 'constexpr const char* kAsk = "htm://m30.htm";\nhelp("sewing.htm");\n')
         (self.data / "Hoops1.xml").write_text("<root><Hoop><HelpText>w4981</HelpText></Hoop></root>")
+        self.give("advisor_needle.htm", page("Needle", "Use a new needle."), page("Nadel", "Neue Nadel."))
+        (self.data / "Advisor1.xml").write_text('<root><A><Element v="Parameter"><ID>539</ID>'
+                                                "<Def>advisor_needle.htm</Def></Element></A></root>")
         code, errors, report = self.run_tool("sewing\tw4744\n")
         self.assertEqual(code, 0, errors)
         self.assertIn("w4744.htm: named by the sewing window; English \"Width and length\", German \"Breite und L\u00e4nge\"",
                       report)
         self.assertIn("m30.htm: named by UIM43/Screen.cpp", report)
         self.assertIn("w4981.htm: named by Hoops1.xml", report)
+        self.assertIn("advisor_needle.htm: named by Advisor1.xml", report)
 
     def test_eachKindOfGap_failsTheRun_withItsReason(self):
         cases = [

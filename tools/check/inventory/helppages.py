@@ -13,6 +13,7 @@ ARCHIVES = (("English", "ui_language_english.zip"), ("German", "ui_language_germ
 # file's name, and the help keys of the widgets ("w4744", "t303", "m30", "W5037").
 NAMED_IN_SOURCES = (re.compile(r'"htm://([^"\s]+)"'), re.compile(r'"([A-Za-z0-9_]+\.htm)"'),
                     re.compile(r'"([wWmMtT][0-9]{3,4})"'))
+PAGE_VALUE = re.compile(r"^[A-Za-z0-9_]+\.htm$")
 LINK = re.compile(r'href\s*=\s*["\']?([^"\'\s>]+)')
 TAG = re.compile(r"<[^>]*>")
 TITLE = re.compile(r"<b>(.*?)</b>", re.S)
@@ -58,12 +59,14 @@ def names_in_sources(source_dir):
 
 def names_in_data(data_dir):
     """{entry: [where]} of the help pages the shipped configuration names: a
-    hoop's "HelpText", an advisor entry's "Help"."""
+    hoop's "HelpText", an advisor entry's "Help", and a value that is a page's
+    name (the advisors' pages of their recommendations)."""
     found = {}
     for where, root in shipped.xml_documents(data_dir):
         for element in root.iter():
-            if element.tag in ("Help", "HelpText") and (element.text or "").strip():
-                places = found.setdefault(entry_name(element.text.strip().strip('"')), [])
+            text = (element.text or "").strip().strip('"')
+            if text and (element.tag in ("Help", "HelpText") or PAGE_VALUE.match(text)):
+                places = found.setdefault(entry_name(text), [])
                 if where not in places:
                     places.append(where)
     return found
