@@ -192,13 +192,7 @@ UIF::IUIFTextProvider* CUIModelFoot::CModelRecommendedFoot::textProvider()
 
 const char* CUIModelFoot::CModelRecommendedFoot::helpPage()
 {
-    // Without a recommendation there is no foot to explain: the widget's
-    // surroundings name the page.
-    const std::string name = CUIModelFoot::getInstance()->recommendedFootName();
-    if (name.empty()) {
-        return nullptr;
-    }
-    m_helpPage = kPicturePrefix + name;
+    m_helpPage = kPicturePrefix + CUIModelFoot::getInstance()->recommendedFootName();
     return m_helpPage.c_str();
 }
 

@@ -84,8 +84,7 @@ private:
 };
 
 // The recommended foot (217 resolved against the list): picture, text
-// without a trailing "N", help page (none without a recommendation);
-// selected while it is attached.
+// without a trailing "N", help page; selected while it is attached.
 class CUIModelFoot::CModelRecommendedFoot : public UIF::CUIFPresentationModel,
                                             public PARI::CMsgPARParameterChanged::CMsgPARParameterChangedReceiver {
 public:

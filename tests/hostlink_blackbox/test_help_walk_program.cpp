@@ -31,11 +31,13 @@ struct STarget {
     std::string widget;
 };
 
-// A step of the way to a screen: a tap outside help mode, a change of the
-// run mode (to its sub mode, empty: kept), or the regulator's foot put on.
+// A step of the way to a screen: a tap outside help mode (at a place, or on
+// the widget whose help page is `key`), a change of the run mode (to its sub
+// mode, empty: kept), or the regulator's foot put on.
 struct SStep {
     int x{-1};
     int y{-1};
+    const char* key{nullptr};
     const char* mode{nullptr};
     const char* subMode{""};
     bool regulatorFoot{false};
@@ -169,6 +171,17 @@ protected:
         ASSERT_TRUE(m_screen->tap(kCloseX, kCloseY)) << where;
         ASSERT_EQ(awaitHelp([](const std::string& state) { return state == "help closed"; }), "help closed") << where;
     }
+    // A tap on the widget whose page is `key`; the screen must change.
+    void tapWidgetOf(const std::string& screen, const std::string& key)
+    {
+        const std::vector<STarget> before = settledTargets();
+        const auto widget = std::find_if(before.begin(), before.end(), [&](const STarget& target) {
+            return entryName(target.page) == entryName(key);
+        });
+        ASSERT_TRUE(widget != before.end()) << screen << ": no widget with the page " << key << " to open it";
+        ASSERT_TRUE(m_screen->tap(widget->x, widget->y)) << screen;
+        EXPECT_FALSE(same(before, settledTargets())) << screen << ": the widget of " << key << " opened nothing";
+    }
     void follow(const SScreen& screen)
     {
         for (const SStep& step : screen.way) {
@@ -179,6 +192,8 @@ protected:
                 ASSERT_EQ(awaitMode(*m_host, "StitchRegulator"), "onCmdExecuterSuccessful") << screen.name;
             } else if (step.mode != nullptr) {
                 ASSERT_EQ(enter(*m_host, step.mode, step.subMode), "onCmdExecuterSuccessful") << screen.name;
+            } else if (step.key != nullptr) {
+                ASSERT_NO_FATAL_FAILURE(tapWidgetOf(screen.name, step.key));
             } else {
                 ASSERT_TRUE(m_screen->tap(step.x, step.y)) << screen.name;
             }
@@ -217,9 +232,15 @@ TEST_P(HelpWalkProgram, everyWidgetTouchedInHelpMode_showsItsOwnPageWithText)
 
 // The first screens of each area. The embroidery window needs its module.
 const SArea kAreas[] = {
-    {"sewing", false, {{"sewing screen", {}}}},
-    {"embroidery", true, {{"embroidery start screen", {{.mode = "Embroidery"}}}}},
-    {"setup", false, {{"setup screen", {{.mode = "Setup", .subMode = "Idle"}}}}},
+    {"sewing", false, {{"sewing screen", {}}, {"thread tension screen", {{.key = "w0230"}}}}},
+    {"embroidery",
+     true,
+     {{"embroidery design selection", {{.mode = "Embroidery"}}}, {"embroidery home screen", {{.key = "w4971"}}}}},
+    {"setup",
+     false,
+     {{"setup screen", {{.mode = "Setup", .subMode = "Idle"}}},
+      {"sewing settings", {{.key = "w4608"}}},
+      {"sewing settings: programmable buttons", {{.key = "w5052"}}}}},
     // The service's start menu and its information menu name no page: their
     // information tiles lead on to the page of the machine's information.
     {"service",

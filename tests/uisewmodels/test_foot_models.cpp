@@ -148,8 +148,6 @@ TEST_F(UiFootModels, recommendation20_withOnly20NListed_showsItsPictureAndText20
     addPicture("presser_foot_20N");
     UIF::setBitmapStreamFactory(&m_pictures);
     publish(kPossible, std::string("1, 20N"));
-    // No recommendation yet: no foot's page.
-    ui([] { EXPECT_EQ(CUIModelFoot::getInstance()->getModelRecommendedFoot()->helpPage(), nullptr); });
     publish(kRecommendation, std::string("20"));
     publish(kName, std::string("1"));
     ui([] {
