@@ -19,6 +19,9 @@
 namespace hostlinkbb {
 namespace {
 
+// The page of every value dial.
+constexpr const char* kDialPage = "w4744.htm";
+
 // The close button of the help window.
 constexpr int kCloseX = 456;
 constexpr int kCloseY = 22;
@@ -54,6 +57,8 @@ struct SArea {
     const char* name;
     bool module{false};
     std::vector<SScreen> screens;
+    // Pages the walk of the area must have shown.
+    std::vector<std::string> shown{};
 };
 
 class HelpWalkProgram : public HostLinkProgramTest, public ::testing::WithParamInterface<SArea> {
@@ -167,6 +172,12 @@ protected:
         EXPECT_EQ(shown.rfind(expected, 0), 0u) << where << " showed: " << shown;
         EXPECT_EQ(shown.find("not found!"), std::string::npos) << where << " showed: " << shown;
         EXPECT_GT(shown.size(), expected.size() + 1) << where << " showed an empty page";
+        // The page of the value dials (stitch width and length among them)
+        // tells about width and length.
+        if (entryName(target.page) == kDialPage) {
+            EXPECT_NE(shown.find("stitch width"), std::string::npos) << where << " showed: " << shown;
+            EXPECT_NE(shown.find("stitch length"), std::string::npos) << where << " showed: " << shown;
+        }
         m_pages.insert(entryName(target.page));
         ASSERT_TRUE(m_screen->tap(kCloseX, kCloseY)) << where;
         ASSERT_EQ(awaitHelp([](const std::string& state) { return state == "help closed"; }), "help closed") << where;
@@ -228,11 +239,15 @@ TEST_P(HelpWalkProgram, everyWidgetTouchedInHelpMode_showsItsOwnPageWithText)
         std::printf("%s: %zu widgets touched\n", screen.name, found.size());
     }
     std::printf("%s: %zu pages shown\n", area.name, m_pages.size());
+    for (const std::string& page : area.shown) {
+        EXPECT_EQ(m_pages.count(page), 1u) << area.name << ": the walk showed no page " << page;
+    }
 }
 
 // The first screens of each area. The embroidery window needs its module.
 const SArea kAreas[] = {
-    {"sewing", false, {{"sewing screen", {}}, {"thread tension screen", {{.key = "w0230"}}}}},
+    // The thread tension screen has a value dial.
+    {"sewing", false, {{"sewing screen", {}}, {"thread tension screen", {{.key = "w0230"}}}}, {kDialPage}},
     {"embroidery",
      true,
      {{"embroidery design selection", {{.mode = "Embroidery"}}}, {"embroidery home screen", {{.key = "w4971"}}}}},
