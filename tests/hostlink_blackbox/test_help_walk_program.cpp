@@ -202,7 +202,17 @@ protected:
                     << screen.name;
                 ASSERT_EQ(awaitMode(*m_host, "StitchRegulator"), "onCmdExecuterSuccessful") << screen.name;
             } else if (step.mode != nullptr) {
-                ASSERT_EQ(enter(*m_host, step.mode, step.subMode), "onCmdExecuterSuccessful") << screen.name;
+                // Right after the start the machine may still be changing
+                // into its first mode and refuse the change: it is asked again.
+                std::string entered = enter(*m_host, step.mode, step.subMode);
+                for (int attempt = 0;
+                     attempt < 20 && entered != "onCmdExecuterSuccessful" &&
+                     m_link.run().waitForLine("while a mode-change is in progress", std::chrono::milliseconds(1));
+                     ++attempt) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+                    entered = enter(*m_host, step.mode, step.subMode);
+                }
+                ASSERT_EQ(entered, "onCmdExecuterSuccessful") << screen.name;
             } else if (step.key != nullptr) {
                 ASSERT_NO_FATAL_FAILURE(tapWidgetOf(screen.name, step.key));
             } else {
