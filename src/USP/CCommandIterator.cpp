@@ -1,6 +1,7 @@
 #include "USP/CCommandIterator.h"
 
 #include "USP/CCommand.h"
+#include "USP/CPatternGroups.h"
 #include "USP/GridRounding.h"
 #include "USP/IErrorManager.h"
 #include "USPModel/AAdvancedElement.h"
@@ -27,9 +28,6 @@ namespace USP {
 
 namespace {
 
-constexpr std::int32_t kLetter = 31;
-constexpr std::int32_t kLastLetter = 32;
-constexpr std::int32_t kGroupMarker = 35;
 // The pattern of connecting stitches between two patterns.
 constexpr std::int32_t kConnectingPattern = 44;
 // The skip index of a command that stops a skip run.
@@ -167,25 +165,15 @@ std::int32_t CProcessor::CCommandIterator::patternCount() const
     return root != nullptr ? root->getChildCount() : 0;
 }
 
-std::int32_t CProcessor::CCommandIterator::patternType(std::int32_t pattern) const
+const CPatternGroups& CProcessor::CCommandIterator::groups() const
 {
-    const AElement* root = myPointer.getRoot();
-    const AElement* element = root != nullptr ? root->getChild(pattern) : nullptr;
-    if (element == nullptr) {
-        return -1;
-    }
-    const PARI::CParameterRef type = element->findOwnParameter(Param::SEW_PATTERN_TYPE);
-    return holdsValue(type) ? type->getValue()->getLong() : -1;
+    static const CPatternGroups kNoPatterns;
+    return myProcessor != nullptr ? myProcessor->patternGroups(myPointer.getRoot()) : kNoPatterns;
 }
 
-std::int32_t CProcessor::CCommandIterator::afterMarkerBefore(std::int32_t pattern) const
+std::int32_t CProcessor::CCommandIterator::patternType(std::int32_t pattern) const
 {
-    for (std::int32_t index = pattern - 1; index >= 0; --index) {
-        if (patternType(index) == kGroupMarker) {
-            return index + 1;
-        }
-    }
-    return 0;
+    return groups().type(pattern);
 }
 
 PARI::CParameterRef CProcessor::CCommandIterator::lookup(std::int32_t paramId) const
@@ -233,52 +221,12 @@ bool CProcessor::CCommandIterator::skipsRepetition() const
 
 bool CProcessor::CCommandIterator::isLastPatternOfGroup() const
 {
-    const std::int32_t count = patternCount();
-    for (std::int32_t index = myPointer.getPatternNumber() + 1; index < count; ++index) {
-        const std::int32_t type = patternType(index);
-        if (type == kGroupMarker) {
-            return true;
-        }
-        if (type != kLetter) {
-            return false;
-        }
-    }
-    return true;
+    return groups().isLastOfGroup(myPointer.getPatternNumber());
 }
 
 bool CProcessor::CCommandIterator::findNextLetteringPattern(CElementPointer& pointer, bool skipLetters) const
 {
-    const std::int32_t count = patternCount();
-    if (count <= 0) {
-        return false;
-    }
-    const auto following = [&](std::int32_t pattern) {
-        return pattern + 1 < count ? pattern + 1 : afterMarkerBefore(pattern);
-    };
-    const std::int32_t start = following(pointer.getPatternNumber());
-    std::int32_t index = start;
-    std::int32_t result = -1;
-    // Each pattern is looked at once at most: a group of letters only, or
-    // markers that lead back, end the search.
-    for (std::int32_t steps = 0; steps < count && result < 0; ++steps) {
-        const std::int32_t type = patternType(index);
-        if (type < kLetter) {
-            result = index;
-        } else if (type == kLetter || type == kLastLetter) {
-            if (!skipLetters) {
-                result = index;
-            } else {
-                index = following(index);
-            }
-        } else if (type == kGroupMarker) {
-            index = afterMarkerBefore(index);
-        } else {
-            result = index;
-        }
-        if (result < 0 && index == start) {
-            return false;
-        }
-    }
+    const std::int32_t result = groups().nextLettering(pointer.getPatternNumber(), skipLetters);
     if (result < 0) {
         return false;
     }
@@ -293,13 +241,12 @@ bool CProcessor::CCommandIterator::findNextLetteringPattern(CElementPointer& poi
 
 bool CProcessor::CCommandIterator::findLetteringMarker(CElementPointer& pointer) const
 {
-    for (std::int32_t index = pointer.getPatternNumber(); index >= 0; --index) {
-        if (patternType(index) == kGroupMarker) {
-            pointer.setNumbers(index, -1, -1);
-            return true;
-        }
+    const std::int32_t marker = groups().markerAtOrBefore(pointer.getPatternNumber());
+    if (marker < 0) {
+        return false;
     }
-    return false;
+    pointer.setNumbers(marker, -1, -1);
+    return true;
 }
 
 bool CProcessor::CCommandIterator::findLetteringGroupStart(std::int32_t& pattern, std::int32_t& segment,
@@ -307,7 +254,7 @@ bool CProcessor::CCommandIterator::findLetteringGroupStart(std::int32_t& pattern
 {
     pattern = segment = action = -1;
     const std::int32_t type = patternType(myPointer.getPatternNumber());
-    if (type != kLetter && type != kGroupMarker) {
+    if (type != CPatternGroups::kLetter && type != CPatternGroups::kGroupMarker) {
         return false;
     }
     CElementPointer next(myPointer);
@@ -320,17 +267,7 @@ bool CProcessor::CCommandIterator::findLetteringGroupStart(std::int32_t& pattern
 
 bool CProcessor::CCommandIterator::isBreakEP(const CElementPointer& pointer) const
 {
-    CElementPointer next(pointer);
-    if (!CProcessor::isGlobalSwitchSet() || !findNextLetteringPattern(next, false)) {
-        return false;
-    }
-    const std::int32_t type = patternType(next.getPatternNumber());
-    if (type == kLetter && next.getPatternNumber() != patternCount() - 1) {
-        // Each call moves one pattern on, so the recursion ends at the last
-        // pattern at the latest.
-        return next.getPatternNumber() > pointer.getPatternNumber() && isBreakEP(next);
-    }
-    return type == kLastLetter;
+    return CProcessor::isGlobalSwitchSet() && groups().breaksAfter(pointer.getPatternNumber());
 }
 
 AElement* CProcessor::CCommandIterator::moveToNextAction(bool silent)

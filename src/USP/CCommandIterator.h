@@ -13,6 +13,7 @@ namespace USP {
 
 class AElement;
 class CCommand;
+class CPatternGroups;
 
 // The walk is pre-order: combination, patterns, segments, actions. Below an
 // element it starts at the first child, or at the last when the element is
@@ -49,7 +50,8 @@ public:
     bool isEndOfLetteringGroup() { return isEndOfPattern() && isLastPatternOfGroup(); }
 
     // Lettering groups: patterns of type 31 and 32 are letters, 35 marks the
-    // start of a group.
+    // start of a group. Each answer is a lookup in the processor's table of
+    // the groups, whatever the number of letters.
     bool isLastPatternOfGroup() const;
     bool findNextLetteringPattern(CElementPointer& pointer, bool skipLetters) const;
     bool findLetteringMarker(CElementPointer& pointer) const;
@@ -121,11 +123,12 @@ private:
     // The processor stands where its main iterator stands.
     friend class CProcessor;
 
+    // The lettering groups of the combination walked, kept by the
+    // processor; none without a processor.
+    const CPatternGroups& groups() const;
     // The type of a pattern (`SEW_PATTERN_TYPE`), -1 when it has none.
     std::int32_t patternType(std::int32_t pattern) const;
     std::int32_t patternCount() const;
-    // The pattern after the last group marker before `pattern`, or 0.
-    std::int32_t afterMarkerBefore(std::int32_t pattern) const;
     // A value of the id in the lookup from the current element up, then the
     // machine links; null when none holds a value.
     PARI::CParameterRef lookup(std::int32_t paramId) const;

@@ -608,6 +608,17 @@ const CElementPointer& CProcessor::position() const
     return myMainIterator->myPointer;
 }
 
+const CPatternGroups& CProcessor::patternGroups(const AElement* root) const
+{
+    const std::int32_t patterns = root != nullptr ? root->getChildCount() : 0;
+    if (myPatternGroupsStale || root != myPatternGroupsRoot || patterns != myPatternGroups.count()) {
+        myPatternGroups = CPatternGroups(CPatternGroups::typesOf(root));
+        myPatternGroupsRoot = root;
+        myPatternGroupsStale = false;
+    }
+    return myPatternGroups;
+}
+
 const CElementPointer& CProcessor::getElementPosition() const
 {
     return position();
@@ -637,6 +648,7 @@ void CProcessor::setUserCallbackHolder(CUniversalSewingProcessorCB* holder)
 bool CProcessor::setCombination(const CElementRef& combination)
 {
     traceElementInfo("USP::CProcessor::setCombination()");
+    myPatternGroupsStale = true;
     dropLookAheadIterators();
     mySavedIterator.reset();
     CElementRef taken = combination;
@@ -721,6 +733,7 @@ bool CProcessor::checkMode()
 bool CProcessor::process(bool force)
 {
     traceElementInfo("USP::CProcessor::process");
+    myPatternGroupsStale = true;
     if (!myIsInitialized) {
         myErrorManager.doError(USPI::eErrorProcessorNotInitialized, "CProcessor::process()");
         notifyProcessed(false);

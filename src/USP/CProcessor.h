@@ -5,6 +5,7 @@
 #include "USP/CCommandSplitter.h"
 #include "USP/CControlLinkObservers.h"
 #include "USP/CMsgUSPCombination.h"
+#include "USP/CPatternGroups.h"
 #include "USP/IProcessorStatusObserver.h"
 #include "USP/RcCommandPtr.h"
 #include "USPModel/AElement.h"
@@ -367,6 +368,10 @@ public:
 
 private:
     CCombination* combination() const;
+    // The lettering groups of `root` (the combination, as the iterators
+    // walk it), made on the first question after the combination was taken
+    // or processed, or after its pattern count changed.
+    const CPatternGroups& patternGroups(const AElement* root) const;
     // The main iterator's pointer: where the processor stands.
     CElementPointer& position();
     const CElementPointer& position() const;
@@ -410,6 +415,10 @@ private:
     void updateUserSettings();
 
     CElementRef myCombination;
+    // The table of the lettering groups and the tree it was made of.
+    mutable CPatternGroups myPatternGroups;
+    mutable const AElement* myPatternGroupsRoot{nullptr};
+    mutable bool myPatternGroupsStale{true};
     RcCommandPtr myCurrentCommand;
     // Where the processor stands; the command walk moves it.
     std::unique_ptr<CCommandIterator> myMainIterator;

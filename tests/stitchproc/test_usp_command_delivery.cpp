@@ -359,4 +359,61 @@ TEST_F(UspCommandDeliveryTest, theMainIteratorAnswersForTheProcessor)
     EXPECT_FALSE(processor.getCurrentScaledExtendY(value));
 }
 
+// Lettered combinations sewn while the process-wide switch is set: each
+// command shows the pattern it comes from (its feed, a tenth of a millimetre
+// per pattern number and one more; the segment starts and ends feed
+// nothing), the break it ends with and whether the temporary break of its
+// group was set. The walk answers its questions about the groups from a
+// table of the combination, made when the combination is taken; these are
+// the commands the walk gave while it searched the patterns at every step.
+TEST_F(UspCommandDeliveryTest, aLetteredCombinationSewsAsItsGroupsAndBreaksSay)
+{
+    struct SCase {
+        const char* name;
+        std::vector<std::int32_t> types;
+        std::vector<std::string> sewn;
+    };
+    const std::vector<SCase> cases{
+        {"letters only",
+         {31, 31, 32},
+         {"0.2 0 1", "0.0 0 1", "0.0 0 1", "0.0 0 1", "0.0 0 1", "0.0 0 1", "0.2 1 0", "0.2 1 0", "0.3 0 1"}},
+        {"letters behind markers",
+         {35, 31, 32, 35, 31, 31, 32},
+         {"0.2 0 1", "0.0 0 1", "0.0 0 1", "0.0 0 1", "0.0 0 1", "0.0 0 1", "0.2 1 0",
+          "0.2 1 0", "0.3 0 1", "0.3 1 0", "0.4 0 1", "0.4 1 0", "0.0 0 0", "0.0 0 0",
+          "0.0 0 0", "0.0 0 0", "0.0 0 0", "0.5 0 1", "0.5 1 0", "0.0 0 0", "0.0 0 0"}},
+        {"letters and ordinary patterns",
+         {10, 31, 32, 10, 31, 35},
+         {"0.2 0 1", "0.0 0 1", "0.0 0 1", "0.0 0 1", "0.0 0 1", "0.0 0 1", "0.4 1 0", "0.4 0 0", "0.0 0 0", "0.0 0 0",
+          "0.0 0 0", "0.0 0 0", "0.0 0 0", "0.1 0 1", "0.1 1 0", "0.0 0 0", "0.0 0 0", "0.0 0 0"}},
+    };
+    for (const SCase& item : cases) {
+        const auto patterns = static_cast<std::int32_t>(item.types.size());
+        const CElementRef root = makeCombination(patterns, {2});
+        for (std::int32_t pattern = 0; pattern < patterns; ++pattern) {
+            root->getChild(pattern)->addOwnParameter(
+                longParameter(Param::SEW_PATTERN_TYPE, item.types[static_cast<std::size_t>(pattern)]));
+            for (std::int32_t action = 0; action < 2; ++action) {
+                actionOf(root, pattern, 0, action)->setFfx(0.1F * static_cast<float>(pattern + 1));
+            }
+        }
+        take(root, true);
+        ASSERT_TRUE(processQuietly());
+        USP::CProcessor::setGlobalSwitch(true);
+        const PARI::CParameterRef temporaryBreak = processor.getParameter(Param::SEW_PATTERN_TEMPORARY_BREAK_AT_END);
+        ASSERT_FALSE(temporaryBreak.isNull());
+        std::vector<std::string> sewn;
+        for (std::int32_t index = 0; index < 3 * patterns; ++index) {
+            const RcCommandPtr command = processor.getNextFittedCommand(0);
+            ASSERT_FALSE(command.isNull()) << item.name;
+            char text[48];
+            std::snprintf(text, sizeof(text), "%.1f %d %d", command->getMyFFX(), command->getMyBreakAtEnd(),
+                          static_cast<int>(temporaryBreak->getValue()->getLong()));
+            sewn.push_back(text);
+        }
+        USP::CProcessor::setGlobalSwitch(false);
+        EXPECT_EQ(sewn, item.sewn) << item.name;
+    }
+}
+
 }  // namespace
