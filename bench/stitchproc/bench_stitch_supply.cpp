@@ -1,4 +1,4 @@
-// The processor's supply of fitted commands, one `getNextFittedCommand` per stitch, the regular command generator recording its history (with back-stepping and restoring, capacity 20 and 100), and the facade's dual-layered supply, one `getNextUspDualLayeredCommand` per stitch: the median and 99th percentile in ns per command and the heap bytes taken after warm-up, for a straight stitch, a dense satin, feeds that split, a combination of one and of fifty letters (and of 5 to 5,000 letters, sizes a decade apart), a turned and distorted pattern with a fade distance of 5, a pattern secured at both ends and a tapered one.
+// The processor's supply of fitted commands, one `getNextFittedCommand` per stitch, the regular command generator recording its history (with back-stepping and restoring, capacity 20 and 100), and the facade's dual-layered supply, one `getNextUspDualLayeredCommand` per stitch: the median and 99th percentile in ns per command and the heap bytes taken after warm-up, for a straight stitch, a dense satin, feeds that split, a combination of one and of fifty letters (and of 5 to 50,000 letters, in one group and in groups of ten, sizes a decade apart), a turned and distorted pattern with a fade distance of 5, a pattern secured at both ends and a tapered one.
 //
 // At 1,000 stitches per minute a stitch has 60 ms, and up to eight commands
 // are fetched in one main-shaft window; the commands come from their pool, so
@@ -51,8 +51,12 @@ enum ECase : std::int64_t {
     kFiftyLetters,
     kTurnedDistortedFading,
     kSecured,
-    kTapered
+    kTapered,
+    kGroupedLetters
 };
+
+// The letters of one group in the grouped case, behind their marker.
+constexpr std::int32_t kGroupSize = 10;
 
 PARI::CParameterRef floatParameter(std::int32_t id, float value)
 {
@@ -136,6 +140,17 @@ struct SBuilder {
                 root->addChild(makeLetter(index == letters - 1 ? 32 : 31));
             }
             break;
+        case kGroupedLetters:
+            // Groups of ten letters, each behind its marker and closed by
+            // its last letter.
+            for (std::int32_t index = 0; index < letters; ++index) {
+                if (index % kGroupSize == 0) {
+                    root->addChild(makeLetter(35));
+                }
+                const bool last = index % kGroupSize == kGroupSize - 1 || index == letters - 1;
+                root->addChild(makeLetter(last ? 32 : 31));
+            }
+            break;
         }
         return root;
     }
@@ -168,7 +183,7 @@ struct SProcessor {
             return false;
         }
         // The letters are sewn as a combination; processing ran outside it.
-        const bool combination = kind == kOneLetter || kind == kFiftyLetters;
+        const bool combination = kind == kOneLetter || kind == kFiftyLetters || kind == kGroupedLetters;
         processor.setControlLinkValue(boolParameter(Param::SEW_MODE_IS_COMBINATION, combination), false, false, true,
                                       2);
         if (kind == kTurnedDistortedFading) {
@@ -257,20 +272,26 @@ BENCHMARK(BM_StitchSupply)
     ->Arg(kSecured)
     ->Arg(kTapered);
 
-// A combination of 5 to 5,000 letters of 24 stitches: the cost of one call
-// must not grow with the letters that follow the one being sewn. Each size
-// is measured over the same 2,400 calls, a hundred letters' worth (the
-// smaller combinations are walked round several times).
+// A combination of 5 to 50,000 letters of 24 stitches, one group of letters
+// and groups of ten behind their markers: the cost of one call must not
+// grow with the letters that follow the one being sewn (the search for the
+// group's end is a lookup in a table made when the combination is taken).
+// Each size is measured over the same 2,400 calls, a hundred letters' worth
+// (the smaller combinations are walked round several times); the straight
+// stitch of `BM_StitchSupply` is the baseline of the run.
 void BM_LetterSupply(benchmark::State& state)
 {
     SProcessor supply;
-    if (!supply.load(kFiftyLetters, static_cast<std::int32_t>(state.range(0)))) {
+    if (!supply.load(static_cast<ECase>(state.range(1)), static_cast<std::int32_t>(state.range(0)))) {
         state.SkipWithError("the combination was not processed");
         return;
     }
     measureSupply(state, supply, 24);
 }
-BENCHMARK(BM_LetterSupply)->ArgName("letters")->Arg(5)->Arg(50)->Arg(500)->Arg(5000)->Iterations(2400);
+BENCHMARK(BM_LetterSupply)
+    ->ArgNames({"letters", "case"})
+    ->ArgsProduct({{5, 50, 500, 5000, 50000}, {kFiftyLetters, kGroupedLetters}})
+    ->Iterations(2400);
 
 // The regular command generator over the processor core, recording every
 // stitch in its history: sewing alone, and sewing with the back-stepping key
