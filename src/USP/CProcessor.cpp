@@ -733,7 +733,6 @@ bool CProcessor::checkMode()
 bool CProcessor::process(bool force)
 {
     traceElementInfo("USP::CProcessor::process");
-    myPatternGroupsStale = true;
     if (!myIsInitialized) {
         myErrorManager.doError(USPI::eErrorProcessorNotInitialized, "CProcessor::process()");
         notifyProcessed(false);
@@ -775,6 +774,10 @@ bool CProcessor::process(bool force)
     position().invalidate();
     position().next();
     updateUserSettings();
+    // The groups' table is made here, with the rest of the combination's
+    // work, rather than on a stitch.
+    myPatternGroupsStale = true;
+    patternGroups(root);
     if (!isGlobalSwitchSet()) {
         sendMsgUSPCombination(root);
     }

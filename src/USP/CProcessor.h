@@ -369,8 +369,9 @@ public:
 private:
     CCombination* combination() const;
     // The lettering groups of `root` (the combination, as the iterators
-    // walk it), made on the first question after the combination was taken
-    // or processed, or after its pattern count changed.
+    // walk it): made when the combination is processed, and again on the
+    // first question after another combination was taken or the pattern
+    // count changed.
     const CPatternGroups& patternGroups(const AElement* root) const;
     // The main iterator's pointer: where the processor stands.
     CElementPointer& position();
