@@ -1,4 +1,4 @@
-// The processor's supply of fitted commands, one `getNextFittedCommand` per stitch, the regular command generator recording its history (with back-stepping and restoring, capacity 20 and 100), and the facade's dual-layered supply, one `getNextUspDualLayeredCommand` per stitch: the median and 99th percentile in ns per command and the heap bytes taken after warm-up, for a straight stitch, a dense satin, feeds that split, a combination of one and of fifty letters (and of 5 to 50,000 letters, in one group and in groups of ten, sizes a decade apart), a turned and distorted pattern with a fade distance of 5, a pattern secured at both ends and a tapered one.
+// The processor's supply of fitted commands, one `getNextFittedCommand` per stitch, the regular command generator recording its history (with back-stepping and restoring, capacity 20 and 100), and the facade's dual-layered supply, one `getNextUspDualLayeredCommand` per stitch: the median, 99th percentile and longest call in ns per command and the heap bytes taken after warm-up, for a straight stitch, a dense satin, feeds that split, a combination of one and of fifty letters (and of 5 to 50,000 letters, in one group and in groups of ten, sizes a decade apart), a turned and distorted pattern with a fade distance of 5, a pattern secured at both ends and a tapered one.
 //
 // At 1,000 stitches per minute a stitch has 60 ms, and up to eight commands
 // are fetched in one main-shaft window; the commands come from their pool, so
@@ -227,6 +227,7 @@ void reportSamples(benchmark::State& state, std::vector<std::int64_t>& samples, 
     };
     state.counters["p50_ns"] = percentile(50.0);
     state.counters["p99_ns"] = percentile(99.0);
+    state.counters["max_ns"] = samples.empty() ? 0.0 : static_cast<double>(samples.back());
     state.counters["heap_growth_bytes"] = static_cast<double>(heapAfter > heapBefore ? heapAfter - heapBefore : 0);
 }
 
