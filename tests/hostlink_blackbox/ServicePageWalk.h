@@ -44,7 +44,8 @@ constexpr STap kPageOk = centreOf(335, 228, 60, 41);
 constexpr STap kPageEsc = centreOf(410, 228, 60, 41);
 
 // What the machine said while the walk ran: the test responses, the script's
-// output lines (the status line) and the sub modes it entered.
+// output lines (the status line) and the sub modes it entered (with their
+// run mode as the text).
 struct SServiceEvent {
     enum class EKind { kResponse, kOutput, kSubMode };
     EKind kind;
@@ -388,6 +389,7 @@ private:
         static const std::regex response(R"(<Response>(-?\d+) </Response>)");
         static const std::regex output(R"x(<Text>"(.*)"</Text>)x");
         static const std::regex subMode(R"(<SubMode>(-?\d+) </SubMode>)");
+        static const std::regex runMode(R"(<RunMode>(-?\d+) </RunMode>)");
         std::smatch found;
         if (text.find("CMsgSRCTestResponse") != std::string::npos && std::regex_search(text, found, response)) {
             m_events.push_back({SServiceEvent::EKind::kResponse, std::stoi(found[1]), {}});
@@ -395,7 +397,11 @@ private:
             m_events.push_back({SServiceEvent::EKind::kOutput, 0, found[1]});
         } else if (text.find("CMsgMACSystemModeChanged") != std::string::npos &&
                    std::regex_search(text, found, subMode)) {
-            m_events.push_back({SServiceEvent::EKind::kSubMode, std::stoi(found[1]), {}});
+            // The run mode goes with it, as the event's text.
+            const std::int32_t number = std::stoi(found[1]);
+            std::smatch mode;
+            m_events.push_back({SServiceEvent::EKind::kSubMode, number,
+                                std::regex_search(text, mode, runMode) ? mode[1].str() : std::string()});
         }
     }
     // A parameter notification: a 16-bit length, then "4 <id> <value>".

@@ -2,9 +2,20 @@
 // the axis sensor deck by the module's report a host injects, the belt page's answers while its stub runs, the key
 // LEDs a tap switches, and the messages OK and ESC send in their order.
 #include "ServicePageProgramTest.h"
+#include "SandboxArchive.h"
+
+#include "support/ScriptText.h"
+
+#include <string>
 
 namespace hostlinkbb {
 namespace {
+
+// A belt test that drives the belt for two seconds and passes.
+const std::string kDrivingTheBelt =
+    "<root><CCmdComposite><Commands>" +
+    testsupport::element("CCmdTrace", "<Level>3</Level><Text>Belt-X tension (stand-in): driving the X axis</Text>") +
+    testsupport::element("CCmdWait", "<TimeoutMs>2000</TimeoutMs>") + "</Commands></CCmdComposite></root>";
 
 class ServiceEmbroideryLightPagesProgram : public ServicePageProgramTest {
 protected:
@@ -38,10 +49,13 @@ TEST_F(ServiceEmbroideryLightPagesProgram, xAxisSensor_theModulesReportTurnsTheC
     EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_7c_not_detected.png"));
 }
 
-// "7o Belt Tension": while the stub drives the belt neither OK nor ESC can
-// be tapped; afterwards ESC (and OK after the pass) show.
-TEST_F(ServiceEmbroideryLightPagesProgram, beltTension_noAnswerWhileTheStubRuns_thenEscAndOk)
+// "7o Belt Tension": while a test drives the belt (planted: the simulated
+// module has no belt tension to measure) neither OK nor ESC can be tapped;
+// afterwards ESC (and OK after the pass) show.
+TEST_F(ServiceEmbroideryLightPagesProgram, beltTension_noAnswerWhileTheTestRuns_thenEscAndOk)
 {
+    ASSERT_TRUE(putIntoArchive(m_link.run().dataDirectory(), "servicescriptsstandard.zip", "EbyAdjustBeltXTension.xml",
+                               kDrivingTheBelt));
     std::unique_ptr<hostlink::CHostLinkClient> host =
         start({"CMsgSRCTestCommand", "CMsgSRCTestResponse", "CMsgSRCTestUserConfirmed"});
     ASSERT_NE(host, nullptr);
@@ -101,8 +115,9 @@ TEST_F(ServiceEmbroideryLightPagesProgram, sewingLight_okSavesOnce_escDoesNotSav
     EXPECT_TRUE(silent(*host, "CMsgPARSaveParameterSettings", 500));
 }
 
-// "6h Calibrate TTA" with its passing stub: ESC after the pass answers and
-// clears the TEMP layer instead of saving; "6h Calibrate Presser Foot
+// "6h Calibrate TTA": the calibration finds the light barrier's edge at
+// step 10 and the disc's end at step 800, shows them and passes; ESC after the pass
+// answers and clears the TEMP layer instead of saving; "6h Calibrate Presser Foot
 // Height": OK after a pass answers, then saves.
 TEST_F(ServiceEmbroideryLightPagesProgram, calibrations_escOfTheTensionActuatorClearsTemp_okOfTheFootHeightSaves)
 {
@@ -113,7 +128,7 @@ TEST_F(ServiceEmbroideryLightPagesProgram, calibrations_escOfTheTensionActuatorC
     ASSERT_TRUE(enterPage(*host, "CalibrateTTA"));
     ASSERT_TRUE(m_screen->tap(kTestKey[0], kTestKey[1]));
     EXPECT_TRUE(heard(*host, "<Command>0", 5000));
-    EXPECT_TRUE(heard(*host, "<Response>3", 5000));
+    EXPECT_TRUE(heard(*host, "<Response>3", 15000));
     EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_6h_tta_passed.png"));
     ASSERT_TRUE(m_screen->tap(kEsc[0], kEsc[1]));
     EXPECT_TRUE(heard(*host, "<Confirmation>1", 5000));

@@ -2,9 +2,19 @@
 // the shipped scripts they run, the test commands and answers they send in order, and their screens as the scripts,
 // the simulated machine and the host change their parameters.
 #include "ServicePageProgramTest.h"
+#include "SandboxArchive.h"
+
+#include "support/ScriptText.h"
+
+#include <string>
 
 namespace hostlinkbb {
 namespace {
+
+// A calibration that passes at once, for a part this machine lacks.
+const std::string kPassing = "<root><CCmdComposite><Commands>" +
+                             testsupport::element("CCmdTrace", "<Level>Info</Level><Text>Calibrated</Text>") +
+                             "</Commands></CCmdComposite></root>";
 
 class ServiceMotorSensorPagesProgram : public ServicePageProgramTest {
 protected:
@@ -12,13 +22,16 @@ protected:
     static constexpr int kOk[] = {335 + 30, 228 + 20};
 };
 
-// "6h Calibrate Presser Foot Pressure" with its passing stub: OK answers,
-// then marks the calibration done, then saves; "6l Calibrate Start-Stop
+// "6h Calibrate Presser Foot Pressure" (this machine has no presser foot
+// pressure motor, so a passing calibration is planted): OK answers, then
+// marks the calibration done, then saves; "6l Calibrate Start-Stop
 // Unit", confirmed twice with the foot control while the speed slider
 // stayed where it was, fails: its ends are not apart. OK stays hidden and
 // nothing is marked.
 TEST_F(ServiceMotorSensorPagesProgram, pressureCalibration_okAnswersMarksDoneAndSaves_aFailedOneOffersNoOk)
 {
+    ASSERT_TRUE(putIntoArchive(m_link.run().dataDirectory(), "servicescriptsstandard.zip",
+                               "CalibrationPresserFootPressure.xml", kPassing));
     std::unique_ptr<hostlink::CHostLinkClient> host =
         start({"CMsgSRCTestCommand", "CMsgSRCTestResponse", "CMsgSRCTestUserConfirmed", "CMsgPARSaveParameterSettings",
                "CMsgCMDOutput"});

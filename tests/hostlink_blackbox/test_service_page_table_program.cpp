@@ -66,10 +66,12 @@ struct SMotorPage {
 };
 
 // A switch's sensor page: started as it shows, its reading follows the
-// panel item of the switch.
+// panel item of the switch. A page no menu offers has no path: it is
+// entered by its mode.
 struct SSwitchPage {
     const char* name;
     std::int32_t subMode;
+    const char* mode;
     std::vector<STap> path;
     const char* item;
     double initial;
@@ -189,18 +191,37 @@ TEST_F(ServicePageTableProgram, switchSensors_theirReadingFollowsTheSwitch_andTh
     ASSERT_TRUE(startWalk());
     constexpr std::int32_t kSrcValue = 175;
     const SSwitchPage switches[] = {
-        {"3a Threader switch", 42, {kThreaderSwitch}, "ThreaderSwitch", 0.0, 184},
-        {"3g Bobbin winder switch", 45, {kBobbinWinderSwitch}, "BobbinWinderSwitch", 0.0, 181},
-        {"3h Knee lever switch", 62, {kKneeLeverSwitch}, "KneeLeverSwitch", 0.0, kSrcValue},
-        {"4f Upper thread", 48, {kUpperThreadSensor}, "UpperThreadSensor", 1.0, 142},
+        {"3a Threader switch", 42, "SensorThreader", {kThreaderSwitch}, "ThreaderSwitch", 0.0, 184},
+        {"3g Bobbin winder switch",
+         45,
+         "SensorBobbinWinderSwitch",
+         {kBobbinWinderSwitch},
+         "BobbinWinderSwitch",
+         0.0,
+         181},
+        {"3h Knee lever switch", 62, "SensorKneeLever", {kKneeLeverSwitch}, "KneeLeverSwitch", 0.0, kSrcValue},
+        {"4f Upper thread", 48, "SensorUpperThread", {kUpperThreadSensor}, "UpperThreadSensor", 1.0, 142},
+        {"3e Lower swivel position", 64, "SensorLowerSwivelPosition", {}, "LowerSwivelSensor", 1.0, kSrcValue},
+        {"3j Hook swing position", 69, "SensorHookSwingPosition", {}, "HookSwingSensor", 0.0, kSrcValue},
+        {"3l Bobbin case cover position",
+         68,
+         "SensorBobbinCaseCoverPosition",
+         {},
+         "BobbinCaseCoverSensor",
+         1.0,
+         kSrcValue},
     };
     for (const SSwitchPage& page : switches) {
         SCOPED_TRACE(page.name);
         ASSERT_TRUE(toStartMenu());
-        ASSERT_TRUE(openMenu({page.path.front() == kUpperThreadSensor ? kSignalsMenu : kSensorsMenu}));
         ASSERT_TRUE(listen(page.parameter));
-        skipEvents();
-        ASSERT_TRUE(openFromMenus(page.path, page.subMode));
+        if (page.path.empty()) {
+            ASSERT_TRUE(openByMode(page.mode, page.subMode));
+        } else {
+            ASSERT_TRUE(openMenu({page.path.front() == kUpperThreadSensor ? kSignalsMenu : kSensorsMenu}));
+            skipEvents();
+            ASSERT_TRUE(openFromMenus(page.path, page.subMode));
+        }
         // Started as it shows: the reading is the switch's.
         ASSERT_TRUE(awaitResponse(1));
         const std::string now = page.initial != 0.0 ? "1" : "0";

@@ -146,7 +146,7 @@ TEST_F(ServiceWindowProgram, aPageSubModeFromSetup_staysOnItsPage_andIdleBringsT
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_start_menu.png"));
 }
 
-TEST_F(ServiceWindowProgram, interfacePage7a_runsItsTestScript_andOkBringsTheStartMenuBack)
+TEST_F(ServiceWindowProgram, interfacePage7a_failsWithoutTheModule_passesWithIt_andOkBringsTheStartMenuBack)
 {
     std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({2, 5, 6, 85});
     ASSERT_NE(host, nullptr);
@@ -158,7 +158,20 @@ TEST_F(ServiceWindowProgram, interfacePage7a_runsItsTestScript_andOkBringsTheSta
     ASSERT_TRUE(enterPage(*host, screen, "InterfaceEmbroidery"));
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_page_7a_idle.png"));
 
-    // The test button starts the page's script: running, then passed.
+    // Without the embroidery module the test fails and says so; ESC
+    // answers.
+    ASSERT_TRUE(screen.tap(198 + 41, 48 + 29));
+    EXPECT_TRUE(heard(*host, 5, "<Response>4", 5000));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_page_7a_no_module.png"));
+    ASSERT_TRUE(screen.tap(410 + 30, 228 + 20));
+    EXPECT_TRUE(heard(*host, 5, "CMsgSRCTestUserConfirmed", 5000));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_start_menu.png"));
+
+    // The module attached on the panel, the test button starts the page's
+    // script again: running, then passed.
+    ASSERT_TRUE(inject(*host, "CMsgPFEChangeItemValue", "<itemId>\"EmbroideryModule\"</itemId><value>1 </value>"));
+    ASSERT_TRUE(enterPage(*host, screen, "InterfaceEmbroidery"));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_page_7a_idle.png"));
     ASSERT_TRUE(screen.tap(198 + 41, 48 + 29));
     EXPECT_TRUE(heard(*host, 5, "CMsgSRCTestCommand", 5000));
     EXPECT_TRUE(heard(*host, 5, "<Response>1", 5000));
