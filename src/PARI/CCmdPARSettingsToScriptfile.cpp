@@ -37,13 +37,18 @@ void CCmdPARSettingsToScriptfile::describe(SERI::ISerContext& context)
     context.streamSimpleAttribute(SERI::CSimpleAttribute("AppScope", m_appScope));
 }
 
+bool CCmdPARSettingsToScriptfile::isSavedSetting(std::int32_t id, std::uint32_t scopes)
+{
+    const std::uint32_t attributes = CParamInfo::getAttributes(id);
+    return (attributes & kPersisted) != 0 && (attributes & scopes) != 0 && countChangeParameterReceivers(id) > 0;
+}
+
 std::string CCmdPARSettingsToScriptfile::makeScript(std::uint32_t scopes)
 {
     CMDI::CCmdComposite script;
     for (std::size_t position = 0; position < CParamInfo::getCount(); ++position) {
         const std::int32_t id = CParamInfo::getId(CParamInfo::getNameAt(position));
-        const std::uint32_t attributes = CParamInfo::getAttributes(id);
-        if ((attributes & kPersisted) == 0 || (attributes & scopes) == 0 || countChangeParameterReceivers(id) == 0) {
+        if (!isSavedSetting(id, scopes)) {
             continue;
         }
         const CParameterRef parameter = CCurrentValueTable::getInstance().get(id);

@@ -25,6 +25,9 @@ public:
 
     // The script as it would be written now for `scopes`.
     static std::string makeScript(std::uint32_t scopes);
+    // Whether the parameter `id` is a setting saved for `scopes`: persisted
+    // with its set, of a scope of the mask, and served by an owner.
+    static bool isSavedSetting(std::int32_t id, std::uint32_t scopes);
 
 protected:
     std::string makeFileContent() const override { return makeScript(m_appScope); }

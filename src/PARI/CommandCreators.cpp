@@ -13,6 +13,7 @@
 #include "PARI/CCmdPARParameterToVariable.h"
 #include "PARI/CCmdPARParameterUseToTextfile.h"
 #include "PARI/CCmdPARParametersToTextfile.h"
+#include "PARI/CCmdPARSettingsFromScriptfile.h"
 #include "PARI/CCmdPARSettingsToScriptfile.h"
 #include "PARI/CCmdPARPushPopParameter.h"
 #include "PARI/CCmdPARSendParamSet.h"
@@ -41,6 +42,7 @@ void registerCommandCreators()
     CMDI::registerCommand<CCmdPARParametersToTextfile>();
     CMDI::registerCommand<CCmdPARParameterUseToTextfile>();
     CMDI::registerCommand<CCmdPARSettingsToScriptfile>();
+    CMDI::registerCommand<CCmdPARSettingsFromScriptfile>();
     CMDI::registerCommand<CCmdPARInRangeVector>();
     CMDI::registerCommand<CCmdPARCheckParameter>();
     CMDI::registerCommand<CCmdPARCompareParameter>();

@@ -445,5 +445,69 @@ TEST_F(ServicePageTableProgram, customerSettings_savedChangedAndLoaded_theChange
     expectEveryScriptLoaded();
 }
 
+// "1g Load Customer Settings" reads "UserSettings.xml" from the stick, which
+// anyone can write: only its changes of the user's settings are restored;
+// another command, a setting tucked into a composite or a service parameter
+// does nothing, each refused with a line, and the load fails saying so.
+TEST_F(ServicePageTableProgram, customerSettings_aHostileFile_restoresOnlyTheUsersSettings_andRunsNothingElse)
+{
+    ASSERT_TRUE(startWalk());
+    constexpr std::int32_t kBrightness = 75;    // VXK_DISPLAY_BRIGHTNESS
+    constexpr std::int32_t kSewingLight = 321;  // VXK_SEWING_LIGHT_BRIGHTNESS
+    constexpr std::int32_t kSpeedLimit = 308;   // EBY_SPEED_LIMIT
+    constexpr std::int32_t kLowerSteps = 427;   // SRC_TTA_LOWER_TENSION_STEPS, a service value
+    for (const std::int32_t id : {kBrightness, kSewingLight, kSpeedLimit, kLowerSteps}) {
+        ASSERT_TRUE(listen(id));
+        ASSERT_TRUE(awaitValue(id, [](const std::string& shown) { return !shown.empty(); })) << id;
+    }
+    const std::string brightness = valueOf(kBrightness);
+    const std::string speedLimit = valueOf(kSpeedLimit);
+    const std::string lightBefore = valueOf(kSewingLight);
+    const std::string stepsBefore = valueOf(kLowerSteps);
+    const std::string lightOther = lightBefore == "40" ? "50" : "40";
+    ASSERT_TRUE(changeValue(kBrightness, brightness == "40" ? 50 : 40));
+    ASSERT_TRUE(changeValue(kSpeedLimit, speedLimit == "400" ? 500 : 400));
+    ASSERT_TRUE(awaitValue(kBrightness, [&](const std::string& shown) { return shown != brightness; }));
+    ASSERT_TRUE(awaitValue(kSpeedLimit, [&](const std::string& shown) { return shown != speedLimit; }));
+
+    const auto change = [](const char* name, const std::string& value) {
+        return testsupport::element("CCmdPARChangeParameter",
+                                    std::string("<ParamName>") + name +
+                                        "</ParamName><ParamValue v=\"VARIANT\"><VARIANT_TYPE>2</VARIANT_TYPE>"
+                                        "<VARIANT_VALUE>" +
+                                        value + "</VARIANT_VALUE></ParamValue>");
+    };
+    const std::filesystem::path card = m_link.run().dataDirectory() / "PC_CARD";
+    {
+        std::ofstream file(card / "UserSettings.xml", std::ios::binary | std::ios::trunc);
+        file << "<root><CCmdComposite><Commands>" << change("VXK_DISPLAY_BRIGHTNESS", brightness)
+             << testsupport::element("CCmdPARParametersToTextfile", "<Filename>PC_CARD\\listing.txt</Filename>")
+             << testsupport::element("CCmdComposite",
+                                     "<Commands>" + change("VXK_SEWING_LIGHT_BRIGHTNESS", lightOther) + "</Commands>")
+             << change("SRC_TTA_LOWER_TENSION_STEPS", "10")
+             << testsupport::element("CCmdMACChangeSystemMode", "<RunMode>Sewing</RunMode><SubMode>Default</SubMode>")
+             << change("EBY_SPEED_LIMIT", speedLimit) << "</Commands></CCmdComposite></root>";
+    }
+    ASSERT_TRUE(openMenu({kServiceInfoMenu, kSaveLoadSettings}));
+    skipEvents();
+    ASSERT_TRUE(openFromMenus({kLoadSettings}, 21));
+    ASSERT_TRUE(tap(kSettingsStart));
+    ASSERT_TRUE(awaitResponse(1));
+    EXPECT_TRUE(awaitOutput("UserSettings.xml: a CCmdPARParametersToTextfile is no change"));
+    EXPECT_TRUE(awaitOutput("UserSettings.xml: a CCmdComposite is no change"));
+    EXPECT_TRUE(awaitOutput("UserSettings.xml: SRC_TTA_LOWER_TENSION_STEPS is no user setting"));
+    EXPECT_TRUE(awaitOutput("UserSettings.xml: a CCmdMACChangeSystemMode is no change"));
+    EXPECT_TRUE(awaitOutputMatching("2 settings restored from .*UserSettings.xml, 4 entries refused or failed"));
+    EXPECT_TRUE(awaitResponse(4));
+    // The legal settings came back; nothing else ran.
+    EXPECT_TRUE(awaitValue(kBrightness, brightness));
+    EXPECT_TRUE(awaitValue(kSpeedLimit, speedLimit));
+    EXPECT_EQ(valueOf(kSewingLight), lightBefore);
+    EXPECT_EQ(valueOf(kLowerSteps), stepsBefore);
+    EXPECT_FALSE(std::filesystem::exists(card / "listing.txt"));
+    ASSERT_TRUE(leave(kSettingsAnswer));
+    expectEveryScriptLoaded();
+}
+
 }  // namespace
 }  // namespace hostlinkbb

@@ -358,6 +358,67 @@ TEST_F(ParameterCommandsTest, settingsToScriptfile_writesTheScopesSettings_andRu
               (std::vector<std::int32_t>{300, 600, 900}));
 }
 
+// The settings file lies on a stick anyone can write to: only its change
+// requests of the scopes' settings are restored, each on its own; anything
+// else is refused with an Error line and does nothing, and the command then
+// fails, after the settings it could restore came back.
+TEST_F(ParameterCommandsTest, settingsFromScriptfile_restoresOnlyTheScopesSettings_andRefusesAnythingElse)
+{
+    constexpr std::uint16_t kEbyMaxSpeed = 2;       // "EBY_MAX_SPEED", scope 4, persisted
+    constexpr std::uint16_t kLmsSensitivity = 268;  // "SRC_CALIBRATION_LMS_SENSITIVITY_A", scope 32
+    constexpr std::uint16_t kEbyTension = 131;      // "EBY_THREAD_TENSION", scopes 4 and 16, not persisted
+    CStorageDoubles storage;
+    publish({makeLong(kMaxSpeed, 150, 0, 1000), CParameterRef(new CParameter(kScaleX, new CVariant(2.5F))),
+             makeLong(kEbyMaxSpeed, 600, 0, 1000), makeLong(kLmsSensitivity, 7, 0, 255),
+             CParameterRef(new CParameter(kEbyTension, new CVariant(3.5F)))});
+    const auto change = [](const char* name, int type, const char* value) {
+        return command("CCmdPARChangeParameter", tag("ParamName", name) + variant("ParamValue", type, value));
+    };
+    storage.files()["PC_CARD\\settings.xml"] = script({
+        change("SEW_MAX_SPEED", 2, "40"),
+        // Not of the scopes, not persisted, no key name.
+        change("SRC_CALIBRATION_LMS_SENSITIVITY_A", 2, "99"),
+        change("EBY_THREAD_TENSION", 3, "9.0"),
+        change("NO_SUCH_PARAMETER", 2, "1"),
+        // Other commands, also one that holds a setting.
+        command("CCmdPARParametersToTextfile", tag("Filename", "PC_CARD\\listing.txt")),
+        command("CCmdComposite", "<Commands>" + change("EBY_MAX_SPEED", 2, "100") + "</Commands>"),
+        // Beyond the owner's limits: it fails on its own, the next still comes.
+        change("SEW_MAX_SPEED", 2, "5000"),
+        change("SEW_COMBINATION_SCALE_X", 3, "1.25"),
+    });
+    const std::string restore = script(
+        {command("CCmdPARSettingsFromScriptfile", tag("Filename", "PC_CARD\\settings.xml") + tag("AppScope", "28"))});
+
+    EXPECT_EQ(run(restore), "failed");
+    settle();
+    EXPECT_EQ(currentLong(kMaxSpeed), 40);
+    EXPECT_FLOAT_EQ(PARI::getParameter(kScaleX)->getValue()->getFloat(), 1.25F);
+    EXPECT_EQ(currentLong(kEbyMaxSpeed), 600);
+    EXPECT_EQ(currentLong(kLmsSensitivity), 7);
+    EXPECT_FLOAT_EQ(PARI::getParameter(kEbyTension)->getValue()->getFloat(), 3.5F);
+    EXPECT_EQ(storage.files().count("PC_CARD\\listing.txt"), 0U);
+    for (const char* refused :
+         {"SRC_CALIBRATION_LMS_SENSITIVITY_A is no user setting", "EBY_THREAD_TENSION is no user setting",
+          "an unknown parameter is no user setting", "a CCmdPARParametersToTextfile is no change of a setting",
+          "a CCmdComposite is no change of a setting"}) {
+        EXPECT_EQ(errors("Refused from PC_CARD\\settings.xml: " + std::string(refused)), 1U) << refused;
+    }
+    EXPECT_EQ(errors("2 settings restored from PC_CARD\\settings.xml, 6 entries refused or failed"), 1U);
+
+    // A file of settings only restores them all and succeeds, each time it
+    // is read afresh.
+    for (const char* speed : {"60", "70"}) {
+        storage.files()["PC_CARD\\settings.xml"] = script({change("SEW_MAX_SPEED", 2, speed)});
+        EXPECT_EQ(run(restore), "successful") << speed;
+        settle();
+        EXPECT_EQ(currentLong(kMaxSpeed), std::stoi(speed));
+    }
+    storage.files().erase("PC_CARD\\settings.xml");
+    EXPECT_EQ(run(restore), "failed");
+    EXPECT_EQ(errors("No settings to restore: PC_CARD\\settings.xml cannot be read"), 1U);
+}
+
 TEST_F(ParameterCommandsTest, sendParamSet_broadcastsEveryParameterOfTheStoredSet)
 {
     PARI::CParamSetPacker stored("SET2");
