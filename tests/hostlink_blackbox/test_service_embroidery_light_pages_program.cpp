@@ -136,7 +136,9 @@ TEST_F(ServiceEmbroideryLightPagesProgram, calibrations_escOfTheTensionActuatorC
     EXPECT_TRUE(silent(*host, "CMsgPARSaveParameterSettings", 500));
 
     ASSERT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_start_menu.png"));
-    ASSERT_EQ(changeMode(*host, "CalibrationPresserFootHeight"), "onCmdExecuterSuccessful");
+    // The page shows once the window took the mode, which resets the test
+    // state: a response before it would be reset.
+    ASSERT_TRUE(enterPage(*host, "CalibrationPresserFootHeight"));
     ASSERT_TRUE(inject(*host, "CMsgSRCTestResponse", "<Response>3 </Response>"));
     EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_6h_height_passed.png"));
     ASSERT_TRUE(m_screen->tap(kOk[0], kOk[1]));

@@ -102,7 +102,8 @@ const std::vector<SPage>& pages()
         {"CalibrationPresserFootPressure", 112, kKey, kItself, kFailed, kNoAnswer},
         // The slider's ends were never confirmed.
         {"CalibrateStartStopUnit", 95, kOnShow, kLeft, kFailed, kNoAnswer},
-        {"AdjustThreadTension", 121, kKey, kItself, kPassed, kNoAnswer},
+        // No thread tension gauge: the disc reaches its steps, the pull there is not measured.
+        {"AdjustThreadTension", 121, kKey, kItself, kFailed, kNoAnswer},
         {"SensorButtonHoleFoot", 50, kNone, kItself, 0, kNoAnswer},
         {"InterfacePresserFoot", 57, kNone, kItself, 0, kNoAnswer},
         {"TestSteppingMotorFFX", 78, kKey, kItself, kFailed, kNoAnswer},
@@ -150,8 +151,9 @@ const std::vector<SPage>& pages()
         {"SensorFeedDogPosition", 46, kNone, kItself, 0, kNoAnswer},
         {"TestThreadClampMagnet", 100, kKey, kStopped, kPassed, kNoAnswer},
         {"InterfacePS2", 58, kKey, kItself, kFailed, kNoAnswer},
-        {"DifferenceWeightMeasurement", 127, kNone, kItself, 0, kNoAnswer},
-        {"CalibrateThreadTension", 126, kNone, kItself, 0, kNoAnswer},
+        // No thread tension gauge.
+        {"DifferenceWeightMeasurement", 127, kOnShow, kItself, kFailed, kNoAnswer},
+        {"CalibrateThreadTension", 126, kOnShow, kItself, kFailed, kNoAnswer},
         {"HoopDetection", 154, kKey, kItself, kFailed, kNoAnswer},
         {"AdjustHookNoise", 128, kOnShow, kAnswered, kFailed, kPageEsc},
         {"TestTieOn", 106, kNone, kItself, 0, kNoAnswer},

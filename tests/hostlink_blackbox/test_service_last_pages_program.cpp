@@ -16,21 +16,57 @@ std::string response(int code)
         "CCmdMsg", "<Message TYPE=\"CMsgSRCTestResponse\"><Response>" + std::to_string(code) + "</Response></Message>");
 }
 
+// A measurement of "6r" that finds the difference OK: 12.5 g, result 1.
+const char* const kWeightMeasured =
+    "<root><CCmdComposite><Commands><Element v=\"CCmdTrace\"><Level>3</Level><Text>Difference weight measured</Text>"
+    "</Element><Element v=\"CCmdMsg\"><Message TYPE=\"CMsgSRCTestResponse\"><Response>1</Response></Message></Element>"
+    "<Element v=\"CCmdPARParameterChanged\"><ParamName>SRC_DIFFERENCE_IN_WEIGHT</ParamName><ParamValue v=\"VARIANT\">"
+    "<VARIANT_TYPE>3</VARIANT_TYPE><VARIANT_VALUE>12.5</VARIANT_VALUE></ParamValue><ParamMinValue v=\"VARIANT\">"
+    "<VARIANT_TYPE>3</VARIANT_TYPE><VARIANT_VALUE>0.0</VARIANT_VALUE></ParamMinValue><ParamMaxValue v=\"VARIANT\">"
+    "<VARIANT_TYPE>3</VARIANT_TYPE><VARIANT_VALUE>100.0</VARIANT_VALUE></ParamMaxValue></Element>"
+    "<Element v=\"CCmdWait\"><TimeoutMs>2000</TimeoutMs></Element><Element v=\"CCmdPARParameterChanged\">"
+    "<ParamName>SRC_VALUE</ParamName><ParamValue v=\"VARIANT\"><VARIANT_TYPE>3</VARIANT_TYPE><VARIANT_VALUE>1.0"
+    "</VARIANT_VALUE></ParamValue><ParamMinValue v=\"VARIANT\"><VARIANT_TYPE>3</VARIANT_TYPE><VARIANT_VALUE>0.0"
+    "</VARIANT_VALUE></ParamMinValue><ParamMaxValue v=\"VARIANT\"><VARIANT_TYPE>3</VARIANT_TYPE><VARIANT_VALUE>4.0"
+    "</VARIANT_VALUE></ParamMaxValue></Element><Element v=\"CCmdMsg\"><Message TYPE=\"CMsgSRCTestResponse\">"
+    "<Response>3</Response></Message></Element></Commands></CCmdComposite></root>";
+// A calibration of "6s" that ends with result code 1 ("Successful!") and 42 g.
+const char* const kTensionCalibrated =
+    "<root><CCmdComposite><Commands><Element v=\"CCmdMsg\"><Message TYPE=\"CMsgSRCTestResponse\"><Response>1"
+    "</Response></Message></Element><Element v=\"CCmdPARParameterChanged\"><ParamName>"
+    "VXK_THREAD_TENSION_AVERAGE_MEASURED</ParamName><ParamValue v=\"VARIANT\"><VARIANT_TYPE>3</VARIANT_TYPE>"
+    "<VARIANT_VALUE>42.0</VARIANT_VALUE></ParamValue><ParamMinValue v=\"VARIANT\"><VARIANT_TYPE>3</VARIANT_TYPE>"
+    "<VARIANT_VALUE>0.0</VARIANT_VALUE></ParamMinValue><ParamMaxValue v=\"VARIANT\"><VARIANT_TYPE>3</VARIANT_TYPE>"
+    "<VARIANT_VALUE>200.0</VARIANT_VALUE></ParamMaxValue></Element><Element v=\"CCmdPARParameterChanged\"><ParamName>"
+    "SRC_VALUE_LONG</ParamName><ParamValue v=\"VARIANT\"><VARIANT_TYPE>2</VARIANT_TYPE><VARIANT_VALUE>0"
+    "</VARIANT_VALUE></ParamValue><ParamMinValue v=\"VARIANT\"><VARIANT_TYPE>2</VARIANT_TYPE><VARIANT_VALUE>0"
+    "</VARIANT_VALUE></ParamMinValue><ParamMaxValue v=\"VARIANT\"><VARIANT_TYPE>2</VARIANT_TYPE><VARIANT_VALUE>4"
+    "</VARIANT_VALUE></ParamMaxValue></Element><Element v=\"CCmdWait\"><TimeoutMs>2000</TimeoutMs></Element>"
+    "<Element v=\"CCmdPARParameterChanged\"><ParamName>SRC_VALUE_LONG</ParamName><ParamValue v=\"VARIANT\">"
+    "<VARIANT_TYPE>2</VARIANT_TYPE><VARIANT_VALUE>1</VARIANT_VALUE></ParamValue><ParamMinValue v=\"VARIANT\">"
+    "<VARIANT_TYPE>2</VARIANT_TYPE><VARIANT_VALUE>0</VARIANT_VALUE></ParamMinValue><ParamMaxValue v=\"VARIANT\">"
+    "<VARIANT_TYPE>2</VARIANT_TYPE><VARIANT_VALUE>4</VARIANT_VALUE></ParamMaxValue></Element><Element v=\"CCmdMsg\">"
+    "<Message TYPE=\"CMsgSRCTestResponse\"><Response>3</Response></Message></Element></Commands></CCmdComposite>"
+    "</root>";
+
 class ServiceLastPagesProgram : public ServicePageProgramTest {
 protected:
     static constexpr int kOk[] = {335 + 30, 228 + 20};
     static constexpr int kEsc[] = {410 + 30, 228 + 20};
 };
 
-// "6r Difference Weight Measurement": its stub runs at every showing and
-// shows "Difference is OK"; OK answers, then saves.
+// "6r Difference Weight Measurement": its script runs at every showing; a
+// measurement that finds the difference OK shows "Difference is OK", and OK
+// answers, then saves.
 TEST_F(ServiceLastPagesProgram, weightMeasurement_runsItsScriptOnEachShow_andOkAnswersThenSaves)
 {
+    ASSERT_TRUE(putIntoArchive(m_link.run().dataDirectory(), "servicescriptsstandard.zip",
+                               "DifferenceWeightMeasurementTest.xml", kWeightMeasured));
     std::unique_ptr<hostlink::CHostLinkClient> host =
         start({"CMsgCMDOutput", "CMsgSRCTestResponse", "CMsgSRCTestUserConfirmed", "CMsgPARSaveParameterSettings"});
     ASSERT_NE(host, nullptr);
     ASSERT_TRUE(enterPage(*host, "DifferenceWeightMeasurement"));
-    EXPECT_TRUE(heard(*host, "Difference weight measurement (stand-in)", 5000));
+    EXPECT_TRUE(heard(*host, "Difference weight measured", 5000));
     EXPECT_TRUE(heard(*host, "<Response>3", 5000));
     EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_6r_passed.png"));
     ASSERT_TRUE(m_screen->tap(kOk[0], kOk[1]));
@@ -38,13 +74,15 @@ TEST_F(ServiceLastPagesProgram, weightMeasurement_runsItsScriptOnEachShow_andOkA
     EXPECT_TRUE(heard(*host, "CMsgPARSaveParameterSettings", 5000));
     ASSERT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_start_menu.png"));
     ASSERT_EQ(changeMode(*host, "DifferenceWeightMeasurement"), "onCmdExecuterSuccessful");
-    EXPECT_TRUE(heard(*host, "Difference weight measurement (stand-in)", 5000));
+    EXPECT_TRUE(heard(*host, "Difference weight measured", 5000));
 }
 
-// "6s CalibrateThread Tension": the stub's code 1 shows "Successful!"; ESC
-// answers and clears the TEMP layer instead of saving.
-TEST_F(ServiceLastPagesProgram, tensionCalibration_showsTheStubsResult_andEscClearsTemp)
+// "6s CalibrateThread Tension": a calibration's code 1 shows "Successful!";
+// ESC answers and clears the TEMP layer instead of saving.
+TEST_F(ServiceLastPagesProgram, tensionCalibration_showsTheCalibrationsResult_andEscClearsTemp)
 {
+    ASSERT_TRUE(putIntoArchive(m_link.run().dataDirectory(), "servicescriptsstandard.zip",
+                               "CalibrateThreadTensionTest.xml", kTensionCalibrated));
     std::unique_ptr<hostlink::CHostLinkClient> host =
         start({"CMsgSRCTestResponse", "CMsgSRCTestUserConfirmed", "CMsgPARSaveParameterSettings",
                "CMsgPARClearParameterLayer"});
@@ -58,6 +96,25 @@ TEST_F(ServiceLastPagesProgram, tensionCalibration_showsTheStubsResult_andEscCle
     EXPECT_TRUE(heard(*host, "<Confirmation>1", 5000));
     EXPECT_TRUE(heardAll(*host, {"CMsgPARClearParameterLayer", "<Layer>2 "}, 5000));
     EXPECT_TRUE(silent(*host, "CMsgPARSaveParameterSettings", 500));
+}
+
+// As shipped, "6r" and "6s" have no thread tension gauge to read: each says
+// so and fails at every showing, and ESC answers.
+TEST_F(ServiceLastPagesProgram, tensionMeasurements_asShipped_failForWantOfAGauge_andEscAnswers)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host =
+        start({"CMsgCMDOutput", "CMsgSRCTestResponse", "CMsgSRCTestUserConfirmed"});
+    ASSERT_NE(host, nullptr);
+    for (const char* page : {"DifferenceWeightMeasurement", "CalibrateThreadTension"}) {
+        SCOPED_TRACE(page);
+        ASSERT_TRUE(enterPage(*host, page));
+        EXPECT_TRUE(heard(*host, "<Response>1", 5000));
+        EXPECT_TRUE(heard(*host, "No thread tension gauge", 5000));
+        EXPECT_TRUE(heard(*host, "<Response>4", 5000));
+        ASSERT_TRUE(m_screen->tap(kEsc[0], kEsc[1]));
+        EXPECT_TRUE(heard(*host, "<Confirmation>1", 5000));
+        ASSERT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_start_menu.png"));
+    }
 }
 
 // "6k Test Tie On": "Press Thread Cutter" with ESC before any response, then

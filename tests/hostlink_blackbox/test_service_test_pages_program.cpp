@@ -27,7 +27,8 @@ TEST_F(ServiceTestPagesProgram, buttonholeCalibration_runsItsScriptOnEachShow_an
         start({"CMsgCMDOutput", "CMsgSRCTestUserConfirmed", "CMsgPARSaveParameterSettings"});
     ASSERT_NE(host, nullptr);
     ASSERT_TRUE(enterPage(*host, "CalibrationButtonhole"));
-    EXPECT_TRUE(heard(*host, "Length sensor: calibrating", 5000));
+    // The shipped machine starts with its presser foot up.
+    EXPECT_TRUE(heard(*host, "Buttonhole calibration: lower the presser foot", 5000));
     EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_6c_idle.png"));
 
     ASSERT_TRUE(m_screen->tap(335 + 30, 228 + 20));
@@ -35,10 +36,12 @@ TEST_F(ServiceTestPagesProgram, buttonholeCalibration_runsItsScriptOnEachShow_an
     EXPECT_TRUE(heard(*host, "CMsgPARSaveParameterSettings", 5000));
     EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_start_menu.png"));
 
-    // Shown again: the script runs again; a response above 4 reads as a
-    // failure, 0 leaves the line empty.
+    // Shown again with the foot lowered: the preparation asks for the
+    // start/stop button; a response above 4 reads as a failure, 0 leaves the
+    // line empty.
+    ASSERT_TRUE(inject(*host, "CMsgPFEChangeItemValue", "<itemId>\"PresserfootSensor\"</itemId><value>1 </value>"));
     ASSERT_EQ(changeMode(*host, "CalibrationButtonhole"), "onCmdExecuterSuccessful");
-    EXPECT_TRUE(heard(*host, "Length sensor: calibrating", 5000));
+    EXPECT_TRUE(heard(*host, "Buttonhole calibration: press the start/stop button", 5000));
     ASSERT_TRUE(inject(*host, "CMsgSRCTestResponse", "<Response>5 </Response>"));
     EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_6c_failed.png"));
     ASSERT_TRUE(inject(*host, "CMsgSRCTestResponse", "<Response>0 </Response>"));

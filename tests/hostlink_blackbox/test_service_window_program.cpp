@@ -215,11 +215,18 @@ TEST_F(ServiceWindowProgram, interfacePage4j_writesAndReadsTheStick_andWithoutIt
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_page_4j_failed.png"));
 }
 
-// "6j Adjust Thread Tension" with the shipped stub of its script: the test
-// passes with the steps it wrote, and OK answers, then marks the steps done
-// and saves.
-TEST_F(ServiceWindowProgram, adjustThreadTension_theStubPasses_andOkAnswersThenMarksTheStepsDoneAndSaves)
+// "6j Adjust Thread Tension" with an adjustment that passes, having written
+// the steps 12 and 34: OK answers, then marks the steps done and saves.
+TEST_F(ServiceWindowProgram, adjustThreadTension_aPassingAdjustment_okAnswersThenMarksTheStepsDoneAndSaves)
 {
+    const auto steps = [](const char* name, const char* value) {
+        return "<Element v=\"CCmdPARChangeParameter\"><ParamName>" + std::string(name) +
+               "</ParamName><ParamValue v=\"VARIANT\"><VARIANT_TYPE>2</VARIANT_TYPE><VARIANT_VALUE>" + value +
+               "</VARIANT_VALUE></ParamValue></Element>";
+    };
+    ASSERT_TRUE(putIntoArchive(m_link.run().dataDirectory(), "servicescriptsstandard.zip", "AdjustThreadTension.xml",
+                               "<root><CCmdComposite><Commands>" + steps("SRC_TTA_LOWER_TENSION_STEPS", "12") +
+                                   steps("SRC_TTA_HIGHER_TENSION_STEPS", "34") + "</Commands></CCmdComposite></root>"));
     std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({1, 2, 5, 6, 85}, {1});
     ASSERT_NE(host, nullptr);
     CMachineScreen screen(*host);
@@ -267,6 +274,29 @@ TEST_F(ServiceWindowProgram, adjustThreadTension_aFailingScript_leavesOnlyEsc_wh
     ASSERT_TRUE(screen.tap(410 + 30, 228 + 20));
     EXPECT_TRUE(heard(*host, 5, "<Confirmation>1", 5000));
     EXPECT_TRUE(heard(*host, 5, "<Layer>2", 5000));
+}
+
+// The shipped adjustment drives the tension disc to the steps it holds (150
+// and 300 as shipped) and reads its position sensor there; with no thread
+// tension gauge to measure the pull it fails, says so, and the steps stay.
+TEST_F(ServiceWindowProgram, adjustThreadTension_asShipped_reachesTheStoredSteps_andFailsForWantOfAGauge)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({1, 2, 5, 6, 85}, {1});
+    ASSERT_NE(host, nullptr);
+    CMachineScreen screen(*host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
+    for (const char* name : {"CMsgSRCTestResponse", "CMsgCMDOutput"}) {
+        ASSERT_TRUE(subscribe(*host, name)) << name;
+    }
+    for (const std::int32_t id : {427, 428}) {
+        ASSERT_TRUE(host->sendMessage(1, hostlink::encodeLongs({1, id})));
+    }
+    ASSERT_TRUE(enterPage(*host, screen, "AdjustThreadTension"));
+    ASSERT_TRUE(screen.tap(198 + 41, 48 + 29));
+    EXPECT_TRUE(heard(*host, 5, "Tension disc at step 150", 5000));
+    EXPECT_TRUE(heard(*host, 5, "Tension disc at step 300", 5000));
+    EXPECT_TRUE(heard(*host, 5, "No thread tension gauge", 5000));
+    EXPECT_TRUE(heard(*host, 5, "<Response>4", 5000));
 }
 
 }  // namespace

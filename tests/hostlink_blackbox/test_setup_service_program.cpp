@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <regex>
 #include <string>
 #include <vector>
@@ -25,7 +26,11 @@ constexpr int kSaveButton[] = {352, 165};
 constexpr int kSaveStartStop[] = {330, 165};
 constexpr int kUploadResult[] = {199, 190};
 
-// A script that fails at once, and one that runs until it is stopped.
+// A script that passes at once, one that fails at once, and one that runs
+// until it is stopped.
+constexpr const char* kPassingScript =
+    "<root><CCmdComposite><Commands><Element v=\"CCmdTrace\"><Level>3</Level><Text>Software upload: written</Text>"
+    "</Element></Commands></CCmdComposite></root>";
 constexpr const char* kFailingScript =
     "<root><CCmdComposite><Commands><Element v=\"CCmdTrace\"><Level>3</Level><Text>Software upload: no "
     "software</Text></Element><Element v=\"CCmdSetVariable\"><Name>Found</Name><Value>0</Value></Element><Element "
@@ -113,10 +118,12 @@ protected:
     std::unique_ptr<CMachineScreen> m_screen;
 };
 
-// The shipped stub succeeds: the upload page starts it half a second after
+// An upload that succeeds: the upload page starts it half a second after
 // its waiting card, shows the confirm banner and returns to the update page.
 TEST_F(SetupServiceProgram, theUpdateButton_runsTheUploadScript_andTheUpdatePageFollowsItsSuccess)
 {
+    ASSERT_TRUE(putIntoArchive(m_link.run().dataDirectory(), "servicescriptsstandard.zip", "UploadSoftware.xml",
+                               kPassingScript));
     CMachineScreen* screen = nullptr;
     std::unique_ptr<hostlink::CHostLinkClient> host = openUpdatePage(screen);
     ASSERT_NE(host, nullptr);
@@ -173,6 +180,21 @@ TEST_F(SetupServiceProgram, whileTheSaveRuns_theBusyPictureShows_andTheStartStop
     ASSERT_TRUE(screen->tap(kSaveStartStop[0], kSaveStartStop[1]));
     EXPECT_EQ(events(*host, 2), (std::vector<std::string>{"Command 2", "Response 4"}));
     EXPECT_EQ(events(*host, 1), (std::vector<std::string>{"Mode 3,1"}));
+}
+
+// As shipped the simulator's program is not replaced from the stick: the
+// update writes nothing, says so and fails, and the update page comes back.
+TEST_F(SetupServiceProgram, theShippedUpload_writesNoSoftware_andFailsSayingSo)
+{
+    CMachineScreen* screen = nullptr;
+    std::unique_ptr<hostlink::CHostLinkClient> host = openUpdatePage(screen);
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(screen->tap(kUpdateButton[0], kUpdateButton[1]));
+    EXPECT_EQ(events(*host, 4), (std::vector<std::string>{"Mode 3,161", "Command 0", "Response 1", "Response 4"}));
+    EXPECT_TRUE(m_link.run().waitForLine("No software written: the simulator's program cannot be updated",
+                                         std::chrono::seconds(5)));
+    EXPECT_EQ(events(*host, 1), (std::vector<std::string>{"Mode 3,1"}));
+    EXPECT_TRUE(screen->waitFor(VXK_PROGRAM_REF_DIR, "setup_service_update.png"));
 }
 
 }  // namespace
