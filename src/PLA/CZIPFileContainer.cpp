@@ -98,7 +98,7 @@ FSAI::CFileEnumeratorRef CZIPFileContainer::createEnumerator(const std::string& 
     const std::string wanted = toLower(pattern);
     std::vector<FSAI::CFileEntry> entries;
     for (const CMember& member : m_members) {
-        if (matchesPattern(member.name, wanted)) {
+        if (matchesPattern(member.key, wanted)) {
             FSAI::CFileEntry entry;
             entry.flags = FSAI::CFileEntry::kReadOnly;
             entry.name = member.name;
@@ -208,7 +208,7 @@ bool CZIPFileContainer::readDirectory()
     if (!parseDirectory(directory, m_entryCount)) {
         return false;
     }
-    std::sort(m_members.begin(), m_members.end(), [](const CMember& a, const CMember& b) { return a.name < b.name; });
+    std::sort(m_members.begin(), m_members.end(), [](const CMember& a, const CMember& b) { return a.key < b.key; });
     return true;
 }
 
@@ -281,7 +281,8 @@ bool CZIPFileContainer::parseDirectory(const std::vector<std::uint8_t>& director
         member.compressedSize = takeU32(record + 20);
         member.size = takeU32(record + 24);
         member.localHeaderOffset = takeU32(record + 42);
-        member.name = toLower(std::string(reinterpret_cast<const char*>(record + kDirectoryRecordSize), nameLength));
+        member.name = std::string(reinterpret_cast<const char*>(record + kDirectoryRecordSize), nameLength);
+        member.key = toLower(member.name);
         m_members.push_back(std::move(member));
     }
     return true;
@@ -291,8 +292,8 @@ const CZIPFileContainer::CMember* CZIPFileContainer::findMember(const std::strin
 {
     const auto found =
         std::lower_bound(m_members.begin(), m_members.end(), name,
-                         [](const CMember& member, const std::string& key) { return member.name < key; });
-    return found != m_members.end() && found->name == name ? &*found : nullptr;
+                         [](const CMember& member, const std::string& key) { return member.key < key; });
+    return found != m_members.end() && found->key == name ? &*found : nullptr;
 }
 
 std::int64_t CZIPFileContainer::locateData(const CMember& member)

@@ -15,7 +15,9 @@
 namespace PLA {
 
 // The central directory is read once, on first use, into a table sorted by
-// member name in lower case; lookups ignore case. Only reading is supported.
+// member name in lower case; lookups and patterns ignore case, and members are
+// listed with their names as the archive stores them. Only reading is
+// supported.
 //
 // Archives come from outside, so everything read is checked against the file
 // before it is used: an archive without a sound end record or central
@@ -45,7 +47,7 @@ public:
     // Drops the table and the archive reader; the next use reads them again.
     void close() override;
     std::uint32_t getMemberSize(const std::string& name) override;
-    // Entries are read-only, named in lower case with their folders. Only the
+    // Entries are read-only, named as stored with their folders. Only the
     // pattern's first "*" is a wildcard. Empty when the archive has no members.
     FSAI::CFileEnumeratorRef createEnumerator(const std::string& pattern) override;
     MMU::CRcPtr<FSAI::IReader> openMember(const std::string& name) override;
@@ -61,7 +63,9 @@ public:
 private:
     class CMember {
     public:
+        // As stored, and in lower case (the table's order and lookups).
         std::string name;
+        std::string key;
         std::uint16_t method{0};
         std::uint32_t crc32{0};
         std::uint32_t compressedSize{0};

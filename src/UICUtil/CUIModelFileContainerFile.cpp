@@ -2,6 +2,7 @@
 
 #include "UICUtil/CUIBitmapStreamFactory.h"
 
+#include "BTI/TextHelpers.h"
 #include "MMU/CGenericRcPtr.h"
 #include "SERI/IFileContainer.h"
 
@@ -78,7 +79,7 @@ std::string CFile::composedText()
     } else {
         text = m_name;
         for (const char* ending : kCutEndings) {
-            if (text.find(ending) != std::string::npos && text.size() >= kCutLength) {
+            if (text.size() >= kCutLength && BTI::equalsIgnoreCase(text.substr(text.size() - kCutLength), ending)) {
                 text.resize(text.size() - kCutLength);
                 break;
             }

@@ -171,19 +171,22 @@ TEST_F(ZipContainer, anArchiveFile_isReadThroughTheFileReader)
     EXPECT_EQ(readWhole(*reader, 4096), m_a);
 }
 
-TEST_F(ZipContainer, patterns_selectMembersByTheirFirstStar)
+// Patterns ignore case; each member is listed with its name as the archive stores it ("B.XML").
+TEST_F(ZipContainer, patterns_selectMembersByTheirFirstStar_listingNamesAsStored)
 {
     PLA::CZIPFileContainer container("t.zip", inMemory(m_zip));
     using Names = std::set<std::string>;
-    const Names all{"a.xml", "a.xml.bak", "b.xml", "empty.txt", "sub/c.xml", "ui_one.bin", "ui_two.bin"};
+    const Names all{"a.xml", "a.xml.bak", "B.XML", "empty.txt", "sub/c.xml", "ui_one.bin", "ui_two.bin"};
     const std::pair<std::string, Names> cases[] = {
         {"", all},
         {"*", all},
-        {"*.xml", {"a.xml", "b.xml", "sub/c.xml"}},
-        {"*.XML", {"a.xml", "b.xml", "sub/c.xml"}},
+        {"*.xml", {"a.xml", "B.XML", "sub/c.xml"}},
+        {"*.XML", {"a.xml", "B.XML", "sub/c.xml"}},
         {"ui_*", {"ui_one.bin", "ui_two.bin"}},
+        {"UI_*", {"ui_one.bin", "ui_two.bin"}},
         {"a*bak", {"a.xml.bak"}},
-        {"B.Xml", {"b.xml"}},
+        {"B.Xml", {"B.XML"}},
+        {"b*", {"B.XML"}},
         {"nothing*", {}},
     };
     for (const auto& [pattern, expected] : cases) {

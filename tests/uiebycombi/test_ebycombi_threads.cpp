@@ -415,7 +415,7 @@ TEST_F(ShippedThreadCharts, theThreadChart_isListed_andEveryLayerOfADesignMapsTo
         // The thread charts only, the paint chart by its own pattern.
         EXPECT_EQ(m_brand->chartContainer()->fileCount(), 1U);
         // The archive lists its members in lower case.
-        EXPECT_EQ(m_brand->chartContainer()->getSelectedName(), "studio.tch");
+        EXPECT_EQ(m_brand->chartContainer()->getSelectedName(), "Studio.tch");
         ASSERT_EQ(list->threadCount(), 12U);
         EXPECT_STREQ(list->itemModel(0.0f)->textProvider()->text(), "1001. Snow White");
         EXPECT_STREQ(list->itemModel(11.0f)->textProvider()->text(), "1012. Silver Grey");
@@ -438,7 +438,7 @@ TEST_F(ShippedThreadCharts, aPaintLayerSelected_loadsThePaintChart_andFindsItsTh
     ui([&] { m_design->selectStopLayer(1); });
     ui([&] {
         EXPECT_EQ(m_brand->chartContainer()->pattern(), "*.pch");
-        EXPECT_EQ(m_brand->chartContainer()->getSelectedName(), "studiopaint.pch");
+        EXPECT_EQ(m_brand->chartContainer()->getSelectedName(), "StudioPaint.pch");
         EXPECT_EQ(m_brand->threadList()->threadCount(), 5U);
     });
     // "03" as written: the chart's numbers lose their leading zeros.
