@@ -290,9 +290,8 @@ bool CZIPFileContainer::parseDirectory(const std::vector<std::uint8_t>& director
 
 const CZIPFileContainer::CMember* CZIPFileContainer::findMember(const std::string& name) const
 {
-    const auto found =
-        std::lower_bound(m_members.begin(), m_members.end(), name,
-                         [](const CMember& member, const std::string& key) { return member.key < key; });
+    const auto found = std::lower_bound(m_members.begin(), m_members.end(), name,
+                                        [](const CMember& member, const std::string& key) { return member.key < key; });
     return found != m_members.end() && found->key == name ? &*found : nullptr;
 }
 

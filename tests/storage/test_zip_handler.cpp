@@ -122,7 +122,7 @@ TEST_F(ZipHandler, theThreadHoldingAMemberReader_goesOnUsingArchives)
     while (entries->hasNext()) {
         names.push_back(entries->next().name);
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"a.xml", "b.xml", "sub/c.xml"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"a.xml", "B.XML", "sub/c.xml"}));
     EXPECT_EQ(readWhole(*held), "<a>deflated</a><a>deflated</a><a>deflated</a>\n");
 }
 

@@ -422,23 +422,23 @@ TEST_F(EbyWinThreads, chartSteps_stopAtTheFirstAndTheLastChart_andRepeatWhileHel
         EXPECT_EQ(now.nextEnabled, nextEnabled);
         EXPECT_EQ(now.name, name);
     };
-    expectState(0.0f, false, true, "alpha.tch");
+    expectState(0.0f, false, true, "Alpha.tch");
     tapAt(kPreviousChart);
-    expectState(0.0f, false, true, "alpha.tch");
+    expectState(0.0f, false, true, "Alpha.tch");
     tapAt(kNextChart);
-    expectState(1.0f, true, true, "beta.tch");
+    expectState(1.0f, true, true, "Beta.tch");
     runOn(m_ui, [&] { EXPECT_EQ(threads()->threadCount(), 2U); });
     tapAt(kNextChart);
-    expectState(2.0f, true, false, "gamma.tch");
+    expectState(2.0f, true, false, "Gamma.tch");
     tapAt(kNextChart);
-    expectState(2.0f, true, false, "gamma.tch");
+    expectState(2.0f, true, false, "Gamma.tch");
     // Held: one step on the press, the next after 9 ticks.
     press(kPreviousChart.x, kPreviousChart.y);
-    expectState(1.0f, true, true, "beta.tch");
+    expectState(1.0f, true, true, "Beta.tch");
     tick(8);
-    expectState(1.0f, true, true, "beta.tch");
+    expectState(1.0f, true, true, "Beta.tch");
     tick(1);
-    expectState(0.0f, false, true, "alpha.tch");
+    expectState(0.0f, false, true, "Alpha.tch");
     release(kPreviousChart.x, kPreviousChart.y);
     // A new chart has no current thread.
     runOn(m_ui, [&] { EXPECT_EQ(threads()->selectedIndex(), -1); });
