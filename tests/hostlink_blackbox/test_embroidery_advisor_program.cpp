@@ -32,6 +32,14 @@ constexpr int kCloseY = 3 + 19;
 // panel at (15, 50).
 constexpr int kConfirmX = 15 + 260 + 40;
 constexpr int kConfirmY = 50 + 170 + 20;
+// The needle's button (0, 0, 42, 42) and the foot's (1, 90, 42, 42) in that
+// panel; a recommendation page's back key (91, 3, 56, 39).
+constexpr int kNeedleX = 15 + 21;
+constexpr int kNeedleY = 50 + 21;
+constexpr int kFootX = 15 + 1 + 21;
+constexpr int kFootY = 50 + 90 + 21;
+constexpr int kPageBackX = 91 + 28;
+constexpr int kPageBackY = 3 + 19;
 
 // A check that parameter `name` holds `value` (of variant type `type`, 3
 // float), waited for up to 10 s.
@@ -120,6 +128,37 @@ TEST_F(EmbroideryAdvisorProgram, theAdvisorSubMode_showsTheShippedTechniques_aNo
     // Close: back to the embroidery screen the machine came from.
     ASSERT_TRUE(screen.tap(kCloseX, kCloseY));
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_window.png"));
+    EXPECT_EQ(complaints(), std::vector<std::string>{});
+}
+
+// On the recommendations of "Punchwork" the needle's and the foot's buttons
+// each open their page, which tells about the punch needles and the
+// punchwork foot; the back key of the page returns to the
+// recommendations.
+TEST_F(EmbroideryAdvisorProgram, aRecommendationsButton_opensItsPageWithItsText_andItsBackKeyReturns)
+{
+    ASSERT_NO_FATAL_FAILURE(startWithAdvisor());
+    ASSERT_EQ(changeMode(""), "onCmdExecuterSuccessful");
+    CMachineScreen screen(*m_host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_window.png"));
+    ASSERT_EQ(changeMode("Advisor"), "onCmdExecuterSuccessful");
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_advisor_techniques.png"));
+    ASSERT_TRUE(screen.tap(kSecondTechniqueX, kTechniqueY));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_advisor_recommendations.png"));
+
+    const struct {
+        int x;
+        int y;
+        const char* picture;
+    } kButtons[] = {{kNeedleX, kNeedleY, "embroidery_advisor_needle_page.png"},
+                    {kFootX, kFootY, "embroidery_advisor_foot_page.png"}};
+    for (const auto& button : kButtons) {
+        SCOPED_TRACE(button.picture);
+        ASSERT_TRUE(screen.tap(button.x, button.y));
+        EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, button.picture));
+        ASSERT_TRUE(screen.tap(kPageBackX, kPageBackY));
+        EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_advisor_recommendations.png"));
+    }
     EXPECT_EQ(complaints(), std::vector<std::string>{});
 }
 

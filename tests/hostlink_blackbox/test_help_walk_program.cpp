@@ -261,6 +261,15 @@ const SArea kAreas[] = {
     {"embroidery",
      true,
      {{"embroidery design selection", {{.mode = "Embroidery"}}}, {"embroidery home screen", {{.key = "w4971"}}}}},
+    // The advisor's technique grid and fabric list name no page: the walk
+    // goes through them, by the first technique ("Couching") and its first
+    // fabric ("Denim", whose recommendations name every aid), to the
+    // recommendations.
+    {"embroideryAdvisor",
+     true,
+     {{"embroidery advisor recommendations",
+       {{.mode = "Embroidery"}, {.mode = "Embroidery", .subMode = "Advisor"}, {.x = 50, .y = 93}, {.x = 60, .y = 70}}}},
+     {"w4851.htm", "w4853.htm", "w5541.htm", "w5543.htm", "w5546.htm", "w5547.htm", "w5548.htm", "w0315.htm"}},
     {"setup",
      false,
      {{"setup screen", {{.mode = "Setup", .subMode = "Idle"}}},
