@@ -1,5 +1,6 @@
 // An ".exp" design file of 100,000 stitches loaded end to end into a combined design, and written back;
-// files of the foreign formats of 100,000 stitches loaded the same way.
+// files of the foreign formats of 100,000 stitches loaded the same way; ".exp" files of 100 to 100,000 stitches
+// loaded beside a plain decoding of the same bytes.
 //
 // A tap in the file list waits for the load: it should stay below 50 ms (a
 // user takes 100 ms as immediate; allocating the points costs about 10 ms),
@@ -45,11 +46,11 @@ void startSystem()
     static CBenchSystem system;
 }
 
-std::vector<std::uint8_t> makeStream()
+std::vector<std::uint8_t> makeStream(std::int32_t stitches = kStitches)
 {
     std::vector<std::uint8_t> bytes;
-    for (std::int32_t i = 0; i < kStitches; ++i) {
-        if (i > 0 && i % (kStitches / 20) == 0) {
+    for (std::int32_t i = 0; i < stitches; ++i) {
+        if (i > 0 && stitches >= 20 && i % (stitches / 20) == 0) {
             bytes.insert(bytes.end(), {0x80, 0x01, 0x00, 0x00});
         } else if (i % 50 == 0) {
             bytes.insert(bytes.end(), {0x80, 0x02, 0x3C, 0x00});
@@ -76,6 +77,68 @@ void BM_LoadExp100k(benchmark::State& state)
     }
 }
 BENCHMARK(BM_LoadExp100k)->Unit(benchmark::kMillisecond);
+
+// The plainest reader of the same stream: each record decoded into a point
+// of a vector made for the whole file, the colour changes and jumps counted.
+// It is the baseline of the sizes below.
+std::size_t decodePlainly(const std::vector<std::uint8_t>& bytes, std::vector<std::int32_t>& points)
+{
+    points.clear();
+    std::size_t changes = 0;
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    for (std::size_t at = 0; at + 1 < bytes.size(); at += 2) {
+        if (bytes[at] == 0x80) {
+            if (bytes[at + 1] == 0x81) {
+                break;
+            }
+            ++changes;
+            at += 2;
+            if (at + 1 >= bytes.size()) {
+                break;
+            }
+        }
+        x += static_cast<std::int8_t>(bytes[at]);
+        y += static_cast<std::int8_t>(bytes[at + 1]);
+        points.push_back(x);
+        points.push_back(y);
+    }
+    return changes;
+}
+
+// Designs of 100 to 100,000 stitches, sizes a decade apart: the load into a
+// combined design (`load`) and the plain decoding (`plain`) of the same
+// bytes, each as the time per stitch. A load with no fixed cost of its own keeps
+// its ratio to the plain decoding at every size.
+enum EReader : std::int64_t { kCombinedDesign, kPlainDecoding };
+
+void BM_LoadExpSizes(benchmark::State& state)
+{
+    startSystem();
+    const auto stitches = static_cast<std::int32_t>(state.range(0));
+    const std::vector<std::uint8_t> bytes = makeStream(stitches);
+    std::vector<std::int32_t> points;
+    points.reserve(bytes.size());
+    for (auto _ : state) {
+        if (state.range(1) == kPlainDecoding) {
+            benchmark::DoNotOptimize(decodePlainly(bytes, points));
+            benchmark::DoNotOptimize(points.data());
+            continue;
+        }
+        auto* combined = new UEPExp::CCombinedDesign();
+        combined->addRef();
+        benchmark::DoNotOptimize(combined->loadDesignBytes(bytes.data(), bytes.size(), "Bench.exp", nullptr, 0));
+        state.PauseTiming();
+        combined->release();
+        state.ResumeTiming();
+    }
+    // Seconds per stitch, printed with its prefix ("n" for ns).
+    state.counters["time_per_stitch"] = benchmark::Counter(
+        static_cast<double>(stitches), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_LoadExpSizes)
+    ->ArgNames({"stitches", "reader"})
+    ->ArgsProduct({{100, 1000, 10000, 100000}, {kCombinedDesign, kPlainDecoding}});
 
 void BM_WriteExp100k(benchmark::State& state)
 {
