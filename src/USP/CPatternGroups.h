@@ -39,8 +39,7 @@ public:
     // pattern: the one after the last marker before it, or 0): the first
     // ordinary pattern, or letter when `skipLetters` is false; a marker
     // leads on after the marker before it. -1 when the search comes back to
-    // where it began. A negative answer other than -1 names no pattern
-    // either (the walk stood before the combination).
+    // where it began, or starts outside the combination.
     std::int32_t nextLettering(std::int32_t pattern, bool skipLetters) const;
     // Whether the lettering group breaks after `pattern`: the search without
     // skipping finds the last letter (type 32), directly or over letters of
