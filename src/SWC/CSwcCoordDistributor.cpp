@@ -830,6 +830,10 @@ bool CSwcCoordDistributor::doApplyStartCoordinates(bool reset)
     if (reset) {
         myRestartMark = false;
     }
+    // Each seam starts with the combination's tension and the offset as they
+    // are now: an offset changed while the machine did not sew (on the setup
+    // screens) reaches the stepper with the first stitch.
+    doUpdateThreadTension();
     double x = 0.0;
     double y = 0.0;
     if (myHost->getStartCoordinates(x, y)) {
