@@ -371,10 +371,29 @@ bool CUniversalSewingProcessor::getPresserFootNameTripleStitch(std::string& /*na
     return false;
 }
 
-PARI::CParameterRef CUniversalSewingProcessor::getElementOf(std::int32_t /*pattern*/, std::int32_t /*segment*/,
-                                                            std::int32_t /*action*/, std::int32_t /*paramId*/)
+PARI::CParameterRef CUniversalSewingProcessor::getElementOf(std::int32_t pattern, std::int32_t segment,
+                                                            std::int32_t action, std::int32_t paramId)
 {
-    return {};
+    if (!isWholeCombination(pattern, segment, action)) {
+        return myUspProcessor->getPropertyAt(pattern, segment, action, paramId);
+    }
+    // The current scope: the element the processor stands at, else the
+    // segment, the pattern and the combination it lies in. A pattern keeps
+    // what all of its stitches share (its thread tension, its presser-foot
+    // pressure), which its actions do not hold again.
+    std::int32_t current[3] = {-1, -1, -1};
+    myUspProcessor->getPosition(current[0], current[1], current[2]);
+    for (std::int32_t depth = 3; depth > 0; --depth) {
+        if (current[depth - 1] < 0) {
+            continue;
+        }
+        PARI::CParameterRef parameter = myUspProcessor->getPropertyAt(current[0], depth > 1 ? current[1] : -1,
+                                                                      depth > 2 ? current[2] : -1, paramId);
+        if (parameter) {
+            return parameter;
+        }
+    }
+    return myUspProcessor->getPropertyAt(-1, -1, -1, paramId);
 }
 
 bool CUniversalSewingProcessor::insertCommands(std::int32_t /*type*/, double /*absoluteX*/, double /*fabricFeedY*/,

@@ -86,6 +86,10 @@ public:
     virtual void getActualPositionValidated(std::int32_t& patterns, std::int32_t& segments, std::int32_t& actions) = 0;
     virtual bool getSewingState(std::int32_t& pattern, std::int32_t& segment, std::int32_t& action) = 0;
     virtual bool getPresserFootNameTripleStitch(std::string& name) = 0;
+    // The parameter of the id that the element at the position holds itself
+    // (the deepest of the pattern, segment and action that exist); with all
+    // three -1, that of the element the processor stands at, or the nearest
+    // element it lies in that holds one. Null when none holds it.
     virtual PARI::CParameterRef getElementOf(std::int32_t pattern, std::int32_t segment, std::int32_t action,
                                              std::int32_t paramId) = 0;
     virtual PARI::CParameterRef getStateOutputParameter(std::int32_t paramId, std::int32_t pattern,

@@ -16,6 +16,12 @@ namespace {
 constexpr std::int32_t kRecommendation = 217;  // VXK_PRESSER_FOOT_RECOMMENDATION
 constexpr int kText = 4;
 
+// A text value as the element tree carries it.
+std::string quoted(const std::string& text)
+{
+    return "\"" + text + "\"";
+}
+
 class PresserFootRecommendationProgram : public HostLinkProgramTest {
 protected:
     // The first value of `id` a notice of channel 1 brings that is `wanted`,
@@ -38,11 +44,9 @@ protected:
     }
 };
 
-// Off until the injected seam carries its text parameter in a form the
-// processor reads (it refuses the pattern now).
 // Each seam's pattern names the feet it wants; the sewing controller
 // recommends those the machine has, in the pattern's order.
-TEST_F(PresserFootRecommendationProgram, DISABLED_aPatternsFeet_theMachineHas_areRecommended_elseItsStandardFoot)
+TEST_F(PresserFootRecommendationProgram, aPatternsFeet_theMachineHas_areRecommended_elseItsStandardFoot)
 {
     struct SCase {
         const char* wanted;
@@ -61,7 +65,8 @@ TEST_F(PresserFootRecommendationProgram, DISABLED_aPatternsFeet_theMachineHas_ar
     for (const SCase& item : cases) {
         SCOPED_TRACE(item.wanted);
         const std::string seam = sewing::seamMessage(
-            sewing::zigzag(), sewing::parameterProperty({{kRecommendation, kText, "", item.wanted, ""}}));
+            sewing::zigzag(),
+            sewing::parameterProperty({{kRecommendation, kText, "\"\"", quoted(item.wanted), "\"\""}}));
         const std::size_t open = seam.find('>') + 1;
         ASSERT_TRUE(inject(*host, "CMsgUSPCombination", seam.substr(open, seam.rfind("</Message>") - open)));
         EXPECT_EQ(awaitValue(*host, kRecommendation, item.recommended), item.recommended);

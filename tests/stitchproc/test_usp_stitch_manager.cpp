@@ -24,6 +24,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -179,6 +180,63 @@ TEST_F(UspStitchManagerSelection, theFacadeNamesTheCombinationAndThePositionTheS
     EXPECT_EQ(text, "Run");
     processor.getActualPositionText(text);
     EXPECT_EQ(text.rfind("title: C: Seam  P: idx=   0/1  Straight  S: idx=   0/1  Run  A: idx=", 0), 0U) << text;
+}
+
+// What an element holds itself: at a position the deepest element there
+// answers for its own parameters only; at the current position (all -1) the
+// element the supply stands on answers, else the nearest element it lies in.
+TEST_F(UspStitchManagerSelection, anElementsParameterIsItsOwnAtAPositionAndTheNearestHoldersAtTheCurrentOne)
+{
+    namespace Param = USP::Param;
+    const auto number = [](float value, std::int32_t id) {
+        return PARI::CParameterRef(new PARI::CParameter(static_cast<std::uint16_t>(id), new PARI::CVariant(value)));
+    };
+    processor.registerUserCB(&user);
+    const CElementRef combination = makeCombination({4});
+    combination->addOwnParameter(number(0.2F, Param::SEW_COMBINATION_THREAD_TENSION_OFFSET));
+    combination->addOwnParameter(number(0.9F, Param::SEW_PRESSER_FOOT_PRESSURE));
+    combination->getChild(0)->addOwnParameter(number(0.45F, Param::SEW_THREAD_TENSION));
+    combination->getChild(0)->getChild(0)->addOwnParameter(number(0.3F, Param::SEW_PRESSER_FOOT_PRESSURE));
+
+    const auto valueOf = [&](std::int32_t pattern, std::int32_t segment, std::int32_t action, std::int32_t id) {
+        const PARI::CParameterRef parameter = processor.getElementOf(pattern, segment, action, id);
+        return parameter ? parameter->getValue()->getFloat() : -1.0F;
+    };
+    // Nothing loaded: nobody holds anything.
+    EXPECT_FLOAT_EQ(valueOf(-1, -1, -1, Param::SEW_THREAD_TENSION), -1.0F);
+    ASSERT_TRUE(manager().selectCombination(combination, true));
+
+    struct SCase {
+        std::int32_t pattern, segment, action, id;
+        float value;
+    };
+    for (const SCase& item : std::vector<SCase>{
+             {0, -1, -1, Param::SEW_THREAD_TENSION, 0.45F},
+             {0, 0, -1, Param::SEW_THREAD_TENSION, -1.0F},        // the segment holds none of its own
+             {0, 0, 2, Param::SEW_PRESSER_FOOT_PRESSURE, -1.0F},  // nor does the action
+             {0, 0, -1, Param::SEW_PRESSER_FOOT_PRESSURE, 0.3F},
+             {0, -1, -1, Param::SEW_COMBINATION_THREAD_TENSION_OFFSET, -1.0F},
+             {5, -1, -1, Param::SEW_COMBINATION_THREAD_TENSION_OFFSET, 0.2F},  // no such pattern: the combination
+         }) {
+        EXPECT_FLOAT_EQ(valueOf(item.pattern, item.segment, item.action, item.id), item.value)
+            << item.pattern << "/" << item.segment << "/" << item.action << " id " << item.id;
+    }
+
+    // Before the first stitch the supply stands on no element: the combination answers.
+    EXPECT_FLOAT_EQ(valueOf(-1, -1, -1, Param::SEW_PRESSER_FOOT_PRESSURE), 0.9F);
+    EXPECT_FLOAT_EQ(valueOf(-1, -1, -1, Param::SEW_THREAD_TENSION), -1.0F);
+    USPI::RcUspDualLayeredCommandPtr last = processor.createUspDualLayeredCommand(10, 0.0, 0.0, 0.0, 0.0);
+    for (int stitch = 0; stitch < 2; ++stitch) {
+        last = processor.getNextUspDualLayeredCommand(last);
+    }
+    for (const auto& [id, value] : std::vector<std::pair<std::int32_t, float>>{
+             {Param::SEW_THREAD_TENSION, 0.45F},                    // the pattern's
+             {Param::SEW_PRESSER_FOOT_PRESSURE, 0.3F},              // the segment's before the combination's
+             {Param::SEW_COMBINATION_THREAD_TENSION_OFFSET, 0.2F},  // the combination's
+             {Param::SEW_MAX_SPEED, -1.0F},                         // nobody's
+         }) {
+        EXPECT_FLOAT_EQ(valueOf(-1, -1, -1, id), value) << "id " << id;
+    }
 }
 
 TEST_F(UspStitchManagerSelection, loadingPreparesSelectsAndWarnsOfObjectIdZero)
