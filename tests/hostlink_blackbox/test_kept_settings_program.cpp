@@ -48,6 +48,31 @@ const std::vector<SSetting>& settings()
         {591, "EBY_GRID_MODE", 2, "2", "2"},
         {806, "EBY_COMBINE_XY_SCALING", 1, "0", "0", false},
         {813, "EBY_WIPE_ACTIVATED", 1, "1", "1"},
+        {89, "VXK_LOWER_THREAD_MONITOR_IS_ON", 1, "0", "0"},
+        {778, "EBY_MIN_TRIM_DISTANCE", 3, "7.5", "7.500000"},
+        {667, "EBY_TIE_ON_COMPLETE", 1, "0", "0"},
+        {783, "EBY_LOAD_AUTO_CENTRE_STRATEGY", 1, "1", "1"},
+        // The securing stitches: at the start, at a thread cut, on demand and
+        // with the pedal's back kick.
+        {295, "SEW_SECURING_STITCH_ON_POSITION_AMOUNT", 2, "6", "6"},
+        {296, "SEW_SECURING_STITCH_IN_LINE_AMOUNT", 2, "5", "5"},
+        {297, "SEW_THREAD_CUTTER_AFTER_SECURING_ACTIVE", 1, "1", "1"},
+        {298, "SEW_PRESSER_FOOT_RAISING_AFTER_SECURING_ACTIVE", 1, "1", "1"},
+        {398, "SEW_SECURING_STITCH_MODE_ON_TC", 2, "1", "1"},
+        {399, "SEW_SECURING_STITCH_IN_LINE_AMOUNT_ON_TC", 2, "7", "7"},
+        {400, "SEW_SECURING_STITCH_ON_POSITION_AMOUNT_ON_TC", 2, "8", "8"},
+        {578, "SEW_SECURING_STITCH_MODE_ON_DEMAND", 2, "0", "0"},
+        {579, "SEW_SECURING_STITCH_IN_LINE_AMOUNT_ON_DEMAND", 2, "2", "2"},
+        {580, "SEW_SECURING_STITCH_ON_POSITION_AMOUNT_ON_DEMAND", 2, "9", "9"},
+        {620, "SEW_SECURING_STITCH_MODE_ON_FOOT_CONTROLLER_BACKWARDS", 2, "2", "2"},
+        {621, "SEW_SECURING_STITCH_ON_POSITION_AMOUNT_ON_FOOT_CONTROLLER_BACKWARD", 2, "1", "1"},
+        {622, "SEW_SECURING_STITCH_IN_LINE_AMOUNT_ON_FOOT_CONTROLLER_BACKWARD", 2, "8", "8"},
+        {623, "SEW_THREAD_CUTTER_ON_FOOT_CONTROLLER_BACKWARD_ACTIVE", 1, "1", "1"},
+        {624, "SEW_PRESSER_FOOT_RAISING_ON_FOOT_CONTROLLER_BACKWARD_ACTIVE", 1, "1", "1"},
+        {625, "FOOT_CONTROLLER_BACKWARD_MODE", 2, "2", "2"},
+        // The presser foot's place with the needle down, and how high it floats.
+        {432, "VXK_PRESSER_FOOT_POS_NEEDLE_DOWN", 2, "2", "2"},
+        {407, "VXK_PFP_LEVITATION_OFFSET_MM", 3, "0.5", "0.500000"},
     };
     return all;
 }

@@ -12,9 +12,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -26,6 +30,12 @@ namespace hostlinkbb {
 namespace {
 
 namespace fs = std::filesystem;
+
+// SEW_COMBINATION_OVERALL_LENGTH and SEW_COMBINATION_OVERALL_WIDTH, which the
+// sewing controller publishes from the combination's stitches.
+constexpr std::array<std::int32_t, 2> kCombinationSize = {552, 554};
+// The stitches of the start pattern are made once the sewing window showed.
+constexpr std::chrono::milliseconds kPublishLimit{20000};
 
 std::string readFile(const fs::path& path)
 {
@@ -104,6 +114,38 @@ protected:
         }
         return shape;
     }
+    // Whether the listing names a component that published `id`.
+    static bool isPublished(const std::string& listing, std::int32_t id)
+    {
+        const std::string start = std::to_string(id) + '\t';
+        std::istringstream lines(listing);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.rfind(start, 0) == 0) {
+                const std::size_t field = line.find("\tpublished=");
+                return field != std::string::npos && line.compare(field, 13, "\tpublished=-") != 0;
+            }
+        }
+        return false;
+    }
+    // Waits until each of `ids` is published: the listing says so, or the
+    // host (listening to them since it connected) hears it. False when one
+    // is not within the limit.
+    bool awaitPublished(hostlink::CHostLinkClient& host, std::set<std::int32_t> ids, const std::string& listing)
+    {
+        std::erase_if(ids, [&](std::int32_t id) { return isPublished(listing, id); });
+        while (!ids.empty()) {
+            const std::optional<std::string> received =
+                host.receiveMessageOn(1, static_cast<int>(blackbox::scaledLimit(kPublishLimit).count()));
+            if (!received.has_value()) {
+                return false;
+            }
+            for (const std::string& notice : hostlink::decodeTexts(*received).value_or(std::vector<std::string>{})) {
+                std::erase_if(ids,
+                              [&](std::int32_t id) { return notice.rfind("4 " + std::to_string(id) + ' ', 0) == 0; });
+            }
+        }
+        return true;
+    }
 };
 
 // Each window builds its whole tree when its run mode first starts, so after
@@ -111,8 +153,11 @@ protected:
 TEST_F(ShippedInventory, everyParameterUsed_hasItsOwnerAndItsValue_butTheAcceptedGaps)
 {
     ASSERT_NO_FATAL_FAILURE(attachModule());
-    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({2, 6});
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({1, 2, 6}, {1});
     ASSERT_NE(host, nullptr);
+    for (const std::int32_t id : kCombinationSize) {
+        ASSERT_TRUE(host->sendMessage(1, hostlink::encodeLongs({1, id})));
+    }
     // The help pages are listed once each window shows.
     std::string helpKeys = "# <window>\t<help page its widgets name>\n";
     ASSERT_EQ(enter(*host, "Embroidery", ""), "onCmdExecuterSuccessful");
@@ -132,9 +177,14 @@ TEST_F(ShippedInventory, everyParameterUsed_hasItsOwnerAndItsValue_butTheAccepte
     ASSERT_TRUE(inject(*host, "CMsgPFEChangeItemValue", "<itemId>\"ZrgFootSensor\"</itemId><value>0 </value>"));
     ASSERT_EQ(awaitMode(*host, "Sewing"), "onCmdExecuterSuccessful");
 
+    // The combination's overall size comes with the start pattern's stitches,
+    // which may be made after the windows showed: the record waits for it.
+    std::string listing;
+    ASSERT_NO_FATAL_FAILURE(listing = useListing(*host));
+    ASSERT_TRUE(awaitPublished(*host, {kCombinationSize.begin(), kCombinationSize.end()}, listing))
+        << "the sewing controller did not publish the combination's size";
     // What the components publish as they settle may come after the windows
     // showed: the record is taken until two in a row say the same.
-    std::string listing;
     for (int attempt = 0; attempt < 20; ++attempt) {
         const std::string earlier = listing;
         ASSERT_NO_FATAL_FAILURE(listing = useListing(*host));
