@@ -19,8 +19,10 @@ using namespace setupsewing;
 constexpr std::int32_t kThreadTension = 300;  // VXK_THREAD_TENSION, what the tension stepper is asked for
 constexpr std::int32_t kTensionOffset = 15;   // SEW_THREAD_TENSION_OFFSET
 constexpr std::int32_t kSpeedLimit = 307;     // SEW_SPEED_LIMIT
-// The host's speed readings may overshoot the requested speed a little.
-constexpr std::int32_t kReadingTolerance = 6;
+// The speed the drive measures (the shaft's turns counted every 800 ms) may
+// read a little above the speed asked for: by up to 2 %, as a timer that
+// fires late on a busy computer counts the turns of a longer time.
+constexpr double kReadingTolerance = 0.02;
 
 // The speeds the upper-shaft control asked its moves for, in order.
 std::vector<std::int32_t> requestedSpeeds(const std::vector<std::string>& lines)
@@ -155,7 +157,7 @@ TEST_F(SewingSettingsEffectProgram, theSpeedLimitSetOnItsPage_holdsTheShaftAtTha
     const std::vector<std::int32_t> requested = requestedSpeeds(linesSince(start));
     ASSERT_FALSE(requested.empty());
     EXPECT_EQ(*std::max_element(requested.begin(), requested.end()), limit) << ::testing::PrintToString(requested);
-    EXPECT_LE(*std::max_element(m_speeds.begin(), m_speeds.end()), limit + kReadingTolerance)
+    EXPECT_LE(*std::max_element(m_speeds.begin(), m_speeds.end()), limit * (1.0 + kReadingTolerance))
         << ::testing::PrintToString(m_speeds);
 }
 
