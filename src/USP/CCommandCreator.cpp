@@ -56,6 +56,9 @@ constexpr double kFlatTaperingAngle = 0.1;
 constexpr double kTaperingGrid = 0.01;
 constexpr double kFullTurn = 360.0;
 constexpr double kMinimumAngle = 0.1;
+// A pattern's design width and the extent of its stitches are both sums of float steps: within this they are one
+// width (the stitches' grid), and the stitches stay where they were drawn.
+constexpr double kSameExtent = 0.001;
 // The default securing stitches: tiny feeds back and forth that add up to
 // no net feed.
 constexpr double kDefaultSecuringFeeds[] = {0.125, -0.25, 0.25, -0.25, 0.125};
@@ -553,7 +556,7 @@ void CCommandCreator::fitToRange(double& xs)
     double lowest = myExtremaMinX;
     double highest = myExtremaMaxX;
     const double extrema = valueOr(myPattern, Param::SEW_PATTERN_EXTREMA_X, 0.0);
-    if (extrema != 0.0 && extrema > highest - lowest) {
+    if (extrema != 0.0 && extrema > highest - lowest + kSameExtent) {
         lowest = -extrema / 2.0;
         highest = extrema / 2.0;
     }
@@ -575,7 +578,7 @@ void CCommandCreator::fitWithBaseline(double& xs)
     double lowest = myExtremaMinX;
     double highest = myExtremaMaxX;
     const double extrema = valueOr(myPattern, Param::SEW_PATTERN_EXTREMA_X, highest - lowest);
-    if (extrema != highest - lowest) {
+    if (std::fabs(extrema - (highest - lowest)) >= kSameExtent) {
         lowest = -extrema / 2.0;
         highest = extrema / 2.0;
     }

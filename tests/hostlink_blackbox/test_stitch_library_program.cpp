@@ -63,18 +63,6 @@ const stitchgen::SLibrary& shippedLibrary()
 struct SExpected {
     std::vector<stitchgen::SStitch> prefix;
     std::vector<stitchgen::SStitch> cycle;
-    // Where in the cycle a piece begins that may lie shifted across the seam as a whole (the letters of a word);
-    // empty: every needle position as defined.
-    std::vector<std::size_t> pieces;
-
-    bool beginsPiece(std::size_t index) const
-    {
-        if (pieces.empty() || index < prefix.size()) {
-            return false;
-        }
-        const std::size_t inCycle = (index - prefix.size()) % cycle.size();
-        return std::find(pieces.begin(), pieces.end(), inCycle) != pieces.end();
-    }
 
     const stitchgen::SStitch& at(std::size_t index) const
     {
@@ -102,23 +90,10 @@ SExpected expectedOf(const stitchgen::SPattern& pattern)
     const auto same = [](const stitchgen::SStitch& a, const stitchgen::SStitch& b) {
         return std::fabs(a.x - b.x) < kToleranceMm && std::fabs(a.feed - b.feed) < kToleranceMm;
     };
-    // Within a piece that may be shifted, each needle position is compared as the step from the one before.
-    const auto sameShape = [&](std::size_t index, std::size_t at) {
-        const stitchgen::SStitch& wanted = expected.at(at);
-        if (std::fabs(sewn[index].feed - wanted.feed) >= kToleranceMm) {
-            return false;
-        }
-        if (index == 0 || expected.beginsPiece(at)) {
-            return true;
-        }
-        const double step = sewn[index].x - sewn[index - 1].x;
-        return std::fabs(step - (wanted.x - expected.at(at - 1).x)) < kToleranceMm;
-    };
     for (std::size_t offset = 0; offset < expected.prefix.size() + expected.cycle.size(); ++offset) {
         bool follows = true;
         for (std::size_t index = 0; index < sewn.size() && follows; ++index) {
-            follows = expected.pieces.empty() ? same(sewn[index], expected.at(offset + index))
-                                              : sameShape(index, offset + index);
+            follows = same(sewn[index], expected.at(offset + index));
         }
         if (follows) {
             return ::testing::AssertionSuccess();
@@ -156,7 +131,7 @@ protected:
     }
     // Sews the chosen pattern for a pass and its join, and compares the stitches with its definition.
     void sewAndCompare(const stitchgen::SPattern& pattern) { sewAndCompare(expectedOf(pattern)); }
-    void sewAndCompare(const SExpected& expected)
+    void sewAndCompare(const SExpected& expected, std::vector<stitchgen::SStitch>* sewnOut = nullptr)
     {
         const std::size_t wanted =
             expected.prefix.size() + expected.cycle.size() + std::min(expected.cycle.size(), kJoinStitches) + 3;
@@ -168,6 +143,9 @@ protected:
         }
         EXPECT_GE(sewn.size() + 1, expected.prefix.size() + expected.cycle.size()) << "a whole pass";
         EXPECT_TRUE(followsTheDefinition(sewn, expected));
+        if (sewnOut != nullptr) {
+            *sewnOut = sewn;
+        }
         std::vector<std::string> problems = errorLines(start);
         for (const std::string& line : linesSince(start)) {
             if (line.find(kPatternWarning) != std::string::npos) {
@@ -265,12 +243,13 @@ protected:
 };
 
 // In combination mode the word "BEACH" is typed with taps on the block alphabet's letters: the machine sews the
-// letters one after the other, each with the stitches and feeds of its definition. (A letter inserted into the
-// combination is placed across the seam by the combination, so each letter is compared as a whole shape.)
-// Not yet run with the suite: every other letter of the word is sewn 1.5 mm above the baseline, so its strokes
-// that reach the top of the needle's range are cut short there.
-TEST_F(BlockLetteringProgram, DISABLED_aWordTypedWithTheBlockAlphabet_sewsItsLettersInOrder)
+// letters one after the other, each with the needle positions and feeds of its definition, so that all of them
+// stand on the alphabet's baseline and reach its full height.
+TEST_F(BlockLetteringProgram, aWordTypedWithTheBlockAlphabet_sewsItsLettersInOrderOnOneBaseline)
 {
+    // The block alphabet's baseline and the height of its capitals, across the seam (data/stitches).
+    constexpr double kBaseline = -1.5;
+    constexpr double kCapitalTop = 4.5;
     const std::string word = "BEACH";
     std::vector<const stitchgen::SPattern*> letters = shippedLibrary().patternsIn("SewAlphabets", "Block");
     ASSERT_GT(letters.size(), 9u);
@@ -289,12 +268,14 @@ TEST_F(BlockLetteringProgram, DISABLED_aWordTypedWithTheBlockAlphabet_sewsItsLet
             return p->character->code == character;
         });
         ASSERT_NE(place, letters.end()) << character;
+        // Each capital of the word is drawn from the baseline to the capitals' top.
+        EXPECT_DOUBLE_EQ((*place)->minX(), kBaseline) << character;
+        EXPECT_DOUBLE_EQ((*place)->maxX(), kCapitalTop) << character;
         const auto index = static_cast<int>(place - letters.begin());
         ASSERT_LT(index, 9) << character;
         const std::size_t from = lineCount();
         ASSERT_TRUE(screen.tap(kFirstLetterX + (index % 3) * 56, kFirstLetterY + (index / 3) * 68)) << character;
         ASSERT_TRUE(listenUntil([&] { return insertShown(from); })) << character;
-        expected.pieces.push_back(expected.cycle.size());
         // In a combination each pattern begins with a stitch at its start, where the one before it ended.
         expected.cycle.push_back(stitchgen::SStitch{(*place)->startX(), 0.0});
         for (const stitchgen::SSegment& segment : (*place)->segments) {
@@ -302,7 +283,13 @@ TEST_F(BlockLetteringProgram, DISABLED_aWordTypedWithTheBlockAlphabet_sewsItsLet
         }
     }
     ASSERT_NO_FATAL_FAILURE(lowerTheFoot());
-    ASSERT_NO_FATAL_FAILURE(sewAndCompare(expected));
+    std::vector<stitchgen::SStitch> sewn;
+    ASSERT_NO_FATAL_FAILURE(sewAndCompare(expected, &sewn));
+    ASSERT_FALSE(sewn.empty());
+    const auto [lowest, highest] = std::minmax_element(
+        sewn.begin(), sewn.end(), [](const stitchgen::SStitch& a, const stitchgen::SStitch& b) { return a.x < b.x; });
+    EXPECT_NEAR(lowest->x, kBaseline, kToleranceMm);
+    EXPECT_NEAR(highest->x, kCapitalTop, kToleranceMm);
 }
 
 }  // namespace

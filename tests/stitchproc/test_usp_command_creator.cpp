@@ -363,6 +363,40 @@ TEST_F(UspCommandCreatorNeedle, theTranslatorPlacesTheContentInTheFreeSpaceOfThe
     }
 }
 
+// A letter in a combination, drawn from -1.5 to 4.5 and placed at the top of the range: its design width (the
+// pattern's extrema) and the extent of its stitches are both sums of float steps. Where the two differ only by
+// their rounding, the letter is sewn where it was drawn; a design width that really differs places it anew.
+TEST_F(UspCommandCreatorNeedle, aDesignWidthThatDiffersOnlyByRoundingLeavesTheLetterWhereItWasDrawn)
+{
+    struct SCase {
+        bool baselineSetting;
+        float left;
+        float extrema;
+        double expected;
+    };
+    const std::vector<SCase> cases{
+        {true, -1.5F, 6.0F, -1.5}, {true, -1.5000002F, 6.0F, -1.5},  {true, -1.5F, 5.99999F, -1.5},
+        {true, -1.5F, 8.0F, -1.0}, {false, -1.4999999F, 6.0F, -1.5}, {false, -1.5F, 8.0F, -1.0},
+    };
+    fake.combinationMode = true;
+    for (const SCase& item : cases) {
+        const CElementRef tree = build({{-1.5F, 1.0F, 1.0F}});
+        AElement* pattern = tree->getChild(0);
+        setContent(pattern, item.left, 4.5F);
+        dynamic_cast<USP::AAdvancedElement*>(pattern)->setTranslatorX(constant(1.0));
+        pattern->addOwnParameter(floatParameter(Param::SEW_PATTERN_EXTREMA_X, item.extrema));
+        if (item.baselineSetting) {
+            pattern->addOwnParameter(boolParameter(Param::SEW_PATTERN_ALPHABET_WITH_SHIFTED_BASELINE, false));
+        }
+        const std::vector<std::string> lines = walk(true);
+        ASSERT_FALSE(lines.empty());
+        char expected[64];
+        std::snprintf(expected, sizeof expected, "6 x%.3f", item.expected);
+        EXPECT_EQ(lines.front().substr(0, std::string(expected).size()), expected)
+            << item.baselineSetting << " " << item.left << " " << item.extrema;
+    }
+}
+
 TEST_F(UspCommandCreatorNeedle, theNeedleStaysWithinTheSwingWhateverTheScale)
 {
     for (const double scale : {3.0, -2.0, 1.0}) {
