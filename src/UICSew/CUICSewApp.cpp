@@ -93,6 +93,9 @@ bool CUICSewApp::isReady()
         m_saveStitchSettings = add(new CUIActionSewSaveStitchSettings);
         m_resetStitchSettings = add(new CUIActionSewResetStitchSettings);
         m_clearStitchSettings = add(new CUIActionSewClearStitchSettings(control));
+        // The advisor takes part in the life cycle as the sub-application's thing; the application keeps its
+        // own reference.
+        container().add(stitchAdvisor());
         m_showAdvisor = add(new CUIActionSewShowStitchAdvisor(stitchAdvisor()));
         m_footList = add(new CUICSewModelFootList);
         m_presence = new UICUtil::CUIModelValue;

@@ -10,6 +10,7 @@
 #include "SWCI/CMsgSWCResetStitchSettings.h"
 #include "UICI/CUIParamAdapter.h"
 #include "UICI/IUIAction.h"
+#include "UICI/IUIThing.h"
 #include "UICSew/CUICSewControl.h"
 #include "UIF/CUIFPresentationModel.h"
 #include "UIF/CUIFValueModel.h"
@@ -28,6 +29,7 @@ namespace UICSew {
 class CUICSewStitchAdvisor : public SERI::IComplexType,
                              public SERI::IComplexTypeFactory,
                              public UIF::CUIFValueModel,
+                             public UICI::IUIThing,
                              public PARI::CMsgPARChangeParameter::CMsgPARChangeParameterSender {
 public:
     static constexpr const char* kClassName = "SewStitchAdvisor";

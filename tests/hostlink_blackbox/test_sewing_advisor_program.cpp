@@ -1,4 +1,4 @@
-// The sewing window's stitch advisor in the running program: a host script changes to the advisor sub-mode, the advisor fills the screen with the shipped file's three fabrics, a tap on a fabric shows its recommendation card, a technique confirmed loads its pattern and sets its settings back in sewing; and the close button returns to sewing.
+// The sewing window's stitch advisor in the running program: reached from the panel's setup key and the home screen's advisor button, or by a host script changing to the advisor sub-mode, the advisor fills the screen with the shipped file's three fabrics, a tap on a fabric shows its recommendation card, a technique confirmed loads its pattern and sets its settings back in sewing; and the close button returns to sewing.
 #include "HostLinkProgramTest.h"
 #include "MachineScreen.h"
 #include "os/CSettingsStore.h"
@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -27,6 +29,30 @@ protected:
     }
     // Sewing (run mode 0) in the advisor sub-mode. Right after the start the
     // mode master may not know the sub-mode yet: tried again for a while.
+    // Listens to parameter `id` on channel 1 and waits until a notice ("4 <id> <value>" after a 16-bit length)
+    // tells `value`; the last value told, or "no notice".
+    static std::string awaitValue(hostlink::CHostLinkClient& host, std::int32_t id, const std::string& value)
+    {
+        if (!host.sendMessage(1, hostlink::encodeLongs({1, id}))) {
+            return "not sent";
+        }
+        const std::string head = "4 " + std::to_string(id) + " ";
+        std::string told = "no notice";
+        const auto deadline = std::chrono::steady_clock::now() + blackbox::scaledLimit(std::chrono::seconds(15));
+        while (told != value && std::chrono::steady_clock::now() < deadline) {
+            const std::optional<std::string> received = host.receiveMessageOn(1, kReplyLimitMs);
+            if (received.has_value() && received->size() >= 2 && received->substr(2).starts_with(head)) {
+                told = received->substr(2 + head.size());
+            }
+        }
+        return told;
+    }
+    static bool key(hostlink::CHostLinkClient& host, int code, bool pressed)
+    {
+        return inject(host, "CMsgUICSimKeyStateChanged",
+                      "<KeyCode>" + std::to_string(code) + " </KeyCode><PressedState>" + (pressed ? "1" : "0") +
+                          " </PressedState>");
+    }
     std::string enterAdvisor(hostlink::CHostLinkClient& host)
     {
         const std::string change =
@@ -112,6 +138,39 @@ TEST_F(SewingAdvisorProgram, theCloseButton_returnsToSewingWithoutApplying)
     // Close (437, 2, 39, 39): back to the run mode the machine came from.
     ASSERT_TRUE(screen.tap(456, 21));
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
+}
+
+// A user with the feed dog lowered asks the advisor: the panel's setup key shows the home screen, whose advisor
+// button (240, 20, 95, 60 in the menu at 0, 172) opens the sewing advisor; the heavy woven fabric's seam
+// recommends the straight stitch (3) with the tension 0.6 (the stitch's own is 0.45) and the feed dog up, and
+// confirmed, the machine takes them: the sewing controller sews pattern 3, the tension is 0.6, the fabric feed has
+// its feed dog up.
+TEST_F(SewingAdvisorProgram, fromTheHomeScreen_theConfirmedRecommendationSetsThePatternTensionAndFeedDog)
+{
+    constexpr std::int32_t kTension = 14;            // SEW_THREAD_TENSION
+    constexpr std::int32_t kCombinationNumber = 43;  // SEW_COMBINATION_NUMBER
+    constexpr std::int32_t kFeedDogUp = 55;          // VXK_FEED_DOG_IS_UP
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({1, 5, 6, 85}, {1});
+    ASSERT_NE(host, nullptr);
+    CMachineScreen screen(*host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
+    ASSERT_TRUE(host->sendMessage(1, hostlink::encodeLongs({3, kFeedDogUp, 0})));
+    ASSERT_EQ(awaitValue(*host, kFeedDogUp, "0"), "0");
+
+    ASSERT_TRUE(key(*host, 507, true));
+    ASSERT_TRUE(key(*host, 507, false));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "setup_home.png"));
+    ASSERT_TRUE(screen.tap(240 + 47, 172 + 20 + 30));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_advisor_fabrics.png"));
+    ASSERT_TRUE(screen.tap(297, 85));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_advisor_recommendations.png"));
+    ASSERT_TRUE(screen.tap(52, 85));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_advisor_technique.png"));
+    ASSERT_TRUE(screen.tap(426, 240));
+
+    EXPECT_EQ(awaitValue(*host, kCombinationNumber, "3"), "3");
+    EXPECT_EQ(awaitValue(*host, kTension, "0.600000"), "0.600000");
+    EXPECT_EQ(awaitValue(*host, kFeedDogUp, "1"), "1");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "UICSew/CUICSewApp.h"
 #include "UICSew/CUICSewFeatureModels.h"
 #include "UICSew/CUICSewModelFootList.h"
+#include "UICSew/CUICSewStitchAdvisor.h"
 #include "UICSew/CUIActionSewAddPatternToPersonalProgram.h"
 #include "UICSew/CUIActionSewClearStitchSettings.h"
 #include "UICSew/CUIActionSewEscape.h"
@@ -101,6 +102,7 @@ TEST_F(SewApp, build_registersTheMembersInTheirOrder_controllerFirst_andThePrese
             app.saveStitchSettingsAction(),
             app.resetStitchSettingsAction(),
             app.clearStitchSettingsAction(),
+            app.stitchAdvisor(),
             app.showAdvisorAction(),
             app.footListModel(),
             app.presenceModel(),
