@@ -115,20 +115,25 @@ protected:
         // The selection takes no tap while the machine still counts as running after a seam; a number that
         // loaded nothing is typed again, as a user does.
         for (int attempt = 0; attempt < kTypings && loadsTaken(how) == loads; ++attempt) {
-            ASSERT_TRUE(screen.tap(kTabX, tabY(category)));
-            listen(kSlideMs);
-            ASSERT_TRUE(screen.tap(kSearchX, kSearchY));
-            listen(kSlideMs);
-            for (const char digit : std::to_string(number)) {
-                const int key = digit == '0' ? 10 : digit - '1';
-                const int column = digit == '0' ? 1 : key % 3;
-                const int row = digit == '0' ? 3 : key / 3;
-                ASSERT_TRUE(screen.tap(kKeypadX + column * 57 + 28, kKeypadY + 48 + row * 42 + 20)) << digit;
-            }
-            ASSERT_TRUE(screen.tap(kKeypadX + 116 + 26, kKeypadY + 174 + 20));
+            ASSERT_NO_FATAL_FAILURE(typeNumber(screen, category, number));
             listenUntil([&] { return loadsTaken(how) > loads; }, kLoadLimitMs);
         }
         ASSERT_GT(loadsTaken(how), loads) << number;
+    }
+    // Types `number` on the stitch selection's keypad of `category` and confirms it, once.
+    void typeNumber(CMachineScreen& screen, const std::string& category, int number)
+    {
+        ASSERT_TRUE(screen.tap(kTabX, tabY(category)));
+        listen(kSlideMs);
+        ASSERT_TRUE(screen.tap(kSearchX, kSearchY));
+        listen(kSlideMs);
+        for (const char digit : std::to_string(number)) {
+            const int key = digit == '0' ? 10 : digit - '1';
+            const int column = digit == '0' ? 1 : key % 3;
+            const int row = digit == '0' ? 3 : key / 3;
+            ASSERT_TRUE(screen.tap(kKeypadX + column * 57 + 28, kKeypadY + 48 + row * 42 + 20)) << digit;
+        }
+        ASSERT_TRUE(screen.tap(kKeypadX + 116 + 26, kKeypadY + 174 + 20));
     }
     // How many loads of the kind `how` the sewing controller has taken.
     std::size_t loadsTaken(const char* how = kNewLoad)

@@ -24,7 +24,8 @@ constexpr std::int32_t kPatternIndex = 69;     // SEW_ELEMENT_PATTERN_INDEX
 constexpr std::int32_t kCombinationMode = 81;  // SEW_MODE_IS_COMBINATION
 constexpr double kToleranceMm = 0.01;
 constexpr const char* kSave = "CMsgSWCSaveCombination";
-constexpr std::int32_t kScaleX = 215;  // SEW_SCALE_X
+constexpr std::int32_t kScaleX = 215;              // SEW_SCALE_X
+constexpr std::int32_t kMaxCombinationSize = 859;  // VXK_MAX_COMBINATION_SIZE
 
 // The middle panel (x 44): the mode switch (75, 221, 49, 45); in combination mode the right column (139, 43) with the pattern stepper's window (0, 118), its previous button (0, 0, 49, 42).
 constexpr int kModeSwitchX = 44 + 75 + 24;
@@ -70,7 +71,7 @@ protected:
     std::vector<std::int32_t> notifiedIds() const override
     {
         std::vector<std::int32_t> ids = SewingScreenProgramTest::notifiedIds();
-        ids.insert(ids.end(), {kPatternIndex, kCombinationMode, kScaleX});
+        ids.insert(ids.end(), {kPatternIndex, kCombinationMode, kScaleX, kMaxCombinationSize});
         return ids;
     }
     std::string traceLevels() const override { return SewingScreenProgramTest::traceLevels() + " " + kSave + "=4"; }
@@ -278,6 +279,31 @@ TEST_F(SewingJourneyProgram, aPatternOfChangedWidthSavedToPersonal_opensAfterARe
     EXPECT_TRUE(listenUntil([&] { return std::abs(scale() - widened) < 0.001; }, 10000))
         << "saved at " << widened << ", its own " << own << ": " << ::testing::PrintToString(m_texts[kScaleX]);
     expectNoMissingDefaults();
+}
+
+// A host limits a combination to two patterns: the user types three numbers in combination mode, the third is
+// not inserted, and the combination sews the straight stitch and the zigzag only.
+TEST_F(SewingJourneyProgram, aHostLimitingTheCombinationToTwo_theThirdPatternTypedIsNotInserted)
+{
+    ASSERT_TRUE(m_host->sendMessage(1, hostlink::encodeLongs({3, kMaxCombinationSize, 2})));
+    ASSERT_TRUE(listenUntil([this] { return lastValue(kMaxCombinationSize) == "2"; }))
+        << "the sewing controller takes the host's limit: " << lastValue(kMaxCombinationSize);
+    ASSERT_NO_FATAL_FAILURE(enterCombinationMode());
+    for (const int number : {kStraight, kZigzag}) {
+        ASSERT_NO_FATAL_FAILURE(chooseByNumber(*m_screen, "Practical", number, kInsertLoad));
+    }
+    ASSERT_TRUE(listenUntil([this] { return lastValue(kPatternIndex) == "1"; })) << lastValue(kPatternIndex);
+    const std::size_t inserts = loadsTaken(kInsertLoad);
+    ASSERT_NO_FATAL_FAILURE(typeNumber(*m_screen, "Practical", kRightStraight));
+
+    ASSERT_NO_FATAL_FAILURE(lowerTheFoot());
+    std::vector<stitchgen::SStitch> sewn;
+    ASSERT_NO_FATAL_FAILURE(sewn = sew(16));
+    ASSERT_GE(sewn.size(), 8u);
+    EXPECT_EQ(loadsTaken(kInsertLoad), inserts) << "a full combination takes no further pattern";
+    EXPECT_GT(countAt(sewn, 0.0), 0u) << ::testing::PrintToString(xsOf(sewn));
+    EXPECT_GT(countAt(sewn, kZigzagX), 0u) << ::testing::PrintToString(xsOf(sewn));
+    EXPECT_EQ(countAt(sewn, kRightX), 0u) << ::testing::PrintToString(xsOf(sewn));
 }
 
 }  // namespace
