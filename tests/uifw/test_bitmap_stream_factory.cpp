@@ -591,7 +591,7 @@ protected:
     std::unique_ptr<CUIBitmapStreamFactory> m_factory;
 };
 
-TEST_F(ShippedResources, everyListedPictureIsFound_framedInADarkerShadeOfAColourNeitherWhiteNorBlack)
+TEST_F(ShippedResources, everyListedPictureIsFound_atItsListedSize)
 {
     const std::vector<std::string> lines = listLines("pictures.txt");
     ASSERT_FALSE(lines.empty());
@@ -609,14 +609,6 @@ TEST_F(ShippedResources, everyListedPictureIsFound_framedInADarkerShadeOfAColour
         ASSERT_NE(bitmap, nullptr) << name;
         EXPECT_EQ(bitmap->width, width) << name;
         EXPECT_EQ(bitmap->height, height) << name;
-        // Just inside the frame, below the name.
-        const PegColor fill = bitmap->pixels[static_cast<std::size_t>(height - 2) * bitmap->width + 1] & 0xFFFFFF;
-        const PegColor frame = bitmap->pixels[0] & 0xFFFFFF;
-        EXPECT_NE(fill, 0xFFFFFFu) << name;
-        EXPECT_NE(fill, 0u) << name;
-        for (const int shift : {0, 8, 16}) {
-            EXPECT_LT((frame >> shift) & 0xFF, (fill >> shift) & 0xFF) << name;
-        }
     }
     // A name with a blank is kept as it is.
     EXPECT_TRUE(m_factory->exists("ICONBREADCRUMBJEANS NORMAL"));
@@ -670,7 +662,7 @@ TEST_F(ShippedResources, everyPageOfTheSourcesIsInBothLanguages_withTheLanguageI
     });
 }
 
-TEST(ResourceGenerator, refusesABadListLine_andKeepsNothingOfAnEarlierRun)
+TEST(ResourceGenerator, refusesABadListLineOrAPictureWithoutRecipe_andKeepsNothingOfAnEarlierRun)
 {
     CTempFolder folder;
     const std::string out = folder.path() + "/out";
@@ -678,15 +670,37 @@ TEST(ResourceGenerator, refusesABadListLine_andKeepsNothingOfAnEarlierRun)
         const char* pictures;
         int exitCode;
     };
+    // "BUTTONPLAIN NORMAL" is a button body by the catalogue's rules; "Plain name" is covered by no rule, and an
+    // icon whose name tells no subject would show nothing.
     const SCase cases[] = {
-        {"graphics 10 10 Plain name\n", 0}, {"graphics 10 10 ../escape\n", 1}, {"sounds 10 10 Name\n", 1},
-        {"graphics 0 10 Name\n", 1},        {"graphics 10 99999 Name\n", 1},   {"graphics 10 10\n", 1},
-        {"# only a comment\n", 0},
+        {"graphics 10 10 BUTTONPLAIN NORMAL\n", "p.htm|T|S|T|S\n", 0},
+        {"graphics 10 10 Plain name\n", "p.htm|T|S|T|S\n", 1},
+        {"graphics 10 10 ICONNOTHINGNORMAL\n", "p.htm|T|S|T|S\n", 1},
+        {"graphics 10 10 ../escape\n", "p.htm|T|S|T|S\n", 1},
+        {"sounds 10 10 BUTTONUNDO\n", "p.htm|T|S|T|S\n", 1},
+        {"graphics 0 10 BUTTONUNDO\n", "p.htm|T|S|T|S\n", 1},
+        {"graphics 10 99999 BUTTONUNDO\n", "p.htm|T|S|T|S\n", 1},
+        {"graphics 10 10\n", "p.htm|T|S|T|S\n", 1},
+        {"graphics 10 10 BUTTONUNDO\n", "p.htm|T|S|T\n", 1},
+        {"# only a comment\n", "", 0},
     };
     for (const SCase& c : cases) {
         testsupport::writeFile(folder.path() + "/pictures.txt", c.pictures);
-        std::vector<std::string> words{VXK_RESGEN_TOOL, VXK_SMALL_FONT, VXK_PLACEHOLDER_FONT,
-                                       folder.path() + "/pictures.txt", out};
+        testsupport::writeFile(folder.path() + "/pages.txt", c.pages);
+        std::vector<std::string> words{VXK_RESGEN_TOOL,
+                                       "--catalogue",
+                                       VXK_PICTURE_CATALOGUE,
+                                       "--icon-font",
+                                       VXK_ICON_FONT,
+                                       "--icon-names",
+                                       VXK_ICON_NAMES,
+                                       "--vectors",
+                                       VXK_VECTOR_ICONS,
+                                       "--letters",
+                                       VXK_LETTER_FONT,
+                                       folder.path() + "/pictures.txt",
+                                       folder.path() + "/pages.txt",
+                                       out};
         std::vector<char*> argv;
         for (std::string& word : words) {
             argv.push_back(word.data());

@@ -1,25 +1,27 @@
-// Resource generator: draws the pictures of the user interface's archives and the language items of the two
-// language archives (their help pages come from the page generator), each archive as a folder "<name>.zip" that
-// the data layout packs; draws the skin archives' wallpaper textures and the wallpaper archive.
-//   vxk_resgen <small font.bin> <placeholder font.bin> <picture list> <out folder>
+// Resource generator: draws the pictures of the user interface's archives from the picture catalogue and writes the
+// help pages of the two language archives, each archive as a folder "<name>.zip" that the data layout packs; draws
+// the skin archives' wallpaper textures and the wallpaper archive; with --sheets, a contact sheet per family.
+//   vxk_resgen --catalogue <file> --icon-font <ttf> --icon-names <file> --vectors <folder> --letters <ttf>
+//              [--sheets <folder>] <picture list> <page list> <out folder>
 // Picture list: one picture a line, "<archive> <width> <height> <name>", the archive "graphics" or "thumbnails";
-// the name is the rest of the line, kept byte for byte (blanks too). Lines that are empty or begin with "#" are
-// skipped. Each picture is filled with a colour made from its name (never white or black, the
-// transparent colours of the screens), framed in a darker shade, with its name in dark grey inside it: in the
-// small font, or the smaller placeholder font, wrapped, and shortened in the middle when even that does not hold
-// it (`CPlaceholderName`).
-#include "CPlaceholderName.h"
+// the name is the rest of the line, kept byte for byte (blanks too). Page list: one page a line,
+// "<entry>|<English title>|<English sentence>|<German title>|<German sentence>". Lines that are empty or begin
+// with "#" are skipped. A picture whose name the catalogue gives no recipe stops the generator: no picture of the
+// shipped build is left to a placeholder.
+#include "CContactSheet.h"
+#include "CGlyphSource.h"
+#include "CPictureCatalogue.h"
+#include "CPicturePainter.h"
 
-#include "kit/PegFontFile.h"
 #include "kit/PegPng.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <memory>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -27,10 +29,17 @@
 namespace {
 
 namespace fs = std::filesystem;
+using resgen::CCanvas;
+using resgen::CContactSheet;
+using resgen::CGlyphSource;
+using resgen::CPictureCatalogue;
+using resgen::CPicturePainter;
+using resgen::EKey;
+using resgen::Rgb;
+using resgen::SRecipe;
 
 // A picture larger than this on either side is a mistake in the list.
 constexpr int kMaxSide = 2048;
-constexpr PegColor kTextColour = 0x303030;
 // The language items' pictures: the name on the item, normal and pressed.
 constexpr int kItemWidth = 120;
 constexpr int kItemHeight = 40;
@@ -41,79 +50,12 @@ struct SLanguage {
 };
 constexpr SLanguage kLanguages[] = {{"ui_language_english.zip", "English"}, {"ui_language_german.zip", "Deutsch"}};
 
-class CPicture {
-public:
-    CPicture(int width, int height, PegColor fill)
-        : m_width(width), m_height(height), m_pixels(static_cast<std::size_t>(width) * height, fill)
-    {
-    }
-    void set(int x, int y, PegColor colour)
-    {
-        if (x >= 0 && y >= 0 && x < m_width && y < m_height) {
-            m_pixels[static_cast<std::size_t>(y) * m_width + x] = colour;
-        }
-    }
-    void frame(PegColor colour)
-    {
-        for (int x = 0; x < m_width; ++x) {
-            set(x, 0, colour);
-            set(x, m_height - 1, colour);
-        }
-        for (int y = 0; y < m_height; ++y) {
-            set(0, y, colour);
-            set(m_width - 1, y, colour);
-        }
-    }
-    // Latin-1 bytes of `text` from (x, y), the top of the line; clipped to the picture.
-    void text(const PegFontSegment& font, int x, int y, const std::string& text, PegColor colour)
-    {
-        for (const char c : text) {
-            int offset = 0;
-            int width = 0;
-            const PegFontSegment* segment = font.findGlyph(static_cast<unsigned char>(c), offset, width);
-            if (segment == nullptr) {
-                segment = font.findGlyph('?', offset, width);
-            }
-            if (segment == nullptr) {
-                continue;
-            }
-            for (int row = 0; row < segment->height; ++row) {
-                for (int column = 0; column < width; ++column) {
-                    if (segment->isSet(offset + column, row)) {
-                        set(x + column, y + row, colour);
-                    }
-                }
-            }
-            x += width;
-        }
-    }
-    bool write(const fs::path& path) const
-    {
-        return pegWritePngFile(path.string(), m_pixels.data(), m_width, m_height, m_width);
-    }
-
-private:
-    int m_width;
-    int m_height;
-    std::vector<PegColor> m_pixels;
+struct SArguments {
+    std::string catalogue;
+    CGlyphSource::SFiles glyphs;
+    std::string sheets;
+    std::vector<std::string> rest;
 };
-
-// FNV-1a over the name: the same name always gets the same colour.
-PegColor colourOf(const std::string& name)
-{
-    std::uint32_t hash = 2166136261u;
-    for (const char c : name) {
-        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-    }
-    // Each channel within 96..223: light enough for the text, never white or black.
-    auto channel = [&](int shift) { return static_cast<PegColor>(96 + ((hash >> shift) & 0xFF) % 128); };
-    return (channel(0) << 16) | (channel(8) << 8) | channel(16);
-}
-
-PegColor darker(PegColor colour)
-{
-    return ((colour >> 1) & 0x7F7F7F);
-}
 
 std::vector<std::string> readLines(const std::string& path, bool& ok)
 {
@@ -132,6 +74,29 @@ std::vector<std::string> readLines(const std::string& path, bool& ok)
     return lines;
 }
 
+bool readFile(const std::string& path, std::string& text)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return false;
+    }
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return true;
+}
+
+bool writeText(const fs::path& path, const std::string& text)
+{
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+    return static_cast<bool>(out);
+}
+
+bool writePng(const fs::path& path, const std::vector<std::uint32_t>& pixels, int width, int height)
+{
+    const std::vector<PegColor> data(pixels.begin(), pixels.end());
+    return pegWritePngFile(path.string(), data.data(), width, height, width);
+}
+
 // A name that stays inside its archive folder.
 bool isPlainName(const std::string& name)
 {
@@ -139,7 +104,19 @@ bool isPlainName(const std::string& name)
            name != "." && name != "..";
 }
 
-bool drawPictures(const std::vector<const PegFontSegment*>& fonts, const std::string& listPath, const fs::path& out)
+std::vector<std::string> split(const std::string& line, char separator)
+{
+    std::vector<std::string> fields;
+    std::string field;
+    std::istringstream in(line);
+    while (std::getline(in, field, separator)) {
+        fields.push_back(field);
+    }
+    return fields;
+}
+
+bool drawPictures(const CPictureCatalogue& catalogue, CGlyphSource& glyphs, const std::string& listPath,
+                  const fs::path& out, const std::string& sheets)
 {
     bool ok = false;
     const std::vector<std::string> lines = readLines(listPath, ok);
@@ -150,6 +127,11 @@ bool drawPictures(const std::vector<const PegFontSegment*>& fonts, const std::st
     // Both archives exist even when the list names nothing for one.
     fs::create_directories(out / "ui_graphics.zip");
     fs::create_directories(out / "ui_thumbnails.zip");
+    CPicturePainter painter(catalogue, glyphs);
+    std::map<std::string, CContactSheet> families;
+    // Beside the sheets, every picture's recipe as the catalogue gave it, one a line.
+    std::ostringstream recipes;
+    bool allDrawn = true;
     for (const std::string& line : lines) {
         std::istringstream in(line);
         std::string archive;
@@ -163,34 +145,72 @@ bool drawPictures(const std::vector<const PegFontSegment*>& fonts, const std::st
             std::fprintf(stderr, "vxk_resgen: bad picture line: %s\n", line.c_str());
             return false;
         }
-        const fs::path folder = out / ("ui_" + archive + ".zip");
-        const PegColor fill = colourOf(name);
-        CPicture picture(width, height, fill);
-        picture.frame(darker(fill));
-        const CPlaceholderName shown(name, width, height, fonts);
-        for (const CPlaceholderName::SLine& row : shown.lines()) {
-            picture.text(*shown.font(), row.x, row.y, row.text, kTextColour);
+        std::string error;
+        const std::optional<SRecipe> recipe = catalogue.recipeFor(name, error);
+        std::vector<std::uint32_t> pixels;
+        if (!recipe || !painter.paint(*recipe, width, height, pixels, error)) {
+            // Every fault is told before the generator gives up, so that one run lists them all.
+            std::fprintf(stderr, "vxk_resgen: %s\n", error.c_str());
+            allDrawn = false;
+            continue;
         }
-        if (!picture.write(folder / (name + ".png"))) {
+        if (!writePng(out / ("ui_" + archive + ".zip") / (name + ".png"), pixels, width, height)) {
             std::fprintf(stderr, "vxk_resgen: cannot write %s\n", name.c_str());
             return false;
+        }
+        if (!sheets.empty()) {
+            recipes << name << " | " << recipe->family << " " << recipe->state << " "
+                    << (recipe->subject.empty() ? "-" : recipe->subject) << " key "
+                    << (recipe->key == EKey::kWhite ? "white" : (recipe->key == EKey::kBlack ? "black" : "none"))
+                    << " tone " << recipe->tone << (recipe->label.empty() ? "" : " label " + recipe->label) << "\n";
+            families[recipe->family].add(name, width, height, pixels, recipe->key == EKey::kWhite,
+                                         recipe->key == EKey::kBlack);
+        }
+    }
+    if (!allDrawn) {
+        return false;
+    }
+    if (!sheets.empty()) {
+        fs::create_directories(sheets);
+        if (!writeText(fs::path(sheets) / "recipes.txt", recipes.str())) {
+            return false;
+        }
+        for (const auto& [family, sheet] : families) {
+            if (!sheet.write((fs::path(sheets) / family).string(), glyphs)) {
+                std::fprintf(stderr, "vxk_resgen: cannot write the contact sheet of %s\n", family.c_str());
+                return false;
+            }
         }
     }
     return true;
 }
 
-bool writeLanguages(const PegFontSegment& font, const fs::path& out)
+// A body of the catalogue's button family with `label` on it, for pictures the generator makes besides the list.
+std::vector<std::uint32_t> labelledButton(CPicturePainter& painter, const std::string& label, const std::string& state,
+                                          int width, int height)
+{
+    SRecipe recipe;
+    recipe.name = label;
+    recipe.family = "button";
+    recipe.state = state;
+    recipe.label = label;
+    recipe.key = EKey::kWhite;
+    std::vector<std::uint32_t> pixels;
+    std::string ignored;
+    painter.paint(recipe, width, height, pixels, ignored);
+    return pixels;
+}
+
+bool writeLanguages(CPicturePainter& painter, const std::string& listPath, const fs::path& out)
 {
     for (std::size_t language = 0; language < std::size(kLanguages); ++language) {
         const fs::path folder = out / kLanguages[language].archive;
         fs::create_directories(folder);
         for (const bool pressed : {false, true}) {
-            const PegColor fill = pressed ? 0x3C78C8 : 0xD2D2D2;
-            CPicture item(kItemWidth, kItemHeight, fill);
-            item.frame(darker(fill));
-            item.text(font, 8, (kItemHeight - font.height) / 2, kLanguages[language].displayName,
-                      pressed ? 0xF0F0F0 : kTextColour);
-            if (!item.write(folder / (pressed ? "languagepressed.png" : "languagenormal.png"))) {
+            const std::vector<std::uint32_t> item = labelledButton(
+                painter, kLanguages[language].displayName, pressed ? "selected" : "normal", kItemWidth, kItemHeight);
+            if (!writePng(folder / (pressed ? "languagepressed.png" : "languagenormal.png"), item, kItemWidth,
+                          kItemHeight)) {
                 return false;
             }
         }
@@ -205,92 +225,148 @@ constexpr int kScreenHeight = 272;
 constexpr int kThumbnailWidth = 60;
 constexpr int kThumbnailHeight = 34;
 
-// Diagonal stripes of two shades, `period` pixels wide.
-CPicture texture(int width, int height, PegColor first, PegColor second, int period)
+// A woven texture: two shades crossing in bands `period` pixels wide.
+std::vector<std::uint32_t> texture(int width, int height, Rgb first, Rgb second, int period)
 {
-    CPicture picture(width, height, first);
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            if (((x + y) / period) % 2 != 0) {
-                picture.set(x, y, second);
-            }
+            const bool warp = ((x / period) % 2) != 0;
+            const bool weft = ((y / period) % 2) != 0;
+            pixels[static_cast<std::size_t>(y) * width + x] =
+                warp == weft ? first : resgen::mix(first, second, warp ? 0.8 : 0.5);
         }
     }
-    return picture;
+    return pixels;
 }
 
-bool writeLooks(const PegFontSegment& font, const fs::path& out)
+// `text` written onto `pixels` at (x, y).
+void writeOn(std::vector<std::uint32_t>& pixels, int width, CGlyphSource& glyphs, const std::string& text, int x, int y,
+             Rgb ink)
 {
-    struct STexture {
-        PegColor first;
-        PegColor second;
-    };
-    const STexture skins[2][2] = {{{0xB4C8DC, 0xA0B4C8}, {0xC8DCB4, 0xB4C8A0}},
-                                  {{0xDCC8B4, 0xC8B4A0}, {0xC8B4DC, 0xB4A0C8}}};
+    const resgen::SMask mask = glyphs.renderText(text, 11, width - x - 2);
+    const int height = static_cast<int>(pixels.size()) / width;
+    for (int row = 0; row < mask.height && y + row < height; ++row) {
+        for (int column = 0; column < mask.width && x + column < width; ++column) {
+            std::uint32_t& pixel = pixels[static_cast<std::size_t>(y + row) * width + x + column];
+            pixel = resgen::mix(pixel, ink, mask.at(column, row));
+        }
+    }
+}
+
+bool writeLooks(const CPictureCatalogue& catalogue, CGlyphSource& glyphs, const fs::path& out)
+{
+    const Rgb skins[2][2] = {{catalogue.colour("skin1.first"), catalogue.colour("skin1.second")},
+                             {catalogue.colour("skin2.first"), catalogue.colour("skin2.second")}};
+    const Rgb ink = catalogue.colour("light.normal.ink");
     for (int skin = 0; skin < 2; ++skin) {
         const fs::path folder = out / ("ui_skin_" + std::to_string(skin + 1) + ".zip");
         fs::create_directories(folder);
         for (int number = 0; number < 2; ++number) {
-            const STexture& colours = skins[skin][number];
+            const Rgb first = resgen::shade(skins[skin][0], number * 0.15);
+            const Rgb second = resgen::shade(skins[skin][1], number * 0.15);
             const std::string digits = "0" + std::to_string(number + 1);
-            if (!texture(kScreenWidth, kScreenHeight, colours.first, colours.second, 12)
-                     .write(folder / ("wallpapertexture" + digits + ".png")) ||
-                !texture(kThumbnailWidth, kThumbnailHeight, colours.first, colours.second, 4)
-                     .write(folder / ("WallpaperTextureSmall" + digits + ".png"))) {
+            if (!writePng(folder / ("wallpapertexture" + digits + ".png"),
+                          texture(kScreenWidth, kScreenHeight, first, second, 6), kScreenWidth, kScreenHeight) ||
+                !writePng(folder / ("WallpaperTextureSmall" + digits + ".png"),
+                          texture(kThumbnailWidth, kThumbnailHeight, first, second, 2), kThumbnailWidth,
+                          kThumbnailHeight)) {
                 return false;
             }
         }
-        CPicture preview = texture(kThumbnailWidth, kThumbnailHeight, skins[skin][0].first, skins[skin][1].first, 8);
-        preview.frame(darker(skins[skin][0].first));
-        preview.text(font, 4, 4, "Skin " + std::to_string(skin + 1), kTextColour);
-        if (!preview.write(folder / "skin_preview.png")) {
+        std::vector<std::uint32_t> preview =
+            texture(kThumbnailWidth, kThumbnailHeight, skins[skin][0], skins[skin][1], 3);
+        writeOn(preview, kThumbnailWidth, glyphs, "Skin " + std::to_string(skin + 1), 4, 4, ink);
+        if (!writePng(folder / "skin_preview.png", preview, kThumbnailWidth, kThumbnailHeight)) {
             return false;
         }
     }
     const fs::path wallpapers = out / "ui_wallpapers.zip";
     fs::create_directories(wallpapers);
     // The archive lists its members by name: "classic_" (plain panels) is style 0, "linen_" style 1.
-    CPicture classic(kThumbnailWidth, kThumbnailHeight, 0xC0C0C0);
-    classic.frame(darker(0xC0C0C0));
-    classic.text(font, 4, 4, "Classic", kTextColour);
-    CPicture linenThumbnail = texture(kThumbnailWidth, kThumbnailHeight, 0xD2C8B4, 0xC3B9A5, 2);
-    linenThumbnail.frame(darker(0xD2C8B4));
-    linenThumbnail.text(font, 4, 4, "Linen", kTextColour);
-    return classic.write(wallpapers / "classic_.png") && linenThumbnail.write(wallpapers / "linen_.png") &&
-           texture(kScreenWidth, kScreenHeight, 0xD2C8B4, 0xC3B9A5, 3).write(wallpapers / "linen.png");
+    const Rgb plain = catalogue.colour("panel.normal.top");
+    std::vector<std::uint32_t> classic(static_cast<std::size_t>(kThumbnailWidth) * kThumbnailHeight, plain);
+    writeOn(classic, kThumbnailWidth, glyphs, "Classic", 4, 4, ink);
+    const Rgb linenFirst = catalogue.colour("linen.first");
+    const Rgb linenSecond = catalogue.colour("linen.second");
+    std::vector<std::uint32_t> linenThumbnail = texture(kThumbnailWidth, kThumbnailHeight, linenFirst, linenSecond, 1);
+    writeOn(linenThumbnail, kThumbnailWidth, glyphs, "Linen", 4, 4, ink);
+    return writePng(wallpapers / "classic_.png", classic, kThumbnailWidth, kThumbnailHeight) &&
+           writePng(wallpapers / "linen_.png", linenThumbnail, kThumbnailWidth, kThumbnailHeight) &&
+           writePng(wallpapers / "linen.png", texture(kScreenWidth, kScreenHeight, linenFirst, linenSecond, 2),
+                    kScreenWidth, kScreenHeight);
 }
 
-std::unique_ptr<PegFontSegment> readFont(const char* path)
+bool parseArguments(int argc, char** argv, SArguments& arguments)
 {
-    std::ifstream in(path, std::ios::binary);
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::unique_ptr<PegFontSegment> font = pegReadFontFile(bytes.data(), bytes.size());
-    if (!font) {
-        std::fprintf(stderr, "vxk_resgen: no font in %s\n", path);
+    for (int i = 1; i < argc; ++i) {
+        const std::string word = argv[i];
+        auto value = [&](std::string& into) {
+            if (i + 1 >= argc) {
+                return false;
+            }
+            into = argv[++i];
+            return true;
+        };
+        bool ok = true;
+        if (word == "--catalogue") {
+            ok = value(arguments.catalogue);
+        } else if (word == "--icon-font") {
+            ok = value(arguments.glyphs.iconFont);
+        } else if (word == "--icon-names") {
+            ok = value(arguments.glyphs.codepoints);
+        } else if (word == "--vectors") {
+            ok = value(arguments.glyphs.vectorDir);
+        } else if (word == "--letters") {
+            ok = value(arguments.glyphs.textFont);
+        } else if (word == "--sheets") {
+            ok = value(arguments.sheets);
+        } else if (word.rfind("--", 0) == 0) {
+            ok = false;
+        } else {
+            arguments.rest.push_back(word);
+        }
+        if (!ok) {
+            return false;
+        }
     }
-    return font;
+    return arguments.rest.size() == 3 && !arguments.catalogue.empty() && !arguments.glyphs.iconFont.empty() &&
+           !arguments.glyphs.codepoints.empty() && !arguments.glyphs.vectorDir.empty() &&
+           !arguments.glyphs.textFont.empty();
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 5) {
-        std::fprintf(stderr, "usage: vxk_resgen <small font.bin> <placeholder font.bin> <picture list> <out folder>\n");
+    SArguments arguments;
+    if (!parseArguments(argc, argv, arguments)) {
+        std::fprintf(stderr,
+                     "usage: vxk_resgen --catalogue <file> --icon-font <ttf> --icon-names <file> --vectors <folder> "
+                     "--letters <ttf> [--sheets <folder>] <picture list> <page list> <out folder>\n");
         return 2;
     }
-    const std::unique_ptr<PegFontSegment> font = readFont(argv[1]);
-    const std::unique_ptr<PegFontSegment> smaller = readFont(argv[2]);
-    if (!font || !smaller) {
+    std::string text;
+    std::string error;
+    CPictureCatalogue catalogue;
+    if (!readFile(arguments.catalogue, text) || !catalogue.read(text, error)) {
+        std::fprintf(stderr, "vxk_resgen: %s: %s\n", arguments.catalogue.c_str(),
+                     error.empty() ? "cannot read it" : error.c_str());
         return 1;
     }
-    const fs::path out(argv[4]);
+    CGlyphSource glyphs;
+    if (!glyphs.open(arguments.glyphs, error)) {
+        std::fprintf(stderr, "vxk_resgen: %s\n", error.c_str());
+        return 1;
+    }
+    const fs::path out(arguments.rest[2]);
     // Made afresh, so that a row taken out of a list leaves no picture behind.
     std::error_code ignored;
     fs::remove_all(out, ignored);
     fs::create_directories(out);
-    if (!drawPictures({font.get(), smaller.get()}, argv[3], out) || !writeLanguages(*font, out) ||
-        !writeLooks(*font, out)) {
+    CPicturePainter painter(catalogue, glyphs);
+    if (!drawPictures(catalogue, glyphs, arguments.rest[0], out, arguments.sheets) ||
+        !writeLanguages(painter, arguments.rest[1], out) || !writeLooks(catalogue, glyphs, out)) {
         return 1;
     }
     return 0;

@@ -8,6 +8,7 @@ packages=(
   g++ cmake ninja-build
   zlib1g-dev libsdl2-dev libstb-dev
   libfreetype-dev fonts-dejavu-core fonts-unifont hershey-fonts-data
+  fonts-material-design-icons-iconfont librsvg2-dev pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   zip python3 clang-format
   xvfb x11-utils

@@ -1,0 +1,273 @@
+// The picture catalogue's rules on a small catalogue of their own, and the painter's pictures: key colours exact, the
+// states of one body told apart, a glyph where the recipe names a subject.
+#include "CGlyphSource.h"
+#include "CPictureCatalogue.h"
+#include "CPicturePainter.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using resgen::CGlyphSource;
+using resgen::CPictureCatalogue;
+using resgen::CPicturePainter;
+using resgen::EKey;
+using resgen::SRecipe;
+
+constexpr const char* kCatalogue = R"(# a small catalogue
+colour light.normal.top #F0F0F0
+glyph undo font undo
+glyph needle vector needle
+glyph plus font add
+glyph one text "1"
+family BUTTON button
+family BUTTONPANEL button
+family ICON icon
+family PANEL panel
+family PANELSTATUSBAR panel tone=status
+state NORMAL normal anywhere
+state PRESSED pressed anywhere
+state _PRESSED pressed
+state SEL selected
+state SELECTION selected
+subject UNDO undo
+subject NEEDLE needle
+subject PLUS plus
+subject PLUSNEEDLE none
+shape TOP top
+picture ICON_06_001* subject=undo
+picture ICON_06_001_02* key=black
+picture ICON_06_001_02NORMAL label="one two"
+picture "NAME WITH BLANKS" family=icon subject=needle
+)";
+
+struct SExpected {
+    const char* name;
+    const char* family;
+    const char* state;
+    const char* subject;
+    EKey key;
+    const char* label;
+    const char* shape;
+};
+
+TEST(PictureCatalogue, rulesOnTheName_giveFamilyStateSubjectAndKey_rowsOverrideThem)
+{
+    CPictureCatalogue catalogue;
+    std::string error;
+    ASSERT_TRUE(catalogue.read(kCatalogue, error)) << error;
+    const SExpected cases[] = {
+        // The longest family prefix, the state from the ending, the subject from a word after the family's prefix.
+        {"BUTTONSAAUNDONORMAL", "button", "normal", "undo", EKey::kWhite, "", ""},
+        {"BUTTONSAAUNDO_PRESSED", "button", "pressed", "undo", EKey::kWhite, "", ""},
+        {"BUTTONPATTERNSEL", "button", "selected", "", EKey::kWhite, "", ""},
+        // A state word before the last word; the last word still tells the subject, another word the shape.
+        {"BUTTONVALUEPRESSEDPLUS", "button", "pressed", "plus", EKey::kWhite, "", ""},
+        {"BUTTONVALUENORMALTOP", "button", "normal", "", EKey::kWhite, "", "top"},
+        // "SEL" is only an ending: a name holding it elsewhere keeps the normal state.
+        {"ICONSELNEEDLE", "icon", "normal", "needle", EKey::kWhite, "", ""},
+        // The longest word wins, and a word may stand for no subject at all.
+        {"BUTTONPLUSNEEDLE", "button", "normal", "", EKey::kWhite, "", ""},
+        // A surface's name tells no subject: the panel keeps none though its name holds a word.
+        {"PANELSTATUSBARNEEDLE", "panel", "normal", "", EKey::kWhite, "", ""},
+        // Rows: a prefix row, a longer prefix row over it, the whole name's row last.
+        {"ICON_06_001_01NORMAL", "icon", "normal", "undo", EKey::kWhite, "", ""},
+        {"ICON_06_001_02PRESSED", "icon", "pressed", "undo", EKey::kBlack, "", ""},
+        {"ICON_06_001_02NORMAL", "icon", "normal", "undo", EKey::kBlack, "one two", ""},
+        {"NAME WITH BLANKS", "icon", "normal", "needle", EKey::kWhite, "", ""},
+    };
+    for (const SExpected& c : cases) {
+        const std::optional<SRecipe> recipe = catalogue.recipeFor(c.name, error);
+        ASSERT_TRUE(recipe.has_value()) << c.name << ": " << error;
+        EXPECT_EQ(recipe->family, c.family) << c.name;
+        EXPECT_EQ(recipe->state, c.state) << c.name;
+        EXPECT_EQ(recipe->subject, c.subject) << c.name;
+        EXPECT_EQ(recipe->key, c.key) << c.name;
+        EXPECT_EQ(recipe->label, c.label) << c.name;
+        EXPECT_EQ(recipe->shape, c.shape) << c.name;
+    }
+}
+
+TEST(PictureCatalogue, aNameWithoutRecipe_isRefusedWithItsReason)
+{
+    CPictureCatalogue catalogue;
+    std::string error;
+    ASSERT_TRUE(catalogue.read(kCatalogue, error)) << error;
+    struct SCase {
+        const char* name;
+        const char* reason;
+    };
+    const SCase cases[] = {
+        {"SOMETHINGELSE", "no family rule or picture row covers"},
+        // An icon whose name tells no subject would show nothing.
+        {"ICONNOTHINGNORMAL", "shows no subject"},
+    };
+    for (const SCase& c : cases) {
+        error.clear();
+        EXPECT_FALSE(catalogue.recipeFor(c.name, error).has_value()) << c.name;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.name << ": " << error;
+    }
+}
+
+TEST(PictureCatalogue, aFaultyLine_isRefusedWithItsLineNumber)
+{
+    struct SCase {
+        const char* text;
+        const char* fault;
+    };
+    const SCase cases[] = {
+        {"colour a #12345\n", "line 1: colour"},
+        {"# note\nglyph a picture x\n", "line 2: glyph kind"},
+        {"family ICON icon colour=red\n", "line 1: unknown option colour"},
+        {"family ICON icon key=grey\n", ""},
+        {"picture X \"open\n", "line 1: a quote is not closed"},
+        {"subject WORD nosuchglyph\n", "the subject nosuchglyph has no glyph"},
+        {"state NORMAL normal everywhere\n", "line 1: state"},
+        {"frame X y\n", "line 1: unknown line kind frame"},
+    };
+    for (const SCase& c : cases) {
+        CPictureCatalogue catalogue;
+        std::string error;
+        const bool read = catalogue.read(c.text, error);
+        if (std::string(c.fault).empty()) {
+            // An option's value is checked when a recipe uses it.
+            ASSERT_TRUE(read) << c.text << error;
+            EXPECT_FALSE(catalogue.recipeFor("ICONX", error).has_value());
+            EXPECT_NE(error.find("key white, black or none"), std::string::npos) << error;
+            continue;
+        }
+        EXPECT_FALSE(read) << c.text;
+        EXPECT_NE(error.find(c.fault), std::string::npos) << c.text << " gave: " << error;
+    }
+}
+
+// The painter over the shipped catalogue, glyphs and fonts.
+class PicturePainter : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::FILE* file = std::fopen(VXK_PICTURE_CATALOGUE, "rb");
+        ASSERT_NE(file, nullptr);
+        std::string text;
+        char buffer[4096];
+        std::size_t got = 0;
+        while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+            text.append(buffer, got);
+        }
+        std::fclose(file);
+        std::string error;
+        ASSERT_TRUE(m_catalogue.read(text, error)) << error;
+        ASSERT_TRUE(m_glyphs.open({VXK_ICON_FONT, VXK_ICON_NAMES, VXK_VECTOR_ICONS, VXK_LETTER_FONT}, error)) << error;
+    }
+
+    std::vector<std::uint32_t> paint(const SRecipe& recipe, int width, int height)
+    {
+        CPicturePainter painter(m_catalogue, m_glyphs);
+        std::vector<std::uint32_t> pixels;
+        std::string error;
+        EXPECT_TRUE(painter.paint(recipe, width, height, pixels, error)) << recipe.name << ": " << error;
+        return pixels;
+    }
+
+    static SRecipe recipe(const char* family, const char* state, const char* subject, EKey key)
+    {
+        SRecipe r;
+        r.name = std::string(family) + "." + state;
+        r.family = family;
+        r.state = state;
+        r.subject = subject;
+        r.key = key;
+        return r;
+    }
+
+    CPictureCatalogue m_catalogue;
+    CGlyphSource m_glyphs;
+};
+
+TEST_F(PicturePainter, keyColours_onlyWhereNothingIsDrawn_neverInsideTheBody)
+{
+    for (const EKey key : {EKey::kWhite, EKey::kBlack, EKey::kNone}) {
+        const std::vector<std::uint32_t> pixels = paint(recipe("button", "normal", "undo", key), 40, 30);
+        ASSERT_EQ(pixels.size(), 40u * 30u);
+        const std::uint32_t keyColour = key == EKey::kBlack ? 0x000000 : 0xFFFFFF;
+        // A rounded body leaves its corner open and covers its middle and the middle of each side.
+        EXPECT_EQ(pixels[0] == keyColour, key != EKey::kNone);
+        for (const int at : {15 * 40 + 20, 15 * 40 + 1, 1 * 40 + 20, 28 * 40 + 20, 15 * 40 + 38}) {
+            EXPECT_NE(pixels[static_cast<std::size_t>(at)], 0xFFFFFFu);
+            EXPECT_NE(pixels[static_cast<std::size_t>(at)], 0x000000u);
+        }
+        // Without a key, no pixel is taken for one.
+        if (key == EKey::kNone) {
+            for (const std::uint32_t pixel : pixels) {
+                EXPECT_NE(pixel, 0xFFFFFFu);
+                EXPECT_NE(pixel, 0x000000u);
+            }
+        }
+    }
+}
+
+TEST_F(PicturePainter, anIconLeavesItsGroundOpen_andItsGlyphDrawn)
+{
+    const std::vector<std::uint32_t> pixels = paint(recipe("icon", "normal", "needle", EKey::kWhite), 32, 32);
+    std::size_t open = 0;
+    for (const std::uint32_t pixel : pixels) {
+        open += pixel == 0xFFFFFF ? 1 : 0;
+    }
+    // A needle is slender: most of the square is open, and some of it is ink.
+    EXPECT_GT(open, pixels.size() / 2);
+    EXPECT_LT(open, pixels.size());
+}
+
+TEST_F(PicturePainter, theStatesOfOneBody_differAtAGlance)
+{
+    // The body's middle, away from the glyph: the fill of each state.
+    auto fillOf = [&](const char* state) {
+        const std::vector<std::uint32_t> pixels = paint(recipe("button", state, "", EKey::kWhite), 48, 48);
+        return pixels[static_cast<std::size_t>(24 * 48 + 6)];
+    };
+    auto distance = [](std::uint32_t a, std::uint32_t b) {
+        double sum = 0;
+        for (const int shift : {16, 8, 0}) {
+            const double d = static_cast<double>((a >> shift) & 0xFF) - static_cast<double>((b >> shift) & 0xFF);
+            sum += d * d;
+        }
+        return std::sqrt(sum);
+    };
+    const char* states[] = {"normal", "pressed", "selected", "disabled"};
+    for (const char* first : states) {
+        for (const char* second : states) {
+            if (std::string(first) < second) {
+                EXPECT_GT(distance(fillOf(first), fillOf(second)), 20.0) << first << " and " << second;
+            }
+        }
+    }
+}
+
+TEST_F(PicturePainter, aSubjectIsDrawn_soThatTwoSubjectsGiveTwoPictures)
+{
+    const std::vector<std::uint32_t> undo = paint(recipe("button", "normal", "undo", EKey::kWhite), 40, 40);
+    const std::vector<std::uint32_t> redo = paint(recipe("button", "normal", "redo", EKey::kWhite), 40, 40);
+    const std::vector<std::uint32_t> plain = paint(recipe("button", "normal", "", EKey::kWhite), 40, 40);
+    EXPECT_NE(undo, redo);
+    EXPECT_NE(undo, plain);
+    // Every glyph the catalogue names renders.
+    for (const auto& [subject, glyph] : m_catalogue.glyphs()) {
+        std::string error;
+        const resgen::SMask mask = m_glyphs.render(glyph, 24, error);
+        EXPECT_GT(mask.width, 0) << subject << ": " << error;
+        EXPECT_LE(mask.width, 24) << subject;
+        float ink = 0;
+        for (const float cover : mask.coverage) {
+            ink += cover;
+        }
+        EXPECT_GT(ink, 4.0f) << subject;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,364 @@
+// The shipped pictures, read from the archives the build laid out for the default data directory: every picture is
+// drawn (none has the look of a placeholder), the states of a body are told apart, the looks' key colours are those
+// the catalogue draws with, and the texts the looks write on a picture read on it.
+#include "CPictureCatalogue.h"
+
+#include "UICUtil/CUIBitmapStreamFactory.h"
+#include "UIF/IUIFBitmapProvider.h"
+#include "UIM43/EmbroideryLooks.h"
+#include "UIM43/LookRecords.h"
+#include "UIM43/MsgBoxLooks.h"
+#include "UIM43/SetupStyles.h"
+#include "UIM43/ZrgLooks.h"
+#include "support/MessageThreadsFixture.h"
+#include "support/CTempFolder.h"
+
+#include "FSAI/IAbstractFactory.h"
+#include "FSAWin32/CFileAccessFactory.h"
+#include "PLA/CZIPFileHandler.h"
+#include "kit/PegBitmap.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using resgen::CPictureCatalogue;
+using resgen::EKey;
+using resgen::SRecipe;
+
+struct SListed {
+    int width{0};
+    int height{0};
+    std::string name;
+};
+
+std::vector<SListed> listedPictures()
+{
+    std::ifstream in(std::string(VXK_RESOURCE_LIST_DIR) + "/pictures.txt");
+    std::vector<SListed> pictures;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') {
+            continue;
+        }
+        std::istringstream fields(line);
+        std::string archive;
+        SListed picture;
+        fields >> archive >> picture.width >> picture.height;
+        std::getline(fields >> std::ws, picture.name);
+        pictures.push_back(picture);
+    }
+    return pictures;
+}
+
+CPictureCatalogue shippedCatalogue()
+{
+    std::ifstream in(std::string(VXK_RESOURCE_LIST_DIR) + "/catalogue.txt", std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    CPictureCatalogue catalogue;
+    std::string error;
+    EXPECT_TRUE(catalogue.read(text, error)) << error;
+    return catalogue;
+}
+
+// Every look record of the generated windows.
+std::vector<const UIM43::SLook*> allLooks()
+{
+    std::vector<const UIM43::SLook*> looks;
+    for (const auto table : {UIM43::embroideryLooks(), UIM43::sewingLooks(), UIM43::sharedLooks(), UIM43::msgBoxLooks(),
+                             UIM43::setupLooks(), UIM43::zrgLooks()}) {
+        for (const UIM43::SLook& look : table) {
+            looks.push_back(&look);
+        }
+    }
+    return looks;
+}
+
+double luminance(std::uint32_t rgb)
+{
+    auto linear = [&](int shift) {
+        const double c = ((rgb >> shift) & 0xFF) / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(16) + 0.7152 * linear(8) + 0.0722 * linear(0);
+}
+
+// The catalogue's rules against the look records, without pictures.
+TEST(ShippedCatalogue, everyListedPictureAndEveryPictureALookNames_hasARecipe)
+{
+    const CPictureCatalogue catalogue = shippedCatalogue();
+    std::set<std::string> listed;
+    for (const SListed& picture : listedPictures()) {
+        std::string error;
+        EXPECT_TRUE(catalogue.recipeFor(picture.name, error).has_value()) << error;
+        listed.insert(picture.name);
+    }
+    for (const UIM43::SLook* look : allLooks()) {
+        for (const UIM43::SLookClause& clause : look->clauses) {
+            for (const UIM43::SLookBitmap* bitmap : {&clause.background, &clause.foreground}) {
+                if (bitmap->kind == UIM43::SLookBitmap::EKind::kNamed) {
+                    EXPECT_EQ(listed.count(bitmap->name), 1u) << look->name << " names " << bitmap->name;
+                }
+            }
+        }
+    }
+}
+
+TEST(ShippedCatalogue, theKeyColourOfEveryLook_isTheOneItsPictureIsDrawnWith)
+{
+    const CPictureCatalogue catalogue = shippedCatalogue();
+    for (const UIM43::SLook* look : allLooks()) {
+        for (const UIM43::SLookClause& clause : look->clauses) {
+            for (const UIM43::SLookBitmap* bitmap : {&clause.background, &clause.foreground}) {
+                if (bitmap->kind != UIM43::SLookBitmap::EKind::kNamed) {
+                    continue;
+                }
+                std::string error;
+                const std::optional<SRecipe> recipe = catalogue.recipeFor(bitmap->name, error);
+                ASSERT_TRUE(recipe.has_value()) << error;
+                // A picture drawn without a key covers its rectangle and suits any look; a look without a key
+                // shows every pixel.
+                if (recipe->key == EKey::kNone || bitmap->key.kind == UIM43::SLookKey::EKind::kNone) {
+                    continue;
+                }
+                const bool lookWhite =
+                    bitmap->key.kind == UIM43::SLookKey::EKind::kWhite ||
+                    (bitmap->key.rgb.red == 255 && bitmap->key.rgb.green == 255 && bitmap->key.rgb.blue == 255);
+                const bool lookBlack = bitmap->key.kind == UIM43::SLookKey::EKind::kColour &&
+                                       bitmap->key.rgb.red == 0 && bitmap->key.rgb.green == 0 &&
+                                       bitmap->key.rgb.blue == 0;
+                EXPECT_TRUE(recipe->key == EKey::kWhite ? lookWhite : lookBlack)
+                    << look->name << " shows " << bitmap->name << " with another key colour than it is drawn with";
+            }
+        }
+    }
+}
+
+TEST(ShippedCatalogue, aPictureCarriesLettersOnlyWhereNoLookWritesOverIt)
+{
+    const CPictureCatalogue catalogue = shippedCatalogue();
+    for (const UIM43::SLook* look : allLooks()) {
+        for (const UIM43::SLookClause& clause : look->clauses) {
+            const bool written = (clause.primary.kind != UIM43::SLookText::EKind::kNone && clause.primary.inked) ||
+                                 (clause.secondary.kind != UIM43::SLookText::EKind::kNone && clause.secondary.inked);
+            if (!written) {
+                continue;
+            }
+            for (const UIM43::SLookBitmap* bitmap : {&clause.background, &clause.foreground}) {
+                if (bitmap->kind != UIM43::SLookBitmap::EKind::kNamed) {
+                    continue;
+                }
+                std::string error;
+                const std::optional<SRecipe> recipe = catalogue.recipeFor(bitmap->name, error);
+                ASSERT_TRUE(recipe.has_value()) << error;
+                EXPECT_TRUE(recipe->label.empty())
+                    << look->name << " writes over " << bitmap->name << ", which carries \"" << recipe->label << "\"";
+            }
+        }
+    }
+}
+
+// The pictures themselves, from a private copy of the built archives, through the screens' own resource factory.
+class ShippedPictures : public testsupport::MessageThreadsFixture {
+protected:
+    void SetUp() override
+    {
+        MessageThreadsFixture::SetUp();
+        const std::filesystem::path data = m_folder.path() + "/bin/AppData";
+        std::filesystem::create_directories(data);
+        for (const char* archive : {"ui_graphics.zip", "ui_thumbnails.zip"}) {
+            std::filesystem::copy_file(std::filesystem::path(VXK_BUILT_DATA_DIR) / archive, data / archive);
+        }
+        FSAI::IAbstractFactory::setInstance(
+            new FSAWin32::CFileAccessFactory(m_folder.path() + "/bin/SimulatorVelmoraQ71"));
+        m_zip = std::make_unique<PLA::CZIPFileHandler>();
+        m_thread = makeOwnerThread("WinThread", 30);
+        m_factory = makeOn<UICUtil::CUIBitmapStreamFactory>(m_thread);
+    }
+    void TearDown() override
+    {
+        destroyOn(m_thread, m_factory);
+        m_zip.reset();
+        FSAI::IAbstractFactory::destroyInstance();
+        MessageThreadsFixture::TearDown();
+    }
+
+    // The pixels (0xRRGGBB) of a shipped picture; empty when it is missing or does not decode.
+    std::vector<std::uint32_t> pixelsOf(const std::string& name, int& width, int& height)
+    {
+        std::vector<std::uint32_t> pixels;
+        runOn(m_thread, [&] {
+            UIF::CUIFStreamedBitmapProvider picture;
+            if (!picture.initFromReader(m_factory->openReader(name.c_str())) || picture.bitmap() == nullptr) {
+                return;
+            }
+            const PegBitmap* bitmap = picture.bitmap();
+            width = bitmap->width;
+            height = bitmap->height;
+            pixels.assign(bitmap->pixels, bitmap->pixels + static_cast<std::size_t>(width) * height);
+            for (std::uint32_t& pixel : pixels) {
+                pixel &= 0xFFFFFF;
+            }
+        });
+        return pixels;
+    }
+
+    testsupport::CTempFolder m_folder;
+    OMThread* m_thread{nullptr};
+    std::unique_ptr<PLA::CZIPFileHandler> m_zip;
+    std::unique_ptr<UICUtil::CUIBitmapStreamFactory> m_factory;
+};
+
+// A placeholder is a flat fill, neither white nor black (the key colours), framed in the fill's colour at half
+// brightness, with its name written inside.
+bool looksLikeAPlaceholder(const std::vector<std::uint32_t>& pixels, int width, int height)
+{
+    if (width < 3 || height < 3) {
+        return false;
+    }
+    const std::uint32_t frame = pixels[0];
+    for (int x = 0; x < width; ++x) {
+        if (pixels[static_cast<std::size_t>(x)] != frame ||
+            pixels[static_cast<std::size_t>(height - 1) * width + x] != frame) {
+            return false;
+        }
+    }
+    for (int y = 0; y < height; ++y) {
+        if (pixels[static_cast<std::size_t>(y) * width] != frame ||
+            pixels[static_cast<std::size_t>(y) * width + width - 1] != frame) {
+            return false;
+        }
+    }
+    std::map<std::uint32_t, std::size_t> counts;
+    for (int y = 1; y < height - 1; ++y) {
+        for (int x = 1; x < width - 1; ++x) {
+            ++counts[pixels[static_cast<std::size_t>(y) * width + x]];
+        }
+    }
+    const auto most = std::max_element(counts.begin(), counts.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+    const std::uint32_t fill = most->first;
+    return fill != 0xFFFFFF && fill != 0x000000 && ((fill >> 1) & 0x7F7F7F) == frame;
+}
+
+TEST_F(ShippedPictures, everyPicture_isDrawn_noneHasThePlaceholdersLook)
+{
+    const std::vector<SListed> pictures = listedPictures();
+    ASSERT_FALSE(pictures.empty());
+    for (const SListed& listed : pictures) {
+        int width = 0;
+        int height = 0;
+        const std::vector<std::uint32_t> pixels = pixelsOf(listed.name, width, height);
+        ASSERT_FALSE(pixels.empty()) << listed.name;
+        EXPECT_EQ(width, listed.width) << listed.name;
+        EXPECT_EQ(height, listed.height) << listed.name;
+        EXPECT_FALSE(looksLikeAPlaceholder(pixels, width, height)) << listed.name;
+        // Something is drawn: more than one colour.
+        const std::set<std::uint32_t> colours(pixels.begin(), pixels.end());
+        EXPECT_GT(colours.size(), 1u) << listed.name;
+    }
+}
+
+TEST_F(ShippedPictures, theStatesOfABody_differAtAGlance)
+{
+    // Bodies of one base name and size in their normal and another state.
+    const char* endings[] = {"PRESSED", "SELECTED", "DISABLED"};
+    std::map<std::string, SListed> byName;
+    for (const SListed& listed : listedPictures()) {
+        byName[listed.name] = listed;
+    }
+    std::size_t pairs = 0;
+    for (const auto& [name, listed] : byName) {
+        if (name.rfind("BUTTON", 0) != 0 || name.size() < 7 || name.compare(name.size() - 6, 6, "NORMAL") != 0) {
+            continue;
+        }
+        const std::string base = name.substr(0, name.size() - 6);
+        int width = 0;
+        int height = 0;
+        const std::vector<std::uint32_t> normal = pixelsOf(name, width, height);
+        for (const char* ending : endings) {
+            const auto other = byName.find(base + ending);
+            if (other == byName.end() || other->second.width != listed.width || other->second.height != listed.height) {
+                continue;
+            }
+            int otherWidth = 0;
+            int otherHeight = 0;
+            const std::vector<std::uint32_t> state = pixelsOf(other->first, otherWidth, otherHeight);
+            ASSERT_EQ(state.size(), normal.size()) << other->first;
+            // The share of pixels that differ clearly.
+            std::size_t differing = 0;
+            for (std::size_t i = 0; i < normal.size(); ++i) {
+                int change = 0;
+                for (const int shift : {16, 8, 0}) {
+                    change += std::abs(static_cast<int>((normal[i] >> shift) & 0xFF) -
+                                       static_cast<int>((state[i] >> shift) & 0xFF));
+                }
+                differing += change > 45 ? 1 : 0;
+            }
+            EXPECT_GT(differing * 4, normal.size()) << name << " and " << other->first << " look alike";
+            ++pairs;
+        }
+    }
+    EXPECT_GT(pairs, 50u);
+}
+
+TEST_F(ShippedPictures, theTextsTheLooksWriteOnAPicture_standOutFromIt)
+{
+    const CPictureCatalogue catalogue = shippedCatalogue();
+    std::map<std::string, double> brightness;
+    for (const UIM43::SLook* look : allLooks()) {
+        for (const UIM43::SLookClause& clause : look->clauses) {
+            if (clause.background.kind != UIM43::SLookBitmap::EKind::kNamed) {
+                continue;
+            }
+            for (const UIM43::SLookText* text : {&clause.primary, &clause.secondary}) {
+                if (text->kind == UIM43::SLookText::EKind::kNone || !text->inked) {
+                    continue;
+                }
+                const std::string name = clause.background.name;
+                if (brightness.count(name) == 0) {
+                    int width = 0;
+                    int height = 0;
+                    const std::vector<std::uint32_t> pixels = pixelsOf(name, width, height);
+                    ASSERT_FALSE(pixels.empty()) << name;
+                    std::string error;
+                    const std::optional<SRecipe> recipe = catalogue.recipeFor(name, error);
+                    ASSERT_TRUE(recipe.has_value()) << error;
+                    // The mean brightness of what the picture shows; where it is open, the surface it lies on.
+                    const double surface = luminance(catalogue.colour("surface"));
+                    double sum = 0;
+                    std::size_t shown = 0;
+                    for (const std::uint32_t pixel : pixels) {
+                        const bool open = (recipe->key == EKey::kWhite && pixel == 0xFFFFFF) ||
+                                          (recipe->key == EKey::kBlack && pixel == 0x000000);
+                        sum += open ? surface : luminance(pixel);
+                        ++shown;
+                    }
+                    brightness[name] = shown == 0 ? 1.0 : sum / static_cast<double>(shown);
+                }
+                const double ink = luminance((static_cast<std::uint32_t>(text->ink.red) << 16) |
+                                             (static_cast<std::uint32_t>(text->ink.green) << 8) | text->ink.blue);
+                const double ground = brightness[name];
+                const double ratio = (std::max(ink, ground) + 0.05) / (std::min(ink, ground) + 0.05);
+                EXPECT_GE(ratio, 3.0) << look->name << " writes in (" << int{text->ink.red} << ", "
+                                      << int{text->ink.green} << ", " << int{text->ink.blue} << ") on " << name;
+            }
+        }
+    }
+    EXPECT_FALSE(brightness.empty());
+}
+
+}  // namespace
