@@ -1,6 +1,9 @@
 // An object that is an entry's bytes themselves: the devices store and read it as they are, with no object form around them.
 #pragma once
 
+#include "SERI/IComplexType.h"
+
+#include <cstdint>
 #include <string>
 
 namespace SDDI {
@@ -14,6 +17,19 @@ public:
 
 protected:
     ~IRawContent() = default;
+};
+
+// An entry's bytes as they are, for a reader to fill (or a writer to store): no object form around them.
+class CRawBytes : public SERI::IComplexType, public IRawContent {
+public:
+    const char* getClassName() const override { return "CRawBytes"; }
+    void describe(SERI::ISerContext& /*context*/) override {}
+    std::uint16_t getObjectId() const override { return 0; }
+    void setObjectId(std::uint16_t /*objectId*/) override {}
+    std::string& rawBytes() override { return m_bytes; }
+
+private:
+    std::string m_bytes;
 };
 
 // Makes the file `fileName` exactly `bytes`, all of them or nothing (the file

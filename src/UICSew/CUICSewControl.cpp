@@ -1,6 +1,7 @@
 #include "UICSew/CUICSewControl.h"
 
 #include "UICSew/SewParamIds.h"
+#include "UICSew/StitchPictures.h"
 #include "UICSew/UICSewEvents.h"
 
 #include "UICI/CUIConfirmationToken.h"
@@ -8,6 +9,7 @@
 #include "UICUtil/CUIStorageDeviceCatalog.h"
 #include "UICUtil/CUIStorageDeviceCatalogModels.h"
 #include "UICUtil/IUIWinMsgBox.h"
+#include "UIF/IUIFBitmapStreamFactory.h"
 
 #include "SDDI/CSynchronousStorageDeviceCatalog.h"
 #include "BTI/TextHelpers.h"
@@ -16,6 +18,7 @@
 #include "OSSI/Assert.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
+#include "oxf/OMThread.h"
 
 #include <algorithm>
 #include <array>
@@ -794,10 +797,16 @@ void CUICSewControl::onFolderOpened(const PCC::CCatalogNodeRef& folder)
 }
 
 PARI::CParameterRef CUICSewControl::getEntryInfo(SDDI::ILogicDevice* /*device*/, const PCC::CCatalogNodeRef& /*folder*/,
-                                                 const PCC::CCatalogEntry& /*entry*/)
+                                                 const PCC::CCatalogEntry& entry)
 {
-    // The save states that ask for thumbnails come with the chart.
-    return {};
+    // A shipped pattern's picture is drawn from its stitches when the data directory is made ("stitches_" and the
+    // entry's name without its ending, in the thumbnails archive); the resource factory is asked on the window
+    // thread only. An entry without one keeps the placeholder.
+    UIF::IUIFBitmapStreamFactory* const factory = UIF::bitmapStreamFactory();
+    if (factory == nullptr || (getThread() != nullptr && OMThread::getCurrentThread() != getThread())) {
+        return {};
+    }
+    return stitchPictureOf(*factory, entry.getNodeName());
 }
 
 void CUICSewControl::CSelectPatternByNumberCB::onTextNotification5(float value)

@@ -322,7 +322,7 @@ public:
     void onReaderReceived(const SDDI::CDeviceCatalogReaderRef& reader, const PCC::CCatalogNodeRef& node) override;
     void onWriterReceived(const SDDI::CDeviceCatalogWriterRef& writer, const PCC::CCatalogNodeRef& node) override;
     void onFolderOpened(const PCC::CCatalogNodeRef& folder) override;
-    // A thumbnail only while a save flow asks for one; none yet.
+    // On the window thread, the picture drawn from a shipped pattern's stitches (`stitchPictureOf`); else none.
     PARI::CParameterRef getEntryInfo(SDDI::ILogicDevice* device, const PCC::CCatalogNodeRef& folder,
                                      const PCC::CCatalogEntry& entry) override;
     void onUniqueEntryName(const std::string& name) override;

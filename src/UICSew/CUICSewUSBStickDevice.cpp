@@ -1,6 +1,7 @@
 #include "UICSew/CUICSewUSBStickDevice.h"
 
 #include "UICSew/CUICSewUSBStickDeviceExpLoader.h"
+#include "UICSew/StitchPictures.h"
 #include "UICSew/SewParamIds.h"
 
 #include "MACI/CMsgMACLockSystemMode.h"
@@ -276,10 +277,9 @@ void CUICSewUSBStickDevice::onFolderOpened(const PCC::CCatalogNodeRef& /*folder*
 PARI::CParameterRef CUICSewUSBStickDevice::getEntryInfo(SDDI::ILogicDevice* device, const PCC::CCatalogNodeRef& folder,
                                                         const PCC::CCatalogEntry& entry)
 {
-    // A sewing file's picture would be its stitches computed and drawn on the
-    // window thread, which the catalog does not ask from: the placeholder.
+    // A sewing file's picture is drawn from its stitches (the thumbnail generator asks off the window thread).
     if (SDDI::endsWithNoCase(entry.getNodeName(), kSewingEnding)) {
-        return {};
+        return stitchPictureOfFile(device, folder, entry);
     }
     return m_converter->getPreview(device, folder, entry);
 }

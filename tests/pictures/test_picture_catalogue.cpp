@@ -139,7 +139,7 @@ TEST(PictureCatalogue, aFaultyLine_isRefusedWithItsLineNumber)
             // An option's value is checked when a recipe uses it.
             ASSERT_TRUE(read) << c.text << error;
             EXPECT_FALSE(catalogue.recipeFor("ICONX", error).has_value());
-            EXPECT_NE(error.find("key white, black or none"), std::string::npos) << error;
+            EXPECT_NE(error.find("key white, black, red or none"), std::string::npos) << error;
             continue;
         }
         EXPECT_FALSE(read) << c.text;

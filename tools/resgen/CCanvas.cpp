@@ -11,6 +11,8 @@ constexpr std::uint32_t kBlack = 0x000000;
 // A drawn pixel that came out as a key colour is moved this far off it.
 constexpr std::uint32_t kNearWhite = 0xFBFBFB;
 constexpr std::uint32_t kNearBlack = 0x050505;
+constexpr std::uint32_t kRed = 0xFF0000;
+constexpr std::uint32_t kNearRed = 0xFA0505;
 constexpr int kSubSamples = 4;
 
 float channel(Rgb rgb, int shift)
@@ -244,7 +246,7 @@ std::vector<std::uint32_t> CCanvas::pixels(EKey key, Rgb ground) const
     for (std::size_t i = 0; i < m_pixels.size(); ++i) {
         const SColour& pixel = m_pixels[i];
         if (key != EKey::kNone && pixel.a < 0.5f) {
-            out[i] = key == EKey::kWhite ? kWhite : kBlack;
+            out[i] = key == EKey::kWhite ? kWhite : (key == EKey::kRed ? kRed : kBlack);
             continue;
         }
         const float rest = 1.0f - pixel.a;
@@ -256,6 +258,8 @@ std::vector<std::uint32_t> CCanvas::pixels(EKey key, Rgb ground) const
             rgb = kNearWhite;
         } else if (rgb == kBlack) {
             rgb = kNearBlack;
+        } else if (rgb == kRed) {
+            rgb = kNearRed;
         }
         out[i] = rgb;
     }

@@ -69,8 +69,8 @@ public:
     // A colour laid over everything drawn so far, kept inside what is covered (shading a body).
     void tint(Rgb colour, double opacity);
 
-    // The finished pixels (0xRRGGBB): where less than half is covered, the key colour (white or black); elsewhere
-    // the colour over `ground`, never exactly white or black, so that no drawn pixel is taken for the key. With
+    // The finished pixels (0xRRGGBB): where less than half is covered, the key colour (white, black or red);
+    // elsewhere the colour over `ground`, never exactly a key colour, so that no drawn pixel is taken for the key. With
     // no key everything lies over `ground`.
     std::vector<std::uint32_t> pixels(EKey key, Rgb ground) const;
 

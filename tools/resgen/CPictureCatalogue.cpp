@@ -231,10 +231,12 @@ bool CPictureCatalogue::applyOptions(const SOptions& options, SRecipe& recipe, s
                 recipe.key = EKey::kWhite;
             } else if (value == "black") {
                 recipe.key = EKey::kBlack;
+            } else if (value == "red") {
+                recipe.key = EKey::kRed;
             } else if (value == "none") {
                 recipe.key = EKey::kNone;
             } else {
-                error = "key white, black or none expected: " + value;
+                error = "key white, black, red or none expected: " + value;
                 return false;
             }
         } else if (optionName == "tone") {

@@ -13,8 +13,9 @@ namespace resgen {
 // A colour of the palette, 0xRRGGBB.
 using Rgb = std::uint32_t;
 
-// What a picture's transparent colour is: the colour the screens leave out where the picture has no body.
-enum class EKey : std::uint8_t { kWhite, kBlack, kNone };
+// What a picture's transparent colour is: the colour the screens leave out where the picture has no body (a few
+// service pictures leave out pure red).
+enum class EKey : std::uint8_t { kWhite, kBlack, kRed, kNone };
 
 // How a subject is drawn: a glyph of the icon font, one of the machine's own vector icons, or letters.
 struct SGlyph {

@@ -9,10 +9,10 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-constexpr std::string_view kFamilies[] = {"button",     "key",          "dial",     "icon",        "status-icon",
-                                          "crumb-icon", "panel",        "popup",    "background",  "illustration",
-                                          "crumb",      "field",        "progress", "slider",      "switch",
-                                          "raster",     "colour-wheel", "marker",   "stitch-card", "plate"};
+constexpr std::string_view kFamilies[] = {
+    "button", "key",        "dial",         "icon",   "status-icon", "crumb-icon", "panel",
+    "popup",  "background", "illustration", "crumb",  "field",       "progress",   "slider",
+    "switch", "raster",     "colour-wheel", "marker", "stitch-card", "plate",      "overlay"};
 
 double cornerRadius(double w, double h)
 {
@@ -101,6 +101,8 @@ bool CPicturePainter::paint(const SRecipe& recipe, int width, int height, std::v
         paintStitchCard(canvas, recipe);
     } else if (family == "plate") {
         ok = paintPlate(canvas, recipe, error);
+    } else if (family == "overlay") {
+        ok = paintOverlay(canvas, recipe, error);
     }
     if (!ok) {
         return false;
@@ -220,7 +222,10 @@ bool CPicturePainter::paintIcon(CCanvas& canvas, const SRecipe& recipe, std::str
                   colours.ink);
         return true;
     }
-    return drawGlyph(canvas, recipe, w / 2.0, h / 2.0, std::min(w, h) * scale, colours.ink, error);
+    // "low": the glyph in the lower half, where the screens put the body it stands on.
+    const double cy = recipe.shape == "low" ? h * 0.75 : h / 2.0;
+    const double side = recipe.shape == "low" ? std::min(w, h / 2.0) : std::min(w, h);
+    return drawGlyph(canvas, recipe, w / 2.0, cy, side * scale, colours.ink, error);
 }
 
 bool CPicturePainter::paintPanel(CCanvas& canvas, const SRecipe& recipe, std::string& error)
@@ -304,6 +309,21 @@ void CPicturePainter::paintField(CCanvas& canvas, const SRecipe& recipe)
     canvas.fillRoundRect(0.5, 0.5, w - 1, h - 1, radius, top, bottom);
     canvas.fillRoundRect(1.5, 1.5, w - 3, 2.5, radius, shade(top, -0.12), top, cornersOf("top"));
     canvas.strokeRoundRect(0.5, 0.5, w - 1, h - 1, radius, selected ? 2.0 : 1.0, selected ? colour("accent") : frame);
+}
+
+bool CPicturePainter::paintOverlay(CCanvas& canvas, const SRecipe& recipe, std::string& error)
+{
+    // Laid over a whole screen that stays in sight: open but for a frame round the edge and a badge of the subject
+    // in the upper right corner.
+    const double w = canvas.width();
+    const double h = canvas.height();
+    const Rgb accent = colour("accent");
+    canvas.strokeRoundRect(0, 0, w, h, 6, 3.0, accent);
+    const double badge = std::clamp(std::min(w, h) * 0.14, 16.0, 40.0);
+    const double cx = w - badge / 2.0 - 8;
+    const double cy = badge / 2.0 + 8;
+    canvas.fillCircle(cx, cy, badge / 2.0, accent);
+    return drawGlyph(canvas, recipe, cx, cy, badge * 0.75, colour("light.selected.ink"), error);
 }
 
 bool CPicturePainter::paintPlate(CCanvas& canvas, const SRecipe& recipe, std::string& error)

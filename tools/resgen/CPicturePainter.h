@@ -57,6 +57,7 @@ private:
     bool paintMarker(CCanvas& canvas, const SRecipe& recipe, std::string& error);
     void paintStitchCard(CCanvas& canvas, const SRecipe& recipe);
     bool paintPlate(CCanvas& canvas, const SRecipe& recipe, std::string& error);
+    bool paintOverlay(CCanvas& canvas, const SRecipe& recipe, std::string& error);
 
     const CPictureCatalogue& m_catalogue;
     CGlyphSource& m_glyphs;

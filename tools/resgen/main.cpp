@@ -1,8 +1,9 @@
 // Resource generator: draws the pictures of the user interface's archives from the picture catalogue and writes the
 // help pages of the two language archives, each archive as a folder "<name>.zip" that the data layout packs; draws
-// the skin archives' wallpaper textures and the wallpaper archive; with --sheets, a contact sheet per family.
+// the skin archives' wallpaper textures and the wallpaper archive; the pictures of the stitch pattern files of the
+// --patterns folders from their stitches; with --sheets, a contact sheet per family.
 //   vxk_resgen --catalogue <file> --icon-font <ttf> --icon-names <file> --vectors <folder> --letters <ttf>
-//              [--sheets <folder>] <picture list> <page list> <out folder>
+//              [--sheets <folder>] [--patterns <folder>]... <picture list> <page list> <out folder>
 // Picture list: one picture a line, "<archive> <width> <height> <name>", the archive "graphics" or "thumbnails";
 // the name is the rest of the line, kept byte for byte (blanks too). Page list: one page a line,
 // "<entry>|<English title>|<English sentence>|<German title>|<German sentence>". Lines that are empty or begin
@@ -13,8 +14,10 @@
 #include "CPictureCatalogue.h"
 #include "CPicturePainter.h"
 
+#include "UICSew/CStitchOutline.h"
 #include "kit/PegPng.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -54,8 +57,12 @@ struct SArguments {
     std::string catalogue;
     CGlyphSource::SFiles glyphs;
     std::string sheets;
+    std::vector<std::string> patterns;
     std::vector<std::string> rest;
 };
+
+// The pictures of the shipped stitch patterns, square, as a pattern button shows them.
+constexpr int kStitchPictureSide = 48;
 
 std::vector<std::string> readLines(const std::string& path, bool& ok)
 {
@@ -161,7 +168,10 @@ bool drawPictures(const CPictureCatalogue& catalogue, CGlyphSource& glyphs, cons
         if (!sheets.empty()) {
             recipes << name << " | " << recipe->family << " " << recipe->state << " "
                     << (recipe->subject.empty() ? "-" : recipe->subject) << " key "
-                    << (recipe->key == EKey::kWhite ? "white" : (recipe->key == EKey::kBlack ? "black" : "none"))
+                    << (recipe->key == EKey::kWhite   ? "white"
+                        : recipe->key == EKey::kBlack ? "black"
+                        : recipe->key == EKey::kRed   ? "red"
+                                                      : "none")
                     << " tone " << recipe->tone << (recipe->label.empty() ? "" : " label " + recipe->label) << "\n";
             families[recipe->family].add(name, width, height, pixels, recipe->key == EKey::kWhite,
                                          recipe->key == EKey::kBlack);
@@ -297,6 +307,49 @@ bool writeLooks(const CPictureCatalogue& catalogue, CGlyphSource& glyphs, const 
                     kScreenWidth, kScreenHeight);
 }
 
+// Every stitch pattern file of the folders (a text holding an element tree), drawn from its stitches as
+// "stitches_<file name without its ending>" into the thumbnails archive; the screens show it on the pattern's
+// button. Added to the contact sheet "stitches".
+bool drawStitchPictures(const std::vector<std::string>& folders, CGlyphSource& glyphs, const fs::path& out,
+                        const std::string& sheets)
+{
+    CContactSheet sheet;
+    for (const std::string& folder : folders) {
+        std::error_code error;
+        std::vector<fs::path> files;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+            if (entry.is_regular_file()) {
+                files.push_back(entry.path());
+            }
+        }
+        if (error) {
+            std::fprintf(stderr, "vxk_resgen: cannot list %s\n", folder.c_str());
+            return false;
+        }
+        std::sort(files.begin(), files.end());
+        for (const fs::path& file : files) {
+            std::string text;
+            if (!readFile(file.string(), text) || text.find("ElementTreePacker") == std::string::npos) {
+                continue;
+            }
+            const std::vector<UICSew::CStitchOutline::SPoint> points = UICSew::CStitchOutline::fromElementTree(text);
+            const std::vector<std::uint32_t> pixels =
+                UICSew::CStitchOutline::draw(points, kStitchPictureSide, kStitchPictureSide);
+            if (pixels.empty()) {
+                std::fprintf(stderr, "vxk_resgen: the pattern %s has no stitches to draw\n", file.string().c_str());
+                return false;
+            }
+            const std::string name = "stitches_" + file.stem().string();
+            if (!writePng(out / "ui_thumbnails.zip" / (name + ".png"), pixels, kStitchPictureSide,
+                          kStitchPictureSide)) {
+                return false;
+            }
+            sheet.add(name, kStitchPictureSide, kStitchPictureSide, pixels, true, false);
+        }
+    }
+    return sheets.empty() || sheet.empty() || sheet.write((fs::path(sheets) / "stitches").string(), glyphs);
+}
+
 bool parseArguments(int argc, char** argv, SArguments& arguments)
 {
     for (int i = 1; i < argc; ++i) {
@@ -321,6 +374,10 @@ bool parseArguments(int argc, char** argv, SArguments& arguments)
             ok = value(arguments.glyphs.textFont);
         } else if (word == "--sheets") {
             ok = value(arguments.sheets);
+        } else if (word == "--patterns") {
+            std::string folder;
+            ok = value(folder);
+            arguments.patterns.push_back(folder);
         } else if (word.rfind("--", 0) == 0) {
             ok = false;
         } else {
@@ -343,7 +400,8 @@ int main(int argc, char** argv)
     if (!parseArguments(argc, argv, arguments)) {
         std::fprintf(stderr,
                      "usage: vxk_resgen --catalogue <file> --icon-font <ttf> --icon-names <file> --vectors <folder> "
-                     "--letters <ttf> [--sheets <folder>] <picture list> <page list> <out folder>\n");
+                     "--letters <ttf> [--sheets <folder>] [--patterns <folder>]... <picture list> <page list> "
+                     "<out folder>\n");
         return 2;
     }
     std::string text;
@@ -366,6 +424,7 @@ int main(int argc, char** argv)
     fs::create_directories(out);
     CPicturePainter painter(catalogue, glyphs);
     if (!drawPictures(catalogue, glyphs, arguments.rest[0], out, arguments.sheets) ||
+        !drawStitchPictures(arguments.patterns, glyphs, out, arguments.sheets) ||
         !writeLanguages(painter, arguments.rest[1], out) || !writeLooks(catalogue, glyphs, out)) {
         return 1;
     }

@@ -1,0 +1,200 @@
+#include "UICSew/CStitchOutline.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace UICSew {
+namespace {
+
+constexpr std::uint32_t kWhite = 0xFFFFFF;
+// The seam in a dark thread, its needle points darker still.
+constexpr std::uint32_t kThread = 0x2A5DA8;
+constexpr std::uint32_t kPoint = 0x143058;
+// A step larger than this (a move of a metre) is taken for a fault of the file and left out.
+constexpr double kLargestStepMm = 1000.0;
+constexpr int kMostPasses = 24;
+
+// The number between "<tag>" and "</tag>" within `text`, or nothing.
+bool readNumber(std::string_view text, std::string_view tag, double& value)
+{
+    const std::string open = "<" + std::string(tag) + ">";
+    const std::size_t start = text.find(open);
+    if (start == std::string_view::npos) {
+        return false;
+    }
+    std::size_t first = start + open.size();
+    while (first < text.size() && (text[first] == ' ' || text[first] == '\t' || text[first] == '+')) {
+        ++first;
+    }
+    const char* end = text.data() + text.size();
+    const auto [rest, fault] = std::from_chars(text.data() + first, end, value);
+    return fault == std::errc() && rest != text.data() + first && std::isfinite(value);
+}
+
+struct SStep {
+    double dx{0};
+    double dy{0};
+};
+
+}  // namespace
+
+std::vector<CStitchOutline::SPoint> CStitchOutline::fromElementTree(std::string_view text)
+{
+    // Only the first pattern is drawn; its segments in order, each a list of steps.
+    constexpr std::string_view kPattern = "v=\"Pattern\"";
+    constexpr std::string_view kSegment = "v=\"Segment\"";
+    constexpr std::string_view kAction = "v=\"Action\"";
+    const std::size_t patternStart = text.find(kPattern);
+    if (patternStart == std::string_view::npos) {
+        return {};
+    }
+    const std::size_t patternEnd = std::min(text.find(kPattern, patternStart + kPattern.size()), text.size());
+    const std::string_view pattern = text.substr(patternStart, patternEnd - patternStart);
+    std::vector<std::vector<SStep>> segments;
+    std::size_t pos = 0;
+    std::size_t steps = 0;
+    while (steps < kMaxPoints) {
+        const std::size_t segment = pattern.find(kSegment, pos);
+        const std::size_t action = pattern.find(kAction, pos);
+        if (action == std::string_view::npos) {
+            break;
+        }
+        if (segment < action || segments.empty()) {
+            segments.emplace_back();
+        }
+        // The action's own fields run up to the next element.
+        const std::size_t fieldsEnd = std::min(pattern.find("<Element", action + kAction.size()), pattern.size());
+        const std::string_view fields = pattern.substr(action, fieldsEnd - action);
+        SStep step;
+        double value = 0.0;
+        if (readNumber(fields, "X", value) && std::abs(value) < kLargestStepMm) {
+            step.dx = value;
+        }
+        if (readNumber(fields, "Y", value) && std::abs(value) < kLargestStepMm) {
+            step.dy = value;
+        }
+        segments.back().push_back(step);
+        ++steps;
+        pos = fieldsEnd;
+    }
+    if (steps == 0) {
+        return {};
+    }
+    // One pass's course: how far it feeds and how wide it swings.
+    double x = 0.0;
+    double y = 0.0;
+    double minX = 0.0;
+    double maxX = 0.0;
+    for (const std::vector<SStep>& segment : segments) {
+        for (const SStep& step : segment) {
+            x += step.dx;
+            y += step.dy;
+            minX = std::min(minX, x);
+            maxX = std::max(maxX, x);
+        }
+    }
+    const double feed = std::abs(y);
+    const double swing = std::max(maxX - minX, 2.0);
+    // A figure that ends where it began (a buttonhole) is drawn once; a seam as often as shows its course over
+    // about one and a half times its width.
+    int passes = 1;
+    if (feed > 0.05) {
+        passes = std::clamp(static_cast<int>(std::ceil(1.5 * swing / feed)), 2, kMostPasses);
+    }
+    std::vector<SPoint> points;
+    points.push_back({0, 0});
+    x = 0.0;
+    y = 0.0;
+    for (int pass = 0; pass < passes && points.size() < kMaxPoints; ++pass) {
+        for (const std::vector<SStep>& segment : segments) {
+            for (const SStep& step : segment) {
+                x += step.dx;
+                y += step.dy;
+                points.push_back({static_cast<std::int32_t>(std::lround(x * 1000.0)),
+                                  static_cast<std::int32_t>(std::lround(y * 1000.0))});
+            }
+        }
+    }
+    return points;
+}
+
+std::vector<std::uint32_t> CStitchOutline::draw(const std::vector<SPoint>& points, int width, int height)
+{
+    if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide || points.size() < 2) {
+        return {};
+    }
+    double minX = std::numeric_limits<double>::max();
+    double minY = minX;
+    double maxX = std::numeric_limits<double>::lowest();
+    double maxY = maxX;
+    for (const SPoint& point : points) {
+        minX = std::min(minX, static_cast<double>(point.x));
+        maxX = std::max(maxX, static_cast<double>(point.x));
+        minY = std::min(minY, static_cast<double>(point.y));
+        maxY = std::max(maxY, static_cast<double>(point.y));
+    }
+    // Fitted with a margin; a straight seam keeps a width of a few millimetres so that it is not stretched.
+    const double margin = std::max(2.0, std::min(width, height) * 0.1);
+    const double spanX = std::max(maxX - minX, 3000.0);
+    const double spanY = std::max(maxY - minY, 3000.0);
+    const double scale = std::min((width - 2 * margin) / spanX, (height - 2 * margin) / spanY);
+    const double offsetX = width / 2.0 - (minX + maxX) / 2.0 * scale;
+    const double offsetY = height / 2.0 - (minY + maxY) / 2.0 * scale;
+    std::vector<float> thread(static_cast<std::size_t>(width) * height, 0.0f);
+    std::vector<float> marks(thread.size(), 0.0f);
+    const double lineWidth = std::clamp(std::min(width, height) / 40.0, 1.0, 2.5);
+    auto stroke = [&](std::vector<float>& cover, double x1, double y1, double x2, double y2, double half) {
+        const int left = std::max(0, static_cast<int>(std::floor(std::min(x1, x2) - half - 1)));
+        const int right = std::min(width - 1, static_cast<int>(std::ceil(std::max(x1, x2) + half + 1)));
+        const int top = std::max(0, static_cast<int>(std::floor(std::min(y1, y2) - half - 1)));
+        const int bottom = std::min(height - 1, static_cast<int>(std::ceil(std::max(y1, y2) + half + 1)));
+        const double dx = x2 - x1;
+        const double dy = y2 - y1;
+        const double length2 = dx * dx + dy * dy;
+        for (int py = top; py <= bottom; ++py) {
+            for (int px = left; px <= right; ++px) {
+                const double cx = px + 0.5;
+                const double cy = py + 0.5;
+                double t = length2 <= 0 ? 0.0 : ((cx - x1) * dx + (cy - y1) * dy) / length2;
+                t = std::clamp(t, 0.0, 1.0);
+                const double distance = std::hypot(cx - (x1 + t * dx), cy - (y1 + t * dy));
+                const float coverage = static_cast<float>(std::clamp(half + 0.5 - distance, 0.0, 1.0));
+                float& cell = cover[static_cast<std::size_t>(py) * width + px];
+                cell = std::max(cell, coverage);
+            }
+        }
+    };
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const double x1 = offsetX + points[i - 1].x * scale;
+        const double y1 = offsetY + points[i - 1].y * scale;
+        const double x2 = offsetX + points[i].x * scale;
+        const double y2 = offsetY + points[i].y * scale;
+        stroke(thread, x1, y1, x2, y2, lineWidth / 2.0);
+    }
+    const double dot = lineWidth * 0.9;
+    for (const SPoint& point : points) {
+        const double x = offsetX + point.x * scale;
+        const double y = offsetY + point.y * scale;
+        stroke(marks, x, y, x, y, dot);
+    }
+    auto blend = [](std::uint32_t under, std::uint32_t over, float share) {
+        std::uint32_t result = 0;
+        for (const int shift : {16, 8, 0}) {
+            const float a = static_cast<float>((under >> shift) & 0xFF);
+            const float b = static_cast<float>((over >> shift) & 0xFF);
+            result |= static_cast<std::uint32_t>(std::lround(a + (b - a) * share)) << shift;
+        }
+        return result;
+    };
+    std::vector<std::uint32_t> pixels(thread.size(), kWhite);
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        std::uint32_t pixel = blend(kWhite, kThread, thread[i]);
+        pixel = blend(pixel, kPoint, marks[i]);
+        pixels[i] = pixel;
+    }
+    return pixels;
+}
+
+}  // namespace UICSew

@@ -1,0 +1,37 @@
+// The needle points of a stitch pattern read from its element-tree text, and the small picture they draw: the
+// picture of a pattern button. Plain data and the kit's pixels only, so that the resource generator draws the shipped
+// patterns with it at build time.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace UICSew {
+
+class CStitchOutline {
+public:
+    // A needle point in micrometres: x across the needle swing, y along the feed.
+    struct SPoint {
+        std::int32_t x{0};
+        std::int32_t y{0};
+    };
+    // A picture larger than this or a pattern of more steps is not drawn.
+    static constexpr int kMaxSide = 512;
+    static constexpr std::size_t kMaxPoints = 20000;
+
+    // The needle points of the first pattern of an element tree in its text form (the "ElementTreePacker" of a
+    // pattern file): each action's X and Y are the step from the point before, in millimetres; a segment is walked
+    // as often as the picture needs to show the pattern's course (at least twice, more for a short one). Empty for
+    // a text that holds no action.
+    static std::vector<SPoint> fromElementTree(std::string_view text);
+
+    // The points drawn into a picture of `width` x `height` (0xRRGGBB, rows top-down): the seam runs down the
+    // picture from the top, scaled to fit with a margin, in the thread's colour with the needle points marked; the
+    // rest is white, the colour the screens leave out of a thumbnail. Empty for a size outside 1 to `kMaxSide` or
+    // fewer than two points.
+    static std::vector<std::uint32_t> draw(const std::vector<SPoint>& points, int width, int height);
+};
+
+}  // namespace UICSew
