@@ -3,6 +3,7 @@
 #include "UICSew/CStitchOutline.h"
 #include "UICSew/SewParamIds.h"
 
+#include "UICUtil/CAsyncThumbnailGenerator.h"
 #include "PCC/CCatalogFolder.h"
 #include "SDDI/CSynchronousStorageDeviceCatalog.h"
 #include "SDDI/IRawContent.h"
@@ -10,6 +11,7 @@
 #include "BTI/CByteArray.h"
 #include "PARI/CVariant.h"
 #include "kit/PegPng.h"
+#include "oxf/OMThread.h"
 
 #include <cstdint>
 #include <memory>
@@ -74,6 +76,12 @@ PARI::CParameterRef stitchPictureOfPoints(const std::string& elementTree)
 PARI::CParameterRef stitchPictureOfFile(SDDI::ILogicDevice* device, const PCC::CCatalogNodeRef& folder,
                                         const PCC::CCatalogEntry& entry)
 {
+    // The device is read and waited for: only on the thumbnail generator's thread. Asked on the window thread (a
+    // device whose pictures are not made asynchronously) it gives none, so that the screens never wait.
+    const OMThread* const current = OMThread::getCurrentThread();
+    if (current == nullptr || current->getName() != UICUtil::CAsyncThumbnailGenerator::kThreadName) {
+        return {};
+    }
     auto* const folderNode =
         folder.isNull() ? nullptr : dynamic_cast<PCC::CCatalogFolder*>(const_cast<PCC::CCatalogNode*>(folder.get()));
     if (device == nullptr || folderNode == nullptr) {

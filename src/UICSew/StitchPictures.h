@@ -25,8 +25,8 @@ std::string stitchPictureName(const std::string& entryName);
 // none when the resources hold no such picture.
 PARI::CParameterRef stitchPictureOf(UIF::IUIFBitmapStreamFactory& factory, const std::string& entryName);
 
-// Not on the window thread nor the devices' thread (the device is read and waited for). The picture drawn from the
-// stitches of the pattern file `entry` of the device's folder (its element tree read as text, `CStitchOutline`),
+// On the thumbnail generator's thread only (the device is read and waited for; elsewhere: none). The picture drawn
+// from the stitches of the pattern file `entry` of the device's folder (its element tree read as text, `CStitchOutline`),
 // as a counted `VXK_THUMBNAIL` parameter; none when the file cannot be read or holds no stitches.
 PARI::CParameterRef stitchPictureOfFile(SDDI::ILogicDevice* device, const PCC::CCatalogNodeRef& folder,
                                         const PCC::CCatalogEntry& entry);

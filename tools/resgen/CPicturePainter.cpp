@@ -222,10 +222,11 @@ bool CPicturePainter::paintIcon(CCanvas& canvas, const SRecipe& recipe, std::str
                   colours.ink);
         return true;
     }
-    // "low": the glyph in the lower half, where the screens put the body it stands on.
-    const double cy = recipe.shape == "low" ? h * 0.75 : h / 2.0;
-    const double side = recipe.shape == "low" ? std::min(w, h / 2.0) : std::min(w, h);
-    return drawGlyph(canvas, recipe, w / 2.0, cy, side * scale, colours.ink, error);
+    // An icon twice as wide as high lies on a value dial whose value the screens write in its middle: the glyph at
+    // its left end.
+    const bool wide = w >= 2.0 * h;
+    const double cx = wide ? h * 0.5 + 2.0 : w / 2.0;
+    return drawGlyph(canvas, recipe, cx, h / 2.0, std::min(w, h) * (wide ? 0.7 : scale), colours.ink, error);
 }
 
 bool CPicturePainter::paintPanel(CCanvas& canvas, const SRecipe& recipe, std::string& error)
@@ -341,20 +342,16 @@ bool CPicturePainter::paintPlate(CCanvas& canvas, const SRecipe& recipe, std::st
 
 void CPicturePainter::paintProgress(CCanvas& canvas, const SRecipe& recipe)
 {
+    // On whole pixels: the screens show the part of the fill up to the value, and its last column stays the fill's
+    // colour up to the frame one pixel inside the edge.
     const double w = canvas.width();
     const double h = canvas.height();
-    const double radius = std::min(h / 2.0, 6.0);
-    if (recipe.shape == "trough") {
-        canvas.fillRoundRect(0.5, 0.5, w - 1, h - 1, radius, colour("trough.top"), colour("trough.bottom"));
-        canvas.strokeRoundRect(0.5, 0.5, w - 1, h - 1, radius, 1.0, colour("trough.frame"));
-    } else {
-        canvas.fillRoundRect(0.5, 0.5, w - 1, h - 1, radius, colour("fill.top"), colour("fill.bottom"));
-        canvas.strokeRoundRect(0.5, 0.5, w - 1, h - 1, radius, 1.0, colour("fill.frame"));
-        // Stripes show that it fills.
-        for (double x = -h; x < w; x += h * 1.2) {
-            canvas.line(x, h - 1, x + h * 0.6, 1, std::max(1.0, h * 0.18), shade(colour("fill.top"), 0.18));
-        }
-    }
+    // Square corners: the screens show the bar from a row near its top, where a rounded corner would end it early.
+    const double radius = 0.0;
+    const bool trough = recipe.shape == "trough";
+    canvas.fillRoundRect(0, 0, w, h, radius, colour(trough ? "trough.top" : "fill.top"),
+                         colour(trough ? "trough.bottom" : "fill.bottom"));
+    canvas.strokeRoundRect(0, 0, w, h, radius, 1.0, colour(trough ? "trough.frame" : "fill.frame"));
 }
 
 void CPicturePainter::paintSlider(CCanvas& canvas, const SRecipe& recipe)
