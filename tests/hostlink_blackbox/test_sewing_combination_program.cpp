@@ -211,10 +211,14 @@ TEST_F(SewingCombinationProgram, aPatternByNumber_showsInTheMiddlePanel_itsWidth
     const std::optional<hostlink::SSnapshot> after = screen.snapshot();
     ASSERT_TRUE(after.has_value());
     // Left of the right-hand deck (whose list marks the chosen pattern) the
-    // new pattern changed the middle panel only, not the status bar.
-    const SBox changed = CMachineScreen::differences(*before, *after, {0, 0, 232, CMachineScreen::kHeight});
-    ASSERT_FALSE(changed.empty());
-    EXPECT_GE(changed.left, 54);
+    // new pattern changed the middle panel; of the status bar only the top
+    // cell's readout of the pattern's thread tension (4.5 for the straight
+    // stitch, 4.0 for the next), no other cell.
+    const SBox changed = CMachineScreen::differences(*before, *after, {54, 0, 232, CMachineScreen::kHeight});
+    EXPECT_FALSE(changed.empty());
+    const SBox statusBar = CMachineScreen::differences(*before, *after, {0, 0, 54, CMachineScreen::kHeight});
+    EXPECT_FALSE(statusBar.empty());
+    EXPECT_LE(statusBar.bottom, 48);
 
     // The width readout (72, 18, 56, 16 in the panel): the stitch selection
     // slides out, the width dialog in.

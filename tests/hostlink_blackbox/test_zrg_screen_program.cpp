@@ -165,10 +165,10 @@ TEST_F(ZrgScreenProgram, theModeSwitch_asksForFreeHandSewing_andTurnsOnlyWithThe
     EXPECT_EQ(awaitForwarded(*host, "CMsgPARSaveParameterSettings"), "");
 }
 
-// The side bar's presser-foot pressure entry (laid out second from the top while the program publishes no thread
-// tension) opens the pressure view; its close key (389, 3, 39, 39 on the content panel at x 48) returns the main
-// view.
-constexpr int kPressureEntryX = 27, kPressureEntryY = 95;
+// The side bar's presser-foot pressure entry (third from the top, below the shipped straight stitch's thread tension
+// and the presser foot, as the main view's picture shows them) opens the pressure view; its close key (389, 3, 39, 39
+// on the content panel at x 48) returns the main view.
+constexpr int kPressureEntryX = 27, kPressureEntryY = 122;
 constexpr int kViewCloseX = 48 + 389 + 19, kViewCloseY = 3 + 19;
 
 TEST_F(ZrgScreenProgram, thePressureView_showsItsHelpPage_theEncodersScrollItToItsEnd_andItsCloseKeyReturns)
