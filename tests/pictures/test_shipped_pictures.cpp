@@ -362,3 +362,60 @@ TEST_F(ShippedPictures, theTextsTheLooksWriteOnAPicture_standOutFromIt)
 }
 
 }  // namespace
+
+// The setup pages write their labels and values straight on the page's matrix (no picture or fill of their own
+// under the text), in white and in black alike: every matrix reads under each of those inks.
+TEST_F(ShippedPictures, theSetupPagesMatrices_carryEveryInkTheSetupPagesWriteOnThem)
+{
+    std::set<std::uint32_t> inks;
+    for (const UIM43::SLook& look : UIM43::setupLooks()) {
+        for (const UIM43::SLookClause& clause : look.clauses) {
+            if (clause.background.kind != UIM43::SLookBitmap::EKind::kNone || clause.fill.present) {
+                continue;
+            }
+            for (const UIM43::SLookText* text : {&clause.primary, &clause.secondary}) {
+                if (text->kind != UIM43::SLookText::EKind::kNone && text->inked) {
+                    inks.insert((static_cast<std::uint32_t>(text->ink.red) << 16) |
+                                (static_cast<std::uint32_t>(text->ink.green) << 8) | text->ink.blue);
+                }
+            }
+        }
+    }
+    ASSERT_EQ(inks.count(0xFFFFFF), 1u) << "the setup pages write white texts";
+    ASSERT_EQ(inks.count(0x000000), 1u) << "the setup pages write black texts";
+
+    const CPictureCatalogue catalogue = shippedCatalogue();
+    std::size_t matrices = 0;
+    for (const SListed& listed : listedPictures()) {
+        if (listed.name.rfind("PANELMAINMENUSETUPMATRIX", 0) != 0) {
+            continue;
+        }
+        int width = 0;
+        int height = 0;
+        const std::vector<std::uint32_t> pixels = pixelsOf(listed.name, width, height);
+        ASSERT_FALSE(pixels.empty()) << listed.name;
+        std::string error;
+        const std::optional<SRecipe> recipe = catalogue.recipeFor(listed.name, error);
+        ASSERT_TRUE(recipe.has_value()) << error;
+        // The mean brightness of what the matrix shows (its open key pixels show the page below).
+        double sum = 0;
+        std::size_t shown = 0;
+        for (const std::uint32_t pixel : pixels) {
+            const bool open = (recipe->key == EKey::kWhite && pixel == 0xFFFFFF) ||
+                              (recipe->key == EKey::kBlack && pixel == 0x000000);
+            if (!open) {
+                sum += luminance(pixel);
+                ++shown;
+            }
+        }
+        ASSERT_GT(shown, 0u) << listed.name;
+        const double ground = sum / static_cast<double>(shown);
+        for (const std::uint32_t ink : inks) {
+            const double written = luminance(ink);
+            const double ratio = (std::max(written, ground) + 0.05) / (std::min(written, ground) + 0.05);
+            EXPECT_GE(ratio, 3.0) << listed.name << " under the ink 0x" << std::hex << ink;
+        }
+        ++matrices;
+    }
+    EXPECT_GT(matrices, 10u);
+}
