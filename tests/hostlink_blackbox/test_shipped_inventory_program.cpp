@@ -1,4 +1,4 @@
-// The inventory of the shipped machine: the program on the shipped data directory shows every window (sewing, embroidery, setup, service, stitch regulator), writes what it did with each parameter and lists the help pages each window's widgets name, and the inventory finds no gap but those docs/inventory-exceptions.md accepts.
+// The inventory of the shipped machine: the program on the shipped data directory shows every window (sewing, embroidery, setup, service, stitch regulator), writes what it did with each parameter and which pictures it missed, and the inventory finds no gap but those docs/inventory-exceptions.md accepts.
 #include "HostLinkProgramTest.h"
 
 #include "support/ScriptText.h"
@@ -150,7 +150,7 @@ protected:
 
 // Each window builds its whole tree when its run mode first starts, so after
 // this walk every widget of the machine has bound its parameters.
-TEST_F(ShippedInventory, everyParameterUsed_hasItsOwnerAndItsValue_butTheAcceptedGaps)
+TEST_F(ShippedInventory, everyParameterUsed_hasItsOwnerAndItsValue_andEveryPictureNamedIsDrawn_butTheAcceptedGaps)
 {
     ASSERT_NO_FATAL_FAILURE(attachModule());
     std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({1, 2, 6}, {1});
@@ -196,13 +196,20 @@ TEST_F(ShippedInventory, everyParameterUsed_hasItsOwnerAndItsValue_butTheAccepte
     const fs::path out = blackbox::CProgramRun::buildDirectory() / "inventory";
     fs::create_directories(out);
     std::ofstream(out / "ParameterUse.txt", std::ios::binary) << listing;
-    std::ofstream(out / "HelpKeys.txt", std::ios::binary) << helpKeys;
+    // What the machine wrote on its console while it showed the windows: the pictures its screens asked for and
+    // found in no archive.
+    {
+        std::ofstream console(out / "Console.txt", std::ios::binary);
+        for (const std::string& line : m_link.run().lines()) {
+            console << line << '\n';
+        }
+    }
 
     const int code =
         runTool({VXK_PYTHON, VXK_INVENTORY_TOOL, "--data",
                  (blackbox::CProgramRun::buildDirectory() / "AppData.template").string(), "--record",
                  "parameters=" + (out / "ParameterUse.txt").string(), "--record",
-                 "help-pages=" + (out / "HelpKeys.txt").string(), "--report", (out / "report.txt").string()},
+                 "pictures=" + (out / "Console.txt").string(), "--report", (out / "report.txt").string()},
                 out / "failures.txt");
     EXPECT_EQ(code, 0) << readFile(out / "failures.txt") << "(the whole inventory: " << (out / "report.txt") << ")";
 }

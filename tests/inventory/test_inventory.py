@@ -4,12 +4,23 @@ import pathlib
 import subprocess
 import sys
 import tempfile
+import struct
 import unittest
 import zipfile
+import zlib
 
 TOOL = pathlib.Path(__file__).resolve().parents[2] / "tools" / "check" / "inventory"
 
 USES = ("bound", "listened", "read", "asked", "published", "carried")
+
+
+def png(width, height):
+    """A white picture of that size, as the resource generator writes one."""
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+    rows = b"".join(b"\0" + b"\xff" * (3 * width) for _ in range(height))
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)) +
+            chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
 
 
 def record_line(ident, name, served="-", untaken=0, value="-", valued=None, **uses):
@@ -18,7 +29,9 @@ def record_line(ident, name, served="-", untaken=0, value="-", valued=None, **us
     return "\t".join(fields + [f"served={served}", f"untaken={untaken}", f"valued={valued}", f"value={value}"])
 
 
-class InventoryFixture(unittest.TestCase):
+class Fixture(unittest.TestCase):
+    """A small data directory, resources folder, exceptions file and the machine's records, and the tool run on them."""
+
     def setUp(self):
         self.dir = tempfile.TemporaryDirectory()
         self.root = pathlib.Path(self.dir.name)
@@ -26,6 +39,11 @@ class InventoryFixture(unittest.TestCase):
         self.data.mkdir()
         self.lines = []
         self.exceptions = "# Accepted gaps\n\n## parameters\n"
+        self.resources = self.root / "resources"
+        self.resources.mkdir()
+        self.picture_list = "# pictures\n"
+        self.catalogue = "# catalogue\n"
+        self.console = ["+++++++ Starting Application +++++++"]
 
     def tearDown(self):
         self.dir.cleanup()
@@ -34,19 +52,26 @@ class InventoryFixture(unittest.TestCase):
         with zipfile.ZipFile(self.data / archive, "a") as zipped:
             zipped.writestr(entry, "<root><CCmdComposite><Commands>" + commands + "</Commands></CCmdComposite></root>")
 
-    def run_tool(self, help_keys=""):
+    def picture(self, archive, name, width, height):
+        with zipfile.ZipFile(self.data / archive, "a") as zipped:
+            zipped.writestr(name, png(width, height))
+
+    def run_tool(self, console=True):
         (self.root / "use.txt").write_text("# listing\n" + "\n".join(self.lines) + "\n")
-        (self.root / "help.txt").write_text("# <window>\t<page>\n" + help_keys)
+        (self.root / "console.txt").write_text("\n".join(self.console) + "\n")
         (self.root / "exceptions.md").write_text(self.exceptions)
-        (self.root / "src").mkdir(exist_ok=True)
-        done = subprocess.run([sys.executable, str(TOOL), "--data", str(self.data), "--record",
-                               f"parameters={self.root / 'use.txt'}", "--record", f"help-pages={self.root / 'help.txt'}",
-                               "--sources", str(self.root / "src"), "--exceptions", str(self.root / "exceptions.md"),
+        (self.resources / "pictures.txt").write_text(self.picture_list)
+        (self.resources / "catalogue.txt").write_text(self.catalogue)
+        records = ["--record", f"parameters={self.root / 'use.txt'}"]
+        if console:
+            records += ["--record", f"pictures={self.root / 'console.txt'}"]
+        done = subprocess.run([sys.executable, str(TOOL), "--data", str(self.data), *records, "--resources",
+                               str(self.resources), "--exceptions", str(self.root / "exceptions.md"),
                                "--report", str(self.root / "report.txt")], capture_output=True, text=True)
         return done.returncode, done.stderr, (self.root / "report.txt").read_text()
 
 
-class Inventory(InventoryFixture):
+class Inventory(Fixture):
     def test_aParameterBoundWithOwnerAndValue_isNoGap_andUnusedOnesAreNotListed(self):
         self.lines = [record_line(15, "SEW_THREAD_TENSION_OFFSET", served="SWC", value="0.00", bound="UIM"),
                       record_line(16, "EBY_THREAD_TENSION_OFFSET")]
@@ -100,7 +125,7 @@ class Inventory(InventoryFixture):
     def test_exceptionsWithoutAReason_orOutsideASection_areFaults(self):
         self.lines = []
         for text in ("# Accepted\n\n- 141 `X`: outside a section\n", "## parameters\n- 141 `X`\n",
-                     "## pictures\n- FOO: a section the inventory has not\n"):
+                     "## fonts\n- FOO: a section the inventory has not\n"):
             with self.subTest(text=text):
                 self.exceptions = text
                 code, errors, _ = self.run_tool()
@@ -136,91 +161,92 @@ class Inventory(InventoryFixture):
         self.assertIn("in the set SWC (SWC1.xml) at 0.0", report)
 
 
-def page(title, text, links=()):
-    """A help page as the archives hold it, with links to `links`."""
-    linked = "".join(f'<p><a href="{target}">more</a></p>' for target in links)
-    return f"<html><body><b>{title}</b><p>{text}</p>{linked}</body></html>"
+class InventoryOfPictures(Fixture):
+    """The section "pictures" on a small data directory: a list of two pictures, a catalogue, a pattern."""
 
-
-class HelpPagesInventory(InventoryFixture):
     def setUp(self):
         super().setUp()
-        self.exceptions += "\n## help-pages\n"
-        self.pages = {"ui_language_english.zip": {}, "ui_language_german.zip": {}}
+        self.exceptions += "\n## pictures\n"
+        self.picture_list = ("# pictures\ngraphics 24 24 ICONNEEDLENORMAL\ngraphics 40 28 ICONBREADCRUMBJEANS NORMAL\n"
+                             "thumbnails 48 48 advisor_fabric_denim\n")
+        self.catalogue = ('# catalogue\npicture ICONNEEDLE* subject=needle\n'
+                          'picture "ICONBREADCRUMBJEANS NORMAL" subject=fabric-denim\n')
+        self.picture("ui_graphics.zip", "ICONNEEDLENORMAL.png", 24, 24)
+        self.picture("ui_graphics.zip", "ICONBREADCRUMBJEANS NORMAL.png", 40, 28)
+        self.picture("ui_thumbnails.zip", "advisor_fabric_denim.png", 48, 48)
+        (self.data / "SewStitchAdvisor1.xml").write_text(
+            "<root><Advisor><Fabric><Image>advisor_fabric_denim</Image></Fabric></Advisor></root>")
+        (self.data / "Practical1.xml").write_text(
+            "<root><ElementTreePacker ID=\"1\" VERSION=\"3\"><Patterns/></ElementTreePacker></root>")
+        self.picture("ui_thumbnails.zip", "stitches_Practical1.png", 48, 48)
 
-    def give(self, entry, english, german):
-        self.pages["ui_language_english.zip"][entry] = english
-        self.pages["ui_language_german.zip"][entry] = german
-
-    def source(self, name, text):
-        (self.root / "src" / "UIM43").mkdir(parents=True, exist_ok=True)
-        (self.root / "src" / "UIM43" / name).write_text(text)
-
-    def run_tool(self, help_keys=""):
-        for archive, entries in self.pages.items():
-            with zipfile.ZipFile(self.data / archive, "w") as zipped:
-                for entry, text in entries.items():
-                    zipped.writestr(entry, text.encode("latin-1"))
-        return super().run_tool(help_keys)
-
-    def test_aKeyAWindowNames_andNamesTheSourcesGive_withPagesInBothLanguages_areNoGap(self):
-        self.give("w4744.htm", page("Width and length", "Turn the knob."), page("Breite und L&auml;nge", "Drehen."))
-        self.give("m30.htm", page("Replace", "Replace the designs?"), page("Ersetzen", "Die Motive ersetzen?"))
-        self.give("sewing.htm", page("Sewing", "Step 1."), page("N&auml;hen", "Schritt 1."))
-        self.give("w4981.htm", page("Hoop", "The hoop."), page("Rahmen", "Der Rahmen."))
-        self.source("Screen.cpp", 'constexpr const char* kAsk = "htm://m30.htm";\nhelp("sewing.htm");\n')
-        (self.data / "Hoops1.xml").write_text("<root><Hoop><HelpText>w4981</HelpText></Hoop></root>")
-        self.give("advisor_needle.htm", page("Needle", "Use a new needle."), page("Nadel", "Neue Nadel."))
-        (self.data / "Advisor1.xml").write_text('<root><A><Element v="Parameter"><ID>539</ID>'
-                                                "<Def>advisor_needle.htm</Def></Element></A></root>")
-        code, errors, report = self.run_tool("sewing\tw4744\n")
+    def test_everyPictureDrawn_isNoGap_andTheReportSaysWhereEachIsNamed(self):
+        code, errors, report = self.run_tool()
         self.assertEqual(code, 0, errors)
-        self.assertIn("w4744.htm: named by the sewing window; English \"Width and length\", German \"Breite und L\u00e4nge\"",
-                      report)
-        self.assertIn("m30.htm: named by UIM43/Screen.cpp", report)
-        self.assertIn("w4981.htm: named by Hoops1.xml", report)
-        self.assertIn("advisor_needle.htm: named by Advisor1.xml", report)
+        self.assertIn("ICONBREADCRUMBJEANS NORMAL: pictures.txt:3, drawn in ui_graphics.zip", report)
+        self.assertIn("advisor_fabric_denim: named by SewStitchAdvisor1.xml, drawn in ui_thumbnails.zip", report)
+        self.assertIn("stitches_Practical1: the pattern Practical1.xml, drawn from its stitches", report)
 
-    def test_eachKindOfGap_failsTheRun_withItsReason(self):
+    def test_eachKindOfPictureGap_failsTheRun_withItsReason(self):
+        def undrawn(member):
+            def change():
+                with zipfile.ZipFile(self.data / "ui_graphics.zip", "w") as zipped:
+                    for name, size in (("ICONNEEDLENORMAL.png", (24, 24)),
+                                       ("ICONBREADCRUMBJEANS NORMAL.png", (40, 28))):
+                        if name != member:
+                            zipped.writestr(name, png(*size))
+            return change
+
+        def listed(row):
+            def change():
+                self.picture_list += row + "\n"
+            return change
+
+        def asked():
+            self.console.append("UICUtil/Warning/Default> CUIBitmapStreamFactory bitmap not found: BUTTONLOST")
+
+        def configured():
+            (self.data / "EbyStitchAdvisor1.xml").write_text("<root><Image>advisor_fabric_velvet</Image></root>")
+
+        def pattern():
+            (self.data / "Quilt1.xml").write_text(
+                "<root><ElementTreePacker ID=\"1\" VERSION=\"3\"><Patterns/></ElementTreePacker></root>")
+
+        def catalogued(row):
+            def change():
+                self.catalogue += row + "\n"
+            return change
+
         cases = [
-            ({}, "w0269.htm: no page in English; no page in German"),
-            ({"w0269.htm": (page("Menu", "Opens the menu."), None)}, "w0269.htm: no page in German"),
-            ({"w0269.htm": (page("Menu", "Opens."), page("Menu", "Opens."))}, "the German page is the English one"),
-            ({"w0269.htm": ("<html><body></body></html>", page("Men&uuml;", "&Ouml;ffnet."))},
-             "the English page shows no text"),
-            ({"w0269.htm": (page("Menu", "Opens.", ["w0270.htm"]), page("Men&uuml;", "&Ouml;ffnet."))},
-             "w0270.htm: no page in English; no page in German"),
-            ({"w0269.htm": (page("Menu", "Opens.", ["w0270"]), page("Men&uuml;", "&Ouml;ffnet.", ["w0270"])),
-              "w0270.htm": (page("Back", "Back."), None)},
-             "the German page's link to w0270 leads to no page"),
+            (undrawn("ICONNEEDLENORMAL.png"), "ICONNEEDLENORMAL: ui_graphics.zip does not hold it"),
+            (listed("graphics 20 20 ICONNEEDLENORMAL"), "ICONNEEDLENORMAL: drawn 24 x 24, listed 20 x 20"),
+            (listed("skins 20 20 ICONHOOPNORMAL"), "the archive \"skins\" is none of the screens'"),
+            (asked, "BUTTONLOST: no archive holds it (a red cross shows)"),
+            (configured, "advisor_fabric_velvet: no archive holds it"),
+            (pattern, "stitches_Quilt1: its button shows no picture of its stitches"),
+            (catalogued("picture ICONSPOOLNORMAL subject=spool"), "ICONSPOOLNORMAL: no screen lists it"),
+            (catalogued("picture PANELSETUP* family=panel"), "PANELSETUP*: no listed picture begins so"),
         ]
-        for given, gap in cases:
+        for change, gap in cases:
             with self.subTest(gap=gap):
-                self.pages = {"ui_language_english.zip": {}, "ui_language_german.zip": {}}
-                for entry, (english, german) in given.items():
-                    self.pages["ui_language_english.zip"][entry] = english
-                    if german is not None:
-                        self.pages["ui_language_german.zip"][entry] = german
-                code, errors, _ = self.run_tool("sewing\tw0269\n")
+                self.tearDown()
+                self.setUp()
+                change()
+                code, errors, _ = self.run_tool()
                 self.assertEqual(code, 1)
                 self.assertIn(gap, errors)
 
-    def test_aGapTheExceptionsAccept_passes(self):
-        self.source("Screen.cpp", 'button(0, 0, "w4981");\n')
-        self.exceptions += "- w4981.htm: the widget of a machine of the family that this one is not\n"
+    def test_withoutTheMachinesConsole_theScreensAsksAreUnknown_andThatIsAGap(self):
+        code, errors, _ = self.run_tool(console=False)
+        self.assertEqual(code, 1)
+        self.assertIn("pictures: record: no console of the running machine was given", errors)
+
+    def test_aPictureAskedForButAccepted_passes(self):
+        self.console.append("CUIBitmapStreamFactory bitmap not found: ICONLATER")
+        self.exceptions += "- ICONLATER: drawn once the screen that asks for it has its looks\n"
         code, errors, report = self.run_tool()
         self.assertEqual(code, 0, errors)
-        self.assertIn("ok w4981.htm: named by UIM43/Screen.cpp", report)
-
-    def test_withoutTheWindowsListing_theSectionFails(self):
-        (self.root / "src").mkdir(exist_ok=True)
-        (self.root / "use.txt").write_text("# listing\n")
-        (self.root / "exceptions.md").write_text(self.exceptions)
-        done = subprocess.run([sys.executable, str(TOOL), "--data", str(self.data), "--record",
-                               f"parameters={self.root / 'use.txt'}", "--sources", str(self.root / "src"),
-                               "--exceptions", str(self.root / "exceptions.md")], capture_output=True, text=True)
-        self.assertEqual(done.returncode, 1)
-        self.assertIn("no listing of the windows' help pages was given", done.stderr)
+        self.assertIn("ok ICONLATER: a screen asked for it", report)
 
 
 if __name__ == "__main__":
