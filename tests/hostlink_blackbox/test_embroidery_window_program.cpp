@@ -277,6 +277,8 @@ TEST_F(EmbroideryWindowProgram, aTappedStitchOut_detectsTheHoop_sendsTheStitches
     ASSERT_NE(at("CMsgEBYRunningIsAllowed 1"), seen.end()) << ::testing::PrintToString(seen);
     EXPECT_LT(at("CMsgEBYDetectHoop"), at("CMsgEBYStitchData"));
     EXPECT_LT(at("CMsgEBYStitchData"), at("CMsgEBYRunningIsAllowed 1"));
+    // The stopped stitch-out view: the design in its hoop, the threads and the keys that start and leave it.
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_stitch_out.png"));
     EXPECT_EQ(complaints(), std::vector<std::string>{});
 }
 
