@@ -205,12 +205,11 @@ TEST_F(ShippedInventory, everyParameterUsed_hasItsOwnerAndItsValue_andEveryPictu
         }
     }
 
-    const int code =
-        runTool({VXK_PYTHON, VXK_INVENTORY_TOOL, "--data",
-                 (blackbox::CProgramRun::buildDirectory() / "AppData.template").string(), "--record",
-                 "parameters=" + (out / "ParameterUse.txt").string(), "--record",
-                 "pictures=" + (out / "Console.txt").string(), "--report", (out / "report.txt").string()},
-                out / "failures.txt");
+    const int code = runTool({VXK_PYTHON, VXK_INVENTORY_TOOL, "--data",
+                              (blackbox::CProgramRun::buildDirectory() / "AppData.template").string(), "--record",
+                              "parameters=" + (out / "ParameterUse.txt").string(), "--record",
+                              "pictures=" + (out / "Console.txt").string(), "--report", (out / "report.txt").string()},
+                             out / "failures.txt");
     EXPECT_EQ(code, 0) << readFile(out / "failures.txt") << "(the whole inventory: " << (out / "report.txt") << ")";
 }
 
