@@ -29,8 +29,10 @@ namespace UICSew {
 
 std::int32_t CUICSewControl::combinationThumbnailWidth = 50;
 std::int32_t CUICSewControl::combinationThumbnailHeight = 50;
-std::int32_t CUICSewControl::patternThumbnailWidth = 0;
-std::int32_t CUICSewControl::patternThumbnailHeight = 0;
+// A pattern stored in the personal memory keeps its picture at the side the pattern buttons show (as the shipped
+// patterns' pictures and those of the stick's files are drawn).
+std::int32_t CUICSewControl::patternThumbnailWidth = 48;
+std::int32_t CUICSewControl::patternThumbnailHeight = 48;
 bool CUICSewControl::sortedByNodeIndex = false;
 std::int32_t CUICSewControl::s_returnCategory = 0;
 std::string CUICSewControl::s_lastFamilyEntryName;
