@@ -96,6 +96,12 @@ double luminance(std::uint32_t rgb)
     return 0.2126 * linear(16) + 0.7152 * linear(8) + 0.0722 * linear(0);
 }
 
+// The contrast ratio of two luminances, 1 to 21.
+double contrast(double a, double b)
+{
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
 // The catalogue's rules against the look records, without pictures.
 TEST(ShippedCatalogue, everyListedPictureAndEveryPictureALookNames_hasARecipe)
 {
@@ -352,7 +358,7 @@ TEST_F(ShippedPictures, theTextsTheLooksWriteOnAPicture_standOutFromIt)
                 const double ink = luminance((static_cast<std::uint32_t>(text->ink.red) << 16) |
                                              (static_cast<std::uint32_t>(text->ink.green) << 8) | text->ink.blue);
                 const double ground = brightness[name];
-                const double ratio = (std::max(ink, ground) + 0.05) / (std::min(ink, ground) + 0.05);
+                const double ratio = contrast(ink, ground);
                 EXPECT_GE(ratio, 3.0) << look->name << " writes in (" << int{text->ink.red} << ", "
                                       << int{text->ink.green} << ", " << int{text->ink.blue} << ") on " << name;
             }
@@ -412,10 +418,60 @@ TEST_F(ShippedPictures, theSetupPagesMatrices_carryEveryInkTheSetupPagesWriteOnT
         const double ground = sum / static_cast<double>(shown);
         for (const std::uint32_t ink : inks) {
             const double written = luminance(ink);
-            const double ratio = (std::max(written, ground) + 0.05) / (std::min(written, ground) + 0.05);
+            const double ratio = contrast(written, ground);
             EXPECT_GE(ratio, 3.0) << listed.name << " under the ink 0x" << std::hex << ink;
         }
         ++matrices;
     }
     EXPECT_GT(matrices, 10u);
+}
+
+// Pictures that widgets of their own write on (so that no look of the picture names the ink): the stitch-out view's
+// thread row writes the thread's brand and number on the name field in white or in black, as the thread is dark or
+// bright; the help pages of the status-bar entries write their black text on the page; each reads under its inks.
+TEST_F(ShippedPictures, thePicturesOtherWidgetsWriteOn_readUnderEachInkTheyWriteThere)
+{
+    struct SCase {
+        const char* picture;
+        std::vector<std::uint32_t> inks;
+    };
+    const SCase cases[] = {
+        {"COLORSELECTORNAMEMEDIUM", {0xFFFFFF, 0x000000}},
+        {"PANELSTATUSBARALTERNATE02", {0x000000}},
+    };
+    for (const SCase& c : cases) {
+        int width = 0;
+        int height = 0;
+        const std::vector<std::uint32_t> pixels = pixelsOf(c.picture, width, height);
+        ASSERT_FALSE(pixels.empty()) << c.picture;
+        double sum = 0;
+        for (const std::uint32_t pixel : pixels) {
+            sum += luminance(pixel);
+        }
+        const double ground = sum / static_cast<double>(pixels.size());
+        for (const std::uint32_t ink : c.inks) {
+            const double written = luminance(ink);
+            const double ratio = contrast(written, ground);
+            EXPECT_GE(ratio, 3.0) << c.picture << " under the ink 0x" << std::hex << ink;
+        }
+    }
+}
+
+// The pattern buttons show their pattern's own stitches: the pictures of patterns of differing stitches, from each
+// list of the stitch library and from the shipped sewing files, are drawn and differ from one another.
+TEST_F(ShippedPictures, thePatternPicturesOfDifferingStitches_differ)
+{
+    const char* const patterns[] = {"Practical1",  "Practical2", "Practical3", "Practical4",    "Buttonhole1",
+                                    "Decorative1", "Quilt1",     "Quilt2",     "SewAlphabets1", "SewAlphabets2",
+                                    "Straight",    "Zigzag",     "Wave",       "Buttonhole"};
+    std::map<std::vector<std::uint32_t>, std::string> seen;
+    for (const char* pattern : patterns) {
+        const std::string name = std::string("stitches_") + pattern;
+        int width = 0;
+        int height = 0;
+        const std::vector<std::uint32_t> pixels = pixelsOf(name, width, height);
+        ASSERT_FALSE(pixels.empty()) << name;
+        const auto [at, added] = seen.emplace(pixels, name);
+        EXPECT_TRUE(added) << name << " looks as " << at->second;
+    }
 }

@@ -302,11 +302,11 @@ void CPicturePainter::paintField(CCanvas& canvas, const SRecipe& recipe)
     const double h = canvas.height();
     const bool selected = recipe.state == "selected" || recipe.state == "pressed";
     const double radius = std::clamp(h * 0.15, 2.0, 6.0);
-    // A dark field is a display the screens write light figures on.
-    const bool dark = recipe.tone == "dark";
-    const Rgb top = dark ? colour("dark.pressed.top") : colour("field.top");
-    const Rgb bottom = dark ? colour("dark.pressed.bottom") : colour("field.bottom");
-    const Rgb frame = dark ? colour("dark.pressed.frame") : colour("field.frame");
+    // A dark field is a display the screens write light figures on; a mid one carries light and dark texts alike.
+    const std::string prefix = recipe.tone == "dark" ? "dark.pressed" : (recipe.tone == "mid" ? "mid.normal" : "field");
+    const Rgb top = colour(prefix + ".top");
+    const Rgb bottom = colour(prefix + ".bottom");
+    const Rgb frame = colour(prefix + ".frame");
     canvas.fillRoundRect(0.5, 0.5, w - 1, h - 1, radius, top, bottom);
     canvas.fillRoundRect(1.5, 1.5, w - 3, 2.5, radius, shade(top, -0.12), top, cornersOf("top"));
     canvas.strokeRoundRect(0.5, 0.5, w - 1, h - 1, radius, selected ? 2.0 : 1.0, selected ? colour("accent") : frame);
