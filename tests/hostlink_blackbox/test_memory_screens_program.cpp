@@ -60,8 +60,8 @@ protected:
         }
         return personalFiles().size() == count;
     }
-    // Whether the screen equals the reference picture `name` within `ms`.
-    bool shows(CMachineScreen& screen, const std::string& name, int ms) const
+    // Whether the screen equals the reference picture `name` within `ms`, but for the areas `ignored`.
+    bool shows(CMachineScreen& screen, const std::string& name, int ms, const std::vector<SScreenArea>& ignored) const
     {
         const std::optional<PegPicture> reference = pegReadPictureFile(std::string(VXK_PROGRAM_REF_DIR) + "/" + name);
         if (!reference.has_value()) {
@@ -71,7 +71,7 @@ protected:
         while (std::chrono::steady_clock::now() < deadline) {
             const auto shot = screen.snapshot();
             if (shot.has_value() &&
-                CMachineScreen::firstDifferentRow(*shot, *reference, CMachineScreen::kHeight, kGauge) < 0) {
+                CMachineScreen::firstDifferentRow(*shot, *reference, CMachineScreen::kHeight, ignored) < 0) {
                 return true;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -90,6 +90,9 @@ protected:
     // The free-space gauge of the personal memory shows the free space of the
     // disk the data directory lies on: left out of the comparisons.
     const std::vector<SScreenArea> kGauge{{335, 7, 93, 31}};
+    // The gauge and the first list item's picture of the stored pattern (the item at 0, 7 of the content deck at
+    // 18, 43): the delete screen is told by the rest.
+    const std::vector<SScreenArea> kGaugeAndFirstItem{{335, 7, 93, 31}, {18, 50, 84, 64}};
 };
 
 TEST_F(MemoryScreensProgram, thePatternSavedThroughTaps_isAFileOfThePersonalFolder_deletedThroughTapsItGoes)
@@ -111,15 +114,20 @@ TEST_F(MemoryScreensProgram, thePatternSavedThroughTaps_isAFileOfThePersonalFold
     // touch on it (the first item at 0, 7 of the content deck at 18, 43)
     // deletes it.
     // The save screen closes by itself after the save; the delete entry is
-    // touched again until the delete screen shows.
+    // touched again until the delete screen shows. The stored pattern's
+    // picture, 48 x 48 of its stitches, is then compared with the rest.
     bool deleting = false;
     for (int attempt = 0; attempt < 5 && !deleting; ++attempt) {
         ASSERT_TRUE(screen.tap(kPersonalTabX, kPersonalTabY));
         ASSERT_TRUE(screen.tap(kMenuX, kDeleteY));
-        deleting = shows(screen, "memory_personal_delete.png", 2000);
+        deleting = shows(screen, "memory_personal_delete.png", 2000, kGaugeAndFirstItem);
     }
     ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "memory_personal_delete.png", CMachineScreen::kHeight, kGauge));
     ASSERT_TRUE(screen.tap(18 + 42, 43 + 7 + 32));
+    // The stored pattern keeps its picture, so the delete asks first, with the picture, and its confirm key (336,
+    // 222, 82, 44) deletes.
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "memory_personal_delete_box.png", CMachineScreen::kHeight, kGauge));
+    ASSERT_TRUE(screen.tap(336 + 41, 222 + 22));
     ASSERT_TRUE(waitForFiles(before.size())) << personalFiles().size();
     EXPECT_EQ(personalFiles(), before);
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "memory_personal_deleted.png", CMachineScreen::kHeight, kGauge));
@@ -317,7 +325,7 @@ TEST_F(CombinationSaveProgram, shownAgainAfterASave_theSaveScreenStartsOnItsRead
     for (int attempt = 0; attempt < 5 && !shown; ++attempt) {
         ASSERT_TRUE(screen.tap(kPersonalTabX, kPersonalTabY));
         ASSERT_TRUE(screen.tap(kMenuX, kCombinationSaveY));
-        shown = shows(screen, "memory_combination_save_again.png", 2000);
+        shown = shows(screen, "memory_combination_save_again.png", 2000, kGauge);
     }
     ASSERT_TRUE(
         screen.waitFor(VXK_PROGRAM_REF_DIR, "memory_combination_save_again.png", CMachineScreen::kHeight, kGauge));

@@ -207,7 +207,8 @@ TEST_F(SetupSewingSettingsProgram, theSettingsSet_areThereAgainAfterARestart)
     // Back to sewing: the hidden setup window saves the settings.
     ASSERT_TRUE(changeMode(*host, 0, 0));
     ASSERT_TRUE(host->receiveMessageOn(5, kReplyLimitMs).has_value()) << "no save";
-    ASSERT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
+    // The status bar's thread-tension readout (its top cell) shows the changed tension offset in the changed colour.
+    ASSERT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png", CMachineScreen::kHeight, {{0, 0, 48, 45}}));
     quiet(*host);
     host.reset();
     ASSERT_TRUE(m_link.run().sendSignal(SIGTERM));

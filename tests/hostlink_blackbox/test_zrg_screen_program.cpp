@@ -195,9 +195,10 @@ TEST_F(ZrgScreenProgram, thePressureView_showsItsHelpPage_theEncodersScrollItToI
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_window.png", CMachineScreen::kHeight, kSewnPattern));
 }
 
-// The side bar's lower-bobbin entry (its bottom entry) opens the bobbin view with its short help page at the top of its
-// holder; the view's close key returns the main view, and the entry opens the view again.
-constexpr int kBobbinEntryX = 25, kBobbinEntryY = 222;
+// The side bar's lower-bobbin entry (its bottom entry, from y 230, below the feed dog's) opens the bobbin view with its
+// short help page at the top of its holder; the view's close key returns the main view, and the entry opens the view
+// again.
+constexpr int kBobbinEntryX = 25, kBobbinEntryY = 250;
 
 TEST_F(ZrgScreenProgram, theBobbinEntry_opensItsViewWithItsPage_andTheViewsCloseKeyReturns)
 {
