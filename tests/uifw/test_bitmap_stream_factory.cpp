@@ -673,20 +673,18 @@ TEST(ResourceGenerator, refusesABadListLineOrAPictureWithoutRecipe_andKeepsNothi
     // "BUTTONPLAIN NORMAL" is a button body by the catalogue's rules; "Plain name" is covered by no rule, and an
     // icon whose name tells no subject would show nothing.
     const SCase cases[] = {
-        {"graphics 10 10 BUTTONPLAIN NORMAL\n", "p.htm|T|S|T|S\n", 0},
-        {"graphics 10 10 Plain name\n", "p.htm|T|S|T|S\n", 1},
-        {"graphics 10 10 ICONNOTHINGNORMAL\n", "p.htm|T|S|T|S\n", 1},
-        {"graphics 10 10 ../escape\n", "p.htm|T|S|T|S\n", 1},
-        {"sounds 10 10 BUTTONUNDO\n", "p.htm|T|S|T|S\n", 1},
-        {"graphics 0 10 BUTTONUNDO\n", "p.htm|T|S|T|S\n", 1},
-        {"graphics 10 99999 BUTTONUNDO\n", "p.htm|T|S|T|S\n", 1},
-        {"graphics 10 10\n", "p.htm|T|S|T|S\n", 1},
-        {"graphics 10 10 BUTTONUNDO\n", "p.htm|T|S|T\n", 1},
-        {"# only a comment\n", "", 0},
+        {"graphics 10 10 BUTTONPLAIN NORMAL\n", 0},
+        {"graphics 10 10 Plain name\n", 1},
+        {"graphics 10 10 ICONNOTHINGNORMAL\n", 1},
+        {"graphics 10 10 ../escape\n", 1},
+        {"sounds 10 10 BUTTONUNDO\n", 1},
+        {"graphics 0 10 BUTTONUNDO\n", 1},
+        {"graphics 10 99999 BUTTONUNDO\n", 1},
+        {"graphics 10 10\n", 1},
+        {"# only a comment\n", 0},
     };
     for (const SCase& c : cases) {
         testsupport::writeFile(folder.path() + "/pictures.txt", c.pictures);
-        testsupport::writeFile(folder.path() + "/pages.txt", c.pages);
         std::vector<std::string> words{VXK_RESGEN_TOOL,
                                        "--catalogue",
                                        VXK_PICTURE_CATALOGUE,
@@ -699,7 +697,6 @@ TEST(ResourceGenerator, refusesABadListLineOrAPictureWithoutRecipe_andKeepsNothi
                                        "--letters",
                                        VXK_LETTER_FONT,
                                        folder.path() + "/pictures.txt",
-                                       folder.path() + "/pages.txt",
                                        out};
         std::vector<char*> argv;
         for (std::string& word : words) {

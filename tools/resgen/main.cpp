@@ -1,13 +1,13 @@
-// Resource generator: draws the pictures of the user interface's archives from the picture catalogue and writes the
-// help pages of the two language archives, each archive as a folder "<name>.zip" that the data layout packs; draws
-// the skin archives' wallpaper textures and the wallpaper archive; the pictures of the stitch pattern files of the
-// --patterns folders from their stitches; with --sheets, a contact sheet per family.
+// Resource generator: draws the pictures of the user interface's archives from the picture catalogue and the
+// language items of the two language archives (their help pages come from the page generator), each archive as a
+// folder "<name>.zip" that the data layout packs; draws the skin archives' wallpaper textures and the wallpaper
+// archive; the pictures of the stitch pattern files of the --patterns folders from their stitches; with --sheets, a
+// contact sheet per family.
 //   vxk_resgen --catalogue <file> --icon-font <ttf> --icon-names <file> --vectors <folder> --letters <ttf>
-//              [--sheets <folder>] [--patterns <folder>]... <picture list> <page list> <out folder>
+//              [--sheets <folder>] [--patterns <folder>]... <picture list> <out folder>
 // Picture list: one picture a line, "<archive> <width> <height> <name>", the archive "graphics" or "thumbnails";
-// the name is the rest of the line, kept byte for byte (blanks too). Page list: one page a line,
-// "<entry>|<English title>|<English sentence>|<German title>|<German sentence>". Lines that are empty or begin
-// with "#" are skipped. A picture whose name the catalogue gives no recipe stops the generator: no picture of the
+// the name is the rest of the line, kept byte for byte (blanks too). Lines that are empty or begin with "#" are
+// skipped. A picture whose name the catalogue gives no recipe stops the generator: no picture of the
 // shipped build is left to a placeholder.
 #include "CContactSheet.h"
 #include "CGlyphSource.h"
@@ -111,17 +111,6 @@ bool isPlainName(const std::string& name)
            name != "." && name != "..";
 }
 
-std::vector<std::string> split(const std::string& line, char separator)
-{
-    std::vector<std::string> fields;
-    std::string field;
-    std::istringstream in(line);
-    while (std::getline(in, field, separator)) {
-        fields.push_back(field);
-    }
-    return fields;
-}
-
 bool drawPictures(const CPictureCatalogue& catalogue, CGlyphSource& glyphs, const std::string& listPath,
                   const fs::path& out, const std::string& sheets)
 {
@@ -211,7 +200,7 @@ std::vector<std::uint32_t> labelledButton(CPicturePainter& painter, const std::s
     return pixels;
 }
 
-bool writeLanguages(CPicturePainter& painter, const std::string& listPath, const fs::path& out)
+bool writeLanguages(CPicturePainter& painter, const fs::path& out)
 {
     for (std::size_t language = 0; language < std::size(kLanguages); ++language) {
         const fs::path folder = out / kLanguages[language].archive;
@@ -387,7 +376,7 @@ bool parseArguments(int argc, char** argv, SArguments& arguments)
             return false;
         }
     }
-    return arguments.rest.size() == 3 && !arguments.catalogue.empty() && !arguments.glyphs.iconFont.empty() &&
+    return arguments.rest.size() == 2 && !arguments.catalogue.empty() && !arguments.glyphs.iconFont.empty() &&
            !arguments.glyphs.codepoints.empty() && !arguments.glyphs.vectorDir.empty() &&
            !arguments.glyphs.textFont.empty();
 }
@@ -400,8 +389,7 @@ int main(int argc, char** argv)
     if (!parseArguments(argc, argv, arguments)) {
         std::fprintf(stderr,
                      "usage: vxk_resgen --catalogue <file> --icon-font <ttf> --icon-names <file> --vectors <folder> "
-                     "--letters <ttf> [--sheets <folder>] [--patterns <folder>]... <picture list> <page list> "
-                     "<out folder>\n");
+                     "--letters <ttf> [--sheets <folder>] [--patterns <folder>]... <picture list> <out folder>\n");
         return 2;
     }
     std::string text;
@@ -417,7 +405,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "vxk_resgen: %s\n", error.c_str());
         return 1;
     }
-    const fs::path out(arguments.rest[2]);
+    const fs::path out(arguments.rest[1]);
     // Made afresh, so that a row taken out of a list leaves no picture behind.
     std::error_code ignored;
     fs::remove_all(out, ignored);
@@ -425,7 +413,7 @@ int main(int argc, char** argv)
     CPicturePainter painter(catalogue, glyphs);
     if (!drawPictures(catalogue, glyphs, arguments.rest[0], out, arguments.sheets) ||
         !drawStitchPictures(arguments.patterns, glyphs, out, arguments.sheets) ||
-        !writeLanguages(painter, arguments.rest[1], out) || !writeLooks(catalogue, glyphs, out)) {
+        !writeLanguages(painter, out) || !writeLooks(catalogue, glyphs, out)) {
         return 1;
     }
     return 0;
