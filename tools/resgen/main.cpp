@@ -412,8 +412,8 @@ int main(int argc, char** argv)
     fs::create_directories(out);
     CPicturePainter painter(catalogue, glyphs);
     if (!drawPictures(catalogue, glyphs, arguments.rest[0], out, arguments.sheets) ||
-        !drawStitchPictures(arguments.patterns, glyphs, out, arguments.sheets) ||
-        !writeLanguages(painter, out) || !writeLooks(catalogue, glyphs, out)) {
+        !drawStitchPictures(arguments.patterns, glyphs, out, arguments.sheets) || !writeLanguages(painter, out) ||
+        !writeLooks(catalogue, glyphs, out)) {
         return 1;
     }
     return 0;
