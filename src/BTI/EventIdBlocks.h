@@ -30,7 +30,7 @@ inline constexpr EventIdBlock kSDDEventIds{"SDD", 201, 228};
 inline constexpr EventIdBlock kMSBEventIds{"MSB", 401, 403};
 inline constexpr EventIdBlock kEXMEventIds{"EXM", 601, 606};
 inline constexpr EventIdBlock kSPDEventIds{"SPD", 801, 806};
-inline constexpr EventIdBlock kPACEventIds{"PAC", 1001, 1003};
+inline constexpr EventIdBlock kPACEventIds{"PAC", 1001, 1004};
 inline constexpr EventIdBlock kUCSWin32EventIds{"UCSWin32", 1201, 1203};
 inline constexpr EventIdBlock kUMSEventIds{"UMS", 1601, 1601};
 inline constexpr EventIdBlock kVFMEventIds{"VFM", 1801, 1802};

@@ -76,6 +76,9 @@ bool CParameterController_initialized::handle(const OMEvent& event)
     case evPACSerialProtokollSentId:
         m_owner.noteSent();
         return true;
+    case evPACParameterChangedId:
+        m_owner.sendChanged();
+        return true;
     default:
         return false;
     }
@@ -86,9 +89,16 @@ bool CParameterController_initialized::handle(const OMEvent& event)
 CParameterController::CParameterController(OMThread* thread) : OMReactive(thread), m_initialized(*this, getRootState())
 {
     getRootState().setDefault(m_initialized);
+    m_changedAt.fill(-1);
+    CMsgPARParameterChangedReceiver::setSynchronous(true);
 }
 
-CParameterController::~CParameterController() = default;
+CParameterController::~CParameterController()
+{
+    // Before the kept changes go: a broadcast being delivered holds the
+    // listener lists, so none reaches this object after.
+    setListeningAll(false);
+}
 
 bool CParameterController::registerChannel()
 {
@@ -133,19 +143,65 @@ void CParameterController::protokollSent()
 
 void CParameterController::onMsgPARParameterChanged(const PARI::CMsgPARParameterChanged& message)
 {
-    PARI::CParameterRef parameter = message.getParameter();
-    // Asked again on this thread: a change already on its way when the
-    // host's loss ended the listening is not for the next host.
-    if (!parameter || !isListening(parameter->getId())) {
+    keepChanged(message.getParameter());
+}
+
+void CParameterController::keepChanged(const PARI::CParameterRef& parameter)
+{
+    if (!parameter || parameter->getId() > kMaxId) {
         return;
     }
-    sendNotification(parameter);
+    {
+        OMResourceGuard guard(m_changedLock);
+        std::int32_t& at = m_changedAt[parameter->getId()];
+        if (at < 0) {
+            at = static_cast<std::int32_t>(m_changed.size());
+            m_changed.push_back(parameter);
+        } else {
+            m_changed[static_cast<std::size_t>(at)] = parameter;
+        }
+    }
+    if (!m_changedNoticeWaiting.exchange(true) &&
+        !TCSI::postOrTrace(*this, new evPACParameterChanged(), TCSI::Channel::PAC)) {
+        m_changedNoticeWaiting.store(false);
+    }
+}
+
+void CParameterController::dropChanged()
+{
+    OMResourceGuard guard(m_changedLock);
+    for (const PARI::CParameterRef& parameter : m_changed) {
+        m_changedAt[parameter->getId()] = -1;
+    }
+    m_changed.clear();
+}
+
+void CParameterController::sendChanged()
+{
+    // Cleared first: a change that comes while these are sent posts again.
+    m_changedNoticeWaiting.store(false);
+    std::vector<PARI::CParameterRef> changed;
+    {
+        OMResourceGuard guard(m_changedLock);
+        changed.swap(m_changed);
+        for (const PARI::CParameterRef& parameter : changed) {
+            m_changedAt[parameter->getId()] = -1;
+        }
+    }
+    for (const PARI::CParameterRef& parameter : changed) {
+        // Asked again on this thread: a change kept before the host's loss
+        // ended the listening is not for the next host.
+        if (isListening(parameter->getId())) {
+            sendNotification(parameter);
+        }
+    }
 }
 
 void CParameterController::stopListeningAll()
 {
     m_channel.lostNoticeTaken();
     setListeningAll(false);
+    dropChanged();
 }
 
 void CParameterController::noteSent()

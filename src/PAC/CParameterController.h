@@ -9,10 +9,14 @@
 #include "MMU/CGenericRcPtr.h"
 #include "oxf/OMReactive.h"
 #include "oxf/OMOwnedState.h"
+#include "oxf/OMProtected.h"
 
+#include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class OMThread;
 
@@ -47,6 +51,13 @@ public:
 // and the host is answered with its notification ("4 <id> " when the
 // parameter has no value). The Error lines of bad commands and of values
 // that cannot be sent are written at most once a second, with a count.
+//
+// The broadcasts of listened parameters are taken on the sending threads and
+// kept, the latest value of each id in the order of their first change, until
+// the PAC thread sends them (one notice waits at most): a host that listens to
+// every id while the machine sews, or whose requests make owners publish whole
+// sets, never fills the PAC thread's queue, and a value that changes faster
+// than the host link takes it is sent as it stands.
 //
 // Made on the PAC thread (its receivers bind to it); the host link's
 // callbacks only post events to it.
@@ -95,6 +106,8 @@ public:
     // The steps of the state machine, on the PAC thread.
     void processReceived();
     void noteSent();
+    // Sends the kept changes of the ids still listened to.
+    void sendChanged();
     void handleCommand(BTI::ITypedReader& reader);
     // Command 3: the value passes the door of outside parameter values and
     // goes to the id's owner; a refused value, or one no owner takes, is
@@ -114,8 +127,18 @@ private:
     // Reads an id of the store; false (Error line) when it is missing or out of range.
     static bool readId(BTI::ITypedReader& reader, std::int32_t code, std::int32_t& id);
 
+    // Takes a broadcast on the sending thread: keeps it and posts the notice.
+    void keepChanged(const PARI::CParameterRef& parameter);
+    void dropChanged();
+
     CParameterController_initialized m_initialized;
     SPDI::CChannelRegistration m_channel;
+    OMProtected m_changedLock;
+    // One entry per id, in the order of their first change since the last send.
+    std::vector<PARI::CParameterRef> m_changed;
+    // Where an id's entry is in `m_changed`, or -1.
+    std::array<std::int32_t, kMaxId + 1> m_changedAt{};
+    std::atomic<bool> m_changedNoticeWaiting{false};
 };
 
 }  // namespace PAC

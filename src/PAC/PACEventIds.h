@@ -10,9 +10,10 @@ enum PACEventId : OMEventId {
     evPACSerialProtokollConnectionFailedId = 1001,
     evPACSerialProtokollReceivedId = 1002,
     evPACSerialProtokollSentId = 1003,
+    evPACParameterChangedId = 1004,
 };
 
-static_assert(BTI::kPACEventIds.holds(evPACSerialProtokollConnectionFailedId, evPACSerialProtokollSentId),
+static_assert(BTI::kPACEventIds.holds(evPACSerialProtokollConnectionFailedId, evPACParameterChangedId),
               "the ids leave the block of the event-id table");
 
 }  // namespace PAC

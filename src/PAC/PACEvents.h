@@ -12,5 +12,8 @@ MMU_PLAIN_EVENT(evPACSerialProtokollConnectionFailed, evPACSerialProtokollConnec
 MMU_PLAIN_EVENT(evPACSerialProtokollReceived, evPACSerialProtokollReceivedId, 32);
 // A notification went out.
 MMU_PLAIN_EVENT(evPACSerialProtokollSent, evPACSerialProtokollSentId, 16);
+// Listened parameters changed: their latest values wait to be sent (one
+// notice waits at most).
+MMU_PLAIN_EVENT(evPACParameterChanged, evPACParameterChangedId, 4);
 
 }  // namespace PAC

@@ -2,6 +2,7 @@
 #include "ParamMsgFixture.h"
 #include "StorageDoubles.h"
 
+#include "MSGI/IMsgReceiverThread.h"
 #include "PAC/CParameterController.h"
 #include "PARI/CCurrentValueTable.h"
 #include "PARI/CMsgPARParameterChanged.h"
@@ -369,6 +370,41 @@ TEST_F(ParameterControllerTest, burstOfHostMessagesWhileBusy_isServedWhole_witho
     EXPECT_TRUE(assertions().empty());
 }
 
+// Broadcasts of listened ids while the controller is busy, many more than its
+// thread's queue holds (a host listening to every id while the machine sews):
+// none is lost to a full queue; each id is sent once, with its latest value,
+// in the order of the ids' first changes.
+TEST_F(ParameterControllerTest, broadcastsFasterThanTheHostLinkTakesThem_fillNoQueue_andTheLatestValuesGoOut)
+{
+    publishOwner();
+    host({1, 1});
+    host({1, 5});
+    m_port->takeSent();
+    const std::size_t lost = MSGI::IMsgReceiverThread::getLostMessageCount();
+    OMOSEventFlag& release = makeFlag();
+    postTo(m_pac, [&release] { release.wait(); });
+    settle();
+    const std::size_t broadcasts = m_pac->getQueueCapacity() * 2;
+    PARI::CMsgPARParameterChanged::CMsgPARParameterChangedSender sender;
+    for (std::size_t i = 0; i < broadcasts; ++i) {
+        const auto value = static_cast<std::int32_t>(i);
+        sender.sendMsgPARParameterChanged(i % 2 == 0 ? makeParameter(5, new CVariant(static_cast<float>(value)))
+                                                     : makeParameter(1, new CVariant(value)));
+        EXPECT_LE(m_pac->getQueuedCount(), 2U) << "broadcast " << i;
+    }
+    release.signal();
+    settle();
+    EXPECT_EQ(m_port->takeSent(),
+              (std::vector<std::string>{"4 5 " + std::to_string(broadcasts - 2) + ".000000",
+                                        "4 1 " + std::to_string(broadcasts - 1)}));
+    EXPECT_EQ(MSGI::IMsgReceiverThread::getLostMessageCount(), lost);
+    // The next change is sent by itself again.
+    sender.sendMsgPARParameterChanged(makeParameter(1, new CVariant(std::int32_t{7})));
+    settle();
+    EXPECT_EQ(m_port->takeSent(), std::vector<std::string>{"4 1 7"});
+    EXPECT_TRUE(assertions().empty());
+}
+
 TEST_F(ParameterControllerTest, save_sendsTheSaveRequestToTheOwners)
 {
     auto listener = makeOn<CSaveListener>(m_owner);
@@ -465,7 +501,7 @@ TEST_F(ParameterControllerSequenceTest, aRequestBeforeTheStart_isReadWhenTheCont
     destroyOn(pac, controller);
 }
 
-TEST_F(ParameterControllerSequenceTest, startsInInitialized_andConsumesItsThreeEvents)
+TEST_F(ParameterControllerSequenceTest, startsInInitialized_andConsumesItsFourEvents)
 {
     CStateRecorder recorder;
     OMThread* pac = makeOwnerThread("PAC", 13);
@@ -478,6 +514,10 @@ TEST_F(ParameterControllerSequenceTest, startsInInitialized_andConsumesItsThreeE
     settle();
     controller->protokollReceived();
     controller->protokollSent();
+    controller->setListening(1, true);
+    PARI::CMsgPARParameterChanged::CMsgPARParameterChangedSender().sendMsgPARParameterChanged(
+        makeParameter(1, new CVariant(std::int32_t{3})));
+    settle();
     controller->protokollConnectionFailed();
     settle();
     // Each event is consumed in the state: no Drop line follows.
