@@ -335,6 +335,45 @@ TEST_F(HostBurst, aScriptRepeatingThePerformanceTest_isRefusedAtTheDoorOnceThePo
     expectTheMachineGoesOn(*host);
 }
 
+// A run of 100 quick connections, each of which listens and leaves before the
+// machine noticed the last one go, and then a host that stays and floods the
+// parameter channel and the script channel, six times over: every loss is
+// taken, the flood is served or refused, and nothing runs full.
+TEST_F(HostBurst, quickConnectionsThenAFlood_sixTimes_leaveNoEmptyPoolAndNoFatalError)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = start();
+    ASSERT_NE(host, nullptr);
+    std::string flood;
+    for (std::int32_t id = 0; id <= 868; ++id) {
+        flood += hostlink::encodeMessage(1, hostlink::encodeLongs({1, id}));
+        flood += hostlink::encodeMessage(1, hostlink::encodeLongs({3, 475, id}));
+    }
+    flood += hostlink::encodeBurst(kScriptChannel,
+                                   hostlink::frameScript(script(element("CCmdWait", "<TimeoutMs>1</TimeoutMs>"))), 500);
+    for (int round = 0; round < 6; ++round) {
+        host->close();
+        for (int drop = 0; drop < 100; ++drop) {
+            hostlink::CHostLinkClient quick;
+            std::string error;
+            ASSERT_TRUE(quick.connect("127.0.0.1", m_link.port(), kReplyLimitMs, error)) << error;
+            quick.sendMessage(1, hostlink::encodeLongs({1, 475}));
+            quick.close();
+        }
+        host = m_link.connectHost();
+        ASSERT_NE(host, nullptr) << "round " << round;
+        ASSERT_TRUE(awaitChannels(*host, {1, kScriptChannel})) << "round " << round;
+        ASSERT_TRUE(sendBurst(*host, flood, true)) << "round " << round;
+        drain(*host, kDrainLimit);
+        ASSERT_TRUE(CHostLinkRun::checkLink(*host)) << "round " << round << ": the host is not served";
+        for (const std::string& line : m_link.run().lines()) {
+            for (const char* bad : {"Fatal Error", "MemoryPoolEmpty", "/FatalError/", "is FULL"}) {
+                ASSERT_EQ(line.find(bad), std::string::npos) << "round " << round << ": " << line;
+            }
+        }
+    }
+    expectTheMachineGoesOn(*host);
+}
+
 // The inputs the fuzz targets found, kept in their seed corpora as
 // "finding-*", sent by a host: each is refused with an Error line, and
 // nothing else goes wrong.

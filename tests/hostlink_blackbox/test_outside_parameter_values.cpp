@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -459,6 +460,50 @@ TEST_F(OutsideParameterValues, whileSewing_scriptsAndInjectedMessagesBeyondTheRa
     EXPECT_TRUE(m_link.run().waitForLine("USP/Error/Default> Action refused: X"));
 
     ASSERT_TRUE(expectSewing()) << "sewing stopped";
+    expectNoBreakdown();
+}
+
+// A parameter storm while the machine sews, six times over: the host listens
+// to every id and asks for every value it heard at once (each owner answers
+// with its broadcasts, a published set with all of its parameters), in one
+// write; it is answered, the machine sews on, and no queue or pool runs full.
+TEST_F(OutsideParameterValues, whileSewing_aParameterStorm_isAnswered_andNoQueueRunsFull)
+{
+    ASSERT_NO_FATAL_FAILURE(startSewing());
+    std::string listens;
+    for (std::int32_t id = 0; id <= PARI::kParamIdMax; ++id) {
+        listens += hostlink::encodeMessage(1, hostlink::encodeLongs({1, id}));
+    }
+    for (int storm = 0; storm < 6; ++storm) {
+        m_texts.clear();
+        ASSERT_TRUE(m_host->sendRawReading(listens)) << "storm " << storm;
+        listen(2000);
+        // The whole numbers (a channel-1 change carries one), each asked for as it is.
+        const std::regex wholeNumber("-?[0-9]+");
+        std::string changes;
+        std::vector<std::int32_t> asked;
+        for (const auto& [id, texts] : m_texts) {
+            if (std::regex_match(texts.back(), wholeNumber)) {
+                changes += hostlink::encodeMessage(1, hostlink::encodeLongs({3, id, std::stoi(texts.back())}));
+                asked.push_back(id);
+            }
+        }
+        ASSERT_GE(asked.size(), 100U) << "storm " << storm << ": the host heard few values";
+        m_values.clear();
+        ASSERT_TRUE(m_host->sendRawReading(changes)) << "storm " << storm;
+        // Every change is answered by the owner's broadcast or the kept value.
+        const auto unanswered = [&] {
+            return std::count_if(asked.begin(), asked.end(), [&](std::int32_t id) { return !m_values.contains(id); });
+        };
+        EXPECT_TRUE(listenUntil([&] { return unanswered() == 0; }))
+            << "storm " << storm << ": " << unanswered() << " of " << asked.size() << " changes unanswered";
+        ASSERT_TRUE(expectSewing()) << "storm " << storm << ": sewing stopped";
+        for (const std::string& line : m_link.run().lines()) {
+            for (const char* bad : {"/FatalError/", "is FULL", "MemoryPoolEmpty"}) {
+                ASSERT_EQ(line.find(bad), std::string::npos) << "storm " << storm << ": " << line;
+            }
+        }
+    }
     expectNoBreakdown();
 }
 
