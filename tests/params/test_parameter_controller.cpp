@@ -394,9 +394,8 @@ TEST_F(ParameterControllerTest, broadcastsFasterThanTheHostLinkTakesThem_fillNoQ
     }
     release.signal();
     settle();
-    EXPECT_EQ(m_port->takeSent(),
-              (std::vector<std::string>{"4 5 " + std::to_string(broadcasts - 2) + ".000000",
-                                        "4 1 " + std::to_string(broadcasts - 1)}));
+    EXPECT_EQ(m_port->takeSent(), (std::vector<std::string>{"4 5 " + std::to_string(broadcasts - 2) + ".000000",
+                                                            "4 1 " + std::to_string(broadcasts - 1)}));
     EXPECT_EQ(MSGI::IMsgReceiverThread::getLostMessageCount(), lost);
     // The next change is sent by itself again.
     sender.sendMsgPARParameterChanged(makeParameter(1, new CVariant(std::int32_t{7})));
