@@ -463,10 +463,35 @@ TEST_F(OutsideParameterValues, whileSewing_scriptsAndInjectedMessagesBeyondTheRa
     expectNoBreakdown();
 }
 
+// The parameters a host changes to act, not to set: the sewing controller
+// takes them as the keys and selections of the machine (a pattern selected
+// starts the seam again there, the reverse keys turn the feed, any change of
+// a break at the end presses its key, the foot's recognition asks for a new
+// foot). A host that echoes every value it heard
+// would press them; the storm leaves them out.
+bool isActionParameter(std::int32_t id)
+{
+    static const std::vector<std::int16_t> actions = [] {
+        std::vector<std::int16_t> ids;
+        for (const char* name :
+             {"SEW_ELEMENT_PATTERN_INDEX", "SEW_MODE_IS_COMBINATION", "SEW_PERMANENT_REVERSE_Y",
+              "SEW_PERMANENT_REVERSE_ITERATION", "SEW_TEMPORARY_REVERSE_Y", "SEW_BACK_STEPPING",
+              "SEW_MULTI_PATTERN_MOVE", "SEW_SEGMENT_TEMPORARY_BREAK_AT_END", "SEW_PATTERN_TEMPORARY_BREAK_AT_END",
+              "SEW_COMBINATION_TEMPORARY_BREAK_AT_END", "VXK_PRESSER_FOOT_RECOGNIZED"}) {
+            ids.push_back(PARI::CParamInfo::getId(name));
+        }
+        return ids;
+    }();
+    return std::find(actions.begin(), actions.end(), id) != actions.end();
+}
+
 // A parameter storm while the machine sews, six times over: the host listens
-// to every id and asks for every value it heard at once (each owner answers
-// with its broadcasts, a published set with all of its parameters), in one
-// write; it is answered, the machine sews on, and no queue or pool runs full.
+// to every id and asks for every setting it heard at once, as it heard it
+// (each owner answers with its broadcasts, a published set with all of its
+// parameters), in one write; then it listens to them again. Every listen is
+// answered with the parameter's value (an owner that takes a change without
+// a new value need not broadcast), the machine sews on, and no queue or pool
+// runs full.
 TEST_F(OutsideParameterValues, whileSewing_aParameterStorm_isAnswered_andNoQueueRunsFull)
 {
     ASSERT_NO_FATAL_FAILURE(startSewing());
@@ -481,22 +506,29 @@ TEST_F(OutsideParameterValues, whileSewing_aParameterStorm_isAnswered_andNoQueue
         // The whole numbers (a channel-1 change carries one), each asked for as it is.
         const std::regex wholeNumber("-?[0-9]+");
         std::string changes;
+        std::string listensAgain;
         std::vector<std::int32_t> asked;
         for (const auto& [id, texts] : m_texts) {
-            if (std::regex_match(texts.back(), wholeNumber)) {
+            if (!isActionParameter(id) && std::regex_match(texts.back(), wholeNumber)) {
                 changes += hostlink::encodeMessage(1, hostlink::encodeLongs({3, id, std::stoi(texts.back())}));
+                listensAgain += hostlink::encodeMessage(1, hostlink::encodeLongs({1, id}));
                 asked.push_back(id);
             }
         }
         ASSERT_GE(asked.size(), 100U) << "storm " << storm << ": the host heard few values";
         m_values.clear();
-        ASSERT_TRUE(m_host->sendRawReading(changes)) << "storm " << storm;
-        // Every change is answered by the owner's broadcast or the kept value.
+        ASSERT_TRUE(m_host->sendRawReading(changes + listensAgain)) << "storm " << storm;
         const auto unanswered = [&] {
-            return std::count_if(asked.begin(), asked.end(), [&](std::int32_t id) { return !m_values.contains(id); });
+            std::string ids;
+            for (const std::int32_t id : asked) {
+                if (!m_values.contains(id)) {
+                    ids += " " + std::to_string(id);
+                }
+            }
+            return ids;
         };
-        EXPECT_TRUE(listenUntil([&] { return unanswered() == 0; }))
-            << "storm " << storm << ": " << unanswered() << " of " << asked.size() << " changes unanswered";
+        EXPECT_TRUE(listenUntil([&] { return unanswered().empty(); }))
+            << "storm " << storm << ": of " << asked.size() << " ids unanswered:" << unanswered();
         ASSERT_TRUE(expectSewing()) << "storm " << storm << ": sewing stopped";
         for (const std::string& line : m_link.run().lines()) {
             for (const char* bad : {"/FatalError/", "is FULL", "MemoryPoolEmpty"}) {
