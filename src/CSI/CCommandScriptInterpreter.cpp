@@ -12,6 +12,7 @@
 #include "SPDI/ISerialProtokollMGR.h"
 #include "BTI/ITypedReader.h"
 #include "BTI/ITypedWriter.h"
+#include "TCSI/COutsideDoor.h"
 #include "TCSI/Assert.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
@@ -145,6 +146,10 @@ void CCommandScriptInterpreter::abortRunningScript()
 
 void CCommandScriptInterpreter::runCommand(const std::string& message)
 {
+    // What a host's frame makes the readers below write (the parser's, the
+    // script reader's) and the refusals here: at most a line a second.
+    static TCSI::COutsideDoor door(TCSI::Channel::CSI, "Host script");
+    const TCSI::COutsideLineScope lines(door);
     if (m_executer != nullptr) {
         abortRunningScript();
         return;

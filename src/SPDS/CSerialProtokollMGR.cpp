@@ -11,6 +11,7 @@
 #include "IOPI/ICommunicationChannel.h"
 #include "IOPI/IIOPointMGR.h"
 #include "IOPI/IOPointCasts.h"
+#include "TCSI/COutsideDoor.h"
 #include "TCSI/Assert.h"
 #include "TCSI/TraceTypes.h"
 
@@ -168,6 +169,10 @@ void CSerialProtokollMGR::protokollReceived()
 
 void CSerialProtokollMGR::serveControlMessage(BTI::ITypedReader& message)
 {
+    // A host repeating a control message the link does not know writes at
+    // most a line a second.
+    static TCSI::COutsideDoor door(getSpdTraceChannel(), "Host control message", TCSI::kWarning);
+    const TCSI::COutsideLineScope lines(door);
     std::int32_t command = 0;
     message.readLong(command);
     // Reading the last byte leaves the reader not good, so the position

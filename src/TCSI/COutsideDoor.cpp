@@ -1,6 +1,7 @@
 #include "TCSI/COutsideDoor.h"
 
 #include "TCSI/Trace.h"
+#include "BTI/ITypedWriter.h"
 #include "TCSI/TraceTypes.h"
 #include "oxf/OMClock.h"
 #include "oxf/OMReactive.h"
@@ -63,15 +64,21 @@ bool COutsideDoor::tryPost(OMReactive& reactive, OMEvent* event)
 void COutsideDoor::refuse(const std::string& reason)
 {
     m_refused.fetch_add(1, std::memory_order_relaxed);
-    writeLimited(std::string(m_what) + " refused: " + reason, " refused since the last line");
+    writeLimited(m_channel, m_level, std::string(m_what) + " refused: " + reason, " refused since the last line");
 }
 
 void COutsideDoor::tell(const std::string& text)
 {
-    writeLimited(text, " lines of this door since the last one");
+    tellAs(m_channel, m_level, text);
 }
 
-void COutsideDoor::writeLimited(const std::string& text, const char* countText)
+void COutsideDoor::tellAs(const CTraceChannel& channel, std::int32_t level, const std::string& text)
+{
+    writeLimited(channel, level, text, " lines of this door since the last one");
+}
+
+void COutsideDoor::writeLimited(const CTraceChannel& channel, std::int32_t level, const std::string& text,
+                                const char* countText)
 {
     const std::uint64_t unreported = m_unreported.fetch_add(1, std::memory_order_relaxed) + 1;
     constexpr std::uint64_t kDeadlineMask = (std::uint64_t{1} << kDeadlineBits) - 1U;
@@ -90,7 +97,31 @@ void COutsideDoor::writeLimited(const std::string& text, const char* countText)
     if (unreported > 1) {
         line += " (" + std::to_string(unreported) + countText + ")";
     }
-    trace(m_channel, m_level, kDefault, line);
+    // Past `trace`: a line scope open on this thread would count it again.
+    if (channel.isEnabled(level)) {
+        openTraceLine(channel, level, kDefault)->writeString(line);
+    }
+}
+
+namespace {
+
+thread_local COutsideLineScope* t_lineScope = nullptr;
+
+}  // namespace
+
+COutsideLineScope::COutsideLineScope(COutsideDoor& door) : m_door(door), m_outer(t_lineScope)
+{
+    t_lineScope = this;
+}
+
+COutsideLineScope::~COutsideLineScope()
+{
+    t_lineScope = m_outer;
+}
+
+COutsideDoor* COutsideLineScope::current()
+{
+    return t_lineScope != nullptr ? &t_lineScope->m_door : nullptr;
 }
 
 }  // namespace TCSI

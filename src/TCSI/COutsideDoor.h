@@ -79,14 +79,18 @@ public:
     // sent), written as it is at the door's level under the same limit,
     // with the number of the door's lines since the last one written.
     void tell(const std::string& text);
+    // The same for a line of `channel` at `level` (a line of a layer below
+    // that the input reached, see `COutsideLineScope`).
+    void tellAs(const CTraceChannel& channel, std::int32_t level, const std::string& text);
 
     // Every refusal since construction.
     std::uint64_t getRefusedCount() const { return m_refused.load(std::memory_order_relaxed); }
 
 private:
-    // `text` unless a line of this door was written less than a second ago;
-    // the count of lines since the last one follows it, then `countText`.
-    void writeLimited(const std::string& text, const char* countText);
+    // `text` on `channel` at `level` unless a line of this door was written
+    // less than a second ago; the count of lines since the last one follows
+    // it, then `countText`.
+    void writeLimited(const CTraceChannel& channel, std::int32_t level, const std::string& text, const char* countText);
 
     const CTraceChannel& m_channel;
     const char* m_what;
@@ -100,6 +104,31 @@ private:
     // clock starts at 0 again) does not hold back the line of this run.
     static constexpr unsigned kDeadlineBits = 48;
     std::atomic<std::uint64_t> m_quietUntil{0};
+};
+
+// While open on a thread, the Error and Warning lines that `trace` writes
+// there, on any channel, are lines the door's input causes: those of the
+// layers below that the input reaches (the parser of a host's script, the
+// script reader) keep the door's limit as `tell` does, each on its own
+// channel and at its own level. Scopes nest; the innermost one counts.
+//
+//     static TCSI::COutsideDoor door(TCSI::Channel::CSI, "Host script");
+//     const TCSI::COutsideLineScope lines(door);
+//     load what the host sent;
+class COutsideLineScope {
+public:
+    explicit COutsideLineScope(COutsideDoor& door);
+    ~COutsideLineScope();
+
+    COutsideLineScope(const COutsideLineScope&) = delete;
+    COutsideLineScope& operator=(const COutsideLineScope&) = delete;
+
+    // The door of the innermost scope open on this thread; null when none is.
+    static COutsideDoor* current();
+
+private:
+    COutsideDoor& m_door;
+    COutsideLineScope* m_outer;
 };
 
 }  // namespace TCSI

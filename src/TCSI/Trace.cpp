@@ -3,6 +3,7 @@
 #include "oxf/OMReactive.h"
 
 #include "TCSI/CNullWriter.h"
+#include "TCSI/COutsideDoor.h"
 #include "TCSI/CPendingLineWriter.h"
 #include "TCSI/CStdOutWriter.h"
 #include "TCSI/CTraceWriter.h"
@@ -57,18 +58,39 @@ MMU::CRcPtr<BTI::ITypedWriter> openTraceLine(const CTraceChannel& channel, std::
     return line;
 }
 
+namespace {
+
+// The door of a line that outside input causes (an Error or a Warning while a
+// line scope is open on this thread), else null.
+COutsideDoor* doorOfLine(std::int32_t level)
+{
+    return level == kError || level == kWarning ? COutsideLineScope::current() : nullptr;
+}
+
+}  // namespace
+
 void trace(const CTraceChannel& channel, std::int32_t level, std::int32_t kind, const char* text)
 {
-    if (channel.isEnabled(level)) {
-        openTraceLine(channel, level, kind)->writeText(text);
+    if (!channel.isEnabled(level)) {
+        return;
     }
+    if (COutsideDoor* door = doorOfLine(level); door != nullptr) {
+        door->tellAs(channel, level, text);
+        return;
+    }
+    openTraceLine(channel, level, kind)->writeText(text);
 }
 
 void trace(const CTraceChannel& channel, std::int32_t level, std::int32_t kind, const std::string& text)
 {
-    if (channel.isEnabled(level)) {
-        openTraceLine(channel, level, kind)->writeString(text);
+    if (!channel.isEnabled(level)) {
+        return;
     }
+    if (COutsideDoor* door = doorOfLine(level); door != nullptr) {
+        door->tellAs(channel, level, text);
+        return;
+    }
+    openTraceLine(channel, level, kind)->writeString(text);
 }
 
 bool postOrTrace(OMReactive& reactive, OMEvent* event, const CTraceChannel& channel)

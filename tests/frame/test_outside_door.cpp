@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -142,6 +143,52 @@ TEST_F(OutsideDoor, aDoorWithALevelWritesItsLinesAtThatLevel)
     CaptureStdout();
     door.refuse("one host at a time");
     EXPECT_EQ(GetCapturedStdout(), "TCS/Warning/Default> Second host refused: one host at a time\n");
+}
+
+// While a line scope is open, the Error and Warning lines that layers below
+// write (on their own channels) keep its door's limit and count; Info lines,
+// fatal errors, lines on other threads and lines after the scope are written
+// as they come. The door's own lines are not counted twice.
+TEST_F(OutsideDoor, aLineScope_limitsTheErrorAndWarningLinesOfEveryChannel_whileItIsOpen)
+{
+    TCSI::CTraceChannel below("BELOW", TCSI::kInfo);
+    TCSI::COutsideDoor door(TCSI::Channel::TCS, "Test input");
+    CaptureStdout();
+    {
+        const TCSI::COutsideLineScope lines(door);
+        EXPECT_EQ(TCSI::COutsideLineScope::current(), &door);
+        TCSI::trace(below, TCSI::kError, TCSI::kDefault, "bad format at 1");
+        TCSI::trace(below, TCSI::kWarning, TCSI::kDefault, std::string("bad format at 2"));
+        TCSI::trace(below, TCSI::kInfo, TCSI::kDefault, "an Info line");
+        TCSI::trace(below, TCSI::kFatalError, TCSI::kDefault, "a fatal error");
+        std::thread([&] { TCSI::trace(below, TCSI::kError, TCSI::kDefault, "another thread"); }).join();
+        door.refuse("no room");
+        OMClock::advance(1000);
+        TCSI::trace(below, TCSI::kWarning, TCSI::kDefault, "bad format at 3");
+    }
+    EXPECT_EQ(TCSI::COutsideLineScope::current(), nullptr);
+    TCSI::trace(below, TCSI::kError, TCSI::kDefault, "after the scope");
+    EXPECT_EQ(GetCapturedStdout(),
+              "BELOW/Error/Default> bad format at 1\n"
+              "BELOW/Info/Default> an Info line\n"
+              "BELOW/FatalError/Default> a fatal error\n"
+              "BELOW/Error/Default> another thread\n"
+              "BELOW/Warning/Default> bad format at 3 (3 lines of this door since the last one)\n"
+              "BELOW/Error/Default> after the scope\n");
+}
+
+// Scopes nest: the innermost door counts, and the outer one counts again
+// once the inner scope ended.
+TEST_F(OutsideDoor, lineScopesNest_theInnermostDoorCounts)
+{
+    TCSI::COutsideDoor outer(TCSI::Channel::TCS, "Outer input");
+    TCSI::COutsideDoor inner(TCSI::Channel::TCS, "Inner input");
+    const TCSI::COutsideLineScope outerLines(outer);
+    {
+        const TCSI::COutsideLineScope innerLines(inner);
+        EXPECT_EQ(TCSI::COutsideLineScope::current(), &inner);
+    }
+    EXPECT_EQ(TCSI::COutsideLineScope::current(), &outer);
 }
 
 // A post the reactive refuses (its behaviour ended, or a full queue) takes

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -14,7 +15,9 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <optional>
+#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -371,6 +374,47 @@ TEST_F(HostBurst, quickConnectionsThenAFlood_sixTimes_leaveNoEmptyPoolAndNoFatal
             }
         }
     }
+    expectTheMachineGoesOn(*host);
+}
+
+// A flood of every kind of request on every channel at once, from a host
+// that reads: what the doors refuse or cannot read is told at most once a
+// second per door, with a count, so the console gets fewer than 100 lines a
+// second over the flood. The monitor's requests are left out: a monitor
+// takes the console's lines to its host.
+TEST_F(HostBurst, aFloodOnEveryChannel_printsFewerThanAHundredLinesASecond)
+{
+    constexpr int kEach = 300;
+    std::string flood;
+    for (const SRequest& request : requests()) {
+        if (request.channel != kTunnelChannel) {
+            flood += hostlink::encodeBurst(request.channel, request.message, std::min(request.count, kEach));
+        }
+    }
+    std::unique_ptr<hostlink::CHostLinkClient> host = start();
+    ASSERT_NE(host, nullptr);
+    acknowledgeStart(*host);
+    const std::size_t before = m_link.run().lines().size();
+    const auto began = std::chrono::steady_clock::now();
+    ASSERT_TRUE(sendBurst(*host, flood, true));
+    drain(*host, kDrainLimit);
+    const std::vector<std::string> lines = m_link.run().lines();
+    const double seconds =
+        std::max(1.0, std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
+    const std::size_t printed = lines.size() - before;
+    // The lines that came more than once a second, without their numbers.
+    std::map<std::string, std::size_t> kinds;
+    for (std::size_t i = before; i < lines.size(); ++i) {
+        ++kinds[std::regex_replace(lines[i], std::regex("[0-9]+"), "N")];
+    }
+    std::string often;
+    for (const auto& [kind, count] : kinds) {
+        if (static_cast<double>(count) > seconds) {
+            often += "\n" + std::to_string(count) + " x " + kind;
+        }
+    }
+    EXPECT_LT(static_cast<double>(printed) / seconds, 100.0)
+        << printed << " lines in " << seconds << " s; more than one a second:" << often;
     expectTheMachineGoesOn(*host);
 }
 
