@@ -366,12 +366,14 @@ protected:
         }
         return ::testing::AssertionSuccess();
     }
-    // Nothing went wrong while the user worked.
+    // Nothing went wrong while the user worked, and the design's stream was
+    // read whole, as the machine wrote it for the stitch-out.
     void expectNoErrorLine()
     {
         const std::vector<std::string> lines = run().lines();
         for (std::size_t i = m_working; i < lines.size(); ++i) {
             EXPECT_EQ(lines[i].find("/Error/"), std::string::npos) << lines[i];
+            EXPECT_EQ(lines[i].find("UEPExp/Warning/"), std::string::npos) << lines[i];
         }
     }
 
