@@ -146,28 +146,43 @@ void CCommandScriptInterpreter::abortRunningScript()
 
 void CCommandScriptInterpreter::runCommand(const std::string& message)
 {
-    // What a host's frame makes the readers below write (the parser's, the
-    // script reader's) and the refusals here: at most a line a second.
-    static TCSI::COutsideDoor door(TCSI::Channel::CSI, "Host script");
-    const TCSI::COutsideLineScope lines(door);
     if (m_executer != nullptr) {
         abortRunningScript();
         return;
     }
+    CMDI::CCmdExecuter* executer = loadFrame(message);
+    if (executer == nullptr) {
+        return;
+    }
+    m_executer = executer;
+    m_abortRequested = false;
+    // The executer deletes itself after it has reported the end; until then
+    // the set keeps it.
+    m_executers.keep(*executer);
+    executer->run(this, true);
+}
+
+CMDI::CCmdExecuter* CCommandScriptInterpreter::loadFrame(const std::string& message)
+{
+    // What a host's frame makes the readers below write (the parser's, the
+    // script reader's) and the refusals here: at most a line a second. The
+    // script's own lines, once it runs, are not the frame's.
+    static TCSI::COutsideDoor door(TCSI::Channel::CSI, "Host script");
+    const TCSI::COutsideLineScope lines(door);
     const CCommandFrame frame(message);
     switch (frame.getStatus()) {
     case CCommandFrame::Status::kNoStartTag:
         traceError("No <CSI_Command> in a message of " + std::to_string(message.size()) + " bytes");
-        return;
+        return nullptr;
     case CCommandFrame::Status::kBadLength:
         traceError("Command frame without a valid length");
         sendFailedResponse();
-        return;
+        return nullptr;
     case CCommandFrame::Status::kTooLong:
         traceError("Command frame announces " + std::to_string(frame.getAnnouncedLength()) +
                    " bytes, more than it holds or than a script may have");
         sendFailedResponse();
-        return;
+        return nullptr;
     case CCommandFrame::Status::kRead:
         break;
     }
@@ -180,14 +195,9 @@ void CCommandScriptInterpreter::runCommand(const std::string& message)
         delete executer;
         traceError("Command script of the host does not load");
         sendFailedResponse();
-        return;
+        return nullptr;
     }
-    m_executer = executer;
-    m_abortRequested = false;
-    // The executer deletes itself after it has reported the end; until then
-    // the set keeps it.
-    m_executers.keep(*executer);
-    executer->run(this, true);
+    return executer;
 }
 
 void CCommandScriptInterpreter::onScriptDone(bool successful)

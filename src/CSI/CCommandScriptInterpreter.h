@@ -74,6 +74,9 @@ private:
     // The result as one top-level object of the XML encoding.
     static std::string writeResult(CResult& result);
     void runCommand(const std::string& message);
+    // The script of a host's frame, loaded; null (the failure answered)
+    // when the frame or its script cannot be read.
+    CMDI::CCmdExecuter* loadFrame(const std::string& message);
     // A response without variables, so the host is not left waiting.
     void sendFailedResponse();
     void sendResponse(const std::string& result);
