@@ -448,6 +448,45 @@ TEST_F(EmbroideryStitchOutProgram, thePedalStitchesTheDesign_stopsAtTheColourCha
     expectNoErrorLine();
 }
 
+// The pedal released and pressed again at once after a colour stop, before the stopped view for the next thread
+// shows: the next colour begins at its first stitch, as when the user waits for the view, and no stitch is made
+// at the first colour's last place.
+TEST_F(EmbroideryStitchOutProgram, thePedalPressedAtOnceAfterAColourStop_goesOnFromTheNextColoursFirstStitch)
+{
+    const std::vector<std::vector<SPoint>> layers = readExpLayers(m_link.run().dataDirectory() / kDesign);
+    ASSERT_EQ(layers.size(), 2U);
+    openStitchOut();
+    ASSERT_FALSE(HasFatalFailure());
+    const std::int32_t countedBefore = m_countedBefore;
+
+    ASSERT_TRUE(tapWindow(kFeedDogX, kFeedDogY));
+    ASSERT_TRUE(tapWindow(kPedalX, kPedalY));
+    ASSERT_TRUE(listenUntil([this] { return !stopReasons().empty(); }));
+    ASSERT_TRUE(tapWindow(kPedalX, kPedalY));
+    ASSERT_TRUE(tapWindow(kPedalX, kPedalY));
+    ASSERT_TRUE(listenUntil([this] { return stopReasons().size() >= 2; }));
+    EXPECT_EQ(stopReasons(), (std::vector<std::string>{"0", "1"}));
+    ASSERT_TRUE(run().waitForLine("CUICEbyControl: mode 15", std::chrono::seconds(10)));
+
+    // The hoop went from stitch to stitch of the design, in order, and stood at the second colour's first stitch
+    // before its run began.
+    std::vector<SPoint> expected = layers[0];
+    expected.insert(expected.end(), layers[1].begin(), layers[1].end());
+    const std::vector<std::pair<double, double>> positions = hoopPositions();
+    ASSERT_EQ(positions.size(), expected.size());
+    const double originX = positions[0].first - layers[0][0].x / 10.0;
+    const double originY = positions[0].second + layers[0][0].y / 10.0;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_NEAR(positions[i].first, originX + expected[i].x / 10.0, kAxisResolutionMm) << "stitch " << i;
+        EXPECT_NEAR(positions[i].second, originY - expected[i].y / 10.0, kAxisResolutionMm) << "stitch " << i;
+    }
+    // A stitch a turn: the design's start and its stitches.
+    const auto designStitches = static_cast<std::int32_t>(1 + layers[0].size() + layers[1].size());
+    listenUntil([&] { return lastValue(kEmbroideryStitches) - countedBefore >= designStitches; }, 10000);
+    EXPECT_EQ(lastValue(kEmbroideryStitches) - countedBefore, designStitches);
+    expectNoErrorLine();
+}
+
 // A machine killed while it stitches comes back, at its next start, with the design in the hoop and the
 // stitch-out at the stitch the EEPROM kept (every tenth stitch is kept); the pedal finishes it from there as
 // a run that was never interrupted.
