@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -44,13 +45,16 @@ constexpr STap kPageOk = centreOf(335, 228, 60, 41);
 constexpr STap kPageEsc = centreOf(410, 228, 60, 41);
 
 // What the machine said while the walk ran: the test responses, the script's
-// output lines (the status line) and the sub modes it entered (with their
-// run mode as the text).
+// output lines (the status line), the sub modes it entered (with their run
+// mode as the text) and, once subscribed, the positions the XY positioning
+// reports the hoop at (both known: `x` and `y` in mm).
 struct SServiceEvent {
-    enum class EKind { kResponse, kOutput, kSubMode };
+    enum class EKind { kResponse, kOutput, kSubMode, kHoopPosition };
     EKind kind;
     std::int32_t number{0};
     std::string text;
+    double x{0.0};
+    double y{0.0};
 };
 
 class ServicePageWalk : public HostLinkProgramTest {
@@ -193,9 +197,10 @@ protected:
                 for (std::size_t at = from; at < m_events.size(); ++at) {
                     const SServiceEvent& event = m_events[at];
                     std::fprintf(stderr, "came: %s %d %s\n",
-                                 event.kind == SServiceEvent::EKind::kResponse ? "response"
-                                 : event.kind == SServiceEvent::EKind::kOutput ? "output"
-                                                                               : "sub mode",
+                                 event.kind == SServiceEvent::EKind::kResponse       ? "response"
+                                 : event.kind == SServiceEvent::EKind::kOutput       ? "output"
+                                 : event.kind == SServiceEvent::EKind::kHoopPosition ? "hoop at"
+                                                                                     : "sub mode",
                                  event.number, event.text.c_str());
                 }
                 return false;
@@ -228,6 +233,16 @@ protected:
         return await(
             [&expression](const SServiceEvent& event) {
                 return event.kind == SServiceEvent::EKind::kOutput && std::regex_match(event.text, expression);
+            },
+            limitMs);
+    }
+    // The next position report of the hoop at (`x`, `y`) mm, within 0.1 mm.
+    bool awaitHoopAt(double x, double y, int limitMs = kWaitMs)
+    {
+        return await(
+            [x, y](const SServiceEvent& event) {
+                return event.kind == SServiceEvent::EKind::kHoopPosition && std::abs(event.x - x) < 0.1 &&
+                       std::abs(event.y - y) < 0.1;
             },
             limitMs);
     }
@@ -395,6 +410,15 @@ private:
             m_events.push_back({SServiceEvent::EKind::kResponse, std::stoi(found[1]), {}});
         } else if (text.find("CMsgCMDOutput") != std::string::npos && std::regex_search(text, found, output)) {
             m_events.push_back({SServiceEvent::EKind::kOutput, 0, found[1]});
+        } else if (text.find("CMsgEXYMoveStateChanged") != std::string::npos) {
+            // A coordinate being moved is null: only reports of both are kept.
+            static const std::regex x(R"(<PositionX[^>]*>[^/]*<IsNull>0 *</IsNull>[^/]*<Value>([-+.0-9e]+) *</Value>)");
+            static const std::regex y(R"(<PositionY[^>]*>[^/]*<IsNull>0 *</IsNull>[^/]*<Value>([-+.0-9e]+) *</Value>)");
+            std::smatch foundY;
+            if (std::regex_search(text, found, x) && std::regex_search(text, foundY, y)) {
+                m_events.push_back(
+                    {SServiceEvent::EKind::kHoopPosition, 0, {}, std::stod(found[1]), std::stod(foundY[1])});
+            }
         } else if (text.find("CMsgMACSystemModeChanged") != std::string::npos &&
                    std::regex_search(text, found, subMode)) {
             // The run mode goes with it, as the event's text.

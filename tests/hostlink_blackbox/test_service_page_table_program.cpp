@@ -509,5 +509,63 @@ TEST_F(ServicePageTableProgram, customerSettings_aHostileFile_restoresOnlyTheUse
     expectEveryScriptLoaded();
 }
 
+// The embroidery module's motor tests with the module attached: each move of
+// the hoop is confirmed by the XY positioning's report of where its
+// steppers stand, and the test passes; the duration run moves until its key
+// stops it and ends in the centre.
+TEST_F(ServicePageTableProgram, embroideryMotors_withTheModule_moveTheHoopToEachPositionAndBack)
+{
+    ASSERT_TRUE(startWalk());
+    ASSERT_TRUE(subscribe(*m_host, "CMsgEXYMoveStateChanged"));
+    ASSERT_TRUE(setItem("EmbroideryModule", 1.0));
+    struct SStop {
+        const char* said;
+        double x;
+        double y;
+    };
+    const struct {
+        const char* page;
+        std::int32_t subMode;
+        std::vector<SStop> stops;
+    } motors[] = {
+        {"TestEbyStepperMotorX",
+         145,
+         {{"X motor at 20 mm", 20.0, 0.0}, {"X motor at -20 mm", -20.0, 0.0}, {"X motor at 0 mm", 0.0, 0.0}}},
+        {"TestEbyStepperMotorY",
+         146,
+         {{"Y motor at 20 mm", 0.0, 20.0}, {"Y motor at -20 mm", 0.0, -20.0}, {"Y motor at 0 mm", 0.0, 0.0}}},
+        {"TestEbyStepperMotors",
+         144,
+         {{"Hoop at 20 mm, 20 mm", 20.0, 20.0},
+          {"Hoop at -20 mm, -20 mm", -20.0, -20.0},
+          {"Hoop at 0 mm, 0 mm", 0.0, 0.0}}},
+    };
+    for (const auto& motor : motors) {
+        SCOPED_TRACE(motor.page);
+        ASSERT_TRUE(openByMode(motor.page, motor.subMode));
+        ASSERT_TRUE(tap(kPageTestKey));
+        ASSERT_TRUE(awaitResponse(1));
+        // The positioning reports the hoop there, then the test says so.
+        for (const SStop& stop : motor.stops) {
+            EXPECT_TRUE(awaitHoopAt(stop.x, stop.y)) << stop.said;
+            EXPECT_TRUE(awaitOutput(stop.said)) << stop.said;
+        }
+        EXPECT_TRUE(awaitResponse(3));
+        ASSERT_TRUE(leave(kPageOk));
+    }
+    ASSERT_TRUE(openByMode("TestEbyStepperMotorsDurationRun", 147));
+    ASSERT_TRUE(tap(kPageTestKey));
+    ASSERT_TRUE(awaitResponse(1));
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_TRUE(awaitHoopAt(20.0, 20.0)) << round;
+        EXPECT_TRUE(awaitHoopAt(-20.0, -20.0)) << round;
+    }
+    ASSERT_TRUE(tap(kPageTestKey));
+    EXPECT_TRUE(awaitHoopAt(0.0, 0.0));
+    EXPECT_TRUE(awaitOutput("Hoop at 0 mm, 0 mm"));
+    EXPECT_TRUE(awaitResponse(3));
+    expectEveryScriptLoaded();
+}
+
 }  // namespace
 }  // namespace hostlinkbb
