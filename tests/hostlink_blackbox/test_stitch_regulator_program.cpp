@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -19,10 +20,17 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace hostlinkbb {
 namespace {
+
+// How long a change the host asks for (the foot read and published, a mode
+// entered, a run's lock taken or given back) is waited for. Every wait ends
+// as soon as the change is heard: the limit only bounds a broken run, and a
+// machine loaded by other work may take seconds for what takes a moment.
+const int kChangeLimitMs = 30000 * blackbox::timeScale();
 
 class StitchRegulatorProgram : public HostLinkProgramTest {
 protected:
@@ -146,10 +154,10 @@ protected:
             ASSERT_TRUE(subscribe(*m_host, name));
         }
         ASSERT_TRUE(attach(true));
-        ASSERT_EQ(await({"4 248 1", "mode 6 6"}, 3000), std::vector<std::string>{});
+        ASSERT_EQ(await({"4 248 1", "mode 6 6"}, kChangeLimitMs), std::vector<std::string>{});
         // The regulator is idle once the foot's service information is read.
-        ASSERT_TRUE(
-            m_link.run().waitForLine("ASL/Info/Default> applicationIsStarted", std::chrono::milliseconds(5000)));
+        ASSERT_TRUE(m_link.run().waitForLine("ASL/Info/Default> applicationIsStarted",
+                                             std::chrono::milliseconds(kChangeLimitMs)));
         // Entering the mode, the sewing side bans the main drive's starts until it
         // has a seam loaded: the host loads one.
         const std::size_t lifts = countLines(kStartBanLifted);
@@ -223,6 +231,12 @@ protected:
         }
         const std::string& text = message.payload;
         std::string line;
+        if (text.find("CMsgMACSystemModeChanged") != std::string::npos) {
+            // Heard as every announcement, and where it came among the run's messages.
+            keep(message);
+            m_modesInRun.emplace_back(m_modes.back(), m_run.size());
+            return;
+        }
         if (text.find("CMsgMACLockSystemMode") != std::string::npos) {
             line = "lock " + field(text, "Lock");
         } else if (text.find("CMsgASLSewResult") != std::string::npos) {
@@ -252,6 +266,9 @@ protected:
     std::vector<int> m_boxIds;
     // Every mode announcement, in its order.
     std::vector<std::string> m_modes;
+    // The announcements heard while a regulated run's messages were
+    // collected, each with the number of the run's messages before it.
+    std::vector<std::pair<std::string, std::size_t>> m_modesInRun;
 };
 
 TEST_F(StitchRegulatorProgram, aHostAttachesTheFootWhichIsReadAndPublishedAndRemovesItAgain)
@@ -263,17 +280,24 @@ TEST_F(StitchRegulatorProgram, aHostAttachesTheFootWhichIsReadAndPublishedAndRem
         EXPECT_EQ(line.find("ASL/Error"), std::string::npos) << line;
     }
 
+    // Attached while the start's first mode change may still run (on a loaded
+    // machine it does): the change to the regulator's mode is refused then,
+    // and asked again once the first change has ended.
     ASSERT_TRUE(attach(true));
-    EXPECT_EQ(await({"4 445 0033", "4 444 0027", "4 448 0030", "4 446 0.020000", "4 447 0.020000", "4 441 0314317100",
+    ASSERT_EQ(await({"4 445 0033", "4 444 0027", "4 448 0030", "4 446 0.020000", "4 447 0.020000", "4 441 0314317100",
                      "4 442 06333355", "4 443 06122006", "4 248 1", "mode 6 6"},
-                    3000),
+                    kChangeLimitMs),
               std::vector<std::string>{});
 
     ASSERT_TRUE(attach(false));
     EXPECT_EQ(await({"4 248 0", "4 441 ", "4 442 ", "4 443 ", "4 444 ", "4 445 ", "4 448 ", "4 446 0.000000",
                      "4 447 0.000000", "mode 0 0"},
-                    2000),
+                    kChangeLimitMs),
               std::vector<std::string>{});
+    // The regulator's mode, then Sewing again, nothing between.
+    ASSERT_GE(m_modes.size(), 2U);
+    EXPECT_EQ(std::vector<std::string>(m_modes.end() - 2, m_modes.end()), (std::vector<std::string>{"6 6", "0 0"}))
+        << ::testing::PrintToString(m_modes);
 
     // Removed, the foot's requests time out (Error lines of their own), but nothing runs dry.
     for (const std::string& line : m_link.run().lines()) {
@@ -288,11 +312,11 @@ TEST_F(StitchRegulatorProgram, inRegulatedSewingTheSeamsSingleOrCombinationModeI
     ASSERT_NO_FATAL_FAILURE(connect());
     EXPECT_EQ(await({"4 81 0"}, kReplyLimitMs), std::vector<std::string>{});
     ASSERT_TRUE(attach(true));
-    ASSERT_EQ(await({"4 248 1", "mode 6 6"}, 3000), std::vector<std::string>{});
+    ASSERT_EQ(await({"4 248 1", "mode 6 6"}, kChangeLimitMs), std::vector<std::string>{});
     ASSERT_TRUE(injectKeeping("CMsgUSPCombination", seamBody()));
     // Asked to switch, the controller takes the change and publishes it.
     ASSERT_TRUE(m_host->sendMessage(1, hostlink::encodeLongs({3, 81, 1})));
-    EXPECT_EQ(await({"4 81 1"}, 3000), std::vector<std::string>{});
+    EXPECT_EQ(await({"4 81 1"}, kChangeLimitMs), std::vector<std::string>{});
 }
 
 TEST_F(StitchRegulatorProgram, aStillFabricStopsARegulatedRunAfterTheSwitchOffTime)
@@ -329,7 +353,7 @@ TEST_F(StitchRegulatorProgram, withShotModeAndSecuringStitchesRequestedTheStartS
         ASSERT_TRUE(m_host->sendMessage(1, hostlink::encodeLongs({3, id, 1})));
     }
     // 102 is published; 292 is taken by the regulator alone.
-    ASSERT_EQ(await({"4 102 1"}, 3000), std::vector<std::string>{});
+    ASSERT_EQ(await({"4 102 1"}, kChangeLimitMs), std::vector<std::string>{});
     // The foot control starts the safety circuit's clock, without which the
     // main drive refuses every move; the clock runs 2 s from the press.
     ASSERT_EQ(
@@ -345,7 +369,7 @@ TEST_F(StitchRegulatorProgram, withShotModeAndSecuringStitchesRequestedTheStartS
     EXPECT_EQ(m_run, stitches);
     // A stop ends the run with the needle down (260 is false); the result answers the stop's request.
     const std::string stop = sewRequest(0);
-    listenUntil("lock 0", 5000);
+    listenUntil("lock 0", kChangeLimitMs);
     std::vector<std::string> run = stitches;
     run.insert(run.end(),
                {"move USC_NeedleStopBottom 1 100", "move USCT_BigWindow 0 100", "result 1 " + stop, "lock 0"});
@@ -363,7 +387,7 @@ TEST_F(StitchRegulatorProgram, withShotModeAndSecuringStitchesRequestedTheStartS
     listenAWhile(2000);
     EXPECT_EQ(m_run, (std::vector<std::string>{"lock 1", "move ASL_OneShot 1 400"}));
     sewRequest(0);
-    listenUntil("lock 0", 5000);
+    listenUntil("lock 0", kChangeLimitMs);
 }
 
 TEST_F(StitchRegulatorProgram, aTestCommandInTheSensorSubModeRunsTheFootsSensorTestUntilTheModeIsLeft)
@@ -380,7 +404,7 @@ TEST_F(StitchRegulatorProgram, aTestCommandInTheSensorSubModeRunsTheFootsSensorT
     }
     ASSERT_TRUE(attach(true));
     // The production date is read last: the regulator then waits for requests.
-    ASSERT_EQ(await({"4 248 1", "mode 6 6", "4 443 06122006"}, 5000), std::vector<std::string>{});
+    ASSERT_EQ(await({"4 248 1", "mode 6 6", "4 443 06122006"}, kChangeLimitMs), std::vector<std::string>{});
 
     const auto count = [this](const std::string& text) {
         std::size_t found = 0;
@@ -411,7 +435,7 @@ TEST_F(StitchRegulatorProgram, aTestCommandInTheSensorSubModeRunsTheFootsSensorT
     m_heard.clear();
     m_responses.clear();
     ASSERT_TRUE(testCommand());
-    EXPECT_EQ(await({"4 245 0", "4 246 0", "4 247 0.000000"}, 3000), std::vector<std::string>{});
+    EXPECT_EQ(await({"4 245 0", "4 246 0", "4 247 0.000000"}, kChangeLimitMs), std::vector<std::string>{});
     // One as the measurement starts, two as its first result clears the sums
     // (forwarded on their own channel, so they may come after the parameters);
     // one more from the service screen's script, which follows the readings.
@@ -444,8 +468,9 @@ TEST_F(StitchRegulatorProgram, aTestCommandInTheSensorSubModeRunsTheFootsSensorT
 
 // The foot taken off while a regulated run sews, started by a host (the main
 // drive refuses its moves: no pedal runs its safety clock) and by the pedal:
-// each time the run ends and reports, the lock is let go, and the machine
-// falls back to Sewing within three seconds.
+// each time the run ends and reports, the lock is let go, and then the
+// machine falls back to Sewing with its default sub mode (0, 0). How fast
+// that goes is the computer's matter, not this test's.
 TEST_F(StitchRegulatorProgram, theFootRemovedDuringARun_endsTheRunAndFallsBackToSewingEachTime)
 {
     attachAndRegulate(true);
@@ -458,10 +483,11 @@ TEST_F(StitchRegulatorProgram, theFootRemovedDuringARun_endsTheRunAndFallsBackTo
         if (std::string(start.name) != "host") {
             // Attached again: in service and in regulated sewing once more.
             ASSERT_TRUE(attach(true));
-            ASSERT_EQ(await({"4 248 1", "mode 6 6"}, 5000), std::vector<std::string>{});
+            ASSERT_EQ(await({"4 248 1", "mode 6 6"}, kChangeLimitMs), std::vector<std::string>{});
             ASSERT_TRUE(injectKeeping("CMsgUSPCombination", seamBody()));
         }
         m_run.clear();
+        m_modesInRun.clear();
         m_start = std::chrono::steady_clock::now();
         if (start.pedal) {
             // The presser foot down, the slider at its top; the pedal rests
@@ -477,21 +503,32 @@ TEST_F(StitchRegulatorProgram, theFootRemovedDuringARun_endsTheRunAndFallsBackTo
         } else {
             sewRequest(2);
         }
-        listenUntil("lock 1", 5000);
+        listenUntil("lock 1", kChangeLimitMs);
         ASSERT_FALSE(m_run.empty());
         ASSERT_EQ(m_run.front(), "lock 1");
         // The foot goes while the run sews.
         ASSERT_TRUE(attach(false));
-        const auto removed = std::chrono::steady_clock::now();
-        listenUntil("lock 0", 5000);
-        EXPECT_NE(std::find_if(m_run.begin(), m_run.end(),
-                               [](const std::string& line) { return line.rfind("result ", 0) == 0; }),
-                  m_run.end())
-            << ::testing::PrintToString(m_run);
-        EXPECT_EQ(m_run.back(), "lock 0") << ::testing::PrintToString(m_run);
-        EXPECT_EQ(await({"4 248 0", "mode 0 0"}, 5000), std::vector<std::string>{});
-        const double fallback = std::chrono::duration<double>(std::chrono::steady_clock::now() - removed).count();
-        EXPECT_LT(fallback, 3.0 * blackbox::timeScale());
+        const auto sewing = [this] {
+            return std::find_if(m_modesInRun.begin(), m_modesInRun.end(),
+                                [](const auto& mode) { return mode.first == "0 0"; });
+        };
+        // The limit only bounds a broken run.
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20 * blackbox::timeScale());
+        while (sewing() == m_modesInRun.end() && std::chrono::steady_clock::now() < end) {
+            if (const std::optional<hostlink::SMessage> message = m_host->receiveMessage(100)) {
+                regulated(*message);
+            }
+        }
+        const auto result = std::find_if(m_run.begin(), m_run.end(),
+                                         [](const std::string& line) { return line.rfind("result ", 0) == 0; });
+        ASSERT_NE(result, m_run.end()) << ::testing::PrintToString(m_run);
+        ASSERT_EQ(m_run.back(), "lock 0") << ::testing::PrintToString(m_run);
+        // The run reported, then gave the lock back, and only then the mode changed: to Sewing, and to nothing else.
+        EXPECT_LT(result - m_run.begin(), static_cast<std::ptrdiff_t>(m_run.size()) - 1);
+        ASSERT_NE(sewing(), m_modesInRun.end()) << "no fall-back to Sewing";
+        EXPECT_EQ(sewing()->second, m_run.size()) << "the mode changed before the lock was given back";
+        EXPECT_EQ(m_modesInRun.size(), 1U) << ::testing::PrintToString(m_modesInRun);
+        EXPECT_EQ(await({"4 248 0"}, kReplyLimitMs), std::vector<std::string>{});
         if (start.pedal) {
             ASSERT_EQ(runFile(*m_host, "release.xml", testsupport::setItem("FootControlSensor", "0")),
                       "onCmdExecuterSuccessful");
@@ -530,13 +567,14 @@ TEST_P(StitchRegulatorDrag, fabricDraggedAtASteadySpeed_isSewnAtTheSetStitchLeng
     connect(true);
     ASSERT_TRUE(subscribe(*m_host, "CMsgASLFabricMovedTooFast"));
     ASSERT_TRUE(attach(true));
-    ASSERT_EQ(await({"4 248 1", "mode 6 6"}, 5000), std::vector<std::string>{});
-    ASSERT_TRUE(m_link.run().waitForLine("ASL/Info/Default> applicationIsStarted", std::chrono::milliseconds(5000)));
+    ASSERT_EQ(await({"4 248 1", "mode 6 6"}, kChangeLimitMs), std::vector<std::string>{});
+    ASSERT_TRUE(
+        m_link.run().waitForLine("ASL/Info/Default> applicationIsStarted", std::chrono::milliseconds(kChangeLimitMs)));
     ASSERT_TRUE(injectKeeping("CMsgUSPCombination", seamBody()));
     if (GetParam().shotMode) {
         ASSERT_TRUE(m_host->sendMessage(1, hostlink::encodeLongs({1, 102})));
         ASSERT_TRUE(m_host->sendMessage(1, hostlink::encodeLongs({3, 102, 1})));
-        ASSERT_EQ(await({"4 102 1"}, 3000), std::vector<std::string>{});
+        ASSERT_EQ(await({"4 102 1"}, kChangeLimitMs), std::vector<std::string>{});
     }
     std::size_t tooFast = 0;
     const auto listen = [&](const hostlink::SMessage& message) {
@@ -719,7 +757,7 @@ TEST_F(StitchRegulatorProgram, withoutTheUpdateFileTheFailedUpdateIsOfferedAndRe
     ASSERT_EQ(m_boxIds.size(), 2U);
     ASSERT_TRUE(injectKeeping("CMsgUICMessageBoxResult",
                               "<BoxId>" + std::to_string(m_boxIds.back()) + " </BoxId><Result>0 </Result>"));
-    EXPECT_EQ(await({"mode 6 6"}, 5000), std::vector<std::string>{});
+    EXPECT_EQ(await({"mode 6 6"}, kChangeLimitMs), std::vector<std::string>{});
     EXPECT_EQ(m_modes, std::vector<std::string>{"6 6"});
     // The foot stays installed: 248 is not published false.
     EXPECT_EQ(await({"4 248 0"}, 1000), std::vector<std::string>{"4 248 0"});

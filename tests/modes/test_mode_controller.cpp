@@ -474,6 +474,56 @@ TEST_F(ModeController, StitchRegulatorSubModeIsRemembered)
     finishChange();
 }
 
+// The regulator's foot put on or taken off while a change runs (the start's
+// first change here, the foot's own change back): the request the foot makes
+// is refused while the change runs, and the controller asks again as the
+// change ends, so the machine follows the foot. Foot changes in the mode
+// they ask for ask nothing.
+TEST_F(ModeController, AFootChangedWhileAChangeRuns_isFollowedOnceTheChangeEnds_sequence)
+{
+    allowAll();
+    PARI::CMsgPARParameterChanged::CMsgPARParameterChangedSender foot;
+    const auto footInstalled = [&](bool installed) {
+        runOn(m_clientThread, [&] {
+            foot.sendMsgPARParameterChanged(
+                PARI::CParameterRef(new PARI::CParameter(248, new PARI::CVariant(installed))));
+        });
+        settle();
+    };
+    runOn(m_macThread, [&] { m_controller->initialize(SYMI::CTokenRef()); });
+    m_controller->enterInitialRunMode(0, 0);
+    settle();
+    EXPECT_EQ(m_system.take(), (Strings{"change 0,0"}));
+
+    testing::internal::CaptureStdout();
+    footInstalled(true);
+    const std::string output = testing::internal::GetCapturedStdout();
+    EXPECT_NE(output.find("Mode Change to StitchRegulator::StitchRegulatorZRGSewing is not possible while a "
+                          "mode-change is in progress"),
+              std::string::npos)
+        << output;
+    EXPECT_EQ(m_client->take(), (Strings{"not set 6,6"}));
+    EXPECT_TRUE(m_system.take().empty());
+
+    finishChange();
+    EXPECT_EQ(m_client->take(), (Strings{"changed 0,0"}));
+    EXPECT_EQ(m_system.take(), (Strings{"change 6,6"}));
+
+    // Taken off again before the regulator's mode is entered.
+    footInstalled(false);
+    EXPECT_TRUE(m_system.take().empty());
+    finishChange();
+    EXPECT_EQ(m_client->take(), (Strings{"not set 0,0", "changed 6,6"}));
+    EXPECT_EQ(m_system.take(), (Strings{"change 0,0"}));
+    finishChange();
+    EXPECT_EQ(m_client->take(), (Strings{"changed 0,0"}));
+    // In the mode the foot asks for, its state changes nothing.
+    footInstalled(false);
+    EXPECT_TRUE(m_system.take().empty());
+    EXPECT_TRUE(m_client->take().empty());
+    EXPECT_EQ(m_controller->getRunMode(), 0);
+}
+
 TEST_F(ModeController, UICalibrationAsFirstModeIsNotAnnouncedAndTheNextFirstModeIs)
 {
     runOn(m_macThread, [&] { m_controller->initialize(SYMI::CTokenRef()); });
