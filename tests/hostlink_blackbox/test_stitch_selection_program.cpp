@@ -49,14 +49,18 @@ TEST_F(StitchSelectionProgram, tapsOnThePracticalTabAndAPattern_loadThatPattern_
     ASSERT_TRUE(screen.tap(kPracticalTabX, kPracticalTabY));
     ASSERT_TRUE(screen.tap(kSecondPatternX, kPatternY));
     ASSERT_TRUE(listenUntil([this] { return combinationId() == "2"; })) << "combination '" << combinationId() << "'";
-    // The stitch snapshot of the new combination names it.
-    EXPECT_GE(countLines("Title: Zigzag stitch"), 1u);
+    // The program's lines come through its output, apart from the host link: the id may be heard before the lines
+    // the program wrote ahead of it are read, so they are waited for. The stitch snapshot of the new combination
+    // names it.
+    EXPECT_TRUE(listenUntil([this] { return countLines("Title: Zigzag stitch") >= 1; }));
+    EXPECT_TRUE(listenUntil([this, before] { return loads() >= before + 1; }));
     EXPECT_EQ(loads(), before + 1);
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "stitch_selection_zigzag.png"));
 
     // The first pattern of the list again.
     ASSERT_TRUE(screen.tap(kFirstPatternX, kPatternY));
     ASSERT_TRUE(listenUntil([this] { return combinationId() == "1"; })) << "combination '" << combinationId() << "'";
+    EXPECT_TRUE(listenUntil([this, before] { return loads() >= before + 2; }));
     EXPECT_EQ(loads(), before + 2);
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "stitch_selection_practical.png"));
 }
