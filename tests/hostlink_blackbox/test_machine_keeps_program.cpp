@@ -12,6 +12,7 @@
 
 #include <signal.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -148,6 +149,32 @@ public:
         }
         return *result;
     }
+    // Subscribes to the messages of `className`, forwarded on channel 5 and kept there for `awaitForwarded`.
+    bool subscribe(const std::string& className)
+    {
+        m_client->keepMessagesOf(5);
+        const std::optional<std::string> request =
+            hostlink::encodeText("<CMessageReceiver ID=\"1 \" VERSION=\"0 \"><Register>1 </Register><MessageName>\"" +
+                                 className + "\"</MessageName></CMessageReceiver>");
+        // The subscription is in place once the refused injection sent after it is answered.
+        const std::optional<std::string> refused = hostlink::encodeText("<CMessageSender/>");
+        return request.has_value() && refused.has_value() && m_client->sendMessage(5, *request) &&
+               m_client->sendMessage(6, *refused) && m_client->receiveMessageOn(6, kReplyLimitMs).has_value();
+    }
+    // Reads the forwarded messages until one holds every one of `parts`; false when none came within `limitMs`.
+    bool awaitForwarded(const std::vector<std::string>& parts, int limitMs)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
+        while (std::chrono::steady_clock::now() < end) {
+            const std::optional<std::string> message = m_client->receiveMessageOn(5, 100);
+            if (message.has_value() && std::all_of(parts.begin(), parts.end(), [&](const std::string& part) {
+                    return message->find(part) != std::string::npos;
+                })) {
+                return true;
+            }
+        }
+        return false;
+    }
     bool inject(const std::string& type, const std::string& attributes)
     {
         const std::optional<std::string> text =
@@ -230,6 +257,8 @@ protected:
 // Answers the sewing stitch counter once the machine stands.
 std::int32_t sewWithThePanel(CHost& host)
 {
+    // The main drive tells when the shaft starts (State 1) and when it stands again (State 0).
+    EXPECT_TRUE(host.subscribe("CMsgUMSDriveState"));
     const std::int32_t before = host.counter(kSewingStitches);
     EXPECT_EQ(host.valueOf(kPresserFootIsUp), "1") << "the foot starts up";
     EXPECT_TRUE(host.tap(kFootButtonX, kFootButtonY));
@@ -237,20 +266,35 @@ std::int32_t sewWithThePanel(CHost& host)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     std::int32_t sewn = before;
-    // A press at a time: the counter is told when the machine stands.
+    // A press at a time. The counter is told when the machine stands, so it is read once the drive said so: read
+    // while the shaft still turns, it would miss the stitches up to the stop (which the orderly end keeps).
     for (int press = 0; press < 8 && sewn - before < kWantedStitches; ++press) {
         EXPECT_TRUE(host.tap(kPedalX, kPedalY));
-        std::this_thread::sleep_for(std::chrono::milliseconds(6000));
+        const auto released = std::chrono::steady_clock::now() + std::chrono::milliseconds(6000);
+        const bool started = host.awaitForwarded({"CMsgUMSDriveState", "<State>1 "}, 6000);
+        std::this_thread::sleep_until(released);
         EXPECT_TRUE(host.tap(kPedalX, kPedalY));
-        // The shaft comes to its needle stop; then the count stays.
-        std::int32_t last = -1;
-        for (int settle = 0; settle < 40 && (sewn = host.counter(kSewingStitches)) != last; ++settle) {
-            last = sewn;
-            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        // The limit only bounds a broken run.
+        if (started) {
+            EXPECT_TRUE(host.awaitForwarded({"CMsgUMSDriveState", "<State>0 "}, 20 * kReplyLimitMs))
+                << "the shaft did not stop";
         }
+        // The counter the machine publishes at the stop may reach the host after the drive's word: a run that
+        // started is read until its stitches show (the limit only bounds a broken run), then until two answers
+        // agree, as answers and notices share channel 1.
+        const std::int32_t pressed = sewn;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kReplyLimitMs);
+        while (started && (sewn = host.counter(kSewingStitches)) == pressed && std::chrono::steady_clock::now() < end) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        std::int32_t last = -1;
+        for (int read = 0; read < 20 && (sewn = host.counter(kSewingStitches)) != last; ++read) {
+            last = sewn;
+        }
+        // The foot control takes the pedal at rest before it takes a new press.
         std::this_thread::sleep_for(std::chrono::milliseconds(600));
     }
-    return host.counter(kSewingStitches);
+    return sewn;
 }
 
 class StitchCounters : public MachineKeeps, public ::testing::WithParamInterface<int> {};
