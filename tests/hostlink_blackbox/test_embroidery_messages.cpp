@@ -39,6 +39,11 @@ protected:
         m_host = m_link.connectHost();
         ASSERT_NE(m_host, nullptr);
         ASSERT_TRUE(waitForMessageChannels(*m_host));
+        // The channels are announced once they are registered, early in the start; their requests are served once
+        // the forwarder runs, after every subsystem has read its configuration, which on a loaded computer takes
+        // seconds more. The answer to a refused injection says that the forwarder serves.
+        ASSERT_TRUE(m_host->sendMessage(6, encodeText("<CMessageSender/>")));
+        ASSERT_TRUE(m_host->receiveMessageOn(6, kAnnounceLimitMs).has_value()) << "channel 6 is not served";
     }
     void TearDown() override
     {
