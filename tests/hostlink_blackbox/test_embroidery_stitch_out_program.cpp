@@ -204,12 +204,14 @@ protected:
         if (message.channel != 1) {
             return;
         }
+        // One message may carry the notices of several ids.
         const std::optional<std::vector<std::string>> texts = hostlink::decodeTexts(message.payload);
-        std::int32_t id = 0;
-        std::int32_t value = 0;
-        if (texts.has_value() && texts->size() == 1 &&
-            std::sscanf(texts->front().c_str(), "4 %d %d", &id, &value) == 2) {
-            m_values[id].push_back(value);
+        for (const std::string& text : texts.value_or(std::vector<std::string>{})) {
+            std::int32_t id = 0;
+            std::int32_t value = 0;
+            if (std::sscanf(text.c_str(), "4 %d %d", &id, &value) == 2) {
+                m_values[id].push_back(value);
+            }
         }
     }
     // Reads the host's messages until `done` holds or the limit passed.
@@ -568,6 +570,40 @@ TEST_F(EmbroideryStitchOutProgram, aKillWhileStitching_resumesAtTheKeptStitch_an
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_NEAR(positions[i].first, originX + expected[i].x / 10.0, kAxisResolutionMm) << "stitch " << i;
         EXPECT_NEAR(positions[i].second, originY - expected[i].y / 10.0, kAxisResolutionMm) << "stitch " << i;
+    }
+    expectNoErrorLine();
+}
+
+// A machine killed while it stitches and switched on again: with the stitch-out back by itself, the panel's feed-dog
+// button lowers and raises the feed dog at its owner at once, before any other card of the panel (the hoops) was
+// looked at.
+TEST_F(EmbroideryStitchOutProgram, afterAResume_theFeedDogButtonSetsTheFeedDog)
+{
+    constexpr std::int32_t kFeedDogIsUp = 55;  // VXK_FEED_DOG_IS_UP
+    openStitchOut();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(tapWindow(kFeedDogX, kFeedDogY));
+    ASSERT_TRUE(tapWindow(kPedalX, kPedalY));
+    // Killed well past the first stitches the EEPROM keeps (every tenth, written on a thread of its own).
+    ASSERT_TRUE(listenUntil([this] { return m_values[kStitchIndex].size() > 30; }));
+    ASSERT_TRUE(run().sendSignal(SIGKILL));
+    ASSERT_TRUE(run().waitForExit(std::chrono::milliseconds(60000)).has_value());
+
+    ASSERT_TRUE(restart());
+    ASSERT_TRUE(listenToStitching());
+    ASSERT_TRUE(listenTo(kFeedDogIsUp));
+    m_values.clear();
+    ASSERT_TRUE(tapWindow(kEmbroideryKeyX, kEmbroideryKeyY));
+    m_working = run().lines().size();
+    ASSERT_TRUE(run().waitForLine("CUICEbyControl: mode 7", std::chrono::seconds(20)));
+
+    // The feed dog is up after a start (the host hears that only when it was raised after the host listened):
+    // the button lowers it, and raises it again.
+    for (const std::int32_t expected : {0, 1}) {
+        SCOPED_TRACE(expected);
+        ASSERT_TRUE(tapWindow(kFeedDogX, kFeedDogY));
+        EXPECT_TRUE(listenUntil([&] { return lastValue(kFeedDogIsUp) == expected; }, 10000))
+            << "55 is " << ::testing::PrintToString(m_values[kFeedDogIsUp]);
     }
     expectNoErrorLine();
 }
