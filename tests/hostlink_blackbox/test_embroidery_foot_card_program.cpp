@@ -1,0 +1,113 @@
+// The embroidery window's presser-foot card in the running program on the shipped data, the embroidery module attached:
+// the card lists the machine's embroidery feet, and a foot touched there becomes the machine's foot (its foot set is
+// applied, the foot in use is kept) and shows as chosen.
+#include "HostLinkProgramTest.h"
+#include "MachineScreen.h"
+
+#include "os/CSettingsStore.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace hostlinkbb {
+namespace {
+
+// The design the machine comes with, in the user designs' "Motifs" folder.
+constexpr const char* kShippedDesign = "Motifs/SQUARE.EXP";
+constexpr const char* kStartLine = "SYM/Info/Master> ********** Start ***********";
+// The side panel's presser-foot button (0, 45, 54, 44).
+constexpr int kFootButtonX = 24;
+constexpr int kFootButtonY = 45 + 22;
+// The foot grid: the content panel at x 48, the card's deck at (8, 0), the
+// grid's panel at (5, 43); its first row begins 4 + 202 pixels in, 6 down,
+// items 97 square and 2 apart.
+constexpr int kGridX = 48 + 8 + 5;
+constexpr int kGridY = 43;
+constexpr int kFirstItemX = kGridX + 4 + 202 + 48;
+constexpr int kSecondItemX = kFirstItemX + 97 + 2;
+constexpr int kItemY = kGridY + 6 + 48;
+
+class EmbroideryFootCardProgram : public HostLinkProgramTest {
+protected:
+    void SetUp() override
+    {
+        os::CSettingsStore(m_link.run().settingsFile().string())
+            .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4 UICEby=4");
+    }
+    // The first value of `id` a notice of channel 1 brings that is `wanted`,
+    // or the last one heard when none is.
+    static std::string awaitValue(hostlink::CHostLinkClient& host, std::int32_t id, const std::string& wanted)
+    {
+        const std::string prefix = "4 " + std::to_string(id) + " ";
+        std::string last = "none";
+        while (const std::optional<std::string> received = host.receiveMessageOn(1, CMachineScreen::kWaitMs)) {
+            for (const std::string& notice : hostlink::decodeTexts(*received).value_or(std::vector<std::string>{})) {
+                if (notice.rfind(prefix, 0) == 0) {
+                    last = notice.substr(prefix.size());
+                    if (last == wanted) {
+                        return last;
+                    }
+                }
+            }
+        }
+        return last;
+    }
+    static std::string listen(hostlink::CHostLinkClient& host, std::int32_t id, const std::string& wanted)
+    {
+        if (!host.sendMessage(1, hostlink::encodeLongs({1, id}))) {
+            return "not asked";
+        }
+        return awaitValue(host, id, wanted);
+    }
+};
+
+// The shipped embroidery feet are "26" and "40C" (701), the foot in use "A"
+// (50). Touching "26", then "40C": each becomes the chosen foot (350), the
+// foot in use (50) and is drawn chosen on the card. The side panel's foot
+// button is reached from the editing view of the shipped design.
+TEST_F(EmbroideryFootCardProgram, aTouchedFoot_becomesTheMachinesFoot_andShowsChosen)
+{
+    ASSERT_NO_FATAL_FAILURE(attachModule());
+    ASSERT_TRUE(m_link.start());
+    ASSERT_TRUE(m_link.run().waitForLine(kStartLine));
+    std::unique_ptr<hostlink::CHostLinkClient> host = m_link.connectHost();
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(awaitChannels(*host, {1, 2, 85}));
+    host->keepMessagesOf(1);
+    ASSERT_EQ(awaitMode(*host, "Embroidery"), "onCmdExecuterSuccessful");
+    ASSERT_TRUE(m_link.run().waitForLine("CUICEbyControl: mode 0"));
+    ASSERT_EQ(runFile(*host, "load.xml",
+                      "<Element v=\"CCmdEBYLoadDesign\"><Path>" + std::string(kShippedDesign) + "</Path></Element>"),
+              "onCmdExecuterSuccessful");
+    ASSERT_TRUE(m_link.run().waitForLine("CUICEbyControl: mode 6"));
+    EXPECT_EQ(listen(*host, 701, "26,40C"), "26,40C");
+    EXPECT_EQ(listen(*host, 50, "A"), "A");
+    ASSERT_EQ(host->sendMessage(1, hostlink::encodeLongs({1, 350})), true);
+
+    CMachineScreen screen(*host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_design_loaded.png"));
+    ASSERT_TRUE(screen.tap(kFootButtonX, kFootButtonY));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_foot_card.png"));
+
+    struct SChoice {
+        int x;
+        const char* foot;
+        const char* reference;
+    };
+    for (const SChoice& choice : {SChoice{kFirstItemX, "26", "embroidery_foot_card_26.png"},
+                                  SChoice{kSecondItemX, "40C", "embroidery_foot_card_40C.png"}}) {
+        SCOPED_TRACE(choice.foot);
+        ASSERT_TRUE(screen.tap(choice.x, kItemY));
+        EXPECT_EQ(awaitValue(*host, 350, choice.foot), choice.foot);
+        EXPECT_EQ(listen(*host, 50, choice.foot), choice.foot);
+        EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, choice.reference));
+    }
+}
+
+}  // namespace
+}  // namespace hostlinkbb
