@@ -1,4 +1,4 @@
-// The presser-foot recognition and the length measurement in the running program: a host hears the recognised foot and its set, the panel's foot code and the measurement's switch; a network without the sensor points still starts.
+// The presser-foot recognition and the length measurement in the running program: a host hears the recognised foot and its set, the panel's foot code and the measurement's switch; every foot the machine offers can be chosen; a network without the sensor points still starts.
 #include "HostLinkProgramTest.h"
 
 #include "HostLinkFormat.h"
@@ -122,6 +122,37 @@ TEST_F(PresserFootProgram, aHostHearsTheRecognisedFootItsSetAndTheMeasurementSwi
     for (const std::string& line : m_link.run().lines()) {
         EXPECT_EQ(line.find("LMS/Error"), std::string::npos) << line;
         EXPECT_EQ(line.find("PFRMorvu2/Error"), std::string::npos) << line;
+    }
+}
+
+// Every foot the machine offers, for sewing (53) and for embroidery (701),
+// can be chosen: the loader applies its foot set, which names it in 350, and
+// asks that it become the foot in use (50).
+TEST_F(PresserFootProgram, everyOfferedFoot_chosenByName_isAppliedAndBecomesTheFootInUse)
+{
+    ASSERT_NO_FATAL_FAILURE(connect());
+    ASSERT_TRUE(listen(53));
+    ASSERT_TRUE(hear("4 53 1,1C,2A,3,3A,3C,4,5,20C,37,40C,97D,LMS1"));
+    ASSERT_TRUE(listen(701));
+    ASSERT_TRUE(hear("4 701 26,40C"));
+    ASSERT_TRUE(listen(350));
+    ASSERT_TRUE(hear("4 350 A"));
+    ASSERT_TRUE(listen(50));
+    ASSERT_TRUE(hear("4 50 A"));
+    for (const char* foot : {"1", "1C", "2A", "3", "3A", "3C", "4", "5", "20C", "37", "40C", "97D", "LMS1", "26"}) {
+        SCOPED_TRACE(foot);
+        ASSERT_EQ(runFile(*m_host, "foot.xml",
+                          testsupport::element("CCmdPARChangeParameter",
+                                               "<ParamName>VXK_PRESSER_FOOT_NAME</ParamName>" +
+                                                   testsupport::variant("ParamValue", 4, foot)),
+                          [this](const hostlink::SMessage& message) {
+                              if (message.channel == 1) {
+                                  m_pending.push_back(message.payload);
+                              }
+                          }),
+                  "onCmdExecuterSuccessful");
+        EXPECT_TRUE(hear(std::string("4 350 ") + foot));
+        EXPECT_TRUE(hear(std::string("4 50 ") + foot));
     }
 }
 
