@@ -7,9 +7,9 @@
 #include "SetupSewingSettings.h"
 
 #include <gtest/gtest.h>
-#include "os/CSettingsStore.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,14 +43,14 @@ protected:
     }
 };
 
+// Started in Embroidery, the machine has been in no sewing mode and has
+// stitched nothing before the values are asked and the setup is entered.
 // The shipped values of the set: the regulator's needle stop 260 down (0),
 // the free-hand needle stop 771 up (1), the speed limit 307 at 1000 stitches
 // a minute, the regulator's idle speed 641 at 100.
 TEST_F(UpperShaftSettingsProgram, moduleAttachedAtStart_theSettingsHaveTheirValues_andTheSpeedPageChangesTheLimit)
 {
     ASSERT_NO_FATAL_FAILURE(attachModule());
-    os::CSettingsStore(m_link.run().settingsFile().string())
-        .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "USC=4");
     std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({1, 5, 6, 85}, {1});
     ASSERT_NE(host, nullptr);
     ASSERT_EQ(awaitMode(*host, "Embroidery"), "onCmdExecuterSuccessful");
