@@ -141,16 +141,16 @@ TEST_F(PresserFootProgram, everyOfferedFoot_chosenByName_isAppliedAndBecomesTheF
     ASSERT_TRUE(hear("4 50 A"));
     for (const char* foot : {"1", "1C", "2A", "3", "3A", "3C", "4", "5", "20C", "37", "40C", "97D", "LMS1", "26"}) {
         SCOPED_TRACE(foot);
-        ASSERT_EQ(runFile(*m_host, "foot.xml",
-                          testsupport::element("CCmdPARChangeParameter",
-                                               "<ParamName>VXK_PRESSER_FOOT_NAME</ParamName>" +
-                                                   testsupport::variant("ParamValue", 4, foot)),
-                          [this](const hostlink::SMessage& message) {
-                              if (message.channel == 1) {
-                                  m_pending.push_back(message.payload);
-                              }
-                          }),
-                  "onCmdExecuterSuccessful");
+        ASSERT_EQ(
+            runFile(*m_host, "foot.xml",
+                    testsupport::element("CCmdPARChangeParameter", "<ParamName>VXK_PRESSER_FOOT_NAME</ParamName>" +
+                                                                       testsupport::variant("ParamValue", 4, foot)),
+                    [this](const hostlink::SMessage& message) {
+                        if (message.channel == 1) {
+                            m_pending.push_back(message.payload);
+                        }
+                    }),
+            "onCmdExecuterSuccessful");
         EXPECT_TRUE(hear(std::string("4 350 ") + foot));
         EXPECT_TRUE(hear(std::string("4 50 ") + foot));
     }
