@@ -3,6 +3,7 @@
 // applied, the foot in use is kept) and shows as chosen.
 #include "HostLinkProgramTest.h"
 #include "MachineScreen.h"
+#include "ParameterNotices.h"
 
 #include "os/CSettingsStore.h"
 
@@ -39,30 +40,13 @@ protected:
         os::CSettingsStore(m_link.run().settingsFile().string())
             .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4 UICEby=4");
     }
-    // The first value of `id` a notice of channel 1 brings that is `wanted`,
-    // or the last one heard when none is.
     static std::string awaitValue(hostlink::CHostLinkClient& host, std::int32_t id, const std::string& wanted)
     {
-        const std::string prefix = "4 " + std::to_string(id) + " ";
-        std::string last = "none";
-        while (const std::optional<std::string> received = host.receiveMessageOn(1, CMachineScreen::kWaitMs)) {
-            for (const std::string& notice : hostlink::decodeTexts(*received).value_or(std::vector<std::string>{})) {
-                if (notice.rfind(prefix, 0) == 0) {
-                    last = notice.substr(prefix.size());
-                    if (last == wanted) {
-                        return last;
-                    }
-                }
-            }
-        }
-        return last;
+        return notices::awaitText(host, id, CMachineScreen::kWaitMs, wanted);
     }
     static std::string listen(hostlink::CHostLinkClient& host, std::int32_t id, const std::string& wanted)
     {
-        if (!host.sendMessage(1, hostlink::encodeLongs({1, id}))) {
-            return "not asked";
-        }
-        return awaitValue(host, id, wanted);
+        return notices::listen(host, id) ? awaitValue(host, id, wanted) : "not asked";
     }
 };
 
@@ -87,7 +71,7 @@ TEST_F(EmbroideryFootCardProgram, aTouchedFoot_becomesTheMachinesFoot_andShowsCh
     ASSERT_TRUE(m_link.run().waitForLine("CUICEbyControl: mode 6"));
     EXPECT_EQ(listen(*host, 701, "26,40C"), "26,40C");
     EXPECT_EQ(listen(*host, 50, "A"), "A");
-    ASSERT_EQ(host->sendMessage(1, hostlink::encodeLongs({1, 350})), true);
+    ASSERT_TRUE(notices::listen(*host, 350));
 
     CMachineScreen screen(*host);
     ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_design_loaded.png"));

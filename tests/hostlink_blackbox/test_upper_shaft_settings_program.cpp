@@ -3,6 +3,7 @@
 // shows the speed limit and changes it at its owner.
 #include "HostLinkProgramTest.h"
 #include "MachineScreen.h"
+#include "ParameterNotices.h"
 #include "ScreenProgramTest.h"
 #include "SetupSewingSettings.h"
 
@@ -21,25 +22,13 @@ using namespace setupsewing;
 
 class UpperShaftSettingsProgram : public ScreenProgramTest {
 protected:
-    // The value of the next notice of `id` on channel 1 ("4 <id> <value>").
     static std::optional<double> awaitValue(hostlink::CHostLinkClient& host, std::int32_t id)
     {
-        const std::string prefix = "4 " + std::to_string(id) + " ";
-        while (const std::optional<std::string> received = host.receiveMessageOn(1, CMachineScreen::kWaitMs)) {
-            for (const std::string& notice : hostlink::decodeTexts(*received).value_or(std::vector<std::string>{})) {
-                if (notice.rfind(prefix, 0) == 0) {
-                    return std::stod(notice.substr(prefix.size()));
-                }
-            }
-        }
-        return std::nullopt;
+        return notices::awaitNumber(host, id, CMachineScreen::kWaitMs);
     }
     static std::optional<double> listen(hostlink::CHostLinkClient& host, std::int32_t id)
     {
-        if (!host.sendMessage(1, hostlink::encodeLongs({1, id}))) {
-            return std::nullopt;
-        }
-        return awaitValue(host, id);
+        return notices::listen(host, id) ? awaitValue(host, id) : std::nullopt;
     }
 };
 
