@@ -34,6 +34,9 @@ class LayeringCheck(unittest.TestCase):
             ("private_header", "src/TCSI/Trace.h: includes SWC/internal/CStep.h, private to SWC"),
             ("implementation_include", "src/VFM/CFeed.cpp: includes SWC/CSewingMGR.h, an implementation of SWC"),
             ("unused_component", "src/TCSI/Trace.h: includes BTI/CByteArray.h, but TCSI does not use BTI"),
+            ("loose_file", "src/UI/CLoose.h: file outside the folders named in src/CMakeLists.txt"),
+            ("nested_folder", "src/CMakeLists.txt: folder UI/sewing/tables of UIT lies inside UI/sewing of UI"),
+            ("window_upwards", "src/UI/shared/CRoot.h: includes UI/sewing/CWinSewing.h, but UIShared does not use UISewing"),
         ]
         for fixture, line in cases:
             with self.subTest(fixture=fixture):

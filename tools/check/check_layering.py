@@ -8,7 +8,10 @@ The components are read from ROOT/src/CMakeLists.txt: each
 library of its folders. The rules:
 
 - Every folder a component names exists, and every folder of src/ belongs to
-  exactly one component.
+  exactly one component. A component may name folders below a folder of src/
+  (UIM43/sewing, one folder per window of the user-interface application);
+  then every file of that folder lies in one of them, none directly in it, and
+  no named folder lies inside another.
 - platform/ includes nothing from src/; in platform/, os includes nothing of
   oxf.
 - SDL is included only by the window port (platform/window/,
@@ -19,6 +22,8 @@ library of its folders. The rules:
   interpreter, ends in "I" but is an implementation.
 - The included folder lies in the same layer or a lower one (LAYERS, lowest
   first; every folder not named there is a subsystem, the top layer).
+  Libraries whose folders lie below one folder of src/ may include one
+  another's classes; their USES decide.
 - The including component uses the included one (directly or through the
   components it uses), so the include is backed by a link.
 app/ may include anything. Prints every offence and exits 1 when there is one.
@@ -136,7 +141,7 @@ def check(root: pathlib.Path):
     owner = {}
     for name, (dirs, _) in components.items():
         for folder in dirs:
-            if folder not in src_folders:
+            if not (src / folder).is_dir():
                 bad.append(f"src/CMakeLists.txt: component {name} names the missing folder {folder}")
             elif folder in owner:
                 bad.append(f"src/CMakeLists.txt: folder {folder} is in {owner[folder]} and {name}")
@@ -145,8 +150,30 @@ def check(root: pathlib.Path):
         for used in components[name][1]:
             if used not in components:
                 bad.append(f"src/CMakeLists.txt: component {name} uses the unknown component {used}")
-    for folder in sorted(src_folders - owner.keys()):
+    for folder in sorted(owner):
+        outer = folder.rsplit("/", 1)[0] if "/" in folder else None
+        while outer is not None:
+            if outer in owner:
+                bad.append(f"src/CMakeLists.txt: folder {folder} of {owner[folder]} lies inside {outer} of {owner[outer]}")
+            outer = outer.rsplit("/", 1)[0] if "/" in outer else None
+    # Folders of src/ whose own files are split over folders named below them.
+    split = {folder.split("/")[0] for folder in owner if "/" in folder}
+    for folder in sorted(src_folders - owner.keys() - split):
         bad.append(f"src/{folder}: folder of no component in src/CMakeLists.txt")
+
+    def component_of(relative: str):
+        """The component whose folder holds the path (relative to src/), the deepest one first."""
+        parts = relative.split("/")
+        for length in range(len(parts) - 1, 0, -1):
+            folder = "/".join(parts[:length])
+            if folder in owner:
+                return owner[folder]
+        return None
+
+    for top in sorted(split - owner.keys()):
+        for path in sources(src / top):
+            if component_of(str(path.relative_to(src))) is None:
+                bad.append(f"src/{path.relative_to(src)}: file outside the folders named in src/CMakeLists.txt")
 
     def uses_closure(name: str):
         seen, todo = set(), [name]
@@ -187,18 +214,22 @@ def check(root: pathlib.Path):
     # src/
     for path in sources(src):
         own = path.relative_to(src).parts[0]
-        component = owner.get(own)
+        component = component_of(str(path.relative_to(src)))
         for kind, target in includes(path):
             first = target.split("/")[0]
-            if kind != '"' or first not in src_folders or first == own:
+            if kind != '"' or first not in src_folders or (first == own and own not in split):
                 continue
-            other = owner.get(first)
+            other = component_of(target)
             if "/internal/" in target and other != component:
                 bad.append(f"{where(path)}: includes {target}, private to {other}")
                 continue
             if other == component:
                 continue
-            interface = (first.endswith("I") or first in SHARED_WITHOUT_I) and first not in IMPLEMENTATIONS_ENDING_IN_I
+            # The libraries of one split folder (a window each) build on one
+            # another's classes: only their USES decide.
+            interface = first == own or (
+                (first.endswith("I") or first in SHARED_WITHOUT_I) and first not in IMPLEMENTATIONS_ENDING_IN_I
+            )
             if not interface:
                 bad.append(f"{where(path)}: includes {target}, an implementation of {other}; use its interface")
             elif layer_of(first) > layer_of(own):
