@@ -23,7 +23,7 @@ namespace {
 
 // Ranges of ids whose owners keep no limits of their own while the value
 // drives the machine: what the consumer can do with the value without
-// leaving its axis or its scale. Sorted by id; docs/architecture.md,
+// leaving its axis or its scale. Sorted by id; docs/parameters.md,
 // "Parameter ranges", lists them with their reasons.
 struct SBuiltInRange {
     std::int32_t id;

@@ -36,7 +36,7 @@ struct SRange {
 };
 
 // The ranges the machine builds in for parameters whose owners keep none
-// (docs/architecture.md, "Parameter ranges").
+// (docs/parameters.md, "Parameter ranges").
 const std::map<std::int32_t, SRange>& builtInRanges()
 {
     constexpr double kCounterMax = (1 << 28) - 1;
