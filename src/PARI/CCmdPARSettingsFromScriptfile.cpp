@@ -67,13 +67,18 @@ bool CCmdPARSettingsFromScriptfile::readFile()
         }
         m_accepted.push_back(command.get());
     }
+    if (m_refused > kListedRefusals) {
+        say("Refused from " + m_filename + ": " + std::to_string(m_refused - kListedRefusals) + " more entries",
+            TCSI::kError);
+    }
     return true;
 }
 
 void CCmdPARSettingsFromScriptfile::refuse(const std::string& what)
 {
-    ++m_refused;
-    say("Refused from " + m_filename + ": " + what, TCSI::kError);
+    if (++m_refused <= kListedRefusals) {
+        say("Refused from " + m_filename + ": " + what, TCSI::kError);
+    }
 }
 
 void CCmdPARSettingsFromScriptfile::runNext()

@@ -21,7 +21,9 @@ namespace PARI {
 // the mask, served by an owner) are run, one after the other, each on its
 // own: one that fails does not keep the others from their owners. Anything
 // else in the file (another command, a composite, a parameter that is no user
-// setting) is refused with an Error line and does nothing. The command fails,
+// setting) is refused and does nothing; the first refusals are named in an
+// Error line each, the rest counted in one line, so that a large file
+// prepared to flood the console prints a few lines only. The command fails,
 // after the accepted changes ran, when the file cannot be read or anything
 // was refused or failed; its lines go to the session's output as well.
 class CCmdPARSettingsFromScriptfile : public CMDI::CCmdParent, public CMDI::CMsgCMDOutput::CMsgCMDOutputSender {
@@ -42,6 +44,8 @@ protected:
     void onCancel() override;
 
 private:
+    static constexpr std::size_t kListedRefusals = 10;
+
     // Reads the file into `m_file` and picks its user settings into
     // `m_accepted`, refusing the rest; false when the file cannot be read.
     bool readFile();

@@ -419,6 +419,33 @@ TEST_F(ParameterCommandsTest, settingsFromScriptfile_restoresOnlyTheScopesSettin
     EXPECT_EQ(errors("No settings to restore: PC_CARD\\settings.xml cannot be read"), 1U);
 }
 
+// A settings file made to flood the console with refusals (as many commands
+// as a script may hold) names the first ten and counts the rest in one line;
+// the settings in it still come back.
+TEST_F(ParameterCommandsTest, settingsFromScriptfile_aFileOfThousandsOfRefusals_printsAFewLines)
+{
+    CStorageDoubles storage;
+    publish({makeLong(kMaxSpeed, 150, 0, 1000)});
+    std::string refused;
+    for (int i = 0; i < 4000; ++i) {
+        refused += command("CCmdPARParametersToTextfile", tag("Filename", "PC_CARD\\listing.txt"));
+    }
+    storage.files()["PC_CARD\\settings.xml"] =
+        script({refused,
+                command("CCmdPARChangeParameter", tag("ParamName", "SEW_MAX_SPEED") + variant("ParamValue", 2, "40"))});
+
+    EXPECT_EQ(run(script({command("CCmdPARSettingsFromScriptfile",
+                                  tag("Filename", "PC_CARD\\settings.xml") + tag("AppScope", "28"))})),
+              "failed");
+    settle();
+    EXPECT_EQ(currentLong(kMaxSpeed), 40);
+    EXPECT_EQ(errors("Refused from PC_CARD\\settings.xml: a CCmdPARParametersToTextfile is no change of a setting"),
+              10U);
+    EXPECT_EQ(errors("Refused from PC_CARD\\settings.xml: 3990 more entries"), 1U);
+    EXPECT_EQ(errors("1 settings restored from PC_CARD\\settings.xml, 4000 entries refused or failed"), 1U);
+    EXPECT_EQ(errors("settings.xml"), 12U);
+}
+
 TEST_F(ParameterCommandsTest, sendParamSet_broadcastsEveryParameterOfTheStoredSet)
 {
     PARI::CParamSetPacker stored("SET2");
