@@ -22,13 +22,16 @@ protected:
 // An entry's bytes as they are, for a reader to fill (or a writer to store): no object form around them.
 class CRawBytes : public SERI::IComplexType, public IRawContent {
 public:
-    const char* getClassName() const override { return "CRawBytes"; }
+    // `className` is the class the store looks the entry up by (a design file is a "CDesign").
+    explicit CRawBytes(const char* className = "CRawBytes") : m_className(className) {}
+    const char* getClassName() const override { return m_className; }
     void describe(SERI::ISerContext& /*context*/) override {}
     std::uint16_t getObjectId() const override { return 0; }
     void setObjectId(std::uint16_t /*objectId*/) override {}
     std::string& rawBytes() override { return m_bytes; }
 
 private:
+    const char* m_className;
     std::string m_bytes;
 };
 

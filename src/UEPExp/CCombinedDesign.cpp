@@ -30,8 +30,6 @@
 #include "PCC/CCatalogEntry.h"
 #include "SDDI/CDeviceCatalogReader.h"
 #include "SDDI/IRawContent.h"
-#include "SERI/IComplexType.h"
-#include "SERI/ISerContext.h"
 #include "TCSI/Assert.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
@@ -50,17 +48,7 @@ constexpr std::uint16_t kParamFontCharacters = 145;
 constexpr float kStepLimit = 127.0F;
 
 // A design file's bytes as the storage devices' readers hand them out.
-class CDesignFileContent : public SERI::IComplexType, public SDDI::IRawContent {
-public:
-    const char* getClassName() const override { return "CDesign"; }
-    void describe(SERI::ISerContext& /*context*/) override {}
-    std::uint16_t getObjectId() const override { return 0; }
-    void setObjectId(std::uint16_t /*objectId*/) override {}
-    std::string& rawBytes() override { return m_bytes; }
-
-private:
-    std::string m_bytes;
-};
+constexpr const char* kDesignFileClass = "CDesign";
 
 void traceError(const std::string& text)
 {
@@ -667,7 +655,7 @@ bool CCombinedDesign::canSplit(std::int32_t id)
 UEPI::IDesign* CCombinedDesign::loadDesign(SDDI::CDeviceCatalogReader& reader, const PARI::IParameterSet* properties,
                                            std::int32_t position)
 {
-    CDesignFileContent content;
+    SDDI::CRawBytes content(kDesignFileClass);
     if (!reader.read(content)) {
         traceError("CCombinedDesign: the design stream could not be read");
         return nullptr;
@@ -685,7 +673,7 @@ UEPI::IDesign* CCombinedDesign::loadDesignFile(SDDI::CDeviceCatalogReader& reade
         traceError("CCombinedDesign: " + name + " is no design file");
         return nullptr;
     }
-    CDesignFileContent content;
+    SDDI::CRawBytes content(kDesignFileClass);
     if (!reader.read(content)) {
         traceError("CCombinedDesign: " + name + " could not be read");
         return nullptr;
@@ -705,7 +693,7 @@ UEPI::IDesign* CCombinedDesign::loadDesignBytes(const std::uint8_t* bytes, std::
 UEPI::IDesign* CCombinedDesign::loadAndAddLetteringDesign(SDDI::CDeviceCatalogReader& reader,
                                                           const PARI::IParameterSet* properties, std::int32_t position)
 {
-    CDesignFileContent content;
+    SDDI::CRawBytes content(kDesignFileClass);
     if (!reader.read(content)) {
         traceError("CCombinedDesign: the font stream could not be read");
         return nullptr;
@@ -719,7 +707,7 @@ UEPI::IDesign* CCombinedDesign::loadAndAddLetteringDesign(SDDI::CDeviceCatalogRe
                                                           const PCC::CCatalogEntry& entry, std::int32_t position)
 {
     const std::string& name = entry.getNodeName();
-    CDesignFileContent content;
+    SDDI::CRawBytes content(kDesignFileClass);
     if (!reader.read(content)) {
         traceError("CCombinedDesign: " + name + " could not be read");
         return nullptr;
