@@ -51,12 +51,41 @@ std::uint16_t findFreeLoopbackPort()
     return port;
 }
 
-std::filesystem::path makeTemporaryFolder()
+constexpr const char* kSandboxPrefix = "vxk_run_";
+constexpr const char* kOwnerFile = "owner";
+
+// Removes the sandboxes of test processes that are gone without removing
+// theirs (ended by a time-out or a kill): each names its owner's process, and
+// one whose owner no longer runs is left over. A sandbox without an owner
+// (kept on purpose, or being made) stays.
+void removeLeftOverSandboxes(const std::filesystem::path& base)
 {
-    const char* base = std::getenv("TMPDIR");
-    std::string pattern = std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/vxk_run_XXXXXX";
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(base, error), end; !error && entry != end; entry.increment(error)) {
+        if (entry->path().filename().string().rfind(kSandboxPrefix, 0) != 0) {
+            continue;
+        }
+        std::ifstream owner(entry->path() / kOwnerFile);
+        pid_t pid = 0;
+        if ((owner >> pid) && pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH) {
+            owner.close();
+            std::error_code ignored;
+            std::filesystem::remove_all(entry->path(), ignored);
+        }
+    }
+}
+
+std::filesystem::path makeTemporaryFolder(bool owned)
+{
+    const char* variable = std::getenv("TMPDIR");
+    const std::filesystem::path base = variable != nullptr && *variable != '\0' ? variable : "/tmp";
+    removeLeftOverSandboxes(base);
+    std::string pattern = (base / (std::string(kSandboxPrefix) + "XXXXXX")).string();
     if (mkdtemp(pattern.data()) == nullptr) {
         return {};
+    }
+    if (owned) {
+        std::ofstream(std::filesystem::path(pattern) / kOwnerFile) << ::getpid() << '\n';
     }
     return pattern;
 }
@@ -156,7 +185,7 @@ std::filesystem::path CProgramRun::buildDirectory()
 
 bool CProgramRun::prepareSandbox()
 {
-    m_sandbox = makeTemporaryFolder();
+    m_sandbox = makeTemporaryFolder(!m_options.keepSandbox);
     if (m_sandbox.empty()) {
         return false;
     }
