@@ -84,8 +84,7 @@ TEST_F(ZrgViewTrees, viewsOneToFive_theHelpCardAndTheEmptyCard_matchTheirTranscr
     m_window->build(m_presentation.get());
     pump();
     const std::map<std::string, Lines> trees = testsupport::transcribedTrees(VXK_ZRGWIN_VIEWS_FILE);
-    const Lines mainBar = widgetLines(m_window->sideBar());
-    ASSERT_FALSE(mainBar.empty());
+    EXPECT_EQ(widgetLines(m_window->sideBar()), trees.at("side bar"));
     for (std::size_t view = 1; view < 6; ++view) {
         const std::string name = "view " + std::to_string(view);
         // Shown, and slid in: its side bar is laid out as the main view's.
@@ -98,8 +97,8 @@ TEST_F(ZrgViewTrees, viewsOneToFive_theHelpCardAndTheEmptyCard_matchTheirTranscr
         Lines bar;
         const Lines lines = viewLines(m_window->viewDeck()->card(view)->widget(), &bar);
         EXPECT_EQ(lines, trees.at(name)) << name;
-        // Every view carries the main view's side bar.
-        EXPECT_EQ(bar, mainBar) << name;
+        // Every view carries the side bar of its table.
+        EXPECT_EQ(bar, trees.at("side bar")) << name;
     }
     EXPECT_EQ(widgetLines(m_window->tutorialDeck()->card(1)->widget()), trees.at("help card"));
     // The plate list's look, the service window's shared one: the model's
