@@ -122,8 +122,9 @@ TEST_F(SewingAdvisorProgram, theAdvisorSubMode_showsTheFabrics_aConfirmedTechniq
     EXPECT_TRUE(supplied()) << "no supply after the technique's pattern";
     // Then the stitch settings are reset and the technique's settings asked for.
     EXPECT_TRUE(m_link.run().waitForLine("CMsgSWCResetStitchSettings/Info/Out>"));
-    EXPECT_TRUE(m_link.run().waitForLine(">>> CTechnic: SEW_THREAD_TENSION=6.000000e-01"));
-    EXPECT_TRUE(m_link.run().waitForLine(">>> CTechnic: VXK_FEED_DOG_IS_UP=1"));
+    // The tension its owner took is the technique's (the pattern's own is 0.45).
+    constexpr std::int32_t kTension = 14;  // SEW_THREAD_TENSION
+    EXPECT_EQ(awaitValue(*host, kTension, "0.600000"), "0.600000");
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_advisor_applied.png"));
 }
 

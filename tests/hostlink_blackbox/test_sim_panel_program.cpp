@@ -317,7 +317,9 @@ TEST_F(SimPanelProgram, closeButton_aHostTapIsRefused_theProgramRunsOn)
     ASSERT_TRUE(startAndConnect());
     ASSERT_TRUE(tap(1097, 27));
     EXPECT_TRUE(m_link.run().waitForLine("Touch from outside the window refused: (1097, 27)"));
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    // The refusal is the tap's handling; after it the program still serves
+    // a picture of its window and the link's round trip.
+    EXPECT_TRUE(snapshot().has_value());
     EXPECT_TRUE(m_link.run().isRunning());
     EXPECT_TRUE(CHostLinkRun::checkLink(*m_host));
 }
