@@ -1,6 +1,7 @@
 #include "UIM43/LookInspector.h"
 
 #include "UIM43/LookRecords.h"
+#include "UIM43/ServiceStyles.h"
 
 #include "UIF/CUIFActionSelectValue.h"
 #include "UIF/CUIFCardDeck.h"
@@ -376,15 +377,18 @@ std::vector<std::string> describeAspects(UIF::CUIFWidget* widget)
 
 std::vector<std::string> describeLook(std::string_view name)
 {
-    const SLook* look = findLook(name);
-    if (look == nullptr) {
-        return {"Error: no look named " + std::string(name)};
-    }
     auto panel = std::make_unique<UIF::CUIFPanel>(0, 0, 10, 10);
-    applyLook(panel.get(), *look);
     std::string head = "look " + std::string(name);
-    if (name != look->name) {
-        head += " = " + std::string(look->name);
+    if (const SLook* look = findLook(name)) {
+        applyLook(panel.get(), *look);
+        if (name != look->name) {
+            head += " = " + std::string(look->name);
+        }
+    } else if (const ServiceStyleFunction style = findServiceStyle(name)) {
+        // The service window's looks are style functions of their own.
+        style(panel.get());
+    } else {
+        return {"Error: no look named " + std::string(name)};
     }
     std::vector<std::string> lines{std::move(head)};
     for (std::string& line : describeAspects(panel.get())) {

@@ -27,7 +27,8 @@ std::vector<std::string> describeAspects(UIF::CUIFWidget* widget);
 
 // A fresh panel given the look `name` (any generated window's or shared
 // look, or a second name of one): "look <name>" ("look <name> = <record>"
-// for a second name) and its aspect lines. An unknown name: the one line
+// for a second name) and its aspect lines; a style function of the service
+// window likewise ("look <name>"). An unknown name: the one line
 // "Error: no look named <name>".
 std::vector<std::string> describeLook(std::string_view name);
 

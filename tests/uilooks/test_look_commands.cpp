@@ -146,6 +146,23 @@ TEST_F(LooksCommands, inspectLook_ofASetupStyle_writesTheRowsPictures)
         << info[1];
 }
 
+// The service start menu's title bar: one aspect, a frame of style 2 on the
+// blue fill, "Service - Program" centred in black (the test has no font set,
+// where the bold font is the default one).
+TEST_F(LooksCommands, inspectLook_ofAServiceStyle_writesItsRows)
+{
+    EXPECT_EQ(run("<Element v=\"CCmdUICInspectLook\"><Name>styleTitleServiceProgram</Name></Element>"), "successful");
+    const Lines info = lines(TCSI::kInfo);
+    ASSERT_EQ(info.size(), 2u);
+    EXPECT_EQ(info[0], "look styleTitleServiceProgram");
+    EXPECT_EQ(info[1].rfind("aspect 0 frame 2 fill 102,153,255,0 line none bg none fg none text1 \"Service - Program\" "
+                            "C0/M0 cut ink 0,0,0,0 font ",
+                            0),
+              0u)
+        << info[1];
+    EXPECT_TRUE(lines(TCSI::kError).empty());
+}
+
 TEST_F(LooksCommands, unknownLook_isOneErrorLine_andFails)
 {
     for (const char* name : {"ebyStyle440", "", "styleGreyPanel\"<x>"}) {
@@ -294,16 +311,23 @@ TEST_F(LooksShippedPictures, galleryOfEveryEmbroideryLook_decodesEveryPicture_wi
     EXPECT_EQ(notFound().size(), 1u);
 }
 
-TEST_F(LooksShippedPictures, everyServiceStyle_namesOnlyPicturesTheArchivesHold)
+// Every service style: its pictures are in the archives, and the look
+// inspector knows it by its name and tells the aspects it gives.
+TEST_F(LooksShippedPictures, everyServiceStyle_namesOnlyPicturesTheArchivesHold_andTheInspectorKnowsIt)
 {
     for (const UIM43::servicestyle::SEntry& entry : UIM43::serviceStyles()) {
         Lines lines;
+        Lines inspected;
         runOn(m_thread, [&] {
             UIF::CUIFPanel panel(0, 0, 83, 58);
             entry.function(&panel);
             lines = UIM43::describeAspects(&panel);
+            inspected = UIM43::describeLook(entry.name);
         });
         EXPECT_FALSE(lines.empty()) << entry.name;
+        Lines expected{std::string("look ") + entry.name};
+        expected.insert(expected.end(), lines.begin(), lines.end());
+        EXPECT_EQ(inspected, expected) << entry.name;
         for (const std::string& line : lines) {
             EXPECT_EQ(line.find(" missing"), std::string::npos) << entry.name << ": " << line;
         }
