@@ -3,6 +3,8 @@
 #include "UIM43/LookRecords.h"
 #include "UIM43/ServiceStyles.h"
 
+#include "UICI/CUIParameterCB.h"
+
 #include "UIF/CUIFActionSelectValue.h"
 #include "UIF/CUIFCardDeck.h"
 #include "UIF/CUIFClickable.h"
@@ -207,13 +209,34 @@ template <typename Action> std::string actionKinds(const std::vector<Action*>& a
     return kinds.empty() ? std::string("-") : kinds;
 }
 
+// " param <id>" when `model` is a parameter's adapter, else nothing.
+std::string parameterOf(const UIF::CUIFPresentationModel* model)
+{
+    const auto* adapter = dynamic_cast<const UICI::CUIParameterCB*>(model);
+    return adapter != nullptr ? " param " + std::to_string(adapter->parameterId()) : std::string();
+}
+
 std::string bindingLine(UIF::CUIFWidget* widget)
 {
     UIF::CUIFPresentationModel* const model = widget->model();
-    return "binds model " + (model != nullptr ? qualifiedName(model) : std::string("-")) + " show " +
-           actionKinds(widget->showActions()) + " hide " + actionKinds(widget->hideActions()) + " click " +
-           actionKinds(widget->clickActions()) + " press " + actionKinds(widget->pressPositionActions()) + " move " +
-           actionKinds(widget->pointerMoveActions());
+    std::string line = "binds model " + (model != nullptr ? qualifiedName(model) : std::string("-")) +
+                       parameterOf(model) + " show " + actionKinds(widget->showActions()) + " hide " +
+                       actionKinds(widget->hideActions()) + " click " + actionKinds(widget->clickActions()) +
+                       " press " + actionKinds(widget->pressPositionActions()) + " move " +
+                       actionKinds(widget->pointerMoveActions());
+    if (const auto* deck = dynamic_cast<const UIF::CUIFCardDeck*>(widget)) {
+        UIF::CUIFValueModel* const selector = deck->selector();
+        line += " selector " + (selector != nullptr ? qualifiedName(selector) : std::string("-")) +
+                parameterOf(selector) + " shows ";
+        std::string shown = "none";
+        for (std::size_t index = 0; index < deck->cardCount(); ++index) {
+            if (deck->card(index) == deck->currentCard()) {
+                shown = std::to_string(index);
+            }
+        }
+        line += shown;
+    }
+    return line;
 }
 
 void listTree(PegThing* thing, std::size_t depth, bool bindings, std::vector<std::string>& lines)

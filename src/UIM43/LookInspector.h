@@ -41,9 +41,12 @@ std::vector<std::string> describeLook(std::string_view name);
 // then the widget's aspect lines one level deeper. (x,y,w,h) is the
 // rectangle in its parent. With the bindings, each widget's first line
 // one level deeper names the classes of what it is bound to:
-//   binds model <class|-> show <classes> hide <classes> click <classes>
-//     press <classes> move <classes>
-// (classes with their namespaces, joined by ',', "-" for none). Null root:
+//   binds model <class|-> [param <id>] show <classes> hide <classes>
+//     click <classes> press <classes> move <classes>
+//     [selector <class|-> [param <id>] shows <card|none>]
+// (classes with their namespaces, joined by ',', "-" for none; param: the
+// parameter a parameter adapter stands for; a card deck adds its selector
+// and the index of the card it shows). Null root:
 // no lines.
 enum class ETreeDetail { kLooks, kWithBindings };
 std::vector<std::string> describeTree(PegThing* root, ETreeDetail detail = ETreeDetail::kLooks);

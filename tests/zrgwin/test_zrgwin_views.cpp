@@ -117,6 +117,41 @@ TEST_F(ZrgViewTrees, viewsOneToFive_theHelpCardAndTheEmptyCard_matchTheirTranscr
     EXPECT_EQ(widgetLines(m_window->screenDeck()->card(1)->widget()), trees.at("empty card"));
 }
 
+// The lister with the bindings over the main view's side bar: the entries
+// bound to a parameter name it, and each deck tells the card it shows (the
+// bobbin deck its plain key, as "LTO" is not registered here).
+TEST_F(ZrgViewTrees, theSideBarsBindings_nameTheirParametersAndTheDecksShownCards)
+{
+    m_window->build(m_presentation.get());
+    pump();
+    const Lines lines = UIM43::describeTree(m_window->sideBar(), UIM43::ETreeDetail::kWithBindings);
+    // The binding line that follows the first widget line holding `widget`.
+    const auto bindingOf = [&](const std::string& widget) {
+        for (std::size_t at = 0; at + 1 < lines.size(); ++at) {
+            if (lines[at].find(widget) != std::string::npos) {
+                return lines[at + 1];
+            }
+        }
+        return std::string("no ") + widget;
+    };
+    struct SCase {
+        const char* widget;
+        const char* binding;
+    };
+    const SCase cases[] = {
+        {"look styleZrgSideBarFeedDogButton ", " param 55 show "},
+        {"look styleZrgSideBarFootPressureButtonText ", " param 316 show "},
+        {"CUIFCardDeck (3,201,50,66) look applyCentredTextStyle ", " shows 0"},
+        {"CUIFCardDeck (0,0,48,44) look styleZrgSideBarTensionIconDeck ",
+         " selector UICUtil::CUIModelModifiedPercentage shows "},
+    };
+    for (const SCase& c : cases) {
+        const std::string binding = bindingOf(c.widget);
+        EXPECT_NE(binding.find(c.binding), std::string::npos) << c.widget << ": " << binding;
+        EXPECT_NE(binding.find("binds model "), std::string::npos) << c.widget << ": " << binding;
+    }
+}
+
 // The click actions the views' buttons got: each selects one card of its
 // deck.
 TEST_F(ZrgViewTrees, theViewsButtons_selectTheirCards)
