@@ -3,12 +3,18 @@
 // shared text, and the register of the functions by name.
 #include "ServiceStylesFixture.h"
 
+#include "UIM43/ServiceStyleRows.h"
 #include "UIM43/ServiceStyles.h"
+#include "support/TranscribedTrees.h"
 
 #include "UIF/CUIFPanel.h"
 
+#include <map>
 #include <set>
+#include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace servicestyletest {
 namespace {
@@ -202,6 +208,34 @@ TEST_F(ServiceStyleTables, aLookWithItsTextInTwoFaces_sharesOneTextProvider_perW
     EXPECT_NE(provider(first.get(), 0), provider(second.get(), 0));
     // Referred to, not copied: both widgets show the one literal.
     EXPECT_EQ(provider(first.get(), 0)->text(), provider(second.get(), 0)->text());
+}
+
+// Each group of the shared style tables holds the functions of its table's
+// rows, in their order, and the register finds each of them.
+TEST_F(ServiceStyleTables, theSharedGroups_holdTheirTablesRowsInOrder)
+{
+    const std::map<std::string, std::vector<std::string>> tables =
+        testsupport::transcribedTrees(VXK_SERVICE_STYLE_NAMES_FILE);
+    const std::pair<const char*, std::span<const UIM43::servicestyle::SEntry>> groups[] = {
+        {"title bars", UIM43::servicestyle::titleStyles()},
+        {"captions and info lines", UIM43::servicestyle::captionStyles()},
+        {"sensor tiles and pictures", UIM43::servicestyle::tileStyles()},
+        {"cyan keys", UIM43::servicestyle::cyanKeyStyles()},
+        {"letter keys", UIM43::servicestyle::letterKeyStyles()},
+        {"texts and values", UIM43::servicestyle::textStyles()},
+        {"pictures and buttons", UIM43::servicestyle::pictureStyles()},
+        {"frames, fills and fields", UIM43::servicestyle::fieldStyles()},
+    };
+    ASSERT_EQ(tables.size(), std::size(groups));
+    for (const auto& [table, group] : groups) {
+        std::vector<std::string> names;
+        for (const UIM43::servicestyle::SEntry& entry : group) {
+            names.emplace_back(entry.name);
+            EXPECT_EQ(UIM43::findServiceStyle(entry.name), entry.function) << entry.name;
+        }
+        ASSERT_TRUE(tables.count(table)) << table;
+        EXPECT_EQ(names, tables.at(table)) << table;
+    }
 }
 
 TEST_F(ServiceStyleTables, register_holdsEveryFunctionOnce_andFindsEachByItsName)
