@@ -49,6 +49,8 @@ CUICSewApp::~CUICSewApp()
         container().remove(m_controller.get());
     }
     if (m_advisor != nullptr) {
+        // Out of the container first: its end would reach a released advisor.
+        container().remove(m_advisor);
         m_advisor->release();
     }
 }

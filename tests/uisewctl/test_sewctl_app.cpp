@@ -107,6 +107,8 @@ TEST_F(SewApp, build_registersTheMembersInTheirOrder_controllerFirst_andThePrese
             app.footListModel(),
             app.presenceModel(),
         };
+        // Thirty things: the error handler is made below, but not registered.
+        ASSERT_EQ(std::size(expected), 30u);
         ASSERT_EQ(app.container().thingCount(), std::size(expected));
         for (std::size_t index = 0; index < std::size(expected); ++index) {
             EXPECT_NE(expected[index], nullptr) << index;
