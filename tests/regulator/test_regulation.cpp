@@ -164,17 +164,32 @@ TEST_F(RegulationTest, AStartWithoutStitchLengthUses2000)
     EXPECT_EQ(aslLines(TCSI::kInfo, "squareOfStitchLengthInCounts=4"), 1U);
 }
 
-// The boost built by three still telegrams: (3 × 0.7 × 1 + 15) scaled by the stitch length.
+// The boost built by three still telegrams: (3 × 0.7 × step + start offset) × f, the step (1.0) and the start
+// offset (15.0) in units of the base resolution, f the stitch length / 3000 below 2 mm and 2/3 from 2 mm on. The
+// shipped configuration's base resolution is 0.02 mm, as fine as the sensor's 0.02 mm count here: a boost of
+// (0.042 + 0.3) × f mm on the first moving telegram, which the shipped reduction of 0.5 per moving telegram ends
+// at once; a smaller reduction leaves the rest. (A base resolution of 1.0 would make the boost of a 1 mm
+// telegram eleven times the telegram itself.)
 TEST_F(RegulationTest, TheStandstillBoostIsScaledByShortStitches)
 {
     struct Case {
         std::uint32_t length;
         float square;
+        float reduction;
         float boost;
+        float rest;
     };
-    for (const Case& c : {Case{1000, 1.0F, 17.1F * 1000.0F / 3000.0F}, Case{1500, 2.25F, 17.1F * 1500.0F / 3000.0F},
-                          Case{2000, 4.0F, 17.1F * 2.0F / 3.0F}, Case{3000, 9.0F, 17.1F * 2.0F / 3.0F}}) {
-        SCOPED_TRACE(c.length);
+    constexpr float kShippedBaseResolution = 0.02F;
+    constexpr float kUnscaled = 3.0F * 0.7F * 1.0F * kShippedBaseResolution + 15.0F * kShippedBaseResolution;
+    for (const Case& c :
+         {Case{1000, 1.0F, 0.5F, kUnscaled * 1000.0F / 3000.0F, 0.0F},
+          Case{1500, 2.25F, 0.5F, kUnscaled * 1500.0F / 3000.0F, 0.0F},
+          Case{2000, 4.0F, 0.5F, kUnscaled * 2.0F / 3.0F, 0.0F}, Case{3000, 9.0F, 0.5F, kUnscaled * 2.0F / 3.0F, 0.0F},
+          Case{3000, 9.0F, 0.1F, kUnscaled * 2.0F / 3.0F, kUnscaled * 2.0F / 3.0F - 0.1F}}) {
+        SCOPED_TRACE(::testing::Message() << c.length << " " << c.reduction);
+        m_configuration.sensorDataValues().baseResolution = kShippedBaseResolution;
+        m_configuration.sensorDataValues().boostOffsetReduction = c.reduction;
+        m_configuration.notifySensorDataUser();
         startRun(c.length, false, 1);
         EXPECT_FLOAT_EQ(m_sensor->getSquaredStitchLength(), c.square);
         regulate(0, 0);
@@ -183,10 +198,10 @@ TEST_F(RegulationTest, TheStandstillBoostIsScaledByShortStitches)
         regulate(0, 0);
         EXPECT_EQ(m_sensor->getStandstillCount(), 3U);
         EXPECT_FLOAT_EQ(m_sensor->getBoost(), c.boost);
-        // The first moving telegram counts with the boost, which then shrinks by the reduction.
+        // The first moving telegram (1 mm) counts with the boost, which then shrinks by the reduction.
         regulate(50, 0);
         EXPECT_FLOAT_EQ(m_sensor->getMeanSpeed(), (1.0F + c.boost) / 4.0F);
-        EXPECT_FLOAT_EQ(m_sensor->getBoost(), c.boost - 0.5F);
+        EXPECT_FLOAT_EQ(m_sensor->getBoost(), c.rest);
         EXPECT_EQ(m_sensor->getStandstillCount(), 0U);
     }
 }
