@@ -1,6 +1,7 @@
 // The sewing screen's combination view in the running program: in combination mode (asked by the host) two
-// patterns chosen by number show in "CombiView" of the middle panel's combination card; a tap on the first asks the
-// sewing controller for pattern index 0 (the other pattern's picture stays), and a swipe from it out beyond the
+// patterns chosen by number show in "CombiView" of the middle panel's combination card, the one inserted last the
+// sewing controller's current pattern (SEW_ELEMENT_PATTERN_INDEX, 69, is 1); a tap on the first makes it the current
+// one (69 becomes 0; the other pattern's picture stays), and a swipe from it out beyond the
 // view's side, injected as pointing messages on channel 6, removes the pattern selected so (the main sewing screen
 // moves no pattern: no X offset is asked for). In single-pattern mode a pattern chosen by number shows in the middle
 // panel (x 44 to 231), and a tap on its width readout opens the width dialog of the right-hand deck.
@@ -104,12 +105,18 @@ TEST_F(SewingCombinationProgram, twoPatternsByNumber_aTapSelectsTheFirst_aSwipeO
         ASSERT_TRUE(inject(std::string("<Message TYPE=\"CMsgSWCSelectPattern\"><Nr>") + number + " </Nr></Message>"));
         ASSERT_TRUE(listenUntil([&] { return insertShown(from); })) << number;
     }
+    // Each pattern inserted becomes the current one: the second (index 1)
+    // is current once both show.
+    EXPECT_TRUE(listenUntil([this] { return lastValue(kPatternIndex) == "1"; }))
+        << "69 heard as '" << lastValue(kPatternIndex) << "'";
     ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_combination.png"));
 
-    // A tap on the first pattern selects it.
+    // A tap on the first pattern selects it: the sewing controller's
+    // current pattern is the first.
     std::size_t from = lineCount();
     ASSERT_TRUE(screen.tap(kFirstX, kFirstY));
-    ASSERT_TRUE(listenUntil([&] { return !requestsOf(kPatternIndexName, from).empty(); }));
+    EXPECT_TRUE(listenUntil([this] { return lastValue(kPatternIndex) == "0"; }))
+        << "69 heard as '" << lastValue(kPatternIndex) << "'";
     EXPECT_EQ(requestsOf(kPatternIndexName, from), std::vector<std::string>{"0"});
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_combination_first.png"));
 
