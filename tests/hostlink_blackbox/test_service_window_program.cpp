@@ -13,8 +13,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace hostlinkbb {
@@ -106,6 +106,25 @@ protected:
         return screen.waitForLeaving(VXK_PROGRAM_REF_DIR, "service_start_menu.png");
     }
 
+    // The mode requests ("asked <sub mode>") and the modes entered
+    // ("entered <sub mode>") among forwarded `events`, in their order.
+    static std::vector<std::string> modeEvents(const std::vector<std::string>& events)
+    {
+        std::vector<std::string> modes;
+        for (const std::string& event : events) {
+            const bool request = event.find("\"CMsgMACChangeSystemMode\"") != std::string::npos;
+            if (!request && event.find("\"CMsgMACSystemModeChanged\"") == std::string::npos) {
+                continue;
+            }
+            const std::size_t at = event.find("<SubMode>");
+            const std::size_t from = at == std::string::npos ? at : at + 9;
+            modes.push_back(
+                std::string(request ? "asked " : "entered ") +
+                (at == std::string::npos ? "?" : event.substr(from, event.find_first_of(" <", from) - from)));
+        }
+        return modes;
+    }
+
     std::vector<std::string> m_parameterTexts;
     std::vector<std::string> m_events;
 };
@@ -135,15 +154,36 @@ TEST_F(ServiceWindowProgram, aPageSubModeFromSetup_staysOnItsPage_andIdleBringsT
     ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
     ASSERT_EQ(changeMode(*host, "Setup", "Idle"), "onCmdExecuterSuccessful");
     ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "setup_menu.png"));
+    // From here on every mode request and every mode entered is heard, in
+    // the order the machine handles them: the events that came before a
+    // picture are heard before it.
+    ASSERT_TRUE(subscribe(*host, "CMsgMACChangeSystemMode"));
+    ASSERT_TRUE(subscribe(*host, "CMsgMACSystemModeChanged"));
+    host->keepMessagesOf(5);
+    m_events.clear();
     // The basting solenoid's test page, which starts nothing as it shows.
     ASSERT_EQ(changeMode(*host, "Service", "TestBastingSolenoid"), "onCmdExecuterSuccessful");
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_page_4k_idle.png"));
-    // Nothing asked for the idle sub mode behind the host's back: the page
-    // stays.
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_page_4k_idle.png"));
+    while (const std::optional<std::string> event = host->receiveMessageOn(5, 0)) {
+        m_events.push_back(*event);
+    }
+    // Up to the page's picture the host heard its own request and the page's
+    // sub mode entered, nothing else: nothing asked for the idle sub mode
+    // behind the host's back.
+    EXPECT_EQ(modeEvents(m_events), (std::vector<std::string>{"asked 99", "entered 99"}));
+
+    // The host's own request brings the start menu back (whose show asks
+    // for its sub mode once more).
+    m_events.clear();
     ASSERT_EQ(changeMode(*host, "Service", "Idle"), "onCmdExecuterSuccessful");
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_start_menu.png"));
+    while (const std::optional<std::string> event = host->receiveMessageOn(5, 0)) {
+        m_events.push_back(*event);
+    }
+    const std::vector<std::string> modes = modeEvents(m_events);
+    ASSERT_FALSE(modes.empty());
+    EXPECT_EQ(modes.front(), "asked 1");
+    EXPECT_NE(std::find(modes.begin(), modes.end(), "entered 1"), modes.end()) << ::testing::PrintToString(modes);
 }
 
 TEST_F(ServiceWindowProgram, interfacePage7a_failsWithoutTheModule_passesWithIt_andOkBringsTheStartMenuBack)
