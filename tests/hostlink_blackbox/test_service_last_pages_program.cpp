@@ -4,7 +4,9 @@
 #include "SandboxArchive.h"
 #include "ServicePageProgramTest.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace hostlinkbb {
 namespace {
@@ -98,19 +100,46 @@ TEST_F(ServiceLastPagesProgram, tensionCalibration_showsTheCalibrationsResult_an
     EXPECT_TRUE(silent(*host, "CMsgPARSaveParameterSettings", 500));
 }
 
-// As shipped, "6r" and "6s" have no thread tension gauge to read: each says
-// so and fails at every showing, and ESC answers.
-TEST_F(ServiceLastPagesProgram, tensionMeasurements_asShipped_failForWantOfAGauge_andEscAnswers)
+// As shipped, "6r" has no thread tension gauge to read: it says so and fails
+// at every showing, and ESC answers.
+TEST_F(ServiceLastPagesProgram, weightMeasurement_asShipped_failsForWantOfAGauge_andEscAnswers)
 {
     std::unique_ptr<hostlink::CHostLinkClient> host =
         start({"CMsgCMDOutput", "CMsgSRCTestResponse", "CMsgSRCTestUserConfirmed"});
     ASSERT_NE(host, nullptr);
-    for (const char* page : {"DifferenceWeightMeasurement", "CalibrateThreadTension"}) {
-        SCOPED_TRACE(page);
-        ASSERT_TRUE(enterPage(*host, page));
+    for (int showing = 0; showing < 2; ++showing) {
+        SCOPED_TRACE(showing);
+        ASSERT_TRUE(enterPage(*host, "DifferenceWeightMeasurement"));
         EXPECT_TRUE(heard(*host, "<Response>1", 5000));
         EXPECT_TRUE(heard(*host, "No thread tension gauge", 5000));
         EXPECT_TRUE(heard(*host, "<Response>4", 5000));
+        ASSERT_TRUE(m_screen->tap(kEsc[0], kEsc[1]));
+        EXPECT_TRUE(heard(*host, "<Confirmation>1", 5000));
+        ASSERT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_start_menu.png"));
+    }
+}
+
+// As shipped, "6s" starts the tension actuator's calibration at every
+// showing: with no gauge answering for five seconds the calibration fails
+// with its communication timeout, which the page's result line shows, and
+// ESC answers.
+TEST_F(ServiceLastPagesProgram, tensionCalibration_asShipped_runsTheCalibration_andShowsTheGaugesTimeout)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host =
+        start({"CMsgSRCTestResponse", "CMsgSRCTestUserConfirmed", "CMsgTTASetApparatusMode"});
+    ASSERT_NE(host, nullptr);
+    for (int showing = 1; showing <= 2; ++showing) {
+        SCOPED_TRACE(showing);
+        ASSERT_TRUE(enterPage(*host, "CalibrateThreadTension"));
+        EXPECT_TRUE(heard(*host, "<Response>1", 5000));
+        EXPECT_TRUE(heard(*host, "<Response>4", 15000));
+        const std::vector<std::string> lines = m_link.run().lines();
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                [](const std::string& line) {
+                                    return line.find("FAILED! Communication timeout to sensor!") != std::string::npos;
+                                }),
+                  showing);
+        EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_6s_gauge_timeout.png"));
         ASSERT_TRUE(m_screen->tap(kEsc[0], kEsc[1]));
         EXPECT_TRUE(heard(*host, "<Confirmation>1", 5000));
         ASSERT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_start_menu.png"));
