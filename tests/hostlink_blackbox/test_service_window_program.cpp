@@ -129,7 +129,11 @@ protected:
     std::vector<std::string> m_events;
 };
 
-TEST_F(ServiceWindowProgram, serviceIdle_showsTheStartMenu_andCheckOutRunsOnTheMenu)
+// "11 Check-Out" runs on the start menu: it moves the needle swing, the feed
+// and the tension disc and reads each back, looks at the tension's light
+// barrier and the foot control, and shows the result in a box; a foot
+// control held down is found and named.
+TEST_F(ServiceWindowProgram, serviceIdle_showsTheStartMenu_andCheckOutMeasuresOnTheMenu)
 {
     std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({2, 5, 6, 85});
     ASSERT_NE(host, nullptr);
@@ -140,10 +144,38 @@ TEST_F(ServiceWindowProgram, serviceIdle_showsTheStartMenu_andCheckOutRunsOnTheM
     ASSERT_EQ(changeMode(*host, "Service", "Idle"), "onCmdExecuterSuccessful");
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_start_menu.png"));
 
-    // "11 Check-Out": the script's line, and the start menu stays.
-    ASSERT_TRUE(screen.tap(168 + 72, 209 + 26));
-    EXPECT_TRUE(heard(*host, 5, "Check-out: all checks passed", 5000));
+    constexpr int kCheckOut[] = {168 + 72, 209 + 26};
+    constexpr int kBoxOk[] = {336 + 41, 222 + 22};
+    const auto footControl = [&host](const char* value) {
+        return inject(*host, "CMsgPFEChangeItemValue",
+                      std::string("<itemId>\"FootControlSensor\"</itemId><value>") + value + " </value>");
+    };
+    // As shipped: every part reaches its place, the box says so, and its OK
+    // leaves the start menu.
+    ASSERT_TRUE(screen.tap(kCheckOut[0], kCheckOut[1]));
+    for (const char* line : {"Check-out: needle at 4.5", "Check-out: needle at -4.5", "Check-out: feed stroke 3",
+                             "Check-out: feed stroke -3", "Check-out: tension disc at step 600",
+                             "Check-out: tension light barrier lit", "Check-out: foot control at 0",
+                             "Check-out: all checks passed"}) {
+        EXPECT_TRUE(heard(*host, 5, line, 10000)) << line;
+    }
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_checkout_passed.png"));
+    ASSERT_TRUE(screen.tap(kBoxOk[0], kBoxOk[1]));
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_start_menu.png"));
+
+    // The foot control held halfway down: the check-out reads it and names it.
+    ASSERT_TRUE(footControl("0.5"));
+    ASSERT_TRUE(screen.tap(kCheckOut[0], kCheckOut[1]));
+    EXPECT_TRUE(heard(*host, 5, "Check-out: the foot control is not at rest", 10000));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_checkout_foot_control.png"));
+    ASSERT_TRUE(screen.tap(kBoxOk[0], kBoxOk[1]));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_start_menu.png"));
+
+    // Let go, it passes again.
+    ASSERT_TRUE(footControl("0"));
+    ASSERT_TRUE(screen.tap(kCheckOut[0], kCheckOut[1]));
+    EXPECT_TRUE(heard(*host, 5, "Check-out: all checks passed", 10000));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_checkout_passed.png"));
 }
 
 TEST_F(ServiceWindowProgram, aPageSubModeFromSetup_staysOnItsPage_andIdleBringsTheStartMenuBack)
