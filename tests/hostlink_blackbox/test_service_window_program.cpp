@@ -153,10 +153,10 @@ TEST_F(ServiceWindowProgram, serviceIdle_showsTheStartMenu_andCheckOutMeasuresOn
     // As shipped: every part reaches its place, the box says so, and its OK
     // leaves the start menu.
     ASSERT_TRUE(screen.tap(kCheckOut[0], kCheckOut[1]));
-    for (const char* line : {"Check-out: needle at 4.5", "Check-out: needle at -4.5", "Check-out: feed stroke 3",
-                             "Check-out: feed stroke -3", "Check-out: tension disc at step 600",
-                             "Check-out: tension light barrier lit", "Check-out: foot control at 0",
-                             "Check-out: all checks passed"}) {
+    for (const char* line :
+         {"Check-out: needle at 4.5", "Check-out: needle at -4.5", "Check-out: feed stroke 3",
+          "Check-out: feed stroke -3", "Check-out: tension disc at step 600", "Check-out: tension light barrier lit",
+          "Check-out: foot control at 0", "Check-out: all checks passed"}) {
         EXPECT_TRUE(heard(*host, 5, line, 10000)) << line;
     }
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_checkout_passed.png"));
