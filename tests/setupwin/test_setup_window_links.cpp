@@ -1,10 +1,13 @@
-// The links the setup window's build makes once its tree is complete: their number by the deck they switch, and the reset area's links row by row of its navigation tables (the button's place and rect, the deck and the card it selects, after the button's other click actions).
+// The links the setup window's build makes once its tree is complete: those of every page by the deck they switch, as the pages' tables list them, and the reset area's links row by row of its navigation tables (the button's place and rect, the deck and the card it selects, after the button's other click actions).
 #include "SetupWinFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace setupwintest {
 namespace {
@@ -48,25 +51,147 @@ protected:
     }
 };
 
-// Both components: every page of the machine's largest layouts, each deck
-// with the links its pages' navigation tables give.
-TEST_F(SetupWindowLinks, theLinksByTheDeckTheySwitch)
+// The links of every page, by the deck they switch, as the page tables
+// list them (page deck P, sewing settings S, embroidery settings E, machine
+// settings M, machine information I, service V, reset R, home H): the
+// crumbs of each title bar, the menus' entries, the pages' own buttons.
+struct SPageLinks {
+    const char* page;  // its card path
+    int P, S, E, M, I, V, R, H;
+};
+
+// clang-format off
+constexpr SPageLinks kPageLinks[] = {
+    // The setup menu: its three button panels (5, 5 and 6 buttons).
+    {"1.0.0",      16, 0, 0, 0, 0, 0, 0, 0},
+    // Sewing settings: the menu's four entries, the programmable-buttons
+    // menu's five; every page's first and sewing crumbs, the six
+    // programmable-button pages' programmable-buttons crumb.
+    {"1.0.1.0",     1, 4, 0, 0, 0, 0, 0, 0},
+    {"1.0.1.1",     1, 1, 0, 0, 0, 0, 0, 0},
+    {"1.0.1.2",     1, 1, 0, 0, 0, 0, 0, 0},
+    {"1.0.1.3",     1, 6, 0, 0, 0, 0, 0, 0},
+    {"1.0.1.4",     1, 2, 0, 0, 0, 0, 0, 0},
+    {"1.0.1.5",     1, 2, 0, 0, 0, 0, 0, 0},
+    {"1.0.1.6",     1, 2, 0, 0, 0, 0, 0, 0},
+    {"1.0.1.7",     1, 2, 0, 0, 0, 0, 0, 0},
+    {"1.0.1.8",     1, 2, 0, 0, 0, 0, 0, 0},
+    {"1.0.1.9",     1, 1, 0, 0, 0, 0, 0, 0},
+    {"1.0.1.10",    1, 2, 0, 0, 0, 0, 0, 0},
+    // Embroidery settings: the menu's nine entries, the page head's two
+    // crumbs; the reference-point page has no head, its close, confirm and
+    // cancel buttons return to the menu.
+    {"1.0.2.0",     1, 0, 9, 0, 0, 0, 0, 0},
+    {"1.0.2.1",     1, 0, 1, 0, 0, 0, 0, 0},
+    {"1.0.2.2",     1, 0, 1, 0, 0, 0, 0, 0},
+    {"1.0.2.3",     1, 0, 1, 0, 0, 0, 0, 0},
+    {"1.0.2.4",     1, 0, 1, 0, 0, 0, 0, 0},
+    {"1.0.2.5",     0, 0, 3, 0, 0, 0, 0, 0},
+    {"1.0.2.6",     1, 0, 1, 0, 0, 0, 0, 0},
+    {"1.0.2.7",     1, 0, 1, 0, 0, 0, 0, 0},
+    {"1.0.2.8",     1, 0, 1, 0, 0, 0, 0, 0},
+    {"1.0.2.9",     1, 0, 1, 0, 0, 0, 0, 0},
+    // Thread monitoring (both variants) and the sound page: a second crumb
+    // to the sewing-settings menu, which is not on screen.
+    {"1.0.3",       2, 2, 0, 0, 0, 0, 0, 0},
+    {"1.0.4",       1, 1, 0, 0, 0, 0, 0, 0},
+    {"1.0.5",       1, 0, 0, 0, 0, 0, 0, 0},
+    // Machine settings: the menu's crumb and six buttons; the information
+    // menu's three entries and its pages' third crumb.
+    {"1.0.6.0",     1, 0, 0, 7, 0, 0, 0, 0},
+    {"1.0.6.1",     1, 0, 0, 1, 0, 0, 0, 0},
+    {"1.0.6.2",     1, 0, 0, 1, 0, 0, 0, 0},
+    {"1.0.6.3.0",   1, 0, 0, 1, 3, 0, 0, 0},
+    {"1.0.6.3.1",   1, 0, 0, 1, 1, 0, 0, 0},
+    {"1.0.6.3.2",   1, 0, 0, 1, 1, 0, 0, 0},
+    {"1.0.6.3.3",   1, 0, 0, 1, 1, 0, 0, 0},
+    // Service: the menu's three layouts (4, 4 and 5 entries); every page's
+    // service crumb; the update page's three function buttons; the upload
+    // page's start button and the done and failed buttons of the three
+    // progress pages; the confirmation's confirm, cancel and close.
+    {"1.0.6.4.0",   1, 0, 0, 1, 0, 13, 0, 0},
+    {"1.0.6.4.1",   1, 0, 0, 1, 0, 4, 0, 0},
+    {"1.0.6.4.2",   1, 0, 0, 1, 0, 1, 0, 0},
+    {"1.0.6.4.3",   1, 0, 0, 1, 0, 1, 0, 0},
+    {"1.0.6.4.4",   1, 0, 0, 1, 0, 1, 0, 0},
+    {"1.0.6.4.5",   1, 0, 0, 1, 0, 1, 0, 0},
+    {"1.0.6.4.6",   1, 0, 0, 1, 0, 4, 0, 0},
+    {"1.0.6.4.7",   1, 0, 0, 1, 0, 3, 0, 0},
+    {"1.0.6.4.8",   1, 0, 0, 1, 0, 3, 0, 0},
+    {"1.0.6.4.9",   0, 0, 0, 0, 0, 3, 0, 0},
+    // Reset: the menu's three layouts (two crumbs and 3, 3 and 6 operation
+    // buttons each), the six dialogs' confirm, cancel and close.
+    {"1.0.6.5.0",   3, 0, 0, 3, 0, 0, 12, 0},
+    {"1.0.6.5.1",   0, 0, 0, 0, 0, 0, 3, 0},
+    {"1.0.6.5.2",   0, 0, 0, 0, 0, 0, 3, 0},
+    {"1.0.6.5.3",   0, 0, 0, 0, 0, 0, 3, 0},
+    {"1.0.6.5.4",   0, 0, 0, 0, 0, 0, 3, 0},
+    {"1.0.6.5.5",   0, 0, 0, 0, 0, 0, 3, 0},
+    {"1.0.6.5.6",   0, 0, 0, 0, 0, 0, 3, 0},
+    // Home: the six mode buttons, the three advisor buttons, setup and
+    // machine lock; the tutorial's close button.
+    {"1.2.0",       0, 0, 0, 0, 0, 0, 0, 11},
+    {"1.2.6",       0, 0, 0, 0, 0, 0, 0, 1},
+};
+// clang-format on
+
+// Both components: every page of the machine's largest layouts, each page
+// with the links its tables list, 214 in all. (The window's frame sums its
+// links up as 240, 63 of them on the page deck, 37 on the sewing settings'
+// deck, 23 on the embroidery settings', 30 on the machine settings', 37 on
+// the service deck's and 14 on the home deck's; its pages list 59, 28, 20,
+// 25, 34 and 12 of them. On the home deck the two more are the tutorial
+// button's, which selects the tutorial as it is pressed and as it is
+// released, not on a click. The pages' tables hold here.)
+TEST_F(SetupWindowLinks, theLinksOfEveryPage_byTheDeckTheySwitch)
 {
     components({"EBY", "SWC"});
     enter(3, 1);
+    const std::pair<const char*, const char*> decks[] = {
+        {"P", kPageDeck}, {"S", kSewingDeck},  {"E", kEmbroideryDeck}, {"M", kMachineDeck},
+        {"I", kInfoDeck}, {"V", kServiceDeck}, {"R", kResetDeck},      {"H", kHomeDeck}};
+    const auto deckName = [&](const std::string& deck) -> std::string {
+        for (const auto& [name, line] : decks) {
+            if (deck == line) {
+                return name;
+            }
+        }
+        return deck;
+    };
+    // The page a widget lies on: the longest card path of the table its
+    // place begins with.
+    const auto pageOf = [](const std::string& place) -> std::string {
+        std::string found = "?";
+        for (const SPageLinks& row : kPageLinks) {
+            const std::string page = row.page;
+            if ((place == page || place.rfind(page + ".", 0) == 0) && (found == "?" || page.size() > found.size())) {
+                found = page;
+            }
+        }
+        return found;
+    };
+    std::map<std::string, int> expected;
+    for (const SPageLinks& row : kPageLinks) {
+        const int counts[] = {row.P, row.S, row.E, row.M, row.I, row.V, row.R, row.H};
+        for (std::size_t deck = 0; deck < std::size(counts); ++deck) {
+            if (counts[deck] != 0) {
+                expected[std::string(row.page) + " " + decks[deck].first] = counts[deck];
+            }
+        }
+    }
+    std::map<std::string, int> found;
     std::map<std::string, int> byDeck;
     const Lines all = links();
     for (const std::string& line : all) {
-        byDeck[line.substr(line.find(" deck ") + 6)]++;
+        const std::size_t in = line.find(" in ") + 4;
+        const std::string place = line.substr(in, line.find(' ', in) - in);
+        const std::string deck = deckName(line.substr(line.find(" deck ") + 6));
+        found[pageOf(place) + " " + deck]++;
+        byDeck[deck]++;
     }
-    EXPECT_EQ(byDeck, (std::map<std::string, int>{{kPageDeck, 59},
-                                                  {kSewingDeck, 28},
-                                                  {kEmbroideryDeck, 20},
-                                                  {kMachineDeck, 25},
-                                                  {kInfoDeck, 6},
-                                                  {kServiceDeck, 34},
-                                                  {kResetDeck, 30},
-                                                  {kHomeDeck, 12}}));
+    EXPECT_EQ(found, expected);
+    EXPECT_EQ(byDeck, (std::map<std::string, int>{
+                          {"P", 59}, {"S", 28}, {"E", 20}, {"M", 25}, {"I", 6}, {"V", 34}, {"R", 30}, {"H", 12}}));
     EXPECT_EQ(all.size(), 214u);
 }
 
