@@ -33,7 +33,8 @@ protected:
     std::string traceLevels() const override
     {
         return SwcSewingProgramTest::traceLevels() +
-               " CMsgPARChangeParameter=4 CMsgSWCLoadAndInsertCombination=4 CMsgSWCStitchSnapShot=4 "
+               " CMsgPARChangeParameter=4 CMsgPARParameterChanged=4 CMsgSWCLoadAndInsertCombination=4 "
+               "CMsgSWCStitchSnapShot=4 "
                "CMsgPDCPointingStateChanged=4 CMsgSWCRemovePatternFromCombination=4 CMsgSWCSelectPattern=4";
     }
     std::vector<std::int32_t> notifiedIds() const override { return {kCombinationId, kCombinationMode, kPatternIndex}; }
@@ -72,6 +73,26 @@ protected:
                 inserted = true;
             } else if (inserted && line.find("CMsgSWCStitchSnapShot/Info/In>") != std::string::npos &&
                        line.find("WinThread: processed") != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Whether, after line `from`, the parameter controller, which keeps the
+    // current values the screens read, processed the owner's notice traced
+    // as "<name>=<value>" (`change`).
+    bool currentValuesTook(const std::string& change, std::size_t from)
+    {
+        std::string number;
+        for (const std::string& line : linesSince(from)) {
+            const std::size_t out = line.find("CMsgPARParameterChanged/Info/Out> ");
+            if (number.empty() && out != std::string::npos && line.find(": " + change) != std::string::npos) {
+                const std::size_t at = out + 34;
+                number = line.substr(at, line.find(' ', at) - at);
+            } else if (!number.empty() &&
+                       line.find("CMsgPARParameterChanged/Info/In> " + number + " ") != std::string::npos &&
+                       line.find("CParameterController: processed") != std::string::npos) {
                 return true;
             }
         }
@@ -154,9 +175,11 @@ TEST_F(SewingCombinationProgram, theMaximumSetByAHost_limitsTheCombination)
 {
     constexpr std::int32_t kMaxCombinationSize = 859;
     ASSERT_TRUE(m_host->sendMessage(1, hostlink::encodeLongs({1, kMaxCombinationSize})));
+    const std::size_t asked = lineCount();
     ASSERT_TRUE(m_host->sendMessage(1, hostlink::encodeLongs({3, kMaxCombinationSize, 2})));
     ASSERT_TRUE(listenUntil([this] { return lastValue(kMaxCombinationSize) == "2"; }))
         << "859 heard as '" << lastValue(kMaxCombinationSize) << "'";
+    ASSERT_TRUE(listenUntil([&] { return currentValuesTook("VXK_MAX_COMBINATION_SIZE=2", asked); }));
     ASSERT_TRUE(m_host->sendMessage(1, hostlink::encodeLongs({3, kCombinationMode, 1})));
     ASSERT_TRUE(listenUntil([this] { return lastValue(kCombinationMode) == "1"; }));
     const auto inserts = [this](std::size_t from) {
@@ -187,8 +210,12 @@ TEST_F(SewingCombinationProgram, theMaximumSetByAHost_limitsTheCombination)
         }
         return false;
     }));
+    from = lineCount();
     ASSERT_TRUE(m_host->sendMessage(1, hostlink::encodeLongs({3, kMaxCombinationSize, 3})));
     ASSERT_TRUE(listenUntil([this] { return lastValue(kMaxCombinationSize) == "3"; }));
+    // The host hears the owner's notice on its own way: the next choice waits
+    // until the current values the sewing screen reads hold it too.
+    ASSERT_TRUE(listenUntil([&] { return currentValuesTook("VXK_MAX_COMBINATION_SIZE=3", from); }));
     from = lineCount();
     ASSERT_TRUE(inject("<Message TYPE=\"CMsgSWCSelectPattern\"><Nr>2 </Nr></Message>"));
     ASSERT_TRUE(listenUntil([&] { return insertShown(from); }));
