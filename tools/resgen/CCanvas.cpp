@@ -228,6 +228,24 @@ void CCanvas::drawMask(const SMask& mask, int x, int y, Rgb colour, double opaci
     }
 }
 
+void CCanvas::drawImage(const std::vector<std::uint32_t>& argb)
+{
+    const std::size_t count = std::min(argb.size(), m_pixels.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint32_t pixel = argb[i];
+        const float alpha = static_cast<float>(pixel >> 24) / 255.0f;
+        if (alpha <= 0.0f) {
+            continue;
+        }
+        SColour& into = m_pixels[i];
+        const float keep = 1.0f - alpha;
+        into.r = static_cast<float>((pixel >> 16) & 0xFFu) / 255.0f + into.r * keep;
+        into.g = static_cast<float>((pixel >> 8) & 0xFFu) / 255.0f + into.g * keep;
+        into.b = static_cast<float>(pixel & 0xFFu) / 255.0f + into.b * keep;
+        into.a = alpha + into.a * keep;
+    }
+}
+
 void CCanvas::tint(Rgb colour, double opacity)
 {
     const SColour over = opaque(colour);

@@ -66,6 +66,8 @@ public:
     void line(double x1, double y1, double x2, double y2, double width, Rgb colour);
     // `mask` laid at (x, y) in `colour`, its coverage scaled by `opacity`.
     void drawMask(const SMask& mask, int x, int y, Rgb colour, double opacity = 1.0);
+    // A picture of the canvas's size laid over it: premultiplied 0xAARRGGBB a pixel, row by row.
+    void drawImage(const std::vector<std::uint32_t>& argb);
     // A colour laid over everything drawn so far, kept inside what is covered (shading a body).
     void tint(Rgb colour, double opacity);
 

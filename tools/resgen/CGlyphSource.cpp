@@ -132,6 +132,7 @@ bool CGlyphSource::open(const SFiles& files, std::string& error)
         return false;
     }
     m_vectorDir = files.vectorDir;
+    m_drawingDir = files.drawingDir;
     return true;
 }
 
@@ -223,6 +224,55 @@ SMask CGlyphSource::renderVector(const std::string& stem, int size, std::string&
     cairo_surface_destroy(surface);
     g_object_unref(handle);
     return mask;
+}
+
+std::vector<std::uint32_t> CGlyphSource::renderDrawing(const std::string& stem, int width, int height,
+                                                      std::string& error)
+{
+    const std::string path = m_drawingDir + "/" + stem + ".svg";
+    GError* failure = nullptr;
+    RsvgHandle* handle = m_drawingDir.empty() ? nullptr : rsvg_handle_new_from_file(path.c_str(), &failure);
+    if (handle == nullptr) {
+        error = "cannot read the drawing " + path + (failure != nullptr ? std::string(": ") + failure->message : "");
+        if (failure != nullptr) {
+            g_error_free(failure);
+        }
+        return {};
+    }
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_t* cr = cairo_create(surface);
+    // The drawing's own box is the picture's: stretched, not fitted.
+    double naturalWidth = 0;
+    double naturalHeight = 0;
+    std::vector<std::uint32_t> pixels;
+    if (rsvg_handle_get_intrinsic_size_in_pixels(handle, &naturalWidth, &naturalHeight) && naturalWidth > 0 &&
+        naturalHeight > 0) {
+        cairo_scale(cr, width / naturalWidth, height / naturalHeight);
+    } else {
+        naturalWidth = width;
+        naturalHeight = height;
+    }
+    const RsvgRectangle viewport{0.0, 0.0, naturalWidth, naturalHeight};
+    if (rsvg_handle_render_document(handle, cr, &viewport, &failure) != 0) {
+        cairo_surface_flush(surface);
+        const unsigned char* data = cairo_image_surface_get_data(surface);
+        const int stride = cairo_image_surface_get_stride(surface);
+        pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+        for (int y = 0; y < height; ++y) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+            std::copy(row, row + width, pixels.begin() + static_cast<std::ptrdiff_t>(y) * width);
+        }
+    } else {
+        error = "the drawing " + path + " does not render" +
+                (failure != nullptr ? std::string(": ") + failure->message : "");
+    }
+    if (failure != nullptr) {
+        g_error_free(failure);
+    }
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    g_object_unref(handle);
+    return pixels;
 }
 
 SMask CGlyphSource::renderText(const std::string& text, int pixelHeight, int maxWidth)

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace resgen {
 
@@ -18,6 +19,7 @@ public:
         std::string codepoints;  // the font's list of icon names and their code points
         std::string vectorDir;   // the folder of the machine's own vector icons ("<stem>.svg")
         std::string textFont;    // the letters (TrueType, bold)
+        std::string drawingDir;  // the folder of the machine's whole drawings ("<stem>.svg"), in their own colours
     };
 
     CGlyphSource();
@@ -33,6 +35,9 @@ public:
     SMask render(const SGlyph& glyph, int size, std::string& error);
     // `text` in the letter font, at most `maxWidth` wide and `pixelHeight` high (smaller where it does not fit).
     SMask renderText(const std::string& text, int pixelHeight, int maxWidth);
+    // The drawing `stem` in its own colours, stretched over `width` x `height` pixels: premultiplied 0xAARRGGBB a
+    // pixel, row by row; empty with the reason in `error` when the file is missing or does not render.
+    std::vector<std::uint32_t> renderDrawing(const std::string& stem, int width, int height, std::string& error);
     // Whether the icon font has an icon of that name.
     bool hasFontIcon(const std::string& name) const { return m_codepoints.count(name) != 0; }
 
@@ -44,6 +49,7 @@ private:
     std::unique_ptr<SFreeType> m_freeType;
     std::map<std::string, unsigned> m_codepoints;
     std::string m_vectorDir;
+    std::string m_drawingDir;
     std::map<std::pair<std::string, int>, SMask> m_cache;
 };
 

@@ -12,7 +12,7 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr std::string_view kFamilies[] = {
     "button", "key",        "dial",         "icon",   "status-icon", "crumb-icon", "panel",
     "popup",  "background", "illustration", "crumb",  "field",       "progress",   "slider",
-    "switch", "raster",     "colour-wheel", "marker", "stitch-card", "plate",      "overlay"};
+    "switch", "raster",     "colour-wheel", "marker", "stitch-card", "plate",      "overlay", "drawing"};
 
 double cornerRadius(double w, double h)
 {
@@ -103,6 +103,8 @@ bool CPicturePainter::paint(const SRecipe& recipe, int width, int height, std::v
         ok = paintPlate(canvas, recipe, error);
     } else if (family == "overlay") {
         ok = paintOverlay(canvas, recipe, error);
+    } else if (family == "drawing") {
+        ok = paintDrawing(canvas, recipe, error);
     }
     if (!ok) {
         return false;
@@ -325,6 +327,22 @@ bool CPicturePainter::paintOverlay(CCanvas& canvas, const SRecipe& recipe, std::
     const double cy = badge / 2.0 + 8;
     canvas.fillCircle(cx, cy, badge / 2.0, accent);
     return drawGlyph(canvas, recipe, cx, cy, badge * 0.75, colour("light.selected.ink"), error);
+}
+
+bool CPicturePainter::paintDrawing(CCanvas& canvas, const SRecipe& recipe, std::string& error)
+{
+    // A whole drawing in its own colours (the machine's front, its pedal): the recipe's shape names the file.
+    if (recipe.shape.empty()) {
+        error = "the drawing " + recipe.name + " names no file (shape=)";
+        return false;
+    }
+    const std::vector<std::uint32_t> argb = m_glyphs.renderDrawing(recipe.shape, canvas.width(), canvas.height(), error);
+    if (argb.empty()) {
+        error = recipe.name + ": " + error;
+        return false;
+    }
+    canvas.drawImage(argb);
+    return true;
 }
 
 bool CPicturePainter::paintPlate(CCanvas& canvas, const SRecipe& recipe, std::string& error)

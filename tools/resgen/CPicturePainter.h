@@ -58,6 +58,7 @@ private:
     void paintStitchCard(CCanvas& canvas, const SRecipe& recipe);
     bool paintPlate(CCanvas& canvas, const SRecipe& recipe, std::string& error);
     bool paintOverlay(CCanvas& canvas, const SRecipe& recipe, std::string& error);
+    bool paintDrawing(CCanvas& canvas, const SRecipe& recipe, std::string& error);
 
     const CPictureCatalogue& m_catalogue;
     CGlyphSource& m_glyphs;

@@ -359,6 +359,8 @@ bool parseArguments(int argc, char** argv, SArguments& arguments)
             ok = value(arguments.glyphs.codepoints);
         } else if (word == "--vectors") {
             ok = value(arguments.glyphs.vectorDir);
+        } else if (word == "--drawings") {
+            ok = value(arguments.glyphs.drawingDir);
         } else if (word == "--letters") {
             ok = value(arguments.glyphs.textFont);
         } else if (word == "--sheets") {
@@ -389,7 +391,7 @@ int main(int argc, char** argv)
     if (!parseArguments(argc, argv, arguments)) {
         std::fprintf(stderr,
                      "usage: vxk_resgen --catalogue <file> --icon-font <ttf> --icon-names <file> --vectors <folder> "
-                     "--letters <ttf> [--sheets <folder>] [--patterns <folder>]... <picture list> <out folder>\n");
+                     "[--drawings <folder>] --letters <ttf> [--sheets <folder>] [--patterns <folder>]... <picture list> <out folder>\n");
         return 2;
     }
     std::string text;
