@@ -502,6 +502,10 @@ UIF::CUIFPanel* CUIWinSimulation::createPanel()
     root->add(createFootTypeDeck(271, 580, 1.0f, 2), false);
     root->add(createFootTypeDeck(271, 630, 3.0f, 0), false);
     root->add(createFootTypeDeck(271, 680, 2.0f, 0), false);
+    // The stitch regulator's foot, above the presser feet: a click attaches it, the next removes it.
+    UIF::CUIFValueButton* const regulator = createItemButton(271, 480, 100, 40, "ZrgFootSensor", 0.0f, 1.0f, 1.0f);
+    regulator->setHelpPage("t014.htm");
+    root->add(styled(regulator, kLookBig), false);
     root->add(createFabricArea(), false);
 
     UIF::CUIFCardDeck* information = nullptr;
@@ -634,7 +638,11 @@ UIF::CUIFWidget* CUIWinSimulation::createLED(std::int32_t ledId, bool red)
 UIF::CUIFWidget* CUIWinSimulation::createFootTypeDeck(std::int16_t x, std::int16_t y, float footType, int modelCard)
 {
     UIF::CUIFCardDeck* const deck = styled(createModelDeck(x, y, 100, 40, kModelWithoutLight), kLookDeck);
-    deck->addCard(styled(createFixedButton(0, 0, 100, 40, "AttachedPresserFootType", footType), kLookBig));
+    // The button lies on a panel of its own: a deck hides a card that draws nothing, and the button draws nothing
+    // while another foot is attached, so as the card itself it could not be clicked then.
+    UIF::CUIFPanel* const holder = panel(0, 0, 100, 40, kLookNone);
+    holder->add(styled(createFixedButton(0, 0, 100, 40, "AttachedPresserFootType", footType), kLookBig), false);
+    deck->addCard(holder);
     switch (modelCard) {
     case 1: {
         // The "5 mm" foot of that model.

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
@@ -209,6 +210,39 @@ protected:
         return false;
     }
 
+    // The values the emulator reported for `item` (its output item's value messages in the program's output),
+    // from output line `from` on.
+    std::vector<double> reportedValues(const std::string& item, std::size_t from)
+    {
+        std::vector<double> values;
+        const std::vector<std::string> lines = m_link.run().lines();
+        const std::string id = "itemId=\"" + item + "\"";
+        for (std::size_t at = from; at < lines.size(); ++at) {
+            const std::string& line = lines[at];
+            const std::size_t value = line.find("value=");
+            if (line.find("CMsgPFEItemValueChanged") != std::string::npos && line.find(id) != std::string::npos &&
+                value != std::string::npos) {
+                values.push_back(std::atof(line.c_str() + value + 6));
+            }
+        }
+        return values;
+    }
+
+    // Waits until the emulator has reported `item` at `value` since output line `from`.
+    bool awaitReported(const std::string& item, double value, std::size_t from)
+    {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kReplyLimitMs);
+        while (std::chrono::steady_clock::now() < until) {
+            for (const double reported : reportedValues(item, from)) {
+                if (std::abs(reported - value) < 1e-4) {
+                    return true;
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    }
+
     std::unique_ptr<hostlink::CHostLinkClient> m_host;
 };
 
@@ -322,6 +356,141 @@ TEST_F(SimPanelProgram, closeButton_aHostTapIsRefused_theProgramRunsOn)
     EXPECT_TRUE(snapshot().has_value());
     EXPECT_TRUE(m_link.run().isRunning());
     EXPECT_TRUE(CHostLinkRun::checkLink(*m_host));
+}
+
+// Every operating element of the panel, clicked where the panel's front shows it (through the window's input, as
+// a user's mouse), sets its emulator item as its binding says: toggles between their two values, fixed-value
+// buttons to their value, the speed buttons by a tenth. Each row is clicked in turn, so a row's value is the one
+// the item takes from the rows before it.
+struct SControl {
+    const char* name;
+    int x;
+    int y;
+    const char* item;
+    double value;
+};
+
+TEST_F(SimPanelProgram, everyOperatingElement_clickedOnThePanel_setsItsItemAsItsBindingSays)
+{
+    os::CSettingsStore(m_link.run().settingsFile().string())
+        .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4 CMsgPFEItemValueChanged=4");
+    ASSERT_TRUE(m_link.start());
+    m_host = m_link.connectHost();
+    ASSERT_NE(m_host, nullptr);
+    ASSERT_TRUE(awaitChannels(*m_host, {1, 2, 5, 6, 85}));
+    ASSERT_TRUE(CMachineScreen(*m_host).waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
+    const SControl controls[] = {
+        {"pedal pressed", 150, 650, "FootControlSensor", 0.8},
+        {"pedal released", 150, 650, "FootControlSensor", 0.0},
+        {"back kick", 140, 700, "FootControlSensor", 0.3},
+        {"back kick released", 140, 700, "FootControlSensor", 0.0},
+        {"presser foot lowered", 41, 700, "PresserfootSensor", 1.0},
+        {"presser foot raised", 41, 700, "PresserfootSensor", 0.0},
+        {"speed faster", 118, 450, "StartStopUnitSensor", 0.6},
+        {"speed slower", 13, 450, "StartStopUnitSensor", 0.5},
+        {"bobbin winder on", 1049, 600, "BobbinWinderSwitch", 1.0},
+        {"bobbin winder off", 1049, 600, "BobbinWinderSwitch", 0.0},
+        {"feed dog lowered", 1050, 700, "FeeddogSensor", 0.0},
+        {"feed dog raised", 1050, 700, "FeeddogSensor", 1.0},
+        {"foot code 1", 321, 600, "AttachedPresserFootType", 1.0},
+        {"foot code 3", 321, 650, "AttachedPresserFootType", 3.0},
+        {"foot code 2", 321, 700, "AttachedPresserFootType", 2.0},
+        {"foot code 6", 205, 600, "AttachedPresserFootType", 6.0},
+        {"foot code 0", 321, 550, "AttachedPresserFootType", 0.0},
+        // The module and hoops card: shown, it attaches the module; its switch takes it off and puts it on.
+        {"module and hoops card", 1049, 650, "EmbroideryModule", 1.0},
+        {"module switched off", 561, 565, "EmbroideryModule", 0.0},
+        {"module switched on", 561, 565, "EmbroideryModule", 1.0},
+        {"hoop 13", 562, 645, "EmbroideryHoopType", 13.0},
+        {"hoop 5", 637, 645, "EmbroideryHoopType", 5.0},
+        {"hoop 15", 711, 645, "EmbroideryHoopType", 15.0},
+        {"hoop 2", 787, 645, "EmbroideryHoopType", 2.0},
+        {"three-position hoop, upper", 861, 574, "EmbroideryHoopType", 11.0},
+        {"three-position hoop, middle", 861, 676, "EmbroideryHoopType", 9.0},
+        {"three-position hoop, lower", 937, 625, "EmbroideryHoopType", 7.0},
+        {"no hoop", 637, 565, "EmbroideryHoopType", 0.0},
+        // Last: the machine changes to the regulator's mode and back.
+        {"regulator foot attached", 321, 500, "ZrgFootSensor", 1.0},
+        {"regulator foot removed", 321, 500, "ZrgFootSensor", 0.0},
+    };
+    for (const SControl& control : controls) {
+        SCOPED_TRACE(control.name);
+        const std::size_t from = m_link.run().lines().size();
+        ASSERT_TRUE(tap(control.x, control.y));
+        EXPECT_TRUE(awaitReported(control.item, control.value, from))
+            << control.item << " was not reported at " << control.value << "; reported "
+            << ::testing::PrintToString(reportedValues(control.item, from));
+    }
+}
+
+// The keys and the knobs, clicked on the panel: a key holds the key-sense item while it is pressed (keys 0 to 10)
+// and tells the key input its code pressed and released; a knob's half tells its encoder five steps down or up.
+TEST_F(SimPanelProgram, everyKeyAndKnob_clickedOnThePanel_reachesTheKeyInputAndTheEncoders)
+{
+    os::CSettingsStore(m_link.run().settingsFile().string())
+        .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4 CMsgPFEItemValueChanged=4");
+    ASSERT_TRUE(m_link.start());
+    m_host = m_link.connectHost();
+    ASSERT_NE(m_host, nullptr);
+    ASSERT_TRUE(awaitChannels(*m_host, {1, 2, 5, 6, 85}));
+    m_host->keepMessagesOf(5);
+    ASSERT_TRUE(CMachineScreen(*m_host).waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
+    ASSERT_TRUE(subscribe("CMsgUICSimKeyStateChanged"));
+    ASSERT_TRUE(subscribe("CMsgUICSimEncoderValueChanged"));
+    struct SKey {
+        int code;
+        int x;
+        int y;
+    };
+    // The start-up keys (5, 2) count only while the machine starts; later they change nothing else.
+    const SKey keys[] = {{7, 36, 375}, {3, 97, 375}, {6, 74, 551}, {0, 60, 579}, {9, 47, 606},
+                         {1, 37, 635}, {5, 1031, 452}, {2, 1090, 452}, {521, 860, 215}, {507, 860, 300}};
+    for (const SKey& key : keys) {
+        SCOPED_TRACE("key " + std::to_string(key.code));
+        const std::size_t from = m_link.run().lines().size();
+        ASSERT_TRUE(tap(key.x, key.y));
+        std::vector<std::string> states;
+        for (int message = 0; message < 20 && states.size() < 2; ++message) {
+            const std::optional<std::string> forwarded = m_host->receiveMessageOn(5, kReplyLimitMs);
+            if (!forwarded.has_value()) {
+                break;
+            }
+            if (forwarded->find("CMsgUICSimKeyStateChanged") != std::string::npos &&
+                forwarded->find("<KeyCode>" + std::to_string(key.code) + " ") != std::string::npos) {
+                states.push_back(forwarded->find("<PressedState>1") != std::string::npos ||
+                                         forwarded->find("<PressedState>true") != std::string::npos
+                                     ? "pressed"
+                                     : "released");
+            }
+        }
+        EXPECT_EQ(states, (std::vector<std::string>{"pressed", "released"}));
+        if (key.code <= 10) {
+            EXPECT_TRUE(awaitReported("SCKeySenseActive", 1.0, from));
+            EXPECT_TRUE(awaitReported("SCKeySenseActive", 0.0, from));
+        }
+    }
+    struct SKnob {
+        int encoder;
+        int delta;
+        int x;
+        int y;
+    };
+    const SKnob knobs[] = {{1, -5, 1040, 200}, {1, 5, 1092, 200}, {2, -5, 1040, 325}, {2, 5, 1092, 325}};
+    for (const SKnob& knob : knobs) {
+        SCOPED_TRACE("knob " + std::to_string(knob.encoder) + " " + std::to_string(knob.delta));
+        ASSERT_TRUE(tap(knob.x, knob.y));
+        bool told = false;
+        for (int message = 0; message < 20 && !told; ++message) {
+            const std::optional<std::string> forwarded = m_host->receiveMessageOn(5, kReplyLimitMs);
+            if (!forwarded.has_value()) {
+                break;
+            }
+            told = forwarded->find("CMsgUICSimEncoderValueChanged") != std::string::npos &&
+                   forwarded->find("<Code>" + std::to_string(knob.encoder) + " ") != std::string::npos &&
+                   forwarded->find("<Value>" + std::to_string(knob.delta) + " ") != std::string::npos;
+        }
+        EXPECT_TRUE(told);
+    }
 }
 
 }  // namespace
