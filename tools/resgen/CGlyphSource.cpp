@@ -227,7 +227,7 @@ SMask CGlyphSource::renderVector(const std::string& stem, int size, std::string&
 }
 
 std::vector<std::uint32_t> CGlyphSource::renderDrawing(const std::string& stem, int width, int height,
-                                                      std::string& error)
+                                                       std::string& error)
 {
     const std::string path = m_drawingDir + "/" + stem + ".svg";
     GError* failure = nullptr;

@@ -10,9 +10,9 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 
 constexpr std::string_view kFamilies[] = {
-    "button", "key",        "dial",         "icon",   "status-icon", "crumb-icon", "panel",
-    "popup",  "background", "illustration", "crumb",  "field",       "progress",   "slider",
-    "switch", "raster",     "colour-wheel", "marker", "stitch-card", "plate",      "overlay", "drawing"};
+    "button",       "key",          "dial",        "icon",  "status-icon", "crumb-icon", "panel",  "popup",
+    "background",   "illustration", "crumb",       "field", "progress",    "slider",     "switch", "raster",
+    "colour-wheel", "marker",       "stitch-card", "plate", "overlay",     "drawing"};
 
 double cornerRadius(double w, double h)
 {
@@ -336,7 +336,8 @@ bool CPicturePainter::paintDrawing(CCanvas& canvas, const SRecipe& recipe, std::
         error = "the drawing " + recipe.name + " names no file (shape=)";
         return false;
     }
-    const std::vector<std::uint32_t> argb = m_glyphs.renderDrawing(recipe.shape, canvas.width(), canvas.height(), error);
+    const std::vector<std::uint32_t> argb =
+        m_glyphs.renderDrawing(recipe.shape, canvas.width(), canvas.height(), error);
     if (argb.empty()) {
         error = recipe.name + ": " + error;
         return false;

@@ -391,7 +391,8 @@ int main(int argc, char** argv)
     if (!parseArguments(argc, argv, arguments)) {
         std::fprintf(stderr,
                      "usage: vxk_resgen --catalogue <file> --icon-font <ttf> --icon-names <file> --vectors <folder> "
-                     "[--drawings <folder>] --letters <ttf> [--sheets <folder>] [--patterns <folder>]... <picture list> <out folder>\n");
+                     "[--drawings <folder>] --letters <ttf> [--sheets <folder>] [--patterns <folder>]... <picture "
+                     "list> <out folder>\n");
         return 2;
     }
     std::string text;
