@@ -6,8 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -271,3 +276,46 @@ TEST_F(PicturePainter, aSubjectIsDrawn_soThatTwoSubjectsGiveTwoPictures)
 }
 
 }  // namespace
+
+// A drawing is drawn whole in its own colours and stretched over the picture: what it leaves open is the key
+// colour, a colour it draws stays that colour, and a drawing whose file is missing stops the painter with its
+// name.
+TEST(PictureDrawing, aDrawingKeepsItsColoursStretchedOverThePicture_itsOpenPartIsTheKey_aMissingFileIsNamed)
+{
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("vxk-drawings-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    // A 10 x 10 box, its left half red, its right half open.
+    std::ofstream(folder / "half.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10" viewBox="0 0 10 10">)"
+        << R"(<rect x="0" y="0" width="5" height="10" fill="#C01020"/></svg>)";
+    CPictureCatalogue catalogue;
+    std::string error;
+    ASSERT_TRUE(
+        catalogue.read("family SCENE drawing\npicture SCENEHALF shape=half\npicture SCENELOST shape=lost\n", error))
+        << error;
+    CGlyphSource glyphs;
+    CGlyphSource::SFiles files{VXK_ICON_FONT, VXK_ICON_NAMES, VXK_VECTOR_ICONS, VXK_LETTER_FONT};
+    files.drawingDir = folder.string();
+    ASSERT_TRUE(glyphs.open(files, error)) << error;
+    CPicturePainter painter(catalogue, glyphs);
+
+    const std::optional<SRecipe> half = catalogue.recipeFor("SCENEHALF", error);
+    ASSERT_TRUE(half.has_value()) << error;
+    std::vector<std::uint32_t> pixels;
+    // Drawn 40 x 20: the red half is 20 pixels wide, the rest left open.
+    ASSERT_TRUE(painter.paint(*half, 40, 20, pixels, error)) << error;
+    ASSERT_EQ(pixels.size(), 40u * 20u);
+    for (const int x : {0, 10, 18}) {
+        EXPECT_EQ(pixels[static_cast<std::size_t>(10 * 40 + x)], 0xC01020u) << x;
+    }
+    for (const int x : {22, 30, 39}) {
+        EXPECT_EQ(pixels[static_cast<std::size_t>(10 * 40 + x)], 0xFFFFFFu) << x;
+    }
+
+    const std::optional<SRecipe> lost = catalogue.recipeFor("SCENELOST", error);
+    ASSERT_TRUE(lost.has_value()) << error;
+    EXPECT_FALSE(painter.paint(*lost, 40, 20, pixels, error));
+    EXPECT_NE(error.find("lost.svg"), std::string::npos) << error;
+    std::filesystem::remove_all(folder);
+}
