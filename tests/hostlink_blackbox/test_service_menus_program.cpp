@@ -79,14 +79,14 @@ TEST_F(ServiceMenusProgram, walks_intoTheSensorsAndBack_fromAnAdjustmentsPageBac
     ASSERT_TRUE(screen.tap(kEsc[0], kEsc[1]));
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_start_menu.png"));
 
-    // "6", its second page, "s": the machine enters the tension calibration
-    // and its page shows the stub's result (the rows above the result line,
-    // whose deck draws the code behind the card's text).
+    // "6", its second page, "s": the machine enters the tension calibration,
+    // which runs and, with no gauge answering, ends with its communication
+    // timeout.
     ASSERT_TRUE(screen.tap(318 + 72, 97 + 26));
     ASSERT_TRUE(screen.tap(252 + 30, 35 + 193 + 20));
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_adjustments_page2.png"));
     ASSERT_TRUE(screen.tap(198 + 41, 35 + 2 + 29));
-    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_page_6s_passed.png", 224));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_page_6s_gauge_timeout.png"));
     // The host brings the machine back to idle: the menu's second page again.
     ASSERT_EQ(changeMode(*host, "Service", "Idle"), "onCmdExecuterSuccessful");
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_adjustments_page2.png"));
