@@ -321,11 +321,16 @@ protected:
     }
     std::string changeMode(const std::string& runMode, const std::string& subMode)
     {
+        return hostScript("mode.xml",
+                          testsupport::element("CCmdMACChangeSystemMode",
+                                               "<RunMode>" + runMode + "</RunMode><SubMode>" + subMode + "</SubMode>"));
+    }
+    // Runs the host script `name` of `commands`; what came meanwhile is kept
+    // for the walk.
+    std::string hostScript(const std::string& name, const std::string& commands)
+    {
         pump(0);
-        return runFile(*m_host, "mode.xml",
-                       testsupport::element("CCmdMACChangeSystemMode",
-                                            "<RunMode>" + runMode + "</RunMode><SubMode>" + subMode + "</SubMode>"),
-                       [this](const hostlink::SMessage& message) { take(message); });
+        return runFile(*m_host, name, commands, [this](const hostlink::SMessage& message) { take(message); });
     }
     // Whether the program wrote a line that holds `part`.
     bool wrote(const std::string& part)

@@ -46,6 +46,9 @@ constexpr STap kCalibrateStartStopUnit = centreOf(108, 35 + 126, 83, 58);
 constexpr STap kStartStopUnit = centreOf(198, 35 + 126, 83, 58);
 constexpr STap kAdjustmentsNextPage = centreOf(252, 35 + 193, 60, 41);
 constexpr STap kNoiseLevel = centreOf(376, 35 + 2, 83, 58);
+constexpr STap kEncoderTile = centreOf(378, 35 + 126, 83, 58);
+// "6o Calibrate Magnetic Position Encoder ": the first step's button.
+constexpr STap kCalibrationPositionReached = centreOf(10 + 140, 170 + 10, 200, 30);
 // "1 Service Info": "1g Save- Load Settings" and its two entries; the start
 // key and the answer of the settings pages.
 constexpr STap kSaveLoadSettings = centreOf(108, 99, 83, 58);
@@ -361,6 +364,60 @@ TEST_F(ServicePageTableProgram, mainMotorPages_theMotorRunsWithTheFootControl_an
         EXPECT_TRUE(awaitValue(kSpeed, "0"));
         ASSERT_TRUE(leave(kPageOk));
     }
+    expectEveryScriptLoaded();
+}
+
+// "6o Calibrate Magnetic Position Encoder ": the page follows the shaft's
+// encoder (the sensor value its count, the reading its angle); "Calibration
+// position reached" takes the loop lift position, 27.5 degrees, where the
+// shaft stands, and the reading then counts from there as the shaft turns on.
+TEST_F(ServicePageTableProgram, encoderCalibration_followsTheShaft_andCountsTheReadingFromTheLoopLiftPosition)
+{
+    ASSERT_TRUE(startWalk());
+    constexpr std::int32_t kStep = 175;
+    constexpr std::int32_t kReading = 506;
+    constexpr std::int32_t kSensorValue = 180;
+    for (const std::int32_t id : {kStep, kReading, kSensorValue}) {
+        ASSERT_TRUE(listen(id));
+    }
+    // The shaft turned by the main drive into a window, the foot control
+    // held meanwhile as the safety circuit wants it; where it stops is the
+    // encoder's count.
+    const auto turnInto = [this](const char* window, int low, int high) {
+        EXPECT_TRUE(setItem("FootControlSensor", 0.3));
+        EXPECT_EQ(hostScript("turn.xml", testsupport::element("CCmdUMSMoveToWindow",
+                                                              std::string("<WindowName>") + window +
+                                                                  "</WindowName><SoftStop>0</SoftStop><Direction>1"
+                                                                  "</Direction><Rotations>0</Rotations><Speed>100"
+                                                                  "</Speed><TimeoutMs>5000</TimeoutMs>")),
+                  "onCmdExecuterSuccessful");
+        EXPECT_TRUE(setItem("FootControlSensor", 0.0));
+        int count = -1;
+        EXPECT_TRUE(awaitValue(kSensorValue, [&](const std::string& shown) {
+            count = std::stoi(shown);
+            return low <= count && count <= high;
+        })) << window;
+        return count;
+    };
+    const auto reads = [this](int degrees) {
+        return awaitValue(kReading, [degrees](const std::string& shown) { return std::stoi(shown) == degrees; });
+    };
+    ASSERT_TRUE(openFromMenus({kAdjustmentsMenu, kEncoderTile}, 105));
+    EXPECT_TRUE(awaitOutput("Move the shaft to the loop lift position"));
+    EXPECT_TRUE(awaitValue(kStep, [](const std::string& shown) { return std::stod(shown) == 0.0; }));
+
+    // Not yet calibrated: the reading is the shaft's own angle.
+    const int bottom = turnInto("USC_NeedleStopBottom", 68, 75);
+    EXPECT_TRUE(reads(bottom * 5 / 2));
+
+    ASSERT_TRUE(tap(kCalibrationPositionReached));
+    EXPECT_TRUE(awaitValue(kStep, [](const std::string& shown) { return std::stod(shown) == 1.0; }));
+    EXPECT_TRUE(awaitOutput("Loop lift position (27.5 degrees) at encoder count " + std::to_string(bottom)));
+    EXPECT_TRUE(reads(27));
+
+    // On to the needle's top: the reading counts on from 27.5 degrees.
+    const int top = turnInto("USC_NeedleStopTop", 0, 143);
+    EXPECT_TRUE(reads(((top - bottom + 144) % 144 * 25 + 275) % 3600 / 10));
     expectEveryScriptLoaded();
 }
 

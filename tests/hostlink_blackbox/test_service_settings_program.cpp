@@ -187,8 +187,9 @@ TEST_F(ServiceSettingsProgram, customerSettings_failingScriptsShowTheRedFailure_
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_page_1g_load_failed.png"));
 }
 
-// "6o Calibrate Magnetic Position Encoder ": the shipped script puts the
-// hook at zero (step 0); a host then broadcasts steps and readings.
+// "6o Calibrate Magnetic Position Encoder ": the shipped script shows the
+// standing shaft at step 0; the decks follow the steps and readings a host
+// broadcasts.
 TEST_F(ServiceSettingsProgram, encoderCalibration_followsTheStepAndTheReadingAHostBroadcasts)
 {
     std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({2, 5, 6, 85}, {5});
