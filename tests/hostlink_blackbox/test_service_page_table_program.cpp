@@ -385,12 +385,18 @@ TEST_F(ServicePageTableProgram, encoderCalibration_followsTheShaft_andCountsTheR
     // encoder's count.
     const auto turnInto = [this](const char* window, int low, int high) {
         EXPECT_TRUE(setItem("FootControlSensor", 0.3));
-        EXPECT_EQ(hostScript("turn.xml", testsupport::element("CCmdUMSMoveToWindow",
-                                                              std::string("<WindowName>") + window +
-                                                                  "</WindowName><SoftStop>0</SoftStop><Direction>1"
-                                                                  "</Direction><Rotations>0</Rotations><Speed>100"
-                                                                  "</Speed><TimeoutMs>5000</TimeoutMs>")),
-                  "onCmdExecuterSuccessful");
+        const auto move = [](const char* type, const std::string& into, int rotations, int speed) {
+            return testsupport::element(type, "<WindowName>" + into +
+                                                  "</WindowName><SoftStop>0</SoftStop><Direction>1</Direction>"
+                                                  "<Rotations>" +
+                                                  std::to_string(rotations) + "</Rotations><Speed>" +
+                                                  std::to_string(speed) + "</Speed><TimeoutMs>5000</TimeoutMs>");
+        };
+        EXPECT_EQ(
+            hostScript("turn.xml",
+                       testsupport::element("CCmdUSSCheckState", "<TimeoutMs>500</TimeoutMs><Active>1</Active>") +
+                           move("CCmdUMSStartMoveToWindow", "", 1, 100) + move("CCmdUMSMoveToWindow", window, 0, 50)),
+            "onCmdExecuterSuccessful");
         EXPECT_TRUE(setItem("FootControlSensor", 0.0));
         int count = -1;
         EXPECT_TRUE(awaitValue(kSensorValue, [&](const std::string& shown) {
