@@ -104,6 +104,7 @@ protected:
                 std::fprintf(stderr, "heard: %s\n", heard.c_str());
             }
         }
+        m_lastHeard = std::move(m_heard);
         m_heard.clear();
         return missed;
     }
@@ -258,6 +259,8 @@ protected:
 
     std::unique_ptr<hostlink::CHostLinkClient> m_host;
     std::set<std::string> m_heard;
+    // What the last `await` heard.
+    std::set<std::string> m_lastHeard;
     std::vector<std::string> m_run;
     std::vector<double> m_times;
     std::chrono::steady_clock::time_point m_start;
@@ -759,8 +762,26 @@ TEST_F(StitchRegulatorProgram, withoutTheUpdateFileTheFailedUpdateIsOfferedAndRe
                               "<BoxId>" + std::to_string(m_boxIds.back()) + " </BoxId><Result>0 </Result>"));
     EXPECT_EQ(await({"mode 6 6"}, kChangeLimitMs), std::vector<std::string>{});
     EXPECT_EQ(m_modes, std::vector<std::string>{"6 6"});
-    // The foot stays installed: 248 is not published false.
-    EXPECT_EQ(await({"4 248 0"}, 1000), std::vector<std::string>{"4 248 0"});
+    // The foot stays installed: once the regulator has the foot's application
+    // running again, 248 was never published false meanwhile, and asked
+    // afresh it is true.
+    const auto running = std::chrono::steady_clock::now() + std::chrono::milliseconds(kChangeLimitMs);
+    auto applicationRunsAgain = [this] {
+        const std::vector<std::string> since = m_link.run().linesFrom("Display Message ZRG Update failed");
+        return std::any_of(since.begin(), since.end(), [](const std::string& line) {
+            return line.find("ASL/Info/Default> applicationIsStarted") != std::string::npos;
+        });
+    };
+    while (!applicationRunsAgain() && std::chrono::steady_clock::now() < running) {
+        if (const std::optional<hostlink::SMessage> message = m_host->receiveMessage(100)) {
+            keep(*message);
+        }
+    }
+    ASSERT_TRUE(applicationRunsAgain());
+    ASSERT_TRUE(m_host->sendMessage(1, hostlink::encodeLongs({2, 248})));
+    ASSERT_TRUE(m_host->sendMessage(1, hostlink::encodeLongs({1, 248})));
+    EXPECT_EQ(await({"4 248 1"}, kReplyLimitMs), std::vector<std::string>{});
+    EXPECT_EQ(m_lastHeard.count("4 248 0"), 0U);
 }
 
 }  // namespace
