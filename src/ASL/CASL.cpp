@@ -148,6 +148,7 @@ CASL::CASL(CMode& mode, OMThread* thread)
     m_versions = std::make_unique<CZrgVersions>();
     m_reader = std::make_unique<CZRGReader>(thread);
     m_reader->setConfiguration(m_configuration.get());
+    m_reader->setLineClient(this);
     m_writer = std::make_unique<CZRGWriter>(thread);
     m_uartCallback = std::make_unique<CUartDeviceCB>(*m_reader, *m_writer);
     m_getMode = std::make_unique<CGetMode>(*m_reader, *m_writer);
@@ -391,6 +392,13 @@ void CASL::modeIs(char mode)
     post(new evASLModeIs(mode), 15);
 }
 
+void CASL::footLineChanged()
+{
+    // What the poll timer tells, now: the states that poll ask the foot (or
+    // find the line empty) at once.
+    post(new evASLTimeElapsed(), 20);
+}
+
 void CASL::pageSizeIs(std::uint8_t /*size*/)
 {
     VXK_CHECK(false, "CASL", 16);
@@ -455,6 +463,11 @@ void CASL::pollFootMode()
     }
     m_uartClaimed = true;
     queueJob(*m_getMode);
+}
+
+bool CASL::isFootAbsent() const
+{
+    return m_reader->isFootAbsent();
 }
 
 void CASL::unlockUart()

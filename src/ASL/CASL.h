@@ -5,6 +5,7 @@
 #include "ASL/CZrgJob.h"
 #include "ASL/IModeCB.h"
 #include "ASL/IZRGFootCB.h"
+#include "ASL/IZRGLinkCB.h"
 #include "ASLI/CMsgASLRange.h"
 #include "ASLI/CMsgASLSew.h"
 #include "ASLI/CMsgASLSewResult.h"
@@ -81,6 +82,7 @@ class CStartBootloaderMode;
 class CASL final
     : public TCSI::CObservableReactive,
       public IZRGFootCB,
+      public IZRGLineCB,
       public IModeCB,
       public ASLI::CMsgASLSew::CMsgASLSewReceiver,
       public ASLI::CMsgASLSewResult::CMsgASLSewResultSender,
@@ -138,6 +140,8 @@ public:
     void fabricNotMoved() override {}
     void ledIsOn(bool /*on*/) override {}
     void modeIs(char mode) override;
+    // IZRGLineCB: posts `evASLTimeElapsed`, a poll at once.
+    void footLineChanged() override;
     void pageSizeIs(std::uint8_t size) override;
     void resolutionIs(float /*resolution*/) override {}
     void xyDataIs(std::int32_t /*x*/, std::int32_t /*y*/) override {}
@@ -201,6 +205,9 @@ private:
 
     void bringUpUart();
     void pollFootMode();
+    // The foot's line says that no foot is connected: it is not polled, and
+    // one that goes is found missing at once.
+    bool isFootAbsent() const;
     void unlockUart();
     void closeUart();
     void startPollTimer(std::uint32_t ms);

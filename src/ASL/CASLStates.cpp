@@ -73,7 +73,12 @@ void CASL_working::enter()
     info("CASL is working");
     if (m_owner.takeDefaultEntry(*this)) {
         m_owner.bringUpUart();
-        m_owner.pollFootMode();
+        if (m_owner.isFootAbsent()) {
+            // What the poll's time-out would tell, without asking.
+            m_owner.setFootAvailable(false);
+        } else {
+            m_owner.pollFootMode();
+        }
         m_owner.markDefaultEntry(m_owner.m_checkAvailability);
     }
 }
@@ -103,7 +108,8 @@ CASL_checkAvailability::CASL_checkAvailability(CASL& owner, OMState& parent)
 
 void CASL_checkAvailability::enter()
 {
-    if (m_owner.takeDefaultEntry(*this)) {
+    // While the line says the foot is absent, its coming starts the poll.
+    if (m_owner.takeDefaultEntry(*this) && !m_owner.isFootAbsent()) {
         m_owner.startPollTimer(CASL::kAvailabilityPollMs);
     }
 }
@@ -146,6 +152,16 @@ bool CASL_applicationIsNotStarted::handle(const OMEvent& event)
         m_owner.setFootAvailable(false);
         return true;
     case ASLI::evASLTimeElapsedId:
+        // Nobody to ask while the line says the foot is absent; the line's
+        // change brings this at once when the foot comes, and it is polled
+        // from then on.
+        if (m_owner.isFootAbsent()) {
+            m_owner.stopTimer();
+            return true;
+        }
+        if (!m_owner.isTimerRunning()) {
+            m_owner.startPollTimer(CASL::kAvailabilityPollMs);
+        }
         m_owner.pollFootMode();
         return true;
     case ASLI::evASLCommandFailedId:
@@ -166,6 +182,10 @@ CASL_applicationIsStarted_idle::CASL_applicationIsStarted_idle(CASL& owner, OMSt
 void CASL_applicationIsStarted_idle::enter()
 {
     m_owner.startPollTimer(CASL::kApplicationPollMs);
+    if (m_owner.isFootAbsent()) {
+        // The foot went while it was busy: checked now, not at the next poll.
+        m_owner.post(new evASLTimeElapsed(), 34);
+    }
 }
 
 void CASL_applicationIsStarted_idle::exit()
@@ -188,6 +208,8 @@ bool CASL_applicationIsStarted_idle::handle(const OMEvent& event)
         });
     }
     case ASLI::evASLTimeElapsedId:
+        // Also at once when the line says the foot went: the poll then ends
+        // without waiting.
         return transitionTo(m_owner.m_checkingAvailability, [this] { m_owner.pollFootMode(); });
     default:
         return false;

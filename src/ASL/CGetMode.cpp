@@ -1,5 +1,6 @@
 #include "ASL/CGetMode.h"
 
+#include "ASL/CZRGReader.h"
 #include "ASL/IZRGFootCB.h"
 #include "ASL/CZRGWriter.h"
 #include "ASL/IZrgCommandExecutor.h"
@@ -26,7 +27,8 @@ void CGetMode::checkReply()
 void CGetMode::readTimeout()
 {
     writer().onStreamSent();
-    if (getTimeoutCount() < kRepetitions) {
+    // A foot the line says is absent is not asked again.
+    if (getTimeoutCount() < kRepetitions && !reader().isFootAbsent()) {
         countTimeout();
         if (executor() != nullptr) {
             executor()->onCommandTimeout(this, client());

@@ -15,6 +15,11 @@ void CUartDeviceCB::dataReceived()
     m_reader.onStreamRead();
 }
 
+void CUartDeviceCB::peerChanged()
+{
+    m_reader.onPeerChanged();
+}
+
 void CUartDeviceCB::dataSent()
 {
     m_writer.onStreamSent();

@@ -20,6 +20,7 @@ public:
     void lineStateChanged(std::int32_t kind) override;
     void dataReceived() override;
     void dataSent() override;
+    void peerChanged() override;
 
 private:
     CZRGReader& m_reader;

@@ -46,7 +46,7 @@ CZRGReader::CZRGReader(OMThread* thread)
       m_terminationPrepared(getRootState())
 {
     VXK_CHECK(thread != nullptr && thread != OMThread::getMainThread(), "CZRGReader", 1);
-    for (std::int32_t kind = 0; kind <= kUnknownKind; ++kind) {
+    for (std::int32_t kind = 0; kind <= kLineKind; ++kind) {
         m_errors[static_cast<std::size_t>(kind)] = std::make_unique<evASLStreamErrorOccurred>(kind);
     }
     getRootState().setDefault(m_reader);
@@ -83,7 +83,16 @@ bool CZRGReader::attachUart(IOPI::IUartDevice& device)
 
 bool CZRGReader::initStream()
 {
+    takePeer();
     return m_streamReader != nullptr && m_streamReader->isReady();
+}
+
+bool CZRGReader::takePeer()
+{
+    const bool absent = m_uart != nullptr && m_uart->getPeer() == IOPI::IUartDevice::Peer::Absent;
+    const bool changed = absent != m_footAbsent;
+    m_footAbsent = absent;
+    return changed;
 }
 
 void CZRGReader::post(OMEvent* event, int assertionId)
@@ -122,6 +131,18 @@ void CZRGReader::onStreamError(std::int32_t kind)
     static_cast<void>(m_errors[static_cast<std::size_t>(knownKind(kind))]->post(*this));
 }
 
+void CZRGReader::followPeer()
+{
+    if (takePeer() && m_lineClient != nullptr) {
+        m_lineClient->footLineChanged();
+    }
+}
+
+void CZRGReader::onPeerChanged()
+{
+    static_cast<void>(m_errors[kLineKind]->post(*this));
+}
+
 void CZRGReader::prepareTermination(SYMI::CTokenRef token)
 {
     post(new evASLDoPrepareTerminate(std::move(token)), 5);
@@ -139,6 +160,11 @@ void CZRGReader::doResetUartDevice()
 void CZRGReader::startRead(const evASLRead& event)
 {
     if (m_streamReader == nullptr) {
+        return;
+    }
+    if (m_footAbsent) {
+        // Nobody is there to answer: the read ends as timed out, at once.
+        onPeerChanged();
         return;
     }
     m_streamReader->read(event.getBuffer(), event.getLength());

@@ -20,6 +20,7 @@ class IUartDevice;
 namespace ASL {
 
 class CAslConfigurations;
+class IZRGLineCB;
 class IZRGReaderCB;
 
 // The reply goes straight into the caller's buffer, which must stay valid
@@ -27,6 +28,10 @@ class IZRGReaderCB;
 // reader through events made at construction and reused, so nothing is
 // allocated on the point's thread. A reply that does not come in time and a
 // UART error both reset the point (close and open).
+// A point whose line tells whether the foot is connected makes the reader
+// follow it: while the foot is absent a read ends at once as timed out (a
+// pending one as soon as the line says so), and the line client hears of
+// every change.
 class CZRGReader : public OMReactive {
 public:
     static constexpr std::uint32_t kDefaultTimeoutMs = 100;
@@ -34,6 +39,9 @@ public:
     // What stands for a kind outside the point's enumeration: it is named as
     // unknown, never as "no error".
     static constexpr std::int32_t kUnknownKind = kErrorKinds;
+    // The line's change of the device at its other end travels as a stream
+    // event of this kind of its own (never a kind the point reports).
+    static constexpr std::int32_t kLineKind = kErrorKinds + 1;
     static constexpr const char* kPointName = "uartZrg";
     // At most this many UART errors are raised as hardware errors per window.
     static constexpr std::uint32_t kRaisedPerWindow = 8;
@@ -44,13 +52,15 @@ public:
     ~CZRGReader() override;
 
     void setConfiguration(const CAslConfigurations* configuration) { m_configuration = configuration; }
+    void setLineClient(IZRGLineCB* client) { m_lineClient = client; }
 
     // The point "uartZrg" of the I/O point manager; false when the manager,
     // the point or its UART interface is missing.
     bool attachUart();
     // The given point (also the one `attachUart` found).
     bool attachUart(IOPI::IUartDevice& device);
-    // Whether the point's stream reader is ready.
+    // Whether the point's stream reader is ready; also takes the line's
+    // present state.
     bool initStream();
 
     // Asserts on a null client (and posts nothing).
@@ -61,11 +71,14 @@ public:
     // From the UART point's thread: only post a reused event.
     void onStreamRead();
     void onStreamError(std::int32_t kind);
+    void onPeerChanged();
     void prepareTermination(SYMI::CTokenRef token);
 
     // The text that names a UART error kind (kind 0 for any unknown kind).
     static const char* getErrorText(std::int32_t kind);
     std::uint16_t getStreamErrorCount() const { return m_streamErrorCount; }
+    // The line says that no foot is connected (never for a point that cannot tell).
+    bool isFootAbsent() const { return m_footAbsent; }
     IOPI::IUartDevice* getUart() const { return m_uart; }
 
     const char* getReactiveName() const override { return "CZRGReader"; }
@@ -82,12 +95,16 @@ private:
     void completeRead();
     void timeElapsed();
     void handleStreamError();
+    // Takes the line's state; true when it changed.
+    bool takePeer();
+    // Takes it and tells the line client of a change.
+    void followPeer();
     void raiseSerialError(std::int32_t kind);
     IZRGReaderCB* takeClient();
 
     std::unique_ptr<evASLOnStreamReceived> m_received;
     std::unique_ptr<evASLResetUartDevice> m_reset;
-    std::array<std::unique_ptr<evASLStreamErrorOccurred>, kErrorKinds + 1> m_errors;
+    std::array<std::unique_ptr<evASLStreamErrorOccurred>, kLineKind + 1> m_errors;
     std::int32_t m_pendingErrorKind{0};
     std::uint16_t m_streamErrorCount{0};
     std::uint64_t m_raiseWindowStartMs{0};
@@ -95,6 +112,8 @@ private:
     std::uint32_t m_unraisedErrors{0};
     std::uint32_t m_timeoutMs{kDefaultTimeoutMs};
     const CAslConfigurations* m_configuration{nullptr};
+    IZRGLineCB* m_lineClient{nullptr};
+    bool m_footAbsent{false};
     IZRGReaderCB* m_client{nullptr};
     IOPI::IUartDevice* m_uart{nullptr};
     IOPI::IStreamReader* m_streamReader{nullptr};

@@ -17,6 +17,10 @@ bool CZRGReader_Reader::handle(const OMEvent& event)
     case ASLI::evASLResetUartDeviceId:
         return transitionTo(*this, [this] { m_owner.doResetUartDevice(); });
     case ASLI::evASLStreamErrorOccurredId:
+        if (static_cast<const evASLStreamErrorOccurred&>(event).getKind() == CZRGReader::kLineKind) {
+            m_owner.followPeer();
+            return true;
+        }
         m_owner.m_pendingErrorKind = static_cast<const evASLStreamErrorOccurred&>(event).getKind();
         return transitionTo(*this, [this] { m_owner.handleStreamError(); });
     case ASLI::evASLDoPrepareTerminateId:
@@ -56,6 +60,16 @@ bool CZRGReader_reading::handle(const OMEvent& event)
     switch (event.getId()) {
     case ASLI::evASLOnStreamReceivedId:
         return transitionTo(m_owner.m_idle, [this] { m_owner.completeRead(); });
+    case ASLI::evASLStreamErrorOccurredId:
+        // The line's change: a foot that went ends the read as timed out.
+        if (static_cast<const evASLStreamErrorOccurred&>(event).getKind() != CZRGReader::kLineKind) {
+            return false;
+        }
+        m_owner.followPeer();
+        if (m_owner.isFootAbsent()) {
+            return transitionTo(m_owner.m_idle, [this] { m_owner.timeElapsed(); });
+        }
+        return true;
     case ASLI::evASLReadId:
         // A read while one is pending: the new request does not reach the
         // stream, the time-out starts again.

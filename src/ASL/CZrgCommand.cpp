@@ -14,6 +14,7 @@ namespace ASL {
 namespace {
 
 constexpr const char* kTimeoutText = "ZRG-Command execution:  Uart Timeout";
+constexpr const char* kAbsentText = "ZRG-Command execution: no foot on the line";
 
 }  // namespace
 
@@ -54,6 +55,15 @@ void CZrgCommand::readTimeout()
 {
     m_reader.resetUartDevice();
     m_writer.onStreamSent();
+    if (m_reader.isFootAbsent()) {
+        // The line says nobody is there: no repetition, and no time-out to report.
+        TCSI::trace(TCSI::Channel::ASL, TCSI::kInfo, TCSI::kDefault, kAbsentText);
+        if (m_client != nullptr) {
+            m_client->commandTimeout();
+        }
+        finish();
+        return;
+    }
     if (m_timeoutCount < kRepetitions) {
         if (m_executor != nullptr) {
             m_executor->onCommandTimeout(this, m_client);

@@ -13,6 +13,14 @@ public:
     virtual void streamErrorOccurred(bool retry) = 0;
 };
 
+// Told on the regulator's thread when the foot's line tells that the foot
+// came or went (the reader's `isFootAbsent` then says which).
+class IZRGLineCB {
+public:
+    virtual ~IZRGLineCB() = default;
+    virtual void footLineChanged() = 0;
+};
+
 class IZRGWriterCB {
 public:
     virtual ~IZRGWriterCB() = default;

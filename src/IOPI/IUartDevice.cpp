@@ -12,4 +12,9 @@ bool IUartDevice::release()
     return true;
 }
 
+IUartDevice::Peer IUartDevice::getPeer()
+{
+    return Peer::Unknown;
+}
+
 }  // namespace IOPI

@@ -22,6 +22,13 @@ public:
     virtual bool configure(const UartSettings& settings) = 0;
     // Gives the claim back. Default: true.
     virtual bool release();
+
+    // Whether a device is connected at the other end, for a point whose line
+    // tells (as a carrier-detect line does); Unknown for one that cannot.
+    enum class Peer { Unknown, Present, Absent };
+    // Default: Unknown. A point that tells calls its callback's `peerChanged`
+    // whenever the answer changes.
+    virtual Peer getPeer();
 };
 
 }  // namespace IOPI

@@ -13,6 +13,9 @@ public:
     virtual void lineStateChanged(std::int32_t state) = 0;
     virtual void dataReceived() = 0;
     virtual void dataSent() = 0;
+    // The device at the other end came or went (the point's `getPeer` tells
+    // which); only a point that can tell calls it. Default: nothing.
+    virtual void peerChanged() {}
 
 protected:
     IUartDeviceCB() = default;

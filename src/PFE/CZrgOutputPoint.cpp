@@ -1,5 +1,6 @@
 #include "PFE/CZrgOutputPoint.h"
 
+#include "IOPI/IUartDeviceCB.h"
 #include "PFE/CExpressionNamespace.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
@@ -91,6 +92,20 @@ void CZrgOutputPoint::resolve()
     m_positionY = takeOperand("PositionY");
     m_resolutionX = takeOperand("ResolutionX");
     m_resolutionY = takeOperand("ResolutionY");
+}
+
+double CZrgOutputPoint::evaluate()
+{
+    // Evaluated under the network lock, which comes after the writer's and
+    // before the reader's: the callback is reached under the reader's lock.
+    const bool present = isConnected();
+    if (m_present.exchange(present) != present) {
+        OMResourceGuard guard(getStreamReader().getLock());
+        if (IOPI::IUartDeviceCB* callback = getCallback()) {
+            callback->peerChanged();
+        }
+    }
+    return m_led;
 }
 
 void CZrgOutputPoint::onWritten(std::int32_t /*count*/)

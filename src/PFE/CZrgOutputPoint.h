@@ -4,6 +4,7 @@
 #include "MSGI/CMsgTimer.h"
 #include "PFE/CUartOutputPoint.h"
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,7 +18,9 @@ namespace PFE {
 // state (1 while the LED or the measurement is on).
 //
 // Every written block is one command, answered before `write` returns; while
-// "Connected" is 0 nothing is answered. The foot starts in bootloader mode.
+// "Connected" is 0 nothing is answered. The line tells whether the foot is
+// connected (`getPeer`), and the callback hears `peerChanged` at each change
+// of "Connected", under the reader's lock. The foot starts in bootloader mode.
 // "1" starts the 10 ms measurement stream of "s" frames (a timer on the
 // thread that made the point), "0", "J", `close` or a disconnection end it.
 // The download data of "M" is kept up to 64 KiB; an "M" with a negative
@@ -42,6 +45,9 @@ public:
     void receive(const MSGI::IMessage& message) override;
     void onTimer(const MSGI::CMsgTimer& message) override;
 
+    // Under the network lock: never called under the reader's.
+    Peer getPeer() override { return isConnected() ? Peer::Present : Peer::Absent; }
+
     Mode getMode() const { return m_mode; }
     double getLedState() const { return m_led; }
     bool isMeasuring() const { return isTimerRunning(); }
@@ -49,7 +55,8 @@ public:
 
 protected:
     void resolve() override;
-    double evaluate() override { return m_led; }
+    // Also follows "Connected" (see `getPeer`).
+    double evaluate() override;
     void onWritten(std::int32_t count) override;
 
 private:
@@ -82,6 +89,8 @@ private:
     double m_restY{0.0};
     Bytes m_download;
     double m_led{0.0};
+    // "Connected" as last evaluated: a change is told to the callback.
+    std::atomic<bool> m_present{false};
     Mode m_mode{Mode::Bootloader};
     std::uint16_t m_address{0};
     // The word address of the first downloaded byte.

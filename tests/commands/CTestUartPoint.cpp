@@ -167,6 +167,24 @@ void CTestUartPoint::notifyReceived()
     }
 }
 
+IOPI::IUartDevice::Peer CTestUartPoint::getPeer()
+{
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    return m_peer;
+}
+
+void CTestUartPoint::setPeer(Peer peer)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    if (peer == m_peer) {
+        return;
+    }
+    m_peer = peer;
+    if (m_callback != nullptr) {
+        m_callback->peerChanged();
+    }
+}
+
 void CTestUartPoint::notifySent()
 {
     if (m_callback != nullptr) {

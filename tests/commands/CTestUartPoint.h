@@ -31,6 +31,7 @@ public:
     bool registerCB(IOPI::IUartDeviceCB* callback) override;
     bool configure(const IOPI::UartSettings& settings) override;
     bool release() override;
+    Peer getPeer() override;
 
     // The device sends `bytes`.
     void deviceSends(const std::string& bytes);
@@ -44,6 +45,9 @@ public:
     // Writes are not reported sent while this is off.
     void setAnswerWrites(bool on);
     void setConfigureResult(bool result);
+    // What the line tells of the device (Unknown at first); a change is
+    // reported to the callback.
+    void setPeer(Peer peer);
     bool isClaimed();
     std::int32_t getBaudRate();
     int getConfigureCount();
@@ -94,6 +98,7 @@ private:
     bool m_configureResult{true};
     std::int32_t m_baudRate{0};
     int m_configureCount{0};
+    Peer m_peer{Peer::Unknown};
 };
 
 }  // namespace cmdtest

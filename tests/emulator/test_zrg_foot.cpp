@@ -1,9 +1,14 @@
 // The simulated stitch-regulator foot: its two modes, identity answers, increments, the 10 ms measurement stream and the download memory.
 #include "PeripheralFixture.h"
 
+#include "IOPI/IUartDevice.h"
+#include "IOPI/IUartDeviceCB.h"
 #include "PFE/CZrgOutputPoint.h"
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdint>
 
 namespace emulatortest {
 
@@ -69,6 +74,41 @@ TEST_F(ZrgFootTest, ADisconnectedFootAnswersNothing)
     EXPECT_TRUE(exchange(bytesOf("Z")).empty());
     set("Connected", 1.0);
     EXPECT_EQ(exchange(bytesOf("J")), Bytes{'p'});
+}
+
+// The line tells whether the foot is connected, and its callback hears each
+// change of "Connected" (not a setting that leaves it as it was).
+TEST_F(ZrgFootTest, TheLineTellsWhetherTheFootIsConnected)
+{
+    class CCountingCallback : public IOPI::IUartDeviceCB {
+    public:
+        void lineStateChanged(std::int32_t /*state*/) override {}
+        void dataReceived() override {}
+        void dataSent() override {}
+        void peerChanged() override { ++m_changes; }
+        std::atomic<int> m_changes{0};
+    };
+    CCountingCallback callback;
+    ASSERT_TRUE(foot().registerCB(&callback));
+    EXPECT_EQ(foot().getPeer(), IOPI::IUartDevice::Peer::Present);
+    const struct {
+        double connected;
+        IOPI::IUartDevice::Peer peer;
+        int changes;
+    } steps[] = {{0.0, IOPI::IUartDevice::Peer::Absent, 1},
+                 {0.0, IOPI::IUartDevice::Peer::Absent, 1},
+                 {1.0, IOPI::IUartDevice::Peer::Present, 2},
+                 {1.0, IOPI::IUartDevice::Peer::Present, 2},
+                 {0.0, IOPI::IUartDevice::Peer::Absent, 3}};
+    for (const auto& step : steps) {
+        set("Connected", step.connected);
+        EXPECT_EQ(foot().getPeer(), step.peer) << step.connected;
+        EXPECT_EQ(callback.m_changes.load(), step.changes) << step.connected;
+    }
+    ASSERT_TRUE(foot().registerCB(nullptr));
+    set("Connected", 1.0);
+    EXPECT_EQ(foot().getPeer(), IOPI::IUartDevice::Peer::Present);
+    EXPECT_EQ(callback.m_changes.load(), 3);
 }
 
 TEST_F(ZrgFootTest, ZReportsThousandthsOfTheResolutionSinceTheLastReport)

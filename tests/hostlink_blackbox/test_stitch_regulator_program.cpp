@@ -302,9 +302,12 @@ TEST_F(StitchRegulatorProgram, aHostAttachesTheFootWhichIsReadAndPublishedAndRem
     EXPECT_EQ(std::vector<std::string>(m_modes.end() - 2, m_modes.end()), (std::vector<std::string>{"6 6", "0 0"}))
         << ::testing::PrintToString(m_modes);
 
-    // Removed, the foot's requests time out (Error lines of their own), but nothing runs dry.
+    // The foot's line tells the regulator that the foot came and went: no
+    // request of the absent foot was made to time out, and nothing ran dry.
     for (const std::string& line : m_link.run().lines()) {
         EXPECT_EQ(line.find("MemoryPoolEmpty"), std::string::npos) << line;
+        EXPECT_EQ(line.find("Uart Timeout"), std::string::npos) << line;
+        EXPECT_EQ(line.find("ASL/Error"), std::string::npos) << line;
     }
 }
 

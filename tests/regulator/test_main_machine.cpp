@@ -10,6 +10,7 @@
 #include "ASLI/CMsgASLRange.h"
 #include "ASLI/CMsgASLSew.h"
 #include "ASLI/CMsgASLSewResult.h"
+#include "IOPI/IUartDevice.h"
 #include "MACI/CMsgMACLockSystemMode.h"
 #include "MMU/CUntypedMemPool.h"
 #include "PARI/CMsgPARParameterChanged.h"
@@ -256,6 +257,57 @@ TEST_F(MainMachineTest, ASilentFootIsPublishedAsMissingOnceAndPolledEverySecondW
     // A time-out gives the point back.
     EXPECT_FALSE(m_point.isClaimed());
     EXPECT_EQ(aslLines(TCSI::kInfo, " ZrgFootIsNotAvailable "), 1U);
+    EXPECT_EQ(traceController().getAssertionTexts(), Lines{});
+}
+
+// A point whose line tells whether the foot is there: an absent foot is
+// neither asked nor timed out, and is found the moment it comes, before any
+// poll period has passed; one that goes is found missing at once.
+TEST_F(MainMachineTest, TheFootLineMakesAComingFootFoundAtOnceAndAnAbsentOneNeverAsked)
+{
+    m_point.setPeer(IOPI::IUartDevice::Peer::Absent);
+    calibrate();
+    pass(3000);
+    EXPECT_EQ(m_foot.takeRequests(), "");
+    EXPECT_EQ(m_listener->m_lines.take(), Lines{"248 false"});
+    EXPECT_FALSE(m_point.isClaimed());
+
+    m_recorder.take();
+    m_point.setPeer(IOPI::IUartDevice::Peer::Present);
+    settle();
+    EXPECT_EQ(m_foot.takeRequests(), "JEBHJEZJKKKKYYYYBEH");
+    EXPECT_EQ(m_listener->m_lines.take(), (Lines{"248 true", "range 0 0 0.02"}));
+    pass(60);
+    EXPECT_EQ(m_foot.takeRequests(), "CND");
+    EXPECT_EQ(m_recorder.take().back(), "Enter applicationIsStarted_idle");
+
+    m_point.setPeer(IOPI::IUartDevice::Peer::Absent);
+    settle();
+    EXPECT_EQ(m_listener->m_lines.take(), Lines{"248 false"});
+    EXPECT_EQ(m_recorder.take().back(), "Enter applicationIsNotStarted");
+    m_foot.takeRequests();
+    pass(3000);
+    EXPECT_EQ(m_foot.takeRequests(), "");
+    EXPECT_EQ(aslLines(TCSI::kError, ""), 0U);
+    EXPECT_EQ(aslLines(TCSI::kInfo, "Uart Timeout"), 0U);
+    EXPECT_EQ(traceController().getAssertionTexts(), Lines{});
+}
+
+// The line goes while the foot is read: the read ends at once, and the foot
+// is published missing without a time-out.
+TEST_F(MainMachineTest, AFootThatGoesDuringItsInitialisationIsMissingAtOnce)
+{
+    m_point.setPeer(IOPI::IUartDevice::Peer::Present);
+    // The foot keeps the application's resolution to itself: the
+    // initialisation waits for it.
+    m_foot.setSilent('K');
+    calibrate();
+    m_listener->m_lines.take();
+    m_point.setPeer(IOPI::IUartDevice::Peer::Absent);
+    settle();
+    EXPECT_EQ(m_listener->m_lines.take(), Lines{"248 false"});
+    EXPECT_EQ(m_recorder.take().back(), "Enter applicationIsNotStarted");
+    EXPECT_EQ(aslLines(TCSI::kError, ""), 0U);
     EXPECT_EQ(traceController().getAssertionTexts(), Lines{});
 }
 
