@@ -428,7 +428,8 @@ TEST_F(ShippedPictures, theSetupPagesMatrices_carryEveryInkTheSetupPagesWriteOnT
 
 // Pictures that widgets of their own write on (so that no look of the picture names the ink): the stitch-out view's
 // thread row writes the thread's brand and number on the name field in white or in black, as the thread is dark or
-// bright; the help pages of the status-bar entries write their black text on the page; each reads under its inks.
+// bright; the help pages write their black text and blue links on their page; the thread chart's name lies white on
+// the chart page; each reads under its inks.
 TEST_F(ShippedPictures, thePicturesOtherWidgetsWriteOn_readUnderEachInkTheyWriteThere)
 {
     struct SCase {
@@ -438,6 +439,13 @@ TEST_F(ShippedPictures, thePicturesOtherWidgetsWriteOn_readUnderEachInkTheyWrite
     const SCase cases[] = {
         {"COLORSELECTORNAMEMEDIUM", {0xFFFFFF, 0x000000}},
         {"PANELSTATUSBARALTERNATE02", {0x000000}},
+        // Help pages in black with links in blue: the tutorial and advisor screens, the pop-up of the cleaning
+        // guide and the violated conditions, the feed-dog help's picture under its page.
+        {"PANELMAINMENUSETUPTUTORIAL", {0x000000, 0x0000FF}},
+        {"PANELPOPUPKEYBOARD", {0x000000, 0x0000FF}},
+        {"ANIMATION_200", {0x000000, 0x0000FF}},
+        // The thread chart's name, written white between the chart steps.
+        {"PANELMAINMENUHOMEEMBROIDERYCOLORALTERNATE", {0xFFFFFF}},
     };
     for (const SCase& c : cases) {
         int width = 0;

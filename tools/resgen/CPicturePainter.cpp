@@ -398,7 +398,10 @@ void CPicturePainter::paintSlider(CCanvas& canvas, const SRecipe& recipe)
     const double length = upright ? h : w;
     const double across = upright ? w : h;
     const double groove = std::clamp(across * 0.12, 3.0, 8.0);
-    const double mid = across / 2.0;
+    // A lying scale carries its value bar below the middle (the handle rides above it): the groove lies under the
+    // bar, the ticks between it and the lower edge.
+    const double mid = upright ? across / 2.0 : across * 0.65;
+    const double room = upright ? across : across - mid - groove - 2.0;
     if (upright) {
         canvas.fillRoundRect(mid - groove / 2.0, 4, groove, length - 8, groove / 2.0, colour("trough.top"),
                              colour("trough.bottom"));
@@ -411,7 +414,7 @@ void CPicturePainter::paintSlider(CCanvas& canvas, const SRecipe& recipe)
     const int ticks = 10;
     for (int i = 0; i <= ticks; ++i) {
         const double t = 6 + (length - 12) * i / ticks;
-        const double reach = i % 5 == 0 ? across * 0.3 : across * 0.18;
+        const double reach = std::min(i % 5 == 0 ? across * 0.3 : across * 0.18, i % 5 == 0 ? room : room * 0.6);
         if (upright) {
             canvas.line(mid + groove, t, mid + groove + reach, t, 1.0, colours.ink);
         } else {
@@ -536,6 +539,13 @@ void CPicturePainter::paintBackground(CCanvas& canvas, const SRecipe& recipe)
         for (double x = 6; x < w; x += 14) {
             canvas.line(x, y, x + 8, y, 1.4, seam);
         }
+    }
+    if (recipe.shape == "page") {
+        // A light page over most of the screen, for the black texts and blue links of the pages written on it; the
+        // column at the right keeps the screen's tone for the keys beside the page.
+        const SBody page = body("popup", "normal");
+        canvas.fillRoundRect(6, 6, w - 60, h - 12, 6, page.top, page.bottom);
+        canvas.strokeRoundRect(6.5, 6.5, w - 61, h - 13, 6, 1.0, page.frame);
     }
     if (!recipe.label.empty()) {
         drawLabel(canvas, recipe.label, w / 2.0, h * 0.42, w * 0.8, static_cast<int>(std::clamp(h * 0.16, 10.0, 44.0)),
