@@ -41,5 +41,26 @@ TEST_F(SewingStatusBarProgram, allSixCellsShow_andEachOpensItsScreen)
     }
 }
 
+// The tension cell shows the tension of the pattern the machine sews: a combination holds no tension of its own, so
+// while the combination is empty the cell is hidden (and a touch there opens nothing), and the first pattern put in
+// brings it back with that pattern's tension.
+TEST_F(SewingStatusBarProgram, theTensionCell_hidesWhileTheCombinationIsEmpty_andShowsWithItsFirstPattern)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({5, 6, 85});
+    ASSERT_NE(host, nullptr);
+    CMachineScreen screen(*host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
+    // The middle panel's mode switch (75, 221, 48, 44 in the panel at 44, 0) gives combination mode, empty.
+    ASSERT_TRUE(screen.tap(44 + 75 + 24, 221 + 22));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_combination_empty.png"));
+    ASSERT_TRUE(screen.tap(27, kCells[0].y));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_combination_empty.png"));
+    // The zigzag (the second pattern button) goes in: the cell shows its tension and opens the tension screen.
+    ASSERT_TRUE(screen.tap(337, 82));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_combination_zigzag.png"));
+    ASSERT_TRUE(screen.tap(27, kCells[0].y));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_statusbar_tension_zigzag.png"));
+}
+
 }  // namespace
 }  // namespace hostlinkbb

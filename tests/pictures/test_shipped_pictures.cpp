@@ -439,11 +439,12 @@ TEST_F(ShippedPictures, thePicturesOtherWidgetsWriteOn_readUnderEachInkTheyWrite
     const SCase cases[] = {
         {"COLORSELECTORNAMEMEDIUM", {0xFFFFFF, 0x000000}},
         {"PANELSTATUSBARALTERNATE02", {0x000000}},
-        // Help pages in black with links in blue: the tutorial and advisor screens, the pop-up of the cleaning
-        // guide and the violated conditions, the feed-dog help's picture under its page.
+        // Help pages in black with links in blue: the tutorial and advisor screens, the feed-dog help's picture
+        // under its page. The keyboard's pop-up: its white page number, the black texts of the cleaning guide and
+        // of the violated conditions.
         {"PANELMAINMENUSETUPTUTORIAL", {0x000000, 0x0000FF}},
-        {"PANELPOPUPKEYBOARD", {0x000000, 0x0000FF}},
         {"ANIMATION_200", {0x000000, 0x0000FF}},
+        {"PANELPOPUPKEYBOARD", {0x000000, 0xFFFFFF}},
         // The thread chart's name, written white between the chart steps.
         {"PANELMAINMENUHOMEEMBROIDERYCOLORALTERNATE", {0xFFFFFF}},
     };

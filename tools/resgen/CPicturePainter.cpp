@@ -398,10 +398,11 @@ void CPicturePainter::paintSlider(CCanvas& canvas, const SRecipe& recipe)
     const double length = upright ? h : w;
     const double across = upright ? w : h;
     const double groove = std::clamp(across * 0.12, 3.0, 8.0);
-    // A lying scale carries its value bar below the middle (the handle rides above it): the groove lies under the
-    // bar, the ticks between it and the lower edge.
-    const double mid = upright ? across / 2.0 : across * 0.65;
-    const double room = upright ? across : across - mid - groove - 2.0;
+    // Shape "low": a lying scale whose value bar runs below its middle (the handle rides above it); the groove lies
+    // under the bar, the ticks between it and the lower edge.
+    const bool low = !upright && recipe.shape == "low";
+    const double mid = low ? across * 0.65 : across / 2.0;
+    const double room = low ? across - mid - groove - 2.0 : across;
     if (upright) {
         canvas.fillRoundRect(mid - groove / 2.0, 4, groove, length - 8, groove / 2.0, colour("trough.top"),
                              colour("trough.bottom"));
