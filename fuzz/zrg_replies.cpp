@@ -1,6 +1,6 @@
 // Fuzz target: the stitch-regulator foot's commands, each answered with bytes from the input on a test UART point, on the manual clock.
 
-#include "CTestUartPoint.h"
+#include "ZrgFuzzLink.h"
 
 #include "ASL/CAslConfigurations.h"
 #include "ASL/CCommand.h"
@@ -48,68 +48,11 @@
 
 namespace {
 
-// The test point with the line's error report.
-class CFuzzPoint : public cmdtest::CTestUartPoint {
-public:
-    bool open() override { return true; }
-    bool registerCB(IOPI::IUartDeviceCB* callback) override
+// The link with a stop machine and one object of every command, made once
+// for the whole run.
+struct SFoot : zrgfuzz::SLink {
+    SFoot() : SLink([](ASL::CAslConfigurations& c) { c.values().onStreamErrorRetryCounterMax = 2; })
     {
-        m_callback = callback;
-        return CTestUartPoint::registerCB(callback);
-    }
-    void lineError(std::int32_t kind)
-    {
-        if (m_callback != nullptr) {
-            m_callback->lineStateChanged(kind);
-        }
-    }
-
-private:
-    IOPI::IUartDeviceCB* m_callback{nullptr};
-};
-
-// Counts the callbacks that end a command.
-class CCountingClient : public ASL::IZRGFootCB {
-public:
-    void applicationStarted() override { ++m_ends; }
-    void commandDone() override { ++m_ends; }
-    void commandFailed() override { ++m_ends; }
-    void commandTimeout() override { ++m_ends; }
-    void downloadIsNecessary() override { ++m_ends; }
-    void fabricNotMoved() override { ++m_ends; }
-    void ledIsOn(bool /*on*/) override { ++m_ends; }
-    void modeIs(char /*mode*/) override { ++m_ends; }
-    void pageSizeIs(std::uint8_t /*size*/) override { ++m_ends; }
-    void resolutionIs(float /*resolution*/) override { ++m_ends; }
-    void xyDataIs(std::int32_t /*x*/, std::int32_t /*y*/) override { ++m_ends; }
-    std::atomic<int> m_ends{0};
-};
-
-// The framework on the manual clock, the regulator's thread with the link,
-// a runner and one object of every command, made once for the whole run.
-struct SFoot {
-    SFoot()
-    {
-        fuzzsupport::CFuzzEnvironment::instance();
-        OMClock::useManual();
-        if (!OXF::initialize(10, 100, true)) {
-            std::abort();
-        }
-        OXF::start(true);
-        std::atexit([] { OXF::end(); });
-        MSGI::startMessageDelivery();
-        thread = new OMThread("ASL", 9, 0, 100);
-        runner = new testsupport::CThreadRunner(thread);
-        configuration.values().onStreamErrorRetryCounterMax = 2;
-        reader = new ASL::CZRGReader(thread);
-        writer = new ASL::CZRGWriter(thread);
-        callback = new ASL::CUartDeviceCB(*reader, *writer);
-        reader->setConfiguration(&configuration);
-        if (!reader->attachUart(point) || !writer->attachUart(point) ||
-            !ASL::bringUpLink(*reader, *writer, *callback)) {
-            std::abort();
-        }
-        commandRunner = new ASL::CCommandRunner(thread);
         stop = new ASL::CStopMeasurement(thread, *reader, *writer);
         ASL::CZRGReader& r = *reader;
         ASL::CZRGWriter& w = *writer;
@@ -139,32 +82,10 @@ struct SFoot {
                     new ASL::CStartBootloaderMode(r, w),
                     new ASL::CStartMeasurement(r, w),
                     stop};
-        runner->post([this] {
-            reader->startBehavior();
-            writer->startBehavior();
-            commandRunner->startBehavior();
-            stop->startBehavior();
-        });
-        settle();
-        fuzzsupport::CFuzzEnvironment::instance().failOnFatalErrorLines();
+        start([this] { stop->startBehavior(); });
     }
 
-    static void settle()
-    {
-        if (!OMClock::runUntilIdle()) {
-            std::abort();
-        }
-    }
-
-    OMThread* thread{nullptr};
-    testsupport::CThreadRunner* runner{nullptr};
-    CFuzzPoint point;
-    ASL::CAslConfigurations configuration;
     ASL::CZrgVersions versions;
-    ASL::CZRGReader* reader{nullptr};
-    ASL::CZRGWriter* writer{nullptr};
-    ASL::CUartDeviceCB* callback{nullptr};
-    ASL::CCommandRunner* commandRunner{nullptr};
     ASL::CStopMeasurement* stop{nullptr};
     ASL::CFillBuffer* fill{nullptr};
     ASL::CReadProgrammMemory* programMemory{nullptr};
@@ -172,7 +93,6 @@ struct SFoot {
     ASL::CGetResolution* resolutionY{nullptr};
     ASL::CGetXYData* xyData{nullptr};
     std::vector<ASL::CZrgCommand*> commands;
-    CCountingClient client;
 };
 
 }  // namespace

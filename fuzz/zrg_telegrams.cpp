@@ -1,25 +1,13 @@
 // Fuzz target: the stitch-regulator foot's movement telegrams while sewing, read by the regulation on a test UART point, on the manual clock.
 
-#include "CTestUartPoint.h"
+#include "ZrgFuzzLink.h"
 
 #include "ASL/CAslConfigurations.h"
-#include "ASL/CCommandRunner.h"
 #include "ASL/CGetSensorData.h"
-#include "ASL/CUartDeviceCB.h"
-#include "ASL/CZRGReader.h"
-#include "ASL/CZRGWriter.h"
 #include "ASL/CZrgVersions.h"
-#include "ASL/IZRGFootCB.h"
-#include "ASL/ZrgLinkBringUp.h"
-#include "MSGI/MessageDelivery.h"
 #include "oxf/OMClock.h"
-#include "oxf/OMThread.h"
-#include "oxf/OXF.h"
-#include "support/CFuzzEnvironment.h"
-#include "support/CThreadRunner.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -27,29 +15,6 @@
 #include <string>
 
 namespace {
-
-// The test point, open from the start like the foot's line.
-class CFuzzPoint : public cmdtest::CTestUartPoint {
-public:
-    bool open() override { return true; }
-};
-
-// Counts the callbacks that end one reading of a telegram.
-class CCountingClient : public ASL::IZRGFootCB {
-public:
-    void applicationStarted() override { ++m_ends; }
-    void commandDone() override { ++m_ends; }
-    void commandFailed() override { ++m_ends; }
-    void commandTimeout() override { ++m_ends; }
-    void downloadIsNecessary() override { ++m_ends; }
-    void fabricNotMoved() override { ++m_ends; }
-    void ledIsOn(bool /*on*/) override { ++m_ends; }
-    void modeIs(char /*mode*/) override { ++m_ends; }
-    void pageSizeIs(std::uint8_t /*size*/) override { ++m_ends; }
-    void resolutionIs(float /*resolution*/) override { ++m_ends; }
-    void xyDataIs(std::int32_t /*x*/, std::int32_t /*y*/) override { ++m_ends; }
-    std::atomic<int> m_ends{0};
-};
 
 // The regulation's settings as the shipped configuration gives them.
 void configure(ASL::CAslConfigurations& configuration)
@@ -76,62 +41,20 @@ void configure(ASL::CAslConfigurations& configuration)
     v.telegramValid = 1.75F;
 }
 
-// The framework on the manual clock, the regulator's thread with the link, a
-// runner and the regulation, made once for the whole run.
-struct SRegulation {
-    SRegulation()
+// The link with the regulation on it, made once for the whole run.
+struct SRegulation : zrgfuzz::SLink {
+    SRegulation() : SLink(configure)
     {
-        fuzzsupport::CFuzzEnvironment::instance();
-        OMClock::useManual();
-        if (!OXF::initialize(10, 100, true)) {
-            std::abort();
-        }
-        OXF::start(true);
-        std::atexit([] { OXF::end(); });
-        MSGI::startMessageDelivery();
-        thread = new OMThread("ASL", 9, 0, 100);
-        runner = new testsupport::CThreadRunner(thread);
-        configure(configuration);
-        reader = new ASL::CZRGReader(thread);
-        writer = new ASL::CZRGWriter(thread);
-        callback = new ASL::CUartDeviceCB(*reader, *writer);
-        reader->setConfiguration(&configuration);
-        if (!reader->attachUart(point) || !writer->attachUart(point) ||
-            !ASL::bringUpLink(*reader, *writer, *callback)) {
-            std::abort();
-        }
-        commandRunner = new ASL::CCommandRunner(thread);
-        runner->post([this] {
-            reader->startBehavior();
-            writer->startBehavior();
-            commandRunner->startBehavior();
+        start([this] {
             sensor = new ASL::CGetSensorData(*reader, *writer);
             sensor->setStitchLengthLimits(&configuration);
             configuration.setSensorDataUser(sensor);
             sensor->setVersions(&versions);
         });
-        settle();
-        fuzzsupport::CFuzzEnvironment::instance().failOnFatalErrorLines();
     }
 
-    static void settle()
-    {
-        if (!OMClock::runUntilIdle()) {
-            std::abort();
-        }
-    }
-
-    OMThread* thread{nullptr};
-    testsupport::CThreadRunner* runner{nullptr};
-    CFuzzPoint point;
-    ASL::CAslConfigurations configuration;
     ASL::CZrgVersions versions;
-    ASL::CZRGReader* reader{nullptr};
-    ASL::CZRGWriter* writer{nullptr};
-    ASL::CUartDeviceCB* callback{nullptr};
-    ASL::CCommandRunner* commandRunner{nullptr};
     ASL::CGetSensorData* sensor{nullptr};
-    CCountingClient client;
 };
 
 // What the regulation holds must stay a speed the main drive can take.
