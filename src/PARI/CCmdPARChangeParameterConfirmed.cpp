@@ -31,7 +31,9 @@ void CCmdPARChangeParameterConfirmed::doExecute()
         return;
     }
     CVariant* value = m_expected.isNull() ? nullptr : m_expected->clone();
+    listen();
     if (!sendMsgPARChangeParameter(CParameterRef(new CParameter(static_cast<std::uint16_t>(m_id), value)))) {
+        stopListening();
         failWithName("No Receiver for ParamName: ");
         return;
     }

@@ -47,8 +47,10 @@ void CCmdPARVariableToParameterConfirmed::doExecute()
         notifyFailed();
         return;
     }
+    listen();
     if (!sendMsgPARChangeParameter(
             CParameterRef(new CParameter(static_cast<std::uint16_t>(m_id), m_expected->clone())))) {
+        stopListening();
         m_expected.reset();
         failWithName("No Receiver for ParamName: ");
         return;

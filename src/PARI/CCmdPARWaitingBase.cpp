@@ -17,9 +17,26 @@ void CCmdPARWaitingBase::describeTimeout(SERI::ISerContext& context)
     context.streamSimpleAttribute(SERI::CSimpleAttribute("TimeoutMs", m_timeoutMs));
 }
 
+void CCmdPARWaitingBase::listen()
+{
+    // The owner stores and delivers its broadcast in one step: a receiver
+    // added after the command looked at the current value would miss an
+    // answer that came in between.
+    if (m_timeoutMs == 0 || m_listening) {
+        return;
+    }
+    if (m_receiver == nullptr) {
+        m_receiver = std::make_unique<CParamReceiver>(this);
+    }
+    m_receiver->setListening(m_id, true);
+    m_listening = true;
+}
+
 void CCmdPARWaitingBase::testOrWait()
 {
+    listen();
     if (holdsFor(getParameter(m_id))) {
+        stopListening();
         onEnded();
         notifySuccessful();
         return;
@@ -29,10 +46,6 @@ void CCmdPARWaitingBase::testOrWait()
         notifyFailed();
         return;
     }
-    if (m_receiver == nullptr) {
-        m_receiver = std::make_unique<CParamReceiver>(this);
-    }
-    m_receiver->setListening(m_id, true);
     if (m_timeoutMs > 0) {
         startTimeout(m_timeoutMs);
     }
@@ -63,9 +76,10 @@ void CCmdPARWaitingBase::onCancel()
 
 void CCmdPARWaitingBase::stopListening()
 {
-    if (m_receiver != nullptr && m_id >= 0) {
+    if (m_listening && m_receiver != nullptr && m_id >= 0) {
         m_receiver->setListening(m_id, false);
     }
+    m_listening = false;
 }
 
 }  // namespace PARI

@@ -31,16 +31,22 @@ protected:
     virtual void onEnded() {}
 
     void describeTimeout(SERI::ISerContext& context);
+    // Listens for the id's broadcasts when the command is to wait: called
+    // before the command sends a change, so that the owner's answer is heard
+    // however soon it comes. `testOrWait` does it too.
+    void listen();
     // Tests the current parameter, then waits as "TimeoutMs" says.
     void testOrWait();
     void onCancel() override;
 
+    void stopListening();
+
     std::int32_t m_timeoutMs{0};
 
 private:
-    void stopListening();
 
     std::unique_ptr<CParamReceiver> m_receiver;
+    bool m_listening{false};
 };
 
 }  // namespace PARI

@@ -72,6 +72,11 @@ bool CMsgPARParameterChanged::CMsgPARParameterChangedReceiver::isListening(std::
     return getListeners().isMember(id, this);
 }
 
+std::size_t countParameterChangedListeners(std::int32_t id)
+{
+    return getListeners().count(id);
+}
+
 SERI::IInputStreamer& CMsgPARParameterChanged::read(SERI::IInputStreamer& in)
 {
     MSGI::IMessage::read(in);

@@ -4,6 +4,7 @@
 #include "PARI/CParameter.h"
 #include "MSGI/MessageClass.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace PARI {
@@ -65,5 +66,8 @@ public:
 private:
     CParameterRef m_parameter;
 };
+
+// The number of receivers listening to the broadcasts of `id`.
+std::size_t countParameterChangedListeners(std::int32_t id);
 
 }  // namespace PARI

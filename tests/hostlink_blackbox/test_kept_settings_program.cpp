@@ -1,6 +1,7 @@
 // The settings the machine keeps: changed by a host at their shipped owners and saved, each is there again after a restart, in its set's stored values or, where the key table says so, in the EEPROM.
 #include "HostLinkProgramTest.h"
 
+#include "os/CSettingsStore.h"
 #include "support/ScriptText.h"
 
 #include <gtest/gtest.h>
@@ -77,6 +78,8 @@ const std::vector<SSetting>& settings()
     return all;
 }
 
+constexpr const char* kStartBanner = "SYM/Info/Master> ********** Start ***********";
+
 class KeptSettingsProgram : public HostLinkProgramTest {
 protected:
     // The host listening to every setting; the values it hears first.
@@ -115,8 +118,14 @@ protected:
 
 TEST_F(KeptSettingsProgram, settingsAHostChangesAndSaves_areThereAgainAfterARestart_theOthersStartAsShipped)
 {
+    // The owners take changes once the start-up has come to its end, which
+    // the system manager's start banner says; the channels are announced
+    // before.
+    os::CSettingsStore(m_link.run().settingsFile().string())
+        .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4");
     std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({1, 2, 5, 6}, {1});
     ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(m_link.run().waitForLine(kStartBanner));
     const std::map<std::int32_t, std::string> shipped = listen(*host);
     std::string changes;
     for (const SSetting& setting : settings()) {
@@ -159,6 +168,7 @@ TEST_F(KeptSettingsProgram, settingsAHostChangesAndSaves_areThereAgainAfterARest
     ASSERT_TRUE(m_link.restart());
     host = m_link.connectHost();
     ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(m_link.run().waitForLine(kStartBanner));
     ASSERT_TRUE(CHostLinkRun::waitForChannel(*host, 1));
     host->keepMessagesOf(1);
     const std::map<std::int32_t, std::string> kept = listen(*host);

@@ -210,6 +210,45 @@ TEST_F(ParameterCommandsTest, changeConfirmed_succeedsInRange_andFailsAtOnceBeyo
     EXPECT_EQ(currentLong(kMaxSpeed), 60);
 }
 
+// An owner that takes a change inside the send (on the sending thread) and
+// notes how many listen to the id's broadcasts at that moment: its
+// broadcast may come at once, before the command has looked at the value.
+class CPromptOwner : public PARI::CMsgPARChangeParameter::CMsgPARChangeParameterReceiver {
+public:
+    explicit CPromptOwner(std::uint16_t id)
+    {
+        setSynchronous(true);
+        setServing(id, true);
+    }
+    void onMsgPARChangeParameter(const PARI::CMsgPARChangeParameter& message) override
+    {
+        listeners.push_back(PARI::countParameterChangedListeners(message.getParameter()->getId()));
+    }
+
+    std::vector<std::size_t> listeners;
+};
+
+// A command that waits for the owner's confirmation listens before its change
+// goes out: an answer that comes between the look at the current value and
+// the start of listening would otherwise be lost, and the command would fail
+// on its time-out with the value taken.
+TEST_F(ParameterCommandsTest, confirmedChanges_listenBeforeTheChangeReachesTheOwner)
+{
+    publish({makeLong(kMaxSpeed, 50, 0, 100)});
+    std::unique_ptr<CPromptOwner> owner = makeOn<CPromptOwner>(m_owner, kMaxSpeed);
+    const std::size_t before = PARI::countParameterChangedListeners(kMaxSpeed);
+    EXPECT_EQ(run(script({confirmed(1000, 70),
+                          setVariable("v", 60),
+                          command("CCmdPARVariableToParameterConfirmed",
+                                  tag("TimeoutMs", "1000") + tag("ParamName", "SEW_MAX_SPEED") + tag("Variable", "v"))})),
+              "successful");
+    EXPECT_EQ(owner->listeners, (std::vector<std::size_t>{before + 1, before + 1}));
+    EXPECT_EQ(currentLong(kMaxSpeed), 60);
+    // Done, the commands listen no more.
+    EXPECT_EQ(PARI::countParameterChangedListeners(kMaxSpeed), before);
+    destroyOn(m_owner, owner);
+}
+
 TEST_F(ParameterCommandsTest, changeCommands_withoutAnOwner_failWithNoReceiver)
 {
     for (const std::string& line :
