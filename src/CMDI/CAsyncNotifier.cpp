@@ -30,7 +30,14 @@ void ICmdCB::CAsyncNotifier::report(bool successful)
     }
     OMEvent* event = successful ? static_cast<OMEvent*>(new evCMDINotifySuccessful())
                                 : static_cast<OMEvent*>(new evCMDINotifyFailed());
-    VXK_CHECK(gen(event), "CAsyncNotifier", 2);
+    if (gen(event)) {
+        return;
+    }
+    // At the program's end the threads stop one after the other: a command
+    // still working on another thread may end after its parent's thread took
+    // its last event. Its report goes with the rest of that thread's work;
+    // only a full queue loses a report the parent would have heard.
+    VXK_CHECK(isThreadStopping() || isBehaviorEnded(), "CAsyncNotifier", 2);
 }
 
 }  // namespace CMDI

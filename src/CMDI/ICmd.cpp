@@ -95,7 +95,7 @@ void ICmd::execute(ICmdCB* callback)
         }
         m_session->increaseDepth();
     }
-    VXK_CHECK(m_runner->gen(new evCMDIDoExecute()), "ICmd", 3);
+    postToRunner(new evCMDIDoExecute(), 3);
 }
 
 void ICmd::notifySuccessful()
@@ -122,7 +122,7 @@ void ICmd::report(bool successful)
         return;
     }
     if (m_runner->isCheckingTimeout()) {
-        VXK_CHECK(m_runner->gen(new evCMDICancelTimeout()), "ICmd", 5);
+        postToRunner(new evCMDICancelTimeout(), 5);
     }
     const TCSI::CTraceChannel& channel = getTraceChannel();
     const std::int32_t level = successful ? TCSI::kInfo : TCSI::kWarning;
@@ -150,7 +150,7 @@ void ICmd::cancel()
         m_callback.store(nullptr);
     }
     if (m_runner != nullptr && m_runner->isCheckingTimeout()) {
-        VXK_CHECK(m_runner->gen(new evCMDICancelTimeout()), "ICmd", 6);
+        postToRunner(new evCMDICancelTimeout(), 6);
     }
     onCancel();
 }
@@ -158,7 +158,7 @@ void ICmd::cancel()
 void ICmd::stopTimeout()
 {
     if (m_runner != nullptr && m_runner->isCheckingTimeout()) {
-        VXK_CHECK(m_runner->gen(new evCMDICancelTimeout()), "ICmd", 9);
+        postToRunner(new evCMDICancelTimeout(), 9);
     }
 }
 
@@ -167,7 +167,16 @@ void ICmd::startTimeout(std::int32_t ms)
     if (!VXK_CHECK(m_runner != nullptr && ms > 0, "ICmd", 7)) {
         return;
     }
-    VXK_CHECK(m_runner->gen(new evCMDIWaitForTimeout(static_cast<std::uint32_t>(ms))), "ICmd", 8);
+    postToRunner(new evCMDIWaitForTimeout(static_cast<std::uint32_t>(ms)), 8);
+}
+
+void ICmd::postToRunner(OMEvent* event, std::int32_t line)
+{
+    // At the program's end a command may still be driven from another thread
+    // after its session's thread stopped: what it asks goes with the rest.
+    if (!m_runner->gen(event)) {
+        VXK_CHECK(m_runner->isThreadStopping() || m_runner->isBehaviorEnded(), "ICmd", line);
+    }
 }
 
 void ICmd::traceText(const std::string& text, std::int32_t level) const

@@ -10,6 +10,8 @@
 #include <mutex>
 #include <string>
 
+class OMEvent;
+
 namespace TCSI {
 class COutsideDoor;
 class CTraceChannel;
@@ -101,6 +103,9 @@ protected:
 
 private:
     void report(bool successful);
+    // Queues `event` for the runner; a refusal is a failed assertion of
+    // `line` unless the session's thread is stopping (the program's end).
+    void postToRunner(OMEvent* event, std::int32_t line);
 
     SERI::IStreamer::AliasList m_aliases;
     std::uint16_t m_objectId{0};

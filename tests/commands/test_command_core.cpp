@@ -189,6 +189,23 @@ TEST_F(CommandCore, cancelAgainstAReportOnAnotherThread_eachRoundEndsWithAtMostO
     EXPECT_EQ(m_session->getDepth(), 0);
 }
 
+// At the program's end a command on another thread may end after its
+// parent's thread has stopped: the report is lost with that thread's work, as
+// an orderly end, not a failed assertion.
+TEST_F(CommandCore, aReportToAStoppedCallbackThread_isDroppedWithoutAnAssertion)
+{
+    OMThread* const ended = makeOwnerThread("ENDED", 12);
+    ended->stop();
+    m_callback->setThread(ended);
+    m_probe->timeoutMs = 100;
+    execute();
+    onScriptThread([this] { m_probe->notifySuccessful(); });
+    settle();
+    EXPECT_EQ(m_callback->succeeded + m_callback->failed, 0);
+    EXPECT_FALSE(m_probe->isRunning());
+    EXPECT_EQ(traceController().takeAssertionsOf("CAsyncNotifier"), 0U);
+}
+
 TEST_F(CommandCore, timeoutOfZero_isAProgrammingError)
 {
     onScriptThread([this] { m_probe->startTimeout(0); });
