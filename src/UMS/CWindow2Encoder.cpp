@@ -10,6 +10,7 @@
 #include "TCSI/Trace.h"
 
 #include <string>
+#include <utility>
 
 namespace UMS {
 
@@ -71,6 +72,7 @@ void CWindow2Encoder::addReceiver(CWindowCB* receiver, bool notifyNow)
         send = notifyNow;
     } else if (synchronized && m_manager->readPosition(position)) {
         m_inWindow = contains(position);
+        m_positionTaken = position;
         send = notifyNow;
     }
     if (TCSI::isTraceLevelEnabled(TCSI::Channel::UMS, TCSI::kInfo)) {
@@ -103,6 +105,9 @@ void CWindow2Encoder::onEdge(std::uint32_t position, bool positive)
 {
     const std::uint32_t entered = enteredPosition(position, positive, getEncoderSize());
     const bool inWindow = contains(entered);
+    if (std::exchange(m_positionTaken, std::nullopt) == entered && inWindow == m_inWindow) {
+        return;  // the crossing to the position the registration read
+    }
     if (m_synchronized && inWindow == m_inWindow && TCSI::isTraceLevelEnabled(TCSI::Channel::UMS, TCSI::kError)) {
         TCSI::trace(TCSI::Channel::UMS, TCSI::kError, TCSI::kDefault,
                     "zweimal Inwindow! " + std::to_string(inWindow ? 1 : 0) + " " + m_name + " " +

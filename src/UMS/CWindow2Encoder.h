@@ -3,6 +3,8 @@
 
 #include "UMS/CManager2Encoder.h"
 
+#include <optional>
+
 namespace UMS {
 
 class CEncoder2Window;
@@ -46,6 +48,11 @@ private:
     // The state held is the shaft's (the manager was synchronised when the
     // window took it): an edge that leaves it unchanged is an Error line.
     bool m_synchronized{true};
+    // The shaft's position a registration took the state from. The position's
+    // producer publishes a new position before it keeps the crossing that
+    // led there: an edge just armed by the registration may still be kept
+    // for that very position, a crossing the state already holds.
+    std::optional<std::uint32_t> m_positionTaken;
     CEncoder2Window* m_startEdge{nullptr};
     CEncoder2Window* m_stopEdge{nullptr};
 };

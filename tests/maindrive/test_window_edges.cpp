@@ -371,6 +371,27 @@ TEST_F(WindowEdgesOnAShaft, aWindowRegisteredBehindAWaitingCrossing_isToldItsSta
     });
 }
 
+// The position's producer publishes the shaft's new position before it keeps
+// the crossing that led there: a window registered in between reads the
+// position past its edge, and the edge it has just armed is then kept for
+// that very position. The state is told once, from the position, and no
+// "zweimal Inwindow"; the next crossing counts again.
+TEST_F(WindowEdgesOnAShaft, aCrossingToThePositionTheRegistrationRead_isToldOnceWithoutAnErrorLine)
+{
+    CWindowLog log("r");
+    // The shaft has just left "Wrap" (140..3) at its stop edge.
+    m_shaft.m_position = 4;
+    testing::internal::CaptureStdout();
+    onDrive([&] { find("Wrap").addReceiver(&log, true); });
+    report(4, true);
+    EXPECT_EQ(log.take(), (Strings{"r Wrap out 1"}));
+    report(140, true);
+    report(4, true);
+    EXPECT_EQ(log.take(), (Strings{"r Wrap in 1", "r Wrap out 1"}));
+    EXPECT_EQ(testing::internal::GetCapturedStdout().find("zweimal"), std::string::npos);
+    onDrive([&] { find("Wrap").removeReceiver(&log); });
+}
+
 class CClientWindow : public UMSI::CMsgUMSPositionWindowReached::CMsgUMSPositionWindowReachedReceiver {
 public:
     void onMsgUMSPositionWindowReached(const UMSI::CMsgUMSPositionWindowReached& message) override
