@@ -4,6 +4,9 @@
 #include "UMSI/CMsgUMSDisableStart.h"
 #include "UMSI/CMsgUMSDisableStartResult.h"
 
+#include <cstdint>
+#include <vector>
+
 namespace UMS {
 
 // Bound to the thread that constructs it. The delivery of
@@ -20,12 +23,18 @@ public:
 
     // False also marks a start in progress.
     bool isStartDisabled();
-    void clearStartInProgress() { m_startInProgress = false; }
+    // The start has ended, the motor turned or not. A ban answered with 1
+    // meanwhile waits for the drive's rest; a start that was refused or
+    // denied before the motor turned sends no drive state, so each such ban
+    // still held is answered again, with 0.
+    void clearStartInProgress();
     bool isStartInProgress() const { return m_startInProgress; }
 
 private:
     bool m_startDisabled{false};
     bool m_startInProgress{false};
+    // The sequence numbers of the bans answered while a start was in progress.
+    std::vector<std::int32_t> m_waitingBans;
 };
 
 }  // namespace UMS

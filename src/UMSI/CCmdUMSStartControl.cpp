@@ -78,6 +78,7 @@ void CCmdUMSLockDrive::describe(SERI::ISerContext& context)
 
 void CCmdUMSLockDrive::doExecute()
 {
+    m_atRest = false;
     makeDetached(m_resultReceiver, *this).attach();
     makeDetached(m_stateReceiver, *this);
     m_lastBan = sendMsgUMSDisableStart(true);
@@ -87,12 +88,13 @@ void CCmdUMSLockDrive::doExecute()
 
 void CCmdUMSLockDrive::onBanAnswered(const CMsgUMSDisableStartResult& message)
 {
-    if (!isRunning() || static_cast<std::uint32_t>(message.getId()) != m_lastBan) {
+    if (!isRunning() || static_cast<std::uint32_t>(message.getId()) != m_lastBan || m_atRest) {
         return;
     }
-    m_resultReceiver->detach();
     if (message.getState() == kBanAnsweredIdle) {
-        atRest();
+        // At once, or again once a start in progress ended without the motor
+        // turning (no drive state tells that).
+        reachRest();
         return;
     }
     if (m_timeoutMs == 0) {
@@ -107,12 +109,18 @@ void CCmdUMSLockDrive::onBanAnswered(const CMsgUMSDisableStartResult& message)
 
 void CCmdUMSLockDrive::onDriveState(const CMsgUMSDriveState& message)
 {
-    if (!isRunning() || message.getState() != kDriveAtRest) {
+    if (!isRunning() || message.getState() != kDriveAtRest || m_atRest) {
         return;
     }
+    reachRest();
+}
+
+void CCmdUMSLockDrive::reachRest()
+{
+    m_atRest = true;
     // The time-out limits the wait for rest, not the nested commands.
     stopTimeout();
-    m_stateReceiver->detach();
+    detachReceivers();
     atRest();
 }
 

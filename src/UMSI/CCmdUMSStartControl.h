@@ -47,6 +47,8 @@ private:
 
     void onBanAnswered(const CMsgUMSDisableStartResult& message);
     void onDriveState(const CMsgUMSDriveState& message);
+    // The wait for rest is over: the receivers go, then `atRest`.
+    void reachRest();
     // The drive rests: the nested commands run, or the command ends.
     void atRest();
     void liftBan();
@@ -57,6 +59,9 @@ private:
     CMDI::ICmd* m_nested{nullptr};
     std::uint32_t m_lastBan{0};
     bool m_holdingBan{false};
+    // The drive was found at rest in this run: a second word of it (the
+    // drive's state and the ban's second answer) is not taken again.
+    bool m_atRest{false};
     std::unique_ptr<CResultReceiver> m_resultReceiver;
     std::unique_ptr<CDriveStateReceiver> m_stateReceiver;
 };

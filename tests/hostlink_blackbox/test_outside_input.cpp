@@ -179,8 +179,11 @@ TEST_F(OutsideInput, aScriptLoopSendingFasterThanTheReceiverTakes_isRefusedAtThe
                                                 "<MessageName>\"CMsgValue\"</MessageName></CMessageReceiver>")));
     // The forwarder serves channels 5 and 6 in order: once a refused
     // injection is answered, the subscription is in place.
+    // The forwarder serves once every subsystem has read its configuration,
+    // which on a loaded computer comes seconds after the announcement: the
+    // start's own limit.
     ASSERT_TRUE(host->sendMessage(6, text("<CMessageSender/>")));
-    ASSERT_TRUE(host->receiveMessageOn(6, kReplyLimitMs).has_value());
+    ASSERT_TRUE(host->receiveMessageOn(6, kAnnounceLimitMs).has_value());
     const std::optional<std::string> result =
         runScript(*host, script(element("CCmdRepeat",
                                         "<RepeatCount>5000</RepeatCount><AbortOnFailure>1</AbortOnFailure>"

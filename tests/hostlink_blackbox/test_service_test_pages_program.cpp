@@ -42,6 +42,8 @@ TEST_F(ServiceTestPagesProgram, buttonholeCalibration_runsItsScriptOnEachShow_an
     ASSERT_TRUE(inject(*host, "CMsgPFEChangeItemValue", "<itemId>\"PresserfootSensor\"</itemId><value>1 </value>"));
     ASSERT_EQ(changeMode(*host, "CalibrationButtonhole"), "onCmdExecuterSuccessful");
     EXPECT_TRUE(heard(*host, "Buttonhole calibration: press the start/stop button", 5000));
+    // The screens forget the last test's state as they take the mode.
+    ASSERT_TRUE(m_screen->waitForLeaving(VXK_PROGRAM_REF_DIR, "service_start_menu.png"));
     ASSERT_TRUE(inject(*host, "CMsgSRCTestResponse", "<Response>5 </Response>"));
     EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_6c_failed.png"));
     ASSERT_TRUE(inject(*host, "CMsgSRCTestResponse", "<Response>0 </Response>"));

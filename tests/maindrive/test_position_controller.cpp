@@ -83,6 +83,9 @@ public:
     void onMsgUMSImmediatelyBeforeStart(const UMSI::CMsgUMSImmediatelyBeforeStart& /*message*/) override
     {
         m_gates.add("vote");
+        if (m_holdVote) {
+            return;
+        }
         if (m_deny) {
             denyImmediatelyBeforeStart();
         } else {
@@ -97,7 +100,10 @@ public:
     {
         m_gates.add("ban answer " + std::to_string(message.getState()));
     }
+    // The vote held unanswered, until `deny`.
+    void deny() { denyImmediatelyBeforeStart(); }
     std::atomic<bool> m_deny{false};
+    std::atomic<bool> m_holdVote{false};
 
 private:
     CLog& m_log;
@@ -400,6 +406,31 @@ TEST_F(PositionController, whileStartIsDisabled_theRequestIsRefusedWithoutAVote)
     settle();
     EXPECT_EQ(m_gates.take(), (Strings{"ban answer 1"}));
     EXPECT_TRUE(m_controller->isInState(UMS::CPositionControllerState::kWaitForWindowReached));
+    runOn(m_sendThread, [&] { m_requester->sendMsgUMSDisableStart(false); });
+}
+
+// A ban while the start is being voted on answers that a start is in
+// progress. The vote denied, the start ends with the motor never turned and
+// no drive state: the ban is answered again, at rest, so that a lock waiting
+// for the rest goes on.
+TEST_F(PositionController, aBanDuringTheVote_isAnsweredAgainAtRestWhenTheStartEndsWithoutMotion)
+{
+    m_listener->m_holdVote = true;
+    const std::int32_t id = move("", false, 1, 0, 600);
+    EXPECT_EQ(m_gates.take(), (Strings{"clock on", "vote"}));
+    runOn(m_sendThread, [&] { m_requester->sendMsgUMSDisableStart(true); });
+    settle();
+    EXPECT_EQ(m_gates.take(), (Strings{"ban answer 1"}));
+    runOn(m_listenThread, [&] { m_listener->deny(); });
+    pass(10);
+    EXPECT_EQ(m_log.take(), (Strings{result(id, 0, kEndless, 0)}));
+    EXPECT_EQ(m_gates.take(), (Strings{"clock off", "ban answer 0"}));
+    EXPECT_TRUE(m_controller->isInState(UMS::CPositionControllerState::kWaitForCommand));
+    // Answered again once: the next ban finds the drive at rest.
+    runOn(m_sendThread, [&] { m_requester->sendMsgUMSDisableStart(false); });
+    runOn(m_sendThread, [&] { m_requester->sendMsgUMSDisableStart(true); });
+    settle();
+    EXPECT_EQ(m_gates.take(), (Strings{"ban answer 0"}));
     runOn(m_sendThread, [&] { m_requester->sendMsgUMSDisableStart(false); });
 }
 

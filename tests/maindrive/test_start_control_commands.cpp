@@ -258,6 +258,21 @@ TEST_F(UMSStartControlCommands, duringAMoveTheLockWaitsForRestWithinItsTimeout)
     EXPECT_EQ(m_drive->take(), (Strings{"ban", "unban"})) << "a lock ended with its script lifts its ban";
 }
 
+// A start the drive was preparing when the ban came ends without the motor
+// turning (its vote denied): no drive state comes, the drive answers the ban
+// again, at rest, and the lock goes on.
+TEST_F(UMSStartControlCommands, aBanAnsweredInProgress_goesOnWhenTheDriveAnswersItAgainAtRest)
+{
+    EXPECT_EQ(start(lock(500, setMark(5))), "running");
+    answerBan(1);
+    advance(100);
+    EXPECT_EQ(result(), "running");
+    answerBan(0);
+    EXPECT_EQ(result(), "successful");
+    EXPECT_EQ(variable("mark"), 5);
+    EXPECT_EQ(m_drive->take(), (Strings{"ban", "unban"}));
+}
+
 TEST_F(UMSStartControlCommands, oneSessionHoldsOneBanUntilItLiftsItOrEnds)
 {
     EXPECT_EQ(start(disable(true) + disable(true) + check("CCmdUMSCheckDriveDisable", "Set", 0, 1)), "running");
