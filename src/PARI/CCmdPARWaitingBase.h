@@ -44,7 +44,6 @@ protected:
     std::int32_t m_timeoutMs{0};
 
 private:
-
     std::unique_ptr<CParamReceiver> m_receiver;
     bool m_listening{false};
 };

@@ -237,11 +237,11 @@ TEST_F(ParameterCommandsTest, confirmedChanges_listenBeforeTheChangeReachesTheOw
     publish({makeLong(kMaxSpeed, 50, 0, 100)});
     std::unique_ptr<CPromptOwner> owner = makeOn<CPromptOwner>(m_owner, kMaxSpeed);
     const std::size_t before = PARI::countParameterChangedListeners(kMaxSpeed);
-    EXPECT_EQ(run(script({confirmed(1000, 70),
-                          setVariable("v", 60),
-                          command("CCmdPARVariableToParameterConfirmed",
-                                  tag("TimeoutMs", "1000") + tag("ParamName", "SEW_MAX_SPEED") + tag("Variable", "v"))})),
-              "successful");
+    EXPECT_EQ(
+        run(script({confirmed(1000, 70), setVariable("v", 60),
+                    command("CCmdPARVariableToParameterConfirmed",
+                            tag("TimeoutMs", "1000") + tag("ParamName", "SEW_MAX_SPEED") + tag("Variable", "v"))})),
+        "successful");
     EXPECT_EQ(owner->listeners, (std::vector<std::size_t>{before + 1, before + 1}));
     EXPECT_EQ(currentLong(kMaxSpeed), 60);
     // Done, the commands listen no more.
