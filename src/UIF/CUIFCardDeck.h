@@ -95,6 +95,9 @@ public:
     // Visible only while a current card draws something.
     bool isVisible() override;
     void drawFrame() override;
+    // The selector picks a card; its number is never shown (a transparent
+    // card would show it through).
+    bool showsModelNumber() override { return false; }
     void modelChanged() override;
     // A value model replaces the selector; other models are ignored.
     void registerModel(CUIFPresentationModel* model) override;

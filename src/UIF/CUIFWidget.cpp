@@ -695,7 +695,7 @@ void CUIFWidget::drawTextDescriptors(CUIFVisualAspect* aspect, PegRect rect)
     if (secondary != nullptr && secondary->color().isUsed()) {
         IUIFTextProvider* const text = shown != nullptr ? shown->textProvider() : nullptr;
         IUIFNumericValueProvider* const number =
-            (shown != nullptr && text == nullptr) ? shown->numericValueProvider() : nullptr;
+            (shown != nullptr && text == nullptr && showsModelNumber()) ? shown->numericValueProvider() : nullptr;
         if (text != nullptr) {
             text->retain();
         }

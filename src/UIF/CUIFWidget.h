@@ -122,6 +122,9 @@ public:
     virtual void removeShowAction(IUIFActionCB* action);
     virtual void refresh(bool immediate);
     virtual void drawContent() {}
+    // Whether the secondary text shows the model's number when the model
+    // gives no text.
+    virtual bool showsModelNumber() { return true; }
     virtual void drawBitmaps();
     virtual void drawOverlay() {}
     virtual void drawFrame();

@@ -140,6 +140,36 @@ TEST_F(WidgetDecks, cardDrawingOnlyItsModelsPicture_isShown_andThePictureDrawn)
     UIF::setBitmapStreamFactory(previous);
 }
 
+// A deck whose look writes its model's text shows no number of its selector, also where its card lets the deck's
+// own look show through (a card of a frame without fill).
+TEST_F(WidgetDecks, aTransparentCard_letsTheDecksFillShow_butNoSelectorNumber)
+{
+    for (const float value : {0.0f, 8.0f}) {
+        auto* made = new CUIFCardDeck(10, 10, 100, 50);
+        made->addVisualAspect(makeAspect(0, CUIFColor(200, 200, 200, 0), 0, nullptr, true));
+        made->selector()->setMaximum(9.0f);
+        made->selector()->setValue(value);
+        auto* frameOnly = new CUIFPanel(0, 0, 100, 50);
+        frameOnly->addVisualAspect(makeAspect(0, CUIFColor(false), 2));
+        made->addCard(frameOnly);
+        show(made);
+        ASSERT_TRUE(made->isVisible());
+        int dark = 0;
+        int filled = 0;
+        for (int y = 20; y <= 50; ++y) {
+            for (int x = 20; x <= 100; ++x) {
+                const std::uint32_t pixel = m_screen.getPixel(x, y) & 0xFFFFFFu;
+                dark += pixel == (pegRgb(0, 0, 0) & 0xFFFFFFu) ? 1 : 0;
+                filled += pixel == (pegRgb(200, 200, 200) & 0xFFFFFFu) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(dark, 0) << value;
+        EXPECT_EQ(filled, 81 * 31) << value;
+        m_root->destroy(made);
+        pump();
+    }
+}
+
 TEST_F(WidgetDecks, autoAdvance_stepsEverySecond_andStartsFromTheFirstCardWhenShown)
 {
     CUIFCardDeck* advancing = deck(4, 0.0f, 3.0f);
