@@ -39,7 +39,6 @@ namespace {
 
 using EbyTree::click;
 using EbyTree::clickSelect;
-using EbyTree::orPlainModel;
 
 constexpr std::int16_t kWidth = CUIWinEmbroidery::kWidth;
 constexpr std::int16_t kHeight = CUIWinEmbroidery::kHeight;
@@ -186,7 +185,7 @@ const SMenuBar& menuBarOf(CUIWinEmbroidery::EMenuBar which)
 // stop-layer mode (a plain model without one).
 UIF::CUIFPanel* stopLayerIndicator(const SMenuBar& bar, UIF::CUIFValueModel* mode)
 {
-    UIF::CUIFValueModel* const stopLayerMode = orPlainModel(mode);
+    UIF::CUIFValueModel* const stopLayerMode = mode;
     const SBox& box = bar.indicator;
     auto* indicator = new UIF::CUIFPanel(box.x, box.y, box.width, box.height, stopLayerMode);
     return CTreeBuilder::shape(indicator, bar.indicatorLook, false);
@@ -267,8 +266,8 @@ void CUIWinEmbroidery::createWindow(PegThing* parent)
 UIF::CUIFCardDeck* CUIWinEmbroidery::buildWindowDeck(CTreeBuilder& builder)
 {
     // The whole screen while the area is entered, an empty panel once it is left.
-    m_windowDeck = CTreeBuilder::shape(new UIF::CUIFCardDeck(0, 0, kWidth, kHeight, orPlainModel(getModelValue())),
-                                       styleNormalFrameFlat, true);
+    m_windowDeck =
+        CTreeBuilder::shape(new UIF::CUIFCardDeck(0, 0, kWidth, kHeight, getModelValue()), styleNormalFrameFlat, true);
     CTreeBuilder::rangeDeck(m_windowDeck, 2);
     auto* screen = CTreeBuilder::wallpaperPanel(kWidth, kHeight);
     CTreeBuilder::shape(screen, styleNormalTextFont5, true);
@@ -281,7 +280,7 @@ UIF::CUIFCardDeck* CUIWinEmbroidery::buildWindowDeck(CTreeBuilder& builder)
 UIF::CUIFCardDeck* CUIWinEmbroidery::buildAreaDeck(CTreeBuilder& builder)
 {
     // The advisor area in its sub mode, the work area in every other.
-    m_areaDeck = CTreeBuilder::shape(new UIF::CUIFCardDeck(0, 0, kWidth, kHeight, orPlainModel(getModelSubMode())),
+    m_areaDeck = CTreeBuilder::shape(new UIF::CUIFCardDeck(0, 0, kWidth, kHeight, getModelSubMode()),
                                      applyCentredTextStyle, true);
     CTreeBuilder::rangeDeck(m_areaDeck, kAreaCards, UIF::CUIFCardDeck::kModeUserValueOrLast);
     CTreeBuilder::attach(m_areaDeck, buildAdvisorArea(builder));
@@ -293,9 +292,8 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildWorkArea(CTreeBuilder& builder)
 {
     // The holders and decks first, outside in; then the cards, inside out.
     auto* area = CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, kWidth, kHeight), styleNormalFrameThin, true);
-    m_mainDeck =
-        CTreeBuilder::shape(new UIF::CUIFCardDeck(0, 0, kWidth, kHeight, orPlainModel(getModelTutorialIsActive())),
-                            styleNormalFrameFlat, true);
+    m_mainDeck = CTreeBuilder::shape(new UIF::CUIFCardDeck(0, 0, kWidth, kHeight, getModelTutorialIsActive()),
+                                     styleNormalFrameFlat, true);
     CTreeBuilder::rangeDeck(m_mainDeck, kMainCards);
     auto* normal = CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, kWidth, kHeight), styleNormalFrameFlat, true);
     m_modeDeck = CTreeBuilder::shape(new UIF::CUIFCardDeck(0, 0, kWidth, kHeight, new UIF::CUIFFader::CModel),
@@ -303,8 +301,8 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildWorkArea(CTreeBuilder& builder)
     CTreeBuilder::rangeDeck(m_modeDeck, kModeCards);
     auto* views = CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, kWidth, kHeight), styleNormalFrameFlat, true);
     UIF::CUIFValueModel* const viewNumber = getControl();
-    m_viewDeck = CTreeBuilder::shape(new UIF::CUIFCardDeck(0, 0, kWidth, kHeight, orPlainModel(viewNumber)),
-                                     styleNormalFrameFlat, true);
+    m_viewDeck =
+        CTreeBuilder::shape(new UIF::CUIFCardDeck(0, 0, kWidth, kHeight, viewNumber), styleNormalFrameFlat, true);
     CTreeBuilder::rangeDeck(m_viewDeck, kViewCards, UIF::CUIFCardDeck::kModeUserValue);
 
     // The zoom state of the edit view's canvases, which other view cards'
@@ -411,8 +409,7 @@ void CUIWinEmbroidery::buildBreadcrumbs(UIF::CUIFPanel* card)
     auto* third = CTreeBuilder::shape(new UIF::CUIFPanel(91, 3, 56, 39, parentFolder), styleNormalFrameFlat, true);
     UIF::CUIFValueModel* const category =
         catalog != nullptr ? catalog->getModelFolderNameLookup(kCategoryFolders, true) : nullptr;
-    auto* categories =
-        CTreeBuilder::shape(new UIF::CUIFCardDeck(0, 0, 56, 39, orPlainModel(category)), styleNormalFrameFlat, true);
+    auto* categories = CTreeBuilder::shape(new UIF::CUIFCardDeck(0, 0, 56, 39, category), styleNormalFrameFlat, true);
     constexpr CTreeBuilder::Look kCategoryLooks[] = {ebyStyle204, ebyStyle205, ebyStyle206, ebyStyle207};
     constexpr std::int32_t kCategoryCards = 5;
     CTreeBuilder::rangeDeck(categories, kCategoryCards, UIF::CUIFCardDeck::kModeUserValueOrLast);
@@ -436,8 +433,7 @@ void CUIWinEmbroidery::buildDesignTiles(UIF::CUIFPanel* card)
     UICUtil::CUIStorageDeviceCatalog* const catalog = getStorageDeviceCatalog();
     auto* frame = CTreeBuilder::shape(new UIF::CUIFPanel(6, 42, 423, 223), styleNormalFrameFlat, true);
     auto* scroller = CTreeBuilder::shape(new UIF::CUIFScrollablePanel(0, 0, 423, 223), styleNormalFrameThin, true);
-    auto* tiles = CTreeBuilder::shape(new UIF::CUIFList(0, 0, 423, 223, orPlainModel(catalog)), styleNormalFrameFlat,
-                                      true, "w4724");
+    auto* tiles = CTreeBuilder::shape(new UIF::CUIFList(0, 0, 423, 223, catalog), styleNormalFrameFlat, true, "w4724");
     constexpr std::int32_t kLeftMargin = 5;
     constexpr std::int32_t kTopMargin = 6;
     tiles->setLeftMargin(kLeftMargin);
@@ -491,14 +487,13 @@ void CUIWinEmbroidery::buildFolderControls(UIF::CUIFPanel* card)
     auto* space = CTreeBuilder::shape(new UIF::CUIFPanel(297, 7, 93, 31), ebyStyle074, true, "w4950");
     UIF::CUIFValueModel* const freeSpace =
         catalog != nullptr ? catalog->getModelDeviceFreeSpacePercentage("") : nullptr;
-    auto* bar = CTreeBuilder::shape(new UIF::CUIFBarGraph(0, 0, 93, 31, orPlainModel(freeSpace)), ebyStyle163, false);
+    auto* bar = CTreeBuilder::shape(new UIF::CUIFBarGraph(0, 0, 93, 31, freeSpace), ebyStyle163, false);
     bar->setOwnDrawing(true);
     CTreeBuilder::attach(space, bar);
     CTreeBuilder::attach(card, space);
 
     // The fourth position: the more-folders crumb, two levels deep and below.
-    auto* fourth = CTreeBuilder::shape(new UIF::CUIFCardDeck(135, 3, 56, 39, orPlainModel(parentFolder)),
-                                       styleNormalFrameFlat, true);
+    auto* fourth = CTreeBuilder::shape(new UIF::CUIFCardDeck(135, 3, 56, 39, parentFolder), styleNormalFrameFlat, true);
     CTreeBuilder::rangeDeck(fourth, 3, UIF::CUIFCardDeck::kModeUserValueOrLast);
     CTreeBuilder::attachCard(fourth, CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, 56, 39), styleNormalFrameFlat, false),
                              0);
@@ -510,8 +505,8 @@ void CUIWinEmbroidery::buildFolderControls(UIF::CUIFPanel* card)
     CTreeBuilder::attach(card, fourth);
 
     // Over the third and fourth positions: a press opens the parent folder.
-    auto* up = CTreeBuilder::shape(new UIF::CUIFValueButton(94, 3, 93, 38, orPlainModel(parentFolder)),
-                                   styleNormalSelectedFlat, false);
+    auto* up =
+        CTreeBuilder::shape(new UIF::CUIFValueButton(94, 3, 93, 38, parentFolder), styleNormalSelectedFlat, false);
     CTreeBuilder::attach(card, up);
 
     // Reopens the current device at its root, from the other device's side.
@@ -519,8 +514,8 @@ void CUIWinEmbroidery::buildFolderControls(UIF::CUIFPanel* card)
         catalog != nullptr ? catalog->getModelDeviceState(kUserDesignsDevice) : nullptr;
     UIF::CUIFValueModel* const userDesignsOpen =
         userDesigns != nullptr ? new UIF::CUIFSelectedValueModel(userDesigns, false) : nullptr;
-    auto* reopen = CTreeBuilder::shape(new UIF::CUIFCardDeck(49, 0, 51, 43, orPlainModel(userDesignsOpen)),
-                                       styleNormalFrameFlat, true);
+    auto* reopen =
+        CTreeBuilder::shape(new UIF::CUIFCardDeck(49, 0, 51, 43, userDesignsOpen), styleNormalFrameFlat, true);
     CTreeBuilder::rangeDeck(reopen, 2);
     for (const char* device : {kCardDevice, kUserDesignsDevice}) {
         auto* holder = CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, 51, 43), styleNormalFrameFlat, true);

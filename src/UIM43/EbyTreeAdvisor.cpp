@@ -32,7 +32,6 @@ namespace UIM43 {
 namespace {
 
 using EbyTree::click;
-using EbyTree::orPlainModel;
 using UICEby::CUICEbyStitchAdvisorControl;
 using Look = CTreeBuilder::Look;
 
@@ -196,23 +195,23 @@ UIF::CUIFCardDeck* twoCardDeck(std::int16_t x, std::int16_t y, UIF::CUIFValueMod
 // The advisor's models; plain ones when the screens offer no advisor.
 UIF::CUIFValueModel* pageModel(CUICEbyStitchAdvisorControl* advisor)
 {
-    return orPlainModel(advisor != nullptr ? advisor->getModelPage() : nullptr);
+    return advisor != nullptr ? advisor->getModelPage() : nullptr;
 }
 
 UIF::CUIFValueModel* techniqueCrumb(CUICEbyStitchAdvisorControl* advisor)
 {
-    return orPlainModel(advisor != nullptr ? advisor->getTechnicList()->getBreadCrumbProxy() : nullptr);
+    return advisor != nullptr ? advisor->getTechnicList()->getBreadCrumbProxy() : nullptr;
 }
 
 UIF::CUIFValueModel* fabricCrumb(CUICEbyStitchAdvisorControl* advisor)
 {
-    return orPlainModel(advisor != nullptr ? advisor->getFabricList()->getBreadCrumbProxy() : nullptr);
+    return advisor != nullptr ? advisor->getFabricList()->getBreadCrumbProxy() : nullptr;
 }
 
 // The chosen entry's recommendation for parameter `id`.
 UIF::CUIFValueModel* recommendation(CUICEbyStitchAdvisorControl* advisor, std::int32_t id)
 {
-    return orPlainModel(advisor != nullptr ? advisor->getChosenEntry()->getParamAdapter(id) : nullptr);
+    return advisor != nullptr ? advisor->getChosenEntry()->getParamAdapter(id) : nullptr;
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // The embroidery window's bounding-box view (view 33): the canvas that positions the selected design by its bounding box or by selection points, in a normal and a zoomed layout that keeps its zoom over a hide, and the positioning tool panel with the two positioning toggles, the reset of the positioning and the bullet key.
 #include "UIM43/CTreeBuilder.h"
 #include "UIM43/CUIWinEmbroidery.h"
-#include "UIM43/EbyScreenStandIns.h"
 #include "UIM43/EbyTreeSteps.h"
 #include "UIM43/EmbroideryLooks.h"
 #include "UIM43/MsgBoxLooks.h"
@@ -177,7 +176,7 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildBoundingBoxView(CTreeBuilder& builder)
     saved->setValue(0.0f);
     zoom.saved = saved;
     zoom.layout = new UIF::CUIFFader::CModel(saved);
-    zoom.level = drawer != nullptr ? drawer->getModelZoomIn(kCanvasView) : EbyStandIn::plainModel(0.0f, 5.0f);
+    zoom.level = drawer != nullptr ? drawer->getModelZoomIn(kCanvasView) : nullptr;
 
     // While shown, the reset key resets the selected design's transformations.
     if (UICUtil::CUIVFMActionDelegator* const keys = getActionDelegator(); keys != nullptr && design != nullptr) {
@@ -280,10 +279,8 @@ void CUIWinEmbroidery::buildPositioningToolPanel(CTreeBuilder& builder, UIF::CUI
     }
 
     // The two positioning aids; releasing one switches the other off.
-    UIF::CUIFValueModel* const boundingBox =
-        EbyTree::orPlainModel(drawer != nullptr ? drawer->getModelBoundingBox() : nullptr);
-    UIF::CUIFValueModel* const selectionPoints =
-        EbyTree::orPlainModel(drawer != nullptr ? drawer->getModelSelectionPoints() : nullptr);
+    UIF::CUIFValueModel* const boundingBox = drawer != nullptr ? drawer->getModelBoundingBox() : nullptr;
+    UIF::CUIFValueModel* const selectionPoints = drawer != nullptr ? drawer->getModelSelectionPoints() : nullptr;
     auto* box = CTreeBuilder::shape(new UIF::CUIFValueButton(15, 7, 106, 48, boundingBox), ebyStyle199, false, "w5519");
     box->addReleaseAction(new UIF::CUIFActionSelectValue(selectionPoints, 0.0f));
     CTreeBuilder::attach(body, box);
@@ -297,7 +294,7 @@ void CUIWinEmbroidery::buildPositioningToolPanel(CTreeBuilder& builder, UIF::CUI
 
     // Puts the selected design's positioning back.
     UIF::CUIFValueModel* const changed =
-        EbyTree::orPlainModel(design != nullptr ? design->getModelDesignPositioningSelectedDesignChanged() : nullptr);
+        design != nullptr ? design->getModelDesignPositioningSelectedDesignChanged() : nullptr;
     auto* reset = CTreeBuilder::shape(new UIF::CUIFValueButton(41, 113, 52, 48, changed), ebyStyle201, false, "w5563");
     reset->setMode(UIF::CUIFValueButton::kModeReset);
     CTreeBuilder::attach(body, reset);

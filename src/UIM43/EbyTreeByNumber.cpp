@@ -27,7 +27,6 @@ namespace {
 
 using EbyTree::addNumberKeys;
 using EbyTree::click;
-using EbyTree::orPlainModel;
 using EbyTree::SDigitKey;
 using Look = CTreeBuilder::Look;
 
@@ -81,8 +80,7 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildDesignByNumber()
     // Six tiles of the current folder, each a cell of its own.
     auto* tilesFrame = CTreeBuilder::shape(new UIF::CUIFPanel(7, 43, 217, 222), styleNormalFrameFlat, true);
     auto* scroller = CTreeBuilder::shape(new UIF::CUIFScrollablePanel(0, 0, 217, 312), styleNormalFrameThin, true);
-    auto* tiles = CTreeBuilder::shape(new UIF::CUIFList(0, 0, 217, 312, orPlainModel(catalog)), styleNormalFrameFlat,
-                                      true, "w4724");
+    auto* tiles = CTreeBuilder::shape(new UIF::CUIFList(0, 0, 217, 312, catalog), styleNormalFrameFlat, true, "w4724");
     tiles->setTemplateMode(false);
     tiles->setPageSize(kTiles);
     for (const STile& cell : kTileCells) {
@@ -131,8 +129,8 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildDesignByNumber()
     click(home, createActionSetMode(kViewDesignActions));
     CTreeBuilder::attach(card, home);
 
-    auto* up = CTreeBuilder::shape(new UIF::CUIFValueButton(94, 3, 93, 38, orPlainModel(parentFolder)),
-                                   styleNormalSelectedFlat, false);
+    auto* up =
+        CTreeBuilder::shape(new UIF::CUIFValueButton(94, 3, 93, 38, parentFolder), styleNormalSelectedFlat, false);
     CTreeBuilder::attach(card, up);
     return card;
 }

@@ -36,7 +36,6 @@ namespace {
 using EbyTree::click;
 using EbyTree::clickOnRelease;
 using EbyTree::clickSelect;
-using EbyTree::orPlainModel;
 using EbyView::button;
 using EbyView::clickEvent;
 using EbyView::EEvent;
@@ -72,8 +71,7 @@ UIF::CUIFPanel* slidingCrumb(Look look, const char* help = nullptr)
 // crumb deeper down.
 UIF::CUIFCardDeck* moreFoldersCrumb(UIF::CUIFValueModel* parentFolder, Look more)
 {
-    auto* deck = CTreeBuilder::shape(new UIF::CUIFCardDeck(135, 3, 56, 39, orPlainModel(parentFolder)),
-                                     styleNormalFrameFlat, true);
+    auto* deck = CTreeBuilder::shape(new UIF::CUIFCardDeck(135, 3, 56, 39, parentFolder), styleNormalFrameFlat, true);
     CTreeBuilder::rangeDeck(deck, 3, UIF::CUIFCardDeck::kModeUserValueOrLast);
     CTreeBuilder::attachCard(deck, panel(0, 0, 56, 39, styleNormalFrameFlat), 0);
     CTreeBuilder::attachCard(deck, panel(0, 0, 56, 39, styleNormalFrameFlat), 1);
@@ -89,8 +87,7 @@ UIF::CUIFPanel* categoryCrumb(UICUtil::CUIStorageDeviceCatalog* catalog, const C
     auto* third = modelPanel(91, 3, 56, 39, parentFolder, styleNormalFrameFlat, true);
     UIF::CUIFValueModel* const category =
         catalog != nullptr ? catalog->getModelFolderNameLookup(CUIWinEmbroidery::kCategoryFolders, true) : nullptr;
-    auto* deck =
-        CTreeBuilder::shape(new UIF::CUIFCardDeck(0, 0, 56, 39, orPlainModel(category)), styleNormalFrameFlat, true);
+    auto* deck = CTreeBuilder::shape(new UIF::CUIFCardDeck(0, 0, 56, 39, category), styleNormalFrameFlat, true);
     const auto cards = static_cast<std::int32_t>(looks.size());
     CTreeBuilder::rangeDeck(deck, cards, UIF::CUIFCardDeck::kModeUserValueOrLast);
     for (std::int32_t index = 0; index < cards - 1; ++index) {
@@ -107,8 +104,7 @@ UIF::CUIFPanel* freeSpaceBar(UICUtil::CUIStorageDeviceCatalog* catalog, const ch
     auto* frame = panel(335, 7, 93, 31, ebyStyle074, true, help);
     UIF::CUIFValueModel* const freeSpace =
         catalog != nullptr ? catalog->getModelDeviceFreeSpacePercentage("") : nullptr;
-    auto* bar =
-        CTreeBuilder::shape(new UIF::CUIFBarGraph(0, 0, 93, 31, orPlainModel(freeSpace)), ebyStyle163, false, help);
+    auto* bar = CTreeBuilder::shape(new UIF::CUIFBarGraph(0, 0, 93, 31, freeSpace), ebyStyle163, false, help);
     bar->setOwnDrawing(true);
     CTreeBuilder::attach(frame, bar);
     return frame;
@@ -159,7 +155,7 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildSaveDesign()
     CTreeBuilder::attach(card, panel(3, 3, 56, 39, ebyStyle071));
     CTreeBuilder::attach(card, panel(47, 3, 56, 39, ebyStyle090));
     // Over the second to fourth positions: a press opens the parent folder.
-    CTreeBuilder::attach(card, CTreeBuilder::shape(new UIF::CUIFValueButton(50, 4, 137, 37, orPlainModel(parentFolder)),
+    CTreeBuilder::attach(card, CTreeBuilder::shape(new UIF::CUIFValueButton(50, 4, 137, 37, parentFolder),
                                                    styleNormalSelectedFlat, false, "w4724"));
     auto* home = button(4, 4, 52, 37, nullptr, styleNormalSelectedFlat, "w0266");
     clickEvent(home, *this, EEvent::kEscape);
@@ -168,8 +164,7 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildSaveDesign()
 
     auto* frame = panel(6, 42, 423, 171, styleNormalFrameFlat, true);
     auto* scroller = CTreeBuilder::shape(new UIF::CUIFScrollablePanel(0, 0, 423, 171), styleNormalFrameThin, true);
-    auto* tiles = CTreeBuilder::shape(new UIF::CUIFList(0, 0, 423, 171, orPlainModel(catalog)), styleNormalFrameThin,
-                                      true, "w4724");
+    auto* tiles = CTreeBuilder::shape(new UIF::CUIFList(0, 0, 423, 171, catalog), styleNormalFrameThin, true, "w4724");
     tiles->setLeftMargin(6);
     tiles->setTopMargin(7);
     tiles->setHorizontalGap(2);
@@ -218,8 +213,7 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildDeleteDesign()
 
     auto* frame = panel(6, 42, 423, 223, styleNormalFrameFlat, true);
     auto* scroller = CTreeBuilder::shape(new UIF::CUIFScrollablePanel(0, 0, 423, 223), styleNormalFrameThin, true);
-    auto* tiles = CTreeBuilder::shape(new UIF::CUIFList(0, 0, 423, 223, orPlainModel(catalog)), styleNormalFrameThin,
-                                      true, "w4724");
+    auto* tiles = CTreeBuilder::shape(new UIF::CUIFList(0, 0, 423, 223, catalog), styleNormalFrameThin, true, "w4724");
     tiles->setLeftMargin(4);
     tiles->setTopMargin(5);
     tiles->setHorizontalGap(-2);
@@ -242,7 +236,7 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildDeleteDesign()
     clickEvent(leave, *this, EEvent::kEditDesign);
     EbyTree::click(leave, createActionSetMode(kViewDesignActions));
     CTreeBuilder::attach(card, leave);
-    CTreeBuilder::attach(card, CTreeBuilder::shape(new UIF::CUIFValueButton(49, 2, 138, 40, orPlainModel(parentFolder)),
+    CTreeBuilder::attach(card, CTreeBuilder::shape(new UIF::CUIFValueButton(49, 2, 138, 40, parentFolder),
                                                    styleNormalSelectedFlat, false, "w4724"));
     CTreeBuilder::attach(card, freeSpaceBar(catalog, nullptr));
     return card;

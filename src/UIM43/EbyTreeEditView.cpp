@@ -1,7 +1,6 @@
 // The embroidery window's design edit view (view 6): the edit deck with the edit card and the i-dialog card, each over a canvas deck whose normal and zoomed canvases follow one shared zoom state, the menu column, the design stack with its scroll buttons, and the knob and machine-key meanings the view gives while it is shown; and the blank full-screen card of view 13.
 #include "UIM43/CTreeBuilder.h"
 #include "UIM43/CUIWinEmbroidery.h"
-#include "UIM43/EbyScreenStandIns.h"
 #include "UIM43/EbyTreeSteps.h"
 #include "UIM43/EmbroideryLooks.h"
 #include "UIM43/MsgBoxLooks.h"
@@ -56,7 +55,6 @@ constexpr std::int32_t kAutoRepeat = 1;
 // The drawer's options of the canvases and of the overview.
 constexpr std::uint16_t kCanvasOptions = 0x1600;
 constexpr std::uint16_t kOverviewOptions = 0x1A20;
-constexpr std::int32_t kZoomLevels = 5;
 // The drawer's named views of the canvases and of the overview.
 constexpr const char* kEditView = "EditView";
 constexpr const char* kOverviewView = "zoomedIDialog_overview";
@@ -131,10 +129,7 @@ void addShowAndHide(UIF::CUIFWidget* widget, UIF::IUIFActionCB* show, UIF::IUIFA
 UIF::CUIFPresentationModel* CUIWinEmbroidery::stitchingTimeModel()
 {
     UICEby::CUICEbyCombinedDesign* const design = getCombinedDesign();
-    if (design != nullptr && design->getModelStitchingTime() != nullptr) {
-        return design->getModelStitchingTime();
-    }
-    return EbyStandIn::plainModel();
+    return design != nullptr ? design->getModelStitchingTime() : nullptr;
 }
 
 void CUIWinEmbroidery::makeEditModels()
@@ -142,27 +137,15 @@ void CUIWinEmbroidery::makeEditModels()
     m_zoomState = new UIF::CUIFDefaultValueModel;
     m_zoomState->setValue(0.0f);
     m_zoomFader = new UIF::CUIFFader::CModel(m_zoomState);
-    // The drawer's "EditView" zoom level and panning switch (plain models without a drawer).
+    // The drawer's "EditView" zoom level and panning switch.
     UICEby::CUICEbyDrawer* const drawer = getDrawer();
-    if (drawer != nullptr) {
-        m_zoomLevel = drawer->getModelZoomIn(kEditView);
-        m_panning = drawer->getModelIsPanning(kEditView);
-    } else {
-        m_zoomLevel = new EbyStandIn::CFixedRangeModel(0.0f, static_cast<float>(kZoomLevels));
-        m_panning = EbyStandIn::plainModel();
-    }
-    m_designStack = EbyTree::orPlainModel(createModelDesignStackAdd());
+    m_zoomLevel = drawer != nullptr ? drawer->getModelZoomIn(kEditView) : nullptr;
+    m_panning = drawer != nullptr ? drawer->getModelIsPanning(kEditView) : nullptr;
+    m_designStack = createModelDesignStackAdd();
     UICEby::CUICEbyCombinedDesign* const design = getCombinedDesign();
-    m_stopLayerMode = design != nullptr && design->getModelStopLayerMode() != nullptr
-                          ? static_cast<UIF::CUIFValueModel*>(design->getModelStopLayerMode())
-                          : EbyStandIn::plainModel();
-    // The application's knob functions; a window without an application
-    // keeps a model of its own that chooses the same way.
-    if (UIF::CUIFValueModel* const knobs = getModelIncrementKnobActions()) {
-        m_knobActions = knobs;
-    } else {
-        m_knobActions = new EbyStandIn::CModelIncrementKnobActions(design);
-    }
+    m_stopLayerMode = design != nullptr ? design->getModelStopLayerMode() : nullptr;
+    // The application's knob functions.
+    m_knobActions = getModelIncrementKnobActions();
 }
 
 UIF::CUIFPanel* CUIWinEmbroidery::buildEditView(CTreeBuilder& builder)
@@ -178,10 +161,7 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildEditView(CTreeBuilder& builder)
     CTreeBuilder::attach(edit, buildStackScrollButtons(358, 50));
     // Both i-dialog buttons show whether the selected design is transformed.
     UICEby::CUICEbyCombinedDesign* const design = getCombinedDesign();
-    UIF::CUIFPresentationModel* const changed =
-        design != nullptr && design->getModelSelectedDesignChanged() != nullptr
-            ? static_cast<UIF::CUIFPresentationModel*>(design->getModelSelectedDesignChanged())
-            : EbyStandIn::plainModel();
+    UIF::CUIFPresentationModel* const changed = design != nullptr ? design->getModelSelectedDesignChanged() : nullptr;
     auto* open = CTreeBuilder::shape(new UIF::CUIFActionButton(284, 14, 47, 47, changed), ebyStyle190, false, "w4860");
     builder.selectCard(open, CTreeBuilder::EWhen::kClick, m_editDeck, 1);
     CTreeBuilder::attach(edit, open);
@@ -203,9 +183,7 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildEditView(CTreeBuilder& builder)
     // the canvas unzoomed, the reset key resets the selected design.
     UICI::IMIEMapAction* const knobs = mieMapAction();
     UICUtil::CUIVFMActionDelegator* const keys = getActionDelegator();
-    UICI::IUIAction* const reset = design != nullptr
-                                       ? static_cast<UICI::IUIAction*>(design->createActionResetTransformations())
-                                       : new EbyStandIn::CActionNothing;
+    UICI::IUIAction* const reset = design != nullptr ? design->createActionResetTransformations() : nullptr;
     view->addShowAction(new UIF::CUIFActionSelectValue(m_stopLayerMode, 0.0f));
     if (knobs != nullptr) {
         UICI::IUIAction* const moveX = createActionTransformDesign(kTransformX);
@@ -219,11 +197,8 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildEditView(CTreeBuilder& builder)
          {m_zoomLevel, m_zoomFader, static_cast<UIF::CUIFValueModel*>(m_zoomState)}) {
         view->addShowAction(new UIF::CUIFActionSelectValue(model, 0.0f));
     }
-    if (keys != nullptr) {
+    if (keys != nullptr && reset != nullptr) {
         view->addShowAction(keys->createActionPushAction(kResetFunction, reset));
-    } else {
-        reset->retain();
-        reset->release();
     }
     if (knobs != nullptr) {
         view->addHideAction(knobs->createActionPopAction(kKnob1));
@@ -233,7 +208,7 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildEditView(CTreeBuilder& builder)
          {m_zoomLevel, m_zoomFader, static_cast<UIF::CUIFValueModel*>(m_zoomState)}) {
         view->addHideAction(new UIF::CUIFActionSelectValue(model, 0.0f));
     }
-    if (keys != nullptr) {
+    if (keys != nullptr && reset != nullptr) {
         view->addHideAction(keys->createActionPopAction(kResetFunction));
     }
     return view;
@@ -269,15 +244,12 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildNormalCanvas(CTreeBuilder& builder, bool 
     CTreeBuilder::attach(card, canvas);
 
     UICEby::CUICEbyCombinedDesign* const design = getCombinedDesign();
-    const bool real = design != nullptr && design->getModelUndoCounter() != nullptr;
-    UIF::CUIFPresentationModel* const undoModel =
-        real ? static_cast<UIF::CUIFPresentationModel*>(design->getModelUndoCounter()) : EbyStandIn::plainModel();
-    UIF::CUIFPresentationModel* const redoModel =
-        real ? static_cast<UIF::CUIFPresentationModel*>(design->getModelRedoCounter()) : EbyStandIn::plainModel();
+    UIF::CUIFPresentationModel* const undoModel = design != nullptr ? design->getModelUndoCounter() : nullptr;
+    UIF::CUIFPresentationModel* const redoModel = design != nullptr ? design->getModelRedoCounter() : nullptr;
     auto* undo = CTreeBuilder::shape(new UIF::CUIFActionButton(56, 3, 52, 50, undoModel), ebyStyle309, false, "w5202");
-    click(undo, real ? static_cast<UICI::IUIAction*>(design->createActionUndo()) : new EbyStandIn::CActionNothing);
+    click(undo, design != nullptr ? design->createActionUndo() : nullptr);
     auto* redo = CTreeBuilder::shape(new UIF::CUIFActionButton(108, 2, 52, 52, redoModel), ebyStyle308, false, "w5203");
-    click(redo, real ? static_cast<UICI::IUIAction*>(design->createActionRedo()) : new EbyStandIn::CActionNothing);
+    click(redo, design != nullptr ? design->createActionRedo() : nullptr);
     CTreeBuilder::attach(card, iDialog ? undo : redo);
     CTreeBuilder::attach(card, iDialog ? redo : undo);
 
@@ -392,14 +364,8 @@ UIF::CUIFCardDeck* CUIWinEmbroidery::buildDesignSize(std::int16_t x)
         applyCentredTextStyle, true);
     CTreeBuilder::rangeDeck(deck, 2);
     UICEby::CUICEbyCombinedDesign* const design = getCombinedDesign();
-    UIF::CUIFPresentationModel* const millimetres =
-        design != nullptr && design->getModelDesignExtent() != nullptr
-            ? static_cast<UIF::CUIFPresentationModel*>(design->getModelDesignExtent())
-            : EbyStandIn::plainModel();
-    UIF::CUIFPresentationModel* const inches =
-        design != nullptr && design->getModelDesignExtentInch() != nullptr
-            ? static_cast<UIF::CUIFPresentationModel*>(design->getModelDesignExtentInch())
-            : EbyStandIn::plainModel();
+    UIF::CUIFPresentationModel* const millimetres = design != nullptr ? design->getModelDesignExtent() : nullptr;
+    UIF::CUIFPresentationModel* const inches = design != nullptr ? design->getModelDesignExtentInch() : nullptr;
     CTreeBuilder::attach(deck, modelPanel(0, 0, 100, 20, millimetres, ebyStyle344));
     CTreeBuilder::attach(deck, modelPanel(0, 0, 100, 20, inches, ebyStyle344));
     return deck;

@@ -135,20 +135,14 @@ constexpr SLinkPoint kLinkPoints[] = {
     {2, 44, 88, ebyStyle116, nullptr}, {3, 88, 88, ebyStyle116, nullptr}, {0, 44, 44, ebyStyle119, "w4724"},
 };
 
-// The endless embroidery's model, or a plain one when there is none.
-UIF::CUIFValueModel* orPlain(UIF::CUIFValueModel* model)
-{
-    return EbyTree::orPlainModel(model);
-}
-
 UIF::CUIFValueModel* marker(Endless* endless, std::int32_t n)
 {
-    return orPlain(endless != nullptr ? endless->getModelLinkMarker(n) : nullptr);
+    return endless != nullptr ? endless->getModelLinkMarker(n) : nullptr;
 }
 
 UIF::CUIFValueModel* linkPoint(Endless* endless, std::int32_t n)
 {
-    return orPlain(endless != nullptr ? endless->getModelReferenceLinkPoint(n) : nullptr);
+    return endless != nullptr ? endless->getModelReferenceLinkPoint(n) : nullptr;
 }
 
 }  // namespace
@@ -165,12 +159,12 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildFillHoop(CTreeBuilder& builder)
     endlessCrumbs(card, first, 39);
 
     UIF::CUIFPresentationModel* const fill =
-        endless != nullptr ? static_cast<UIF::CUIFPresentationModel*>(endless->getModelFillHoop()) : orPlain(nullptr);
+        endless != nullptr ? static_cast<UIF::CUIFPresentationModel*>(endless->getModelFillHoop()) : nullptr;
     auto* preview = button(103, 58, 128, 194, fill, ebyStyle109, nullptr, kPreviewOptions);
     preview->setName("self");
     CTreeBuilder::attach(card, preview);
     // The switch reacts only while the selected design can be scaled.
-    auto* scale = valueButton(305, 145, 139, 48, orPlain(endless != nullptr ? endless->getModelScaleToFill() : nullptr),
+    auto* scale = valueButton(305, 145, 139, 48, endless != nullptr ? endless->getModelScaleToFill() : nullptr,
                               ebyStyle110, "w4625");
     scale->setValueModel(EbyView::transformation(getCombinedDesign(), kScaleTo, true));
     CTreeBuilder::attach(card, scale);
@@ -187,7 +181,7 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildFillHoop(CTreeBuilder& builder)
     clickEvent(cancel, *this, EEvent::kEscape);
     CTreeBuilder::attach(card, cancel);
 
-    UIF::CUIFValueModel* const count = orPlain(endless != nullptr ? endless->getModelRepeatCount() : nullptr);
+    UIF::CUIFValueModel* const count = endless != nullptr ? endless->getModelRepeatCount() : nullptr;
     auto* countKeys = panel(0, 0, 185, 44, styleNormalFrameThin, true);
     CTreeBuilder::attach(countKeys, stepKey(138, count, ebyStyle242, "w5179", 1.0f));
     CTreeBuilder::attach(countKeys, middleKey(builder, count, ebyStyle243,
@@ -196,7 +190,7 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildFillHoop(CTreeBuilder& builder)
     CTreeBuilder::attach(countKeys, stepKey(0, count, ebyStyle244, "w5180", -1.0f));
     CTreeBuilder::attach(card, row(51, countKeys));
 
-    UIF::CUIFValueModel* const distance = orPlain(endless != nullptr ? endless->getModelDistance() : nullptr);
+    UIF::CUIFValueModel* const distance = endless != nullptr ? endless->getModelDistance() : nullptr;
     auto* distanceKeys = panel(0, 0, 185, 44, styleNormalFrameThin, true);
     CTreeBuilder::attach(distanceKeys,
                          middleKey(builder, distance, ebyStyle245,

@@ -1,7 +1,6 @@
 // The embroidery window's views around the stitch-out: no module or hoop attached (view 9), the hoop detection animation (view 10), ready to start (view 11), the secured-begin pop-up that offers to move the hoop (view 14) and the finished design (view 15); and the content of the hoop card (mode card 1) with its tools, the hoop picture and the list of hoops.
 #include "UIM43/CTreeBuilder.h"
 #include "UIM43/CUIWinEmbroidery.h"
-#include "UIM43/EbyScreenStandIns.h"
 #include "UIM43/EbyTreeSteps.h"
 #include "UIM43/EmbroideryLooks.h"
 #include "UIM43/MsgBoxLooks.h"
@@ -35,7 +34,6 @@ namespace {
 
 using Look = CTreeBuilder::Look;
 using EbyTree::click;
-using EbyTree::orPlainModel;
 
 // The detection pictures' panels and the hoop picture carry kit id 1.
 constexpr std::uint16_t kPictureId = 1;
@@ -53,8 +51,6 @@ constexpr std::int32_t kFinishedLayout = 5;
 constexpr std::int32_t kHoopPictureLayout = 8;
 constexpr std::int32_t kEnduranceTest = 410;
 constexpr std::int32_t kMoveHoopWhileEditing = 384;
-// The drawer's grid modes 0 to 2.
-constexpr float kGridModes = 2.0f;
 
 UIF::CUIFPanel* panel(std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height, Look look,
                       bool container = false, UIF::CUIFPresentationModel* model = nullptr, std::uint16_t id = 0,
@@ -83,7 +79,7 @@ UIF::CUIFActionButton* escapeOnRelease(UIF::CUIFActionButton* button, UIF::IUIFA
 // A value button of the hoop tools over `model` (steps 1 and wraps).
 UIF::CUIFValueButton* toolToggle(std::int16_t y, UIF::CUIFValueModel* model, Look look, const char* help)
 {
-    return CTreeBuilder::shape(new UIF::CUIFValueButton(2, y, 48, 48, orPlainModel(model)), look, false, help);
+    return CTreeBuilder::shape(new UIF::CUIFValueButton(2, y, 48, 48, model), look, false, help);
 }
 
 }  // namespace
@@ -170,9 +166,7 @@ void CUIWinEmbroidery::buildHoopContent(CTreeBuilder& builder, UIF::CUIFPanel* c
     click(park, area != nullptr ? area->actionParkModule() : nullptr);
     CTreeBuilder::attach(tools, park);
     UICEby::CUICEbyDrawer* const drawer = getDrawer();
-    UIF::CUIFValueModel* const grid = drawer != nullptr && drawer->getModelGrid() != nullptr
-                                          ? static_cast<UIF::CUIFValueModel*>(drawer->getModelGrid())
-                                          : EbyStandIn::plainModel(0.0f, kGridModes);
+    UIF::CUIFValueModel* const grid = drawer != nullptr ? drawer->getModelGrid() : nullptr;
     CTreeBuilder::attach(tools, toolToggle(156, grid, ebyStyle153, "w0449"));
     CTreeBuilder::attach(
         tools, toolToggle(206, design != nullptr ? design->getModelHoopPosMode() : nullptr, ebyStyle154, "w0137"));
@@ -181,8 +175,8 @@ void CUIWinEmbroidery::buildHoopContent(CTreeBuilder& builder, UIF::CUIFPanel* c
     CTreeBuilder::attach(content, column);
 
     // The hoop with its designs, whatever the view number.
-    auto* pictureDeck = CTreeBuilder::shape(new UIF::CUIFCardDeck(13, 43, 226, 220, orPlainModel(viewNumber)),
-                                            styleNormalFrameThin, true);
+    auto* pictureDeck =
+        CTreeBuilder::shape(new UIF::CUIFCardDeck(13, 43, 226, 220, viewNumber), styleNormalFrameThin, true);
     CTreeBuilder::rangeDeck(pictureDeck, 1, UIF::CUIFCardDeck::kModeUserValueOrLast);
     auto* pictureCard = panel(0, 0, 226, 220, ebyStyle179, true);
     auto* picture = panel(0, 0, 226, 220, ebyStyle156, false, getDrawer(), 0, kHoopPictureOptions);
@@ -205,8 +199,7 @@ void CUIWinEmbroidery::buildHoopContent(CTreeBuilder& builder, UIF::CUIFPanel* c
     auto* listFrame = panel(298, 46, 126, 220, styleNormalFrameThin, true);
     auto* scroller = CTreeBuilder::shape(new UIF::CUIFScrollablePanel(0, 0, 126, 218), styleNormalFrameFlat, true);
     UIF::CUIFValueModel* const hoops = getModelHoop();
-    auto* list =
-        CTreeBuilder::shape(new UIF::CUIFList(0, 0, 124, 218, orPlainModel(hoops)), styleNormalFrameThin, true);
+    auto* list = CTreeBuilder::shape(new UIF::CUIFList(0, 0, 124, 218, hoops), styleNormalFrameThin, true);
     list->setLeftMargin(0);
     list->setTopMargin(0);
     list->setHorizontalGap(-3);
@@ -224,8 +217,7 @@ void CUIWinEmbroidery::buildHoopContent(CTreeBuilder& builder, UIF::CUIFPanel* c
                                      ebyStyle024, false, "w4657"));
 
     // The list is free in the editing views, dimmed in every other.
-    auto* cover = CTreeBuilder::shape(new UIF::CUIFCardDeck(296, 49, 129, 216, orPlainModel(viewNumber)),
-                                      styleNormalFrameFlat, true);
+    auto* cover = CTreeBuilder::shape(new UIF::CUIFCardDeck(296, 49, 129, 216, viewNumber), styleNormalFrameFlat, true);
     constexpr std::array<std::int32_t, 4> kFreeViews{6, 31, 27, 32};
     CTreeBuilder::rangeDeck(cover, static_cast<std::int32_t>(kFreeViews.size()) + 1,
                             UIF::CUIFCardDeck::kModeUserValueOrLast);

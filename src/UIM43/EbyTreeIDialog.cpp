@@ -2,7 +2,6 @@
 #include "UIM43/CTreeBuilder.h"
 #include "UIM43/CUIWinEmbroidery.h"
 #include "UIM43/EbyViewSteps.h"
-#include "UIM43/EbyScreenStandIns.h"
 #include "UIM43/EbyTreeSteps.h"
 #include "UIM43/EmbroideryLooks.h"
 #include "UIM43/MsgBoxLooks.h"
@@ -136,8 +135,6 @@ private:
     };
 
     UIF::CUIFValueModel* transformation(std::int32_t kind, bool live = true);
-    UIF::CUIFPresentationModel* designModel(UIF::CUIFPresentationModel* model);
-    UIF::IUIFActionCB* designAction(UIF::IUIFActionCB* action);
     void gridTools(UIF::CUIFGridPanel* grid);
     // Row 3, 4 and 12 of the grid: a thin holding panel around the button.
     UIF::CUIFPanel* heldTool(std::int16_t x, std::int16_t y, UIF::CUIFPresentationModel* model, Look look,
@@ -167,24 +164,13 @@ UIF::CUIFValueModel* CIDialogParts::transformation(std::int32_t kind, bool live)
     return EbyView::transformation(m_design, kind, live);
 }
 
-UIF::CUIFPresentationModel* CIDialogParts::designModel(UIF::CUIFPresentationModel* model)
-{
-    return model != nullptr ? model : EbyStandIn::plainModel();
-}
-
-UIF::IUIFActionCB* CIDialogParts::designAction(UIF::IUIFActionCB* action)
-{
-    return action != nullptr ? action : new EbyStandIn::CActionNothing;
-}
-
 UIF::CUIFPanel* CIDialogParts::toolGridCard()
 {
     auto* card = panel(0, 0, kPanelWidth, kHeight, styleNormalFrameFlat, true);
     CTreeBuilder::attach(
         card,
         CTreeBuilder::shape(
-            new UIF::CUIFPanel(5, 3, 56, 39,
-                               designModel(m_design != nullptr ? m_design->getModelSelectedDesignChanged() : nullptr)),
+            new UIF::CUIFPanel(5, 3, 56, 39, m_design != nullptr ? m_design->getModelSelectedDesignChanged() : nullptr),
             ebyStyle102, false));
     closeKey(card, "w5312");
 
@@ -237,8 +223,8 @@ void CIDialogParts::gridTools(UIF::CUIFGridPanel* grid)
     m_builder.selectCard(inner, CTreeBuilder::EWhen::kClick, m_iDialogDeck, kSize);
     CTreeBuilder::attach(grid, size);
     UIF::CUIFPanel* const position =
-        heldTool(69, 57, designModel(design != nullptr ? design->getModelDesignPositioningTransformation() : nullptr),
-                 ebyStyle424, "w5518", &inner);
+        heldTool(69, 57, design != nullptr ? design->getModelDesignPositioningTransformation() : nullptr, ebyStyle424,
+                 "w5518", &inner);
     click(inner, m_window.getActionEbyPositionDesign());
     CTreeBuilder::attach(grid, position);
 
@@ -252,19 +238,19 @@ void CIDialogParts::gridTools(UIF::CUIFGridPanel* grid)
 
     // 7 to 10: clone, fill the hoop, delete and the outline check.
     UIF::CUIFPresentationModel* const canClone = design != nullptr ? design->getModelCanCloneSelectedDesign() : nullptr;
-    auto* cloneKey = button(10, 157, 56, 48, designModel(canClone), ebyStyle396, "w0359");
-    click(cloneKey, designAction(design != nullptr ? design->getActionCloneSelectedDesign() : nullptr));
+    auto* cloneKey = button(10, 157, 56, 48, canClone, ebyStyle396, "w0359");
+    click(cloneKey, design != nullptr ? design->getActionCloneSelectedDesign() : nullptr);
     CTreeBuilder::attach(grid, cloneKey);
     const auto canDelete = [design]() -> UIF::CUIFPresentationModel* {
         return design != nullptr ? design->getModelCanDeleteSelectedDesign() : nullptr;
     };
-    auto* fill = button(69, 157, 56, 48, designModel(canDelete()), ebyStyle397, "w4583");
+    auto* fill = button(69, 157, 56, 48, canDelete(), ebyStyle397, "w4583");
     click(fill, m_window.getActionEbyEndlessFillHoop());
     CTreeBuilder::attach(grid, fill);
-    auto* remove = button(10, 207, 56, 48, designModel(canDelete()), ebyStyle398, "w0162");
-    click(remove, designAction(design != nullptr ? design->getActionDeleteSelectedDesign() : nullptr));
+    auto* remove = button(10, 207, 56, 48, canDelete(), ebyStyle398, "w0162");
+    click(remove, design != nullptr ? design->getActionDeleteSelectedDesign() : nullptr);
     CTreeBuilder::attach(grid, remove);
-    auto* outline = button(69, 207, 56, 48, designModel(canDelete()), ebyStyle399, "w0138");
+    auto* outline = button(69, 207, 56, 48, canDelete(), ebyStyle399, "w0138");
     outline->setPressModeFlags(kPressModeHold, true);
     click(outline, m_window.getActionEbyCheckDesignOutline());
     CTreeBuilder::attach(grid, outline);
@@ -272,8 +258,7 @@ void CIDialogParts::gridTools(UIF::CUIFGridPanel* grid)
     // 11: lettering, shown only for a lettering design.
     auto* lettering = panel(10, 257, 56, 48, ebyStyle414, true, "w0174");
     auto* letteringOnly = CTreeBuilder::shape(
-        new UIF::CUIFPanel(0, 0, 56, 48,
-                           designModel(design != nullptr ? design->getModelIsLetteringDesign() : nullptr)),
+        new UIF::CUIFPanel(0, 0, 56, 48, design != nullptr ? design->getModelIsLetteringDesign() : nullptr),
         styleNormalTextFont5, true);
     auto* letteringKey = button(0, 0, 56, 48,
                                 new UIF::CUIFMultipleSelectedPresentationModel(transformation(Kind::kLetteringCountTo),
@@ -343,9 +328,8 @@ UIF::CUIFPanel* CIDialogParts::page(std::int32_t card)
     }
 
     UICEby::CUICEbyCombinedDesign* const design = m_design;
-    auto* back =
-        button(5, 3, 56, 39, designModel(design != nullptr ? design->getModelSelectedDesignChanged() : nullptr),
-               ebyStyle102, nullptr);
+    auto* back = button(5, 3, 56, 39, design != nullptr ? design->getModelSelectedDesignChanged() : nullptr,
+                        ebyStyle102, nullptr);
     m_builder.selectCard(back, CTreeBuilder::EWhen::kClick, m_iDialogDeck, kToolGrid);
     CTreeBuilder::attach(frame, back);
     auto* crumb = panel(49, 3, 56, 39, settings.crumb, false);
@@ -457,23 +441,22 @@ void CIDialogParts::stackingContent(UIF::CUIFPanel* content)
 {
     UICEby::CUICEbyCombinedDesign* const design = m_design;
     auto* up = button(40, 20, 56, 48, nullptr, ebyStyle377, "w5612");
-    click(up, designAction(design != nullptr ? design->createActionMoveUpSelectedDesign() : nullptr));
+    click(up, design != nullptr ? design->createActionMoveUpSelectedDesign() : nullptr);
     CTreeBuilder::attach(content, up);
     auto* down = button(40, 155, 56, 48, nullptr, ebyStyle378, "w5613");
-    click(down, designAction(design != nullptr ? design->createActionMoveDownSelectedDesign() : nullptr));
+    click(down, design != nullptr ? design->createActionMoveDownSelectedDesign() : nullptr);
     CTreeBuilder::attach(content, down);
 }
 
 void CIDialogParts::groupingContent(UIF::CUIFPanel* content)
 {
     UICEby::CUICEbyCombinedDesign* const design = m_design;
-    auto* group = button(40, 20, 56, 48, designModel(design != nullptr ? design->getModelGroup() : nullptr),
-                         ebyStyle379, "w5614");
-    click(group, designAction(design != nullptr ? design->getActionGroupSelectedDesign() : nullptr));
+    auto* group = button(40, 20, 56, 48, design != nullptr ? design->getModelGroup() : nullptr, ebyStyle379, "w5614");
+    click(group, design != nullptr ? design->getActionGroupSelectedDesign() : nullptr);
     CTreeBuilder::attach(content, group);
-    auto* ungroup = button(40, 155, 56, 48, designModel(design != nullptr ? design->getModelUngroup() : nullptr),
-                           ebyStyle380, "w5615");
-    click(ungroup, designAction(design != nullptr ? design->getActionUngroupSelectedDesign() : nullptr));
+    auto* ungroup =
+        button(40, 155, 56, 48, design != nullptr ? design->getModelUngroup() : nullptr, ebyStyle380, "w5615");
+    click(ungroup, design != nullptr ? design->getActionUngroupSelectedDesign() : nullptr);
     CTreeBuilder::attach(content, ungroup);
 }
 

@@ -25,7 +25,6 @@ namespace {
 
 using EbyTree::click;
 using EbyTree::clickOnRelease;
-using EbyTree::orPlainModel;
 using EbyView::button;
 using EbyView::clickEvent;
 using EbyView::EEvent;
@@ -100,10 +99,10 @@ UIF::CUIFPanel* progressBar(std::int16_t x, std::int16_t y, std::int16_t width, 
                             const char* help = nullptr)
 {
     auto* frame = panel(x, y, width, height, frameLook, true);
-    auto* bar = CTreeBuilder::shape(
-        new UIF::CUIFBarGraph(inset, static_cast<std::int16_t>(inset > 0 ? 2 : 0),
-                              static_cast<std::int16_t>(width - 2 * inset), barHeight, orPlainModel(model)),
-        barLook, false, help);
+    auto* bar =
+        CTreeBuilder::shape(new UIF::CUIFBarGraph(inset, static_cast<std::int16_t>(inset > 0 ? 2 : 0),
+                                                  static_cast<std::int16_t>(width - 2 * inset), barHeight, model),
+                            barLook, false, help);
     bar->setOwnDrawing(true);
     CTreeBuilder::attach(frame, bar);
     return frame;

@@ -2,7 +2,6 @@
 #include "UIM43/CTreeBuilder.h"
 #include "UIM43/CUIWinEmbroidery.h"
 #include "UIM43/EbyViewSteps.h"
-#include "UIM43/EbyScreenStandIns.h"
 #include "UIM43/EbyTreeSteps.h"
 #include "UIM43/EmbroideryLooks.h"
 #include "UIM43/MsgBoxLooks.h"
@@ -76,11 +75,6 @@ UIF::CUIFPanel* panel(std::int16_t x, std::int16_t y, std::int16_t width, std::i
     return CTreeBuilder::shape(new UIF::CUIFPanel(x, y, width, height), look, container, help);
 }
 
-UIF::CUIFPresentationModel* orPlain(UIF::CUIFPresentationModel* model)
-{
-    return model != nullptr ? model : EbyStandIn::plainModel();
-}
-
 UIF::CUIFActionButton* button(std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height,
                               UIF::CUIFPresentationModel* model, Look look, const char* help, bool container = false)
 {
@@ -97,7 +91,7 @@ UIF::CUIFValueModel* position(UICEby::CUICEbyCombinedDesign* design, std::int32_
 
 UIF::CUIFPresentationModel* selectedDesignChanged(UICEby::CUICEbyCombinedDesign* design)
 {
-    return orPlain(design != nullptr ? design->getModelSelectedDesignChanged() : nullptr);
+    return design != nullptr ? design->getModelSelectedDesignChanged() : nullptr;
 }
 
 }  // namespace
@@ -149,7 +143,7 @@ void CUIWinEmbroidery::buildToolPanelHeader(CTreeBuilder& builder, UIF::CUIFPane
 void CUIWinEmbroidery::buildDesignChooser(CTreeBuilder& builder, UIF::CUIFPanel* card, std::int16_t buttonWidth)
 {
     UICEby::CUICEbyModelDesignStackAdd* const stackAdd = createModelDesignStackAdd();
-    UIF::CUIFValueModel* const stack = EbyTree::orPlainModel(stackAdd);
+    UIF::CUIFValueModel* const stack = stackAdd;
     auto* column = panel(268, 0, 49, kHeight, styleNormalFrameThin, true);
     struct SStep {
         std::int16_t y;
@@ -225,15 +219,13 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildOutlineCheckView(CTreeBuilder& builder)
 
     // The undo and redo symbols: greyed whatever the counters hold, no touch.
     CTreeBuilder::attach(
-        card,
-        CTreeBuilder::shape(
-            new UIF::CUIFPanel(56, 3, 52, 50, orPlain(design != nullptr ? design->getModelUndoCounter() : nullptr)),
-            ebyStyle061, false, "w5202"));
+        card, CTreeBuilder::shape(
+                  new UIF::CUIFPanel(56, 3, 52, 50, design != nullptr ? design->getModelUndoCounter() : nullptr),
+                  ebyStyle061, false, "w5202"));
     CTreeBuilder::attach(
-        card,
-        CTreeBuilder::shape(
-            new UIF::CUIFPanel(108, 2, 52, 52, orPlain(design != nullptr ? design->getModelRedoCounter() : nullptr)),
-            ebyStyle062, false, "w5203"));
+        card, CTreeBuilder::shape(
+                  new UIF::CUIFPanel(108, 2, 52, 52, design != nullptr ? design->getModelRedoCounter() : nullptr),
+                  ebyStyle062, false, "w5203"));
     CTreeBuilder::attach(card, panel(60, 222, 64, 44, ebyStyle063, false));
 
     auto* tools = panel(331, 0, 149, kHeight, ebyStyle064, true);

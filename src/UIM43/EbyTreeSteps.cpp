@@ -1,7 +1,5 @@
 #include "UIM43/EbyTreeSteps.h"
 
-#include "UIM43/EbyScreenStandIns.h"
-
 #include "UIM43/EmbroideryLooks.h"
 
 #include "UICEby/CUICEbyModelDesignStackAdd.h"
@@ -62,15 +60,10 @@ void addNumberKeys(UIF::CUIFWidget* keypad, UICUtil::CUIModelText* number, const
     CTreeBuilder::attach(keypad, field);
 }
 
-UIF::CUIFValueModel* orPlainModel(UIF::CUIFValueModel* model)
-{
-    return model != nullptr ? model : new EbyStandIn::CPlainModel;
-}
-
 UIF::CUIFPresentationModel* stackStepModel(UICEby::CUICEbyModelDesignStackAdd* stack, std::int32_t code)
 {
     if (stack == nullptr) {
-        return orPlainModel(nullptr);
+        return nullptr;
     }
     return stack->createModelCanSelectDesign(code);
 }

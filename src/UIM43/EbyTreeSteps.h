@@ -34,10 +34,6 @@ void click(UIF::CUIFWidget* widget, UIF::IUIFActionCB* action);
 // model.
 void clickSelect(UIF::CUIFWidget* widget, UIF::CUIFValueModel* model, float value);
 
-// `model`, or a new plain value model (value 0, limits 0 and 1) when there
-// is none; the widget that takes it holds it.
-UIF::CUIFValueModel* orPlainModel(UIF::CUIFValueModel* model);
-
 // The design stack's step keys: the model that enables the step of `code`
 // (0 next, 1 previous) and the action that takes it, both new; a plain
 // model and no action without a stack.

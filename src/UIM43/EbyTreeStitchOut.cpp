@@ -29,7 +29,6 @@ namespace UIM43 {
 namespace {
 
 using EbyTree::click;
-using EbyTree::orPlainModel;
 using Look = CTreeBuilder::Look;
 
 constexpr std::int32_t kEnduranceTest = 410;
@@ -63,14 +62,14 @@ UIF::CUIFPanel* panel(std::int16_t x, std::int16_t y, std::int16_t width, std::i
 UIF::CUIFValueButton* toggle(std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height,
                              UIF::CUIFValueModel* model, Look look, const char* help)
 {
-    return CTreeBuilder::shape(new UIF::CUIFValueButton(x, y, width, height, orPlainModel(model)), look, false, help);
+    return CTreeBuilder::shape(new UIF::CUIFValueButton(x, y, width, height, model), look, false, help);
 }
 
 // A progress bar in its frame.
 UIF::CUIFPanel* progress(std::int16_t y, UIF::CUIFValueModel* model)
 {
     auto* frame = panel(145, y, 161, 20, ebyStyle079, true);
-    auto* bar = CTreeBuilder::shape(new UIF::CUIFBarGraph(5, 2, 151, 16, orPlainModel(model)), ebyStyle166, false);
+    auto* bar = CTreeBuilder::shape(new UIF::CUIFBarGraph(5, 2, 151, 16, model), ebyStyle166, false);
     bar->setOwnDrawing(true);
     CTreeBuilder::attach(frame, bar);
     return frame;
@@ -160,11 +159,9 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildStitchOutTools()
     // Basting stitches: a long press steps the three kinds.
     UIF::CUIFValueModel* const basting = control != nullptr ? control->getModelAddBastingStitches() : nullptr;
     auto* bastingCell = panel(3, 4, 56, 48, styleNormalFrameThin, true);
-    auto* bastingButton =
-        CTreeBuilder::shape(new UIF::CUIFValueButton(0, 0, 56, 48, orPlainModel(basting)), ebyStyle285, true);
+    auto* bastingButton = CTreeBuilder::shape(new UIF::CUIFValueButton(0, 0, 56, 48, basting), ebyStyle285, true);
     bastingButton->setPressMode(kLongPress);
-    auto* kinds =
-        CTreeBuilder::shape(new UIF::CUIFCardDeck(0, 0, 56, 48, orPlainModel(basting)), styleNormalFrameFlat, true);
+    auto* kinds = CTreeBuilder::shape(new UIF::CUIFCardDeck(0, 0, 56, 48, basting), styleNormalFrameFlat, true);
     CTreeBuilder::rangeDeck(kinds, 3);
     CTreeBuilder::attach(kinds, CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, 56, 48), ebyStyle367, false, "w4597"));
     CTreeBuilder::attach(kinds, CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, 56, 48), ebyStyle367, false, "w4597"));
@@ -216,8 +213,7 @@ UIF::CUIFList* CUIWinEmbroidery::buildStopLayerRow()
         design != nullptr
             ? static_cast<UICEby::CUICEbyCombinedDesign::CModelStopLayerSelector*>(design->getModelStopLayerSelector())
             : nullptr;
-    auto* list =
-        CTreeBuilder::shape(new UIF::CUIFList(62, 219, 298, 44, orPlainModel(selector)), styleNormalFrameThin, true);
+    auto* list = CTreeBuilder::shape(new UIF::CUIFList(62, 219, 298, 44, selector), styleNormalFrameThin, true);
     list->setOptionFlags(kKeepChildModels, true);
     list->setTemplateMode(false);
     list->setPageSize(1);
@@ -227,8 +223,7 @@ UIF::CUIFList* CUIWinEmbroidery::buildStopLayerRow()
     // The selected stop layer's thread brand and code, in the text colour
     // its thread's brightness asks for.
     auto* bright = CTreeBuilder::shape(
-        new UIF::CUIFCardDeck(0, 0, 198, 36,
-                              orPlainModel(selector != nullptr ? selector->getModelBrightColor() : nullptr)),
+        new UIF::CUIFCardDeck(0, 0, 198, 36, selector != nullptr ? selector->getModelBrightColor() : nullptr),
         styleNormalFrameFlat, true);
     CTreeBuilder::rangeDeck(bright, 2);
     UIF::CUIFPresentationModel* const brandName =
@@ -240,16 +235,14 @@ UIF::CUIFList* CUIWinEmbroidery::buildStopLayerRow()
         auto* face = panel(0, 0, 198, 36, styleNormalFrameFlat, true);
         CTreeBuilder::attach(face, modelPanel(54, 3, 147, 16, brandName, text));
         CTreeBuilder::attach(face, modelPanel(54, 18, 35, 16, threadCode, text));
-        CTreeBuilder::attach(
-            face, modelPanel(32, 0, 20, 36, orPlainModel(selector), brightColour ? ebyStyle371 : ebyStyle209));
+        CTreeBuilder::attach(face, modelPanel(32, 0, 20, 36, selector, brightColour ? ebyStyle371 : ebyStyle209));
         CTreeBuilder::attach(bright, face);
     }
     CTreeBuilder::attach(names, bright);
     CTreeBuilder::attach(row, names);
 
     auto* types = CTreeBuilder::shape(
-        new UIF::CUIFCardDeck(50, 4, 33, 35,
-                              orPlainModel(selector != nullptr ? selector->getModelStopLayerType() : nullptr)),
+        new UIF::CUIFCardDeck(50, 4, 33, 35, selector != nullptr ? selector->getModelStopLayerType() : nullptr),
         styleNormalFrameFlat, true);
     CTreeBuilder::rangeDeck(types, static_cast<std::int32_t>(std::size(kStopLayerTypes)),
                             UIF::CUIFCardDeck::kModeUserValue);

@@ -364,9 +364,8 @@ void CUIWinEmbroidery::buildTensionContent(CTreeBuilder& builder, UIF::CUIFPanel
         styleNormalFrameFlat, true);
     CTreeBuilder::rangeDeck(debug, 2);
     auto* normal = panel({0, 0, kContentWidth, kHeight}, ebyStyle006, true);
-    auto* byRunMode = CTreeBuilder::shape(
-        new UIF::CUIFCardDeck(0, 0, kContentWidth, kHeight, EbyTree::orPlainModel(getModelRunMode())),
-        styleNormalFrameFlat, true);
+    auto* byRunMode = CTreeBuilder::shape(new UIF::CUIFCardDeck(0, 0, kContentWidth, kHeight, getModelRunMode()),
+                                          styleNormalFrameFlat, true);
     CTreeBuilder::rangeDeck(byRunMode, 2, UIF::CUIFCardDeck::kModeUserValueOrLast);
     CTreeBuilder::attach(byRunMode, serviceCard(builder, *this));
     CTreeBuilder::attach(byRunMode, userCard(builder, *this));

@@ -1,7 +1,6 @@
 // The embroidery window's thread colour view (view 30): a small canvas with the design, a deck of three pages (the design's stop layers, the threads of a chart with the choice of chart, the colour wheel that turns the selected design's colours), a stepper through the stop layers or, while the wheel is open, through the designs, and a right column that leaves the view.
 #include "UIM43/CTreeBuilder.h"
 #include "UIM43/CUIWinEmbroidery.h"
-#include "UIM43/EbyScreenStandIns.h"
 #include "UIM43/EbyTreeSteps.h"
 #include "UIM43/EmbroideryLooks.h"
 #include "UIM43/MsgBoxLooks.h"
@@ -41,7 +40,6 @@ namespace {
 
 using EbyTree::click;
 using EbyTree::clickSelect;
-using EbyTree::orPlainModel;
 using Look = CTreeBuilder::Look;
 
 constexpr std::int32_t kAutoRepeat = UIF::CUIFClickable::kModeRepeat;
@@ -114,8 +112,7 @@ template <std::size_t N> UIF::CUIFCardDeck* typeIcons(UIF::CUIFCardDeck* deck, L
 // A list of rows copied from its first item.
 UIF::CUIFList* templateList(std::int16_t width, std::int16_t height, UIF::CUIFValueModel* model, std::int32_t pageSize)
 {
-    auto* list =
-        CTreeBuilder::shape(new UIF::CUIFList(0, 0, width, height, orPlainModel(model)), styleNormalFrameFlat, true);
+    auto* list = CTreeBuilder::shape(new UIF::CUIFList(0, 0, width, height, model), styleNormalFrameFlat, true);
     list->setOptionFlags(kKeepChildModels, true);
     list->setLeftMargin(4);
     list->setTopMargin(7);
@@ -139,7 +136,7 @@ UIF::CUIFPanel* framedList(std::int16_t x, std::int16_t y, std::int16_t width, s
 // A chart step: repeats while held, stops at the first and the last chart.
 UIF::CUIFValueButton* chartStep(std::int16_t x, UIF::CUIFValueModel* charts, Look look, const char* help, float step)
 {
-    auto* key = CTreeBuilder::shape(new UIF::CUIFValueButton(x, 1, 58, 41, orPlainModel(charts)), look, false, help);
+    auto* key = CTreeBuilder::shape(new UIF::CUIFValueButton(x, 1, 58, 41, charts), look, false, help);
     key->setPressMode(kAutoRepeat);
     key->setWrapAround(false);
     if (step < 0.0f) {
@@ -345,7 +342,7 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildColorWheelPage(CTreeBuilder& builder)
     // The offset in per cent, drawn as a bar from 0 with its mark, and the
     // wide bar that takes the finger.
     auto* bar = panel(12, 218, 253, 42, ebyStyle198, true, "w5150");
-    UIF::CUIFValueModel* const shownOffset = orPlainModel(offset);
+    UIF::CUIFValueModel* const shownOffset = offset;
     auto* percent =
         CTreeBuilder::shape(new UIF::CUIFPanel(42, 0, 35, 40, new UIF::CUIFMultipliedValueModel(shownOffset, kPercent)),
                             ebyStyle258, false);
@@ -409,7 +406,7 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildThreadStepper()
     CTreeBuilder::rangeDeck(deck, 2);
 
     auto* layers = panel(0, 0, 149, 44, styleNormalFrameFlat, true);
-    UIF::CUIFValueModel* const layerModel = orPlainModel(selector);
+    UIF::CUIFValueModel* const layerModel = selector;
     auto layerStep = [layerModel](std::int16_t x, Look look, const char* help, float step) {
         auto* key = CTreeBuilder::shape(new UIF::CUIFValueButton(x, 1, 51, 42, layerModel), look, false, help);
         key->setPressMode(kAutoRepeat);
@@ -421,8 +418,8 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildThreadStepper()
     };
     CTreeBuilder::attach(layers, layerStep(1, ebyStyle262, "w5016", -1.0f));
     UIF::CUIFValueModel* const type = selector != nullptr ? selector->getModelStopLayerType() : nullptr;
-    CTreeBuilder::attach(
-        layers, typeIcons(new UIF::CUIFCardDeck(59, 4, 33, 35, orPlainModel(type)), styleNormalFrame7, kStepperIcons));
+    CTreeBuilder::attach(layers,
+                         typeIcons(new UIF::CUIFCardDeck(59, 4, 33, 35, type), styleNormalFrame7, kStepperIcons));
     CTreeBuilder::attach(layers, layerStep(97, ebyStyle263, "w5015", 1.0f));
     CTreeBuilder::attach(deck, layers);
 

@@ -22,7 +22,6 @@ namespace {
 
 using EbyTree::addNumberKeys;
 using EbyTree::click;
-using EbyTree::orPlainModel;
 using EbyTree::SDigitKey;
 using Look = CTreeBuilder::Look;
 
@@ -54,14 +53,12 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildThreadNumberCard(CTreeBuilder& builder)
     auto* card = panel(0, 0, kWidth, kHeight, ebyStyle437, true);
 
     // The thread of the typed number, empty while none matches.
-    UIF::CUIFValueModel* const matches =
-        threads != nullptr ? new UIF::CUIFSelectedValueModel(threads, false) : orPlainModel(nullptr);
+    UIF::CUIFValueModel* const matches = threads != nullptr ? new UIF::CUIFSelectedValueModel(threads, false) : nullptr;
     auto* match = CTreeBuilder::shape(new UIF::CUIFCardDeck(12, 46, 219, 47, matches), styleNormalFrameFlat, true);
     CTreeBuilder::rangeDeck(match, 2);
     CTreeBuilder::attach(match, panel(0, 0, 219, 47, styleNormalFrameFlat, false));
     auto* shown = panel(0, 0, 219, 47, styleNormalFrameFlat, true);
-    auto* list =
-        CTreeBuilder::shape(new UIF::CUIFList(0, 0, 219, 47, orPlainModel(threads)), styleNormalFrameFlat, true);
+    auto* list = CTreeBuilder::shape(new UIF::CUIFList(0, 0, 219, 47, threads), styleNormalFrameFlat, true);
     list->setOptionFlags(UIF::CUIFList::kOptionNoChildModels, true);
     list->setPageSize(1);
     auto* thread = CTreeBuilder::shape(new UIF::CUIFActionButton(0, 0, 219, 47), ebyStyle160, true);

@@ -5,7 +5,6 @@
 #include "support/CStateRecorder.h"
 #include "support/screen/ScreenCompare.h"
 
-#include "UIM43/EbyScreenStandIns.h"
 #include "UIM43/LookInspector.h"
 
 #include "UICEby/CUICEbyControl.h"

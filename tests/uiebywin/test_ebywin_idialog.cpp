@@ -18,7 +18,6 @@
 #include "HGD/CHoopMgr.h"
 #include "UICEby/CUICEbyWinMain.h"
 #include "UICEby/CUndoRedoControl.h"
-#include "UIM43/EbyScreenStandIns.h"
 #include "UEPExp/CStitchCoordPool.h"
 #include "UIF/CUIFActionButton.h"
 #include "UIF/CUIFFader.h"
