@@ -182,12 +182,11 @@ const SMenuBar& menuBarOf(CUIWinEmbroidery::EMenuBar which)
 }
 
 // The stop-layer indicator of the menu bar on the combined design's
-// stop-layer mode (a plain model without one).
+// stop-layer mode.
 UIF::CUIFPanel* stopLayerIndicator(const SMenuBar& bar, UIF::CUIFValueModel* mode)
 {
-    UIF::CUIFValueModel* const stopLayerMode = mode;
     const SBox& box = bar.indicator;
-    auto* indicator = new UIF::CUIFPanel(box.x, box.y, box.width, box.height, stopLayerMode);
+    auto* indicator = new UIF::CUIFPanel(box.x, box.y, box.width, box.height, mode);
     return CTreeBuilder::shape(indicator, bar.indicatorLook, false);
 }
 

@@ -1,4 +1,4 @@
-// Steps of the embroidery window's tree beside the shared tree builder: clicks that run on release, selections of a fixed value made while building, optional actions, and plain models standing in for those the screen area does not offer.
+// Steps of the embroidery window's tree beside the shared tree builder: clicks that run on release, selections of a fixed value made while building and optional actions.
 #pragma once
 
 #include "UIM43/CTreeBuilder.h"
@@ -35,8 +35,8 @@ void click(UIF::CUIFWidget* widget, UIF::IUIFActionCB* action);
 void clickSelect(UIF::CUIFWidget* widget, UIF::CUIFValueModel* model, float value);
 
 // The design stack's step keys: the model that enables the step of `code`
-// (0 next, 1 previous) and the action that takes it, both new; a plain
-// model and no action without a stack.
+// (0 next, 1 previous) and the action that takes it, both new; no model
+// and no action without a stack.
 UIF::CUIFPresentationModel* stackStepModel(UICEby::CUICEbyModelDesignStackAdd* stack, std::int32_t code);
 UIF::IUIFActionCB* stackStepAction(UICEby::CUICEbyModelDesignStackAdd* stack, std::int32_t code);
 // Each show of `list` makes `add` the action of the stack's add entry; nothing without a stack or an action.
