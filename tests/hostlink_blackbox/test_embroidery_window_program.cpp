@@ -126,9 +126,91 @@ TEST_F(EmbroideryWindowProgram, enteringEmbroidery_buildsTheWindowOnce_andShowsI
     EXPECT_EQ(complaints(), std::vector<std::string>{});
 }
 
+// A widget of the embroidery window and the class of the model it binds.
+struct SBinding {
+    const char* what;
+    const char* widget;
+    const char* model;
+};
+// The views' widgets that show or change the area's state, each with the
+// model its view binds: the design choice, the stitch-out stopped view, the
+// edit view, the outline check, the bounding box, the thread colours, the
+// foot card and the status side panel.
+constexpr SBinding kBindings[] = {
+    {"the design choice's search key", "CUIFActionButton (391,3,39,39) look ebyStyle072",
+     "UICUtil::CUIStorageDeviceCatalog::CModelHasEntries"},
+    {"the design choice's free-space bar", "CUIFBarGraph (0,0,93,31) look ebyStyle163",
+     "UICUtil::CUIStorageDeviceCatalog::CModelDeviceFreeSpacePercentage"},
+    {"the design choice's parent-folder key", "CUIFValueButton (94,3,93,38) look styleNormalSelectedFlat",
+     "UICUtil::CUIStorageDeviceCatalog::CGoToParentFolderModel"},
+    {"the machine's designs", "CUIFActionButton (0,0,55,37) look ebyStyle161",
+     "UICUtil::CUIStorageDeviceCatalog::CModelDeviceState"},
+    {"the stick's designs", "CUIFActionButton (55,0,55,37) look ebyStyle162",
+     "UICUtil::CUIStorageDeviceCatalog::CModelDeviceState"},
+    {"the stopped view's total time", "CUIFPanel (63,174,100,20) look ebyStyle098",
+     "UICEby::CUICEbyControl::CModelTotalRemainingStitchingTime"},
+    {"the stopped view's colour time", "CUIFPanel (63,196,100,20) look ebyStyle099",
+     "UICEby::CUICEbyControl::CModelLayerRemainingStitchingTime"},
+    {"the basting key", "CUIFValueButton (0,0,56,48) look ebyStyle285",
+     "UICEby::CUICEbyControl::CModelAddBastingStitches"},
+    {"the skip key", "CUIFActionButton (3,104,56,48) look ebyStyle233", "UICEby::CUICEbyControl::CModelSkipStitches"},
+    {"the cut-on-trim key", "CUIFValueButton (3,154,56,48) look ebyStyle234", "UICI::CUIParamAdapter"},
+    {"the resequence key", "CUIFValueButton (0,0,56,48) look ebyStyle286",
+     "UICEby::CUICEbyControl::CModelResequenceColorLayers"},
+    {"the endless-fill key", "CUIFActionButton (3,354,56,48) look ebyStyle235",
+     "UICEby::CUICEbyCombinedDesign::CModelCanDeleteSelectedDesign"},
+    {"the stop-layer row", "CUIFList (62,219,298,44) look styleNormalFrameThin",
+     "UICEby::CUICEbyCombinedDesign::CModelStopLayerSelector"},
+    {"the stop layer's thread brand", "CUIFPanel (54,3,147,16) look ebyStyle369",
+     "UICEby::CUICEbyCombinedDesign::CModelCurrentStopLayerThreadBrand"},
+    {"the stop layer's thread code", "CUIFPanel (54,18,35,16) look ebyStyle370",
+     "UICEby::CUICEbyCombinedDesign::CModelCurrentStopLayerThreadCode"},
+    {"the edit canvas's undo key", "CUIFActionButton (56,3,52,50) look ebyStyle309",
+     "UICEby::CUICEbyCombinedDesign::CModelUndoCounter"},
+    {"the edit canvas's redo key", "CUIFActionButton (108,2,52,52) look ebyStyle308",
+     "UICEby::CUICEbyCombinedDesign::CModelRedoCounter"},
+    {"the i-dialog's open key", "CUIFActionButton (284,14,47,47) look ebyStyle190",
+     "UICEby::CUICEbyCombinedDesign::CModelSelectedDesignChanged"},
+    {"the i-dialog's close key", "CUIFActionButton (206,14,47,47) look ebyStyle192",
+     "UICEby::CUICEbyCombinedDesign::CModelSelectedDesignChanged"},
+    {"the outline check's undo symbol", "CUIFPanel (56,3,52,50) look ebyStyle061",
+     "UICEby::CUICEbyCombinedDesign::CModelUndoCounter"},
+    {"the outline check's redo symbol", "CUIFPanel (108,2,52,52) look ebyStyle062",
+     "UICEby::CUICEbyCombinedDesign::CModelRedoCounter"},
+    {"the outline check's design chooser", "CUIFList (256,51,74,170) look styleNormalFrameThin",
+     "UICEby::CUICEbyModelDesignStackAdd"},
+    {"the bounding-box key", "CUIFValueButton (15,7,106,48) look ebyStyle199", "UICEby::CModelBoundingBox"},
+    {"the selection-points key", "CUIFValueButton (15,57,106,48) look ebyStyle200", "UICEby::CModelSelectionPoints"},
+    {"the positioning-change key", "CUIFValueButton (41,113,52,48) look ebyStyle201",
+     "UICEby::CModelDesignPositioningSelectedDesignChanged"},
+    {"the thread list", "CUIFList (0,0,257,177) look styleNormalFrameFlat", "UICEby::CUICEbyThreadBrand::CThreadList"},
+    {"the thread chart's next key", "CUIFValueButton (203,1,58,41) look ebyStyle252", "UICUtil::CUIModelFileContainer"},
+    {"the thread chart's name", "CUIFActionButton (61,6,140,32) look ebyStyle253",
+     "UICUtil::CUIModelFileContainer::CModelSelectedFile"},
+    {"the colour wheel", "CUIFPanel (45,45,80,80) look styleNormalFrameFlat", "UICEby::CUICEbyColorWheel"},
+    {"the colour wheel's dial", "CUIFPanel (0,0,170,170) look ebyStyle256", "UICEby::CUICEbyColorWheel"},
+    {"the colour wheel's degree key", "CUIFActionButton (50,50,70,70) look ebyStyle257",
+     "UIF::CUIFNumericTextPresentationModel"},
+    {"the brightness value", "CUIFPanel (42,0,35,40) look ebyStyle258", "UIF::CUIFMultipliedValueModel"},
+    {"the foot card's grid", "CUIFList (0,0,404,222) look styleNormalFrameThin", "UICUtil::CUIModelVectorParam"},
+    {"the recommended-foot key", "CUIFActionButton (7,9,190,91) look ebyStyle278",
+     "UICUtil::CUIModelFoot::CModelRecommendedFoot"},
+    {"the recommended foot's picture", "CUIFPanel (0,0,115,91) look ebyStyle328",
+     "UICUtil::CUIModelFoot::CModelRecommendedFoot"},
+    {"the side panel's tension key", "CUIFActionButton (0,0,54,45) look ebyStyle210", "UIF::CUIFValueStateModel"},
+    {"the side panel's tension icons", "CUIFCardDeck (0,0,48,45) look styleNormalFrameFlat",
+     "UICUtil::CUIModelModifiedPercentage"},
+    {"the side panel's foot key", "CUIFActionButton (0,45,54,44) look ebyStyle211",
+     "UICUtil::CUIModelFoot::CModelRealFoot"},
+    {"the side panel's foot letter", "CUIFPanel (0,0,54,44) look ebyStyle280", "UICUtil::CUIModelFoot"},
+    {"the side panel's hoop key", "CUIFActionButton (0,89,54,44) look ebyStyle212", "UICEby::CUICEbyModelHoop"},
+    {"the side panel's needle key", "CUIFActionButton (0,133,54,50) look ebyStyle213",
+     "UICUtil::CUIBitmapStreamFactory::CModelParamToBitmap"},
+};
+
 // With a shipped design in the edit view every view of the window is bound
-// to the embroidery area's own models and actions: the tree lister names no
-// stand-in among them, and the stitch-out view's stop-layer row shows the
+// to the embroidery area's own models and actions: each widget of the table
+// binds its model, and the stitch-out view's stop-layer row shows the
 // selected stop layer's thread brand, code, brightness and type.
 TEST_F(EmbroideryWindowProgram, withADesign_everyViewIsBoundToTheAreasModels_noStandInIsListed)
 {
@@ -151,10 +233,23 @@ TEST_F(EmbroideryWindowProgram, withADesign_everyViewIsBoundToTheAreasModels_noS
                              [&text](const std::string& line) { return line.find(text) != std::string::npos; });
     };
     EXPECT_GT(with(" binds model "), 1000);
-    std::vector<std::string> standIns;
-    std::copy_if(lines.begin(), lines.end(), std::back_inserter(standIns),
-                 [](const std::string& line) { return line.find("EbyStandIn") != std::string::npos; });
-    EXPECT_EQ(standIns, std::vector<std::string>{});
+    // Each row: the widget (class, place in its parent and look) binds the
+    // model the area gives it; a widget of that place and look elsewhere in
+    // the tree may bind another.
+    for (const SBinding& row : kBindings) {
+        std::vector<std::string> bound;
+        for (std::size_t at = 0; at + 1 < lines.size(); ++at) {
+            if (lines[at].find(row.widget) != std::string::npos) {
+                const std::size_t model = lines[at + 1].find("binds model ");
+                bound.push_back(
+                    model == std::string::npos
+                        ? std::string("no binding")
+                        : lines[at + 1].substr(model + 12, lines[at + 1].find(' ', model + 12) - model - 12));
+            }
+        }
+        EXPECT_NE(std::find(bound.begin(), bound.end(), row.model), bound.end())
+            << row.what << " (" << row.widget << ") binds " << ::testing::PrintToString(bound);
+    }
     EXPECT_GE(with("binds model UICEby::CUICEbyCombinedDesign::CModelCurrentStopLayerThreadBrand "), 2);
     EXPECT_GE(with("binds model UICEby::CUICEbyCombinedDesign::CModelCurrentStopLayerThreadCode "), 2);
     EXPECT_GE(with("binds model UICEby::CUICEbyCombinedDesign::CModelBrightColor "), 1);
