@@ -119,7 +119,7 @@
 #include "UICI/CommandCreators.h"
 #include "UICI/MessageCreators.h"
 #include "UICSimCorvel/CUICSimUIM43MGR.h"
-#include "UIM43/CUIM43MGR.h"
+#include "UIM43/application/CUIM43MGR.h"
 #include "UMS/CUpperMainShaftMGR.h"
 #include "USC/CUpperShaftControlMGR.h"
 #include "USCI/IUpperShaftControlMGR.h"

@@ -5,7 +5,7 @@
 #include "UIF/CUIFPanel.h"
 #include "UIF/CUIFScrollablePanel.h"
 #include "UIF/CUIFWidget.h"
-#include "UIM43/CUIM43TestScreen.h"
+#include "UIM43/testscreen/CUIM43TestScreen.h"
 
 #include "kit/L32Screen.h"
 #include "kit/PegMessageQueue.h"

@@ -1,6 +1,6 @@
 // Message boxes on a headless 480 x 272 kit over a full-screen window: one box opened (its window built and drawn), answered by a tap and closed, the screen below drawn again; for a question and for a number entry.
 #include "UICUtil/IUIWinMsgBox.h"
-#include "UIM43/CUIWinMsgBox.h"
+#include "UIM43/msgbox/CUIWinMsgBox.h"
 
 #include "PARI/CParameter.h"
 #include "PARI/CVariant.h"

@@ -4,9 +4,9 @@
 
 #include "UICUtil/CUIModelExceptions.h"
 #include "UICUtil/CUIModelMaintenance.h"
-#include "UIM43/CUIWinExceptions.h"
-#include "UIM43/CUIWinMaintenance.h"
-#include "UIM43/CUIWinSystemMode.h"
+#include "UIM43/popups/CUIWinExceptions.h"
+#include "UIM43/popups/CUIWinMaintenance.h"
+#include "UIM43/popups/CUIWinSystemMode.h"
 
 #include "EXMI/CMsgEXMThrowException.h"
 #include "MSGI/MessageDelivery.h"

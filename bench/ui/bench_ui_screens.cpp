@@ -1,7 +1,7 @@
 // The user interface's screen areas on a headless 480 x 272 kit: a switch from one area to another (the old window closed, the new one built) with the redraw it leaves, as the window thread does it; and the switch into sewing with the sewing window's whole tree built.
-#include "UIM43/CUISubAppSewing.h"
-#include "UIM43/CUIWinRoot.h"
-#include "UIM43/CUIWinSewing.h"
+#include "UIM43/sewing/CUISubAppSewing.h"
+#include "UIM43/shared/CUIWinRoot.h"
+#include "UIM43/sewing/CUIWinSewing.h"
 
 #include "UIF/CUIFColor.h"
 #include "UIF/CUIFWidget.h"

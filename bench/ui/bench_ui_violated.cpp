@@ -1,7 +1,7 @@
 // The pop-up of violated machine conditions on a headless 480 x 272 kit: opening it over one pending item (the tree
 // with its 56 picture cards built, the first picture drawn) and closing it again, as the window thread does it.
 #include "UICUtil/CUIModelViolatedConditions.h"
-#include "UIM43/CUIWinViolatedConditions.h"
+#include "UIM43/popups/CUIWinViolatedConditions.h"
 
 #include "UIF/CUIFWidget.h"
 #include "support/BenchFramework.h"

@@ -7,7 +7,7 @@
 #include "UICUtil/IUIWinMsgBox.h"
 #include "UICI/CMsgUICMessageBoxClose.h"
 #include "MSGI/CMsgRef.h"
-#include "UIM43/CUIWinMsgBox.h"
+#include "UIM43/msgbox/CUIWinMsgBox.h"
 
 #include "UIF/CUIFClickable.h"
 #include "UIF/CUIFPanel.h"

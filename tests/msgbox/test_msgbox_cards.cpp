@@ -5,9 +5,9 @@
 
 #include "CardPictures.h"
 
-#include "UIM43/LookInspector.h"
-#include "UIM43/MsgBoxKeyboard.h"
-#include "UIM43/MsgBoxLooks.h"
+#include "UIM43/application/LookInspector.h"
+#include "UIM43/msgbox/MsgBoxKeyboard.h"
+#include "UIM43/msgbox/MsgBoxLooks.h"
 
 #include "UIF/CUIFActionButton.h"
 #include "UIF/CUIFCardDeck.h"

@@ -5,8 +5,8 @@
 
 #include "CardPictures.h"
 
-#include "UIM43/LookInspector.h"
-#include "UIM43/MsgBoxKeyboard.h"
+#include "UIM43/application/LookInspector.h"
+#include "UIM43/msgbox/MsgBoxKeyboard.h"
 
 #include "UIF/CUIFActionButton.h"
 #include "UIF/CUIFCardDeck.h"

@@ -4,8 +4,8 @@
 #include "CardPictures.h"
 #include "MsgBoxFixture.h"
 
-#include "UIM43/LookInspector.h"
-#include "UIM43/MsgBoxLooks.h"
+#include "UIM43/application/LookInspector.h"
+#include "UIM43/msgbox/MsgBoxLooks.h"
 
 #include "UIF/CUIFActionButton.h"
 #include "UIF/IUIFFontProvider.h"

@@ -6,7 +6,7 @@
 
 #include "../uifw/CTestBitmapFactory.h"
 
-#include "UIM43/LookInspector.h"
+#include "UIM43/application/LookInspector.h"
 
 #include "SYMI/ISystemMGR.h"
 #include "UICI/CUIConfirmationToken.h"

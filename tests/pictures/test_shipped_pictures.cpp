@@ -5,11 +5,11 @@
 
 #include "UICUtil/CUIBitmapStreamFactory.h"
 #include "UIF/IUIFBitmapProvider.h"
-#include "UIM43/EmbroideryLooks.h"
-#include "UIM43/LookRecords.h"
-#include "UIM43/MsgBoxLooks.h"
-#include "UIM43/SetupStyles.h"
-#include "UIM43/ZrgLooks.h"
+#include "UIM43/embroidery/EmbroideryLooks.h"
+#include "UIM43/shared/LookRecords.h"
+#include "UIM43/msgbox/MsgBoxLooks.h"
+#include "UIM43/setup/SetupStyles.h"
+#include "UIM43/regulator/ZrgLooks.h"
 #include "support/MessageThreadsFixture.h"
 #include "support/CTempFolder.h"
 

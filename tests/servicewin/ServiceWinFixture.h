@@ -25,9 +25,9 @@
 #include "UICI/CUIParamAdapter.h"
 #include "UIF/CUIFCardDeck.h"
 #include "UIF/CUIFValueModel.h"
-#include "UIM43/CUISubAppService.h"
-#include "UIM43/CUIWinService.h"
-#include "UIM43/LookInspector.h"
+#include "UIM43/service/CUISubAppService.h"
+#include "UIM43/service/CUIWinService.h"
+#include "UIM43/application/LookInspector.h"
 
 #include <algorithm>
 #include <fstream>

@@ -24,7 +24,7 @@
 #include "UIF/CUIFBitmapProviderCache.h"
 #include "UIF/CUIFCardDeck.h"
 #include "UIF/CUIFWidget.h"
-#include "UIM43/CUIActionCalibrateTouch.h"
+#include "UIM43/shared/CUIActionCalibrateTouch.h"
 
 #include <mutex>
 #include <regex>

@@ -3,7 +3,7 @@
 // the button's other click actions), and walks through the map with the pages the machine reports between.
 #include "ServiceWinFixture.h"
 
-#include "UIM43/LookInspector.h"
+#include "UIM43/application/LookInspector.h"
 
 #include <algorithm>
 

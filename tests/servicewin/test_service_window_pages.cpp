@@ -7,8 +7,8 @@
 #include "PARI/CMsgPARParameterChanged.h"
 #include "SRCI/CMsgSRCTestResponse.h"
 #include "UIF/CUIFPanel.h"
-#include "UIM43/CServiceTreeBuild.h"
-#include "UIM43/CTreeBuilder.h"
+#include "UIM43/service/CServiceTreeBuild.h"
+#include "UIM43/shared/CTreeBuilder.h"
 
 #include <fstream>
 #include <map>

@@ -9,9 +9,9 @@
 #include "PARI/CMsgPARSaveParameterSettings.h"
 #include "SYMI/ISystemMGR.h"
 #include "UIF/CUIFCardDeck.h"
-#include "UIM43/CUISubAppSetup.h"
-#include "UIM43/CUIWinSetup.h"
-#include "UIM43/LookInspector.h"
+#include "UIM43/setup/CUISubAppSetup.h"
+#include "UIM43/setup/CUIWinSetup.h"
+#include "UIM43/application/LookInspector.h"
 
 #include <set>
 #include <string>

@@ -5,7 +5,7 @@
 
 #include "UICUtil/CUIModelText.h"
 #include "UIF/CUIFActionButton.h"
-#include "UIM43/CUIActionCalibrateTouch.h"
+#include "UIM43/shared/CUIActionCalibrateTouch.h"
 
 #include <gtest/gtest.h>
 

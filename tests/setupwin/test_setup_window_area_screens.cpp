@@ -5,8 +5,8 @@
 
 #include "SRCI/CMsgSRCTestResponse.h"
 #include "UIF/CUIFCardDeck.h"
-#include "UIM43/CUISubAppSetup.h"
-#include "UIM43/CUIWinSetup.h"
+#include "UIM43/setup/CUISubAppSetup.h"
+#include "UIM43/setup/CUIWinSetup.h"
 
 #include <gtest/gtest.h>
 

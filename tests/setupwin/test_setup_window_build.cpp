@@ -1,7 +1,7 @@
 // The setup window's build and close in the running application: one tree per entry into Setup, the redraw of a second build, the save of the settings on each hide, the decks of the frame as the sub mode moves.
 #include "SetupWinFixture.h"
 
-#include "UIM43/CUIWinRoot.h"
+#include "UIM43/shared/CUIWinRoot.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The embroidery-settings area's fabric-thickness, unit, switch and reference-point calibration pages: the choices and their selected looks, the switches, the help key of the thread wipe, the calibration's steps against the model (its deck, the arrows, reset, confirm, cancel and a mode left by other means), and the pages against their transcribed rows.
 #include "SetupAreaFixture.h"
 
-#include "UIM43/CUIActionContextHelp.h"
+#include "UIM43/application/CUIActionContextHelp.h"
 
 #include "EBYI/CMsgEBYHoopStatus.h"
 #include "MACI/CMsgMACSystemModeChanged.h"

@@ -6,8 +6,8 @@
 #include "UIF/CUIFCardDeck.h"
 #include "UIF/CUIFHTMLPanel.h"
 #include "UIF/CUIFValueModel.h"
-#include "UIM43/CUISubAppSetup.h"
-#include "UIM43/CUIWinSetup.h"
+#include "UIM43/setup/CUISubAppSetup.h"
+#include "UIM43/setup/CUIWinSetup.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 
 #include "support/CLineLog.h"
 
-#include "UIM43/CSewAdvisorScreen.h"
+#include "UIM43/sewing/CSewAdvisorScreen.h"
 
 #include "MACI/CMsgMACChangeSystemMode.h"
 #include "MACI/CMsgMACChangeToPreviousRunMode.h"

@@ -7,8 +7,8 @@
 #include "CombinationStitches.h"
 #include "SewWinWidgets.h"
 
-#include "UIM43/CUISubAppSewing.h"
-#include "UIM43/CUIWinSewing.h"
+#include "UIM43/sewing/CUISubAppSewing.h"
+#include "UIM43/sewing/CUIWinSewing.h"
 
 #include "PARI/CParameter.h"
 #include "PARI/CVariant.h"

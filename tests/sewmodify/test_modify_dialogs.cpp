@@ -3,7 +3,7 @@
 
 #include "support/CStateRecorder.h"
 
-#include "UIM43/SewingLookNames.h"
+#include "UIM43/sewing/SewingLookNames.h"
 
 #include "UIF/CUIFPanel.h"
 

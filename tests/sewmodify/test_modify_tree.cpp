@@ -5,7 +5,7 @@
 
 #include "support/TranscribedTrees.h"
 
-#include "UIM43/LookInspector.h"
+#include "UIM43/application/LookInspector.h"
 
 #include "UIF/CUIFCardDeck.h"
 #include "UIF/CUIFValueModel.h"

@@ -7,8 +7,8 @@
 
 #include "SewWinWidgets.h"
 
-#include "UIM43/CUISubAppSewing.h"
-#include "UIM43/CUIWinSewing.h"
+#include "UIM43/sewing/CUISubAppSewing.h"
+#include "UIM43/sewing/CUIWinSewing.h"
 
 #include "UIF/CUIFCardDeck.h"
 #include "UIF/CUIFValueModel.h"

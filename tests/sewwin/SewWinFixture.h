@@ -1,9 +1,9 @@
 // A headless 480 x 272 kit for the sewing window's tree, with a sewing screen area that was never entered (its members are the window's stand-ins).
 #pragma once
 
-#include "UIM43/CUISubAppSewing.h"
-#include "UIM43/CUIWinSewing.h"
-#include "UIM43/SharedScreenModels.h"
+#include "UIM43/sewing/CUISubAppSewing.h"
+#include "UIM43/sewing/CUIWinSewing.h"
+#include "UIM43/shared/SharedScreenModels.h"
 
 #include "support/screen/WindowTreeFixture.h"
 

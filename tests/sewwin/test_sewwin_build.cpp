@@ -1,11 +1,11 @@
 // The sewing window's build: one tree however often it is asked for, close and build again, the window-level models and colours, and the window deck's tree against its transcribed rows.
 #include "SewWinFixture.h"
 
-#include "UIM43/CTreeBuilder.h"
+#include "UIM43/shared/CTreeBuilder.h"
 #include "UICSew/CUICSewControl.h"
 #include "UICSew/CUICSewStitchSnapshotCombination.h"
-#include "UIM43/LookInspector.h"
-#include "UIM43/SewingLookNames.h"
+#include "UIM43/application/LookInspector.h"
+#include "UIM43/sewing/SewingLookNames.h"
 
 #include "UIF/CUIFCardDeck.h"
 #include "UIF/CUIFPanel.h"

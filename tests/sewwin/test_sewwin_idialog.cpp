@@ -6,8 +6,8 @@
 #include "support/CStateRecorder.h"
 #include "support/TranscribedTrees.h"
 
-#include "UIM43/CTreeBuilder.h"
-#include "UIM43/LookInspector.h"
+#include "UIM43/shared/CTreeBuilder.h"
+#include "UIM43/application/LookInspector.h"
 
 #include "UIF/CUIFActionButton.h"
 #include "UIF/CUIFActionSelectValue.h"

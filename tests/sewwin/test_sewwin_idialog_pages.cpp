@@ -3,9 +3,9 @@
 
 #include "support/CTempFolder.h"
 
-#include "UIM43/CUIMainApp.h"
-#include "UIM43/CUISubAppSewing.h"
-#include "UIM43/CUIWinSewing.h"
+#include "UIM43/application/CUIMainApp.h"
+#include "UIM43/sewing/CUISubAppSewing.h"
+#include "UIM43/sewing/CUIWinSewing.h"
 
 #include "FSAI/IAbstractFactory.h"
 #include "FSAWin32/CFileAccessFactory.h"

@@ -1,7 +1,7 @@
 // The names the sewing window's builder calls its looks by: every name of the list has a look (a second name applies its numbered look), and the pictures each sets per state equal the ones its line names (look_names.txt).
-#include "UIM43/LookInspector.h"
-#include "UIM43/LookRecords.h"
-#include "UIM43/SewingLookNames.h"
+#include "UIM43/application/LookInspector.h"
+#include "UIM43/shared/LookRecords.h"
+#include "UIM43/sewing/SewingLookNames.h"
 
 #include "UIF/CUIFPanel.h"
 

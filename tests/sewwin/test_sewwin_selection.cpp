@@ -6,9 +6,9 @@
 #include "support/CStateRecorder.h"
 #include "support/TranscribedTrees.h"
 
-#include "UIM43/CTreeBuilder.h"
-#include "UIM43/LookInspector.h"
-#include "UIM43/SewingLookNames.h"
+#include "UIM43/shared/CTreeBuilder.h"
+#include "UIM43/application/LookInspector.h"
+#include "UIM43/sewing/SewingLookNames.h"
 
 #include "UICI/CUIParamAdapter.h"
 #include "UICSew/CUICSewControl.h"

@@ -4,8 +4,8 @@
 
 #include "support/CNamesSystemMGR.h"
 
-#include "UIM43/CUIModelLowerBobbinFillLevel.h"
-#include "UIM43/LookInspector.h"
+#include "UIM43/shared/CUIModelLowerBobbinFillLevel.h"
+#include "UIM43/application/LookInspector.h"
 
 #include "UICI/CUIParamAdapter.h"
 #include "UICSew/CUICSewSmallModels.h"

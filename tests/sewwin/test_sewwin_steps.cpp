@@ -1,7 +1,7 @@
 // The building steps of the sewing window's tree: the deck range rule under each paging mode, a selector with its own range, select actions keeping the value of the end of the build, the faders' paths and restarts, and the encoder mappings.
 #include "SewWinFixture.h"
 
-#include "UIM43/CTreeBuilder.h"
+#include "UIM43/shared/CTreeBuilder.h"
 
 #include "UICI/IMIEMapAction.h"
 

@@ -1,7 +1,7 @@
 // The bobbin winder's speed pop-up: the model's state from the winder's broadcasts and requests, the pop-up it opens and closes, its buttons and the run modes that allow it.
 #include "WelcomeFixture.h"
 
-#include "UIM43/CUIWinBobbinWinderSpeed.h"
+#include "UIM43/popups/CUIWinBobbinWinderSpeed.h"
 
 #include "support/CStateRecorder.h"
 

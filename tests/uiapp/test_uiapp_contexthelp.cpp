@@ -1,7 +1,7 @@
 // The help key's context help: the overlay, the page of the touched element, its close button, the key as a toggle and the knobs over a shown page.
 #include "WelcomeFixture.h"
 
-#include "UIM43/CUIActionContextHelp.h"
+#include "UIM43/application/CUIActionContextHelp.h"
 
 #include "KICI/CMsgKICKeyStateChanged.h"
 #include "UICUtil/CUIManualIncrementEncoder.h"

@@ -3,13 +3,13 @@
 
 #include "support/CStateRecorder.h"
 
-#include "UIM43/CUIM43MGR.h"
-#include "UIM43/CUISubAppEmbroidery.h"
-#include "UIM43/CUISubAppService.h"
-#include "UIM43/CUISubAppSetup.h"
-#include "UIM43/CUISubAppSewing.h"
-#include "UIM43/CUISubAppZRG.h"
-#include "UIM43/CUIWinSewing.h"
+#include "UIM43/application/CUIM43MGR.h"
+#include "UIM43/embroidery/CUISubAppEmbroidery.h"
+#include "UIM43/service/CUISubAppService.h"
+#include "UIM43/setup/CUISubAppSetup.h"
+#include "UIM43/sewing/CUISubAppSewing.h"
+#include "UIM43/regulator/CUISubAppZRG.h"
+#include "UIM43/sewing/CUIWinSewing.h"
 
 #include "EXMI/CMsgEXMThrowException.h"
 #include "MACI/CMsgMACEnterInitialMode.h"

@@ -1,11 +1,11 @@
 // The screen each run mode leaves: the stand-in windows of the screen areas, the switch between them and the redraw of a window that is built already.
 #include "UiAppFixture.h"
 
-#include "UIM43/CUISubAppEmbroidery.h"
-#include "UIM43/CUISubAppSewing.h"
-#include "UIM43/CUIWinEmbroidery.h"
-#include "UIM43/CUIWinSewing.h"
-#include "UIM43/CUIWinWelcome.h"
+#include "UIM43/embroidery/CUISubAppEmbroidery.h"
+#include "UIM43/sewing/CUISubAppSewing.h"
+#include "UIM43/embroidery/CUIWinEmbroidery.h"
+#include "UIM43/sewing/CUIWinSewing.h"
+#include "UIM43/popups/CUIWinWelcome.h"
 
 #include "PARI/CMsgPARParameterChanged.h"
 #include "PARI/CParameter.h"

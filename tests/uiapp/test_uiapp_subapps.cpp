@@ -1,16 +1,16 @@
 // The screen areas: what they write on entry, their windows across run modes, and the windows' required sub-application.
 #include "UiAppFixture.h"
 
-#include "UIM43/CUISubAppEmbroidery.h"
-#include "UIM43/CUISubAppService.h"
-#include "UIM43/CUISubAppSetup.h"
-#include "UIM43/CUISubAppSewing.h"
-#include "UIM43/CUISubAppZRG.h"
-#include "UIM43/CUIWinEmbroidery.h"
-#include "UIM43/CUIWinService.h"
-#include "UIM43/CUIWinSetup.h"
-#include "UIM43/CUIWinSewing.h"
-#include "UIM43/CUIWinZRG.h"
+#include "UIM43/embroidery/CUISubAppEmbroidery.h"
+#include "UIM43/service/CUISubAppService.h"
+#include "UIM43/setup/CUISubAppSetup.h"
+#include "UIM43/sewing/CUISubAppSewing.h"
+#include "UIM43/regulator/CUISubAppZRG.h"
+#include "UIM43/embroidery/CUIWinEmbroidery.h"
+#include "UIM43/service/CUIWinService.h"
+#include "UIM43/setup/CUIWinSetup.h"
+#include "UIM43/sewing/CUIWinSewing.h"
+#include "UIM43/regulator/CUIWinZRG.h"
 
 #include "UICEby/CUICEbyCombinedDesign.h"
 

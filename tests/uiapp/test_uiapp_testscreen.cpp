@@ -1,7 +1,7 @@
 // The test screen's page "Parameters" bound on the window thread: its "+" requests the next stitch count, its debug label shows only while the welcome text is the debug word.
 #include "UiAppFixture.h"
 
-#include "UIM43/CUIM43TestScreen.h"
+#include "UIM43/testscreen/CUIM43TestScreen.h"
 
 #include "PARI/CMsgPARChangeParameter.h"
 #include "PARI/CMsgPARParameterChanged.h"

@@ -1,7 +1,7 @@
 // The welcome window: its status table, the logo with the welcome text, the debug sequence on the kit timer and the main application's start-up that drives it.
 #include "WelcomeFixture.h"
 
-#include "UIM43/CUIWinWelcome.h"
+#include "UIM43/popups/CUIWinWelcome.h"
 
 #include "MACI/CMsgMACSystemInitialized.h"
 #include "UIF/CUIFCardDeck.h"

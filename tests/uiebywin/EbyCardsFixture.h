@@ -3,7 +3,7 @@
 
 #include "EbyWinFixture.h"
 
-#include "UIM43/LookInspector.h"
+#include "UIM43/application/LookInspector.h"
 
 #include "CMDI/CMsgCMDOutput.h"
 #include "CMDI/CommandCreators.h"

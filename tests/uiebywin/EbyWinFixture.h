@@ -3,10 +3,10 @@
 
 #include "BrowserFixture.h"
 
-#include "UIM43/CUISubAppEmbroidery.h"
-#include "UIM43/CUIWinEmbroidery.h"
-#include "UIM43/SharedScreenModels.h"
-#include "UIM43/CUIModelLowerBobbinFillLevel.h"
+#include "UIM43/embroidery/CUISubAppEmbroidery.h"
+#include "UIM43/embroidery/CUIWinEmbroidery.h"
+#include "UIM43/shared/SharedScreenModels.h"
+#include "UIM43/shared/CUIModelLowerBobbinFillLevel.h"
 
 #include "UICEby/CUICEbyColorWheel.h"
 #include "UICUtil/CUIModelFoot.h"

@@ -1,10 +1,10 @@
 // The embroidery window's build: the top of the tree against its transcribed rows, one tree however often it is asked for, close and build again, which card each top deck shows for its selector, and card selections made while building.
 #include "EbyWinFixture.h"
 
-#include "UIM43/CTreeBuilder.h"
-#include "UIM43/EbyTreeSteps.h"
-#include "UIM43/LookInspector.h"
-#include "UIM43/MsgBoxLooks.h"
+#include "UIM43/shared/CTreeBuilder.h"
+#include "UIM43/embroidery/EbyTreeSteps.h"
+#include "UIM43/application/LookInspector.h"
+#include "UIM43/msgbox/MsgBoxLooks.h"
 
 #include "UICEby/CUICEbyControl.h"
 #include "UICUtil/CUIModelSYMSubMode.h"

@@ -5,7 +5,7 @@
 #include "support/CStateRecorder.h"
 #include "support/screen/ScreenCompare.h"
 
-#include "UIM43/LookInspector.h"
+#include "UIM43/application/LookInspector.h"
 
 #include "UICEby/CUICEbyControl.h"
 #include "UICEby/CUICEbyWinMain.h"

@@ -8,7 +8,7 @@
 #include "support/FileBytes.h"
 #include "support/screen/ScreenCompare.h"
 
-#include "UIM43/LookInspector.h"
+#include "UIM43/application/LookInspector.h"
 
 #include "UICEby/CDesignTransformationShare.h"
 #include "UICEby/CModelDesignTransformation.h"

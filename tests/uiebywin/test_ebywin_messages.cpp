@@ -6,7 +6,7 @@
 #include "support/screen/MemoryPictures.h"
 #include "support/screen/ScreenCompare.h"
 
-#include "UIM43/LookInspector.h"
+#include "UIM43/application/LookInspector.h"
 
 #include "UICEby/CDesignTransformationShare.h"
 #include "UICEby/CUIActionEbySkipStitches.h"

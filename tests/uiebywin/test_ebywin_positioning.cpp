@@ -4,8 +4,8 @@
 
 #include "support/CStateRecorder.h"
 
-#include "UIM43/CUIActionContextHelp.h"
-#include "UIM43/LookInspector.h"
+#include "UIM43/application/CUIActionContextHelp.h"
+#include "UIM43/application/LookInspector.h"
 
 #include "UICEby/CCoordinateMapping.h"
 #include "UICEby/CDesignPositioningDrawer.h"

@@ -4,7 +4,7 @@
 #include "support/CStateRecorder.h"
 #include "support/screen/ScreenCompare.h"
 
-#include "UIM43/LookInspector.h"
+#include "UIM43/application/LookInspector.h"
 
 #include "UICEby/CUICEbyCombinedDesign.h"
 #include "UICEby/CUICEbyControl.h"

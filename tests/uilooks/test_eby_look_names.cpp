@@ -2,9 +2,9 @@
 // (one record, two names), the inspector resolves it and says which record it is.
 #include "LooksFixture.h"
 
-#include "UIM43/EmbroideryLooks.h"
-#include "UIM43/LookInspector.h"
-#include "UIM43/LookRecords.h"
+#include "UIM43/embroidery/EmbroideryLooks.h"
+#include "UIM43/application/LookInspector.h"
+#include "UIM43/shared/LookRecords.h"
 
 #include "UIF/CUIFPanel.h"
 

@@ -9,14 +9,14 @@
 
 #include "support/CTempFolder.h"
 
-#include "UIM43/CUILookInspectorService.h"
-#include "UIM43/EmbroideryLooks.h"
-#include "UIM43/LookInspector.h"
-#include "UIM43/LookRecords.h"
-#include "UIM43/MsgBoxLooks.h"
-#include "UIM43/SetupStyles.h"
-#include "UIM43/ServiceStyles.h"
-#include "UIM43/SewingLooks.h"
+#include "UIM43/application/CUILookInspectorService.h"
+#include "UIM43/embroidery/EmbroideryLooks.h"
+#include "UIM43/application/LookInspector.h"
+#include "UIM43/shared/LookRecords.h"
+#include "UIM43/msgbox/MsgBoxLooks.h"
+#include "UIM43/setup/SetupStyles.h"
+#include "UIM43/service/ServiceStyles.h"
+#include "UIM43/sewing/SewingLooks.h"
 
 #include "UICUtil/CUIBitmapStreamFactory.h"
 #include "UIF/CUIFLoadableBitmapProvider.h"

@@ -2,12 +2,12 @@
 // the worked example, colours, keys, fixed texts and placements of named looks, and every record of each window.
 #include "LooksFixture.h"
 
-#include "UIM43/CUIWinSewing.h"
-#include "UIM43/EmbroideryLooks.h"
-#include "UIM43/LookInspector.h"
-#include "UIM43/LookRecords.h"
-#include "UIM43/SewingLooks.h"
-#include "UIM43/SharedLooks.h"
+#include "UIM43/sewing/CUIWinSewing.h"
+#include "UIM43/embroidery/EmbroideryLooks.h"
+#include "UIM43/application/LookInspector.h"
+#include "UIM43/shared/LookRecords.h"
+#include "UIM43/sewing/SewingLooks.h"
+#include "UIM43/shared/SharedLooks.h"
 
 #include "UIF/CUIFLoadableBitmapProvider.h"
 #include "UIF/CUIFPanel.h"

@@ -3,9 +3,9 @@
 // drawn under both of their names, and a pattern plate over pictures drawn in memory.
 #include "WidgetFixture.h"
 
-#include "UIM43/CUIWinSewing.h"
-#include "UIM43/EmbroideryLooks.h"
-#include "UIM43/SewingLooks.h"
+#include "UIM43/sewing/CUIWinSewing.h"
+#include "UIM43/embroidery/EmbroideryLooks.h"
+#include "UIM43/sewing/SewingLooks.h"
 
 #include "UIF/CUIFActionButton.h"
 #include "UIF/CUIFLoadableBitmapProvider.h"

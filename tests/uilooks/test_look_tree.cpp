@@ -2,9 +2,9 @@
 // settings, then its aspect lines.
 #include "LooksFixture.h"
 
-#include "UIM43/EmbroideryLooks.h"
-#include "UIM43/LookInspector.h"
-#include "UIM43/SewingLooks.h"
+#include "UIM43/embroidery/EmbroideryLooks.h"
+#include "UIM43/application/LookInspector.h"
+#include "UIM43/sewing/SewingLooks.h"
 
 #include "UIF/CUIFActionButton.h"
 #include "UIF/CUIFCardDeck.h"

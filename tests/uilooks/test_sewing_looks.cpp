@@ -2,8 +2,8 @@
 // that are never drawn, cut placements, and one key colour per picture name within the window.
 #include "LooksFixture.h"
 
-#include "UIM43/LookInspector.h"
-#include "UIM43/LookRecords.h"
+#include "UIM43/application/LookInspector.h"
+#include "UIM43/shared/LookRecords.h"
 
 #include <map>
 #include <string>

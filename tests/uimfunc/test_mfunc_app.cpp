@@ -4,7 +4,7 @@
 #include "UICUtil/CUIAudioOutputDevice.h"
 #include "UICUtil/CUIFavoriteFunction.h"
 #include "UICUtil/CUIManualIncrementEncoder.h"
-#include "UIM43/CUIWinSystemMode.h"
+#include "UIM43/popups/CUIWinSystemMode.h"
 
 #include "KICI/CMsgKICKeyStateChanged.h"
 #include "MACI/CMsgMACChangeSystemMode.h"

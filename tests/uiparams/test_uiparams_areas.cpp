@@ -1,9 +1,9 @@
 // The sewing screen areas' needle-offset step actions, which act only while their area is the current one, and the mode-action factory and sub-mode model every sewing and embroidery area holds.
 #include "UiAppFixture.h"
 
-#include "UIM43/CUISubAppEmbroidery.h"
-#include "UIM43/CUISubAppSewing.h"
-#include "UIM43/CUISubAppZRG.h"
+#include "UIM43/embroidery/CUISubAppEmbroidery.h"
+#include "UIM43/sewing/CUISubAppSewing.h"
+#include "UIM43/regulator/CUISubAppZRG.h"
 
 #include "PARI/CMsgPARChangeParameter.h"
 #include "PARI/CMsgPARParameterChanged.h"

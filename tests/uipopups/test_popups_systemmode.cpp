@@ -1,7 +1,7 @@
 // The system-mode window in the main application: which sub modes open it and with what, the energy-saving screen's wake key, the machine-state view that key 600 toggles, and pairing a wireless foot control.
 #include "PopupsFixture.h"
 
-#include "UIM43/CUIWinSystemMode.h"
+#include "UIM43/popups/CUIWinSystemMode.h"
 
 #include "KICI/CMsgKICKeyStateChanged.h"
 #include "KICI/MessageCreators.h"

@@ -1,8 +1,8 @@
 // The exceptions and maintenance pop-ups in the main application: when they open and close, what they show, and what their buttons send.
 #include "PopupsFixture.h"
 
-#include "UIM43/CUIWinExceptions.h"
-#include "UIM43/CUIWinMaintenance.h"
+#include "UIM43/popups/CUIWinExceptions.h"
+#include "UIM43/popups/CUIWinMaintenance.h"
 
 #include "EXMI/CMsgEXMThrowException.h"
 #include "MACI/CMsgMACChangeSystemMode.h"

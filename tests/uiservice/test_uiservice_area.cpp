@@ -12,8 +12,8 @@
 #include "UICUtil/CUIActionInvokeSYMMode.h"
 #include "UICUtil/CUIModelFileContainer.h"
 #include "UICUtil/CUITraceLog.h"
-#include "UIM43/CUISubAppService.h"
-#include "UIM43/CUIWinService.h"
+#include "UIM43/service/CUISubAppService.h"
+#include "UIM43/service/CUIWinService.h"
 
 #include "SRCI/CMsgSRCTestUserConfirmed.h"
 #include "SYMI/RunModes.h"

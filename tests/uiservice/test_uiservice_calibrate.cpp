@@ -5,9 +5,9 @@
 #include "support/CStateRecorder.h"
 
 #include "UIF/CUIFActionButton.h"
-#include "UIM43/CUIActionCalibrateTouch.h"
-#include "UIM43/CUISubAppService.h"
-#include "UIM43/CUIWinService.h"
+#include "UIM43/shared/CUIActionCalibrateTouch.h"
+#include "UIM43/service/CUISubAppService.h"
+#include "UIM43/service/CUIWinService.h"
 
 #include "PDCI/ITouchCalibrationCB.h"
 #include "PDCI/ITouchCalibrationService.h"

@@ -2,7 +2,7 @@
 // disabled and selected; a page key disabled; a status line's right end; the hoop entry pressed.
 #include "ServiceStylesFixture.h"
 
-#include "UIM43/ServiceStyles.h"
+#include "UIM43/service/ServiceStyles.h"
 
 #include "UIF/CUIFActionButton.h"
 #include "UIF/CUIFPanel.h"

@@ -4,7 +4,7 @@
 // once beside the functions of the other screens.
 #include "ServiceStylesFixture.h"
 
-#include "UIM43/ServiceStyles.h"
+#include "UIM43/service/ServiceStyles.h"
 
 #include "UIF/CUIFPanel.h"
 

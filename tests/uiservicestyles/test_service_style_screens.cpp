@@ -3,7 +3,7 @@
 // held keys.
 #include "ServiceStylesFixture.h"
 
-#include "UIM43/ServiceStyles.h"
+#include "UIM43/service/ServiceStyles.h"
 
 #include "UIF/CUIFActionButton.h"
 #include "UIF/CUIFPanel.h"

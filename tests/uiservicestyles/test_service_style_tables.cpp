@@ -3,8 +3,8 @@
 // shared text, and the register of the functions by name.
 #include "ServiceStylesFixture.h"
 
-#include "UIM43/ServiceStyleRows.h"
-#include "UIM43/ServiceStyles.h"
+#include "UIM43/service/ServiceStyleRows.h"
+#include "UIM43/service/ServiceStyles.h"
 #include "support/TranscribedTrees.h"
 
 #include "UIF/CUIFPanel.h"

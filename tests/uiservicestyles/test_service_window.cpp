@@ -2,7 +2,7 @@
 // window never built, and once more.
 #include "ServiceStylesFixture.h"
 
-#include "UIM43/CUIWinService.h"
+#include "UIM43/service/CUIWinService.h"
 
 namespace servicestyletest {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "WidgetFixture.h"
 
-#include "UIM43/LookInspector.h"
+#include "UIM43/application/LookInspector.h"
 
 #include "UIF/CUIFLoadableBitmapProvider.h"
 #include "UIF/IUIFBitmapStreamFactory.h"

@@ -3,8 +3,8 @@
 // reference pictures in ref/.
 #include "SetupStylesFixture.h"
 
-#include "UIM43/MsgBoxLooks.h"
-#include "UIM43/SetupStyles.h"
+#include "UIM43/msgbox/MsgBoxLooks.h"
+#include "UIM43/setup/SetupStyles.h"
 
 #include "UICUtil/CUIModelText.h"
 

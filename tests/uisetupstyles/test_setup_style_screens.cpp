@@ -3,7 +3,7 @@
 // reference pictures in ref/.
 #include "SetupStylesFixture.h"
 
-#include "UIM43/SetupStyles.h"
+#include "UIM43/setup/SetupStyles.h"
 
 #include "UIF/CUIFActionButton.h"
 #include "UIF/CUIFPanel.h"

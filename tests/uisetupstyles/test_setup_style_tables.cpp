@@ -3,9 +3,9 @@
 // second run on the same widget, one text provider per literal, and the register of the functions by name.
 #include "SetupStylesFixture.h"
 
-#include "UIM43/LookRecords.h"
-#include "UIM43/SetupStyleTemplates.h"
-#include "UIM43/SetupStyles.h"
+#include "UIM43/shared/LookRecords.h"
+#include "UIM43/setup/SetupStyleTemplates.h"
+#include "UIM43/setup/SetupStyles.h"
 
 #include "UIF/CUIFActionButton.h"
 #include "UIF/CUIFPanel.h"

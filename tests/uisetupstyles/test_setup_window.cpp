@@ -2,7 +2,7 @@
 // window never built, after a build, and once more.
 #include "SetupStylesFixture.h"
 
-#include "UIM43/CUIWinSetup.h"
+#include "UIM43/setup/CUIWinSetup.h"
 
 namespace setupstyletest {
 namespace {

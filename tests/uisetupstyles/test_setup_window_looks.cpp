@@ -2,9 +2,9 @@
 // rectangle, the aspects the builder left equal those its style gives a fresh widget of the same class.
 #include "SetupStylesFixture.h"
 
-#include "UIM43/CUIWinSetup.h"
-#include "UIM43/LookInspector.h"
-#include "UIM43/SetupStyles.h"
+#include "UIM43/setup/CUIWinSetup.h"
+#include "UIM43/application/LookInspector.h"
+#include "UIM43/setup/SetupStyles.h"
 
 #include "UIF/CUIFActionButton.h"
 #include "UIF/CUIFPanel.h"

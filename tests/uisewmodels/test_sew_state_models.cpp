@@ -1,9 +1,9 @@
 // The sewing-state models: the lower bobbin's fill level and warning, the "modified" mark of the stitch attributes and whether the pattern left its beginning.
 #include "UiParamsFixture.h"
 
-#include "UIM43/CUIModelLowerBobbinFillLevel.h"
-#include "UIM43/CUISewModelAttributesChangedModernStyle.h"
-#include "UIM43/CUISewModelPatternNotAtBegin.h"
+#include "UIM43/shared/CUIModelLowerBobbinFillLevel.h"
+#include "UIM43/shared/CUISewModelAttributesChangedModernStyle.h"
+#include "UIM43/shared/CUISewModelPatternNotAtBegin.h"
 
 #include "MACI/CMsgMACSystemModeChanged.h"
 #include "USSI/CMsgUSSSet.h"

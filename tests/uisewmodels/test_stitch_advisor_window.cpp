@@ -3,8 +3,8 @@
 
 #include "UICSew/CUICSewStitchAdvisor.h"
 #include "UICSew/IUICSewWinStitchAdvisor.h"
-#include "UIM43/CUICSewWinStitchAdvisor.h"
-#include "UIM43/CUISubAppSewing.h"
+#include "UIM43/sewing/CUICSewWinStitchAdvisor.h"
+#include "UIM43/sewing/CUISubAppSewing.h"
 
 #include "PARI/CCurrentValueTable.h"
 #include "PARI/CVariant.h"

@@ -4,7 +4,7 @@
 
 #include "UICUtil/CUIManualIncrementEncoder.h"
 #include "UICUtil/CUIModelViolatedConditions.h"
-#include "UIM43/CUIWinViolatedConditions.h"
+#include "UIM43/popups/CUIWinViolatedConditions.h"
 
 #include "CCVI/CMsgCCVConditionItemStateChanged.h"
 #include "CCVI/CMsgCCVConditionItemViolated.h"

@@ -4,7 +4,7 @@
 
 #include "UIF/CUIFContextHelpDialog.h"
 #include "UIF/CUIFHTMLPanel.h"
-#include "UIM43/CUIM43TestScreen.h"
+#include "UIM43/testscreen/CUIM43TestScreen.h"
 
 namespace widgettest {
 namespace {

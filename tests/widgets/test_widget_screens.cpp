@@ -3,7 +3,7 @@
 
 #include "UIF/CUIFPanel.h"
 #include "UIF/CUIFValueButton.h"
-#include "UIM43/CUIM43TestScreen.h"
+#include "UIM43/testscreen/CUIM43TestScreen.h"
 
 namespace widgettest {
 namespace {

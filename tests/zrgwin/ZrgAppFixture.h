@@ -6,8 +6,8 @@
 #include "AreaMachineFixture.h"
 #include "UiAppFixture.h"
 
-#include "UIM43/CUISubAppZRG.h"
-#include "UIM43/CUIWinZRG.h"
+#include "UIM43/regulator/CUISubAppZRG.h"
+#include "UIM43/regulator/CUIWinZRG.h"
 
 #include "MACI/CMsgMACChangeSystemMode.h"
 #include "PARI/CMsgPARSaveParameterSettings.h"

@@ -1,11 +1,11 @@
 // A headless 480 x 272 kit for the stitch-regulator window's tree, with a stitch-regulator screen area that was never built (the window's own models stand in for the area's).
 #pragma once
 
-#include "UIM43/CUIModelLowerBobbinFillLevel.h"
-#include "UIM43/CUISewModelAttributesChangedModernStyle.h"
-#include "UIM43/CUISubAppZRG.h"
-#include "UIM43/CUIWinZRG.h"
-#include "UIM43/SharedScreenModels.h"
+#include "UIM43/shared/CUIModelLowerBobbinFillLevel.h"
+#include "UIM43/shared/CUISewModelAttributesChangedModernStyle.h"
+#include "UIM43/regulator/CUISubAppZRG.h"
+#include "UIM43/regulator/CUIWinZRG.h"
+#include "UIM43/shared/SharedScreenModels.h"
 
 #include "UICSew/CUICSewSmallModels.h"
 #include "UICUtil/CUIModelFoot.h"

@@ -3,7 +3,7 @@
 // placed beyond the widget's edge is not drawn.
 #include "WidgetFixture.h"
 
-#include "UIM43/LookRecords.h"
+#include "UIM43/shared/LookRecords.h"
 
 #include "UIF/CUIFPanel.h"
 

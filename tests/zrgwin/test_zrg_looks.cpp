@@ -6,9 +6,9 @@
 #include "support/CThreadScript.h"
 #include "support/MessageThreadsFixture.h"
 
-#include "UIM43/LookInspector.h"
-#include "UIM43/LookRecords.h"
-#include "UIM43/ZrgLooks.h"
+#include "UIM43/application/LookInspector.h"
+#include "UIM43/shared/LookRecords.h"
+#include "UIM43/regulator/ZrgLooks.h"
 
 #include "UICUtil/CUIBitmapStreamFactory.h"
 #include "UIF/CUIFPanel.h"

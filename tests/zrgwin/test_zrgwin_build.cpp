@@ -4,7 +4,7 @@
 
 #include "support/TranscribedTrees.h"
 
-#include "UIM43/LookInspector.h"
+#include "UIM43/application/LookInspector.h"
 
 #include "UICSew/CUICSewStitchView.h"
 #include "UIF/CUIFCardDeck.h"

@@ -4,9 +4,9 @@
 #include "ZrgAppFixture.h"
 #include "ZrgWinFixture.h"
 
-#include "UIM43/CUIModelLowerBobbinFillLevel.h"
-#include "UIM43/CUISubAppZRG.h"
-#include "UIM43/CUIWinZRG.h"
+#include "UIM43/shared/CUIModelLowerBobbinFillLevel.h"
+#include "UIM43/regulator/CUISubAppZRG.h"
+#include "UIM43/regulator/CUIWinZRG.h"
 
 #include "MACI/CMsgMACChangeSystemMode.h"
 #include "PARI/CMsgPARChangeParameter.h"

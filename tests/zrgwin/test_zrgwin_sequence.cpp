@@ -4,9 +4,9 @@
 
 #include "support/CStateRecorder.h"
 
-#include "UIM43/CUISubAppZRG.h"
-#include "UIM43/CUIWinZRG.h"
-#include "UIM43/LookInspector.h"
+#include "UIM43/regulator/CUISubAppZRG.h"
+#include "UIM43/regulator/CUIWinZRG.h"
+#include "UIM43/application/LookInspector.h"
 
 #include "UICSew/CUICSewControl.h"
 #include "UICUtil/CUIModelValue.h"

@@ -5,8 +5,8 @@
 // while held.
 #include "ZrgAppFixture.h"
 
-#include "UIM43/CUISubAppZRG.h"
-#include "UIM43/CUIWinZRG.h"
+#include "UIM43/regulator/CUISubAppZRG.h"
+#include "UIM43/regulator/CUIWinZRG.h"
 
 #include "UICI/IUIAction.h"
 #include "UICSew/CUIActionSewRemovePattern.h"

@@ -9,8 +9,8 @@
 #include "support/CTempFolder.h"
 #include "support/TranscribedTrees.h"
 
-#include "UIM43/CUIMainApp.h"
-#include "UIM43/LookInspector.h"
+#include "UIM43/application/CUIMainApp.h"
+#include "UIM43/application/LookInspector.h"
 
 #include "FSAI/IAbstractFactory.h"
 #include "FSAWin32/CFileAccessFactory.h"

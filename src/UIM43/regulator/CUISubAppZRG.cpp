@@ -1,0 +1,97 @@
+#include "UIM43/regulator/CUISubAppZRG.h"
+
+#include "UIM43/regulator/CUIWinZRG.h"
+#include "UIM43/shared/MachineFunctions.h"
+
+#include "SYMI/RunModes.h"
+#include "UICUtil/CUIActionSelectValue.h"
+
+#include "UICI/CUIConfirmationToken.h"
+#include "UICI/CUIThingContainer.h"
+
+namespace UIM43 {
+
+namespace {
+
+// As the sewing screen's, with the combination row across the whole screen.
+UICSew::SStitchSnapshotSettings regulatorSnapshots()
+{
+    UICSew::SStitchSnapshotSettings settings;
+    settings.enabled = true;
+    settings.combinationWidth = 410;
+    settings.combinationHeight = 20;
+    settings.patternWidth = 80;
+    settings.patternHeight = 60;
+    settings.background = UIF::CUIFColor(250, 250, 250, 0);
+    settings.marker = UIF::CUIFColor(255, 0, 0, 0);
+    return settings;
+}
+
+}  // namespace
+
+CUISubAppZRG::CUISubAppZRG() = default;
+
+CUISubAppZRG::~CUISubAppZRG()
+{
+    stopDispatching();
+}
+
+bool CUISubAppZRG::isReady()
+{
+    if (!CUICSewApp::isReady()) {
+        return false;
+    }
+    m_window = std::make_unique<CUIWinZRG>(this);
+    return addStepActions();
+}
+
+void CUISubAppZRG::initializeStep(UICI::CUIConfirmationToken* token)
+{
+    CUICSewApp::initializeStep(UICI::CUIConfirmationToken::share(token));
+    if (m_window != nullptr) {
+        m_window->createWindow(screenRootWidget());
+    }
+    mapMachineFunctions();
+    setStitchSnapshotSettings(regulatorSnapshots());
+    container().initialize(token);
+}
+
+void CUISubAppZRG::mapMachineFunctions()
+{
+    UICUtil::CUIVFMActionDelegator* const functions = machineFunctions();
+    UICUtil::CUIActionInvokeSYMModeFactory* const modes = modeActionFactory();
+    if (functions == nullptr || modes == nullptr) {
+        return;
+    }
+    mapStepFunctions(*functions);
+    if (runMode() != SYMI::kRunModeStitchRegulator) {
+        functions->addMapping(kFunctionBack, modes->createActionChangeToPreviousSystemMode());
+    }
+    functions->addMapping(kFunctionSetupHome,
+                          modes->createActionChangeSystemMode(SYMI::kRunModeSetup, SYMI::kSubModeHome));
+    functions->addMapping(kFunctionSetup, modes->createActionChangeSystemMode(SYMI::kRunModeSetup, SYMI::kSubModeIdle));
+    functions->addMapping(kFunctionSelectValue, new UICUtil::CUIActionSelectValue(controllerValueModel(), 1.0f));
+}
+
+void CUISubAppZRG::deinitializeStep(UICI::CUIConfirmationToken* token)
+{
+    CUICSewApp::deinitializeStep(UICI::CUIConfirmationToken::share(token));
+    container().deinitialize(token);
+    if (m_window != nullptr) {
+        m_window->close();
+    }
+}
+
+void CUISubAppZRG::onRunModeChanged(std::int32_t runMode, std::int32_t subMode)
+{
+    selectPatternFamily(kFamilyStitchRegulator);
+    CUICSewApp::onRunModeChanged(runMode, subMode);
+}
+
+void CUISubAppZRG::terminateThings()
+{
+    m_window.reset();
+    CUISewAreaApp::terminateThings();
+}
+
+}  // namespace UIM43

@@ -1,0 +1,133 @@
+// The eleven sensor pages of one family in the service page deck: the title, one picture (or, on "3h Light Barrier
+// Console Motor", the test key), the always-shown OK and ESC, and the readings bound to the machine's parameters;
+// most of them start the sensor test of their sub mode each time they show.
+#include "UIM43/service/CServiceTreeBuild.h"
+
+#include "UIM43/service/CUIWinService.h"
+
+#include "UICI/CUIParamAdapter.h"
+
+#include "UIF/CUIFPanel.h"
+
+#include <array>
+
+namespace UIM43 {
+
+namespace {
+
+// `SRC_VALUE`, `VXK_PRESSER_FOOT_IS_UP`, `VXK_BOBBIN_WINDER_IS_ACTIVATED`,
+// `VXK_THREADER_IS_ACTIVATED`, `VXK_PRESSER_FOOT_POSITION`,
+// `VXK_UPPER_FEED_IS_ACTIVATED` and `VXK_PFP_SENSOR_RESOLUTION`.
+constexpr std::int32_t kSignalValueId = 175;
+constexpr std::int32_t kFootUpId = 54;
+constexpr std::int32_t kBobbinWinderOnId = 181;
+constexpr std::int32_t kThreaderOnId = 184;
+constexpr std::int32_t kFootPositionId = 313;
+constexpr std::int32_t kDualFeedOnId = 325;
+constexpr std::int32_t kFootResolutionId = 500;
+
+// One reading of a sensor page: its place, look and parameter.
+struct SReading {
+    std::int16_t x;
+    std::int16_t y;
+    std::int16_t width;
+    std::int16_t height;
+    const char* look;
+    std::int32_t parameterId;
+};
+
+// One sensor page: its sub mode, title, picture panel (null: none; page 61
+// has its test key instead, after the readings), whether it starts its test
+// as it shows, and its readings in their order.
+struct SSignalPage {
+    std::int32_t subMode;
+    const char* title;
+    const char* picture;
+    bool startOnShow;
+    std::array<SReading, 3> readings;
+    std::size_t readingCount;
+};
+
+constexpr SReading kSignal{18, 128, 441, 58, "styleValueSignal", kSignalValueId};
+
+constexpr std::array<SSignalPage, 11> kSignalPages{{
+    {60, "styleTitle3cLightBarrierThreadTension", "styleTile3cLightBarrier", true, {kSignal}, 1},
+    {61, "styleTitle3hLightBarrierConsoleMotor", nullptr, false, {kSignal}, 1},
+    {62, "styleTitle3hKneeLeverSwitch", "styleTile3hKneeLever", true, {kSignal}, 1},
+    {63,
+     "styleTitle3bOverliftPresserFootSwitch",
+     "styleTile3bOverliftFoot",
+     true,
+     {{{18, 113, 441, 46, "styleValueSignal", kSignalValueId},
+       {18, 164, 210, 46, "styleValueMm", kFootPositionId},
+       {249, 164, 210, 46, "styleValueResolution", kFootResolutionId}}},
+     3},
+    {64, "styleTitle3eLowerSwivelPosition", "styleTile3eLowerSwivel", true, {kSignal}, 1},
+    {45,
+     "styleTitle3gBobbinWinderSwitch",
+     "styleTile3gBobbinWinder",
+     true,
+     {{{179, 128, 119, 58, "styleIndicatorBobbinWinder", kBobbinWinderOnId}}},
+     1},
+    {66,
+     "styleTitlePresserFootPosition",
+     "styleTilePresserFootPosition",
+     false,
+     {{{18, 128, 441, 58, "styleValueSignalPresserFoot", kFootUpId}}},
+     1},
+    {42,
+     "styleTitle3aThreaderSwitch",
+     "styleTile3aThreader",
+     true,
+     {{{18, 128, 441, 58, "styleValueSignal", kThreaderOnId}}},
+     1},
+    {68, "styleTitle3lBobbinCaseCoverPosition", "styleTile3lBobbinCaseCover", true, {kSignal}, 1},
+    {69, "styleTitle3jHookSwingPosition", "styleTile3jHookSwing", true, {kSignal}, 1},
+    {70,
+     "styleTitle3eDualFeedSwitch",
+     "styleTile3eDualFeed",
+     false,
+     {{{18, 114, 441, 58, "styleIndicatorDualFeedDetection", kDualFeedOnId},
+       {18, 177, 441, 43, "styleValueMmFootPicture", kFootPositionId}}},
+     2},
+}};
+
+constexpr std::int32_t kConsoleLightBarrier = 61;
+
+}  // namespace
+
+UIF::CUIFPanel* CServiceTreeBuild::buildSignalPage(std::int32_t subMode)
+{
+    const SSignalPage* sensor = nullptr;
+    for (const SSignalPage& one : kSignalPages) {
+        if (one.subMode == subMode) {
+            sensor = &one;
+        }
+    }
+    if (sensor == nullptr) {
+        return emptyCard();
+    }
+    UIF::CUIFPanel* const page = flatPanel(0, 0, kWidth, kHeight, true);
+    if (sensor->startOnShow) {
+        autoStart(page);
+    }
+    titleBar(page, sensor->title);
+    if (sensor->picture != nullptr) {
+        picturePanel(page, sensor->picture);
+    }
+    okButton(page);
+    pageEscButton(page);
+    for (std::size_t k = 0; k < sensor->readingCount; ++k) {
+        const SReading& reading = sensor->readings[k];
+        CTreeBuilder::attach(page, parameterPanel(reading.x, reading.y, reading.width, reading.height, reading.look,
+                                                  reading.parameterId));
+    }
+    if (sensor->subMode == kConsoleLightBarrier) {
+        // The light barrier's test is started and stopped by its key alone.
+        statusBar(page);
+        testButton(page, "styleStartStopKey3hLightBarrierConsoleMotor");
+    }
+    return page;
+}
+
+}  // namespace UIM43
