@@ -45,7 +45,10 @@ for sanitize in "$@"; do
   # because a neighbour in its batch included a header for it fails here.
   cmake -S "$root" -B "$build" -G Ninja -DVXK_SANITIZE="$sanitize" -DVXK_BENCH=OFF \
     -DVXK_UNITY_BUILD=OFF -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++ "${launcher[@]}" >/dev/null
-  cmake --build "$build" -j "$build_jobs"
+  # The build runs sanitized tools of its own (the resource generator): their
+  # leak check knows the same system libraries' leaks as the tests'.
+  LSAN_OPTIONS="suppressions=$root/tools/check/lsan.supp:print_suppressions=0" \
+    cmake --build "$build" -j "$build_jobs"
 
   rm -rf "$reports"
   mkdir -p "$reports"
