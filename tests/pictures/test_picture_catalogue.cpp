@@ -168,7 +168,8 @@ protected:
         std::fclose(file);
         std::string error;
         ASSERT_TRUE(m_catalogue.read(text, error)) << error;
-        ASSERT_TRUE(m_glyphs.open({VXK_ICON_FONT, VXK_ICON_NAMES, VXK_VECTOR_ICONS, VXK_LETTER_FONT}, error)) << error;
+        ASSERT_TRUE(m_glyphs.open({VXK_ICON_FONT, VXK_ICON_NAMES, VXK_VECTOR_ICONS, VXK_LETTER_FONT, ""}, error))
+            << error;
     }
 
     std::vector<std::uint32_t> paint(const SRecipe& recipe, int width, int height)
@@ -295,8 +296,7 @@ TEST(PictureDrawing, aDrawingKeepsItsColoursStretchedOverThePicture_itsOpenPartI
         catalogue.read("family SCENE drawing\npicture SCENEHALF shape=half\npicture SCENELOST shape=lost\n", error))
         << error;
     CGlyphSource glyphs;
-    CGlyphSource::SFiles files{VXK_ICON_FONT, VXK_ICON_NAMES, VXK_VECTOR_ICONS, VXK_LETTER_FONT};
-    files.drawingDir = folder.string();
+    const CGlyphSource::SFiles files{VXK_ICON_FONT, VXK_ICON_NAMES, VXK_VECTOR_ICONS, VXK_LETTER_FONT, folder.string()};
     ASSERT_TRUE(glyphs.open(files, error)) << error;
     CPicturePainter painter(catalogue, glyphs);
 
