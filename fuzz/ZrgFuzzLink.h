@@ -67,13 +67,7 @@ public:
 struct SLink {
     explicit SLink(const std::function<void(ASL::CAslConfigurations&)>& configure)
     {
-        fuzzsupport::CFuzzEnvironment::instance();
-        OMClock::useManual();
-        if (!OXF::initialize(10, 100, true)) {
-            std::abort();
-        }
-        OXF::start(true);
-        std::atexit([] { OXF::end(); });
+        fuzzsupport::CFuzzEnvironment::startFrameworkOnManualClock();
         MSGI::startMessageDelivery();
         thread = new OMThread("ASL", 9, 0, 100);
         runner = new testsupport::CThreadRunner(thread);

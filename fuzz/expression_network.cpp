@@ -33,13 +33,7 @@ public:
 struct SEmulator {
     SEmulator()
     {
-        fuzzsupport::CFuzzEnvironment::instance();
-        OMClock::useManual();
-        if (!OXF::initialize(10, 100, true)) {
-            std::abort();
-        }
-        OXF::start(true);
-        std::atexit([] { OXF::end(); });
+        fuzzsupport::CFuzzEnvironment::startFrameworkOnManualClock();
         MSGI::startMessageDelivery();
         store = std::make_unique<os::CSettingsStore>(fuzzsupport::makeScratchFolder("vxk-network") + "/registry");
         thread = new OMThread("PFE", 15, 0, 100);

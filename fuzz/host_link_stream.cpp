@@ -129,13 +129,7 @@ private:
 struct SLink {
     SLink()
     {
-        fuzzsupport::CFuzzEnvironment::instance();
-        OMClock::useManual();
-        if (!OXF::initialize(10, 100, true)) {
-            std::abort();
-        }
-        OXF::start(true);
-        std::atexit([] { OXF::end(); });
+        fuzzsupport::CFuzzEnvironment::startFrameworkOnManualClock();
         IOPI::IIOPointMGR::setInstance(new IOPMgr::CIOPointMGR());
         IOPI::IIOPointMGR::getInstance()->registerIOPoint(SPDS::CSerialProtokollMGR::kTcpChannelName, &channel);
         thread = new OMThread("SPD", 12, 0, 100);

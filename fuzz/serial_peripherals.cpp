@@ -95,13 +95,7 @@ std::string networkText()
 struct SPeripherals {
     SPeripherals()
     {
-        fuzzsupport::CFuzzEnvironment::instance();
-        OMClock::useManual();
-        if (!OXF::initialize(10, 100, true)) {
-            std::abort();
-        }
-        OXF::start(true);
-        std::atexit([] { OXF::end(); });
+        fuzzsupport::CFuzzEnvironment::startFrameworkOnManualClock();
         MSGI::startMessageDelivery();
         store = std::make_unique<os::CSettingsStore>(fuzzsupport::makeScratchFolder("vxk-peripherals") + "/registry");
         thread = new OMThread("PFE", 15, 0, 100);

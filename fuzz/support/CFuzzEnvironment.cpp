@@ -1,6 +1,8 @@
 #include "support/CFuzzEnvironment.h"
 
 #include "TCSI/CTraceChannelRegistry.h"
+#include "oxf/OMClock.h"
+#include "oxf/OXF.h"
 #include "TCSI/Trace.h"
 #include "TCSI/TraceTypes.h"
 
@@ -96,6 +98,17 @@ void CFuzzEnvironment::failOnFatalErrorLines()
 MMU::CRcPtr<BTI::ITypedWriter> CFuzzEnvironment::openTraceDestination()
 {
     return MMU::CRcPtr<BTI::ITypedWriter>(new CFatalLineCheck);
+}
+
+void CFuzzEnvironment::startFrameworkOnManualClock()
+{
+    instance();
+    OMClock::useManual();
+    if (!OXF::initialize(10, 100, true)) {
+        std::abort();
+    }
+    OXF::start(true);
+    std::atexit([] { OXF::end(); });
 }
 
 }  // namespace fuzzsupport

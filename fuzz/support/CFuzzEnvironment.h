@@ -20,6 +20,10 @@ public:
     // Made on first use, kept for the whole run.
     static CFuzzEnvironment& instance();
 
+    // The environment, and the framework started on the manual clock (ended
+    // when the process exits): what a harness with threads of its own needs first.
+    static void startFrameworkOnManualClock();
+
     void assertionFailed(std::uint32_t threadId, const char* file, std::int32_t line) override;
 
     // From now on every channel writes its FatalError lines (and only those)
