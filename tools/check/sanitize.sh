@@ -46,8 +46,9 @@ for sanitize in "$@"; do
   cmake -S "$root" -B "$build" -G Ninja -DVXK_SANITIZE="$sanitize" -DVXK_BENCH=OFF \
     -DVXK_UNITY_BUILD=OFF -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++ "${launcher[@]}" >/dev/null
   # The build runs sanitized tools of its own (the resource generator): their
-  # leak check knows the same system libraries' leaks as the tests'.
+  # leak and race checks know the same system libraries' faults as the tests'.
   LSAN_OPTIONS="suppressions=$root/tools/check/lsan.supp:print_suppressions=0" \
+    TSAN_OPTIONS="suppressions=$root/tools/check/tsan.supp:print_suppressions=0" \
     cmake --build "$build" -j "$build_jobs"
 
   rm -rf "$reports"
@@ -58,7 +59,7 @@ for sanitize in "$@"; do
   export ASAN_OPTIONS="$common:detect_leaks=1:strict_init_order=1:detect_stack_use_after_return=1"
   export LSAN_OPTIONS="$common:suppressions=$root/tools/check/lsan.supp:print_suppressions=0"
   export UBSAN_OPTIONS="$common:halt_on_error=1"
-  export TSAN_OPTIONS="$common:halt_on_error=0:second_deadlock_stack=1"
+  export TSAN_OPTIONS="$common:suppressions=$root/tools/check/tsan.supp:print_suppressions=0:halt_on_error=0:second_deadlock_stack=1"
 
   if [ "$sanitize" = thread ]; then scale="${VXK_TEST_TIME_SCALE:-8}"; else scale="${VXK_TEST_TIME_SCALE:-4}"; fi
   status=0
