@@ -11,6 +11,7 @@
 
 #include <signal.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -179,21 +180,50 @@ protected:
     }
 
     // Runs the mode change `change` from the file `name`. Right after the
-    // start the mode master refuses a change (no sub mode to keep yet): it is
-    // tried again for a while. The refusal's line may come after the
-    // command's answer, so it is awaited a moment.
+    // start the mode master refuses a change (no sub mode to keep yet), and
+    // while the start's own change to the first mode is still under way it
+    // refuses one too: it is tried again for a while. The first refusal's
+    // line may come after the command's answer, so it is awaited a moment.
     std::string runModeChange(hostlink::CHostLinkClient& host, const std::string& name, const std::string& change)
     {
         std::string result;
         for (int attempt = 0; attempt < 20; ++attempt) {
+            const std::size_t changesUnderWay = linesWith(kChangeUnderWay);
             result = runFile(host, name, change);
-            if (result != "onCmdExecuterFailed" ||
-                !m_link.run().waitForLine("the current SubMode is not known yet!", std::chrono::milliseconds(2000))) {
+            if (result != "onCmdExecuterFailed") {
+                break;
+            }
+            if (!refusedForNow(changesUnderWay)) {
                 break;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(250));
         }
         return result;
+    }
+
+    static constexpr const char* kChangeUnderWay = "is not possible while a mode-change is in progress";
+    // Whether a failed change was one of the refusals above: the sub mode not
+    // known yet, or one more change under way than `changesUnderWay`.
+    bool refusedForNow(std::size_t changesUnderWay)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(2000);
+        for (;;) {
+            if (linesWith(kChangeUnderWay) > changesUnderWay ||
+                m_link.run().waitForLine("the current SubMode is not known yet!", std::chrono::milliseconds(0))) {
+                return true;
+            }
+            if (std::chrono::steady_clock::now() >= end) {
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    }
+    // How many of the program's lines so far contain `text`.
+    std::size_t linesWith(const std::string& text)
+    {
+        const std::vector<std::string> lines = m_link.run().lines();
+        return static_cast<std::size_t>(std::count_if(
+            lines.begin(), lines.end(), [&](const std::string& line) { return line.find(text) != std::string::npos; }));
     }
 
     // Runs `commands` as a composite from the data directory's file `name`,

@@ -380,10 +380,34 @@ TEST_F(MachineKeeps, theProgramsOwnData_isOutOfAScriptsReach_andTheNextStartIsCl
 
     CHost second = startAgainAfter(SIGTERM);
     ASSERT_TRUE(second.isConnected());
-    EXPECT_EQ(second.run(element("CCmdMACChangeSystemMode", "<RunMode>Service</RunMode><SubMode>Idle</SubMode>") +
-                         element("CCmdMACCheckSystemMode",
-                                 "<TimeoutMs>10000</TimeoutMs><RunMode>Service</RunMode><SubMode></SubMode>")),
-              "onCmdExecuterSuccessful");
+    // While the start's own change to its first mode is under way, the
+    // machine refuses another with a warning: the change is asked again.
+    const auto changesUnderWay = [&] {
+        const std::vector<std::string> lines = m_second.run().lines();
+        return std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+            return line.find("is not possible while a mode-change is in progress") != std::string::npos;
+        });
+    };
+    std::string toService;
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        const auto refusedBefore = changesUnderWay();
+        toService = second.run(
+            element("CCmdMACChangeSystemMode", "<RunMode>Service</RunMode><SubMode>Idle</SubMode>") +
+            element("CCmdMACCheckSystemMode", "<TimeoutMs>10000</TimeoutMs><RunMode>Service</RunMode><SubMode></SubMode>"));
+        if (toService != "onCmdExecuterFailed") {
+            break;
+        }
+        // The warning's line may come after the answer.
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(2000);
+        while (changesUnderWay() == refusedBefore && std::chrono::steady_clock::now() < end) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        if (changesUnderWay() == refusedBefore) {
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    }
+    EXPECT_EQ(toService, "onCmdExecuterSuccessful");
     EXPECT_EQ(faultLines(m_second.run().lines()), std::vector<std::string>{});
 }
 
