@@ -391,9 +391,9 @@ TEST_F(MachineKeeps, theProgramsOwnData_isOutOfAScriptsReach_andTheNextStartIsCl
     std::string toService;
     for (int attempt = 0; attempt < 20; ++attempt) {
         const auto refusedBefore = changesUnderWay();
-        toService = second.run(
-            element("CCmdMACChangeSystemMode", "<RunMode>Service</RunMode><SubMode>Idle</SubMode>") +
-            element("CCmdMACCheckSystemMode", "<TimeoutMs>10000</TimeoutMs><RunMode>Service</RunMode><SubMode></SubMode>"));
+        toService = second.run(element("CCmdMACChangeSystemMode", "<RunMode>Service</RunMode><SubMode>Idle</SubMode>") +
+                               element("CCmdMACCheckSystemMode",
+                                       "<TimeoutMs>10000</TimeoutMs><RunMode>Service</RunMode><SubMode></SubMode>"));
         if (toService != "onCmdExecuterFailed") {
             break;
         }
