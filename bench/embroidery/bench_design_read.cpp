@@ -9,7 +9,9 @@
 #include "ForeignFileWriters.h"
 
 #include "UEPExp/CCombinedDesign.h"
+#include "UEPExp/CStitchCoord.h"
 #include "UEPExp/CStitchCoordPool.h"
+#include "UEPExp/CStopLayer.h"
 #include "OSSLinux/COSServiceMGR.h"
 
 #include <benchmark/benchmark.h>
@@ -139,6 +141,46 @@ void BM_LoadExpSizes(benchmark::State& state)
 BENCHMARK(BM_LoadExpSizes)
     ->ArgNames({"stitches", "reader"})
     ->ArgsProduct({{100, 1000, 10000, 100000}, {kCombinedDesign, kPlainDecoding}});
+
+// The coordinates of a layer of `stitches` made and given back: one at a
+// time, as `new` and `delete` take them (`batch:0`, each under the pool's
+// lock), and through a reserve and a cleared layer (`batch:1`, the lock once
+// a batch, as the readers and layers do).
+void BM_CoordinateBlocks(benchmark::State& state)
+{
+    startSystem();
+    const auto stitches = static_cast<std::int32_t>(state.range(0));
+    const bool batched = state.range(1) != 0;
+    UEPExp::CStopLayer layer;
+    for (auto _ : state) {
+        UEPExp::CStopLayer::CAppender appender(layer);
+        if (batched) {
+            UEPExp::CStitchCoordPool::CReserve reserve;
+            for (std::int32_t i = 0; i < stitches; ++i) {
+                appender.append(reserve.make(static_cast<float>(i), 0.0F, UEPExp::kKindStitch));
+            }
+        } else {
+            for (std::int32_t i = 0; i < stitches; ++i) {
+                appender.append(new UEPExp::CStitchCoord(static_cast<float>(i), 0.0F, UEPExp::kKindStitch));
+            }
+        }
+        benchmark::DoNotOptimize(layer.getFirstPoint());
+        if (batched) {
+            layer.clear();
+            continue;
+        }
+        UEPExp::CStitchCoord* point = layer.getFirstPoint();
+        layer.setFirstPoint(nullptr);
+        while (point != nullptr) {
+            UEPExp::CStitchCoord* const next = point->getNext();
+            delete point;
+            point = next;
+        }
+    }
+    state.counters["time_per_stitch"] = benchmark::Counter(
+        static_cast<double>(stitches), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_CoordinateBlocks)->ArgNames({"stitches", "batch"})->ArgsProduct({{100, 1000, 10000, 100000}, {0, 1}});
 
 void BM_WriteExp100k(benchmark::State& state)
 {

@@ -58,6 +58,36 @@ CPagedPool& CPagedPool::forBlockSize(std::uint32_t blockSize)
 void* CPagedPool::allocate()
 {
     OMResourceGuard guard(m_lock);
+    return allocateLocked();
+}
+
+void CPagedPool::free(void* block)
+{
+    if (block == nullptr) {
+        return;
+    }
+    OMResourceGuard guard(m_lock);
+    freeLocked(block);
+}
+
+void CPagedPool::allocateMany(void** blocks, std::size_t count)
+{
+    OMResourceGuard guard(m_lock);
+    for (std::size_t i = 0; i < count; ++i) {
+        blocks[i] = allocateLocked();
+    }
+}
+
+void CPagedPool::freeMany(void* const* blocks, std::size_t count)
+{
+    OMResourceGuard guard(m_lock);
+    for (std::size_t i = 0; i < count; ++i) {
+        freeLocked(blocks[i]);
+    }
+}
+
+void* CPagedPool::allocateLocked()
+{
     if (m_currentPage == kNoPage || m_pages[m_currentPage].freeCount == 0) {
         m_currentPage = kNoPage;
         for (std::size_t i = 0; i < m_pages.size(); ++i) {
@@ -78,12 +108,8 @@ void* CPagedPool::allocate()
     return block;
 }
 
-void CPagedPool::free(void* block)
+void CPagedPool::freeLocked(void* block)
 {
-    if (block == nullptr) {
-        return;
-    }
-    OMResourceGuard guard(m_lock);
     auto* bytes = static_cast<std::uint8_t*>(block);
     const std::size_t found = findPage(bytes);
     if (!VXK_CHECK(found != kNoPage, "CPagedPool", 120)) {

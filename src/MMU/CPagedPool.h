@@ -31,6 +31,11 @@ public:
     void* allocate();
     // Null does nothing.
     void free(void* block);
+    // `count` blocks into `blocks`, and `count` blocks (none null) back,
+    // each under one taking of the lock: for an owner that makes or drops
+    // many objects at once.
+    void allocateMany(void** blocks, std::size_t count);
+    void freeMany(void* const* blocks, std::size_t count);
 
     std::uint32_t getBlockSize() const { return m_blockSize; }
     std::uint32_t getBlocksPerPage() const { return m_blocksPerPage; }
@@ -45,6 +50,9 @@ private:
         std::uint8_t* memory{nullptr};
     };
 
+    // The lock is held.
+    void* allocateLocked();
+    void freeLocked(void* block);
     void addPage();
     std::size_t findPage(const std::uint8_t* block) const;
     bool holds(const SPageEntry& page, const std::uint8_t* block) const;

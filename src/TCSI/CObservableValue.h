@@ -6,17 +6,23 @@
 #include "TCSI/CTraceChannel.h"
 #include "TCSI/IObservable.h"
 
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <string>
+#include <type_traits>
 
 namespace TCSI {
 
 // Writes: the owner channel's id (unsigned long), the name (text), the type
 // tag (unsigned char) and the value. Registered for its whole life. The
 // owner changes the value on its thread while a visit may read it from
-// another, so each value is read and written whole under its own lock.
+// another, so each value is read and written whole: a bool, float or long as
+// one atomic word (some are set at every stitch coordinate made or freed, so
+// a lock there would cost more than the work), a text under its own lock.
 template <typename T, std::uint8_t Tag> class CObservableValue : public IObservable {
+    static constexpr bool kAtomic = std::is_arithmetic_v<T>;
+
 public:
     CObservableValue(const char* name, const CTraceChannel& ownerChannel, T initialValue)
         : m_channelId(ownerChannel.getId()), m_name(name != nullptr ? name : ""), m_value(std::move(initialValue))
@@ -31,14 +37,23 @@ public:
     // Stores the value and answers a copy of it.
     T setValue(T value)
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_value = std::move(value);
-        return m_value;
+        if constexpr (kAtomic) {
+            m_value.store(value, std::memory_order_relaxed);
+            return value;
+        } else {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_value = std::move(value);
+            return m_value;
+        }
     }
     T getValue() const
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_value;
+        if constexpr (kAtomic) {
+            return m_value.load(std::memory_order_relaxed);
+        } else {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            return m_value;
+        }
     }
     const std::string& getName() const { return m_name; }
     std::uint32_t getChannelId() const { return m_channelId; }
@@ -59,8 +74,9 @@ private:
 
     std::uint32_t m_channelId{0};
     std::string m_name;
+    // Only a text takes the lock.
     mutable std::mutex m_mutex;
-    T m_value{};
+    std::conditional_t<kAtomic, std::atomic<T>, T> m_value{};
 };
 
 using CObservableBool = CObservableValue<bool, BTI::kTagBool>;

@@ -2,6 +2,7 @@
 #include "UEPExp/CDesign.h"
 
 #include "UEPExp/CExpRecordReader.h"
+#include "UEPExp/CStitchCoordPool.h"
 #include "UEPExp/CStopLayer.h"
 #include "UEPExp/CStopLayerIterator.h"
 #include "UEPExp/InfBlock.h"
@@ -68,13 +69,14 @@ CDesign* CDesign::readExpStream(CExpRecordReader& stream, std::int32_t& x, std::
     appendStopLayer(layer);
     CStopLayer* previousLayer = nullptr;
     CStopLayer::CAppender appender(*layer);
+    CStitchCoordPool::CReserve reserve;
     bool fresh = true;
     // The current layer's last stitch while only jumps follow it: a trim record cuts the thread there.
     CStitchCoord* lastStitch = nullptr;
 
     // Appends a new point to the current layer; false (stream drained) when none can be made.
     const auto appendPoint = [&](std::uint8_t kind) {
-        auto* point = new CStitchCoord(static_cast<float>(x), static_cast<float>(y), kind);
+        CStitchCoord* const point = reserve.make(static_cast<float>(x), static_cast<float>(y), kind);
         if (point == nullptr) {
             drainStream(stream);
             return false;

@@ -29,7 +29,7 @@ bool CForeignDesignBuilder::startEmpty(const SThreadColour& colour)
 
 bool CForeignDesignBuilder::append(float x, float y, std::uint8_t kind)
 {
-    auto* point = new CStitchCoord(x, y, kind);
+    CStitchCoord* const point = m_reserve.make(x, y, kind);
     if (point == nullptr) {
         return refuseShort();
     }

@@ -1,6 +1,7 @@
 // Builds a design as the foreign-format readers make it: stop layers with their colours, points appended in order.
 #pragma once
 
+#include "UEPExp/CStitchCoordPool.h"
 #include "UEPExp/ForeignColours.h"
 
 #include <cstddef>
@@ -59,6 +60,7 @@ private:
 
     CDesign& m_design;
     CDesignByteStream& m_stream;
+    CStitchCoordPool::CReserve m_reserve;
     CStopLayer* m_layer{nullptr};
     CStopLayer* m_previousLayer{nullptr};
     CStitchCoord* m_lastInLayer{nullptr};

@@ -18,7 +18,7 @@ inline constexpr std::uint8_t kKindMode7 = 7;
 inline constexpr std::uint8_t kKindMode8 = 8;
 inline constexpr std::uint8_t kKindRunJump = 9;
 
-class CStitchCoord : public UEPI::IStitchCoord {
+class CStitchCoord final : public UEPI::IStitchCoord {
 public:
     // Made with `new`, a coordinate takes a block of the stitch-coordinate
     // pool; `new` answers null when the pool refuses. A coordinate held by

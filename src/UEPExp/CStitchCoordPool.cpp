@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <new>
 
 namespace UEPExp {
 
@@ -75,6 +76,74 @@ void* CStitchCoordPool::allocate()
     }
     m_usedStitches.setValue(m_used.fetch_add(1, std::memory_order_relaxed) + 1);
     return block;
+}
+
+std::size_t CStitchCoordPool::allocateMany(void** blocks, std::size_t count)
+{
+    const std::int64_t room = static_cast<std::int64_t>(m_limit) - m_used.load(std::memory_order_relaxed);
+    const auto given = static_cast<std::size_t>(std::clamp<std::int64_t>(room, 0, static_cast<std::int64_t>(count)));
+    if (given < count && !m_outOfMemory.load(std::memory_order_relaxed)) {
+        TCSI::trace(TCSI::Channel::UEPExp, TCSI::kError, TCSI::kDefault,
+                    "Allocate UEPExp::CStitchCoord failed! Not enough Memory!");
+        m_outOfMemory.store(true, std::memory_order_relaxed);
+    }
+    if (given == 0) {
+        TCSI::trace(TCSI::Channel::UEPExp, TCSI::kWarning, TCSI::kDefault, "Could not clone Stitch!");
+        return 0;
+    }
+    m_blocks.allocateMany(blocks, given);
+    const auto added = static_cast<std::int32_t>(given);
+    m_usedStitches.setValue(m_used.fetch_add(added, std::memory_order_relaxed) + added);
+    return given;
+}
+
+void CStitchCoordPool::freeMany(void* const* blocks, std::size_t count)
+{
+    if (count == 0) {
+        return;
+    }
+    const auto removed = static_cast<std::int32_t>(count);
+    const std::int32_t used = m_used.fetch_sub(removed, std::memory_order_relaxed) - removed;
+    m_usedStitches.setValue(used);
+    m_blocks.freeMany(blocks, count);
+    if (used < m_limit) {
+        m_outOfMemory.store(false, std::memory_order_relaxed);
+    }
+}
+
+void CStitchCoordPool::deleteChain(CStitchCoord* first)
+{
+    std::array<void*, 64> blocks{};
+    std::size_t count = 0;
+    for (CStitchCoord* point = first; point != nullptr;) {
+        CStitchCoord* const next = point->getNext();
+        point->~CStitchCoord();
+        blocks[count++] = point;
+        if (count == blocks.size()) {
+            freeMany(blocks.data(), count);
+            count = 0;
+        }
+        point = next;
+    }
+    freeMany(blocks.data(), count);
+}
+
+CStitchCoordPool::CReserve::~CReserve()
+{
+    m_pool.freeMany(m_blocks.data() + m_next, m_count - m_next);
+}
+
+CStitchCoord* CStitchCoordPool::CReserve::make(float x, float y, std::uint8_t kind)
+{
+    if (m_next == m_count) {
+        m_next = 0;
+        m_count = m_pool.allocateMany(m_blocks.data(), m_blocks.size());
+        if (m_count == 0) {
+            return nullptr;
+        }
+    }
+    // The block is the pool's, so `delete` gives it back through the class's own operator.
+    return ::new (m_blocks[m_next++]) CStitchCoord(x, y, kind);
 }
 
 void CStitchCoordPool::free(void* block)

@@ -4,19 +4,48 @@
 #include "MMU/CPagedPool.h"
 #include "TCSI/CObservableValue.h"
 
+#include <array>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
 
 namespace UEPExp {
 
+class CStitchCoord;
+
 // Coordinates are blocks of a paged pool. At most `kLimit` may exist, and the
 // free figure also leaves a tenth of the memory budget untouched. The limit
 // is checked only every `kCheckInterval` allocations, so it can be passed by
 // up to that many; operations that need many coordinates ask
-// `getFreeStitchCount` before they start.
+// `getFreeStitchCount` before they start. A reader that makes many in a row
+// takes them through a `CReserve`, and a layer gives its chain back with
+// `deleteChain`: the paged pool's lock is then taken once a batch, not once
+// a coordinate.
 class CStitchCoordPool {
 public:
+    // Coordinates made from blocks taken from the pool a batch at a time; the
+    // blocks not used go back when the reserve ends. A batch never passes the
+    // limit. On the thread that makes it only.
+    class CReserve {
+    public:
+        explicit CReserve(CStitchCoordPool& pool = getInstance()) : m_pool(pool) {}
+        ~CReserve();
+        CReserve(const CReserve&) = delete;
+        CReserve& operator=(const CReserve&) = delete;
+
+        // A new coordinate, owned by the caller and freed with `delete`, or
+        // null (with the pool's lines) when the pool refuses.
+        CStitchCoord* make(float x, float y, std::uint8_t kind);
+
+    private:
+        static constexpr std::size_t kBatch = 64;
+
+        CStitchCoordPool& m_pool;
+        std::array<void*, kBatch> m_blocks{};
+        std::size_t m_next{0};
+        std::size_t m_count{0};
+    };
+
     static constexpr std::int32_t kLimit = 600'000;
     static constexpr std::int32_t kCheckInterval = 1000;
     // The memory one coordinate is reckoned to take, in bytes.
@@ -41,6 +70,13 @@ public:
     void* allocate();
     // Null does nothing.
     void free(void* block);
+    // Up to `count` blocks into `blocks` (fewer where the limit stops them,
+    // with the lines of `allocate`); answers how many.
+    std::size_t allocateMany(void** blocks, std::size_t count);
+    // `count` blocks, none null.
+    void freeMany(void* const* blocks, std::size_t count);
+    // Destroys `first` and every coordinate linked behind it; null does nothing.
+    void deleteChain(CStitchCoord* first);
 
     // min(limit − used, headroom / 26), where the headroom is what the
     // memory used leaves of the budget beyond a tenth of it; stored as

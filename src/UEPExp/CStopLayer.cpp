@@ -1,5 +1,6 @@
 #include "UEPExp/CStopLayer.h"
 
+#include "UEPExp/CStitchCoordPool.h"
 #include "UEPExp/CStitchIterator.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
@@ -74,13 +75,9 @@ CStopLayer::~CStopLayer()
 
 void CStopLayer::clear()
 {
-    CStitchCoord* point = m_firstPoint;
+    CStitchCoord* const first = m_firstPoint;
     m_firstPoint = nullptr;
-    while (point != nullptr) {
-        CStitchCoord* next = point->getNext();
-        delete point;
-        point = next;
-    }
+    CStitchCoordPool::getInstance().deleteChain(first);
 }
 
 void CStopLayer::getExtent(UEPI::CDesignExtent& extent, bool stitchesOnly)

@@ -448,4 +448,86 @@ TEST_F(UepBasics, designFilledToThePoolsLimit_stopsThere_andStaysWholeToWalkCopy
     takeTrace();
 }
 
+TEST_F(UepBasics, reserve_makesCoordinatesUpToTheLimitExactly_andGivesBackTheBlocksItDidNotHandOut)
+{
+    // Limits below, at and around one batch of 64 and over several batches.
+    for (const std::int32_t limit : {1, 63, 64, 65, 200}) {
+        SCOPED_TRACE(limit);
+        UEPExp::CStitchCoordPool small(limit);
+        UEPExp::CStitchCoordPool::setInstance(&small);
+        std::vector<UEPExp::CStitchCoord*> made;
+        {
+            UEPExp::CStitchCoordPool::CReserve reserve(small);
+            for (std::int32_t i = 0; i < limit + 70; ++i) {
+                UEPExp::CStitchCoord* point = reserve.make(static_cast<float>(i), static_cast<float>(-i), J);
+                if (point == nullptr) {
+                    break;
+                }
+                made.push_back(point);
+            }
+            ASSERT_EQ(made.size(), static_cast<std::size_t>(limit));
+            for (std::size_t i = 0; i < made.size(); ++i) {
+                EXPECT_EQ(made[i]->getX(), static_cast<float>(i));
+                EXPECT_EQ(made[i]->getY(), -static_cast<float>(i));
+                EXPECT_EQ(made[i]->getKind(), J);
+            }
+            EXPECT_EQ(small.getUsedCount(), limit);
+            EXPECT_TRUE(small.isOutOfMemory());
+            EXPECT_TRUE(traceHas("UEPExp/Error/Default> Allocate UEPExp::CStitchCoord failed! Not enough Memory!"));
+            EXPECT_TRUE(traceHas("UEPExp/Warning/Default> Could not clone Stitch!"));
+            // A coordinate given back makes room for one more.
+            delete made.back();
+            made.pop_back();
+            made.push_back(reserve.make(1.0F, 2.0F, S));
+            ASSERT_NE(made.back(), nullptr);
+            EXPECT_EQ(reserve.make(1.0F, 2.0F, S), nullptr);
+        }
+        EXPECT_EQ(small.getUsedCount(), limit);
+        for (UEPExp::CStitchCoord* point : made) {
+            delete point;
+        }
+        EXPECT_EQ(small.getUsedCount(), 0);
+        EXPECT_FALSE(small.isOutOfMemory());
+        m_trace.clear();
+    }
+    // Far from the limit: the blocks of the batch not handed out go back when the reserve ends.
+    UEPExp::CStitchCoordPool large(1000);
+    UEPExp::CStitchCoordPool::setInstance(&large);
+    auto* layer = new UEPExp::CStopLayer();
+    {
+        UEPExp::CStitchCoordPool::CReserve reserve(large);
+        UEPExp::CStopLayer::CAppender appender(*layer);
+        for (int i = 0; i < 70; ++i) {
+            EXPECT_TRUE(appender.append(reserve.make(static_cast<float>(i), 0.0F, S)));
+        }
+        EXPECT_EQ(large.getUsedCount(), 128);
+    }
+    EXPECT_EQ(large.getUsedCount(), 70);
+    EXPECT_EQ(pointsOf(layer).size(), 70U);
+    EXPECT_EQ(pointsOf(layer).back(), (SPoint{69, 0, S}));
+    delete layer;
+    EXPECT_EQ(large.getUsedCount(), 0);
+    UEPExp::CStitchCoordPool::setInstance(m_pool.get());
+    takeTrace();
+}
+
+TEST_F(UepBasics, clearedLayers_giveEveryCoordinateBack_inBatchesOfAnySize)
+{
+    UEPExp::CStitchCoordPool counted(1000);
+    UEPExp::CStitchCoordPool::setInstance(&counted);
+    for (const int points : {0, 1, 63, 64, 65, 129, 300}) {
+        LayerPoints list;
+        for (int i = 0; i < points; ++i) {
+            list.push_back({static_cast<float>(i), static_cast<float>(i), i == 0 ? J : S});
+        }
+        UEPExp::CStopLayer* layer = makeLayer(list);
+        EXPECT_EQ(counted.getUsedCount(), points);
+        layer->clear();
+        EXPECT_EQ(counted.getUsedCount(), 0) << points;
+        EXPECT_TRUE(pointsOf(layer).empty()) << points;
+        delete layer;
+    }
+    UEPExp::CStitchCoordPool::setInstance(m_pool.get());
+}
+
 }  // namespace

@@ -131,6 +131,34 @@ TEST_F(PagedPoolTest, forBlockSize_givesOnePoolPerSize)
     EXPECT_EQ(first.getBlockSize(), 24U);
 }
 
+TEST_F(PagedPoolTest, manyAtOnce_areDistinctBlocks_sharedWithSingleOnes_andGiveTheirPagesBack)
+{
+    // 146 blocks of 28 bytes a page: batches within a page, across its end, over several pages.
+    for (const std::size_t count : {std::size_t{1}, std::size_t{146}, std::size_t{147}, std::size_t{3 * 146 + 5}}) {
+        CPagedPool pool(28);
+        void* const single = pool.allocate();
+        std::vector<void*> blocks(count, nullptr);
+        pool.allocateMany(blocks.data(), count);
+        std::set<void*> distinct(blocks.begin(), blocks.end());
+        distinct.insert(single);
+        EXPECT_EQ(distinct.size(), count + 1) << count;
+        EXPECT_EQ(distinct.count(nullptr), 0U) << count;
+        for (void* block : blocks) {
+            std::memset(block, 0x3A, 28);
+        }
+        // Given back in another order than taken, half singly and half at once.
+        std::reverse(blocks.begin(), blocks.end());
+        const std::size_t half = count / 2;
+        for (std::size_t i = 0; i < half; ++i) {
+            pool.free(blocks[i]);
+        }
+        pool.freeMany(blocks.data() + half, count - half);
+        pool.free(single);
+        EXPECT_EQ(pool.getPageCount(), 1U) << count;
+    }
+    EXPECT_TRUE(m_assertions.getAssertions().empty());
+}
+
 TEST_F(PagedPoolTest, concurrentThreads_getDistinctBlocks)
 {
     CPagedPool pool(8);
