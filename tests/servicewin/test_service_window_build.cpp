@@ -4,11 +4,15 @@
 #include "ServiceWinFixture.h"
 
 #include "PARI/CMsgPARParameterChanged.h"
+#include "SYMI/RunModes.h"
 #include "UICUtil/CUIModelSYMSubMode.h"
+#include "UIM43/service/CServiceTreeBuild.h"
 #include "UIF/CUIFValueModel.h"
 
 #include <fstream>
 #include <map>
+#include <span>
+#include <string>
 
 namespace servicewintest {
 namespace {
@@ -93,6 +97,86 @@ TEST_F(ServiceWindowFrame, thePageDeck_carriesEachSubModeOnce_theInterfacePagesW
     } kKnown[] = {{0, 105}, {18, 41}, {19, 55}, {20, 53}, {30, 57}, {38, 115}, {68, 157}, {75, 154}, {79, 148}};
     for (const auto& one : kKnown) {
         EXPECT_EQ(pages->card(one.card)->widget()->userValue(), one.subMode) << one.card;
+    }
+}
+
+// The page deck's cards as the window's description lists them, card by
+// card: the sub mode each serves under the machine's name for it.
+const char* const kPagesInCardOrder[] = {
+    // Cards 0 to 18
+    "MagneticEncoderAdjustment", "TestStartStopUnit", "TestSteppingMotorAllPinningPosition", "TestSteppingMotorFFY",
+    "TestSteppingMotorNPX", "TestBastingSolenoid", "TestSteppingMotorTTA", "TestBobbinWinderMotor",
+    "SensorMainCrankPosition", "CalibrationButtonhole", "AVAdjustTouchScreen", "AVAdjustDisplay", "AVDarkscreen",
+    "AVBrightscreen", "SensorKeyboard", "SensorStartStopUnit", "SensorKnobs", "AVSpeaker", "SensorFootControl",
+    // Cards 19 to 38
+    "InterfaceEmbroidery", "InterfaceUSBHost", "SensorLowerBobbin", "SensorUpperThread", "SensorZRG",
+    "TestThreadCutting", "CalibrateHookUnlockPosition", "CalibrationPresserFootPressure", "CalibrateStartStopUnit",
+    "AdjustThreadTension", "SensorButtonHoleFoot", "InterfacePresserFoot", "TestSteppingMotorFFX",
+    "TestSteppingMotorUFY", "TestSteppingMotorCNS", "TestSteppingMotorPFP", "UserSewing", "AdjustmentBalance",
+    "ZRGFirmwareUpdate", "ResetTension",
+    // Cards 39 to 42: reset, save and load, service check
+    "ResetToFactoryVXK", "SaveUserSettings", "RestoreUserSettings", "InfoServiceCheck",
+    // Cards 43 to 53: the sensor pages
+    "SensorTTAPosition", "SensorCNSPosition", "SensorKneeLever", "SensorPFPOverlift", "SensorLowerSwivelPosition",
+    "SensorBobbinWinderSwitch", "SensorPFPPosition", "SensorThreader", "SensorBobbinCaseCoverPosition",
+    "SensorHookSwingPosition", "SensorUFYSwitch",
+    // Cards 54 to 60: the embroidery module
+    "SensorEbyXAxis", "SensorEbyYAxis", "TestEbyStepperMotors", "TestEbyStepperMotorX", "TestEbyStepperMotorY",
+    "EbyAdjustBeltXTension", "EbyAdjustBeltYTension",
+    // Cards 61 to 67: lights and display, actuators
+    "TestKeyboardLights", "TestRGBDisplay", "AVSewingLight", "TestThreader", "TestHookSwing", "CalibrateTTA",
+    "CalibrationPresserFootHeight",
+    // Cards 68 to 79
+    "EbyPositionTestX", "EbyPositionTestY", "SensorFeedDogPosition", "TestThreadClampMagnet", "InterfacePS2",
+    "DifferenceWeightMeasurement", "CalibrateThreadTension", "HoopDetection", "AdjustHookNoise", "TestTieOn",
+    "TestEbyStepperMotorsDurationRun", "CalibrateEbyReferencePoint"};
+
+// The page table the window builds from holds the described cards in their
+// order, and the built deck carries each card's sub mode as its user value.
+TEST_F(ServiceWindowFrame, thePageTable_holdsTheDescribedCardsInOrder_andTheDeckIsBuiltFromIt)
+{
+    const std::span<const UIM43::CServiceTreeBuild::SPage> table = UIM43::CServiceTreeBuild::pages();
+    ASSERT_EQ(table.size(), std::size(kPagesInCardOrder));
+    for (std::size_t card = 0; card < table.size(); ++card) {
+        EXPECT_EQ(std::string(SYMI::getSubModeName(table[card].subMode)), kPagesInCardOrder[card]) << card;
+    }
+    enter(2, 1);
+    UIF::CUIFCardDeck* const pages = window().pageDeck();
+    ASSERT_EQ(pages->cardCount(), std::size(kPagesInCardOrder));
+    runOn(m_thread, [&] {
+        for (std::size_t card = 0; card < pages->cardCount(); ++card) {
+            EXPECT_EQ(pages->card(card)->widget()->userValue(),
+                      static_cast<float>(SYMI::findSubModeId(kPagesInCardOrder[card])))
+                << card;
+        }
+    });
+}
+
+// The pages that run a script as they show, and their scripts, which the
+// shipped archive holds.
+TEST_F(ServiceWindowFrame, thePagesThatRunAScriptAsTheyShow_nameScriptsOfTheShippedArchive)
+{
+    const struct {
+        const char* subMode;
+        const char* script;
+    } kShowScripts[] = {
+        {"MagneticEncoderAdjustment", "calibrateZero_HookPosition.xml"},
+        {"CalibrationButtonhole", "CalibrateLMSSubmode.xml"},
+        {"DifferenceWeightMeasurement", "DifferenceWeightMeasurementTest.xml"},
+        {"CalibrateThreadTension", "CalibrateThreadTensionTest.xml"},
+        {"TestTieOn", "TestTieOn.xml"},
+    };
+    std::size_t withScript = 0;
+    for (const UIM43::CServiceTreeBuild::SPage& page : UIM43::CServiceTreeBuild::pages()) {
+        withScript += page.script != nullptr ? 1 : 0;
+    }
+    EXPECT_EQ(withScript, std::size(kShowScripts));
+    for (const auto& one : kShowScripts) {
+        SCOPED_TRACE(one.subMode);
+        const char* const script = UIM43::CServiceTreeBuild::showScript(SYMI::findSubModeId(one.subMode));
+        ASSERT_NE(script, nullptr);
+        EXPECT_EQ(std::string(script), std::string("servicescriptsstandard.zip|") + one.script);
+        EXPECT_TRUE(std::ifstream(std::string(VXK_DATA_DIR) + "/servicescriptsstandard.zip/" + one.script).good());
     }
 }
 

@@ -17,30 +17,6 @@
 
 namespace UIM43 {
 
-const std::array<std::int32_t, CServiceTreeBuild::kPageCards>& CServiceTreeBuild::pageSubModes()
-{
-    static constexpr std::array<std::int32_t, kPageCards> kSubModes = {
-        // Encoder, test runs, buttonhole, display and speaker, operator inputs
-        105, 96, 84, 76, 77, 99, 80, 98, 51, 109, 27, 28, 30, 29, 39, 40, 38, 32, 41,
-        // Interfaces, thread and regulator sensors, cutter, calibrations,
-        // tension, stepping motors, test sewing, balance, firmware
-        55, 53, 47, 48, 49, 101, 104, 112, 95, 121, 50, 57, 78, 79, 81, 82, 107, 108, 119, 115,
-        // Reset, save and load; service check
-        118, 20, 21, 24,
-        // Sensor pages
-        60, 61, 62, 63, 64, 45, 66, 42, 68, 69, 70,
-        // Embroidery module tests
-        142, 143, 144, 145, 146, 155, 156,
-        // Key lights, colour test, sewing light; threader, hook swing, tension
-        // actuator, foot height
-        33, 34, 31, 102, 103, 124, 113,
-        // Position tests, feed dog, clamping magnet, PS2; weight and tension
-        // measurement; hoop recognition; noise and tie-on; duration run;
-        // reference point
-        157, 158, 46, 100, 58, 127, 126, 154, 128, 106, 147, 148};
-    return kSubModes;
-}
-
 void CServiceTreeBuild::prepare(UIF::CUIFWidget* widget, const char* name, bool container, const char* help)
 {
     const ServiceStyleFunction style = findServiceStyle(name);
@@ -115,8 +91,8 @@ UIF::CUIFPanel* CServiceTreeBuild::buildPagePanel()
                                      styleNormalFrameFlat, true);
     // The sub mode picks the page by its user value.
     CTreeBuilder::rangeDeck(m_pageDeck, kPageCards, 1);
-    for (const std::int32_t subMode : pageSubModes()) {
-        CTreeBuilder::attachCard(m_pageDeck, buildPage(subMode), subMode);
+    for (const SPage& page : pages()) {
+        CTreeBuilder::attachCard(m_pageDeck, page.build(*this, page.subMode), page.subMode);
     }
     CTreeBuilder::attach(panel, m_pageDeck);
     return panel;

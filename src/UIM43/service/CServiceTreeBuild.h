@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 namespace UIF {
@@ -59,8 +60,19 @@ public:
         kMotorsMenu = 11,
         kTestSewingMenu = 12,
     };
-    // The sub mode each card of the page deck serves, in card order.
-    static const std::array<std::int32_t, kPageCards>& pageSubModes();
+    // A card of the page deck: the sub mode it serves (its user value), the
+    // builder that makes its page, and the script of
+    // "servicescriptsstandard.zip" the page runs each time it shows (null:
+    // none).
+    struct SPage {
+        std::int32_t subMode;
+        UIF::CUIFPanel* (*build)(CServiceTreeBuild& builder, std::int32_t subMode);
+        const char* script{nullptr};
+    };
+    // The cards of the page deck in their order.
+    static std::span<const SPage> pages();
+    // The script the page of `subMode` runs as it shows (null: none).
+    static const char* showScript(std::int32_t subMode);
 
     CServiceTreeBuild(CUIWinService& window, CTreeBuilder& builder) : m_window(window), m_builder(builder) {}
 
@@ -113,8 +125,8 @@ private:
     // Frame (CServiceTreeBuild.cpp)
     UIF::CUIFCardDeck* buildMenuDeck();
     UIF::CUIFPanel* buildPagePanel();
-    // A screen of a later area: an empty card that keeps the cards after it
-    // in place.
+    // The empty card a family builder answers for a sub mode it has no row
+    // of.
     static UIF::CUIFPanel* emptyCard();
     // The two-card deck of an entry that only machines with `component`
     // have: card 0 the yellow placeholder, card 1 a frame holding the entry
@@ -222,9 +234,6 @@ private:
     UIF::CUIFPanel* monitorRow(std::int32_t parameterId, const char* firstPicture, const char* secondPicture);
 
     // Test pages (CServiceTreePages.cpp)
-    // The page serving `subMode`: its own page, or an empty card until the
-    // page's area comes.
-    UIF::CUIFPanel* buildPage(std::int32_t subMode);
     UIF::CUIFPanel* buildInterfacePage(const char* title, const char* testButton);
     UIF::CUIFPanel* buildPresserFootInterfacePage();
 

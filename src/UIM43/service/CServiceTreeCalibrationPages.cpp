@@ -2,6 +2,7 @@
 // Calibrate Start-Stop Unit"), the four stepping-motor test pages of one form, and "6o ZRG Firmware Update" with its
 // progress line by the test response.
 #include "UIM43/service/CServiceTreeBuild.h"
+#include "UIM43/service/ServiceSubModes.h"
 
 #include "UIM43/service/CUIWinService.h"
 
@@ -34,11 +35,13 @@ struct SMotorPage {
 };
 
 constexpr std::array<SMotorPage, 4> kMotorPages{{
-    {78, "styleTitle5iSidewaysMotionMotor", "styleCaptionSidewaysMotionMotor",
+    {servicemode::kTestSteppingMotorFFX, "styleTitle5iSidewaysMotionMotor", "styleCaptionSidewaysMotionMotor",
      "styleStartStopKey5iSidewaysMotionMotor"},
-    {79, "styleTitle5dDualFeed", "styleCaptionDualFeedMotor", "styleStartStopKey5dDualFeed"},
-    {81, "styleTitle5hCNS", "styleCaptionConsoleMotor", "styleStartStopKey5hCNS"},
-    {82, "styleTitle5bPFP", "styleCaptionPresserFootPressureMotor", "styleStartStopKey5bPFP"},
+    {servicemode::kTestSteppingMotorUFY, "styleTitle5dDualFeed", "styleCaptionDualFeedMotor",
+     "styleStartStopKey5dDualFeed"},
+    {servicemode::kTestSteppingMotorCNS, "styleTitle5hCNS", "styleCaptionConsoleMotor", "styleStartStopKey5hCNS"},
+    {servicemode::kTestSteppingMotorPFP, "styleTitle5bPFP", "styleCaptionPresserFootPressureMotor",
+     "styleStartStopKey5bPFP"},
 }};
 
 // The progress lines of the firmware update, by test response (none: empty),

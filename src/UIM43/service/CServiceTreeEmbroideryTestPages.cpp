@@ -2,6 +2,7 @@
 // y-Axis" with the module's axis sensor, the three motor tests with the script's text in the middle, and the two belt
 // tension pages; every test starts with the page's key.
 #include "UIM43/service/CServiceTreeBuild.h"
+#include "UIM43/service/ServiceSubModes.h"
 
 #include "UIM43/service/CUIWinService.h"
 #include "UIM43/shared/SharedLooks.h"
@@ -29,9 +30,9 @@ struct SEmbroideryMotorPage {
 };
 
 constexpr std::array<SEmbroideryMotorPage, 3> kEmbroideryMotorPages{{
-    {144, "styleTitle7eTestEmbroideryMotors", "styleStartStopKey7eTestEmbroideryMotors"},
-    {145, "styleTitle7fTestEmbroideryMotorX", "styleStartStopKey7fTestEmbroideryMotorX"},
-    {146, "styleTitle7gTestEmbroideryMotorY", "styleStartStopKey7gTestEmbroideryMotorY"},
+    {servicemode::kTestEbyStepperMotors, "styleTitle7eTestEmbroideryMotors", "styleStartStopKey7eTestEmbroideryMotors"},
+    {servicemode::kTestEbyStepperMotorX, "styleTitle7fTestEmbroideryMotorX", "styleStartStopKey7fTestEmbroideryMotorX"},
+    {servicemode::kTestEbyStepperMotorY, "styleTitle7gTestEmbroideryMotorY", "styleStartStopKey7gTestEmbroideryMotorY"},
 }};
 
 }  // namespace

@@ -2,6 +2,7 @@
 // Encoder " (two hand-wheel positions, the reading's window shown by nested decks over comparisons) and the check
 // "4h Signals / Sensors" (the angle with its two reference positions lit green).
 #include "UIM43/service/CServiceTreeBuild.h"
+#include "UIM43/service/ServiceSubModes.h"
 
 #include "UIM43/service/CUIWinService.h"
 #include "UIM43/msgbox/MsgBoxLooks.h"
@@ -28,7 +29,6 @@ constexpr std::int32_t kStepId = 175;
 constexpr std::int32_t kReadingId = 506;
 constexpr std::int32_t kSensorValueId = 180;
 constexpr std::int32_t kAngleId = 151;
-constexpr const char* kCalibrationScript = "servicescriptsstandard.zip|calibrateZero_HookPosition.xml";
 // The comparisons of the toolkit's comparison model, on the value.
 constexpr std::int32_t kGreater = 3;
 constexpr std::int32_t kLess = 5;
@@ -79,7 +79,7 @@ UIF::CUIFCardDeck* CServiceTreeBuild::comparisonDeck(std::int16_t x, std::int16_
 UIF::CUIFPanel* CServiceTreeBuild::buildEncoderCalibrationPage()
 {
     UIF::CUIFPanel* const page = flatPanel(0, 0, kWidth, kHeight, true);
-    page->addShowAction(new UICUtil::CUIActionExecuteCmd(kCalibrationScript));
+    page->addShowAction(new UICUtil::CUIActionExecuteCmd(showScript(servicemode::kMagneticEncoderAdjustment)));
     titleAndPicture(page, "styleTitle6oCalibrateMagneticPositionEncoder", "styleTile6oMagneticEncoder");
     CTreeBuilder::attach(page, parameterPanel(29, 125, 200, 38, "styleValueSensorValue", kSensorValueId));
     CTreeBuilder::attach(page, parameterPanel(250, 125, 200, 40, "styleValueCalibratedPosition", kReadingId));

@@ -3,6 +3,7 @@
 // Run Embroidery Motors" (left at any time), "6u Check Noise Level" (started on show) and "6k Test Tie On" (its
 // script run on show, the thread cutter's step lines).
 #include "UIM43/service/CServiceTreeBuild.h"
+#include "UIM43/service/ServiceSubModes.h"
 
 #include "UIM43/service/CUIWinService.h"
 
@@ -29,7 +30,6 @@ constexpr std::int32_t kNoiseSpeedId = 158;
 constexpr std::int32_t kTieOnPositionId = 151;
 constexpr std::int32_t kTieOnTensionId = 300;
 constexpr std::int32_t kTieOnInstructionId = 234;
-constexpr const char* kTieOnScript = "servicescriptsstandard.zip|TestTieOn.xml";
 constexpr const char* kTensionActuatorObservable = "TTA-Pos";
 
 }  // namespace
@@ -114,7 +114,7 @@ UIF::CUIFPanel* CServiceTreeBuild::buildTieOnPage()
 {
     UIF::CUIFPanel* const page = flatPanel(0, 0, kWidth, kHeight, true);
     // The tie-on script runs at every showing and steps the lines below.
-    page->addShowAction(new UICUtil::CUIActionExecuteCmd(kTieOnScript));
+    page->addShowAction(new UICUtil::CUIActionExecuteCmd(showScript(servicemode::kTestTieOn)));
     titleAndPicture(page, "styleTitle6kTestTieOn", "styleTile6kTieOn");
     CTreeBuilder::attach(page, parameterPanel(5, 173, 140, 35, "styleValuePositionTest", kTieOnPositionId));
     CTreeBuilder::attach(page, parameterPanel(149, 173, 179, 35, "styleValueThreadTensionTest", kTieOnTensionId));

@@ -2,6 +2,7 @@
 // the system log, dealer and customer data, information, versions and technical info, operation times, stitch
 // counters and the stitch-regulator foot's data).
 #include "UIM43/service/CServiceTreeBuild.h"
+#include "UIM43/service/ServiceSubModes.h"
 
 #include "UIM43/service/CUIWinService.h"
 #include "UIM43/msgbox/MsgBoxLooks.h"
@@ -39,11 +40,6 @@ enum EInfoCard : std::int32_t {
     kZrgFoot = 9,
     kInfoCards = 10,
 };
-
-// Sub modes the area requests.
-constexpr std::int32_t kSaveUserSettings = 20;
-constexpr std::int32_t kRestoreUserSettings = 21;
-constexpr std::int32_t kInfoServiceCheck = 24;
 
 // The width of the area's panel and deck, two pixels wider than the screen.
 constexpr std::int16_t kInfoWidth = 482;
@@ -197,7 +193,7 @@ UIF::CUIFPanel* CServiceTreeBuild::buildServiceInfoMenu(UIF::CUIFCardDeck* info)
     CTreeBuilder::attach(log, panel(15, 16, 57, 29, "styleStatusLogLabel"));
     m_builder.selectCard(log, CTreeBuilder::EWhen::kClick, info, kSystemLog);
     CTreeBuilder::attach(menu, log);
-    iconTile(menu, 18, 99, "styleKey1fServiceCheck", kInfoServiceCheck);
+    iconTile(menu, 18, 99, "styleKey1fServiceCheck", servicemode::kInfoServiceCheck);
     m_builder.selectCard(iconTile(menu, 198, 99, "styleKey1hCustomerInformation", -1), CTreeBuilder::EWhen::kClick,
                          info, kCustomerData);
     // "i" stands 2 right of and 1 below its grid place.
@@ -227,9 +223,9 @@ UIF::CUIFPanel* CServiceTreeBuild::buildSaveLoadSettings(UIF::CUIFCardDeck* info
     inner->addShowAction(requestSubMode(kSubModeIdle));
     escButton(inner, kEscX, kEscY, "styleKeyEscMenuPages", info, kInfoMenu);
     UIF::CUIFActionButton* const save = button(inner, 18, 71, 441, 46, "styleCommandSaveCustomerSettings");
-    save->addClickAction(requestSubMode(kSaveUserSettings));
+    save->addClickAction(requestSubMode(servicemode::kSaveUserSettings));
     UIF::CUIFActionButton* const load = button(inner, 18, 130, 441, 46, "styleCommandLoadCustomerSettings");
-    load->addClickAction(requestSubMode(kRestoreUserSettings));
+    load->addClickAction(requestSubMode(servicemode::kRestoreUserSettings));
     CTreeBuilder::attach(inner, panel(198, 213, kTileWidth, 53, "styleTileStoreEmblem"));
     CTreeBuilder::attach(inner, panel(15, 9, 450, 35, "styleTitle1gSaveLoadSettings"));
     CTreeBuilder::attach(deck, inner);

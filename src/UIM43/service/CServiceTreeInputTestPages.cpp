@@ -2,6 +2,7 @@
 // "4b Buttons" (one field per machine key, lit while the key is held), "4c Start-Stop Unit" (the speed slider),
 // "4a Signals" (a bar for each knob) and "4d Foot Control" (travel and kick-back).
 #include "UIM43/service/CServiceTreeBuild.h"
+#include "UIM43/service/ServiceSubModes.h"
 
 #include "UIM43/service/CUIWinService.h"
 #include "UIM43/msgbox/MsgBoxLooks.h"
@@ -29,7 +30,6 @@ namespace UIM43 {
 namespace {
 
 // The script that prepares the length sensor's calibration.
-constexpr const char* kCalibrateLengthSensorScript = "servicescriptsstandard.zip|CalibrateLMSSubmode.xml";
 // `VXK_LMS_SIGNAL_A`/`_B`, `SRC_CALIBRATION_LMS_SENSITIVITY_A`/`_B` and
 // `SRC_CALIBRATION_LMS_DONE`.
 constexpr std::int32_t kLengthSignalAId = 189;
@@ -84,7 +84,7 @@ void addClickIfAny(UIF::CUIFWidget* widget, UIF::IUIFActionCB* action)
 UIF::CUIFPanel* CServiceTreeBuild::buildButtonholeCalibrationPage()
 {
     UIF::CUIFPanel* const page = flatPanel(0, 0, kWidth, kHeight, true);
-    page->addShowAction(new UICUtil::CUIActionExecuteCmd(kCalibrateLengthSensorScript));
+    page->addShowAction(new UICUtil::CUIActionExecuteCmd(showScript(servicemode::kCalibrationButtonhole)));
     CTreeBuilder::attach(page, panel(15, 9, 450, 31, "styleTitle6cAdjustments"));
 
     UIF::CUIFPanel* const caption = panel(18, 82, 441, 58, "styleCaptionButtonholeCalibration", true);

@@ -1,6 +1,7 @@
 // The service menus "7 Embroidery", "2 Display", "4 Signals" and "6 Adjustments": their lettered tiles, the pages
 // they request, and the screens and pages they turn between.
 #include "UIM43/service/CServiceTreeBuild.h"
+#include "UIM43/service/ServiceSubModes.h"
 
 #include "UIM43/service/CUIWinService.h"
 
@@ -18,60 +19,12 @@ namespace UIM43 {
 
 namespace {
 
+using namespace servicemode;
+
 constexpr std::int32_t kNoPage = -1;
 // Parameters shown on the menus.
 constexpr std::int32_t kTimeEmbroideryId = 472;
 constexpr std::int32_t kPositionMinFpgaId = 740;
-
-// Sub modes the tiles request.
-enum ESubMode : std::int32_t {
-    kSensorKnobs = 38,
-    kSensorKeyboard = 39,
-    kSensorStartStopUnit = 40,
-    kSensorFootControl = 41,
-    kSensorUpperThread = 48,
-    kSensorZRG = 49,
-    kSensorButtonHoleFoot = 50,
-    kSensorMainCrankPosition = 51,
-    kInterfaceUSBHost = 53,
-    kInterfaceEmbroidery = 55,
-    kInterfacePresserFoot = 57,
-    kInterfacePS2 = 58,
-    kAVAdjustDisplay = 28,
-    kAVBrightscreen = 29,
-    kAVDarkscreen = 30,
-    kAVSewingLight = 31,
-    kAVSpeaker = 32,
-    kTestKeyboardLights = 33,
-    kTestRGBDisplay = 34,
-    kStitchRegulatorZRGSewing = 6,
-    kCalibrateStartStopUnit = 95,
-    kTestStartStopUnit = 96,
-    kTestBastingSolenoid = 99,
-    kTestThreadClampMagnet = 100,
-    kTestThreadCutting = 101,
-    kMagneticEncoderAdjustment = 105,
-    kTestTieOn = 106,
-    kAdjustmentBalance = 108,
-    kCalibrationButtonhole = 109,
-    kResetTension = 115,
-    kResetToFactoryVXK = 118,
-    kAdjustThreadTension = 121,
-    kAdjustThreadTension3 = 123,
-    kCalibrateThreadTension = 126,
-    kDifferenceWeightMeasurement = 127,
-    kAdjustHookNoise = 128,
-    kSensorEbyXAxis = 142,
-    kSensorEbyYAxis = 143,
-    kTestEbyStepperMotors = 144,
-    kTestEbyStepperMotorX = 145,
-    kTestEbyStepperMotorY = 146,
-    kTestEbyStepperMotorsDurationRun = 147,
-    kCalibrateEbyReferencePoint = 148,
-    kUserEbyTestPattern = 152,
-    kUserEmbroidery = 153,
-    kHoopDetection = 154,
-};
 
 // The grid of the menus that fill their card, and of the paged menus.
 constexpr std::int16_t kEscX = 410;

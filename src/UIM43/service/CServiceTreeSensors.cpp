@@ -2,6 +2,7 @@
 // sewing menu "6a Test Sewing": buttons on the machine's picture that request the sensor and motor pages, present as
 // the machine's components are, and the two thread monitors' switches.
 #include "UIM43/service/CServiceTreeBuild.h"
+#include "UIM43/service/ServiceSubModes.h"
 
 #include "UIM43/service/CUIWinService.h"
 #include "UIM43/msgbox/MsgBoxLooks.h"
@@ -18,26 +19,7 @@ namespace UIM43 {
 
 namespace {
 
-// Sub modes the buttons request.
-enum ESubMode : std::int32_t {
-    kSensorThreader = 42,
-    kSensorBobbinWinderSwitch = 45,
-    kSensorFeedDogPosition = 46,
-    kSensorLowerBobbin = 47,
-    kSensorKneeLever = 62,
-    kSensorPFPOverlift = 63,
-    kSensorPFPPosition = 66,
-    kSensorUFYSwitch = 70,
-    kTestSteppingMotorFFY = 76,
-    kTestSteppingMotorNPX = 77,
-    kTestSteppingMotorFFX = 78,
-    kTestSteppingMotorUFY = 79,
-    kTestSteppingMotorTTA = 80,
-    kTestSteppingMotorPFP = 82,
-    kTestSteppingMotorAllPinningPosition = 84,
-    kTestBobbinWinderMotor = 98,
-    kUserSewing = 107,
-};
+using namespace servicemode;
 
 constexpr std::int16_t kEscX = 410;
 constexpr std::int16_t kEscY = 228;

@@ -2,6 +2,7 @@
 // Console Motor", the test key), the always-shown OK and ESC, and the readings bound to the machine's parameters;
 // most of them start the sensor test of their sub mode each time they show.
 #include "UIM43/service/CServiceTreeBuild.h"
+#include "UIM43/service/ServiceSubModes.h"
 
 #include "UIM43/service/CUIWinService.h"
 
@@ -51,10 +52,15 @@ struct SSignalPage {
 constexpr SReading kSignal{18, 128, 441, 58, "styleValueSignal", kSignalValueId};
 
 constexpr std::array<SSignalPage, 11> kSignalPages{{
-    {60, "styleTitle3cLightBarrierThreadTension", "styleTile3cLightBarrier", true, {kSignal}, 1},
-    {61, "styleTitle3hLightBarrierConsoleMotor", nullptr, false, {kSignal}, 1},
-    {62, "styleTitle3hKneeLeverSwitch", "styleTile3hKneeLever", true, {kSignal}, 1},
-    {63,
+    {servicemode::kSensorTTAPosition,
+     "styleTitle3cLightBarrierThreadTension",
+     "styleTile3cLightBarrier",
+     true,
+     {kSignal},
+     1},
+    {servicemode::kSensorCNSPosition, "styleTitle3hLightBarrierConsoleMotor", nullptr, false, {kSignal}, 1},
+    {servicemode::kSensorKneeLever, "styleTitle3hKneeLeverSwitch", "styleTile3hKneeLever", true, {kSignal}, 1},
+    {servicemode::kSensorPFPOverlift,
      "styleTitle3bOverliftPresserFootSwitch",
      "styleTile3bOverliftFoot",
      true,
@@ -62,28 +68,43 @@ constexpr std::array<SSignalPage, 11> kSignalPages{{
        {18, 164, 210, 46, "styleValueMm", kFootPositionId},
        {249, 164, 210, 46, "styleValueResolution", kFootResolutionId}}},
      3},
-    {64, "styleTitle3eLowerSwivelPosition", "styleTile3eLowerSwivel", true, {kSignal}, 1},
-    {45,
+    {servicemode::kSensorLowerSwivelPosition,
+     "styleTitle3eLowerSwivelPosition",
+     "styleTile3eLowerSwivel",
+     true,
+     {kSignal},
+     1},
+    {servicemode::kSensorBobbinWinderSwitch,
      "styleTitle3gBobbinWinderSwitch",
      "styleTile3gBobbinWinder",
      true,
      {{{179, 128, 119, 58, "styleIndicatorBobbinWinder", kBobbinWinderOnId}}},
      1},
-    {66,
+    {servicemode::kSensorPFPPosition,
      "styleTitlePresserFootPosition",
      "styleTilePresserFootPosition",
      false,
      {{{18, 128, 441, 58, "styleValueSignalPresserFoot", kFootUpId}}},
      1},
-    {42,
+    {servicemode::kSensorThreader,
      "styleTitle3aThreaderSwitch",
      "styleTile3aThreader",
      true,
      {{{18, 128, 441, 58, "styleValueSignal", kThreaderOnId}}},
      1},
-    {68, "styleTitle3lBobbinCaseCoverPosition", "styleTile3lBobbinCaseCover", true, {kSignal}, 1},
-    {69, "styleTitle3jHookSwingPosition", "styleTile3jHookSwing", true, {kSignal}, 1},
-    {70,
+    {servicemode::kSensorBobbinCaseCoverPosition,
+     "styleTitle3lBobbinCaseCoverPosition",
+     "styleTile3lBobbinCaseCover",
+     true,
+     {kSignal},
+     1},
+    {servicemode::kSensorHookSwingPosition,
+     "styleTitle3jHookSwingPosition",
+     "styleTile3jHookSwing",
+     true,
+     {kSignal},
+     1},
+    {servicemode::kSensorUFYSwitch,
      "styleTitle3eDualFeedSwitch",
      "styleTile3eDualFeed",
      false,
@@ -91,8 +112,6 @@ constexpr std::array<SSignalPage, 11> kSignalPages{{
        {18, 177, 441, 43, "styleValueMmFootPicture", kFootPositionId}}},
      2},
 }};
-
-constexpr std::int32_t kConsoleLightBarrier = 61;
 
 }  // namespace
 
@@ -122,7 +141,7 @@ UIF::CUIFPanel* CServiceTreeBuild::buildSignalPage(std::int32_t subMode)
         CTreeBuilder::attach(page, parameterPanel(reading.x, reading.y, reading.width, reading.height, reading.look,
                                                   reading.parameterId));
     }
-    if (sensor->subMode == kConsoleLightBarrier) {
+    if (sensor->subMode == servicemode::kSensorCNSPosition) {
         // The light barrier's test is started and stopped by its key alone.
         statusBar(page);
         testButton(page, "styleStartStopKey3hLightBarrierConsoleMotor");

@@ -2,6 +2,7 @@
 // shows, with its power and speed) and the six pages of one form for the stepping motors, the basting solenoid and
 // the bobbin winder.
 #include "UIM43/service/CServiceTreeBuild.h"
+#include "UIM43/service/ServiceSubModes.h"
 
 #include "UIM43/service/CUIWinService.h"
 
@@ -30,12 +31,18 @@ struct STestRun {
 };
 
 constexpr std::array<STestRun, 6> kTestRuns = {{
-    {84, "styleTitle5eMotoric", "styleStartStopKey5eMotoricWinkel", "styleCaptionAllSteppingMotorsPinning", 18},
-    {76, "styleTitle5gMotoric", "styleStartStopKey5gMotoricSL", "styleCaptionStitchLengthMotor", 20},
-    {77, "styleTitle5aMotoric", "styleStartStopKey5aMotoricSB", "styleCaptionStitchWidthMotor", 18},
-    {99, "styleTitle4kMagnet", "styleValueKey4kMagnet", "styleCaptionToggleBastingSolenoid", 18},
-    {80, "styleTitle5cMotoric", "styleStartStopKey5cMotoricTT", "styleCaptionThreadTensionMotor", 18},
-    {98, "styleTitle5fMotoric", "styleValueKey5fBobbinWinder", "styleCaptionBobbinWinder", 18},
+    {servicemode::kTestSteppingMotorAllPinningPosition, "styleTitle5eMotoric", "styleStartStopKey5eMotoricWinkel",
+     "styleCaptionAllSteppingMotorsPinning", 18},
+    {servicemode::kTestSteppingMotorFFY, "styleTitle5gMotoric", "styleStartStopKey5gMotoricSL",
+     "styleCaptionStitchLengthMotor", 20},
+    {servicemode::kTestSteppingMotorNPX, "styleTitle5aMotoric", "styleStartStopKey5aMotoricSB",
+     "styleCaptionStitchWidthMotor", 18},
+    {servicemode::kTestBastingSolenoid, "styleTitle4kMagnet", "styleValueKey4kMagnet",
+     "styleCaptionToggleBastingSolenoid", 18},
+    {servicemode::kTestSteppingMotorTTA, "styleTitle5cMotoric", "styleStartStopKey5cMotoricTT",
+     "styleCaptionThreadTensionMotor", 18},
+    {servicemode::kTestBobbinWinderMotor, "styleTitle5fMotoric", "styleValueKey5fBobbinWinder",
+     "styleCaptionBobbinWinder", 18},
 }};
 
 }  // namespace
