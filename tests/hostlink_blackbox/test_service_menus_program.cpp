@@ -1,7 +1,7 @@
 // The service window's menus in the running program, on the channel-85 picture: a walk into the sensor menu and
 // back, to a page of "6 Adjustments" and back to the page of the menu it came from, through the list of service
 // scripts, and "1 Service Info" with its version pages and the system log written to the memory card; the
-// encoder's tile of "6 Adjustments" opens its calibration.
+// encoder's tile of "6 Adjustments" opens its calibration, and its "r" measures as far as the machine can.
 #include "HostLinkProgramTest.h"
 #include "ScreenProgramTest.h"
 #include "MachineScreen.h"
@@ -16,6 +16,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace hostlinkbb {
 namespace {
@@ -135,6 +136,49 @@ TEST_F(ServiceMenusProgram, serviceInfo_showsItsMenu_theVersionPages_andWritesTh
     // ESC of the menu: the start menu.
     ASSERT_TRUE(screen.tap(kEsc[0], kEsc[1]));
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_start_menu.png"));
+}
+
+// "6", its second page, "r": the weight measurement starts as its page
+// shows, drives the tension disc to the steps of the three tensions and reads
+// each back, and, with no thread tension gauge to weigh the thread's pull,
+// fails: the status line says why and the result area shows the machine's
+// want of a gauge.
+TEST_F(ServiceMenusProgram, theWeightMeasurement_fromTheAdjustmentsMenu_drivesTheDisc_andSaysItHasNoGauge)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({2, 5, 6, 85}, {5});
+    ASSERT_NE(host, nullptr);
+    CMachineScreen screen(*host);
+    ASSERT_TRUE(enterStartMenu(*host, screen));
+    ASSERT_TRUE(subscribe(*host, "CMsgCMDOutput"));
+
+    ASSERT_TRUE(screen.tap(318 + 72, 97 + 26));
+    ASSERT_TRUE(screen.tap(252 + 30, 35 + 193 + 20));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_adjustments_page2.png"));
+    ASSERT_TRUE(screen.tap(108 + 41, 35 + 2 + 29));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_page_6r_no_gauge.png"));
+    // The disc reached the shipped steps of the lower, higher and highest
+    // tension (150, 300 and 500) before the test gave up, as its status
+    // lines said.
+    std::vector<std::string> steps;
+    static const std::regex said(R"x(<Text>"(Tension disc at step [^"]*?) *"</Text>)x");
+    while (steps.size() < 3) {
+        const std::optional<std::string> received = host->receiveMessageOn(5, kReplyLimitMs);
+        if (!received) {
+            break;
+        }
+        std::smatch found;
+        if (std::regex_search(*received, found, said)) {
+            steps.push_back(found[1]);
+        }
+    }
+    EXPECT_EQ(steps, (std::vector<std::string>{"Tension disc at step 150", "Tension disc at step 300",
+                                               "Tension disc at step 500"}));
+    // Shown again, the page starts the measurement again.
+    ASSERT_EQ(changeMode(*host, "Service", "Idle"), "onCmdExecuterSuccessful");
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_adjustments_page2.png"));
+    ASSERT_TRUE(screen.tap(108 + 41, 35 + 2 + 29));
+    ASSERT_TRUE(screen.waitForLeaving(VXK_PROGRAM_REF_DIR, "service_adjustments_page2.png"));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_page_6r_no_gauge.png"));
 }
 
 // "6 Adjustments" shows its tile "o" with the encoder's calibrated reading

@@ -185,8 +185,8 @@ TEST_F(ServiceLastPages, answers_confirmFirst_thenTheMeasurementPagesMarkAndSave
     }
 }
 
-// "6r": the result card by 175 (none outside 0 to 3); "6s": the card by
-// 506, its last beyond the cards.
+// "6r": the result card by 175 (none outside 0 to 4, 4 the machine without
+// a tension gauge); "6s": the card by 506, its last beyond the cards.
 TEST_F(ServiceLastPages, measurementResults_followTheirCodes_andBeyondTheLastCardTheTimeout)
 {
     open(127);
@@ -200,11 +200,13 @@ TEST_F(ServiceLastPages, measurementResults_followTheirCodes_andBeyondTheLastCar
                     {1, "styleResultDifferenceOk"},
                     {2, "styleResultWeightTooLow"},
                     {3, "styleResultUserInterrupt"},
-                    {4, "-"},
+                    {4, "styleResultNoTensionGauge"},
+                    {5, "-"},
+                    {-1, "-"},
                     {1, "styleResultDifferenceOk"}};
     for (const auto& one : kWeights) {
         SCOPED_TRACE(one.code);
-        publish(kResultCodeId, one.code, 0, 10);
+        publish(kResultCodeId, one.code, -1, 10);
         EXPECT_EQ(lineLook(weight), one.look);
     }
 
@@ -224,6 +226,27 @@ TEST_F(ServiceLastPages, measurementResults_followTheirCodes_andBeyondTheLastCar
         EXPECT_EQ(lineLook(result), one.look);
     }
     EXPECT_NE(text(shownCard(result)).find("\"Communication timeout to sensor!\""), std::string::npos);
+}
+
+// "6r"'s bottom line: the weight at rest and once the measurement passed,
+// the script's status line while it runs and once it failed.
+TEST_F(ServiceLastPages, weightMeasurement_bottomLineShowsTheStatusWhileRunningAndFailed_theWeightOtherwise)
+{
+    open(127);
+    publishBool(kTensionStepsDoneId, false);
+    UIF::CUIFWidget* const bottom = at(at(page(127), "0,0,480,272"), "0,226,327,46");
+    ASSERT_NE(bottom, nullptr);
+    const struct {
+        std::uint32_t response;
+        const char* look;
+    } kLines[] = {{1, "styleStatusBarScriptText"},     {2, "styleStatusBarScriptText"},
+                  {4, "styleStatusBarScriptText"},     {0, "styleValueThreadTensionGrams"},
+                  {3, "styleValueThreadTensionGrams"}, {4, "styleStatusBarScriptText"}};
+    for (const auto& one : kLines) {
+        SCOPED_TRACE(one.response);
+        respond(one.response);
+        EXPECT_EQ(lineLook(bottom), one.look);
+    }
 }
 
 // "3d": "ON" on green while the feed dog is down (55 false), "OFF" on pale

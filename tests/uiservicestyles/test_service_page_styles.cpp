@@ -309,8 +309,8 @@ TEST_F(ServicePageStyles, register_holdsEveryPageFunctionOnce_besideTheOtherScre
     for (const std::string& name : registered) {
         EXPECT_EQ(registered.count(name), 1u) << name;
     }
-    // The other screens' 397 and the window builder's own 4.
-    EXPECT_EQ(registered.size(), 397u + 187u + 4u);
+    // The other screens' 397 and the window builder's own 5.
+    EXPECT_EQ(registered.size(), 397u + 187u + 5u);
     EXPECT_NE(UIM43::findServiceStyle("styleTitleServiceProgram"), nullptr);
 }
 

@@ -248,9 +248,10 @@ TEST_F(ServiceStyleTables, register_holdsEveryFunctionOnce_andFindsEachByItsName
     }
     // Title bars 91, captions 52, tiles and pictures 37, cyan keys 32, letter
     // keys 47, texts 57, picture styles 55, fields 26; the 187 of the
-    // menus and pages; and the builder's three of the optional entries, the
-    // framed holders and the status bar.
-    EXPECT_EQ(names.size(), 397u + 187u + 4u);
+    // menus and pages; and the builder's own: the optional entries, the
+    // framed holders, the status bar, the script items and the weight
+    // measurement's card for a machine without a tension gauge.
+    EXPECT_EQ(names.size(), 397u + 187u + 5u);
     EXPECT_EQ(UIM43::findServiceStyle("styleNoSuchStyle"), nullptr);
     EXPECT_EQ(UIM43::findServiceStyle("styletitleserviceprogram"), nullptr);
     EXPECT_EQ(UIM43::findServiceStyle(""), nullptr);

@@ -3,6 +3,7 @@
 // embroidery reference-point calibration with its arrow pad, whose confirm keeps and saves the offsets and whose
 // cancel and close put back those of the pop-up's opening.
 #include "UIM43/service/CServiceTreeBuild.h"
+#include "UIM43/service/ServiceSubModes.h"
 
 #include "UIM43/service/CUIWinService.h"
 #include "UIM43/msgbox/MsgBoxLooks.h"
@@ -35,8 +36,6 @@ namespace UIM43 {
 
 namespace {
 
-constexpr const char* kWeightMeasurementScript = "servicescriptsstandard.zip|DifferenceWeightMeasurementTest.xml";
-constexpr const char* kTensionCalibrationScript = "servicescriptsstandard.zip|CalibrateThreadTensionTest.xml";
 // `SRC_TTA_LOWER_HIGHER_TENSION_STEPS_DONE`, the step counts, the weights
 // and the result codes `SRC_VALUE` and `SRC_VALUE_LONG`.
 constexpr std::int32_t kTensionStepsDoneId = 429;
@@ -56,8 +55,14 @@ constexpr std::int32_t kOffsetYId = 134;
 constexpr float kOffsetStep = 5.0f;
 constexpr std::int32_t kNoParameter = -1;
 
-constexpr std::array<const char*, 4> kWeightResults{"styleResultWeightTooHigh", "styleResultDifferenceOk",
-                                                    "styleResultWeightTooLow", "styleResultUserInterrupt"};
+// The weight measurement's result codes 0 to 4; 4: no tension gauge to read.
+constexpr std::array<const char*, 5> kWeightResults{"styleResultWeightTooHigh", "styleResultDifferenceOk",
+                                                    "styleResultWeightTooLow", "styleResultUserInterrupt",
+                                                    "styleResultNoTensionGauge"};
+// The bottom line of the weight measurement by the test state: the weight
+// at rest and once passed, the script's status line while it runs and once
+// it failed.
+constexpr std::array<bool, 5> kWeightLineShowsStatus{false, true, true, false, true};
 constexpr std::array<const char*, 4> kCalibrationResults{"styleStatusSuccessful", "styleStatusUserInterrupt",
                                                          "styleStatusControlTimeout",
                                                          "styleStatusCommunicationTimeout"};
@@ -183,13 +188,22 @@ UIF::CUIFPanel* CServiceTreeBuild::measurementPanel(const char* title, std::int1
 UIF::CUIFPanel* CServiceTreeBuild::buildWeightMeasurementPage()
 {
     UIF::CUIFPanel* const page = flatPanel(0, 0, kWidth, kHeight, true);
-    page->addShowAction(new UICUtil::CUIActionExecuteCmd(kWeightMeasurementScript));
+    page->addShowAction(new UICUtil::CUIActionExecuteCmd(showScript(servicemode::kDifferenceWeightMeasurement)));
     UIF::CUIFPanel* const grey = measurementPanel("styleTitle6rDifferenceWeightMeasurement", 454);
-    CTreeBuilder::attach(grey, parameterPanel(0, 226, 327, 46, "styleValueThreadTensionGrams", kWeightDifferenceId));
+    UIF::CUIFCardDeck* const bottom =
+        resultDeck(0, 327, "styleNormalTextFont5", static_cast<std::int32_t>(kWeightLineShowsStatus.size()));
+    for (const bool status : kWeightLineShowsStatus) {
+        CTreeBuilder::attach(
+            bottom, status ? styled(new UIF::CUIFPanel(0, 0, 327, 46, m_window.getModelScriptRunner()),
+                                    "styleStatusBarScriptText")
+                           : parameterPanel(0, 0, 327, 46, "styleValueThreadTensionGrams", kWeightDifferenceId));
+    }
+    CTreeBuilder::attach(grey, bottom);
     CTreeBuilder::attach(grey, parameterPanel(14, 150, 120, 24, "styleStepsLowerTension", kLowerStepsId));
     CTreeBuilder::attach(grey, parameterPanel(14, 174, 120, 24, "styleStepsHigherTension", kHigherStepsId));
     CTreeBuilder::attach(grey, parameterPanel(14, 198, 120, 24, "styleStepsHighestTension", kHighestStepsId));
-    // The card whose user value is the result code; none for other codes.
+    // The card whose user value is the result code; none for other codes
+    // (none while a measurement starts).
     auto* const result =
         CTreeBuilder::shape(new UIF::CUIFCardDeck(169, 52, 300, 170, m_window.parameterAdapter(kResultCodeId)),
                             applyCentredTextStyle, true);
@@ -208,7 +222,7 @@ UIF::CUIFPanel* CServiceTreeBuild::buildWeightMeasurementPage()
 UIF::CUIFPanel* CServiceTreeBuild::buildTensionCalibrationPage()
 {
     UIF::CUIFPanel* const page = flatPanel(0, 0, kWidth, kHeight, true);
-    page->addShowAction(new UICUtil::CUIActionExecuteCmd(kTensionCalibrationScript));
+    page->addShowAction(new UICUtil::CUIActionExecuteCmd(showScript(servicemode::kCalibrateThreadTension)));
     UIF::CUIFPanel* const grey = measurementPanel("styleTitle6sCalibrateThreadTension", 450);
     CTreeBuilder::attach(grey, parameterPanel(14, 150, 100, 24, "styleCalibrateTensionLower", kLowerStepsId));
     CTreeBuilder::attach(grey, parameterPanel(14, 174, 100, 24, "styleCalibrateTensionHigher", kHigherStepsId));

@@ -450,6 +450,8 @@ void styleFramedPanel(UIF::CUIFWidget* widget);
 void styleStatusBarScriptText(UIF::CUIFWidget* widget);
 // The items of the service script lists
 void styleScriptEntry(UIF::CUIFWidget* widget);
+// The weight measurement's result card of a machine without a tension gauge
+void styleResultNoTensionGauge(UIF::CUIFWidget* widget);
 
 // Page titles and captions of the menus and pages
 void styleTitle7Embroidery(UIF::CUIFWidget* widget);

@@ -1,6 +1,6 @@
 // The service window's style functions of the builder's own frame widgets that no other group names: the card decks
-// that show an optional entry, the framed panel that holds an entry or a tile, the test pages' status bar and the
-// items of the service script lists.
+// that show an optional entry, the framed panel that holds an entry or a tile, the test pages' status bar, the items
+// of the service script lists and the weight measurement's result card of a machine without a tension gauge.
 #include "UIM43/service/ServiceStyles.h"
 
 #include "UIM43/service/ServiceStyleRows.h"
@@ -36,6 +36,20 @@ constexpr SRow kStyleScriptEntryRows[] = {clause(0),
                                           foreFromModel(at(kLeft, 4, kMiddle, 0, kCut)),
                                           text2(at(kLeft, 7, kMiddle, 0, kCut), 0, 0, 0, 8)};
 constexpr SMember kStyleScriptEntry{0, nullptr, nullptr, nullptr, kStyleScriptEntryRows};
+// As the weight measurement's other failure cards.
+constexpr SRow kStyleResultNoTensionGaugeRows[] = {
+    clause(0),
+    frame(7),
+    fill(255, 128, 128),
+    line(128, 128, 128),
+    text("No thread tension gauge!", at(kCentre, 0, kMiddle, 0, kCut), 0, 0, 0, 8),
+    fore("OFF", at(kLeft, 10, kMiddle, 0, kCut), white()),
+    clause(2),
+    frame(7),
+    fill(255, 255, 128),
+    text("No thread tension gauge!", at(kCentre, 0, kMiddle, 0, kCut), 0, 0, 0, 8),
+    fore("OFF", at(kLeft, 10, kMiddle, 0, kCut), white())};
+constexpr SMember kStyleResultNoTensionGauge{0, nullptr, nullptr, nullptr, kStyleResultNoTensionGaugeRows};
 
 }  // namespace
 }  // namespace servicestyle
@@ -60,14 +74,18 @@ void styleScriptEntry(UIF::CUIFWidget* widget)
     servicestyle::apply(widget, servicestyle::kStyleScriptEntry);
 }
 
+void styleResultNoTensionGauge(UIF::CUIFWidget* widget)
+{
+    servicestyle::apply(widget, servicestyle::kStyleResultNoTensionGauge);
+}
+
 namespace servicestyle {
 std::span<const SEntry> frameStyles()
 {
     static constexpr SEntry kEntries[] = {
-        {"styleOptionalEntryDeck", &styleOptionalEntryDeck},
-        {"styleFramedPanel", &styleFramedPanel},
-        {"styleStatusBarScriptText", &styleStatusBarScriptText},
-        {"styleScriptEntry", &styleScriptEntry},
+        {"styleOptionalEntryDeck", &styleOptionalEntryDeck},       {"styleFramedPanel", &styleFramedPanel},
+        {"styleStatusBarScriptText", &styleStatusBarScriptText},   {"styleScriptEntry", &styleScriptEntry},
+        {"styleResultNoTensionGauge", &styleResultNoTensionGauge},
     };
     return kEntries;
 }
