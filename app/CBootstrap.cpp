@@ -59,6 +59,7 @@
 #include "NBCI/Creators.h"
 #include "NPXI/Creators.h"
 #include "NPXOM2/CNeedlePositionXMGR.h"
+#include "OSSI/IOSServiceMGR.h"
 #include "OSSLinux/COSServiceMGR.h"
 #include "PAC/CParameterControllerMGR.h"
 #include "PARI/CCurrentValueTable.h"
@@ -208,7 +209,9 @@ void CBootstrap::endFirstSingletons()
     delete OSSI::IOSServiceMGR::getInstance();
     deleted("COSServiceMGR");
     // The framework's threads end here, the trace controller's with them: an
-    // assertion checked later (a destructor at exit) is kept as pending.
+    // assertion checked later (a destructor at exit) is kept as pending, and
+    // reaches no abort handler (also when the system never started to end).
+    OSSI::removeAbortHandler();
     TCSI::setTraceController(nullptr);
     OXF::setErrorHandler(nullptr);
     OXF::end();

@@ -85,6 +85,11 @@ void callAbortHandlerOnce(std::uint32_t code)
     }
 }
 
+void removeAbortHandler()
+{
+    g_abortHandler.store(nullptr);
+}
+
 void getTimeStamp(std::uint64_t& stamp)
 {
     if (!VXK_CHECK(g_table.getTimeStamp != nullptr, kSource, 419)) {

@@ -102,6 +102,12 @@ public:
 // the first call of the run reaches it; without a handler nothing happens.
 void callAbortHandlerOnce(std::uint32_t code);
 
+// Removes the stored handler once the machine is ending: a failed assertion
+// of its end (a thread that stopped before another one reports to it, a
+// destructor) is still reported, but no fatal-error handling starts on a
+// machine that is being taken apart.
+void removeAbortHandler();
+
 // Installs the callback of the memory accounting (null removes it).
 void setMemoryCallback(MemoryCallback callback);
 

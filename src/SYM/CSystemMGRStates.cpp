@@ -3,6 +3,7 @@
 #include "SYM/CSystemMGR.h"
 #include "SYM/SYMEvents.h"
 #include "SYMI/SYMEventIds.h"
+#include "OSSI/IOSServiceMGR.h"
 
 namespace SYM {
 
@@ -259,6 +260,8 @@ bool CSystemMGR_PrepareModeChange::handle(const OMEvent& event)
 
 void CSystemMGR_Terminate::enter()
 {
+    // From here on the subsystems stop one after the other.
+    OSSI::removeAbortHandler();
     m_owner.traceInfo("**** Prepare Terminate *****");
     m_owner.sendTerminateToLast();
 }

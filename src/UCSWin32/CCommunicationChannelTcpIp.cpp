@@ -12,6 +12,10 @@
 #include "oxf/OMThread.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
 #include <utility>
 
 namespace UCSWin32 {
@@ -27,6 +31,27 @@ constexpr OMThreadOptions kHelperOptions{.blockingHandlings = true};
 void trace(std::int32_t level, const std::string& text)
 {
     TCSI::trace(TCSI::Channel::UCSWin32, level, TCSI::kDefault, text);
+}
+
+// Writes `port` as decimal text into `path`, whole or not at all: a reader
+// that finds the file finds the whole number.
+bool writePortFile(const std::string& path, std::uint16_t port)
+{
+    const std::string part = path + ".part";
+    {
+        std::ofstream file(part, std::ios::trunc);
+        if (!(file << port << '\n') || !file.flush()) {
+            std::remove(part.c_str());
+            return false;
+        }
+    }
+    std::error_code error;
+    std::filesystem::rename(part, path, error);
+    if (error) {
+        std::remove(part.c_str());
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -147,7 +172,8 @@ bool CCommunicationChannelTcpIp::doOpen()
         return true;
     }
     const std::string& address = m_settings.getAddress();
-    const std::uint16_t port = m_settings.getPort();
+    // A port the system handed out stays the link's for the program's life.
+    const std::uint16_t port = m_boundPort != 0 ? m_boundPort : m_settings.getPort();
     std::string error;
     std::shared_ptr<CTcpSocket> listening = CTcpSocket::listenOn(address, port, error);
     if (listening == nullptr) {
@@ -157,6 +183,13 @@ bool CCommunicationChannelTcpIp::doOpen()
     m_listening = listening;
     m_state = kListening;
     trace(TCSI::kInfo, "Host link listening on " + address + ":" + std::to_string(listening->getLocalPort()));
+    if (m_boundPort == 0 && m_settings.getPort() == 0) {
+        m_boundPort = listening->getLocalPort();
+        const std::string& portFile = m_settings.getPortFile();
+        if (!portFile.empty() && !writePortFile(portFile, m_boundPort)) {
+            trace(TCSI::kError, "Host link cannot write its port into " + portFile);
+        }
+    }
     generateTo(*m_listenHelper, new evUCSWin32Accept(std::move(listening)), 138);
     return true;
 }

@@ -52,8 +52,10 @@ public:
     };
 
     // Registers itself with the I/O point manager under `name` and starts
-    // both helper threads. Port 0 lets the system choose (tests). Problems
-    // of the settings are traced when the channel first opens.
+    // both helper threads. Port 0 lets the system choose (tests): the port
+    // it hands out at the first open is kept for later opens and written
+    // into the settings' port file, when they name one. Problems of the
+    // settings are traced when the channel first opens.
     CCommunicationChannelTcpIp(std::string name, CListenSettings settings);
     // Shuts the sockets down without reporting, ends both helper threads and
     // unregisters the name.
@@ -113,6 +115,8 @@ private:
     std::string m_name;
     CListenSettings m_settings;
     bool m_settingsReported{false};
+    // The port the system handed out for port 0 (0 before).
+    std::uint16_t m_boundPort{0};
     std::shared_ptr<CTcpSocket> m_connection;
     std::shared_ptr<CTcpSocket> m_listening;
     // A host that connected after the connected one had left.

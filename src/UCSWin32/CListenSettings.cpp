@@ -3,6 +3,7 @@
 #include "os/CSettingsStore.h"
 
 #include <arpa/inet.h>
+#include <cstdlib>
 #include <netinet/in.h>
 #include <optional>
 #include <utility>
@@ -46,6 +47,22 @@ CListenSettings CListenSettings::read(os::CSettingsStore& store)
         }
     }
     return settings;
+}
+
+CListenSettings CListenSettings::readForProgram(os::CSettingsStore& store)
+{
+    CListenSettings settings = read(store);
+    const char* portFile = std::getenv(kPortFileVariable);
+    if (portFile != nullptr && *portFile != '\0') {
+        settings.listenOnAnyPort(portFile);
+    }
+    return settings;
+}
+
+void CListenSettings::listenOnAnyPort(std::string portFile)
+{
+    m_port = 0;
+    m_portFile = std::move(portFile);
 }
 
 }  // namespace UCSWin32

@@ -34,7 +34,7 @@ void CUCSWin32MGR::destroyInstance()
 CUCSWin32MGR::CUCSWin32MGR()
 {
     m_channel = std::make_unique<CCommunicationChannelTcpIp>(CCommunicationChannelTcpIp::kChannelName,
-                                                             CListenSettings::read(os::CSettingsStore::instance()));
+                                                             CListenSettings::readForProgram(os::CSettingsStore::instance()));
 }
 
 CUCSWin32MGR::~CUCSWin32MGR() = default;

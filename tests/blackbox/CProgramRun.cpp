@@ -1,14 +1,10 @@
 #include "CProgramRun.h"
 
-#include "os/CSettingsStore.h"
 #include "support/TimeScale.h"
 
-#include <arpa/inet.h>
 #include <fcntl.h>
-#include <netinet/in.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,26 +25,18 @@ namespace blackbox {
 namespace {
 
 constexpr std::chrono::milliseconds kExitPollInterval{10};
-constexpr const char* kHostLinkKey = "Software\\Velmora\\Vxk\\UCSWin32";
+constexpr std::chrono::milliseconds kPortPollInterval{10};
+constexpr const char* kPortFileVariable = "VXK_HOST_LINK_PORT_FILE";
 
-// A loopback port nobody listens on now, as the system hands one out (0 when none).
-std::uint16_t findFreeLoopbackPort()
+// The port a whole port file names; 0 when there is none (yet).
+std::uint16_t readPortFile(const std::filesystem::path& path)
 {
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) {
+    std::ifstream file(path);
+    unsigned long port = 0;
+    if (!(file >> port) || port == 0 || port > 65535) {
         return 0;
     }
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof(address);
-    std::uint16_t port = 0;
-    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0 &&
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) == 0) {
-        port = ntohs(address.sin_port);
-    }
-    ::close(fd);
-    return port;
+    return static_cast<std::uint16_t>(port);
 }
 
 constexpr const char* kSandboxPrefix = "vxk_run_";
@@ -204,12 +192,7 @@ bool CProgramRun::prepareSandbox()
         return false;
     }
     std::filesystem::create_directories(configDirectory(), error);
-    if (error) {
-        return false;
-    }
-    m_hostLinkPort = findFreeLoopbackPort();
-    return m_hostLinkPort != 0 &&
-           os::CSettingsStore(settingsFile().string()).writeDword(kHostLinkKey, "Port", m_hostLinkPort);
+    return !error;
 }
 
 bool CProgramRun::start()
@@ -247,7 +230,8 @@ bool CProgramRun::start()
     // The sandbox's defaults, unless the test sets them itself.
     for (const auto& [name, value] :
          {std::pair<std::string, std::string>{"XDG_CONFIG_HOME", configDirectory().string()},
-          std::pair<std::string, std::string>{"SDL_VIDEODRIVER", "dummy"}}) {
+          std::pair<std::string, std::string>{"SDL_VIDEODRIVER", "dummy"},
+          std::pair<std::string, std::string>{kPortFileVariable, hostLinkPortFile().string()}}) {
         if (std::none_of(overrides.begin(), overrides.end(), [&](const auto& pair) { return pair.first == name; })) {
             overrides.emplace_back(name, value);
         }
@@ -278,9 +262,12 @@ bool CProgramRun::restart()
     }
     m_pid = -1;
     m_exit.reset();
+    std::error_code ignored;
+    std::filesystem::remove(hostLinkPortFile(), ignored);
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_outputEnded = false;
+        m_hostLinkPort = 0;
     }
     return start();
 }
@@ -328,6 +315,24 @@ bool CProgramRun::waitForLine(const std::string& text, std::chrono::milliseconds
     };
     m_changed.wait_for(lock, scaledLimit(limit), [&] { return seen() || m_outputEnded; });
     return seen();
+}
+
+std::uint16_t CProgramRun::hostLinkPort(std::chrono::milliseconds limit) const
+{
+    const auto deadline = std::chrono::steady_clock::now() + scaledLimit(limit);
+    std::unique_lock<std::mutex> lock(m_mutex);
+    if (m_pid <= 0) {
+        return 0;
+    }
+    while (m_hostLinkPort == 0) {
+        m_hostLinkPort = readPortFile(hostLinkPortFile());
+        if (m_hostLinkPort != 0 || m_outputEnded || std::chrono::steady_clock::now() >= deadline) {
+            break;
+        }
+        // The program writes the file once it listens; its output ends when it does.
+        m_changed.wait_for(lock, kPortPollInterval, [&] { return m_outputEnded; });
+    }
+    return m_hostLinkPort;
 }
 
 std::vector<std::string> CProgramRun::lines() const

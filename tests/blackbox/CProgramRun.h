@@ -39,10 +39,11 @@ struct CExitStatus {
 //   AppData/              a copy of the built data-directory template ("AppData.template"),
 //   config/               the run's XDG_CONFIG_HOME, so the settings store is the run's own,
 // so the program finds "AppData" beside itself as it does when installed, and
-// never touches the build tree or the user's settings. The run's settings
-// give the host link a free loopback port of its own (`hostLinkPort()`), so
-// that no run listens on the default port, where a simulator the user runs
-// may be, nor meets another test's program. The program starts in
+// never touches the build tree or the user's settings. The run asks the
+// program (VXK_HOST_LINK_PORT_FILE) to listen on a loopback port the system
+// hands out and to write it into the sandbox (`hostLinkPort()`), so that no
+// run listens on the default port, where a simulator the user runs may be,
+// nor races another test's program for a port. The program starts in
 // the sandbox with SDL_VIDEODRIVER=dummy (headless); standard output and
 // standard error are merged and read line by line in the background.
 //
@@ -97,10 +98,14 @@ public:
     std::filesystem::path programPath() const { return m_sandbox / kProgramName; }
     // The settings-store file of the run.
     std::filesystem::path settingsFile() const { return configDirectory() / "Velmora" / "Vxk" / "registry"; }
-    // False when the sandbox could not be made (missing build, full disk, no free port).
+    // False when the sandbox could not be made (missing build, full disk).
     bool isPrepared() const { return m_prepared; }
-    // The loopback port the run's host link listens on.
-    std::uint16_t hostLinkPort() const { return m_hostLinkPort; }
+    // The file in which the program names the port its host link got.
+    std::filesystem::path hostLinkPortFile() const { return m_sandbox / "host-link-port"; }
+    // The loopback port the run's host link listens on: waits until the
+    // started program named it; 0 when the program ended first, did not
+    // start or the limit ran out. A restart listens on a new port.
+    std::uint16_t hostLinkPort(std::chrono::milliseconds limit = kDefaultLimit) const;
 
     // Starts the program; false when the sandbox is not prepared or the
     // program cannot be started.
@@ -135,7 +140,6 @@ private:
 
     SOptions m_options;
     std::filesystem::path m_sandbox;
-    std::uint16_t m_hostLinkPort{0};
     bool m_prepared{false};
     pid_t m_pid{-1};
     std::optional<CExitStatus> m_exit;
@@ -146,6 +150,8 @@ private:
     std::vector<std::string> m_lines;
     std::string m_partial;
     bool m_outputEnded{false};
+    // Read once the program named it; 0 before.
+    mutable std::uint16_t m_hostLinkPort{0};
     std::thread m_reader;
 };
 

@@ -52,6 +52,26 @@ TEST_F(ListenSettingsTest, theStoredAddressAndPortAreUsed)
     EXPECT_EQ(settings.getPort(), 40123);
 }
 
+// The variable is the test harness's request; without it a user's settings hold.
+TEST_F(ListenSettingsTest, thePortFileVariableAsksForAHandedOutPort_andOnlyIt)
+{
+    ASSERT_TRUE(m_store->writeDword(CListenSettings::kKey, "Port", 40123));
+    ::unsetenv(CListenSettings::kPortFileVariable);
+    const CListenSettings user = CListenSettings::readForProgram(*m_store);
+    EXPECT_EQ(user.getPort(), 40123);
+    EXPECT_EQ(user.getPortFile(), "");
+
+    ::setenv(CListenSettings::kPortFileVariable, "", 1);
+    EXPECT_EQ(CListenSettings::readForProgram(*m_store).getPort(), 40123) << "an empty variable asks for nothing";
+
+    ::setenv(CListenSettings::kPortFileVariable, (m_folder + "/port").c_str(), 1);
+    const CListenSettings harness = CListenSettings::readForProgram(*m_store);
+    ::unsetenv(CListenSettings::kPortFileVariable);
+    EXPECT_EQ(harness.getPort(), 0);
+    EXPECT_EQ(harness.getPortFile(), m_folder + "/port");
+    EXPECT_EQ(harness.getAddress(), "127.0.0.1");
+}
+
 struct SBadValue {
     const char* name;
     bool isDword;

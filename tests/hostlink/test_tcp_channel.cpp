@@ -25,6 +25,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -81,12 +82,13 @@ protected:
         OMClock::useReal();
         ASSERT_TRUE(OXF::initialize(10, 100, true));
         OXF::start(true);
-        m_port = hostlink::CHostLinkClient::findFreePort();
-        ASSERT_NE(m_port, 0);
+        // A port the system hands out, so that parallel tests never race for one.
         m_channel = std::make_unique<UCSWin32::CCommunicationChannelTcpIp>(
-            "comHostViaTcpIpTest", UCSWin32::CListenSettings("127.0.0.1", m_port));
+            "comHostViaTcpIpTest", UCSWin32::CListenSettings("127.0.0.1", 0));
         ASSERT_TRUE(m_channel->registerReceiverCB(&m_events));
         ASSERT_TRUE(m_channel->open());
+        m_port = m_channel->getListeningPort();
+        ASSERT_NE(m_port, 0);
     }
 
     void TearDown() override
@@ -424,6 +426,42 @@ TEST_F(TcpChannelTest, unusableSettingsAreReportedWhenTheChannelFirstOpens)
         EXPECT_TRUE(m_trace.hasLineContaining("Setting ListenAddress is not an IPv4 address"));
         EXPECT_EQ(channel.getAddress(), "127.0.0.1");
         EXPECT_EQ(channel.getListeningPort(), m_port);
+    }
+    std::filesystem::remove_all(folder);
+}
+
+// The test harness's way to a port: the system hands one out, the channel
+// names it in the port file and keeps it when the protocol opens it again,
+// so the harness's hosts always find the link where the file says.
+TEST_F(TcpChannelTest, aHandedOutPortIsNamedInThePortFileAndKeptWhenTheChannelOpensAgain)
+{
+    m_channel.reset();
+    char folder[] = "/tmp/vxk-tcp-portfile-XXXXXX";
+    ASSERT_NE(::mkdtemp(folder), nullptr);
+    const std::string portFile = std::string(folder) + "/port";
+    {
+        UCSWin32::CListenSettings settings("127.0.0.1", 40000);
+        settings.listenOnAnyPort(portFile);
+        UCSWin32::CCommunicationChannelTcpIp channel("comHostViaTcpIpPortFile", settings);
+        CWaitingEvents events;
+        ASSERT_TRUE(channel.registerReceiverCB(&events));
+        ASSERT_TRUE(channel.open());
+        const std::uint16_t port = channel.getListeningPort();
+        ASSERT_NE(port, 0);
+        std::ifstream file(portFile);
+        std::string text;
+        ASSERT_TRUE(std::getline(file, text));
+        EXPECT_EQ(text, std::to_string(port));
+        EXPECT_FALSE(std::filesystem::exists(portFile + ".part"));
+
+        ASSERT_TRUE(channel.close());
+        EXPECT_EQ(channel.getListeningPort(), 0);
+        ASSERT_TRUE(channel.open());
+        EXPECT_EQ(channel.getListeningPort(), port);
+        hostlink::CHostLinkClient host;
+        std::string error;
+        EXPECT_TRUE(host.connect("127.0.0.1", port, kLimitMs, error)) << error;
+        EXPECT_TRUE(events.waitFor("connected"));
     }
     std::filesystem::remove_all(folder);
 }

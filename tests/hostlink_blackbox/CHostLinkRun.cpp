@@ -43,8 +43,6 @@ std::string dottedFromProcHex(const std::string& hex)
 
 CHostLinkRun::CHostLinkRun(const std::optional<std::string>& listenAddress)
 {
-    // The run's sandbox holds a free port of its own already.
-    m_port = m_run.hostLinkPort();
     if (listenAddress) {
         os::CSettingsStore(m_run.settingsFile().string()).writeString(kSettingsKey, "ListenAddress", *listenAddress);
     }
@@ -52,20 +50,26 @@ CHostLinkRun::CHostLinkRun(const std::optional<std::string>& listenAddress)
 
 bool CHostLinkRun::start()
 {
-    return m_port != 0 && m_run.isPrepared() && m_run.start();
+    return m_run.isPrepared() && m_run.start();
 }
 
 std::unique_ptr<hostlink::CHostLinkClient> CHostLinkRun::connectHost()
 {
+    // Known once the program listens.
+    const std::uint16_t port = m_run.hostLinkPort();
+    if (port == 0) {
+        return nullptr;
+    }
     const auto deadline = std::chrono::steady_clock::now() + kStartLimit;
     for (;;) {
         auto host = std::make_unique<hostlink::CHostLinkClient>();
         std::string error;
-        if (host->connect("127.0.0.1", m_port, kReplyLimitMs, error) && checkLink(*host)) {
+        if (host->connect("127.0.0.1", port, kReplyLimitMs, error) && checkLink(*host)) {
             return host;
         }
-        // Refused while the program starts; or taken into the backlog just
-        // before the machine noticed the previous host leave, and dropped.
+        // Taken into the backlog just before the machine noticed the
+        // previous host leave, and dropped; or not yet served while the
+        // program starts.
         if (std::chrono::steady_clock::now() > deadline || !m_run.isRunning()) {
             return nullptr;
         }

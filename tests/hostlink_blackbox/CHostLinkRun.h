@@ -30,15 +30,15 @@ struct SListener {
 
 class CHostLinkRun {
 public:
-    // The host link listens on the run's own port (`CProgramRun::hostLinkPort`)
-    // and, when given, on `listenAddress` (written into the run's settings store).
+    // The host link listens on the port the program got (`CProgramRun::hostLinkPort`),
+    // at `listenAddress` when given (written into the run's settings store).
     explicit CHostLinkRun(const std::optional<std::string>& listenAddress = std::nullopt);
 
     // Starts the program; false when it does not start.
     bool start();
     // Starts it again on what the last run left, once that one has ended
     // (`CProgramRun::restart`).
-    bool restart() { return m_port != 0 && m_run.restart(); }
+    bool restart() { return m_run.restart(); }
     // Connects a host that the machine serves (its check was answered),
     // retrying while the program starts up and while a connection made just
     // after the previous host left is dropped with the old listening socket.
@@ -58,11 +58,11 @@ public:
     std::size_t residentKiB() const;
 
     blackbox::CProgramRun& run() { return m_run; }
-    std::uint16_t port() const { return m_port; }
+    // Waits until the started program named its port (0 when it did not).
+    std::uint16_t port() const { return m_run.hostLinkPort(); }
 
 private:
     blackbox::CProgramRun m_run;
-    std::uint16_t m_port{0};
 };
 
 }  // namespace hostlinkbb

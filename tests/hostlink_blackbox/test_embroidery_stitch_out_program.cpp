@@ -160,7 +160,8 @@ protected:
         return true;
     }
     // The machine switched on again after the run ended: its data directory
-    // and its settings (the panel's kept items live there) on a fresh port.
+    // and its settings (the panel's kept items live there); its host link gets a
+    // port of its own.
     bool restart()
     {
         namespace fs = std::filesystem;
@@ -175,8 +176,6 @@ protected:
         if (error) {
             return false;
         }
-        os::CSettingsStore(next->run().settingsFile().string())
-            .writeDword("Software\\Velmora\\Vxk\\UCSWin32", "Port", next->run().hostLinkPort());
         m_later.push_back(std::move(next));
         return startProgram();
     }

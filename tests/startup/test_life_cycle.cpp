@@ -5,12 +5,16 @@
 #include "SYMI/ISystemMGR.h"
 #include "SYMI/RunModes.h"
 #include "MMU/CUntypedMemPool.h"
+#include "OSSI/Assert.h"
+#include "OSSI/IOSServiceMGR.h"
 #include "oxf/OMOSFactory.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <thread>
 
@@ -41,6 +45,13 @@ bool contains(const std::vector<std::string>& lines, const std::string& text)
 bool containsPrefix(const std::vector<std::string>& lines, const std::string& prefix)
 {
     return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return line.rfind(prefix, 0) == 0; });
+}
+
+std::atomic<int> g_abortCalls{0};
+
+void countAbort(std::uint32_t /*code*/, const char* /*text*/)
+{
+    ++g_abortCalls;
 }
 
 }  // namespace
@@ -405,4 +416,33 @@ TEST_F(LifeCycle, fatalErrorBeforeEverySubsystemWasCreated_stillEndsOnTerminate)
     EXPECT_THAT(m_journal.namesOf("terminate"), ElementsAre("A"));
     advance(500);
     EXPECT_TRUE(isEnded());
+}
+
+// The abort handler drives a running machine into its fatal error. Once the
+// machine ends, the threads stop one after the other and a late report may
+// fail its check: it is still reported, but no fatal-error handling starts
+// on what is being taken apart.
+TEST_F(LifeCycle, anAssertionOnceTheMachineEnds_isReportedAndReachesNoAbortHandler)
+{
+    add("A");
+    add("B");
+    boot();
+    g_abortCalls = 0;
+    m_services->setAbortHandler(&countAbort);
+    EXPECT_FALSE(VXK_CHECK(false, "CWhileRunning", 1));
+    EXPECT_EQ(g_abortCalls, 1) << "while the machine runs an assertion reaches the handler";
+
+    m_services->setAbortHandler(&countAbort);
+    terminate();
+    EXPECT_FALSE(VXK_CHECK(false, "CWhileEnding", 2));
+    runUntilBye();
+    advance(500);
+    ASSERT_TRUE(isEnded());
+    SYM::CSystemMGR::waitForTermination();
+    EXPECT_FALSE(VXK_CHECK(false, "CAfterTheEnd", 3));
+
+    EXPECT_EQ(g_abortCalls, 1);
+    EXPECT_THAT(assertions(), ElementsAre("CWhileRunning:1", "CWhileEnding:2", "CAfterTheEnd:3"));
+    EXPECT_THAT(m_journal.namesOf("terminate"), ElementsAre("B", "A")) << "the end went on as usual";
+    m_services->setAbortHandler(nullptr);
 }
