@@ -146,7 +146,7 @@ private:
     std::vector<std::string> m_sanitizerReports;
 
     mutable std::mutex m_mutex;
-    std::condition_variable m_changed;
+    mutable std::condition_variable m_changed;
     std::vector<std::string> m_lines;
     std::string m_partial;
     bool m_outputEnded{false};

@@ -2,16 +2,21 @@
 #include "CommandsFixture.h"
 
 #include "CMDI/CCmdSession.h"
+#include "CMDI/CMDIEvents.h"
 #include "CMDI/ICmd.h"
 #include "CMDI/ICmdCB.h"
+#include "oxf/OMReactive.h"
 #include "oxf/OMThread.h"
+#include "support/CStateRecorder.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace cmdtest {
 namespace {
@@ -204,6 +209,63 @@ TEST_F(CommandCore, aReportToAStoppedCallbackThread_isDroppedWithoutAnAssertion)
     EXPECT_EQ(m_callback->succeeded + m_callback->failed, 0);
     EXPECT_FALSE(m_probe->isRunning());
     EXPECT_EQ(traceController().takeAssertionsOf("CAsyncNotifier"), 0U);
+}
+
+// The program's end as the runner lives it: a command waits for its
+// time-out when its session's thread and its parent's thread stop; its
+// report, from the thread that still works, is refused by both (the cancel
+// of the time-out and the parent's notice), each as an event of a stopping
+// thread, no time-out fires and nothing fails an assertion.
+TEST_F(CommandCore, aReportAfterTheSessionsThreadStopped_isRefusedAsAnOrderlyEnd_sequence)
+{
+    CStateRecorder recorder;
+    recorder.setLabeller([](const OMReactive& reactive) {
+        const std::string name = reactive.getReactiveName();
+        return name == "CAsyncRunner" ? std::string("runner")
+                                      : name == "CAsyncNotifier" ? std::string("notifier") : std::string();
+    });
+    OMThread* const sessionThread = makeOwnerThread("SESSION", 12);
+    OMThread* const parentThread = makeOwnerThread("PARENT", 12);
+    std::unique_ptr<CMDI::CCmdSession> session;
+    auto probe = std::make_unique<CProbe>();
+    CProbeCallback parent(parentThread);
+    runOn(sessionThread, [&] {
+        session = std::make_unique<CMDI::CCmdSession>(sessionThread, nullptr);
+        probe->attach(session.get());
+    });
+    probe->timeoutMs = 100;
+    recorder.note("execute");
+    runOn(sessionThread, [&] { probe->execute(&parent); });
+    recorder.note("the threads stop");
+    sessionThread->stop();
+    parentThread->stop();
+    recorder.note("report");
+    onScriptThread([&] { probe->notifySuccessful(); });
+    advance(200);
+    settle();
+    // The parent's notifier starts with the parent, the runner with the command.
+    EXPECT_EQ(recorder.take(), (std::vector<std::string>{"notifier: Enter running",
+                                                         "runner: Enter running",
+                                                         "execute",
+                                                         "runner: Transition running->checkTimeout",
+                                                         "runner: Exit running",
+                                                         "runner: Enter checkTimeout",
+                                                         "the threads stop",
+                                                         "report",
+                                                         "runner: Refuse evCMDICancelTimeout#" +
+                                                             std::to_string(CMDI::evCMDICancelTimeoutId) +
+                                                             " thread-stopping",
+                                                         "notifier: Refuse evCMDINotifySuccessful#" +
+                                                             std::to_string(CMDI::evCMDINotifySuccessfulId) +
+                                                             " thread-stopping"}));
+    EXPECT_EQ(parent.succeeded + parent.failed, 0);
+    EXPECT_EQ(probe->timeouts, 0);
+    EXPECT_FALSE(probe->isRunning());
+    EXPECT_EQ(traceController().takeAssertionsOf("ICmd"), 0U);
+    EXPECT_EQ(traceController().takeAssertionsOf("CAsyncNotifier"), 0U);
+    // Nothing runs on the stopped thread any more.
+    probe.reset();
+    session.reset();
 }
 
 TEST_F(CommandCore, timeoutOfZero_isAProgrammingError)

@@ -49,6 +49,15 @@ inline std::string awaitText(hostlink::CHostLinkClient& host, std::int32_t id, i
     return awaitText(host, id, limitMs, [&](const std::string& value) { return value == wanted; });
 }
 
+// Whether a notice of `id` came within `limitMs` (a value a script published
+// as it ran, for instance, listened to before it could come).
+inline bool awaitNotice(hostlink::CHostLinkClient& host, std::int32_t id, int limitMs)
+{
+    bool heard = false;
+    awaitText(host, id, limitMs, [&](const std::string&) { return heard = true; });
+    return heard;
+}
+
 // The next value of `id` as a number; none when no notice of it came.
 inline std::optional<double> awaitNumber(hostlink::CHostLinkClient& host, std::int32_t id, int limitMs)
 {

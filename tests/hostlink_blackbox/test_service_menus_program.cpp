@@ -5,10 +5,12 @@
 #include "HostLinkProgramTest.h"
 #include "ScreenProgramTest.h"
 #include "MachineScreen.h"
+#include "ParameterNotices.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -186,11 +188,16 @@ TEST_F(ServiceMenusProgram, theWeightMeasurement_fromTheAdjustmentsMenu_drivesTh
 // calibration page.
 TEST_F(ServiceMenusProgram, theAdjustmentsEncoderTile_showsItsReading_andOpensTheEncodersCalibration)
 {
-    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({2, 5, 6, 85});
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({1, 2, 5, 6, 85}, {1});
     ASSERT_NE(host, nullptr);
     CMachineScreen screen(*host);
     ASSERT_TRUE(enterStartMenu(*host, screen));
     ASSERT_TRUE(subscribe(*host, "CMsgMACChangeSystemMode"));
+    // The page's sensor value field and step button show once its script
+    // published the encoder's count (RUS_TEST), which may take longer than a
+    // picture's wait on a loaded machine.
+    constexpr std::int32_t kSensorValue = 180;
+    ASSERT_TRUE(notices::listen(*host, kSensorValue));
 
     ASSERT_TRUE(screen.tap(318 + 72, 97 + 26));
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_adjustments_page1.png"));
@@ -205,6 +212,9 @@ TEST_F(ServiceMenusProgram, theAdjustmentsEncoderTile_showsItsReading_andOpensTh
         }
     }
     EXPECT_TRUE(asked) << "the tile asked for no encoder calibration";
+    EXPECT_TRUE(notices::awaitNotice(
+        *host, kSensorValue, static_cast<int>(blackbox::scaledLimit(std::chrono::milliseconds(20000)).count())))
+        << "the page's script published no sensor value";
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_encoder_calibration.png"));
 }
 

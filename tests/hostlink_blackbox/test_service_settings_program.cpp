@@ -4,6 +4,7 @@
 #include "HostLinkProgramTest.h"
 #include "ScreenProgramTest.h"
 #include "MachineScreen.h"
+#include "ParameterNotices.h"
 #include "SandboxArchive.h"
 
 #include "support/ScriptText.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -29,6 +31,9 @@ const std::string kFailing =
     "<root><CCmdComposite><Commands>" + testsupport::element("CCmdSetVariable", "<Name>Found</Name><Value>0</Value>") +
     testsupport::element("CCmdCheckVariable", "<Name>Found</Name><Value>1</Value><TimeoutMs>0</TimeoutMs>") +
     "</Commands></CCmdComposite></root>";
+
+// The encoder's count as the encoder page shows it (RUS_TEST).
+constexpr std::int32_t kEncoderSensorValue = 180;
 
 class ServiceSettingsProgram : public ScreenProgramTest {
 protected:
@@ -100,6 +105,14 @@ protected:
         // The page is shown a moment after its mode is: a tap before it
         // would go to the menu.
         return screen.waitForLeaving(VXK_PROGRAM_REF_DIR, "service_start_menu.png");
+    }
+    // The encoder page's sensor value field and its step button show once
+    // the page's script has published the sensor value (listened to before
+    // the page opens); a loaded machine takes longer than a picture's wait.
+    static bool awaitEncoderPage(hostlink::CHostLinkClient& host)
+    {
+        return notices::awaitNotice(host, kEncoderSensorValue,
+                                    static_cast<int>(blackbox::scaledLimit(std::chrono::milliseconds(20000)).count()));
     }
     // Where the first message holding `text` stands in `messages` (-1: none).
     static int indexOf(const std::vector<std::string>& messages, const std::string& text)
@@ -192,10 +205,12 @@ TEST_F(ServiceSettingsProgram, customerSettings_failingScriptsShowTheRedFailure_
 // broadcasts.
 TEST_F(ServiceSettingsProgram, encoderCalibration_followsTheStepAndTheReadingAHostBroadcasts)
 {
-    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({2, 5, 6, 85}, {5});
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({1, 2, 5, 6, 85}, {1, 5});
     ASSERT_NE(host, nullptr);
     CMachineScreen screen(*host);
+    ASSERT_TRUE(notices::listen(*host, kEncoderSensorValue));
     ASSERT_TRUE(enterPage(*host, screen, "MagneticEncoderAdjustment"));
+    EXPECT_TRUE(awaitEncoderPage(*host));
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_page_6o_loop_lift.png"));
     const auto broadcast = [&](const char* step, const char* reading) {
         return runScript(*host, testsupport::broadcast("SRC_VALUE", 3, step, "0.0", "2.0") +

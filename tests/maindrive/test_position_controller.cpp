@@ -518,6 +518,58 @@ TEST_F(PositionController, aMoveRunsThroughTheGates_sequence)
                        "pos: Exit waitForWindowReached", "pos: Exit moving", "pos: Enter waitForCommand"}));
 }
 
+// A ban while the start is voted on, the vote denied: the controller goes
+// back to waiting without moving, and the ban is answered a second time, at
+// rest, as it gets there; a later ban finds it at rest. The gates and the
+// test's own steps are noted among the controller's states.
+TEST_F(PositionController, aBanDuringADeniedVote_isAnsweredAgainAsTheControllerComesToRest_sequence)
+{
+    CStateRecorder recorder;
+    onDrive([&] { recorder.watch(*m_controller, "pos"); });
+    const auto noteGates = [&] {
+        for (const std::string& gate : m_gates.take()) {
+            recorder.note("gate: " + gate);
+        }
+    };
+    m_listener->m_holdVote = true;
+    recorder.note("move");
+    move("", false, 1, 0, 600);
+    noteGates();
+    recorder.note("ban");
+    runOn(m_sendThread, [&] { m_requester->sendMsgUMSDisableStart(true); });
+    settle();
+    noteGates();
+    recorder.note("deny");
+    runOn(m_listenThread, [&] { m_listener->deny(); });
+    pass(10);
+    noteGates();
+    recorder.note("lift, ban");
+    runOn(m_sendThread, [&] { m_requester->sendMsgUMSDisableStart(false); });
+    runOn(m_sendThread, [&] { m_requester->sendMsgUMSDisableStart(true); });
+    settle();
+    noteGates();
+    EXPECT_EQ(recorder.take(), (Strings{"move",
+                                        "pos: Transition waitForCommand->waitForImmediatelyBeforeStart",
+                                        "pos: Exit waitForCommand",
+                                        "pos: Enter waitForImmediatelyBeforeStart",
+                                        "gate: clock on",
+                                        "gate: vote",
+                                        "ban",
+                                        "gate: ban answer 1",
+                                        "deny",
+                                        "pos: Transition waitForImmediatelyBeforeStart->waitForCommand",
+                                        "pos: Exit waitForImmediatelyBeforeStart",
+                                        "pos: Enter waitForCommand",
+                                        "gate: clock off",
+                                        "gate: ban answer 0",
+                                        "lift, ban",
+                                        "gate: ban answer 0"}));
+    for (const std::string& command : m_drive.m_log.take()) {
+        EXPECT_EQ(command.rfind("drive 0 ", 0), 0U) << "the motor never turns: " << command;
+    }
+    runOn(m_sendThread, [&] { m_requester->sendMsgUMSDisableStart(false); });
+}
+
 // The fast request: an endless run at once, the final request after the
 // third entry into the deceleration window, then it ends with that move.
 TEST_F(PositionController, aFastRequestRunsEndlessUntilTheThirdEntry)

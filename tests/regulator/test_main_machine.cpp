@@ -293,6 +293,92 @@ TEST_F(MainMachineTest, TheFootLineMakesAComingFootFoundAtOnceAndAnAbsentOneNeve
     EXPECT_EQ(traceController().getAssertionTexts(), Lines{});
 }
 
+// The foot's presence as the line tells it, state by state: absent from the
+// start the regulator waits in applicationIsNotStarted without a poll or a
+// time-out; the foot that comes is asked at once and goes the whole way of a
+// found foot (the same steps as a foot found by the poll); the foot that
+// goes while idle is checked at once and the regulator is back where an
+// absent foot leaves it.
+TEST_F(MainMachineTest, TheFootComingAndGoingOnTheLine_sequence)
+{
+    m_point.setPeer(IOPI::IUartDevice::Peer::Absent);
+    calibrate();
+    pass(3000);
+    EXPECT_EQ(m_recorder.take(), (Lines{"Transition waitStart->working", "Exit waitStart", "Enter working",
+                                        "Enter checkAvailability", "Enter applicationIsNotStarted"}));
+
+    m_point.setPeer(IOPI::IUartDevice::Peer::Present);
+    settle();
+    pass(60);
+    EXPECT_EQ(m_recorder.take(), (Lines{"foot: J",
+                                        "Transition checkAvailability->initializing",
+                                        "Exit applicationIsNotStarted",
+                                        "Exit checkAvailability",
+                                        "Enter initializing",
+                                        "Enter gettingInfo",
+                                        "foot: E",
+                                        "foot: B",
+                                        "foot: H",
+                                        "foot: J",
+                                        "foot: E",
+                                        "foot: Z",
+                                        "foot: J",
+                                        "foot: K",
+                                        "foot: K",
+                                        "foot: K",
+                                        "foot: K",
+                                        "foot: Y",
+                                        "foot: Y",
+                                        "foot: Y",
+                                        "foot: Y",
+                                        "Transition initializing->initializing",
+                                        "Exit gettingInfo",
+                                        "Exit initializing",
+                                        "Enter initializing",
+                                        "Enter gettingInfo",
+                                        "foot: B",
+                                        "foot: E",
+                                        "foot: H",
+                                        "foot: C",
+                                        "foot: N",
+                                        "foot: D",
+                                        "Transition initializing->applicationIsStarted",
+                                        "Exit gettingInfo",
+                                        "Exit initializing",
+                                        "Enter checkAvailability",
+                                        "Enter applicationIsStarted",
+                                        "Enter applicationIsStarted_idle"}));
+
+    m_point.setPeer(IOPI::IUartDevice::Peer::Absent);
+    settle();
+    pass(3000);
+    // The poll the line's change brings ends at once as a time-out would;
+    // the initialisation that follows finds no foot at its first request.
+    const std::string checkTimeout = "applicationIsStarted_applicationIsStarted_DO_CHECK_AVAILABILITYHelperState";
+    EXPECT_EQ(m_recorder.take(), (Lines{"Transition applicationIsStarted_idle->checkingAvailability",
+                                        "Exit applicationIsStarted_idle",
+                                        "Enter checkingAvailability",
+                                        "foot: J",
+                                        "Transition checkingAvailability->" + checkTimeout,
+                                        "Exit checkingAvailability",
+                                        "Enter " + checkTimeout,
+                                        "Transition " + checkTimeout + "->initializing",
+                                        "Exit " + checkTimeout,
+                                        "Exit applicationIsStarted",
+                                        "Exit checkAvailability",
+                                        "Enter initializing",
+                                        "Enter gettingInfo",
+                                        "foot: E",
+                                        "Transition initializing->checkAvailability",
+                                        "Exit gettingInfo",
+                                        "Exit initializing",
+                                        "Enter checkAvailability",
+                                        "Enter applicationIsNotStarted"}));
+    EXPECT_EQ(m_listener->m_lines.take(), (Lines{"248 false", "248 true", "range 0 0 0.02", "248 false"}));
+    EXPECT_EQ(aslLines(TCSI::kInfo, "Uart Timeout"), 0U);
+    EXPECT_EQ(traceController().getAssertionTexts(), Lines{});
+}
+
 // The line goes while the foot is read: the read ends at once, and the foot
 // is published missing without a time-out.
 TEST_F(MainMachineTest, AFootThatGoesDuringItsInitialisationIsMissingAtOnce)
