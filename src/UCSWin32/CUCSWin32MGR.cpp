@@ -33,8 +33,8 @@ void CUCSWin32MGR::destroyInstance()
 
 CUCSWin32MGR::CUCSWin32MGR()
 {
-    m_channel = std::make_unique<CCommunicationChannelTcpIp>(CCommunicationChannelTcpIp::kChannelName,
-                                                             CListenSettings::readForProgram(os::CSettingsStore::instance()));
+    m_channel = std::make_unique<CCommunicationChannelTcpIp>(
+        CCommunicationChannelTcpIp::kChannelName, CListenSettings::readForProgram(os::CSettingsStore::instance()));
 }
 
 CUCSWin32MGR::~CUCSWin32MGR() = default;

@@ -221,8 +221,9 @@ TEST_F(CommandCore, aReportAfterTheSessionsThreadStopped_isRefusedAsAnOrderlyEnd
     CStateRecorder recorder;
     recorder.setLabeller([](const OMReactive& reactive) {
         const std::string name = reactive.getReactiveName();
-        return name == "CAsyncRunner" ? std::string("runner")
-                                      : name == "CAsyncNotifier" ? std::string("notifier") : std::string();
+        return name == "CAsyncRunner"     ? std::string("runner")
+               : name == "CAsyncNotifier" ? std::string("notifier")
+                                          : std::string();
     });
     OMThread* const sessionThread = makeOwnerThread("SESSION", 12);
     OMThread* const parentThread = makeOwnerThread("PARENT", 12);
@@ -244,20 +245,14 @@ TEST_F(CommandCore, aReportAfterTheSessionsThreadStopped_isRefusedAsAnOrderlyEnd
     advance(200);
     settle();
     // The parent's notifier starts with the parent, the runner with the command.
-    EXPECT_EQ(recorder.take(), (std::vector<std::string>{"notifier: Enter running",
-                                                         "runner: Enter running",
-                                                         "execute",
-                                                         "runner: Transition running->checkTimeout",
-                                                         "runner: Exit running",
-                                                         "runner: Enter checkTimeout",
-                                                         "the threads stop",
-                                                         "report",
-                                                         "runner: Refuse evCMDICancelTimeout#" +
-                                                             std::to_string(CMDI::evCMDICancelTimeoutId) +
-                                                             " thread-stopping",
-                                                         "notifier: Refuse evCMDINotifySuccessful#" +
-                                                             std::to_string(CMDI::evCMDINotifySuccessfulId) +
-                                                             " thread-stopping"}));
+    EXPECT_EQ(
+        recorder.take(),
+        (std::vector<std::string>{
+            "notifier: Enter running", "runner: Enter running", "execute", "runner: Transition running->checkTimeout",
+            "runner: Exit running", "runner: Enter checkTimeout", "the threads stop", "report",
+            "runner: Refuse evCMDICancelTimeout#" + std::to_string(CMDI::evCMDICancelTimeoutId) + " thread-stopping",
+            "notifier: Refuse evCMDINotifySuccessful#" + std::to_string(CMDI::evCMDINotifySuccessfulId) +
+                " thread-stopping"}));
     EXPECT_EQ(parent.succeeded + parent.failed, 0);
     EXPECT_EQ(probe->timeouts, 0);
     EXPECT_FALSE(probe->isRunning());

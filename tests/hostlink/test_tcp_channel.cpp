@@ -83,8 +83,8 @@ protected:
         ASSERT_TRUE(OXF::initialize(10, 100, true));
         OXF::start(true);
         // A port the system hands out, so that parallel tests never race for one.
-        m_channel = std::make_unique<UCSWin32::CCommunicationChannelTcpIp>(
-            "comHostViaTcpIpTest", UCSWin32::CListenSettings("127.0.0.1", 0));
+        m_channel = std::make_unique<UCSWin32::CCommunicationChannelTcpIp>("comHostViaTcpIpTest",
+                                                                           UCSWin32::CListenSettings("127.0.0.1", 0));
         ASSERT_TRUE(m_channel->registerReceiverCB(&m_events));
         ASSERT_TRUE(m_channel->open());
         m_port = m_channel->getListeningPort();

@@ -212,8 +212,8 @@ TEST_F(ServiceMenusProgram, theAdjustmentsEncoderTile_showsItsReading_andOpensTh
         }
     }
     EXPECT_TRUE(asked) << "the tile asked for no encoder calibration";
-    EXPECT_TRUE(notices::awaitNotice(
-        *host, kSensorValue, static_cast<int>(blackbox::scaledLimit(std::chrono::milliseconds(20000)).count())))
+    EXPECT_TRUE(notices::awaitNotice(*host, kSensorValue,
+                                     static_cast<int>(blackbox::scaledLimit(std::chrono::milliseconds(20000)).count())))
         << "the page's script published no sensor value";
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_encoder_calibration.png"));
 }

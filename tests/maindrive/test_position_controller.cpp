@@ -548,22 +548,12 @@ TEST_F(PositionController, aBanDuringADeniedVote_isAnsweredAgainAsTheControllerC
     runOn(m_sendThread, [&] { m_requester->sendMsgUMSDisableStart(true); });
     settle();
     noteGates();
-    EXPECT_EQ(recorder.take(), (Strings{"move",
-                                        "pos: Transition waitForCommand->waitForImmediatelyBeforeStart",
-                                        "pos: Exit waitForCommand",
-                                        "pos: Enter waitForImmediatelyBeforeStart",
-                                        "gate: clock on",
-                                        "gate: vote",
-                                        "ban",
-                                        "gate: ban answer 1",
-                                        "deny",
+    EXPECT_EQ(recorder.take(), (Strings{"move", "pos: Transition waitForCommand->waitForImmediatelyBeforeStart",
+                                        "pos: Exit waitForCommand", "pos: Enter waitForImmediatelyBeforeStart",
+                                        "gate: clock on", "gate: vote", "ban", "gate: ban answer 1", "deny",
                                         "pos: Transition waitForImmediatelyBeforeStart->waitForCommand",
-                                        "pos: Exit waitForImmediatelyBeforeStart",
-                                        "pos: Enter waitForCommand",
-                                        "gate: clock off",
-                                        "gate: ban answer 0",
-                                        "lift, ban",
-                                        "gate: ban answer 0"}));
+                                        "pos: Exit waitForImmediatelyBeforeStart", "pos: Enter waitForCommand",
+                                        "gate: clock off", "gate: ban answer 0", "lift, ban", "gate: ban answer 0"}));
     for (const std::string& command : m_drive.m_log.take()) {
         EXPECT_EQ(command.rfind("drive 0 ", 0), 0U) << "the motor never turns: " << command;
     }

@@ -355,25 +355,14 @@ TEST_F(MainMachineTest, TheFootComingAndGoingOnTheLine_sequence)
     // The poll the line's change brings ends at once as a time-out would;
     // the initialisation that follows finds no foot at its first request.
     const std::string checkTimeout = "applicationIsStarted_applicationIsStarted_DO_CHECK_AVAILABILITYHelperState";
-    EXPECT_EQ(m_recorder.take(), (Lines{"Transition applicationIsStarted_idle->checkingAvailability",
-                                        "Exit applicationIsStarted_idle",
-                                        "Enter checkingAvailability",
-                                        "foot: J",
-                                        "Transition checkingAvailability->" + checkTimeout,
-                                        "Exit checkingAvailability",
-                                        "Enter " + checkTimeout,
-                                        "Transition " + checkTimeout + "->initializing",
-                                        "Exit " + checkTimeout,
-                                        "Exit applicationIsStarted",
-                                        "Exit checkAvailability",
-                                        "Enter initializing",
-                                        "Enter gettingInfo",
-                                        "foot: E",
-                                        "Transition initializing->checkAvailability",
-                                        "Exit gettingInfo",
-                                        "Exit initializing",
-                                        "Enter checkAvailability",
-                                        "Enter applicationIsNotStarted"}));
+    EXPECT_EQ(
+        m_recorder.take(),
+        (Lines{"Transition applicationIsStarted_idle->checkingAvailability", "Exit applicationIsStarted_idle",
+               "Enter checkingAvailability", "foot: J", "Transition checkingAvailability->" + checkTimeout,
+               "Exit checkingAvailability", "Enter " + checkTimeout, "Transition " + checkTimeout + "->initializing",
+               "Exit " + checkTimeout, "Exit applicationIsStarted", "Exit checkAvailability", "Enter initializing",
+               "Enter gettingInfo", "foot: E", "Transition initializing->checkAvailability", "Exit gettingInfo",
+               "Exit initializing", "Enter checkAvailability", "Enter applicationIsNotStarted"}));
     EXPECT_EQ(m_listener->m_lines.take(), (Lines{"248 false", "248 true", "range 0 0 0.02", "248 false"}));
     EXPECT_EQ(aslLines(TCSI::kInfo, "Uart Timeout"), 0U);
     EXPECT_EQ(traceController().getAssertionTexts(), Lines{});
