@@ -191,7 +191,8 @@ bool CProgramRun::prepareSandbox()
     if (error) {
         return false;
     }
-    std::filesystem::create_directories(configDirectory(), error);
+    // The settings store's folder, where a test may put a store of its own.
+    std::filesystem::create_directories(settingsFile().parent_path(), error);
     return !error;
 }
 
