@@ -939,6 +939,13 @@ bool CUICSewControl::isCombinationFull()
     return m_combinationView != nullptr && m_combinationView->getPatternCount() >= m_maxCombinationSize;
 }
 
+void CUICSewControl::traceCombinationFull() const
+{
+    TCSI::trace(TCSI::Channel::UICSew, TCSI::kInfo, TCSI::kDefault,
+                "CUICSewControl: the combination is full (" + std::to_string(m_maxCombinationSize) +
+                    " patterns): the chosen pattern is not inserted");
+}
+
 std::int32_t CUICSewControl::insertPosition() const
 {
     if (m_combinationView == nullptr) {
@@ -955,6 +962,7 @@ void CUICSewControl::insertPattern(const SDDI::CDeviceCatalogReaderRef& reader, 
                                    bool restore)
 {
     if (isCombinationFull()) {
+        traceCombinationFull();
         return;
     }
     if (!entry.isNull()) {

@@ -203,6 +203,8 @@ public:
     void loadCombination(const SDDI::CDeviceCatalogReaderRef& reader);
     // Whether the combination holds `VXK_MAX_COMBINATION_SIZE` patterns (70 without a value) or more.
     bool isCombinationFull();
+    // Says in an Info line that a chosen pattern is not inserted because the combination is full.
+    void traceCombinationFull() const;
     // Nothing when the combination is full; `restore` restores the history's settings after the insertion.
     void insertPattern(const SDDI::CDeviceCatalogReaderRef& reader, const PCC::CCatalogNodeRef& entry, bool restore);
     // Where a pattern goes: after the selected one, or first when the whole combination is selected.

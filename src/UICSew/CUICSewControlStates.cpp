@@ -415,6 +415,7 @@ bool CUICSewControl_selectOrRemovePattern::handle(const OMEvent& event)
     case evUICSewLoadCombinationId: {
         // A full combination takes nothing: there is no answer to wait for.
         if (m_owner.isCombinationFull()) {
+            m_owner.traceCombinationFull();
             return true;
         }
         const auto& load = as<evUICSewLoadCombination>(event);

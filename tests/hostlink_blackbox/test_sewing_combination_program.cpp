@@ -35,7 +35,7 @@ protected:
         return SwcSewingProgramTest::traceLevels() +
                " CMsgPARChangeParameter=4 CMsgPARParameterChanged=4 CMsgSWCLoadAndInsertCombination=4 "
                "CMsgSWCStitchSnapShot=4 "
-               "CMsgPDCPointingStateChanged=4 CMsgSWCRemovePatternFromCombination=4 CMsgSWCSelectPattern=4";
+               "CMsgPDCPointingStateChanged=4 CMsgSWCRemovePatternFromCombination=4 CMsgSWCSelectPattern=4 UICSew=4";
     }
     std::vector<std::int32_t> notifiedIds() const override { return {kCombinationId, kCombinationMode, kPatternIndex}; }
     // Pointing at (x, y) of the machine screen: 1 pressed, 2 moved, 0 released.
@@ -198,13 +198,15 @@ TEST_F(SewingCombinationProgram, theMaximumSetByAHost_limitsTheCombination)
         ASSERT_TRUE(inject(std::string("<Message TYPE=\"CMsgSWCSelectPattern\"><Nr>") + number + " </Nr></Message>"));
         ASSERT_TRUE(listenUntil([&] { return insertShown(from); })) << number;
     }
-    // The third choice: the sewing screen takes it and inserts nothing.
+    // The third choice: the sewing screen takes it and inserts nothing. It
+    // decides once the pattern is read from its storage, after the choice's
+    // message is processed, so the maximum changes only after it said so.
     std::size_t from = lineCount();
     ASSERT_TRUE(inject("<Message TYPE=\"CMsgSWCSelectPattern\"><Nr>1 </Nr></Message>"));
     ASSERT_TRUE(listenUntil([&] {
         for (const std::string& line : linesSince(from)) {
-            if (line.find("CMsgSWCSelectPattern/Info/In>") != std::string::npos &&
-                line.find("WinThread: processed") != std::string::npos) {
+            if (line.find("the combination is full (2 patterns): the chosen pattern is not inserted") !=
+                std::string::npos) {
                 return true;
             }
         }
