@@ -12,9 +12,24 @@ namespace {
 constexpr std::string_view kSubjectFamilies[] = {"icon", "status-icon", "illustration", "crumb-icon"};
 // Families that are a surface to show other things on: their names tell no subject.
 constexpr std::string_view kSurfaceFamilies[] = {"panel",  "popup", "background", "field",  "progress",
-                                                 "raster", "crumb", "slider",     "switch", "drawing"};
-constexpr std::string_view kOptionNames[] = {"family", "state", "subject", "key",   "tone",
-                                             "label",  "shape", "scale",   "rotate"};
+                                                 "raster", "crumb", "slider",     "switch", "drawing", "menu-bar"};
+constexpr std::string_view kOptionNames[] = {"family", "state", "subject", "key",   "tone", "label",
+                                             "shape",  "scale", "rotate",  "slots", "mark", "count"};
+
+// The subjects of a "slots" option: its fields between commas.
+std::vector<std::string> slotsOf(const std::string& value)
+{
+    std::vector<std::string> slots;
+    std::size_t begin = 0;
+    for (;;) {
+        const std::size_t comma = value.find(',', begin);
+        slots.push_back(value.substr(begin, comma == std::string::npos ? std::string::npos : comma - begin));
+        if (comma == std::string::npos) {
+            return slots;
+        }
+        begin = comma + 1;
+    }
+}
 
 std::string upper(std::string_view text)
 {
@@ -213,6 +228,18 @@ bool CPictureCatalogue::read(std::string_view text, std::string& error)
         if (found != row.options.values.end() && !checkSubject(found->second, "picture " + row.pattern)) {
             return false;
         }
+        const auto slots = row.options.values.find("slots");
+        if (slots != row.options.values.end()) {
+            for (const std::string& slot : slotsOf(slots->second)) {
+                if (slot.empty()) {
+                    error = "picture " + row.pattern + ": a place of its slots is blank (\"-\" leaves one empty)";
+                    return false;
+                }
+                if (slot != "-" && !checkSubject(slot, "picture " + row.pattern)) {
+                    return false;
+                }
+            }
+        }
     }
     return true;
 }
@@ -254,6 +281,16 @@ bool CPictureCatalogue::applyOptions(const SOptions& options, SRecipe& recipe, s
             }
         } else if (optionName == "rotate") {
             recipe.rotate = value;
+        } else if (optionName == "slots") {
+            recipe.slots = slotsOf(value);
+        } else if (optionName == "mark" || optionName == "count") {
+            char* end = nullptr;
+            const long place = std::strtol(value.c_str(), &end, 10);
+            if (end == value.c_str() || *end != '\0' || place < 0 || place > 9) {
+                error = optionName + " between 0 and 9 expected: " + value;
+                return false;
+            }
+            (optionName == "mark" ? recipe.mark : recipe.count) = static_cast<int>(place);
         }
     }
     return true;

@@ -36,6 +36,11 @@ struct SRecipe {
     std::string shape;       // a family's variant ("left", "top", "round" ...); empty: the family's own
     double glyphScale{0.0};  // the glyph's share of the picture's shorter side; 0: the family's
     std::string rotate;      // "90", "180", "270", "mirror": the glyph turned or mirrored
+    // A menu bar's keys, top first: the subject each key's place shows ("-": an empty place), and the place
+    // (1 for the top) drawn as the part of the machine the user is in; 0: none.
+    std::vector<std::string> slots;
+    int mark{0};
+    int count{0};  // the place whose key the screens write a count on, in its upper part; 0: none
 };
 
 // A catalogue read from its text. Lines (a line whose first field begins with '#' is a comment; fields are separated by blanks; a field in double
@@ -47,7 +52,8 @@ struct SRecipe {
 //   subject <word> <subject>
 //   shape <word> <shape>
 //   picture <name> | <name prefix>* [option=value ...]
-// Options: family, state, subject, key (white, black, none), tone, label, shape, scale, rotate.
+// Options: family, state, subject, key (white, black, none), tone, label, shape, scale, rotate, slots (subjects
+// separated by commas), mark, count.
 class CPictureCatalogue {
 public:
     // Reads `text`; false with the first fault in `error` (its line number and what is wrong).

@@ -12,7 +12,7 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr std::string_view kFamilies[] = {
     "button",       "key",          "dial",        "icon",  "status-icon", "crumb-icon", "panel",  "popup",
     "background",   "illustration", "crumb",       "field", "progress",    "slider",     "switch", "raster",
-    "colour-wheel", "marker",       "stitch-card", "plate", "overlay",     "drawing"};
+    "colour-wheel", "marker",       "stitch-card", "plate", "overlay",     "drawing",    "menu-bar"};
 
 double cornerRadius(double w, double h)
 {
@@ -105,6 +105,8 @@ bool CPicturePainter::paint(const SRecipe& recipe, int width, int height, std::v
         ok = paintOverlay(canvas, recipe, error);
     } else if (family == "drawing") {
         ok = paintDrawing(canvas, recipe, error);
+    } else if (family == "menu-bar") {
+        ok = paintMenuBar(canvas, recipe, error);
     }
     if (!ok) {
         return false;
@@ -309,6 +311,13 @@ void CPicturePainter::paintField(CCanvas& canvas, const SRecipe& recipe)
     const Rgb top = colour(prefix + ".top");
     const Rgb bottom = colour(prefix + ".bottom");
     const Rgb frame = colour(prefix + ".frame");
+    if (recipe.shape == "open") {
+        // A field laid over a colour the screens show beneath it (a thread's): its frame alone, the middle left
+        // to the key colour so that the colour and the texts written on it show through.
+        canvas.strokeRoundRect(0.5, 0.5, w - 1, h - 1, radius, 2.0, frame);
+        canvas.strokeRoundRect(2.0, 2.0, w - 4, h - 4, radius - 1.0, 1.0, shade(frame, 0.45));
+        return;
+    }
     canvas.fillRoundRect(0.5, 0.5, w - 1, h - 1, radius, top, bottom);
     canvas.fillRoundRect(1.5, 1.5, w - 3, 2.5, radius, shade(top, -0.12), top, cornersOf("top"));
     canvas.strokeRoundRect(0.5, 0.5, w - 1, h - 1, radius, selected ? 2.0 : 1.0, selected ? colour("accent") : frame);
@@ -599,6 +608,40 @@ void CPicturePainter::paintStitchCard(CCanvas& canvas, const SRecipe& recipe)
         px = x;
         py = y;
     }
+}
+
+bool CPicturePainter::paintMenuBar(CCanvas& canvas, const SRecipe& recipe, std::string& error)
+{
+    // The keys of a menu bar at the right edge of a screen, drawn over the bar's own panel: each place a dark key
+    // with its subject, the place of the screen shown in the machine's blue; between the keys the bar shows
+    // through. The places lie where the bar's keys are, on a bar 272 high: 60 high from 3, 72, 139 and 207.
+    constexpr double kBarHeight = 272.0;
+    constexpr std::array<double, 4> kTops = {3.0, 72.0, 139.0, 207.0};
+    constexpr double kKeyHeight = 60.0;
+    const double w = canvas.width();
+    const double scale = canvas.height() / kBarHeight;
+    for (std::size_t place = 0; place < recipe.slots.size() && place < kTops.size(); ++place) {
+        if (recipe.slots[place] == "-") {
+            continue;
+        }
+        const bool marked = recipe.mark == static_cast<int>(place) + 1;
+        SRecipe key = recipe;
+        key.subject = recipe.slots[place];
+        key.state = marked ? "selected" : "normal";
+        key.shape.clear();
+        const SBody colours = marked ? body("light", "selected") : body("dark", "normal");
+        const double top = (kTops[place] + 1.0) * scale;
+        const double height = (kKeyHeight - 2.0) * scale;
+        drawBody(canvas, key, colours, 2.5, top, w - 4.0, height);
+        const double side = std::min(w - 4.0, height);
+        // A key that carries a count in its upper part shows its subject smaller, below the count.
+        const bool counted = recipe.count == static_cast<int>(place) + 1;
+        const double cy = counted ? top + height * 0.72 : top + height / 2.0;
+        if (!drawGlyph(canvas, key, w / 2.0 + 0.5, cy, side * (counted ? 0.44 : 0.6), colours.ink, error)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace resgen

@@ -59,6 +59,7 @@ private:
     bool paintPlate(CCanvas& canvas, const SRecipe& recipe, std::string& error);
     bool paintOverlay(CCanvas& canvas, const SRecipe& recipe, std::string& error);
     bool paintDrawing(CCanvas& canvas, const SRecipe& recipe, std::string& error);
+    bool paintMenuBar(CCanvas& canvas, const SRecipe& recipe, std::string& error);
 
     const CPictureCatalogue& m_catalogue;
     CGlyphSource& m_glyphs;
