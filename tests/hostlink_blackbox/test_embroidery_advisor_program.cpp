@@ -164,7 +164,7 @@ TEST_F(EmbroideryAdvisorProgram, aRecommendationsButton_opensItsPageWithItsText_
 
 // Confirming the recommendations of "Punchwork" sets what its "No Fabric"
 // entry gives: no tension offset and, as the entry names no tension, the
-// tension's default 4.0 (set away from it first); its design is loaded and
+// tension's default 0.4, read "4.0" (set away from it first); its design is loaded and
 // the edit view shows it.
 TEST_F(EmbroideryAdvisorProgram, confirmingTheRecommendations_setsTheirValues_andLoadsTheirDesign)
 {
@@ -174,10 +174,10 @@ TEST_F(EmbroideryAdvisorProgram, confirmingTheRecommendations_setsTheirValues_an
     ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_window.png"));
     ASSERT_EQ(runFile(*m_host, "away.xml",
                       "<Element v=\"CCmdPARChangeParameter\"><ParamName>EBY_THREAD_TENSION</ParamName>"
-                      "<ParamValue v=\"VARIANT\"><VARIANT_TYPE>3</VARIANT_TYPE><VARIANT_VALUE>3.0</VARIANT_VALUE>"
+                      "<ParamValue v=\"VARIANT\"><VARIANT_TYPE>3</VARIANT_TYPE><VARIANT_VALUE>0.3</VARIANT_VALUE>"
                       "</ParamValue></Element>"),
               "onCmdExecuterSuccessful");
-    ASSERT_EQ(runFile(*m_host, "before.xml", check("EBY_THREAD_TENSION", 3, "3.0")), "onCmdExecuterSuccessful");
+    ASSERT_EQ(runFile(*m_host, "before.xml", check("EBY_THREAD_TENSION", 3, "0.3")), "onCmdExecuterSuccessful");
     ASSERT_EQ(changeMode("Advisor"), "onCmdExecuterSuccessful");
     ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_advisor_techniques.png"));
     ASSERT_TRUE(screen.tap(kSecondTechniqueX, kTechniqueY));
@@ -185,7 +185,7 @@ TEST_F(EmbroideryAdvisorProgram, confirmingTheRecommendations_setsTheirValues_an
 
     ASSERT_TRUE(screen.tap(kConfirmX, kConfirmY));
     EXPECT_EQ(runFile(*m_host, "offset.xml", check("EBY_THREAD_TENSION_OFFSET", 3, "0.0")), "onCmdExecuterSuccessful");
-    EXPECT_EQ(runFile(*m_host, "tension.xml", check("EBY_THREAD_TENSION", 3, "4.0")), "onCmdExecuterSuccessful");
+    EXPECT_EQ(runFile(*m_host, "tension.xml", check("EBY_THREAD_TENSION", 3, "0.4")), "onCmdExecuterSuccessful");
     EXPECT_TRUE(m_link.run().waitForLine("CUICEbyControl: mode 6"));
     EXPECT_EQ(complaints(), std::vector<std::string>{});
 }

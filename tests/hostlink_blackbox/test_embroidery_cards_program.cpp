@@ -106,24 +106,24 @@ TEST_F(EmbroideryCardsProgram, theHoopCardsPositionKeys_eachSendOneMoveToTheirDe
 }
 // The tension card over the shipped settings: the side panel opens it, its
 // plus key raises the embroidery thread tension by a step of 0.025 from the
-// shipped 4.0, its minus key lowers it, each step as the value the
-// embroidery component publishes.
+// shipped 0.4 (read "4.0", a quarter more "4.25"), its minus key lowers it,
+// each step as the value the embroidery component publishes.
 TEST_F(EmbroideryCardsProgram, theTensionCardsPlusAndMinus_stepTheShippedTension)
 {
     constexpr std::int32_t kTension = 131;
     CMachineScreen screen(*m_host);
     ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_design_loaded.png"));
     ASSERT_TRUE(m_host->sendMessage(1, hostlink::encodeLongs({1, kTension})));
-    ASSERT_TRUE(listenUntil([&] { return lastValue(kTension) == "4.000000"; })) << ::testing::PrintToString(m_texts);
+    ASSERT_TRUE(listenUntil([&] { return lastValue(kTension) == "0.400000"; })) << ::testing::PrintToString(m_texts);
     ASSERT_TRUE(screen.tap(kSideX, kTensionY));
     ASSERT_TRUE(screen.waitForLeaving(VXK_PROGRAM_REF_DIR, "embroidery_design_loaded.png"));
 
     ASSERT_TRUE(screen.tap(kUserPlusX, kUserStepY));
-    ASSERT_TRUE(listenUntil([&] { return lastValue(kTension) == "4.025000"; })) << ::testing::PrintToString(m_texts);
+    ASSERT_TRUE(listenUntil([&] { return lastValue(kTension) == "0.425000"; })) << ::testing::PrintToString(m_texts);
     ASSERT_TRUE(screen.tap(kUserMinusX, kUserStepY));
-    ASSERT_TRUE(listenUntil([&] { return lastValue(kTension) == "4.000000"; })) << ::testing::PrintToString(m_texts);
+    ASSERT_TRUE(listenUntil([&] { return lastValue(kTension) == "0.400000"; })) << ::testing::PrintToString(m_texts);
     ASSERT_TRUE(screen.tap(kUserMinusX, kUserStepY));
-    EXPECT_TRUE(listenUntil([&] { return lastValue(kTension) == "3.975000"; })) << ::testing::PrintToString(m_texts);
+    EXPECT_TRUE(listenUntil([&] { return lastValue(kTension) == "0.375000"; })) << ::testing::PrintToString(m_texts);
 }
 
 // The tension card's debug card (the hidden debug mode on): an offset key
@@ -140,9 +140,9 @@ TEST_F(EmbroideryCardsProgram, theDebugCardsOffsetKey_savesTheSettingsOnce_theTe
               "onCmdExecuterSuccessful");
     // The shipped embroidery set gives the tension's offset no range, and
     // the machine publishes none of the service's step offsets: the host
-    // publishes them, and the tension at 3.0, as the in-process tests do.
-    ASSERT_EQ(runFile("tension.xml", broadcast("EBY_THREAD_TENSION", 3, "3.0", "0.0", "9.0") +
-                                         broadcast("EBY_THREAD_TENSION_OFFSET", 3, "0.0", "-1.0", "1.0") +
+    // publishes them, and the tension at 0.3, as the in-process tests do.
+    ASSERT_EQ(runFile("tension.xml", broadcast("EBY_THREAD_TENSION", 3, "0.3", "0.0", "0.9") +
+                                         broadcast("EBY_THREAD_TENSION_OFFSET", 3, "0.0", "-0.1", "0.1") +
                                          broadcast("SRC_TTA_LOWER_TENSION_STEPS_OFFSET", 2, "0", "-10", "10") +
                                          broadcast("SRC_TTA_HIGHER_TENSION_STEPS_OFFSET", 2, "0", "-10", "10") +
                                          broadcast("SRC_TTA_HIGHEST_TENSION_STEPS_OFFSET", 2, "0", "-10", "10")),
@@ -150,7 +150,7 @@ TEST_F(EmbroideryCardsProgram, theDebugCardsOffsetKey_savesTheSettingsOnce_theTe
     for (const std::int32_t id : {kTension, kLowerStepsOffset}) {
         ASSERT_TRUE(m_host->sendMessage(1, hostlink::encodeLongs({1, id})));
     }
-    ASSERT_TRUE(listenUntil([&] { return lastValue(kTension) == "3.000000" && lastValue(kLowerStepsOffset) == "0"; }))
+    ASSERT_TRUE(listenUntil([&] { return lastValue(kTension) == "0.300000" && lastValue(kLowerStepsOffset) == "0"; }))
         << ::testing::PrintToString(m_texts);
     // The design's load may have saved the settings once already (a design
     // that comes through the catalog starts without basting): that save is
@@ -165,7 +165,7 @@ TEST_F(EmbroideryCardsProgram, theDebugCardsOffsetKey_savesTheSettingsOnce_theTe
     EXPECT_EQ(lastValue(kLowerStepsOffset), "1");
 
     ASSERT_TRUE(screen.tap(kTensionPlusX, kTensionPlusY));
-    ASSERT_TRUE(listenUntil([&] { return lastValue(kTension) == "3.025000"; })) << ::testing::PrintToString(m_texts);
+    ASSERT_TRUE(listenUntil([&] { return lastValue(kTension) == "0.325000"; })) << ::testing::PrintToString(m_texts);
     listen(1000);
     EXPECT_EQ(takeForwarded(kSave), std::vector<std::string>{});
 }
