@@ -152,6 +152,42 @@ TEST(PictureCatalogue, aFaultyLine_isRefusedWithItsLineNumber)
     }
 }
 
+// A menu bar's keys: the subjects of its places, top first ("-" an empty place), the place marked as the screen's own
+// and the place whose key carries a count; a place naming a subject without glyph, or a blank place, is refused.
+TEST(PictureCatalogue, aMenuBarsPlaces_areReadInOrder_andAPlaceWithoutGlyphIsRefused)
+{
+    CPictureCatalogue catalogue;
+    std::string error;
+    ASSERT_TRUE(catalogue.read(std::string(kCatalogue) + "picture BAR family=menu-bar slots=undo,-,needle mark=3 count=1\n",
+                               error))
+        << error;
+    const std::optional<SRecipe> bar = catalogue.recipeFor("BAR", error);
+    ASSERT_TRUE(bar.has_value()) << error;
+    EXPECT_EQ(bar->family, "menu-bar");
+    EXPECT_EQ(bar->slots, (std::vector<std::string>{"undo", "-", "needle"}));
+    EXPECT_EQ(bar->mark, 3);
+    EXPECT_EQ(bar->count, 1);
+
+    struct SCase {
+        const char* row;
+        const char* fault;
+    };
+    const SCase cases[] = {
+        {"picture BAR family=menu-bar slots=undo,redo\n", "the subject redo has no glyph"},
+        {"picture BAR family=menu-bar slots=undo,,needle\n", "a place of its slots is blank"},
+    };
+    for (const SCase& c : cases) {
+        CPictureCatalogue faulty;
+        error.clear();
+        EXPECT_FALSE(faulty.read(std::string(kCatalogue) + c.row, error)) << c.row;
+        EXPECT_NE(error.find(c.fault), std::string::npos) << c.row << " gave: " << error;
+    }
+    CPictureCatalogue marked;
+    ASSERT_TRUE(marked.read(std::string(kCatalogue) + "picture BAR family=menu-bar slots=undo mark=top\n", error));
+    EXPECT_FALSE(marked.recipeFor("BAR", error).has_value());
+    EXPECT_NE(error.find("mark between 0 and 9"), std::string::npos) << error;
+}
+
 // The painter over the shipped catalogue, glyphs and fonts.
 class PicturePainter : public ::testing::Test {
 protected:
@@ -274,6 +310,48 @@ TEST_F(PicturePainter, aSubjectIsDrawn_soThatTwoSubjectsGiveTwoPictures)
         }
         EXPECT_GT(ink, 4.0f) << subject;
     }
+}
+
+// A menu bar of a screen 272 high: each place's key drawn where the bar's button lies (60 high from 3, 72, 139 and
+// 207), the bar open between them and at an empty place, the marked key in another body than the others, and the key
+// that carries a count keeps the band the count is written in free of its glyph.
+TEST_F(PicturePainter, aMenuBar_drawsItsKeysAtTheButtonsPlaces_marksOne_andLeavesTheCountsBandFree)
+{
+    SRecipe bar = recipe("menu-bar", "normal", "", EKey::kWhite);
+    bar.slots = {"home", "-", "spool", "stitch-out"};
+    bar.mark = 4;
+    const int width = 50;
+    const auto at = [width](const std::vector<std::uint32_t>& pixels, int x, int y) {
+        return pixels[static_cast<std::size_t>(y * width + x)];
+    };
+    const std::vector<std::uint32_t> plain = paint(bar, width, 272);
+    ASSERT_EQ(plain.size(), 50u * 272u);
+    // The middle of every drawn key is drawn; between the keys and at the empty place the bar shows through.
+    for (const int y : {33, 169, 237}) {
+        EXPECT_NE(at(plain, 6, y), 0xFFFFFFu) << y;
+    }
+    for (const int y : {67, 102, 135, 203}) {
+        EXPECT_EQ(at(plain, 25, y), 0xFFFFFFu) << y;
+    }
+    // Beside the glyphs, at the same height in each key: the unmarked keys alike, the marked key otherwise.
+    EXPECT_EQ(at(plain, 6, 33), at(plain, 6, 169));
+    EXPECT_NE(at(plain, 6, 169), at(plain, 6, 237));
+
+    // The counted key (the third): the rows of the count's band (the key's upper third, from 148 to 165) are one
+    // colour across the key, where the key without a count draws its glyph.
+    const auto bandIsEmpty = [&](const std::vector<std::uint32_t>& pixels) {
+        for (int y = 150; y <= 163; ++y) {
+            for (int x = 12; x <= 38; ++x) {
+                if (at(pixels, x, y) != at(pixels, 12, y)) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
+    EXPECT_FALSE(bandIsEmpty(plain));
+    bar.count = 3;
+    EXPECT_TRUE(bandIsEmpty(paint(bar, width, 272)));
 }
 
 }  // namespace

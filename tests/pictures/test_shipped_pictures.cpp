@@ -426,10 +426,10 @@ TEST_F(ShippedPictures, theSetupPagesMatrices_carryEveryInkTheSetupPagesWriteOnT
     EXPECT_GT(matrices, 10u);
 }
 
-// Pictures that widgets of their own write on (so that no look of the picture names the ink): the stitch-out view's
-// thread row writes the thread's brand and number on the name field in white or in black, as the thread is dark or
-// bright; the help pages write their black text and blue links on their page; the thread chart's name lies white on
-// the chart page; each reads under its inks.
+// Pictures that widgets of their own write on (so that no look of the picture names the ink): the help pages write
+// their black text and blue links on their page; the thread chart's name lies white on the chart page; each reads
+// under its inks. The thread name's field is open in its middle: the colour list's rows and the stitch-out view's
+// thread row write the thread's texts in white or in black over the thread's own colour, as it is dark or bright.
 TEST_F(ShippedPictures, thePicturesOtherWidgetsWriteOn_readUnderEachInkTheyWriteThere)
 {
     struct SCase {
@@ -437,7 +437,6 @@ TEST_F(ShippedPictures, thePicturesOtherWidgetsWriteOn_readUnderEachInkTheyWrite
         std::vector<std::uint32_t> inks;
     };
     const SCase cases[] = {
-        {"COLORSELECTORNAMEMEDIUM", {0xFFFFFF, 0x000000}},
         {"PANELSTATUSBARALTERNATE02", {0x000000}},
         // Help pages in black with links in blue: the tutorial and advisor screens, the feed-dog help's picture
         // under its page. The keyboard's pop-up: its white page number, the black texts of the cleaning guide and
@@ -448,6 +447,15 @@ TEST_F(ShippedPictures, thePicturesOtherWidgetsWriteOn_readUnderEachInkTheyWrite
         // The thread chart's name, written white between the chart steps.
         {"PANELMAINMENUHOMEEMBROIDERYCOLORALTERNATE", {0xFFFFFF}},
     };
+    int fieldWidth = 0;
+    int fieldHeight = 0;
+    const std::vector<std::uint32_t> field = pixelsOf("COLORSELECTORNAMEMEDIUM", fieldWidth, fieldHeight);
+    ASSERT_FALSE(field.empty());
+    for (int y = 5; y < fieldHeight - 5; ++y) {
+        for (int x = 5; x < fieldWidth - 5; ++x) {
+            ASSERT_EQ(field[static_cast<std::size_t>(y * fieldWidth + x)], 0xFFFFFFu) << x << ", " << y;
+        }
+    }
     for (const SCase& c : cases) {
         int width = 0;
         int height = 0;
