@@ -1,7 +1,9 @@
-// The embroidery screens in the running program: a host switches the machine to embroidery and reports a stop of the
-// stitch-out with a reason the screens do not know, or hoop states of every kind; the program says nothing of an error
-// and asserts nothing.
+// The embroidery screens in the running program, the module attached and the shipped motif being edited: a stop of
+// the stitch-out with a reason the screens do not know changes no view, and the screens go on serving; hoop reports of
+// every kind, known and unknown hoops, positions inside and beyond the hoops' coordinates, leave the screens serving,
+// and the hoop a report names becomes the hoop in use. The program says nothing of an error and asserts nothing.
 #include "HostLinkProgramTest.h"
+#include "MachineScreen.h"
 
 #include "os/CSettingsStore.h"
 
@@ -22,46 +24,71 @@ namespace {
 // Said once at every start: the simulated machine has no embroidery module attached.
 constexpr const char* kNoModule =
     "EBY/Warning/Default> Embroidery is not possible: embroideryscripts.zip will not be loaded";
+constexpr const char* kStartLine = "SYM/Info/Master> ********** Start ***********";
+constexpr const char* kShippedDesign = "Motifs/SQUARE.EXP";
+constexpr const char* kViewLine = "CUICEbyControl: mode ";
+// The edit view's menu column: its thread colour key.
+constexpr int kColoursX = 430 + 24;
+constexpr int kColoursY = 139 + 30;
 
 class EmbroideryAppProgram : public HostLinkProgramTest {
 protected:
     void SetUp() override
     {
-        // The mode master announces the modes it enters.
+        // The mode master announces the modes it enters, the screens the views they show.
         os::CSettingsStore(m_link.run().settingsFile().string())
-            .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4");
+            .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4 UICEby=4");
     }
 
-    // Asks for `runMode` (sub mode 0) until `count` lines hold `entered`: a
-    // change asked while a mode is still being entered is refused.
-    bool changeMode(hostlink::CHostLinkClient& host, int runMode, const std::string& entered, std::ptrdiff_t count)
+    // The program started with a host (channels 2, 6 and 85), the module
+    // attached, in embroidery with the shipped design loaded and edited.
+    std::unique_ptr<hostlink::CHostLinkClient> startEditingTheShippedDesign()
     {
-        for (int attempt = 0; attempt < 20; ++attempt) {
-            if (!inject(host, "CMsgMACChangeSystemMode",
-                        "<RunMode>" + std::to_string(runMode) + " </RunMode><SubMode>0 </SubMode>")) {
-                return false;
-            }
-            if (waitForCount(entered, count, std::chrono::milliseconds(500))) {
-                return true;
-            }
+        attachModule();
+        if (::testing::Test::HasFatalFailure()) {
+            return nullptr;
         }
-        return false;
+        std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({2, 6, 85});
+        if (host == nullptr || !m_link.run().waitForLine(kStartLine) ||
+            awaitMode(*host, "Embroidery") != "onCmdExecuterSuccessful" ||
+            !m_link.run().waitForLine("CUICEbyControl: mode 0") ||
+            runFile(*host, "load.xml",
+                    "<Element v=\"CCmdEBYLoadDesign\"><Path>" + std::string(kShippedDesign) + "</Path></Element>") !=
+                "onCmdExecuterSuccessful" ||
+            !m_link.run().waitForLine("CUICEbyControl: mode 6")) {
+            ADD_FAILURE() << "the shipped design is not being edited";
+            return nullptr;
+        }
+        return host;
     }
-    // Waits until at least `count` lines hold `text`.
-    bool waitForCount(const std::string& text, std::ptrdiff_t count, std::chrono::milliseconds limit)
+    // The views the screens went to from the line `from` of the console on.
+    std::vector<std::string> viewsSince(std::size_t from)
     {
-        const auto deadline = std::chrono::steady_clock::now() + limit;
-        for (;;) {
-            const std::vector<std::string> lines = m_link.run().lines();
-            if (std::count_if(lines.begin(), lines.end(),
-                              [&](const std::string& line) { return line.find(text) != std::string::npos; }) >= count) {
-                return true;
+        std::vector<std::string> views;
+        const std::vector<std::string> lines = m_link.run().lines();
+        for (std::size_t i = from; i < lines.size(); ++i) {
+            const std::size_t at = lines[i].find(kViewLine);
+            if (at != std::string::npos) {
+                views.push_back(lines[i].substr(at + std::string(kViewLine).size()));
             }
-            if (std::chrono::steady_clock::now() > deadline) {
-                return false;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
+        return views;
+    }
+    // Sends the hoop report of `hoopType`, `movingStatus` and the position (`x`, `y`).
+    bool reportHoop(hostlink::CHostLinkClient& host, const std::string& hoopType, const std::string& movingStatus,
+                    const std::string& x, const std::string& y)
+    {
+        return inject(host, "CMsgEBYHoopStatus",
+                      "<HoopType>" + hoopType + " </HoopType><MovingStatus>" + movingStatus +
+                          " </MovingStatus><PosInHoopX>" + x + " </PosInHoopX><PosInHoopY>" + y + " </PosInHoopY>");
+    }
+    // Ends the program by a signal: it exits 0.
+    void stop()
+    {
+        ASSERT_TRUE(m_link.run().sendSignal(SIGTERM));
+        const auto status = m_link.run().waitForExit();
+        ASSERT_TRUE(status.has_value());
+        EXPECT_EQ(status->exitCode, 0);
     }
     // Error, fatal and assertion lines other than the start's one about the module.
     std::vector<std::string> complaints()
@@ -77,47 +104,53 @@ protected:
     }
 };
 
-TEST_F(EmbroideryAppProgram, embroideryEntered_anUnknownStopReason_noErrorAndNoAssertion)
+// A stop reason the screens do not know (9) leaves the edit view where it is:
+// the screens' next view is the one the colour key then asks for, the
+// thread colours of the design. The stop reaches the screens before the tap
+// does, both on the window's thread.
+TEST_F(EmbroideryAppProgram, anUnknownStopReason_changesNoView_andTheScreensGoOnServing)
 {
-    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({6});
+    std::unique_ptr<hostlink::CHostLinkClient> host = startEditingTheShippedDesign();
     ASSERT_NE(host, nullptr);
-    ASSERT_TRUE(m_link.run().waitForLine("******** Entering Sewing *********"));
-    ASSERT_TRUE(changeMode(*host, 1, "******** Entering Embroidery *********", 1));
+    CMachineScreen screen(*host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_design_loaded.png"));
+    const std::size_t from = m_link.run().lines().size();
     ASSERT_TRUE(inject(*host, "CMsgEBYStitchingStopped", "<StopReason>9 </StopReason>"));
+    ASSERT_TRUE(screen.tap(kColoursX, kColoursY));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_thread_colours.png"));
+    EXPECT_EQ(viewsSince(from), std::vector<std::string>{"30"});
     // Back to sewing and out: the embroidery screens are left and taken down in order.
-    ASSERT_TRUE(changeMode(*host, 0, "******** Entering Sewing *********", 2));
-    ASSERT_TRUE(m_link.run().sendSignal(SIGTERM));
-    const auto status = m_link.run().waitForExit();
-    ASSERT_TRUE(status.has_value());
-    EXPECT_EQ(status->exitCode, 0);
+    ASSERT_EQ(changeRunMode(*host, "Sewing"), "onCmdExecuterSuccessful");
+    ASSERT_NO_FATAL_FAILURE(stop());
     const std::vector<std::string> found = complaints();
     EXPECT_TRUE(found.empty()) << ::testing::PrintToString(found);
 }
 
-TEST_F(EmbroideryAppProgram, embroideryEntered_hoopStatusOfEveryMovingStatus_noErrorAndNoAssertion)
+// Hoop reports of every moving status for the shipped hoop "Small" (2), a
+// hoop type no description has and no hoop, at positions inside and beyond
+// the hoops' 16-bit coordinates, leave the screens serving; the report of
+// "Small" at rest at the hoop's centre then makes it the hoop in use: the
+// side panel names it and the edit view draws the design in it with the
+// needle at its centre.
+TEST_F(EmbroideryAppProgram, hoopReportsOfEveryKind_leaveTheScreensServing_andTheReportedHoopIsTheHoopInUse)
 {
-    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({6});
+    std::unique_ptr<hostlink::CHostLinkClient> host = startEditingTheShippedDesign();
     ASSERT_NE(host, nullptr);
-    ASSERT_TRUE(m_link.run().waitForLine("******** Entering Sewing *********"));
-    ASSERT_TRUE(changeMode(*host, 1, "******** Entering Embroidery *********", 1));
-    // The shipped hoop "Small" (2), a hoop type no description has, and no hoop;
-    // positions inside, outside and beyond the hoops' 16-bit coordinates.
-    for (const char* hoopType : {"2", "77", "0"}) {
+    CMachineScreen screen(*host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_design_loaded.png"));
+    for (const char* hoopType : {"77", "0", "2"}) {
         for (const char* movingStatus : {"0", "1", "2", "3"}) {
             for (const char* position : {"500", "-70000"}) {
-                ASSERT_TRUE(inject(*host, "CMsgEBYHoopStatus",
-                                   std::string("<HoopType>") + hoopType + " </HoopType><MovingStatus>" + movingStatus +
-                                       " </MovingStatus><PosInHoopX>" + position + " </PosInHoopX><PosInHoopY>" +
-                                       position + " </PosInHoopY>"))
+                ASSERT_TRUE(reportHoop(*host, hoopType, movingStatus, position, position))
                     << hoopType << " " << movingStatus << " " << position;
             }
         }
     }
-    ASSERT_TRUE(changeMode(*host, 0, "******** Entering Sewing *********", 2));
-    ASSERT_TRUE(m_link.run().sendSignal(SIGTERM));
-    const auto status = m_link.run().waitForExit();
-    ASSERT_TRUE(status.has_value());
-    EXPECT_EQ(status->exitCode, 0);
+    ASSERT_TRUE(reportHoop(*host, "2", "1", "0", "0"));
+    ASSERT_TRUE(reportHoop(*host, "2", "0", "0", "0"));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_small_hoop_reported.png"));
+    ASSERT_EQ(changeRunMode(*host, "Sewing"), "onCmdExecuterSuccessful");
+    ASSERT_NO_FATAL_FAILURE(stop());
     const std::vector<std::string> found = complaints();
     EXPECT_TRUE(found.empty()) << ::testing::PrintToString(found);
 }

@@ -107,19 +107,28 @@ TEST_F(EmbroideryCardsProgram, theHoopCardsPositionKeys_eachSendOneMoveToTheirDe
 // The tension card over the shipped settings: the side panel opens it, its
 // plus key raises the embroidery thread tension by a step of 0.025 from the
 // shipped 0.4 (read "4.0", a quarter more "4.25"), its minus key lowers it,
-// each step as the value the embroidery component publishes.
+// each step as the value the embroidery component publishes. Entering
+// embroidery gave the machine's thread tension the shipped tension in the
+// sewing tension's unit: 0.4, as a sewing tension that reads "4.0".
 TEST_F(EmbroideryCardsProgram, theTensionCardsPlusAndMinus_stepTheShippedTension)
 {
     constexpr std::int32_t kTension = 131;
+    constexpr std::int32_t kMachineTension = 300;
     CMachineScreen screen(*m_host);
     ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_design_loaded.png"));
     ASSERT_TRUE(m_host->sendMessage(1, hostlink::encodeLongs({1, kTension})));
+    ASSERT_TRUE(m_host->sendMessage(1, hostlink::encodeLongs({1, kMachineTension})));
     ASSERT_TRUE(listenUntil([&] { return lastValue(kTension) == "0.400000"; })) << ::testing::PrintToString(m_texts);
+    EXPECT_TRUE(listenUntil([&] { return lastValue(kMachineTension) == "0.400000"; }))
+        << ::testing::PrintToString(m_texts);
     ASSERT_TRUE(screen.tap(kSideX, kTensionY));
-    ASSERT_TRUE(screen.waitForLeaving(VXK_PROGRAM_REF_DIR, "embroidery_design_loaded.png"));
+    // The card and the side panel read "4.0".
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_tension_card.png"));
 
     ASSERT_TRUE(screen.tap(kUserPlusX, kUserStepY));
     ASSERT_TRUE(listenUntil([&] { return lastValue(kTension) == "0.425000"; })) << ::testing::PrintToString(m_texts);
+    // The card reads "4.25", the side panel's text its selected look.
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_tension_card_raised.png"));
     ASSERT_TRUE(screen.tap(kUserMinusX, kUserStepY));
     ASSERT_TRUE(listenUntil([&] { return lastValue(kTension) == "0.400000"; })) << ::testing::PrintToString(m_texts);
     ASSERT_TRUE(screen.tap(kUserMinusX, kUserStepY));

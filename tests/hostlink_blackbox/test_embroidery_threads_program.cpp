@@ -109,8 +109,8 @@ protected:
     }
 
     // The program started with a host (channels 2, 6 and 85), in embroidery
-    // with the shipped design loaded and edited.
-    void startEditingTheShippedDesign()
+    // with the shipped design `design` loaded and edited.
+    void startEditingTheShippedDesign(const std::string& design = kShippedDesign)
     {
         ASSERT_NO_FATAL_FAILURE(attachModule());
         ASSERT_TRUE(m_link.start());
@@ -122,7 +122,7 @@ protected:
         ASSERT_TRUE(m_link.run().waitForLine("CUICEbyControl: mode 0"));
         ASSERT_EQ(
             runFile(*m_host, "load.xml",
-                    "<Element v=\"CCmdEBYLoadDesign\"><Path>" + std::string(kShippedDesign) + "</Path></Element>"),
+                    "<Element v=\"CCmdEBYLoadDesign\"><Path>" + design + "</Path></Element>"),
             "onCmdExecuterSuccessful");
         ASSERT_TRUE(m_link.run().waitForLine("CUICEbyControl: mode 6"));
     }
@@ -213,6 +213,19 @@ std::optional<std::pair<double, double>> knobCentreNear(const hostlink::SSnapsho
     // centre gives the knob's direction, the knob lies on its circle there.
     const double direction = std::atan2(sumY / count, sumX / count);
     return std::make_pair(kDialX + kKnobRadius * std::cos(direction), kDialY + kKnobRadius * std::sin(direction));
+}
+
+// The shipped heart's colours are threads of the shipped chart ("Studio"
+// 1003 and 1004): each row of its colour list shows its thread's chart and
+// number and its minutes on the thread's own colour, in white on the dark
+// reds, beside the key to the chart.
+TEST_F(EmbroideryThreadsProgram, theHeartsColourRows_showTheirThreadsChartAndNumberOnTheirColour)
+{
+    ASSERT_NO_FATAL_FAILURE(startEditingTheShippedDesign("Motifs/HEART.EXP"));
+    CMachineScreen screen(*m_host);
+    ASSERT_TRUE(screen.tap(kColumnX, kThreadsY));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_heart_colours.png"));
+    EXPECT_EQ(complaints(), std::vector<std::string>{});
 }
 
 // The wheel page over a shipped design: a drag around the dial's centre a
