@@ -129,9 +129,9 @@ TEST_F(EmbroideryAppProgram, anUnknownStopReason_changesNoView_andTheScreensGoOn
 // Hoop reports of every moving status for the shipped hoop "Small" (2), a
 // hoop type no description has and no hoop, at positions inside and beyond
 // the hoops' 16-bit coordinates, leave the screens serving; the report of
-// "Small" at rest at the hoop's centre then makes it the hoop in use: the
-// side panel names it and the edit view draws the design in it with the
-// needle at its centre.
+// "Small" then makes it the hoop in use: the side panel names it and the
+// edit view draws the design in it, the needle where the last report puts
+// it.
 TEST_F(EmbroideryAppProgram, hoopReportsOfEveryKind_leaveTheScreensServing_andTheReportedHoopIsTheHoopInUse)
 {
     std::unique_ptr<hostlink::CHostLinkClient> host = startEditingTheShippedDesign();

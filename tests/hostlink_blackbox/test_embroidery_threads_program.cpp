@@ -223,6 +223,7 @@ TEST_F(EmbroideryThreadsProgram, theHeartsColourRows_showTheirThreadsChartAndNum
 {
     ASSERT_NO_FATAL_FAILURE(startEditingTheShippedDesign("Motifs/HEART.EXP"));
     CMachineScreen screen(*m_host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_heart_loaded.png"));
     ASSERT_TRUE(screen.tap(kColumnX, kThreadsY));
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_heart_colours.png"));
     EXPECT_EQ(complaints(), std::vector<std::string>{});
