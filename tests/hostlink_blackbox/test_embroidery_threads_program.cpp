@@ -121,8 +121,7 @@ protected:
         ASSERT_EQ(changeMode("Embroidery"), "onCmdExecuterSuccessful");
         ASSERT_TRUE(m_link.run().waitForLine("CUICEbyControl: mode 0"));
         ASSERT_EQ(
-            runFile(*m_host, "load.xml",
-                    "<Element v=\"CCmdEBYLoadDesign\"><Path>" + design + "</Path></Element>"),
+            runFile(*m_host, "load.xml", "<Element v=\"CCmdEBYLoadDesign\"><Path>" + design + "</Path></Element>"),
             "onCmdExecuterSuccessful");
         ASSERT_TRUE(m_link.run().waitForLine("CUICEbyControl: mode 6"));
     }

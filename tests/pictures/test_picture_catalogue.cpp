@@ -158,8 +158,8 @@ TEST(PictureCatalogue, aMenuBarsPlaces_areReadInOrder_andAPlaceWithoutGlyphIsRef
 {
     CPictureCatalogue catalogue;
     std::string error;
-    ASSERT_TRUE(catalogue.read(std::string(kCatalogue) + "picture BAR family=menu-bar slots=undo,-,needle mark=3 count=1\n",
-                               error))
+    ASSERT_TRUE(catalogue.read(
+        std::string(kCatalogue) + "picture BAR family=menu-bar slots=undo,-,needle mark=3 count=1\n", error))
         << error;
     const std::optional<SRecipe> bar = catalogue.recipeFor("BAR", error);
     ASSERT_TRUE(bar.has_value()) << error;

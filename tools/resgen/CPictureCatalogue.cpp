@@ -11,8 +11,8 @@ namespace {
 // Families that draw a glyph and nothing else worth seeing without one.
 constexpr std::string_view kSubjectFamilies[] = {"icon", "status-icon", "illustration", "crumb-icon"};
 // Families that are a surface to show other things on: their names tell no subject.
-constexpr std::string_view kSurfaceFamilies[] = {"panel",  "popup", "background", "field",  "progress",
-                                                 "raster", "crumb", "slider",     "switch", "drawing", "menu-bar"};
+constexpr std::string_view kSurfaceFamilies[] = {"panel", "popup",  "background", "field",   "progress", "raster",
+                                                 "crumb", "slider", "switch",     "drawing", "menu-bar"};
 constexpr std::string_view kOptionNames[] = {"family", "state", "subject", "key",   "tone", "label",
                                              "shape",  "scale", "rotate",  "slots", "mark", "count"};
 

@@ -10,8 +10,8 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 
 constexpr std::string_view kFamilies[] = {
-    "button",       "key",          "dial",        "icon",  "status-icon", "crumb-icon", "panel",  "popup",
-    "background",   "illustration", "crumb",       "field", "progress",    "slider",     "switch", "raster",
+    "button",       "key",          "dial",        "icon",  "status-icon", "crumb-icon", "panel",   "popup",
+    "background",   "illustration", "crumb",       "field", "progress",    "slider",     "switch",  "raster",
     "colour-wheel", "marker",       "stitch-card", "plate", "overlay",     "drawing",    "menu-bar"};
 
 double cornerRadius(double w, double h)
