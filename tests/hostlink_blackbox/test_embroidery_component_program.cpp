@@ -185,10 +185,11 @@ TEST_F(EmbroideryComponentProgram, enteringEmbroideryFromSewing_requestsTheTensi
     os::CSettingsStore(m_link.run().settingsFile().string())
         .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4 CMsgPARChangeParameter=4");
     ASSERT_NO_FATAL_FAILURE(attachModule());
-    ASSERT_NO_FATAL_FAILURE(setDefault("16", "0.0", "0.5"));
-    ASSERT_NO_FATAL_FAILURE(setDefault("687", "0.0", "0.25"));
+    ASSERT_NO_FATAL_FAILURE(setDefault("16", "0.0", "0.05"));
+    ASSERT_NO_FATAL_FAILURE(setDefault("687", "0.0", "0.025"));
     ASSERT_NO_FATAL_FAILURE(startAndConnect());
-    const std::string request = ">>> EBY: VXK_THREAD_TENSION=4.750000e+00";
+    // The shipped tension 0.4 with both offsets.
+    const std::string request = ">>> EBY: VXK_THREAD_TENSION=4.750000e-01";
     const std::string anyRequest = ">>> EBY: VXK_THREAD_TENSION";
     // The component's part of a mode change has ended when its start step has run.
     const std::string started = "EBY->doStart()";
