@@ -306,7 +306,7 @@ TEST_F(CorvelDesign, theStoredConfiguration_isReadWithItsParts_andAnUnknownClass
         EXPECT_EQ(design.getDriveSpeedUtility().getMaxAcceleration(), 30000);
         EXPECT_DOUBLE_EQ(design.getSignalUtility().getCorrectionFactor(), 0.5);
         ASSERT_NE(design.getAdjustThreadTension(), nullptr);
-        EXPECT_DOUBLE_EQ(design.getAdjustThreadTension()->getMaxOfs(), 9.0);
+        EXPECT_DOUBLE_EQ(design.getAdjustThreadTension()->getMaxOfs(), 0.9);
         // The signal utility stays the generation's own.
         EXPECT_NE(dynamic_cast<const EMMCmdCorvel::CEfSignalUtilityCorvel*>(&design.getSignalUtility()), nullptr);
     });

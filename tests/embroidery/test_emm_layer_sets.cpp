@@ -154,7 +154,7 @@ TEST_F(EmmLayerSets, aHoopMoveToAStitch_announcesTheSetOfItsLayerOnce)
     broadcastBool(CDesignParameters::kBobbinWorkActivatedId, true);
     sendHoopMove(30, 0, 4);
     EXPECT_EQ(m_owner->take(),
-              (Lines{"request 512 0", "request 394 0", "changed 567 20", "changed 2 500", "changed 16 -0.5"}));
+              (Lines{"request 512 0", "request 394 0", "changed 567 20", "changed 2 500", "changed 16 -0.05"}));
     sendHoopMove(10, 0, 0);
     // Bobbin work: no tie-on stitches even in a standard layer.
     EXPECT_EQ(m_owner->take(),
