@@ -406,6 +406,15 @@ void CBootstrap::createSubSystems()
 
 void CBootstrap::shutDown()
 {
+    // The system has ended, its threads have not: they stop before anything
+    // their events, time-outs and scripts touch is destroyed (a page's script
+    // that reads an I/O point every few ticks would read a freed point). The
+    // window thread first, through its holder, which closes the window; the
+    // host link's helpers, blocked in socket calls, end with its channel.
+    if (THMI::IWinThread* winThread = THMI::IWinThread::getInstance()) {
+        winThread->stop();
+    }
+    OXF::stopThreads();
     PLA::CInternalCatalogNodeFactory::setDataErrorReporter(nullptr);
     UCSWin32::CUCSWin32MGR::destroyInstance();
     deleted("CUCSWin32MGR");

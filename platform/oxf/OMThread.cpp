@@ -681,6 +681,19 @@ void OMThread::stopAll()
     }
 }
 
+void OMThread::stopAllWaitingInFramework()
+{
+    std::vector<OMThread*> threads;
+    {
+        std::lock_guard<std::mutex> lock(g_registryMutex);
+        std::copy_if(g_threads.begin(), g_threads.end(), std::back_inserter(threads),
+                     [](const OMThread* thread) { return !thread->m_impl->blockingHandlings; });
+    }
+    for (OMThread* thread : threads) {
+        thread->stop();
+    }
+}
+
 void OMThread::deleteFreedByFramework()
 {
     std::vector<OMThread*> threads;

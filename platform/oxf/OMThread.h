@@ -114,6 +114,9 @@ private:
     void dispatchEvent(OMEvent* event);
     // `OXF::end`: stops every framework thread that still runs.
     static void stopAll();
+    // `OXF::stopThreads`: stops every framework thread but those with blocking
+    // handlings, which their owners stop once they ended the blocked call.
+    static void stopAllWaitingInFramework();
     // `OXF::end`, after `stopAll`: deletes the threads made with `freedByFramework`.
     static void deleteFreedByFramework();
     // Drops the queued events of `reactive` on every framework thread: after

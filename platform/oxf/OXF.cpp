@@ -112,6 +112,15 @@ void OXF::end()
     delete timerManager;
 }
 
+void OXF::stopThreads()
+{
+    if (OMThread::getCurrentThread() != nullptr) {
+        reportError("OXF: stopThreads called on a framework thread ignored");
+        return;
+    }
+    OMThread::stopAllWaitingInFramework();
+}
+
 bool OXF::isInitialized()
 {
     std::lock_guard<std::mutex> lock(g_lifeMutex);

@@ -22,6 +22,14 @@ public:
     // tables. Not on a framework thread. `initialize` may follow; reactive
     // objects bound to the old main thread must not be used after it.
     static void end();
+    // The first step of a program's end: stops every framework thread, the
+    // main thread's loop with them, but those whose handlings block outside
+    // the framework's waits (a socket call: their owners end the call and stop
+    // them). The framework stays; a post to a stopped thread is refused. Once
+    // it returns, no event, time-out or script of a stopped thread runs, so the
+    // objects they touch may be destroyed. Not on a framework thread; `end`
+    // stops the rest.
+    static void stopThreads();
     static bool isInitialized();
 
     static void setTickTimerFactory(IOxfTickTimerFactory* factory);

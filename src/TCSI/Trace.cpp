@@ -99,7 +99,10 @@ bool postOrTrace(OMReactive& reactive, OMEvent* event, const CTraceChannel& chan
     if (reactive.gen(event)) {
         return true;
     }
-    trace(channel, kError, kDefault, "Event not posted: " + name);
+    // A thread that stopped at the program's end refuses every post: no fault.
+    if (!reactive.isThreadStopping()) {
+        trace(channel, kError, kDefault, "Event not posted: " + name);
+    }
     return false;
 }
 

@@ -42,7 +42,8 @@ void trace(const CTraceChannel& channel, std::int32_t level, std::int32_t kind, 
 
 // Posts `event` to `reactive` where outside traffic drives the posts (the
 // host link): a refused post (a full queue) is an Error line on `channel`
-// naming the event, not an assertion. Answers whether it was posted.
+// naming the event, not an assertion; a post to a thread stopped at the
+// program's end is refused without one. Answers whether it was posted.
 bool postOrTrace(OMReactive& reactive, OMEvent* event, const CTraceChannel& channel);
 
 // A line for the text file `fileName` (log-to-file service); discarded

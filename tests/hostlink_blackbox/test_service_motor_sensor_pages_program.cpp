@@ -6,6 +6,9 @@
 
 #include "support/ScriptText.h"
 
+#include <csignal>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace hostlinkbb {
@@ -68,6 +71,40 @@ TEST_F(ServiceMotorSensorPagesProgram, pressureCalibration_okAnswersMarksDoneAnd
     ASSERT_EQ(changeMode(*host, "Idle"), "onCmdExecuterSuccessful");
     ASSERT_EQ(changeMode(*host, "CalibrateStartStopUnit"), "onCmdExecuterSuccessful");
     EXPECT_TRUE(heard(*host, "<Command>0", 5000));
+}
+
+// Switched off while "6l Calibrate Start-Stop Unit" reads the foot control
+// every 50 ms: the program ends cleanly, every time, the page's reading
+// stopped before the machine's points are gone.
+TEST_F(ServiceMotorSensorPagesProgram, switchedOffWhileAPageReadsThePedalPermanently_endsCleanlyEveryTime)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = start({"CMsgSRCTestCommand", "CMsgCMDOutput"});
+    ASSERT_NE(host, nullptr);
+    for (int run = 0; run < 3; ++run) {
+        if (run > 0) {
+            host.reset();
+            ASSERT_TRUE(m_link.restart());
+            host = m_link.connectHost();
+            ASSERT_NE(host, nullptr);
+            for (const std::uint8_t channel : {1, 2, 5, 6, 85}) {
+                ASSERT_TRUE(CHostLinkRun::waitForChannel(*host, channel));
+            }
+            m_screen = std::make_unique<CMachineScreen>(*host);
+            ASSERT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
+            ASSERT_TRUE(subscribe(*host, "CMsgSRCTestCommand") && subscribe(*host, "CMsgCMDOutput"));
+        }
+        ASSERT_TRUE(enterPage(*host, "CalibrateStartStopUnit")) << "run " << run;
+        ASSERT_TRUE(heard(*host, "<Command>0", 5000)) << "run " << run;
+        // The reading runs: a pressed pedal reaches the page's script.
+        ASSERT_TRUE(
+            inject(*host, "CMsgPFEChangeItemValue", "<itemId>\"FootControlSensor\"</itemId><value>0.4 </value>"));
+        ASSERT_TRUE(heard(*host, "Foot control pressed", 5000)) << "run " << run;
+        ASSERT_TRUE(m_link.run().sendSignal(SIGTERM));
+        const std::optional<blackbox::CExitStatus> status = m_link.run().waitForExit();
+        ASSERT_TRUE(status.has_value()) << "run " << run << " still running after SIGTERM";
+        EXPECT_TRUE(status->exited) << "run " << run << " ended by signal " << status->signal;
+        EXPECT_EQ(status->exitCode, 0) << "run " << run;
+    }
 }
 
 // "6o Calibrate CNS": OK only answers; "5i Sideways Motion Motor": entering

@@ -587,3 +587,52 @@ TEST(OxfMainLoop, runsOnTheCallingThreadUntilEnd)
 }
 
 }  // namespace
+
+namespace {
+
+// The first step of a program's end: a thread's time-out that comes every
+// tick stops coming, the main thread and the plain thread refuse posts, and
+// a thread whose handlings block outside the framework still takes events
+// (its owner ends the blocked call, then stops it).
+TEST_F(ThreadTest, stopThreads_endsEveryLoopButTheBlockingOnes_andRefusesTheirPosts)
+{
+    OMThread plain("Plain", 0, 0, 10);
+    OMThread blocking("Blocking", 0, 0, 10, OMThreadOptions{.blockingHandlings = true});
+    TestMachine polling(&plain);
+    const auto expiries = [&polling] {
+        Lines seen;
+        for (const std::string& line : polling.recorder.take()) {
+            if (line.rfind("T:", 0) == 0) {
+                seen.push_back(line);
+            }
+        }
+        return seen;
+    };
+    TestState poll(polling.getRootState(), "Poll", polling.recorder);
+    poll.timeoutOnEntry(10, &poll);
+    polling.getRootState().setDefault(poll);
+    TestMachine onMain;
+    TestState mainIdle(onMain.getRootState(), "Idle", onMain.recorder);
+    onMain.getRootState().setDefault(mainIdle);
+    TestMachine onBlocking(&blocking);
+    TestState blockingIdle(onBlocking.getRootState(), "Idle", onBlocking.recorder);
+    blockingIdle.act(evGo, [&](const OMEvent&) { onBlocking.recorder.note("go"); });
+    onBlocking.getRootState().setDefault(blockingIdle);
+    ASSERT_TRUE(polling.startBehavior() && onMain.startBehavior() && onBlocking.startBehavior());
+    advance(20);
+    EXPECT_EQ(expiries(), (Lines{"T:Poll@10", "T:Poll@20"}));
+    onBlocking.recorder.take();
+
+    OXF::stopThreads();
+    advance(50);
+
+    EXPECT_TRUE(expiries().empty());
+    EXPECT_FALSE(polling.gen(new OMEvent(evGo)));
+    EXPECT_FALSE(onMain.gen(new OMEvent(evGo)));
+    EXPECT_TRUE(onBlocking.gen(new OMEvent(evGo)));
+    settle();
+    EXPECT_EQ(onBlocking.recorder.take(), (Lines{"go"}));
+    EXPECT_TRUE(errors().empty()) << errors().front();
+}
+
+}  // namespace

@@ -80,8 +80,9 @@ void OMTimerManager::tick()
                 entry.next = -1;
                 entry.status = Status::Fired;
             } else {
-                // Kept and offered again at the next tick.
-                if (!entry.refusalReported) {
+                // Kept and offered again at the next tick; a thread stopped
+                // at the program's end never takes it, which is no fault.
+                if (!entry.refusalReported && !entry.reactive->isThreadStopping()) {
                     entry.refusalReported = true;
                     std::snprintf(text, sizeof text,
                                   "OXF: time-out %u refused by the event queue of thread '%s'; "

@@ -10,10 +10,16 @@
 #include "SDDI/ILogicDevice.h"
 #include "SYMI/ISubSystemMGR.h"
 #include "SYMI/ISystemMGR.h"
+#include "THMI/IThreadMGR.h"
+#include "THMI/IWinThread.h"
+#include "THMI/IWorkingThread.h"
 #include "UIF/IUIFBitmapStreamFactory.h"
 #include "os/CSettingsStore.h"
 #include "oxf/IOxfTickTimerFactory.h"
 #include "oxf/OMClock.h"
+#include "oxf/OMEvent.h"
+#include "oxf/OMReactive.h"
+#include "oxf/OMThread.h"
 #include "oxf/OXF.h"
 
 #include <gmock/gmock.h>
@@ -28,6 +34,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <climits>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
@@ -123,6 +130,16 @@ public:
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_deleted.push_back(name);
+        if (m_deleted.size() == 1) {
+            // Nothing may run on them once the end destroys what their
+            // events, time-outs and scripts touch: a post is refused.
+            for (std::size_t index = 0; index < m_probes.size(); ++index) {
+                if (m_probes[index]->gen(new OMEvent(1))) {
+                    m_threadsTakingPostsAtEnd.push_back(m_probedThreads[index]);
+                }
+            }
+            m_probes.clear();
+        }
         if (m_deleted.back() == "CWin32FsDevice") {
             m_devicesAtEnd = deviceNames();
         }
@@ -130,6 +147,32 @@ public:
         if (m_deleted.back() == "COSServiceMGR") {
             m_osServicesGoneAtEnd = OSSI::IOSServiceMGR::findInstance() == nullptr;
         }
+    }
+
+    // A probe on every framework thread of the running system: its main
+    // thread, the window thread and the working threads.
+    void probeThreads()
+    {
+        std::vector<OMThread*> threads{OMThread::getMainThread(), THMI::IWinThread::getInstance()->getThread()};
+        for (THMI::IWorkingThread* working : THMI::IThreadMGR::getInstance()->getWorkingThreadsUpTo(INT_MAX)) {
+            threads.push_back(working->getThread());
+        }
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (OMThread* thread : threads) {
+            m_probes.push_back(std::make_unique<OMReactive>(thread));
+            m_probedThreads.push_back(thread->getName());
+        }
+    }
+    // The probed threads that still took a post when the first singleton was deleted.
+    std::vector<std::string> threadsTakingPostsAtEnd()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_threadsTakingPostsAtEnd;
+    }
+    std::size_t probedThreadCount()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_probedThreads.size();
     }
 
     std::vector<std::string> created()
@@ -195,6 +238,9 @@ private:
     std::vector<std::string> m_devicesRunning;
     std::vector<std::string> m_devicesAtEnd{"not seen"};
     bool m_osServicesGoneAtEnd{false};
+    std::vector<std::unique_ptr<OMReactive>> m_probes;
+    std::vector<std::string> m_probedThreads;
+    std::vector<std::string> m_threadsTakingPostsAtEnd;
 };
 
 // A loopback port held by the test, so that the program's host link finds it
@@ -217,6 +263,7 @@ TEST_F(BootstrapOrder, singletonsAndSubSystemsAreMadeAndSingletonsDeletedInTheir
             EXPECT_NE(UIF::bitmapStreamFactory(), nullptr);
             if (SYMI::ISystemMGR* system = SYMI::ISystemMGR::findInstance()) {
                 recorder.noteRunningDevices();
+                recorder.probeThreads();
                 system->terminate();
                 terminated = true;
             }
@@ -271,6 +318,8 @@ TEST_F(BootstrapOrder, singletonsAndSubSystemsAreMadeAndSingletonsDeletedInTheir
                                "EmbroideryTestDesigns", "SrcFeedDogBalanceStitches", "SrcDurationRunStitches",
                                "OverlockStitches", "OverlockStitchesFlat", "PTButtonhole", "PTFeedDogBalanceStitches"));
     EXPECT_THAT(recorder.devicesAtEnd(), ::testing::IsEmpty());
+    EXPECT_GT(recorder.probedThreadCount(), 2U);
+    EXPECT_THAT(recorder.threadsTakingPostsAtEnd(), ::testing::IsEmpty());
     EXPECT_TRUE(recorder.osServicesGoneAtEnd());
     EXPECT_FALSE(OXF::isInitialized());
 }
