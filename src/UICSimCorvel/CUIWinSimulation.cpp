@@ -526,6 +526,9 @@ UIF::CUIFPanel* CUIWinSimulation::createPanel()
     createPresserFoot(root);
     root->add(createKey(68, 358, 59, 34, 3, kLookKey, nullptr), false);
     root->add(createKey(5, 360, 62, 30, 7, kLookPlain, nullptr), false);
+    // The needle and start/stop keys of the head, under the speed slider.
+    root->add(createKey(6, 490, 62, 34, 8, kLookKey, "t015.htm"), false);
+    root->add(createKey(72, 490, 62, 34, 4, kLookKey, "t016.htm"), false);
 
     auto* openFolder = styled(new UIF::CUIFActionButton(170, 530, 100, 40), kLookCropped);
     openFolder->addClickAction(createActionOpenEbyStitchFolder());

@@ -51,7 +51,7 @@ constexpr std::int32_t kHoopYOffsets = 849;
 constexpr std::int32_t kCorrectionX = 133;
 constexpr std::int32_t kCorrectionY = 134;
 // The shipped three-position hoop's parts.
-constexpr std::uint16_t kGrandorLower = 6;
+constexpr std::uint16_t kGrandorLower = 7;
 
 std::string tag(const std::string& name, const std::string& value)
 {
@@ -152,11 +152,11 @@ protected:
         CCVI::CMsgCCVConditionItemStateChanged::resetTables();
         auto& stored = testsupport::CObjectTextPersistence::instance();
         stored.clear();
-        for (int id = 1; id <= 4; ++id) {
+        for (const int id : {2, 5, 13, 15}) {
             stored.set("HoopData", static_cast<std::uint16_t>(id),
                        shipped("hoops.zip/HoopData" + std::to_string(id) + ".xml"));
         }
-        stored.set("GrandorHoopData", 5, shipped("hoops.zip/GrandorHoopData5.xml"));
+        stored.set("GrandorHoopData", 9, shipped("hoops.zip/GrandorHoopData9.xml"));
         EMMCmdCorvel::registerCommandCreators();
         m_positioning = std::make_unique<corveltest::CFakePositioning>();
         EXYI::IEmbroideryXYPositionMGR::setInstance(m_positioning.get());
@@ -251,7 +251,7 @@ protected:
 TEST_F(CorvelCommands, aHoopMove_waitsForTheReportOfItsTarget_andASecondOneThereEndsAtOnce)
 {
     // "Medor": start point (850, 500); the module's Y runs the other way.
-    attachHoop(1);
+    attachHoop(2);
     reportPosition(Mm(0.0), Mm(0.0));
     sent();
     const std::string body = tag("PositionX", 0) + tag("PositionY", 0) + tag("TimeoutMs", 500);
@@ -286,7 +286,7 @@ TEST_F(CorvelCommands, aMoveToWhereTheModuleStands_endsDuringItsExecution_withou
 
 TEST_F(CorvelCommands, driveRunningMoves_askedForRampSet5_runLikeRampSet0)
 {
-    attachHoop(2);
+    attachHoop(13);
     reportPosition(Mm(0.0), Mm(0.0));
     sent();
     // "Small": start point (500, 500).
@@ -344,7 +344,7 @@ TEST_F(CorvelCommands, correctionOffsets_areStoredAtTheHoopsByte_limitedToASigne
 
 TEST_F(CorvelCommands, relocation_asksTheUserForAGrandorPosition_andEndsOnlyOnItsOwnItem)
 {
-    sendHoopStatus(8);
+    sendHoopStatus(11);
     startCommand("CCmdEMMRelocateEbyHoop", tag("HoopType", kGrandorLower) + tag("RepositionOffset", "offset"));
     EXPECT_EQ(sent(), (Lines{"item 25 0 confirm", "check EBY_RepositionToGrandorHoopLowerFootRaised 0"}));
     EXPECT_DOUBLE_EQ(variable("offset"), -1600.0);
@@ -363,7 +363,7 @@ TEST_F(CorvelCommands, relocation_asksTheUserForAGrandorPosition_andEndsOnlyOnIt
 
     // A hoop that is no Grandor position fails without an item.
     finish();
-    startCommand("CCmdEMMRelocateEbyHoop", tag("HoopType", 1) + tag("RepositionOffset", "offset"));
+    startCommand("CCmdEMMRelocateEbyHoop", tag("HoopType", 2) + tag("RepositionOffset", "offset"));
     EXPECT_EQ(m_client.getResult(), "failed");
     EXPECT_EQ(sent(), (Lines{}));
 
@@ -395,7 +395,7 @@ TEST_F(CorvelCommands, theMovingState_followsTheLastReport)
 
 TEST_F(CorvelCommands, theOffsetMove_publishesOnlyTheChangedOffsets_onTheFirstFullReport)
 {
-    attachHoop(2);
+    attachHoop(13);
     broadcast(kCorrectionX, new PARI::CVariant(std::int32_t{10}));
     broadcast(kCorrectionY, new PARI::CVariant(std::int32_t{-5}));
     reportPosition(Mm(-50.0), Mm(50.0));

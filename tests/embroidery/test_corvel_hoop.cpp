@@ -150,13 +150,13 @@ protected:
         CCVI::CMsgCCVConditionItemStateChanged::resetTables();
         auto& stored = testsupport::CObjectTextPersistence::instance();
         stored.clear();
-        for (int id = 1; id <= 4; ++id) {
+        for (const int id : {2, 5, 13, 15}) {
             stored.set("HoopData", static_cast<std::uint16_t>(id),
                        testsupport::readFile(std::string(VXK_SOURCE_DIR) + "/data/AppData/hoops.zip/HoopData" +
                                              std::to_string(id) + ".xml"));
         }
-        stored.set("GrandorHoopData", 5,
-                   testsupport::readFile(std::string(VXK_SOURCE_DIR) + "/data/AppData/hoops.zip/GrandorHoopData5.xml"));
+        stored.set("GrandorHoopData", 9,
+                   testsupport::readFile(std::string(VXK_SOURCE_DIR) + "/data/AppData/hoops.zip/GrandorHoopData9.xml"));
         m_eby = makeOwnerThread("EBY", 13);
         m_xy = makeOwnerThread("EXY", 1);
         m_positioning = makeOn<CArrivingPositioning>(m_xy);
@@ -306,7 +306,7 @@ TEST_F(CorvelHoop, detection_aMoveThatDoesNotArrive_endsTheRunWithoutResult_andT
 
 TEST_F(CorvelHoop, theHoopObject_dropsTheHoopWhenTheModuleLosesItsCalibration_andFollowsThePresserFoot)
 {
-    runOn(m_eby, [this] { m_hoop->applyDetectedHoopType(0x0102); });
+    runOn(m_eby, [this] { m_hoop->applyDetectedHoopType(0x010D); });
     settle();
     // The low byte is the hardware id: "Small".
     ASSERT_NE(m_hoop->getAttachedHoop(), nullptr);
@@ -315,7 +315,7 @@ TEST_F(CorvelHoop, theHoopObject_dropsTheHoopWhenTheModuleLosesItsCalibration_an
     EXPECT_FALSE(CCVI::CMsgCCVConditionItemStateChanged::isItemFulfilled(EMMCmd::CEbyHoop::kDetachEmbroideryHoop));
 
     // Another presser foot: the same hardware in that foot's set (with the shipped hoops, the plain set's).
-    runOn(m_eby, [this] { m_hoop->applyDetectedHoopType(3); });
+    runOn(m_eby, [this] { m_hoop->applyDetectedHoopType(5); });
     broadcast(EMMCmd::CEbyHoop::kPresserFootNameId, new PARI::CVariant(std::string("Q")));
     ASSERT_NE(m_hoop->getAttachedHoop(), nullptr);
     EXPECT_TRUE(m_hoop->getAttachedHoop()->isNamed("Medium"));
@@ -370,7 +370,7 @@ TEST_F(CorvelHoop, theStoredOffsets_ofHardwareId1_areByte0_andSigned)
 
 TEST_F(CorvelHoop, theDriver_sendsTheStandStillStrategiesOnce_andTheHoopsAgainAfterAReport)
 {
-    runOn(m_eby, [this] { m_hoop->applyDetectedHoopType(4); });
+    runOn(m_eby, [this] { m_hoop->applyDetectedHoopType(15); });
     m_positioning->setArriving(false);
     runOn(m_xy, [this] { m_positioning->sendMsgEXYMoveStateChanged(Mm(0.0), Mm(0.0)); });
     settle();

@@ -107,11 +107,11 @@ protected:
         // Installing the persistence manager asks for the system manager, which these tests do not have.
         clearAssertions();
         stored.clear();
-        for (int id = 1; id <= 4; ++id) {
+        for (const int id : {2, 5, 13, 15}) {
             stored.set("HoopData", static_cast<std::uint16_t>(id),
                        shipped("hoops.zip/HoopData" + std::to_string(id) + ".xml"));
         }
-        stored.set("GrandorHoopData", 5, shipped("hoops.zip/GrandorHoopData5.xml"));
+        stored.set("GrandorHoopData", 9, shipped("hoops.zip/GrandorHoopData9.xml"));
         stored.set("HoopData", 20, squareHoop(20, "Offset", "", 9, 400, 30, 100, 200));
         stored.set("HoopData", 21, squareHoop(21, "Undef", "", 10, 400, 0, 0, 0));
         // "Small" for the presser foot "Q": twice the plain one's size.

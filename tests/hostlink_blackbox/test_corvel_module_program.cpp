@@ -60,9 +60,11 @@ protected:
                   "v=\"Attribute\"><Type>Float</Type><Value>0.0</Value>",
                   "<Value>EmbroideryModule</Value></Value></e><e><Key>InitialValue</Key><Value "
                   "v=\"Attribute\"><Type>Float</Type><Value>1.0</Value>");
-        // The stored correction offsets of the hoop of hardware id 5 (byte 4): X 10, Y -10.
-        replaceIn(data / "EBY1.xml", "<ID>848</ID><Def>AAAAAAA=</Def>", "<ID>848</ID><Def>AAAAAAo=</Def>");
-        replaceIn(data / "EBY1.xml", "<ID>849</ID><Def>AAAAAAA=</Def>", "<ID>849</ID><Def>AAAAAPY=</Def>");
+        // The stored correction offsets of the hoop of hardware id 9 (byte 8 of 15): X 10, Y -10.
+        replaceIn(data / "EBY1.xml", "<ID>848</ID><Def>AAAAAAAAAAAAAAAAAAAA</Def>",
+                  "<ID>848</ID><Def>AAAAAAAAAAAKAAAAAAAA</Def>");
+        replaceIn(data / "EBY1.xml", "<ID>849</ID><Def>AAAAAAAAAAAAAAAAAAAA</Def>",
+                  "<ID>849</ID><Def>AAAAAAAAAAD2AAAAAAAA</Def>");
         ASSERT_TRUE(m_link.start());
         ASSERT_TRUE(m_link.run().waitForLine(kStartLine));
         m_host = m_link.connectHost();
@@ -176,9 +178,9 @@ TEST_F(CorvelModuleProgram, calibrationDetectionHoopMoveAndStoredOffsets)
     ASSERT_FALSE(reports.empty());
     EXPECT_NE(reports.back().find(coordinateValue(0.0)), std::string::npos) << reports.back();
 
-    // Hoop code 5 on the panel: bits 0 and 2 under the Y carriage, the shipped hoop of hardware id 5 ("Grandor",
-    // object id 5), whose stored offsets become the correction offsets.
-    ASSERT_TRUE(inject("CMsgPFEChangeItemValue", "<itemId>\"EmbroideryHoopType\"</itemId><value>5 </value>"));
+    // Hoop code 9 on the panel: bits 0 and 3 under the Y carriage, the shipped hoop of hardware id 9 ("Grandor",
+    // object id 9), whose stored offsets become the correction offsets.
+    ASSERT_TRUE(inject("CMsgPFEChangeItemValue", "<itemId>\"EmbroideryHoopType\"</itemId><value>9 </value>"));
     const std::string detect =
         "<Element v=\"CCmdEMMGetAndSetHoopType\"><HoopType>h</HoopType><TimeoutMs>5000</TimeoutMs>"
         "</Element><Element v=\"CCmdTraceVariable\"><Variable>h</Variable><Level>Error</Level>"
@@ -189,7 +191,7 @@ TEST_F(CorvelModuleProgram, calibrationDetectionHoopMoveAndStoredOffsets)
     bool detected = false;
     for (int attempt = 0; attempt < 50 && !detected; ++attempt) {
         EXPECT_EQ(runFile("detect.xml", detect), "onCmdExecuterSuccessful");
-        detected = m_link.run().waitForLine("CCmdTraceVariable: detected hoop 5 .", std::chrono::milliseconds(0));
+        detected = m_link.run().waitForLine("CCmdTraceVariable: detected hoop 9 .", std::chrono::milliseconds(0));
     }
     EXPECT_TRUE(detected);
     EXPECT_TRUE(hear("4 133 10")) << heardLines();

@@ -126,7 +126,7 @@ TEST_F(EmbroideryAppProgram, anUnknownStopReason_changesNoView_andTheScreensGoOn
     EXPECT_TRUE(found.empty()) << ::testing::PrintToString(found);
 }
 
-// Hoop reports of every moving status for the shipped hoop "Small" (2), a
+// Hoop reports of every moving status for the shipped hoop "Small" (13), a
 // hoop type no description has and no hoop, at positions inside and beyond
 // the hoops' 16-bit coordinates, leave the screens serving; the report of
 // "Small" then makes it the hoop in use: the side panel names it and the
@@ -138,7 +138,7 @@ TEST_F(EmbroideryAppProgram, hoopReportsOfEveryKind_leaveTheScreensServing_andTh
     ASSERT_NE(host, nullptr);
     CMachineScreen screen(*host);
     ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_design_loaded.png"));
-    for (const char* hoopType : {"77", "0", "2"}) {
+    for (const char* hoopType : {"77", "0", "13"}) {
         for (const char* movingStatus : {"0", "1", "2", "3"}) {
             for (const char* position : {"500", "-70000"}) {
                 ASSERT_TRUE(reportHoop(*host, hoopType, movingStatus, position, position))
@@ -146,8 +146,8 @@ TEST_F(EmbroideryAppProgram, hoopReportsOfEveryKind_leaveTheScreensServing_andTh
             }
         }
     }
-    ASSERT_TRUE(reportHoop(*host, "2", "1", "0", "0"));
-    ASSERT_TRUE(reportHoop(*host, "2", "0", "0", "0"));
+    ASSERT_TRUE(reportHoop(*host, "13", "1", "0", "0"));
+    ASSERT_TRUE(reportHoop(*host, "13", "0", "0", "0"));
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_small_hoop_reported.png"));
     ASSERT_EQ(changeRunMode(*host, "Sewing"), "onCmdExecuterSuccessful");
     ASSERT_NO_FATAL_FAILURE(stop());

@@ -102,8 +102,8 @@ TEST_F(EmbroideryScriptsProgram, theScriptsAnswerCalibrationDetectionAndMoves_an
     ASSERT_FALSE(m_statuses.empty());
     EXPECT_EQ(fieldOf(m_statuses.back(), "MovingStatus"), 1) << m_statuses.back();
 
-    // Hoop code 5 on the panel: the shipped hoop of hardware id 5.
-    ASSERT_TRUE(inject("CMsgPFEChangeItemValue", "<itemId>\"EmbroideryHoopType\"</itemId><value>5 </value>"));
+    // Hoop code 9 on the panel: the shipped hoop of hardware id 9 (the three-position hoop).
+    ASSERT_TRUE(inject("CMsgPFEChangeItemValue", "<itemId>\"EmbroideryHoopType\"</itemId><value>9 </value>"));
     EXPECT_EQ(runFile("detect.xml", "<Element v=\"CCmdEBYDetectHoop\"></Element>"), "onCmdExecuterSuccessful");
 
     const std::string centre =

@@ -335,9 +335,9 @@ TEST_F(EmbroideryWindowProgram, aTappedStitchOut_detectsTheHoop_sendsTheStitches
     ASSERT_TRUE(m_link.run().waitForLine("CUICEbyControl: mode 6"));
     CMachineScreen screen(*m_host);
     ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_design_loaded.png"));
-    // Hoop code 3 on the panel: the module reports the shipped hoop "Medium"
-    // (hardware id 3) when the stitch-out asks for it.
-    ASSERT_TRUE(inject(*m_host, "CMsgPFEChangeItemValue", "<itemId>\"EmbroideryHoopType\"</itemId><value>3 </value>"));
+    // Hoop code 5 on the panel: the module reports the shipped hoop "Medium"
+    // (hardware id 5) when the stitch-out asks for it.
+    ASSERT_TRUE(inject(*m_host, "CMsgPFEChangeItemValue", "<itemId>\"EmbroideryHoopType\"</itemId><value>5 </value>"));
 
     // The stitch-out key at the bottom of the edit view's menu bar.
     ASSERT_TRUE(screen.tap(455, 235));
@@ -597,8 +597,8 @@ TEST_F(EmbroideryWindowProgram, anInterruptedStitchOut_comesBackAtItsPlaceAfterA
 {
     const std::string load =
         "<Element v=\"CCmdEBYLoadDesign\"><Path>" + std::string(kShippedDesign) + "</Path></Element>";
-    // Hoop code 3 on the panel: the module reports the shipped hoop "Medium".
-    const std::string hoop = "<itemId>\"EmbroideryHoopType\"</itemId><value>3 </value>";
+    // Hoop code 5 on the panel: the module reports the shipped hoop "Medium".
+    const std::string hoop = "<itemId>\"EmbroideryHoopType\"</itemId><value>5 </value>";
     const std::string detect = "<Element v=\"CCmdEBYDetectHoop\"></Element>";
     // A turn of knob 1 (two rotations) moves the design 200 units in X.
     const std::string turn = "<EncoderCode>1 </EncoderCode><Delta>8 </Delta><TicksPerRotation>4 </TicksPerRotation>";

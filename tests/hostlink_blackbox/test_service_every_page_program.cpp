@@ -96,7 +96,7 @@ const std::vector<SPage>& pages()
         {"SensorUpperThread", 48, kOnShow, kAnswered, kFailed, kPageOk},
         // No fabric moved under the foot.
         {"SensorZRG", 49, kKey, kAnswered, kFailed, kPageOk},
-        // The thread cutter's key was never pressed.
+        // The reverse key, the thread cutter's answer, was never pressed.
         {"TestThreadCutting", 101, kOnShow, kAnswered, kFailed, kPageEsc},
         {"CalibrateHookUnlockPosition", 104, kKey, kItself, kFailed, kNoAnswer},
         {"CalibrationPresserFootPressure", 112, kKey, kItself, kFailed, kNoAnswer},

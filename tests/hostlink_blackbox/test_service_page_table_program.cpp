@@ -56,7 +56,7 @@ constexpr STap kSaveSettings = centreOf(18, 71, 441, 46);
 constexpr STap kLoadSettings = centreOf(18, 130, 441, 46);
 constexpr STap kSettingsStart = centreOf(15, 113, 450, 58);
 constexpr STap kSettingsAnswer = centreOf(410, 228, 60, 41);
-// The thread cutter's key of the panel.
+// The key the thread-cutter tests are answered with: the panel's reverse key.
 constexpr int kThreadCutterKey = 1;
 
 // A stepping motor's page: started and stopped with its key, each move read
@@ -307,11 +307,11 @@ TEST_F(ServicePageTableProgram, threadCutterAndTieOn_stepWithTheThreadCuttersKey
     skipEvents();
     ASSERT_TRUE(openFromMenus({kThreadCutter}, 101));
     ASSERT_TRUE(awaitResponse(0));
-    ASSERT_TRUE(pressKey(kThreadCutterKey, "Thread cutter key pressed"));
+    ASSERT_TRUE(pressKey(kThreadCutterKey, "Reverse key pressed for the thread cutter"));
     ASSERT_TRUE(awaitResponse(1));
     EXPECT_TRUE(awaitResponse(2));
     EXPECT_TRUE(awaitValue(kTextLine, "First cut done"));
-    ASSERT_TRUE(pressKey(kThreadCutterKey, "Thread cutter key pressed"));
+    ASSERT_TRUE(pressKey(kThreadCutterKey, "Reverse key pressed for the thread cutter"));
     EXPECT_TRUE(awaitResponse(3));
     EXPECT_TRUE(awaitValue(kTextLine, "Second cut done"));
     ASSERT_TRUE(leave(kPageOk));
@@ -327,11 +327,11 @@ TEST_F(ServicePageTableProgram, threadCutterAndTieOn_stepWithTheThreadCuttersKey
     skipEvents();
     ASSERT_TRUE(openFromMenus({kTieOn}, 106));
     ASSERT_TRUE(awaitResponse(0));
-    ASSERT_TRUE(pressKey(kThreadCutterKey, "Thread cutter key pressed"));
+    ASSERT_TRUE(pressKey(kThreadCutterKey, "Reverse key pressed for the thread cutter"));
     ASSERT_TRUE(awaitResponse(1));
     EXPECT_TRUE(awaitValue(kTextLine, "Tie-on stitch 3 of 3"));
     EXPECT_TRUE(awaitResponse(2));
-    ASSERT_TRUE(pressKey(kThreadCutterKey, "Thread cutter key pressed"));
+    ASSERT_TRUE(pressKey(kThreadCutterKey, "Reverse key pressed for the thread cutter"));
     EXPECT_TRUE(awaitResponse(3));
     EXPECT_TRUE(awaitValue(kTextLine, "Tied on and cut"));
     ASSERT_TRUE(leave(kPageOk));

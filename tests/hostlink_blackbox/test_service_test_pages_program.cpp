@@ -181,7 +181,7 @@ TEST_F(ServiceTestPagesProgram, opticalFoot_theDiagramFollowsParameter355)
 }
 
 // "6e Test Thread Cutter": each showing starts the test, leaving stops it;
-// two presses of the thread cutter's key cut twice, then "Test done" shows
+// two presses of the reverse key (the thread cutter's answer) cut twice, then "Test done" shows
 // with OK and ESC.
 TEST_F(ServiceTestPagesProgram, threadCutter_startsOnEachShow_stopsOnLeave_andShowsTestDone)
 {
@@ -195,7 +195,7 @@ TEST_F(ServiceTestPagesProgram, threadCutter_startsOnEachShow_stopsOnLeave_andSh
     constexpr int kCutterKey = 1;
     for (const char* after : {"<Response>2", "<Response>3"}) {
         ASSERT_TRUE(key(*host, kCutterKey, true));
-        EXPECT_TRUE(heard(*host, "Thread cutter key pressed", 5000));
+        EXPECT_TRUE(heard(*host, "Reverse key pressed for the thread cutter", 5000));
         ASSERT_TRUE(key(*host, kCutterKey, false));
         EXPECT_TRUE(heard(*host, after, 5000));
     }

@@ -2,38 +2,16 @@
 #include "HostLinkProgramTest.h"
 #include "ScreenProgramTest.h"
 #include "MachineScreen.h"
-#include "SandboxArchive.h"
 
 #include <gtest/gtest.h>
 
-#include "support/FileBytes.h"
-
 #include <algorithm>
 #include <regex>
-#include <utility>
 #include <string>
 #include <vector>
 
 namespace hostlinkbb {
 namespace {
-
-// The shipped first hoop as one the module reports with hardware id 9 (the
-// shipped hoops have other ids).
-std::string hoopNine()
-{
-    std::string hoop = testsupport::readFile(std::string(VXK_SOURCE_DATA_DIR) + "/hoops.zip/HoopData1.xml");
-    for (const auto& [from, to] : {std::pair<std::string, std::string>{"ID=\"1\"", "ID=\"9\""},
-                                   {"<HoopName>Medor</HoopName>", "<HoopName>Nine</HoopName>"},
-                                   {"<HardwareId>1</HardwareId>", "<HardwareId>9</HardwareId>"}}) {
-        const std::size_t at = hoop.find(from);
-        if (at == std::string::npos) {
-            ADD_FAILURE() << "the shipped hoop has no " << from;
-            return {};
-        }
-        hoop.replace(at, from.size(), to);
-    }
-    return hoop;
-}
 
 class SetupCalibrationProgram : public ScreenProgramTest {
 protected:
@@ -74,9 +52,6 @@ protected:
 
 TEST_F(SetupCalibrationProgram, theHoopReported_movesToItsCentre_andTheDialogShowsItsPicture)
 {
-    const std::string hoop = hoopNine();
-    ASSERT_FALSE(hoop.empty());
-    ASSERT_TRUE(putIntoArchive(m_link.run().dataDirectory(), "hoops.zip", "HoopData9.xml", hoop));
     std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({5, 6, 85});
     ASSERT_NE(host, nullptr);
     CMachineScreen screen(*host);
@@ -102,11 +77,13 @@ TEST_F(SetupCalibrationProgram, theHoopReported_movesToItsCentre_andTheDialogSho
     quiet(*host);
     ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "setup_calibration_waiting.png"));
 
+    // The shipped three-position hoop "Grandor" (hardware id 9).
     ASSERT_TRUE(hoopStatus(*host, 9));
     EXPECT_EQ(forwarded(*host, 1), std::vector<std::string>{"move 2"});
-    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "setup_calibration_hoop_nine.png"));
-    // A hoop of an id no picture stands for: the dialog without one.
-    ASSERT_TRUE(hoopStatus(*host, 3));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "setup_calibration_grandor.png"));
+    // A hoop of an id no picture stands for (the upper position of the three-position hoop): the dialog without
+    // one.
+    ASSERT_TRUE(hoopStatus(*host, 11));
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "setup_calibration_no_hoop_picture.png"));
 
     // The mode left by the host: the leaving card shows the menu, which asks

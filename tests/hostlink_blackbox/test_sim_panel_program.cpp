@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
+#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -423,8 +424,8 @@ TEST_F(SimPanelProgram, everyOperatingElement_clickedOnThePanel_setsItsItemAsIts
     }
 }
 
-// The keys and the knobs, clicked on the panel: a key holds the key-sense item while it is pressed (keys 0 to 10)
-// and tells the key input its code pressed and released; a knob's half tells its encoder five steps down or up.
+// The keys and the knobs, clicked on the panel: a key holds the key-sense item while it is pressed (keys 0 to 10
+// but the needle key 8) and tells the key input its code pressed and released; a knob's half tells its encoder five steps down or up.
 TEST_F(SimPanelProgram, everyKeyAndKnob_clickedOnThePanel_reachesTheKeyInputAndTheEncoders)
 {
     os::CSettingsStore(m_link.run().settingsFile().string())
@@ -442,9 +443,11 @@ TEST_F(SimPanelProgram, everyKeyAndKnob_clickedOnThePanel_reachesTheKeyInputAndT
         int x;
         int y;
     };
-    // The start-up keys (5, 2) count only while the machine starts; later they change nothing else.
-    const SKey keys[] = {{7, 36, 375}, {3, 97, 375},   {6, 74, 551},   {0, 60, 579},    {9, 47, 606},
-                         {1, 37, 635}, {5, 1031, 452}, {2, 1090, 452}, {521, 860, 215}, {507, 860, 300}};
+    // The start-up keys (5, 2) count only while the machine starts; later they change nothing else. The needle (8)
+    // and start/stop (4) keys lie under the speed slider.
+    const SKey keys[] = {{7, 36, 375},  {3, 97, 375},   {6, 74, 551},   {0, 60, 579},   {9, 47, 606},
+                         {1, 37, 635},  {8, 37, 507},   {4, 103, 507},  {5, 1031, 452}, {2, 1090, 452},
+                         {521, 860, 215}, {507, 860, 300}};
     for (const SKey& key : keys) {
         SCOPED_TRACE("key " + std::to_string(key.code));
         const std::size_t from = m_link.run().lines().size();
@@ -464,7 +467,8 @@ TEST_F(SimPanelProgram, everyKeyAndKnob_clickedOnThePanel_reachesTheKeyInputAndT
             }
         }
         EXPECT_EQ(states, (std::vector<std::string>{"pressed", "released"}));
-        if (key.code <= 10) {
+        // The needle key is no machine key of the safety circuit.
+        if (key.code <= 10 && key.code != 8) {
             EXPECT_TRUE(awaitReported("SCKeySenseActive", 1.0, from));
             EXPECT_TRUE(awaitReported("SCKeySenseActive", 0.0, from));
         }
@@ -490,6 +494,89 @@ TEST_F(SimPanelProgram, everyKeyAndKnob_clickedOnThePanel_reachesTheKeyInputAndT
                    forwarded->find("<Value>" + std::to_string(knob.delta) + " ") != std::string::npos;
         }
         EXPECT_TRUE(told);
+    }
+}
+
+// The hoops of the module and hoops card, each clicked on the panel with the module attached: the module reports
+// the code, the machine's detection (asked for by the embroidery settings' reference-point calibration as the page
+// opens) selects the shipped hoop of that hardware id and reports its id, and the calibration's dialog shows the
+// hoop's picture. The three-position hoop is the middle position's code; its upper and lower positions' codes, like
+// "no hoop", select none, as no presser foot's hoops hold those positions as hoops of their own.
+TEST_F(SimPanelProgram, everyHoop_clickedOnThePanel_isTheHoopTheMachineDetects_andTheCalibrationShowsItsPicture)
+{
+    attachModule();
+    os::CSettingsStore(m_link.run().settingsFile().string())
+        .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4 CMsgPFEItemValueChanged=4");
+    ASSERT_TRUE(m_link.start());
+    m_host = m_link.connectHost();
+    ASSERT_NE(m_host, nullptr);
+    ASSERT_TRUE(awaitChannels(*m_host, {1, 2, 5, 6, 85}));
+    m_host->keepMessagesOf(5);
+    CMachineScreen screen(*m_host);
+    // With the module attached the machine starts in embroidery.
+    ASSERT_TRUE(m_link.run().waitForLine("******** Entering Embroidery *********"));
+    ASSERT_TRUE(subscribe("CMsgEBYHoopStatus"));
+    // The hoop status the detection ends with (moving status 1); -1 when none came.
+    const auto detectedHoop = [this]() {
+        static const std::regex status("<HoopType>\\s*(-?\\d+)\\s*</HoopType>\\s*<MovingStatus>\\s*1\\s*<");
+        for (int message = 0; message < 50; ++message) {
+            const std::optional<std::string> forwarded = m_host->receiveMessageOn(5, CMachineScreen::kWaitMs);
+            if (!forwarded.has_value()) {
+                break;
+            }
+            std::smatch match;
+            if (forwarded->find("CMsgEBYHoopStatus") != std::string::npos &&
+                std::regex_search(*forwarded, match, status)) {
+                return std::atoi(match[1].str().c_str());
+            }
+        }
+        return -1;
+    };
+
+    // The module and hoops card on the information area.
+    ASSERT_TRUE(tap(1049, 650));
+    // The setup window (asked for as its key does), the embroidery settings and their menu.
+    ASSERT_TRUE(inject("CMsgMACChangeSystemMode", "<RunMode>3 </RunMode><SubMode>1 </SubMode>"));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "setup_menu.png"));
+    ASSERT_TRUE(screen.tap(6 + 161 + 72, 42 + 8 + 51));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "setup_embroidery_menu.png"));
+
+    struct SHoop {
+        const char* name;
+        int x;
+        int y;
+        double code;
+        int hoopId;
+        const char* picture;
+    };
+    const SHoop hoops[] = {
+        {"Small", 562, 645, 13.0, 13, "panel_hoop_small_calibration.png"},
+        {"Medium", 637, 645, 5.0, 5, "panel_hoop_medium_calibration.png"},
+        {"Oval", 711, 645, 15.0, 15, "panel_hoop_oval_calibration.png"},
+        {"Medor", 787, 645, 2.0, 2, "panel_hoop_medor_calibration.png"},
+        {"Grandor, middle", 861, 676, 9.0, 9, "panel_hoop_grandor_calibration.png"},
+        {"Grandor, upper", 861, 574, 11.0, 0, nullptr},
+        {"Grandor, lower", 937, 625, 7.0, 0, nullptr},
+        {"no hoop", 637, 565, 0.0, 0, nullptr},
+    };
+    for (const SHoop& hoop : hoops) {
+        SCOPED_TRACE(hoop.name);
+        const std::size_t from = m_link.run().lines().size();
+        ASSERT_TRUE(tap(hoop.x, hoop.y));
+        ASSERT_TRUE(awaitReported("EmbroideryHoopType", hoop.code, from));
+        // The calibration entry: the page asks the module for its hoop.
+        ASSERT_TRUE(screen.tap(15 + 75, 122 + 33));
+        EXPECT_EQ(detectedHoop(), hoop.hoopId);
+        if (hoop.picture != nullptr) {
+            EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, hoop.picture));
+        }
+        // Back to the menu: the dialog's close key; without a hoop the page waits, and the mode is left.
+        if (hoop.picture != nullptr) {
+            ASSERT_TRUE(screen.tap(392 + 19, 3 + 19));
+        } else {
+            ASSERT_TRUE(inject("CMsgMACChangeSystemMode", "<RunMode>3 </RunMode><SubMode>163 </SubMode>"));
+        }
+        ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "setup_embroidery_menu.png"));
     }
 }
 

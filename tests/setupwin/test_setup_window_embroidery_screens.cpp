@@ -92,7 +92,7 @@ TEST_F(SetupEmbroideryScreens, theCalibrationDialog_withTheHoopOfHardwareIdNine)
     EBYI::CMsgEBYHoopStatus::CMsgEBYHoopStatusSender().sendMsgEBYHoopStatus(9, 1, 0, 0);
     settle();
     pump();
-    // The shipped hoops have no hardware id 9: the hoop model is told it.
+    // The hoop model is told the hardware id at once, as its detection would.
     runOn(m_thread, [&] { UICEby::CUICEbyModelHoop::instance()->getModelDetectedHoop()->setDetectedHoop(9); });
     pump();
     rest();

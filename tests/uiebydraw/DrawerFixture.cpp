@@ -47,10 +47,10 @@ void DrawerFixture::SetUp()
     auto& stored = testsupport::CObjectTextPersistence::instance();
     stored.clear();
     const std::string folder = std::string(VXK_SOURCE_DIR) + "/data/AppData/hoops.zip/";
-    for (std::uint16_t id = 1; id <= 4; ++id) {
+    for (const std::uint16_t id : {2, 5, 13, 15}) {
         stored.set("HoopData", id, testsupport::readFile(folder + "HoopData" + std::to_string(id) + ".xml"));
     }
-    stored.set("GrandorHoopData", 5, testsupport::readFile(folder + "GrandorHoopData5.xml"));
+    stored.set("GrandorHoopData", 9, testsupport::readFile(folder + "GrandorHoopData9.xml"));
     PegThing::setScreen(&m_screen);
     clearScreen();
     m_parameters = makeOwnerThread("PAR");

@@ -39,11 +39,11 @@ struct SXYPoint {
 
 class EbyDrawHoop : public DrawerFixture {
 protected:
-    // The shipped "Medium" hoop (id 3) with the outline through `points` (start points; each line ends where the
+    // The shipped "Medium" hoop (id 5) with the outline through `points` (start points; each line ends where the
     // next begins).
     static void storeMediumWithOutline(const std::vector<SXYPoint>& points)
     {
-        std::string text = testsupport::readFile(std::string(VXK_SOURCE_DIR) + "/data/AppData/hoops.zip/HoopData3.xml");
+        std::string text = testsupport::readFile(std::string(VXK_SOURCE_DIR) + "/data/AppData/hoops.zip/HoopData5.xml");
         const std::size_t from = text.find("<Outline>");
         const std::size_t to = text.find("</Outline>");
         ASSERT_NE(from, std::string::npos);
@@ -57,7 +57,7 @@ protected:
         }
         lines += "</Lines>";
         text.replace(from, to - from, lines);
-        testsupport::CObjectTextPersistence::instance().set("HoopData", 3, text);
+        testsupport::CObjectTextPersistence::instance().set("HoopData", 5, text);
     }
     // A hoop model of its own over what is stored now (the fixture's stays).
     std::vector<SXYPoint> outlineStitches(std::int32_t distance)
@@ -273,14 +273,14 @@ TEST_F(EbyDrawHoop, outlineStitches_withoutASelectedHoop_areEmpty)
 // basting path; the needle marker stays.
 TEST_F(EbyDrawHoop, aSelectedHoopWithoutAVariantForThePresserFoot_drawsItsRectangle_andGivesNoOutlineStitches)
 {
-    std::string footHoop = testsupport::readFile(std::string(VXK_SOURCE_DIR) + "/data/AppData/hoops.zip/HoopData1.xml");
+    std::string footHoop = testsupport::readFile(std::string(VXK_SOURCE_DIR) + "/data/AppData/hoops.zip/HoopData2.xml");
     const std::size_t feet = footHoop.find("<PresserFootNames><e></e></PresserFootNames>");
     const std::size_t name = footHoop.find("<HoopName>");
     ASSERT_NE(feet, std::string::npos);
     ASSERT_NE(name, std::string::npos);
     footHoop.replace(feet, std::string("<PresserFootNames><e></e></PresserFootNames>").size(),
                      "<PresserFootNames><e>A</e></PresserFootNames>");
-    for (const std::uint16_t id : {6, 7}) {
+    for (const std::uint16_t id : {20, 21}) {
         std::string text = footHoop;
         text.replace(name + std::string("<HoopName>").size(), 0, "Foot" + std::to_string(id));
         testsupport::CObjectTextPersistence::instance().set("HoopData", id, text);

@@ -82,10 +82,10 @@ std::string HoopModelFixture::shippedText(const std::string& file)
 HoopModelFixture::Stored HoopModelFixture::shippedHoops()
 {
     Stored hoops;
-    for (std::uint16_t id = 1; id <= 4; ++id) {
+    for (const std::uint16_t id : {2, 5, 13, 15}) {
         hoops[{"HoopData", id}] = shippedText("HoopData" + std::to_string(id) + ".xml");
     }
-    hoops[{"GrandorHoopData", 5}] = shippedText("GrandorHoopData5.xml");
+    hoops[{"GrandorHoopData", 9}] = shippedText("GrandorHoopData9.xml");
     return hoops;
 }
 

@@ -25,13 +25,13 @@ protected:
     // Small (1000 x 1000) with another size, under the name "Test".
     HGD::CHoop* storeTestHoop(std::int32_t width, std::int32_t height)
     {
-        std::string text = shippedText("HoopData2.xml");
+        std::string text = shippedText("HoopData13.xml");
         text.replace(text.find("Small"), 5, "Test");
         text.replace(text.find("<Size><X>1000</X><Y>1000</Y></Size>"), 35,
                      "<Size><X>" + std::to_string(width) + "</X><Y>" + std::to_string(height) + "</Y></Size>");
-        store({{{"HoopData", 2}, text}});
+        store({{{"HoopData", 13}, text}});
         m_manager = std::make_unique<HGD::CHoopMgr>();
-        return m_manager->getHoop(2);
+        return m_manager->getHoop(13);
     }
     void setScaleUnit(const char* value)
     {
@@ -130,14 +130,14 @@ TEST_F(HoopDisplayItem, variants_areTheHoopsOfItsNamePerPresserFoot)
 {
     // Medor and Small also fit "F"; a foot no hoop names falls back to every hoop.
     Stored hoops = shippedHoops();
-    for (std::uint16_t id : {1, 2}) {
+    for (std::uint16_t id : {2, 13}) {
         std::string& text = hoops[{"HoopData", id}];
         text.replace(text.find("<PresserFootNames><e></e>"), 25, "<PresserFootNames><e></e><e>F</e>");
     }
     store(hoops);
     m_manager = std::make_unique<HGD::CHoopMgr>();
-    HGD::CHoop* const small = m_manager->getHoop(2);
-    HGD::CHoop* const medium = m_manager->getHoop(3);
+    HGD::CHoop* const small = m_manager->getHoop(13);
+    HGD::CHoop* const medium = m_manager->getHoop(5);
     std::unique_ptr<CModelHoopDisplayItem> item;
     std::unique_ptr<CModelHoopDisplayItem> mediumItem;
     std::unique_ptr<CModelHoopDisplayItem> empty;

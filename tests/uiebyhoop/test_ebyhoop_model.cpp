@@ -80,9 +80,9 @@ TEST_F(HoopModel, build_listsTheShippedHoopsInNameOrder_withNoHoopSelectedOrAtta
 TEST_F(HoopModel, detectedHoopRange_isZeroToTheDistinctHardwareIdsPlusOne)
 {
     // A copy of Medium under another name with Small's hardware id.
-    std::string twin = shippedText("HoopData3.xml");
+    std::string twin = shippedText("HoopData5.xml");
     twin.replace(twin.find("Medium"), 6, "Twin");
-    twin.replace(twin.find("<HardwareId>3</HardwareId>"), 26, "<HardwareId>2</HardwareId>");
+    twin.replace(twin.find("<HardwareId>5</HardwareId>"), 26, "<HardwareId>13</HardwareId>");
     const Stored shipped = shippedHoops();
     struct SCase {
         const char* what;
@@ -92,14 +92,14 @@ TEST_F(HoopModel, detectedHoopRange_isZeroToTheDistinctHardwareIdsPlusOne)
     const SCase cases[] = {
         {"shipped: five ids", shipped, 6.0f},
         {"three ids",
-         {{{"HoopData", 1}, shipped.at({"HoopData", 1})},
-          {{"HoopData", 2}, shipped.at({"HoopData", 2})},
-          {{"HoopData", 3}, shipped.at({"HoopData", 3})}},
+         {{{"HoopData", 2}, shipped.at({"HoopData", 2})},
+          {{"HoopData", 13}, shipped.at({"HoopData", 13})},
+          {{"HoopData", 5}, shipped.at({"HoopData", 5})}},
          4.0f},
         {"three hoops, two ids",
-         {{{"HoopData", 1}, shipped.at({"HoopData", 1})},
-          {{"HoopData", 2}, shipped.at({"HoopData", 2})},
-          {{"HoopData", 3}, twin}},
+         {{{"HoopData", 2}, shipped.at({"HoopData", 2})},
+          {{"HoopData", 13}, shipped.at({"HoopData", 13})},
+          {{"HoopData", 5}, twin}},
          3.0f},
         {"none", {}, 1.0f},
     };
@@ -126,18 +126,18 @@ TEST_F(HoopModel, selectHoop_makesItCurrent_tellsTheModule_andNotifiesOnlyWhenTh
         EXPECT_TRUE(model.isUserChoice());
     });
     EXPECT_EQ(takeCalls(), (Lines{"selectedChanged", "dataChanged"}));
-    EXPECT_EQ(takeSent(), (Lines{"virtual 2 2"}));
+    EXPECT_EQ(takeSent(), (Lines{"virtual 13 13"}));
     EXPECT_EQ(counter.count, 1);
     EXPECT_EQ(marksOf(hoop), "----s");
     // The hoop that is current already: told again, nothing notified.
     onModel([](CUICEbyModelHoop& model) { EXPECT_TRUE(model.selectHoop(kSmall)); });
     EXPECT_EQ(takeCalls(), Lines{});
-    EXPECT_EQ(takeSent(), (Lines{"virtual 2 2"}));
+    EXPECT_EQ(takeSent(), (Lines{"virtual 13 13"}));
     EXPECT_EQ(counter.count, 1);
     // Through the value, as the hoop-choice widget sets it.
     onModel([](CUICEbyModelHoop& model) { model.setValue(2.9f); });
     EXPECT_EQ(hoop.getSelectedHoopIndex(), kMedor);
-    EXPECT_EQ(takeSent(), (Lines{"virtual 1 1"}));
+    EXPECT_EQ(takeSent(), (Lines{"virtual 2 2"}));
     EXPECT_EQ(marksOf(hoop), "--s--");
     onModel([&](CUICEbyModelHoop& model) {
         EXPECT_EQ(model.getCurrentHoopSize().width, 1700);
@@ -151,7 +151,7 @@ TEST_F(HoopModel, selectHoop_refusesNoHoop_indexesOutsideTheList_andHoopsWithout
 {
     // Medor and Small also fit presser foot "F": its set then holds those two only.
     Stored hoops = shippedHoops();
-    for (std::uint16_t id : {1, 2}) {
+    for (std::uint16_t id : {2, 13}) {
         std::string& text = hoops[{"HoopData", id}];
         text.replace(text.find("<PresserFootNames><e></e>"), 25, "<PresserFootNames><e></e><e>F</e>");
     }
@@ -204,7 +204,7 @@ TEST_F(HoopModel, positionReport_onlyMovesThePositionInsideTheHoop)
         {1000, 1000, {"positionReport", "posChanged"}, {1000, 1000}},
     };
     for (const SCase& c : cases) {
-        reportHoop(2, CUICEbyModelHoop::kMovingPositionReport, c.x, c.y);
+        reportHoop(13, CUICEbyModelHoop::kMovingPositionReport, c.x, c.y);
         EXPECT_EQ(takeCalls(), c.calls) << c.x << "," << c.y;
         EXPECT_EQ(hoop.getPosInHoop(), c.pos) << c.x << "," << c.y;
     }
@@ -235,15 +235,15 @@ TEST_F(HoopModel, hoopReport_attachesTheListedHoop_andNoneForUnknownTypes)
     };
     const SCase cases[] = {
         // Nothing selected and no current hoop: the report does not select by itself.
-        {"Small", 2, 1, {"report", "attached"}, kSmall, "----p", 2, 2.0f},
-        {"Small again", 2, 1, {"report", "attached"}, kSmall, "----p", 1, 2.0f},
-        {"Small, may not move", 2, 2, {"movingNotAllowed", "report", "attached"}, kSmall, "----p", 1, 2.0f},
+        {"Small", 13, 1, {"report", "attached"}, kSmall, "----p", 2, 13.0f},
+        {"Small again", 13, 1, {"report", "attached"}, kSmall, "----p", 1, 13.0f},
+        {"Small, may not move", 13, 2, {"movingNotAllowed", "report", "attached"}, kSmall, "----p", 1, 13.0f},
         // A position of the three-position hoop is listed under its hoop's name.
-        {"lower Grandor position", 6, 1, {"report", "attached"}, kGrandor, "p----", 2, 0.0f},
+        {"lower Grandor position", 7, 1, {"report", "attached"}, kGrandor, "p----", 2, 0.0f},
         {"unknown type", 99, 1, {"report", "noHoop", "attachedChanged"}, -1, "-----", 2, 0.0f},
         {"no hoop", 0, 2, {"movingNotAllowed", "report", "noHoop"}, -1, "-----", 1, 0.0f},
-        {"moving status 3", 2, 3, {}, -1, "-----", 0, 0.0f},
-        {"moving status -1", 2, -1, {}, -1, "-----", 0, 0.0f},
+        {"moving status 3", 13, 3, {}, -1, "-----", 0, 0.0f},
+        {"moving status -1", 13, -1, {}, -1, "-----", 0, 0.0f},
     };
     for (const SCase& c : cases) {
         counter.count = 0;
@@ -274,12 +274,12 @@ TEST_F(HoopModel, hoopReport_ofAnotherHoopThanTheDetectedChoice_selectsTheAttach
         model.detectHoop();
         EXPECT_FALSE(model.isUserChoice());
     });
-    EXPECT_EQ(takeSent(), (Lines{"virtual 2 2", "detect"}));
+    EXPECT_EQ(takeSent(), (Lines{"virtual 13 13", "detect"}));
     takeCalls();
-    reportHoop(1, CUICEbyModelHoop::kMovingHoopReport, 300, 400);
+    reportHoop(2, CUICEbyModelHoop::kMovingHoopReport, 300, 400);
     EXPECT_EQ(takeCalls(),
               (Lines{"report", "attached", "attachedChanged", "selectedChanged", "dataChanged", "posChanged"}));
-    EXPECT_EQ(takeSent(), (Lines{"virtual 1 1"}));
+    EXPECT_EQ(takeSent(), (Lines{"virtual 2 2"}));
     EXPECT_EQ(hoop.getAttachedHoopIndex(), kMedor);
     EXPECT_EQ(hoop.getSelectedHoopIndex(), kMedor);
     EXPECT_EQ(hoop.getPosInHoop(), (CUICEbyModelHoop::SPoint{300, 400}));
@@ -292,9 +292,9 @@ TEST_F(HoopModel, hoopReport_ofAnotherHoopThanTheDetectedChoice_selectsTheAttach
     // The operator's choice of another hoop parks the attached one, and a
     // report of the attached hoop keeps that choice.
     onModel([](CUICEbyModelHoop& model) { EXPECT_TRUE(model.selectHoop(kSmall)); });
-    EXPECT_EQ(takeSent(), (Lines{"virtual 2 2", "defined 3"}));
+    EXPECT_EQ(takeSent(), (Lines{"virtual 13 13", "defined 3"}));
     EXPECT_EQ(takeCalls(), (Lines{"selectedChanged", "dataChanged"}));
-    reportHoop(1, CUICEbyModelHoop::kMovingHoopReport, 300, 400);
+    reportHoop(2, CUICEbyModelHoop::kMovingHoopReport, 300, 400);
     EXPECT_EQ(takeCalls(), (Lines{"report", "attached"}));
     EXPECT_EQ(hoop.getSelectedHoopIndex(), kSmall);
     EXPECT_EQ(marksOf(hoop), "--p-s");
@@ -324,7 +324,7 @@ TEST_F(HoopModel, setPosInHoop_takesOnlyANewPointInsideTheOutline)
         EXPECT_EQ(takeCalls(), c.taken ? Lines{"posChanged"} : Lines{}) << c.x << "," << c.y;
     }
     EXPECT_EQ(hoop.getPosInHoop(), (CUICEbyModelHoop::SPoint{1, 999}));
-    EXPECT_EQ(takeSent(), (Lines{"virtual 2 2"}));
+    EXPECT_EQ(takeSent(), (Lines{"virtual 13 13"}));
 }
 
 TEST_F(HoopModel, moveHoopTo_movesTheModuleOnlyForTheAttachedSelectedHoop)
@@ -336,8 +336,8 @@ TEST_F(HoopModel, moveHoopTo_movesTheModuleOnlyForTheAttachedSelectedHoop)
         EXPECT_FALSE(model.moveHoopTo(100, 100));
     });
     EXPECT_EQ(hoop.getPosInHoop(), (CUICEbyModelHoop::SPoint{100, 100}));
-    EXPECT_EQ(takeSent(), (Lines{"virtual 2 2"}));
-    reportHoop(2, CUICEbyModelHoop::kMovingHoopReport, 100, 100);
+    EXPECT_EQ(takeSent(), (Lines{"virtual 13 13"}));
+    reportHoop(13, CUICEbyModelHoop::kMovingHoopReport, 100, 100);
     onModel([](CUICEbyModelHoop& model) {
         EXPECT_TRUE(model.moveHoopTo(200, 300));
         EXPECT_FALSE(model.moveHoopTo(200, 300));
@@ -350,7 +350,7 @@ TEST_F(HoopModel, confirmPosInHoop_returnsOrMovesToTheStoredPoint_andOtherwiseRe
 {
     CUICEbyModelHoop& hoop = makeModel();
     onModel([](CUICEbyModelHoop& model) { model.selectHoop(kSmall); });
-    reportHoop(2, CUICEbyModelHoop::kMovingHoopReport, 100, 100);
+    reportHoop(13, CUICEbyModelHoop::kMovingHoopReport, 100, 100);
     onModel([](CUICEbyModelHoop& model) {
         model.storePosInHoop();
         model.setPosInHoop(500, 500);
@@ -386,7 +386,7 @@ TEST_F(HoopModel, confirmPosInHoop_returnsOrMovesToTheStoredPoint_andOtherwiseRe
 TEST_F(HoopModel, presserFootChange_looksTheCurrentHoopUpAgain)
 {
     Stored hoops = shippedHoops();
-    for (std::uint16_t id : {1, 2}) {
+    for (std::uint16_t id : {2, 13}) {
         std::string& text = hoops[{"HoopData", id}];
         text.replace(text.find("<PresserFootNames><e></e>"), 25, "<PresserFootNames><e></e><e>F</e>");
     }
@@ -412,7 +412,7 @@ TEST_F(HoopModel, presserFootChange_looksTheCurrentHoopUpAgain)
     EXPECT_TRUE(hoop.getCurrentHoop()->isNamed("Medium"));
     // With an attached hoop the change parks it instead.
     onModel([](CUICEbyModelHoop& model) { model.detectHoop(); });
-    reportHoop(3, CUICEbyModelHoop::kMovingHoopReport, 0, 0);
+    reportHoop(5, CUICEbyModelHoop::kMovingHoopReport, 0, 0);
     EXPECT_EQ(hoop.getAttachedHoopIndex(), kMedium);
     takeCalls();
     takeSent();

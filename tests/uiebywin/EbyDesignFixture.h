@@ -58,14 +58,14 @@ protected:
     }
 
     UICEby::CUICEbyCombinedDesign* combined() { return window()->getCombinedDesign(); }
-    // The combined design places designs in the shipped hoop 1 (its centre
+    // The combined design places designs in the shipped hoop 2 (its centre
     // answered), until the test ends.
     UICEby::CUICEbyCombinedDesign::SPosition useShippedHoop()
     {
         auto& stored = testsupport::CObjectTextPersistence::instance();
         stored.clear();
-        stored.set("HoopData", 1,
-                   testsupport::readFile(std::string(VXK_SOURCE_DIR) + "/data/AppData/hoops.zip/HoopData1.xml"));
+        stored.set("HoopData", 2,
+                   testsupport::readFile(std::string(VXK_SOURCE_DIR) + "/data/AppData/hoops.zip/HoopData2.xml"));
         m_hoopManager = std::make_unique<HGD::CHoopMgr>();
         UICEby::CUICEbyCombinedDesign::SPosition centre;
         onArea([&](UIM43::CUISubAppEmbroidery&) {

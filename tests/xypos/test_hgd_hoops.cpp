@@ -256,30 +256,29 @@ TEST_F(HoopGeometry, basicHoopsOfOneArea_keepTheLowerId)
 
 TEST_F(HoopGeometry, shippedHoops_loadForTheEmptyPresserFoot)
 {
-    for (int id = 1; id <= 4; ++id) {
+    for (const int id : {2, 5, 13, 15}) {
         setStoredObject("HoopData", static_cast<std::uint16_t>(id),
                         shippedFile("hoops.zip/HoopData" + std::to_string(id) + ".xml"));
     }
-    setStoredObject("GrandorHoopData", 5, shippedFile("hoops.zip/GrandorHoopData5.xml"));
+    setStoredObject("GrandorHoopData", 9, shippedFile("hoops.zip/GrandorHoopData9.xml"));
     HGD::CHoopMgr manager;
     struct SCase {
         std::uint32_t hardwareId;
         const char* name;
     };
-    const SCase cases[] = {{1, "Medor"}, {2, "Small"}, {3, "Medium"}, {4, "Oval"}, {5, "Grandor"}};
+    const SCase cases[] = {{2, "Medor"}, {5, "Medium"}, {9, "Grandor"}, {13, "Small"}, {15, "Oval"}};
     for (const SCase& item : cases) {
         HGD::CHoop* hoop = manager.getHoopByHardwareId(item.hardwareId, "");
         ASSERT_NE(hoop, nullptr) << item.name;
         EXPECT_EQ(hoop->getHoopName(), item.name);
         EXPECT_EQ(manager.getHoopByName(item.name, ""), hoop);
     }
-    for (const char* position : {"GrandorLower", "GrandorMiddle", "GrandorUpper"}) {
-        bool found = false;
-        for (std::uint16_t id = 6; id <= 8; ++id) {
-            found = found || (manager.getHoop(id) != nullptr && manager.getHoop(id)->getHoopName() == position);
-        }
-        EXPECT_TRUE(found) << position;
+    // The positions under their own ids; the middle one shares the whole hoop's id 9, which keeps the whole hoop.
+    for (const auto& [id, position] : {std::pair<std::uint16_t, const char*>{7, "GrandorLower"}, {11, "GrandorUpper"}}) {
+        ASSERT_NE(manager.getHoop(id), nullptr) << position;
+        EXPECT_EQ(manager.getHoop(id)->getHoopName(), position);
     }
+    EXPECT_EQ(manager.getHoop(9)->getHoopName(), "Grandor");
     HGD::CHoop* small = manager.getHoopByName("Small", "");
     EXPECT_TRUE(small->isInside(small->getHoopCentre()));
     EXPECT_TRUE(small->isInside(small->getStartPoint()));

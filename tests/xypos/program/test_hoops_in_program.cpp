@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -40,12 +41,27 @@ TEST_F(HoopsInProgram, theShippedHoopsAreFoundByClass)
     for (int tick = 0; tick < kTickLimit && !end.waitBriefly(); ++tick) {
         if (!checked && MSGI::isMessageDeliveryStarted()) {
             HGD::CHoopMgr& hoops = HGD::CHoopMgr::getInstance();
-            EXPECT_EQ(hoops.getHoopCount(), 8U) << "four hoops, the three-position hoop and its positions";
-            for (const char* name : {"Medor", "Small", "Medium", "Oval", "Grandor"}) {
-                EXPECT_NE(hoops.getHoopByName(name, ""), nullptr) << name;
+            // Each hoop's id is its hardware id, the code the module reports. The three-position hoop's middle
+            // position shares the whole hoop's id; its positions are no hoops of their own for any presser foot.
+            EXPECT_EQ(hoops.getHoopCount(), 7U) << "four hoops, the three-position hoop and two of its positions";
+            struct SCode {
+                std::uint32_t code;
+                const char* name;
+            };
+            for (const SCode& c : {SCode{2, "Medor"}, SCode{5, "Medium"}, SCode{9, "Grandor"}, SCode{13, "Small"},
+                                   SCode{15, "Oval"}}) {
+                const HGD::CHoop* const hoop = hoops.getHoopByHardwareId(c.code, "");
+                ASSERT_NE(hoop, nullptr) << c.code;
+                EXPECT_EQ(hoop->getHoopName(), c.name) << c.code;
+                EXPECT_EQ(hoop->getObjectId(), c.code) << c.name;
             }
+            for (const std::uint32_t code : {0U, 7U, 11U}) {
+                EXPECT_EQ(hoops.getHoopByHardwareId(code, ""), nullptr) << code;
+            }
+            ASSERT_NE(hoops.getHoop(11), nullptr);
+            EXPECT_EQ(hoops.getHoop(11)->getHoopName(), "GrandorUpper");
             ASSERT_NE(hoops.getHoop(7), nullptr);
-            EXPECT_EQ(hoops.getHoop(7)->getHoopName(), "GrandorMiddle");
+            EXPECT_EQ(hoops.getHoop(7)->getHoopName(), "GrandorLower");
             checked = true;
             if (SYMI::ISystemMGR* system = SYMI::ISystemMGR::findInstance()) {
                 system->terminate();
