@@ -445,9 +445,8 @@ TEST_F(SimPanelProgram, everyKeyAndKnob_clickedOnThePanel_reachesTheKeyInputAndT
     };
     // The start-up keys (5, 2) count only while the machine starts; later they change nothing else. The needle (8)
     // and start/stop (4) keys lie under the speed slider.
-    const SKey keys[] = {{7, 36, 375},  {3, 97, 375},   {6, 74, 551},   {0, 60, 579},   {9, 47, 606},
-                         {1, 37, 635},  {8, 37, 507},   {4, 103, 507},  {5, 1031, 452}, {2, 1090, 452},
-                         {521, 860, 215}, {507, 860, 300}};
+    const SKey keys[] = {{7, 36, 375}, {3, 97, 375},  {6, 74, 551},   {0, 60, 579},   {9, 47, 606},    {1, 37, 635},
+                         {8, 37, 507}, {4, 103, 507}, {5, 1031, 452}, {2, 1090, 452}, {521, 860, 215}, {507, 860, 300}};
     for (const SKey& key : keys) {
         SCOPED_TRACE("key " + std::to_string(key.code));
         const std::size_t from = m_link.run().lines().size();

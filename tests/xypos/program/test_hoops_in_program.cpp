@@ -48,8 +48,8 @@ TEST_F(HoopsInProgram, theShippedHoopsAreFoundByClass)
                 std::uint32_t code;
                 const char* name;
             };
-            for (const SCode& c : {SCode{2, "Medor"}, SCode{5, "Medium"}, SCode{9, "Grandor"}, SCode{13, "Small"},
-                                   SCode{15, "Oval"}}) {
+            for (const SCode& c :
+                 {SCode{2, "Medor"}, SCode{5, "Medium"}, SCode{9, "Grandor"}, SCode{13, "Small"}, SCode{15, "Oval"}}) {
                 const HGD::CHoop* const hoop = hoops.getHoopByHardwareId(c.code, "");
                 ASSERT_NE(hoop, nullptr) << c.code;
                 EXPECT_EQ(hoop->getHoopName(), c.name) << c.code;
