@@ -51,7 +51,7 @@ constexpr std::int32_t kHoopYOffsets = 849;
 constexpr std::int32_t kCorrectionX = 133;
 constexpr std::int32_t kCorrectionY = 134;
 // The shipped three-position hoop's parts.
-constexpr std::uint16_t kGrandorLower = 7;
+constexpr std::uint16_t kGrandorLower = 16;
 
 std::string tag(const std::string& name, const std::string& value)
 {
@@ -344,7 +344,7 @@ TEST_F(CorvelCommands, correctionOffsets_areStoredAtTheHoopsByte_limitedToASigne
 
 TEST_F(CorvelCommands, relocation_asksTheUserForAGrandorPosition_andEndsOnlyOnItsOwnItem)
 {
-    sendHoopStatus(11);
+    sendHoopStatus(18);
     startCommand("CCmdEMMRelocateEbyHoop", tag("HoopType", kGrandorLower) + tag("RepositionOffset", "offset"));
     EXPECT_EQ(sent(), (Lines{"item 25 0 confirm", "check EBY_RepositionToGrandorHoopLowerFootRaised 0"}));
     EXPECT_DOUBLE_EQ(variable("offset"), -1600.0);

@@ -112,10 +112,10 @@ protected:
                        shipped("hoops.zip/HoopData" + std::to_string(id) + ".xml"));
         }
         stored.set("GrandorHoopData", 9, shipped("hoops.zip/GrandorHoopData9.xml"));
-        stored.set("HoopData", 20, squareHoop(20, "Offset", "", 9, 400, 30, 100, 200));
-        stored.set("HoopData", 21, squareHoop(21, "Undef", "", 10, 400, 0, 0, 0));
+        stored.set("HoopData", 20, squareHoop(20, "Offset", "", 3, 400, 30, 100, 200));
+        stored.set("HoopData", 21, squareHoop(21, "Undef", "", 4, 400, 0, 0, 0));
         // "Small" for the presser foot "Q": twice the plain one's size.
-        stored.set("HoopData", 22, squareHoop(22, "Small", "Q", 2, 2000, 0, 0, 0));
+        stored.set("HoopData", 22, squareHoop(22, "Small", "Q", 13, 2000, 0, 0, 0));
         m_manager = std::make_unique<HGD::CHoopMgr>();
         m_thread = makeOwnerThread("EBY", 13);
         m_recorder = makeOn<CPublishedRecorder>(m_thread);
@@ -197,9 +197,9 @@ TEST_F(EmmHoopObject, withoutHoopInUse_everyGeometryAnswerIsZero)
 TEST_F(EmmHoopObject, attachedHoop_answersItsPoints_startPointYWithTheVerticalOffset)
 {
     CTestHoop& hoop = makeHoop();
-    hoop.attach(9);
+    hoop.attach(3);
     EXPECT_EQ(hoop.getHoopObjectId(), 20);
-    EXPECT_EQ(hoop.getHardwareId(), 9);
+    EXPECT_EQ(hoop.getHardwareId(), 3);
     EXPECT_EQ(hoop.getStartPointX(), 100) << "no vertical offset in X";
     EXPECT_EQ(hoop.getStartPointY(), 230) << "200 plus the vertical offset 30";
     EXPECT_EQ(hoop.getBobbinChangeX(), 11);
@@ -211,14 +211,14 @@ TEST_F(EmmHoopObject, attachedHoop_answersItsPoints_startPointYWithTheVerticalOf
     EXPECT_EQ(hoop.getSizeX(), 400);
     EXPECT_EQ(hoop.getSizeY(), 410);
     EXPECT_TRUE(hoop.isHoopDefined());
-    hoop.attach(10);
+    hoop.attach(4);
     EXPECT_FALSE(hoop.isHoopDefined()) << "the hoop named \"Undef\"";
 }
 
 TEST_F(EmmHoopObject, virtualHoopSelection_replacesTheAttachedHoopOnlyForItsHardwareId)
 {
     CTestHoop& hoop = makeHoop();
-    hoop.attach(2);
+    hoop.attach(13);
     struct SCase {
         const char* what;
         std::uint32_t hardwareId;
@@ -226,33 +226,33 @@ TEST_F(EmmHoopObject, virtualHoopSelection_replacesTheAttachedHoopOnlyForItsHard
         std::uint16_t inUse;
     };
     const SCase cases[] = {
-        {"another hardware id: ignored", 3, 22, 2},
-        {"the attached hardware id", 2, 22, 22},
-        {"an object the manager lacks: no hoop in use", 2, 99, 0},
-        {"-1 while a hoop is attached: ignored", 0xFFFFFFFFU, 22, 2},
+        {"another hardware id: ignored", 3, 22, 13},
+        {"the attached hardware id", 13, 22, 22},
+        {"an object the manager lacks: no hoop in use", 13, 99, 0},
+        {"-1 while a hoop is attached: ignored", 0xFFFFFFFFU, 22, 13},
     };
     for (const SCase& item : cases) {
         SCOPED_TRACE(item.what);
         selectVirtualHoop(item.hardwareId, item.objectId);
         EXPECT_EQ(hoop.getHoopObjectId(), item.inUse);
-        EXPECT_EQ(hoop.getHardwareId(), 2) << "always the attached hoop's";
+        EXPECT_EQ(hoop.getHardwareId(), 13) << "always the attached hoop's";
     }
     hoop.attach(0);
-    selectVirtualHoop(0xFFFFFFFFU, 7);
-    EXPECT_EQ(hoop.getHoopObjectId(), 7) << "-1 names the hardware while none is attached";
+    selectVirtualHoop(0xFFFFFFFFU, 17);
+    EXPECT_EQ(hoop.getHoopObjectId(), 17) << "-1 names the hardware while none is attached";
 }
 
 TEST_F(EmmHoopObject, insideTests_ofTheHoopInUse_aHoopById_theBasicHoop_andTheGrandorPositions)
 {
     CTestHoop& hoop = makeHoop();
-    hoop.attach(2);
-    selectVirtualHoop(2, 22);
+    hoop.attach(13);
+    selectVirtualHoop(13, 22);
     // The presser foot's "Small" reaches 2000; the plain "Small" 1000.
     EXPECT_TRUE(hoop.isPositionInEffectiveHoop(1500, 500));
     EXPECT_FALSE(hoop.isPositionInPlainHoop(1500, 500));
     EXPECT_TRUE(hoop.isPositionInPlainHoop(500, 500));
-    EXPECT_TRUE(hoop.isPositionInHoop(2, 500, 500));
-    EXPECT_FALSE(hoop.isPositionInHoop(2, 1500, 500));
+    EXPECT_TRUE(hoop.isPositionInHoop(13, 500, 500));
+    EXPECT_FALSE(hoop.isPositionInHoop(13, 1500, 500));
     EXPECT_FALSE(hoop.isPositionInHoop(99, 500, 500)) << "no such hoop";
     EXPECT_FALSE(hoop.isPositionInEffectiveHoop(500, 65536 + 500)) << "beyond 16 bits, not wrapped into the hoop";
     struct SCase {
@@ -260,7 +260,7 @@ TEST_F(EmmHoopObject, insideTests_ofTheHoopInUse_aHoopById_theBasicHoop_andTheGr
         std::uint16_t id;
     };
     // All three positions share one outline: the lower one answers first.
-    const SCase cases[] = {{1800, 750, 6}, {1800, 3000, 0}, {5000, 750, 0}, {1800, 750 + 65536, 0}};
+    const SCase cases[] = {{1800, 750, 16}, {1800, 3000, 0}, {5000, 750, 0}, {1800, 750 + 65536, 0}};
     for (const SCase& item : cases) {
         SCOPED_TRACE(std::to_string(item.x) + "," + std::to_string(item.y));
         EXPECT_EQ(hoop.getGrandorPart(item.x, item.y), item.id);
@@ -270,23 +270,23 @@ TEST_F(EmmHoopObject, insideTests_ofTheHoopInUse_aHoopById_theBasicHoop_andTheGr
 TEST_F(EmmHoopObject, withoutManager_onlyTheAttachedHoopAndNothingInside)
 {
     CTestHoop& hoop = makeHoop(false);
-    EXPECT_EQ(hoop.getRelocationOffset(8, 6), 0);
+    EXPECT_EQ(hoop.getRelocationOffset(18, 16), 0);
     EXPECT_EQ(hoop.getGrandorPart(1800, 750), 0);
-    EXPECT_FALSE(hoop.isPositionInHoop(2, 500, 500));
+    EXPECT_FALSE(hoop.isPositionInHoop(13, 500, 500));
 }
 
 TEST_F(EmmHoopObject, repositionOffset_byTheNamesOfTargetAndCurrent)
 {
     CTestHoop& hoop = makeHoop();
-    // 6 "GrandorLower", 7 "GrandorMiddle", 8 "GrandorUpper", 2 "Small", 99 missing.
+    // 16 "GrandorLower", 17 "GrandorMiddle", 18 "GrandorUpper", 13 "Small", 9 the whole "Grandor", 99 missing.
     struct SCase {
         std::uint16_t target, current;
         std::int32_t offset;
     };
     const SCase cases[] = {
-        {8, 6, 1600}, {6, 8, -1600}, {7, 8, -800}, {6, 6, -800}, {8, 8, 800}, {7, 7, 800},
-        {6, 7, -800}, {6, 2, -800},  {8, 7, 800},  {8, 2, 800},  {7, 6, 800}, {7, 2, 800},
-        {2, 6, 0},    {5, 8, 0},     {8, 99, 0},   {99, 8, 0},   {8, 0, 0},
+        {18, 16, 1600}, {16, 18, -1600}, {17, 18, -800}, {16, 16, -800}, {18, 18, 800}, {17, 17, 800},
+        {16, 17, -800}, {16, 13, -800},  {18, 17, 800},  {18, 13, 800},  {17, 16, 800}, {17, 13, 800},
+        {13, 16, 0},    {9, 18, 0},      {18, 99, 0},    {99, 18, 0},    {18, 0, 0},
     };
     for (const SCase& item : cases) {
         SCOPED_TRACE(std::to_string(item.target) + " from " + std::to_string(item.current));
@@ -302,7 +302,7 @@ TEST_F(EmmHoopObject, hoopStatus_clearedAndSentWithTheHoopInUseAndThePosition)
     hoop.setPositionX(-40);
     hoop.setPositionY(70);
     hoop.sendHoopStatus(3);
-    hoop.attach(9);
+    hoop.attach(3);
     hoop.sendHoopStatus(0);
     EXPECT_EQ(published(), (Lines{"status 0 1 0 0", "status 0 3 -40 70", "status 20 0 -40 70"}));
     EXPECT_EQ(hoop.getPositionX(), -40);
@@ -319,9 +319,9 @@ TEST_F(EmmHoopObject, updateHoopConditions_publishesOnlyAChange)
     };
     const SCase cases[] = {
         {1, {}},  // item 14 is not fulfilled: nothing
-        {5, {"item 18 0", "item 14 1"}},
-        {5, {}},
-        {8, {}},
+        {9, {"item 18 0", "item 14 1"}},
+        {9, {}},
+        {18, {}},
         {0, {"item 18 1", "item 14 0"}},
         {1, {}},
     };

@@ -83,7 +83,7 @@ TEST_F(SetupCalibrationProgram, theHoopReported_movesToItsCentre_andTheDialogSho
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "setup_calibration_grandor.png"));
     // A hoop of an id no picture stands for (the upper position of the three-position hoop): the dialog without
     // one.
-    ASSERT_TRUE(hoopStatus(*host, 11));
+    ASSERT_TRUE(hoopStatus(*host, 18));
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "setup_calibration_no_hoop_picture.png"));
 
     // The mode left by the host: the leaving card shows the menu, which asks

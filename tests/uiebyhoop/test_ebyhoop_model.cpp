@@ -239,7 +239,7 @@ TEST_F(HoopModel, hoopReport_attachesTheListedHoop_andNoneForUnknownTypes)
         {"Small again", 13, 1, {"report", "attached"}, kSmall, "----p", 1, 13.0f},
         {"Small, may not move", 13, 2, {"movingNotAllowed", "report", "attached"}, kSmall, "----p", 1, 13.0f},
         // A position of the three-position hoop is listed under its hoop's name.
-        {"lower Grandor position", 7, 1, {"report", "attached"}, kGrandor, "p----", 2, 0.0f},
+        {"lower Grandor position", 16, 1, {"report", "attached"}, kGrandor, "p----", 2, 0.0f},
         {"unknown type", 99, 1, {"report", "noHoop", "attachedChanged"}, -1, "-----", 2, 0.0f},
         {"no hoop", 0, 2, {"movingNotAllowed", "report", "noHoop"}, -1, "-----", 1, 0.0f},
         {"moving status 3", 13, 3, {}, -1, "-----", 0, 0.0f},

@@ -273,9 +273,9 @@ TEST_F(HoopGeometry, shippedHoops_loadForTheEmptyPresserFoot)
         EXPECT_EQ(hoop->getHoopName(), item.name);
         EXPECT_EQ(manager.getHoopByName(item.name, ""), hoop);
     }
-    // The positions under their own ids; the middle one shares the whole hoop's id 9, which keeps the whole hoop.
+    // The positions under ids of their own, beyond the hoops' codes.
     for (const auto& [id, position] :
-         {std::pair<std::uint16_t, const char*>{7, "GrandorLower"}, {11, "GrandorUpper"}}) {
+         {std::pair<std::uint16_t, const char*>{16, "GrandorLower"}, {17, "GrandorMiddle"}, {18, "GrandorUpper"}}) {
         ASSERT_NE(manager.getHoop(id), nullptr) << position;
         EXPECT_EQ(manager.getHoop(id)->getHoopName(), position);
     }

@@ -41,9 +41,10 @@ TEST_F(HoopsInProgram, theShippedHoopsAreFoundByClass)
     for (int tick = 0; tick < kTickLimit && !end.waitBriefly(); ++tick) {
         if (!checked && MSGI::isMessageDeliveryStarted()) {
             HGD::CHoopMgr& hoops = HGD::CHoopMgr::getInstance();
-            // Each hoop's id is its hardware id, the code the module reports. The three-position hoop's middle
-            // position shares the whole hoop's id; its positions are no hoops of their own for any presser foot.
-            EXPECT_EQ(hoops.getHoopCount(), 7U) << "four hoops, the three-position hoop and two of its positions";
+            // Each hoop's id is its hardware id, the code the module reports. The three-position hoop's
+            // positions carry their codes as hardware ids under ids of their own beyond the codes; they are no
+            // hoops of their own for any presser foot.
+            EXPECT_EQ(hoops.getHoopCount(), 8U) << "four hoops, the three-position hoop and its positions";
             struct SCode {
                 std::uint32_t code;
                 const char* name;
@@ -58,10 +59,10 @@ TEST_F(HoopsInProgram, theShippedHoopsAreFoundByClass)
             for (const std::uint32_t code : {0U, 7U, 11U}) {
                 EXPECT_EQ(hoops.getHoopByHardwareId(code, ""), nullptr) << code;
             }
-            ASSERT_NE(hoops.getHoop(11), nullptr);
-            EXPECT_EQ(hoops.getHoop(11)->getHoopName(), "GrandorUpper");
-            ASSERT_NE(hoops.getHoop(7), nullptr);
-            EXPECT_EQ(hoops.getHoop(7)->getHoopName(), "GrandorLower");
+            for (const SCode& c : {SCode{16, "GrandorLower"}, SCode{17, "GrandorMiddle"}, SCode{18, "GrandorUpper"}}) {
+                ASSERT_NE(hoops.getHoop(static_cast<std::uint16_t>(c.code)), nullptr) << c.name;
+                EXPECT_EQ(hoops.getHoop(static_cast<std::uint16_t>(c.code))->getHoopName(), c.name);
+            }
             checked = true;
             if (SYMI::ISystemMGR* system = SYMI::ISystemMGR::findInstance()) {
                 system->terminate();
