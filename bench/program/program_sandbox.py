@@ -37,8 +37,10 @@ class ProgramRun:
         shutil.copytree(os.path.join(build_dir, "AppData.template"), os.path.join(self.folder, "AppData"))
         config = os.path.join(self.folder, "config")
         os.makedirs(os.path.join(config, "Velmora", "Vxk"))
+        self.build_dir = build_dir
+        self.port = free_port()
         with open(os.path.join(config, "Velmora", "Vxk", "registry"), "w") as registry:
-            registry.write(settings_text(free_port()))
+            registry.write(settings_text(self.port))
         self.env = dict(os.environ, XDG_CONFIG_HOME=config)
         self.env.pop("WAYLAND_DISPLAY", None)
         if display is None:
@@ -67,6 +69,55 @@ class ProgramRun:
     @property
     def pid(self):
         return self.process.pid
+
+    def attach_module(self):
+        """Before the start: the simulated machine comes up with its embroidery module attached."""
+        network = os.path.join(self.folder, "AppData", "Emulator", "SimulatedMachine1.xml")
+        with open(network, encoding="utf-8") as source:
+            text = source.read()
+        item = ('<Value>EmbroideryModule</Value></Value></e><e><Key>InitialValue</Key><Value '
+                'v="Attribute"><Type>Float</Type><Value>0.0</Value>')
+        if item not in text:
+            raise RuntimeError("the simulated machine names no embroidery module")
+        with open(network, "w", encoding="utf-8") as target:
+            target.write(text.replace(item, item[:-len("0.0</Value>")] + "1.0</Value>", 1))
+
+    def host(self, *actions, quiet_ms=300):
+        """Runs the host-link tool of the build against the program with `actions`; its output."""
+        tool = os.path.join(self.build_dir, "tools", "hostlink", "vxk-hostlink")
+        done = subprocess.run([tool, "--port", str(self.port), "--quiet", str(quiet_ms), *actions],
+                              stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, timeout=120)
+        return done.stdout
+
+    def run_commands(self, name, commands):
+        """Runs the command elements `commands` as a script from the data directory's file `name`; the result."""
+        with open(os.path.join(self.folder, "AppData", name), "w", encoding="utf-8") as script:
+            script.write(f"<root><CCmdComposite><Commands>{commands}</Commands></CCmdComposite></root>")
+        request = os.path.join(self.folder, name + ".object")
+        with open(request, "w", encoding="utf-8") as started:
+            started.write('<OBJECT><CCmdComposite ID="0" VERSION="0"><Commands SIZE="1"><Element '
+                          f'TYPE="CCmdFromFile"><FileName>"{name}"</FileName></Element></Commands></CCmdComposite>'
+                          '</OBJECT>')
+        return self.host("script", request)
+
+    def enter_mode(self, mode, sub_mode=""):
+        """Changes to run mode `mode` and waits (up to 10 s) until it is the current one; true when it is."""
+        change = (f"<CCmdMACChangeSystemMode><RunMode>{mode}</RunMode><SubMode>{sub_mode}</SubMode>"
+                  "</CCmdMACChangeSystemMode>")
+        check = (f"<CCmdMACCheckSystemMode><TimeoutMs>10000</TimeoutMs><RunMode>{mode}</RunMode><SubMode></SubMode>"
+                 "</CCmdMACCheckSystemMode>")
+        # Right after the start the mode master may still refuse a change.
+        for _ in range(20):
+            if "onCmdExecuterSuccessful" in self.run_commands("bench_mode.xml", change + check):
+                return True
+            time.sleep(0.25)
+        return False
+
+    def set_regulator_foot(self, attached):
+        """The simulated stitch-regulator foot attached or removed, as its panel button does."""
+        value = 1 if attached else 0
+        self.host("inject", f'<Message TYPE="CMsgPFEChangeItemValue"><itemId>"ZrgFootSensor"</itemId>'
+                  f'<value>{value} </value></Message>')
 
     def stop(self):
         if self.process is not None and self.process.poll() is None:

@@ -24,8 +24,9 @@ class CStitchCoord;
 class CStitchCoordPool {
 public:
     // Coordinates made from blocks taken from the pool a batch at a time; the
-    // blocks not used go back when the reserve ends. A batch never passes the
-    // limit. On the thread that makes it only.
+    // blocks not used go back when the reserve ends. A batch is cut at the
+    // limit (two threads taking batches at the same moment may pass it by
+    // less than a batch each). On the thread that makes it only.
     class CReserve {
     public:
         explicit CReserve(CStitchCoordPool& pool = getInstance()) : m_pool(pool) {}
