@@ -27,6 +27,10 @@ namespace {
 constexpr std::chrono::milliseconds kExitPollInterval{10};
 constexpr std::chrono::milliseconds kPortPollInterval{10};
 constexpr const char* kPortFileVariable = "VXK_HOST_LINK_PORT_FILE";
+// The machine set that holds the language, and its row as shipped and as a user who chose English leaves it.
+constexpr const char* kMachineSetFile = "MAC1.xml";
+constexpr const char* kLanguageUnchosen = "<ID>138</ID><Def>Undefined</Def>";
+constexpr const char* kLanguageEnglish = "<ID>138</ID><Def>English</Def>";
 
 // The port a whole port file names; 0 when there is none (yet).
 std::uint16_t readPortFile(const std::filesystem::path& path)
@@ -116,6 +120,23 @@ std::string sanitizerLogPath(const char* variable)
     return path;
 }
 
+// Replaces the first `from` in the file at `path` by `to`; false when the file has none or cannot be rewritten.
+bool replaceInFile(const std::filesystem::path& path, const std::string& from, const std::string& to)
+{
+    std::stringstream content;
+    content << std::ifstream(path, std::ios::binary).rdbuf();
+    std::string text = content.str();
+    const std::size_t at = text.find(from);
+    if (at == std::string::npos) {
+        return false;
+    }
+    text.replace(at, from.size(), to);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    return !out.fail();
+}
+
 std::vector<char*> pointersTo(std::vector<std::string>& texts)
 {
     std::vector<char*> pointers;
@@ -191,9 +212,19 @@ bool CProgramRun::prepareSandbox()
     if (error) {
         return false;
     }
+    // A fresh machine asks for its language at its first start; the runs
+    // start as one whose user chose English there.
+    if (!replaceInFile(dataDirectory() / kMachineSetFile, kLanguageUnchosen, kLanguageEnglish)) {
+        return false;
+    }
     // The settings store's folder, where a test may put a store of its own.
     std::filesystem::create_directories(settingsFile().parent_path(), error);
     return !error;
+}
+
+bool CProgramRun::restoreUnchosenLanguage()
+{
+    return replaceInFile(dataDirectory() / kMachineSetFile, kLanguageEnglish, kLanguageUnchosen);
 }
 
 bool CProgramRun::start()

@@ -37,6 +37,7 @@ struct CExitStatus {
 // The sandbox is a fresh temporary folder with
 //   SimulatorVelmoraQ71   the built program (hard-linked, or copied across file systems),
 //   AppData/              a copy of the built data-directory template ("AppData.template"),
+//                         with English chosen as the machine's language,
 //   config/               the run's XDG_CONFIG_HOME, so the settings store is the run's own,
 // so the program finds "AppData" beside itself as it does when installed, and
 // never touches the build tree or the user's settings. The run asks the
@@ -107,6 +108,11 @@ public:
     // start or the limit ran out. A restart listens on a new port.
     std::uint16_t hostLinkPort(std::chrono::milliseconds limit = kDefaultLimit) const;
 
+    // The machine's language as a fresh machine has it, not chosen yet (the
+    // sandbox has English chosen, as a user does at the first start): the
+    // program asks for it at its first start. Before `start`; false when the
+    // data directory's machine set could not be changed.
+    bool restoreUnchosenLanguage();
     // Starts the program; false when the sandbox is not prepared or the
     // program cannot be started.
     bool start();

@@ -2,7 +2,12 @@
 #include "HostLinkProgramTest.h"
 #include "MachineScreen.h"
 
+#include "os/CSettingsStore.h"
+
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
 
 #include <filesystem>
 #include <fstream>
@@ -187,6 +192,68 @@ TEST_F(MsgBoxProgram, undefinedLanguage_theFirstSewingStartAsksWithBox11_closeRe
     ASSERT_TRUE(changeMode(*host, 3, 1));
     ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "setup_menu.png"));
     ASSERT_TRUE(changeMode(*host, 0, 0));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
+}
+
+// A machine as it is shipped asks for its language at its first start; the
+// one chosen is the machine's from then on: after a restart the screens speak
+// it (the context help's pages) and nothing asks again.
+TEST_F(MsgBoxProgram, aFreshMachine_asksForItsLanguage_andKeepsGermanChosenThereAcrossARestart)
+{
+    blackbox::CProgramRun& run = m_link.run();
+    ASSERT_TRUE(run.restoreUnchosenLanguage());
+    // The help's state on the console.
+    os::CSettingsStore(run.settingsFile().string())
+        .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "UICM2=4");
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
+    ASSERT_NE(host, nullptr);
+    {
+        CMachineScreen screen(*host);
+        ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "msgbox_initial_user_setup.png"));
+        // "Deutsch", then the close key.
+        // "Deutsch": the choice ends the question.
+        ASSERT_TRUE(screen.tap(188, 80));
+        ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
+    }
+    host.reset();
+
+    ASSERT_TRUE(m_link.restart());
+    host = m_link.connectHost();
+    ASSERT_NE(host, nullptr);
+    for (std::uint8_t channel : {5, 6, 85}) {
+        ASSERT_TRUE(CHostLinkRun::waitForChannel(*host, channel));
+    }
+    CMachineScreen screen(*host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
+    // The help key, then the search key: its page in German.
+    const std::vector<std::string> targets = askInspector(*host, "CCmdUICListHelpTargets", "targets ");
+    int keyX = -1;
+    int keyY = -1;
+    for (const std::string& line : targets) {
+        int x = 0;
+        int y = 0;
+        char page[128] = {};
+        if (std::sscanf(line.c_str(), "reach (%d,%d) page %127s", &x, &y, page) == 3 &&
+            std::string(page) == "w0234" && keyX < 0) {
+            keyX = x;
+            keyY = y;
+        }
+    }
+    ASSERT_GE(keyX, 0) << "no search key on the sewing screen: " << ::testing::PrintToString(targets);
+    for (const char* state : {"1", "0"}) {
+        ASSERT_TRUE(inject(*host, "CMsgUICSimKeyStateChanged",
+                           std::string("<KeyCode>0 </KeyCode><PressedState>") + state + " </PressedState>"));
+    }
+    ASSERT_TRUE(screen.tap(keyX, keyY));
+    std::string shown;
+    const auto deadline = std::chrono::steady_clock::now() + blackbox::scaledLimit(std::chrono::seconds(10));
+    do {
+        const std::vector<std::string> answer = askInspector(*host, "CCmdUICListHelp", "help ");
+        shown = answer.empty() ? std::string() : answer.back();
+    } while (shown.rfind("help page ", 0) != 0 && std::chrono::steady_clock::now() < deadline);
+    EXPECT_EQ(shown.rfind("help page w0234.htm text Suche nach Nummer", 0), 0u) << shown;
+    // Help closed: the sewing screen, with no question over it.
+    ASSERT_TRUE(screen.tap(456, 22));
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
 }
 
