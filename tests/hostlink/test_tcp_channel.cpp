@@ -442,8 +442,10 @@ TEST_F(TcpChannelTest, aHandedOutPortIsNamedInThePortFileAndKeptWhenTheChannelOp
     {
         UCSWin32::CListenSettings settings("127.0.0.1", 40000);
         settings.listenOnAnyPort(portFile);
-        UCSWin32::CCommunicationChannelTcpIp channel("comHostViaTcpIpPortFile", settings);
+        // Made before the channel, so that it outlives the channel's helper
+        // threads, which report to it up to the channel's end.
         CWaitingEvents events;
+        UCSWin32::CCommunicationChannelTcpIp channel("comHostViaTcpIpPortFile", settings);
         ASSERT_TRUE(channel.registerReceiverCB(&events));
         ASSERT_TRUE(channel.open());
         const std::uint16_t port = channel.getListeningPort();
