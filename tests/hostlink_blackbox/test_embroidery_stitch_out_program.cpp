@@ -118,6 +118,14 @@ std::optional<double> coordinate(const std::string& message, const std::string& 
     return std::stod(*value);
 }
 
+// Where an interrupted stitch-out stood and where it came back: the stitch index of the design's first stitch, the
+// last the host heard before the machine ended, and the one the resumed stitch-out stood at.
+struct SResume {
+    std::int32_t firstIndex{0};
+    std::int32_t reached{0};
+    std::int32_t resumedAt{0};
+};
+
 class EmbroideryStitchOutProgram : public HostLinkProgramTest {
 protected:
     void SetUp() override { writeTraceLevels(m_link.run()); }
@@ -378,6 +386,8 @@ protected:
         }
     }
 
+    void interruptAndFinish(int signalNumber, SResume& resume);
+
     std::vector<std::unique_ptr<CHostLinkRun>> m_later;
     std::unique_ptr<hostlink::CHostLinkClient> m_host;
     std::vector<std::string> m_forwarded;
@@ -488,34 +498,34 @@ TEST_F(EmbroideryStitchOutProgram, thePedalPressedAtOnceAfterAColourStop_goesOnF
     expectNoErrorLine();
 }
 
-// A machine killed while it stitches comes back, at its next start, with the design in the hoop and the
-// stitch-out at the stitch the EEPROM kept (every tenth stitch is kept); the pedal finishes it from there as
-// a run that was never interrupted.
-TEST_F(EmbroideryStitchOutProgram, aKillWhileStitching_resumesAtTheKeptStitch_andFinishesAsAnUninterruptedRun)
+// A machine ended by `signalNumber` while it stitches its first colour, at a stitch past the first ten and well
+// before the colour's end (chosen anew by each run's seed), comes back at its next start with the design in the
+// hoop and the stitch-out at the stitch the EEPROM kept; the pedal finishes it from there as a run that was never
+// interrupted: the colour stop with the hoop at the next colour's first stitch, the pedal again, the end.
+void EmbroideryStitchOutProgram::interruptAndFinish(int signalNumber, SResume& resume)
 {
     const std::vector<std::vector<SPoint>> layers = readExpLayers(m_link.run().dataDirectory() / kDesign);
     ASSERT_EQ(layers.size(), 2U);
     openStitchOut();
     ASSERT_FALSE(HasFatalFailure());
     const SPoint designStart = m_designStart;
-    // A stitch of the first colour past the first ten and well before its end, chosen anew by each run's seed.
-    const std::size_t killAt = 12 + static_cast<std::size_t>(::testing::UnitTest::GetInstance()->random_seed()) % 20;
+    const std::size_t stopAt = 12 + static_cast<std::size_t>(::testing::UnitTest::GetInstance()->random_seed()) % 20;
     ASSERT_TRUE(tapWindow(kFeedDogX, kFeedDogY));
     ASSERT_TRUE(tapWindow(kPedalX, kPedalY));
-    ASSERT_TRUE(listenUntil([&] { return m_values[kStitchIndex].size() > killAt; }));
+    ASSERT_TRUE(listenUntil([&] { return m_values[kStitchIndex].size() > stopAt; }));
     // The first colour's first stitch has the index the module gave it.
-    const std::int32_t firstIndex = m_values[kStitchIndex].front();
+    resume.firstIndex = m_values[kStitchIndex].front();
     const std::vector<std::pair<double, double>> before = hoopPositions();
     ASSERT_FALSE(before.empty());
     const double originX = before[0].first - layers[0][0].x / 10.0;
     const double originY = before[0].second + layers[0][0].y / 10.0;
-    // Killed; what the machine had sent before it died is still read.
-    ASSERT_TRUE(run().sendSignal(SIGKILL));
+    // Ended; what the machine had sent before it ended is still read.
+    ASSERT_TRUE(run().sendSignal(signalNumber));
     ASSERT_TRUE(run().waitForExit(std::chrono::milliseconds(60000)).has_value());
     while (const std::optional<hostlink::SMessage> message = m_host->receiveMessage(200)) {
         keep(*message);
     }
-    const std::int32_t reached = m_values[kStitchIndex].back();
+    resume.reached = m_values[kStitchIndex].back();
 
     ASSERT_TRUE(restart());
     ASSERT_TRUE(listenToStitching());
@@ -525,6 +535,7 @@ TEST_F(EmbroideryStitchOutProgram, aKillWhileStitching_resumesAtTheKeptStitch_an
     m_working = run().lines().size();
     // The stitch-out is back by itself, the stitch index at the stitch kept and the hoop there.
     ASSERT_TRUE(run().waitForLine("CUICEbyControl: mode 7", std::chrono::seconds(20)));
+    const std::int32_t firstIndex = resume.firstIndex;
     const auto atKeptStitch = [&] {
         const std::int32_t index = lastValue(kStitchIndex);
         const std::optional<SPoint> at = lastHoopAt();
@@ -538,13 +549,8 @@ TEST_F(EmbroideryStitchOutProgram, aKillWhileStitching_resumesAtTheKeptStitch_an
     ASSERT_TRUE(listenUntil(atKeptStitch, 10000))
         << "stitch index " << lastValue(kStitchIndex) << ", hoop at " << lastHoopAt().value_or(SPoint{}).x << ", "
         << lastHoopAt().value_or(SPoint{}).y;
-    const std::int32_t resumedAt = lastValue(kStitchIndex);
-    // The EEPROM keeps the tenth stitch of every ten: one of the last kept before the kill (the host hears
-    // the stitches and the EEPROM is written on threads of their own, so either may be a little behind).
-    EXPECT_EQ((resumedAt - firstIndex) % 10, 9) << resumedAt;
-    EXPECT_LE(resumedAt, reached + 10);
-    EXPECT_GT(resumedAt, reached - 20);
-    const std::size_t from = static_cast<std::size_t>(resumedAt - firstIndex);
+    resume.resumedAt = lastValue(kStitchIndex);
+    const std::size_t from = static_cast<std::size_t>(resume.resumedAt - firstIndex);
     m_forwarded.clear();
 
     // The hoop card looked at, the feed dog lowered again (it is up after a start); the pedal, a colour stop
@@ -570,6 +576,93 @@ TEST_F(EmbroideryStitchOutProgram, aKillWhileStitching_resumesAtTheKeptStitch_an
         EXPECT_NEAR(positions[i].first, originX + expected[i].x / 10.0, kAxisResolutionMm) << "stitch " << i;
         EXPECT_NEAR(positions[i].second, originY - expected[i].y / 10.0, kAxisResolutionMm) << "stitch " << i;
     }
+    expectNoErrorLine();
+}
+
+// The EEPROM keeps the tenth stitch of every ten while the machine stitches: the stitch-out comes back at one of
+// the last kept before the machine ended (the host hears the stitches and the EEPROM is written on threads of
+// their own, so either may be a little behind).
+void expectResumedAtAKeptStitch(const SResume& resume)
+{
+    EXPECT_EQ((resume.resumedAt - resume.firstIndex) % 10, 9) << resume.resumedAt;
+    EXPECT_LE(resume.resumedAt, resume.reached + 10);
+    EXPECT_GT(resume.resumedAt, resume.reached - 20);
+}
+
+TEST_F(EmbroideryStitchOutProgram, aKillWhileStitching_resumesAtTheKeptStitch_andFinishesAsAnUninterruptedRun)
+{
+    SResume resume;
+    ASSERT_NO_FATAL_FAILURE(interruptAndFinish(SIGKILL, resume));
+    expectResumedAtAKeptStitch(resume);
+}
+
+// Switched off in order (SIGTERM) while it stitches, the machine ends its stitch-out on the way down and comes back
+// as after a kill.
+TEST_F(EmbroideryStitchOutProgram, aShutDownWhileStitching_resumesAtTheKeptStitch_andFinishesAsAnUninterruptedRun)
+{
+    SResume resume;
+    ASSERT_NO_FATAL_FAILURE(interruptAndFinish(SIGTERM, resume));
+    expectResumedAtAKeptStitch(resume);
+}
+
+// The user stops the stitch-out in the middle of a colour by the pedal: the machine stops at the stitch it reached
+// with the user's stop, shows the stopped view, and the pedal goes on from there to the colour stop and, pressed
+// again, to the end; the hoop goes through the design's stitches as in a run that was never stopped.
+TEST_F(EmbroideryStitchOutProgram, thePedalReleasedInAColour_stopsThere_andThePedalGoesOnFromTheStitchReached)
+{
+    const std::vector<std::vector<SPoint>> layers = readExpLayers(m_link.run().dataDirectory() / kDesign);
+    ASSERT_EQ(layers.size(), 2U);
+    openStitchOut();
+    ASSERT_FALSE(HasFatalFailure());
+    const std::int32_t countedBefore = m_countedBefore;
+    const SPoint designStart = m_designStart;
+    const std::size_t stopAt = 5 + static_cast<std::size_t>(::testing::UnitTest::GetInstance()->random_seed()) % 20;
+
+    ASSERT_TRUE(tapWindow(kFeedDogX, kFeedDogY));
+    ASSERT_TRUE(tapWindow(kPedalX, kPedalY));
+    ASSERT_TRUE(listenUntil([&] { return m_values[kStitchIndex].size() > stopAt; }));
+    ASSERT_TRUE(tapWindow(kPedalX, kPedalY));
+    ASSERT_TRUE(listenUntil([this] { return !stopReasons().empty(); }));
+    EXPECT_EQ(stopReasons(), std::vector<std::string>{"3"});
+    // The stopped view again, the hoop where the stitch-out stopped, within the first colour.
+    ASSERT_TRUE(awaitLineCount("CUICEbyControl: mode 7", 2));
+    const std::int32_t firstIndex = m_values[kStitchIndex].front();
+    listenUntil([] { return false; }, 1000);
+    const std::int32_t stoppedAt = lastValue(kStitchIndex);
+    ASSERT_GE(stoppedAt, firstIndex);
+    ASSERT_LT(static_cast<std::size_t>(stoppedAt - firstIndex) + 1, layers[0].size());
+    const SPoint& stitch = layers[0][static_cast<std::size_t>(stoppedAt - firstIndex)];
+    const std::optional<SPoint> at = lastHoopAt();
+    ASSERT_TRUE(at.has_value());
+    EXPECT_EQ(at->x, designStart.x + stitch.x);
+    EXPECT_EQ(at->y, designStart.y + stitch.y);
+
+    // The pedal again: the rest of the colour, its stop; once more: the second colour to the end.
+    ASSERT_TRUE(tapWindow(kPedalX, kPedalY));
+    ASSERT_TRUE(listenUntil([this] { return stopReasons().size() >= 2; }));
+    ASSERT_TRUE(awaitColourChangeView(designStart, layers[1][0]));
+    ASSERT_TRUE(tapWindow(kPedalX, kPedalY));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    ASSERT_TRUE(tapWindow(kPedalX, kPedalY));
+    ASSERT_TRUE(listenUntil([this] { return stopReasons().size() >= 3; }));
+    EXPECT_EQ(stopReasons(), (std::vector<std::string>{"3", "0", "1"}));
+    ASSERT_TRUE(run().waitForLine("CUICEbyControl: mode 15", std::chrono::seconds(10)));
+
+    std::vector<SPoint> expected = layers[0];
+    expected.insert(expected.end(), layers[1].begin(), layers[1].end());
+    const std::vector<std::pair<double, double>> positions = hoopPositions();
+    EXPECT_EQ(positions.size(), expected.size()) << "stopped at " << stoppedAt - firstIndex;
+    const double originX = positions[0].first - layers[0][0].x / 10.0;
+    const double originY = positions[0].second + layers[0][0].y / 10.0;
+    for (std::size_t i = 0; i < std::min(expected.size(), positions.size()); ++i) {
+        EXPECT_NEAR(positions[i].first, originX + expected[i].x / 10.0, kAxisResolutionMm) << "stitch " << i;
+        EXPECT_NEAR(positions[i].second, originY - expected[i].y / 10.0, kAxisResolutionMm) << "stitch " << i;
+    }
+    // The design's start and each of its stitches, and one more: the start after the stop makes the stitch it
+    // stopped at again, in its hole.
+    const auto designStitches = static_cast<std::int32_t>(2 + layers[0].size() + layers[1].size());
+    listenUntil([&] { return lastValue(kEmbroideryStitches) - countedBefore >= designStitches; }, 10000);
+    EXPECT_EQ(lastValue(kEmbroideryStitches) - countedBefore, designStitches);
     expectNoErrorLine();
 }
 

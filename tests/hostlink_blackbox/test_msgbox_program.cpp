@@ -233,8 +233,8 @@ TEST_F(MsgBoxProgram, aFreshMachine_asksForItsLanguage_andKeepsGermanChosenThere
         int x = 0;
         int y = 0;
         char page[128] = {};
-        if (std::sscanf(line.c_str(), "reach (%d,%d) page %127s", &x, &y, page) == 3 &&
-            std::string(page) == "w0234" && keyX < 0) {
+        if (std::sscanf(line.c_str(), "reach (%d,%d) page %127s", &x, &y, page) == 3 && std::string(page) == "w0234" &&
+            keyX < 0) {
             keyX = x;
             keyY = y;
         }

@@ -26,6 +26,8 @@ constexpr double kToleranceMm = 0.01;
 constexpr const char* kSave = "CMsgSWCSaveCombination";
 constexpr std::int32_t kScaleX = 215;              // SEW_SCALE_X
 constexpr std::int32_t kMaxCombinationSize = 859;  // VXK_MAX_COMBINATION_SIZE
+constexpr std::int32_t kThreadTension = 14;        // SEW_THREAD_TENSION
+constexpr std::int32_t kRepeatRemainder = 26;      // SEW_PATTERN_REPEAT_REMAINDER
 
 // The middle panel (x 44): the mode switch (75, 221, 49, 45); in combination mode the right column (139, 43) with the pattern stepper's window (0, 118), its previous button (0, 0, 49, 42).
 constexpr int kModeSwitchX = 44 + 75 + 24;
@@ -71,7 +73,8 @@ protected:
     std::vector<std::int32_t> notifiedIds() const override
     {
         std::vector<std::int32_t> ids = SewingScreenProgramTest::notifiedIds();
-        ids.insert(ids.end(), {kPatternIndex, kCombinationMode, kScaleX, kMaxCombinationSize});
+        ids.insert(ids.end(),
+                   {kPatternIndex, kCombinationMode, kScaleX, kMaxCombinationSize, kThreadTension, kRepeatRemainder});
         return ids;
     }
     std::string traceLevels() const override { return SewingScreenProgramTest::traceLevels() + " " + kSave + "=4"; }
@@ -161,6 +164,22 @@ protected:
         listen(2 * kSlideMs);
         ASSERT_TRUE(m_screen->tap(x, y));
         ASSERT_TRUE(listenUntil([&] { return loadsTaken() > loads; }, 20000)) << "the stored item is opened";
+    }
+    // The pattern saved to "Personal" from the personal tab's file menu: a new file of the personal folder (a tap
+    // while the screen still slides in is lost: the slot is touched again).
+    void saveThePatternToPersonal()
+    {
+        const std::vector<std::string> before = personalFiles();
+        ASSERT_TRUE(m_screen->tap(kTabX, tabY("Personal")));
+        listen(kSlideMs);
+        ASSERT_TRUE(m_screen->tap(kMenuX, kMenuRowY[1]));
+        for (int attempt = 0; attempt < 5 && personalFiles().size() == before.size(); ++attempt) {
+            listen(2 * kSlideMs);
+            ASSERT_TRUE(m_screen->tap(kPersonalSlotX, kPersonalSlotY));
+            listenUntil([&] { return personalFiles().size() > before.size(); }, 3000);
+        }
+        ASSERT_EQ(personalFiles().size(), before.size() + 1) << "the pattern is saved";
+        listen(2000);
     }
     void reconnectScreen()
     {
@@ -260,17 +279,7 @@ TEST_F(SewingJourneyProgram, aPatternOfChangedWidthSavedToPersonal_opensAfterARe
     const double widened = scale();
     ASSERT_GT(std::abs(widened - own), 0.04) << ::testing::PrintToString(m_texts[kScaleX]);
 
-    const std::vector<std::string> before = personalFiles();
-    ASSERT_TRUE(m_screen->tap(kTabX, tabY("Personal")));
-    listen(kSlideMs);
-    ASSERT_TRUE(m_screen->tap(kMenuX, kMenuRowY[1]));
-    for (int attempt = 0; attempt < 5 && personalFiles().size() == before.size(); ++attempt) {
-        listen(2 * kSlideMs);
-        ASSERT_TRUE(m_screen->tap(kPersonalSlotX, kPersonalSlotY));
-        listenUntil([&] { return personalFiles().size() > before.size(); }, 3000);
-    }
-    ASSERT_EQ(personalFiles().size(), before.size() + 1) << "the pattern is saved";
-    listen(2000);
+    ASSERT_NO_FATAL_FAILURE(saveThePatternToPersonal());
 
     ASSERT_NO_FATAL_FAILURE(restartTheMachine());
     ASSERT_NO_FATAL_FAILURE(reconnectScreen());
@@ -278,6 +287,43 @@ TEST_F(SewingJourneyProgram, aPatternOfChangedWidthSavedToPersonal_opensAfterARe
     ASSERT_NO_FATAL_FAILURE(openFromThePersonalMenu(0, kFirstPersonalX, kFirstPersonalY));
     EXPECT_TRUE(listenUntil([&] { return std::abs(scale() - widened) < 0.001; }, 10000))
         << "saved at " << widened << ", its own " << own << ": " << ::testing::PrintToString(m_texts[kScaleX]);
+    expectNoMissingDefaults();
+}
+
+// What a pattern carries besides its size: the zigzag's thread tension and its repeat count changed (as the
+// thread and repeat settings change them), the pattern saved to "Personal"; after a restart, opened there, it
+// carries the tension it was saved with and has as many repeats to go as were set.
+TEST_F(SewingJourneyProgram, aPatternsTensionAndRepeatsSavedToPersonal_areItsOwnAgainAfterARestart)
+{
+    listen(2000);
+    ASSERT_NO_FATAL_FAILURE(chooseByNumber(*m_screen, "Practical", kZigzag));
+    ASSERT_TRUE(listenUntil([&] { return !lastValue(kThreadTension).empty(); })) << "the zigzag's tension is published";
+    const std::string own = lastValue(kThreadTension);
+    ASSERT_NE(own, "0.700000");
+    const std::string changes =
+        testsupport::element("CCmdPARChangeParameterConfirmed",
+                             "<TimeoutMs>5000</TimeoutMs><ParamName>SEW_THREAD_TENSION</ParamName>" +
+                                 testsupport::variant("ParamValue", 3, "0.7")) +
+        testsupport::element("CCmdPARChangeParameterConfirmed",
+                             "<TimeoutMs>5000</TimeoutMs><ParamName>SEW_PATTERN_REPEAT_COUNT</ParamName>" +
+                                 testsupport::variant("ParamValue", 2, "3"));
+    ASSERT_EQ(runFile("change.xml", changes), "onCmdExecuterSuccessful");
+    ASSERT_TRUE(listenUntil(
+        [&] { return lastValue(kThreadTension) == "0.700000" && lastValue(kRepeatRemainder) == "3"; }, 10000))
+        << "14 is " << ::testing::PrintToString(m_texts[kThreadTension]) << ", 26 is "
+        << ::testing::PrintToString(m_texts[kRepeatRemainder]);
+    ASSERT_NO_FATAL_FAILURE(saveThePatternToPersonal());
+
+    ASSERT_NO_FATAL_FAILURE(restartTheMachine());
+    ASSERT_NO_FATAL_FAILURE(reconnectScreen());
+    listen(2000);
+    m_texts.erase(kThreadTension);
+    m_texts.erase(kRepeatRemainder);
+    ASSERT_NO_FATAL_FAILURE(openFromThePersonalMenu(0, kFirstPersonalX, kFirstPersonalY));
+    EXPECT_TRUE(listenUntil(
+        [&] { return lastValue(kThreadTension) == "0.700000" && lastValue(kRepeatRemainder) == "3"; }, 10000))
+        << "14 is " << ::testing::PrintToString(m_texts[kThreadTension]) << ", 26 is "
+        << ::testing::PrintToString(m_texts[kRepeatRemainder]);
     expectNoMissingDefaults();
 }
 
