@@ -63,6 +63,17 @@ bool CEbyControl::readConfiguration()
     return true;
 }
 
+std::string CEbyControl::getMachineFeet() const
+{
+    const PARI::CParameterRef feet =
+        m_paramSet != nullptr ? m_paramSet->getParameter(kEmbroideryFeetId) : PARI::CParameterRef();
+    if (feet.isNull()) {
+        return {};
+    }
+    const PARI::CVariant* value = feet->getValue(PARI::kLayerDefault, false);
+    return value != nullptr && value->isString() ? value->getString() : std::string();
+}
+
 bool CEbyControl::checkModuleConnection(SYMI::CTokenRef token)
 {
     auto* executer = new CMDI::CCmdExecuter();

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace PARI {
 class CPublicParamSetPacker;
@@ -26,6 +27,7 @@ public:
     static constexpr std::int32_t kThreadTensionOffsetId = 16;
     static constexpr std::int32_t kSrcThreadTensionOffsetId = 687;
     static constexpr std::int32_t kVxkThreadTensionId = 300;
+    static constexpr std::int32_t kEmbroideryFeetId = 701;
 
     CEbyControl();
     ~CEbyControl() override;
@@ -37,6 +39,9 @@ public:
     // (the token is kept until then). On success every other script of the
     // archive is started. False when the check script did not start.
     bool checkModuleConnection(SYMI::CTokenRef token);
+    // The machine's embroidery feet: the default of `EBY_PRESSER_FOOT_AVAILABLE_NAMES`
+    // (701) in the set, empty before it is read or without one.
+    std::string getMachineFeet() const;
     // Requests `VXK_THREAD_TENSION` when stitching out begins: run mode 1
     // sub-mode 0 from another run mode, or run mode 2 with sub-mode 152 or 153.
     void onEnterRunMode(std::int32_t runMode, std::int32_t subMode);

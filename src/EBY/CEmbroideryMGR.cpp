@@ -2,11 +2,13 @@
 
 #include "CCVI/ConditionItems.h"
 #include "EBY/CEbyControl.h"
+#include "EBY/CEbyHoopFeet.h"
 #include "EBY/CEbyMachineObserver.h"
 #include "EBY/CEbyWriteToEeprom.h"
 #include "EBYI/IEbyDesign.h"
 #include "EBYI/IEbyHoop.h"
 #include "EBYI/IModuleCmdMgr.h"
+#include "HGD/CHoopMgr.h"
 #include "PDOI/IPowerDownObserverMGR.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
@@ -34,6 +36,8 @@ void CEmbroideryMGR::doCreateSubSystem()
     m_control = std::make_unique<CEbyControl>();
     m_eepromWriter = std::make_unique<CEbyWriteToEeprom>();
     m_machineObserver = std::make_unique<CEbyMachineObserver>(*m_eepromWriter);
+    m_hoopFeet = std::make_unique<CEbyHoopFeet>(&HGD::CHoopMgr::getInstance(),
+                                                [control = m_control.get()] { return control->getMachineFeet(); });
 }
 
 bool CEmbroideryMGR::doReadConfiguration()
@@ -103,6 +107,9 @@ void CEmbroideryMGR::doEnterRunMode(std::int32_t runMode, std::int32_t subMode, 
     if (m_control != nullptr) {
         m_control->onEnterRunMode(runMode, subMode);
     }
+    if (m_hoopFeet != nullptr) {
+        m_hoopFeet->onEnterRunMode(runMode);
+    }
 }
 
 void CEmbroideryMGR::prepareTermination(SYMI::CTokenRef token)
@@ -123,6 +130,7 @@ void CEmbroideryMGR::doTerminate()
     // The observer refers to the writer: it goes first. The writer goes last: it ends its saver's thread, and
     // whoever waits for the threads to be idle sees the end of the step once that thread has ended.
     m_machineObserver.reset();
+    m_hoopFeet.reset();
     m_control.reset();
     if (m_installedDesign) {
         delete EBYI::IEbyDesign::setInstance(nullptr);

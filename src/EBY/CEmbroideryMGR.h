@@ -10,6 +10,7 @@
 namespace EBY {
 
 class CEbyControl;
+class CEbyHoopFeet;
 class CEbyMachineObserver;
 class CEbyWriteToEeprom;
 
@@ -41,11 +42,13 @@ public:
     CEbyControl* getControl() const { return m_control.get(); }
     CEbyWriteToEeprom* getEepromWriter() const { return m_eepromWriter.get(); }
     CEbyMachineObserver* getMachineObserver() const { return m_machineObserver.get(); }
+    CEbyHoopFeet* getHoopFeet() const { return m_hoopFeet.get(); }
 
 private:
     std::unique_ptr<CEbyControl> m_control;
     std::unique_ptr<CEbyWriteToEeprom> m_eepromWriter;
     std::unique_ptr<CEbyMachineObserver> m_machineObserver;
+    std::unique_ptr<CEbyHoopFeet> m_hoopFeet;
     bool m_installedDesign{false};
     bool m_installedHoop{false};
 };

@@ -1,6 +1,6 @@
 // The embroidery window's presser-foot card in the running program on the shipped data, the embroidery module attached:
-// the card lists the machine's embroidery feet, and a foot touched there becomes the machine's foot (its foot set is
-// applied, the foot in use is kept) and shows as chosen.
+// the card lists the feet of the hoop in use with the one recommended for it, and a foot touched there becomes the
+// machine's foot (its foot set is applied, the foot in use is kept) and shows as chosen.
 #include "HostLinkProgramTest.h"
 #include "MachineScreen.h"
 #include "ParameterNotices.h"
@@ -9,10 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace hostlinkbb {
@@ -32,6 +34,17 @@ constexpr int kGridY = 43;
 constexpr int kFirstItemX = kGridX + 4 + 202 + 48;
 constexpr int kSecondItemX = kFirstItemX + 97 + 2;
 constexpr int kItemY = kGridY + 6 + 48;
+// The recommended foot's button (7, 9, 190, 91) in the grid's panel.
+constexpr int kRecommendedX = kGridX + 7 + 95;
+constexpr int kRecommendedY = kGridY + 9 + 45;
+// The simulator panel, in its window: the module and hoops card of the information area, and the "Small" hoop on it.
+constexpr int kHoopCardX = 1049;
+constexpr int kHoopCardY = 650;
+constexpr int kSmallHoopX = 562;
+constexpr int kSmallHoopY = 645;
+// The stitch-out key at the bottom of the edit view's menu bar.
+constexpr int kStitchOutX = 455;
+constexpr int kStitchOutY = 235;
 
 class EmbroideryFootCardProgram : public HostLinkProgramTest {
 protected:
@@ -48,12 +61,47 @@ protected:
     {
         return notices::listen(host, id) ? awaitValue(host, id, wanted) : "not asked";
     }
+    // A tap on the program's window (the simulator panel beside the screen).
+    static bool tapWindow(hostlink::CHostLinkClient& host, int x, int y)
+    {
+        const bool answered = host.sendMessage(hostlink::kSnapshotChannel, hostlink::encodeTapRequest(x, y)) &&
+                              host.receiveMessageOn(hostlink::kSnapshotChannel, kReplyLimitMs).has_value();
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        return answered;
+    }
+    // The program started with the module attached, in embroidery with the shipped design in the edit view.
+    std::unique_ptr<hostlink::CHostLinkClient> startEditing()
+    {
+        attachModule();
+        if (::testing::Test::HasFatalFailure() || !m_link.start() || !m_link.run().waitForLine(kStartLine)) {
+            ADD_FAILURE() << "the program did not start";
+            return nullptr;
+        }
+        std::unique_ptr<hostlink::CHostLinkClient> host = m_link.connectHost();
+        if (host == nullptr || !awaitChannels(*host, {1, 2, 85})) {
+            ADD_FAILURE() << "no host link";
+            return nullptr;
+        }
+        host->keepMessagesOf(1);
+        if (awaitMode(*host, "Embroidery") != "onCmdExecuterSuccessful" ||
+            !m_link.run().waitForLine("CUICEbyControl: mode 0") ||
+            runFile(*host, "load.xml",
+                    "<Element v=\"CCmdEBYLoadDesign\"><Path>" + std::string(kShippedDesign) + "</Path></Element>") !=
+                "onCmdExecuterSuccessful" ||
+            !m_link.run().waitForLine("CUICEbyControl: mode 6")) {
+            ADD_FAILURE() << "the shipped design is not being edited";
+            return nullptr;
+        }
+        return host;
+    }
 };
 
-// The shipped embroidery feet are "26" and "40C" (701), the foot in use "A"
-// (50). Touching "26", then "40C": each becomes the chosen foot (350), the
-// foot in use (50) and is drawn chosen on the card. The side panel's foot
-// button is reached from the editing view of the shipped design.
+// The hoop the module has on at the start, "Medium", is used with the feet
+// "26" and "40C" (701), "26" recommended (217) and "40C" the alternative
+// (218); the foot in use is "A" (50). Touching "26", then "40C": each becomes
+// the chosen foot (350), the foot in use (50) and is drawn chosen on the card.
+// The side panel's foot button is reached from the editing view of the
+// shipped design.
 TEST_F(EmbroideryFootCardProgram, aTouchedFoot_becomesTheMachinesFoot_andShowsChosen)
 {
     ASSERT_NO_FATAL_FAILURE(attachModule());
@@ -70,6 +118,8 @@ TEST_F(EmbroideryFootCardProgram, aTouchedFoot_becomesTheMachinesFoot_andShowsCh
               "onCmdExecuterSuccessful");
     ASSERT_TRUE(m_link.run().waitForLine("CUICEbyControl: mode 6"));
     EXPECT_EQ(listen(*host, 701, "26,40C"), "26,40C");
+    EXPECT_EQ(listen(*host, 217, "26"), "26");
+    EXPECT_EQ(listen(*host, 218, "40C"), "40C");
     EXPECT_EQ(listen(*host, 50, "A"), "A");
     ASSERT_TRUE(notices::listen(*host, 350));
 
@@ -91,6 +141,33 @@ TEST_F(EmbroideryFootCardProgram, aTouchedFoot_becomesTheMachinesFoot_andShowsCh
         EXPECT_EQ(listen(*host, 50, choice.foot), choice.foot);
         EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, choice.reference));
     }
+}
+
+// The "Small" hoop put on the module from the panel: the stitch-out key has
+// the machine detect it, and the foot card then lists the one foot that hoop
+// is used with, "26", recommended as well, with no alternative; touching the
+// recommended foot's button makes it the machine's foot.
+TEST_F(EmbroideryFootCardProgram, aHoopPutOnFromThePanel_listsItsFeetOnTheCard_andItsFootIsRecommended)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = startEditing();
+    ASSERT_NE(host, nullptr);
+    EXPECT_EQ(listen(*host, 701, "26,40C"), "26,40C");
+    CMachineScreen screen(*host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_design_loaded.png"));
+    ASSERT_TRUE(tapWindow(*host, kHoopCardX, kHoopCardY));
+    ASSERT_TRUE(tapWindow(*host, kSmallHoopX, kSmallHoopY));
+    ASSERT_TRUE(screen.tap(kStitchOutX, kStitchOutY));
+    ASSERT_TRUE(m_link.run().waitForLine("CUICEbyControl: mode 7"));
+    EXPECT_EQ(listen(*host, 701, "26"), "26");
+    EXPECT_EQ(listen(*host, 217, "26"), "26");
+    EXPECT_EQ(listen(*host, 218, ""), "");
+    ASSERT_TRUE(screen.tap(kFootButtonX, kFootButtonY));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_foot_card_small_hoop.png"));
+
+    ASSERT_TRUE(notices::listen(*host, 350));
+    ASSERT_TRUE(screen.tap(kRecommendedX, kRecommendedY));
+    EXPECT_EQ(awaitValue(*host, 350, "26"), "26");
+    EXPECT_EQ(listen(*host, 50, "26"), "26");
 }
 
 }  // namespace

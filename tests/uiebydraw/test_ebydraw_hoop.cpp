@@ -274,12 +274,13 @@ TEST_F(EbyDrawHoop, outlineStitches_withoutASelectedHoop_areEmpty)
 TEST_F(EbyDrawHoop, aSelectedHoopWithoutAVariantForThePresserFoot_drawsItsRectangle_andGivesNoOutlineStitches)
 {
     std::string footHoop = testsupport::readFile(std::string(VXK_SOURCE_DIR) + "/data/AppData/hoops.zip/HoopData2.xml");
-    const std::size_t feet = footHoop.find("<PresserFootNames><e></e></PresserFootNames>");
+    const std::size_t feet = footHoop.find("<PresserFootNames>");
+    const std::size_t feetEnd = footHoop.find("</PresserFootNames>");
     const std::size_t name = footHoop.find("<HoopName>");
     ASSERT_NE(feet, std::string::npos);
+    ASSERT_NE(feetEnd, std::string::npos);
     ASSERT_NE(name, std::string::npos);
-    footHoop.replace(feet, std::string("<PresserFootNames><e></e></PresserFootNames>").size(),
-                     "<PresserFootNames><e>A</e></PresserFootNames>");
+    footHoop.replace(feet, feetEnd - feet, "<PresserFootNames><e>A</e>");
     for (const std::uint16_t id : {20, 21}) {
         std::string text = footHoop;
         text.replace(name + std::string("<HoopName>").size(), 0, "Foot" + std::to_string(id));
