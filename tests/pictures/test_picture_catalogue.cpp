@@ -8,7 +8,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -352,6 +354,34 @@ TEST_F(PicturePainter, aMenuBar_drawsItsKeysAtTheButtonsPlaces_marksOne_andLeave
     EXPECT_FALSE(bandIsEmpty(plain));
     bar.count = 3;
     EXPECT_TRUE(bandIsEmpty(paint(bar, width, 272)));
+}
+
+// The tension's dial of the shipped catalogue, 40 x 40: the status bars and side panels write the value over its
+// top left corner (up to 22 pixels across and 13 down), which the dial leaves to the ground; drawn as a plain icon it
+// would reach into it.
+TEST_F(PicturePainter, theTensionDial_leavesTheValuesCornerToTheGround_aPlainIconDoesNot)
+{
+    std::string error;
+    const std::optional<SRecipe> shipped = m_catalogue.recipeFor("ICONSTATUSBARTHREADTENSIONALTERNATE05", error);
+    ASSERT_TRUE(shipped.has_value()) << error;
+    const auto cornerIsGround = [](const std::vector<std::uint32_t>& pixels) {
+        for (int y = 0; y < 14; ++y) {
+            for (int x = 0; x < 23; ++x) {
+                if (pixels[static_cast<std::size_t>(y * 40 + x)] != pixels[0]) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
+    const std::vector<std::uint32_t> dial = paint(*shipped, 40, 40);
+    ASSERT_EQ(dial.size(), 40u * 40u);
+    EXPECT_TRUE(cornerIsGround(dial));
+    // The dial itself is drawn.
+    EXPECT_NE(std::count(dial.begin(), dial.end(), dial[0]), static_cast<std::ptrdiff_t>(dial.size()));
+    SRecipe plain = *shipped;
+    plain.shape.clear();
+    EXPECT_FALSE(cornerIsGround(paint(plain, 40, 40)));
 }
 
 }  // namespace

@@ -226,6 +226,11 @@ bool CPicturePainter::paintIcon(CCanvas& canvas, const SRecipe& recipe, std::str
                   colours.ink);
         return true;
     }
+    // An icon the screens write a value over at its top left: the glyph smaller, below and right of the value.
+    if (recipe.shape == "under-value") {
+        const double size = std::min(w, h) * (recipe.glyphScale > 0 ? recipe.glyphScale : 0.6);
+        return drawGlyph(canvas, recipe, w * 0.55, h - size / 2.0 - 1.0, size, colours.ink, error);
+    }
     // An icon twice as wide as high lies on a value dial whose value the screens write in its middle: the glyph at
     // its left end.
     const bool wide = w >= 2.0 * h;
