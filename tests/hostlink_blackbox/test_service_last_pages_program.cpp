@@ -91,9 +91,9 @@ TEST_F(ServiceLastPagesProgram, tensionCalibration_showsTheCalibrationsResult_an
     ASSERT_NE(host, nullptr);
     ASSERT_TRUE(enterPage(*host, "CalibrateThreadTension"));
     EXPECT_TRUE(heard(*host, "<Response>3", 5000));
-    // Above the result line: its deck draws the code's text behind the
-    // card's (the unit tests check the card by the code).
-    EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_6s_passed.png", 224));
+    // The result line shows the code's card alone, no number of the code
+    // behind its text.
+    EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_6s_passed.png"));
     ASSERT_TRUE(m_screen->tap(kEsc[0], kEsc[1]));
     EXPECT_TRUE(heard(*host, "<Confirmation>1", 5000));
     EXPECT_TRUE(heardAll(*host, {"CMsgPARClearParameterLayer", "<Layer>2 "}, 5000));
@@ -188,6 +188,10 @@ TEST_F(ServiceLastPagesProgram, feedDogDurationRunAndReferencePoint_asTheHostDri
     EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_3d_up.png"));
 
     ASSERT_EQ(changeMode(*host, "TestEbyStepperMotorsDurationRun"), "onCmdExecuterSuccessful");
+    // The service screen takes the new mode a moment after the machine did,
+    // and starts the page's test state afresh as it does: the run's answer
+    // belongs to the page shown, so it comes once the page is.
+    ASSERT_TRUE(m_screen->waitForLeaving(VXK_PROGRAM_REF_DIR, "service_page_3d_up.png"));
     ASSERT_TRUE(inject(*host, "CMsgSRCTestResponse", "<Response>1 </Response>"));
     EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_7n_running.png"));
     ASSERT_TRUE(m_screen->tap(kEsc[0], kEsc[1]));

@@ -32,8 +32,11 @@ const std::string kFailing =
     testsupport::element("CCmdCheckVariable", "<Name>Found</Name><Value>1</Value><TimeoutMs>0</TimeoutMs>") +
     "</Commands></CCmdComposite></root>";
 
-// The encoder's count as the encoder page shows it (RUS_TEST).
+// The encoder's count as the encoder page shows it (RUS_TEST), and the
+// calibrated reading beside it (SRC_VALUE_LONG), which the page's script
+// publishes after the count.
 constexpr std::int32_t kEncoderSensorValue = 180;
+constexpr std::int32_t kEncoderReading = 506;
 
 class ServiceSettingsProgram : public ScreenProgramTest {
 protected:
@@ -107,11 +110,13 @@ protected:
         return screen.waitForLeaving(VXK_PROGRAM_REF_DIR, "service_start_menu.png");
     }
     // The encoder page's sensor value field and its step button show once
-    // the page's script has published the sensor value (listened to before
-    // the page opens); a loaded machine takes longer than a picture's wait.
+    // the page's script has published the sensor value; its first round ends
+    // with the reading (both listened to before the page opens). A value a
+    // host broadcasts before that round ended would be overwritten by it,
+    // and a loaded machine takes longer than a picture's wait.
     static bool awaitEncoderPage(hostlink::CHostLinkClient& host)
     {
-        return notices::awaitNotice(host, kEncoderSensorValue,
+        return notices::awaitNotice(host, kEncoderReading,
                                     static_cast<int>(blackbox::scaledLimit(std::chrono::milliseconds(20000)).count()));
     }
     // Where the first message holding `text` stands in `messages` (-1: none).
@@ -209,8 +214,9 @@ TEST_F(ServiceSettingsProgram, encoderCalibration_followsTheStepAndTheReadingAHo
     ASSERT_NE(host, nullptr);
     CMachineScreen screen(*host);
     ASSERT_TRUE(notices::listen(*host, kEncoderSensorValue));
+    ASSERT_TRUE(notices::listen(*host, kEncoderReading));
     ASSERT_TRUE(enterPage(*host, screen, "MagneticEncoderAdjustment"));
-    EXPECT_TRUE(awaitEncoderPage(*host));
+    ASSERT_TRUE(awaitEncoderPage(*host));
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_page_6o_loop_lift.png"));
     const auto broadcast = [&](const char* step, const char* reading) {
         return runScript(*host, testsupport::broadcast("SRC_VALUE", 3, step, "0.0", "2.0") +

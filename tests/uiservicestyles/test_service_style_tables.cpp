@@ -97,8 +97,8 @@ const SStyleCase kStyleCases[] = {
      "C/B4 cut (0,0,255) font 5"},
     // L18
     {"styleStepsLowerTension",
-     "[0] frame 1, text \"Steps Lower Tension:\" L0/M cut (0,0,0) font 5, text2 from model "
-     "L21/M cut (0,0,255) font 5"},
+     "[0] frame 1, text \"Steps Lower Tension:\" L0/M cut (0,0,0) font 1, text2 from model "
+     "L10/M cut (0,0,255) font 5"},
     // L19
     {"styleCalibrateTensionLower",
      "[0] frame 1, text \"Lower:\" L0/M cut (0,0,0) font 5, text2 from model L5/M cut (0,0,255) font 5"},

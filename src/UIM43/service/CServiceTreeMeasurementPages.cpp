@@ -55,6 +55,20 @@ constexpr std::int32_t kOffsetYId = 134;
 constexpr float kOffsetStep = 5.0f;
 constexpr std::int32_t kNoParameter = -1;
 
+// The weight measurement's step lines: from x 14 up to the result deck at
+// x 169.
+struct SStepLine {
+    std::int16_t y;
+    const char* look;
+    std::int32_t parameterId;
+};
+constexpr std::int16_t kStepLineWidth = 155;
+constexpr std::array<SStepLine, 3> kStepLines{{
+    {150, "styleStepsLowerTension", kLowerStepsId},
+    {174, "styleStepsHigherTension", kHigherStepsId},
+    {198, "styleStepsHighestTension", kHighestStepsId},
+}};
+
 // The weight measurement's result codes 0 to 4; 4: no tension gauge to read.
 constexpr std::array<const char*, 5> kWeightResults{"styleResultWeightTooHigh", "styleResultDifferenceOk",
                                                     "styleResultWeightTooLow", "styleResultUserInterrupt",
@@ -199,9 +213,11 @@ UIF::CUIFPanel* CServiceTreeBuild::buildWeightMeasurementPage()
                            : parameterPanel(0, 0, 327, 46, "styleValueThreadTensionGrams", kWeightDifferenceId));
     }
     CTreeBuilder::attach(grey, bottom);
-    CTreeBuilder::attach(grey, parameterPanel(14, 150, 120, 24, "styleStepsLowerTension", kLowerStepsId));
-    CTreeBuilder::attach(grey, parameterPanel(14, 174, 120, 24, "styleStepsHigherTension", kHigherStepsId));
-    CTreeBuilder::attach(grey, parameterPanel(14, 198, 120, 24, "styleStepsHighestTension", kHighestStepsId));
+    // A step line's label and the value after it take the room up to the
+    // result deck.
+    for (const auto& [y, look, id] : kStepLines) {
+        CTreeBuilder::attach(grey, parameterPanel(14, y, kStepLineWidth, 24, look, id));
+    }
     // The card whose user value is the result code; none for other codes
     // (none while a measurement starts).
     auto* const result =
@@ -234,9 +250,12 @@ UIF::CUIFPanel* CServiceTreeBuild::buildTensionCalibrationPage()
     CTreeBuilder::attach(grey, parameterPanel(15, 116, 109, 26, "styleValueBurnIn", kResultCodeId));
     CTreeBuilder::attach(grey, styled(new UIF::CUIFPanel(15, 49, kTileWidth, kTileHeight, m_window.getModelStartStop()),
                                       "styleTestStatePanel6sThreadTension"));
-    // Card by the code from the lowest; beyond the last, the last.
-    auto* const result = styled(new UIF::CUIFCardDeck(0, 226, 327, 46, m_window.parameterAdapter(kCalibrationCodeId)),
-                                "styleNormalTextFont5", true);
+    // Card by the code from the lowest; beyond the last, the last. The deck
+    // itself draws nothing: its model is the code, whose number would show
+    // through the card's text.
+    auto* const result =
+        CTreeBuilder::shape(new UIF::CUIFCardDeck(0, 226, 327, 46, m_window.parameterAdapter(kCalibrationCodeId)),
+                            styleNormalFrameFlat, true);
     CTreeBuilder::rangeDeck(result, static_cast<std::int32_t>(kCalibrationResults.size()) + 1);
     CTreeBuilder::attachCard(result, parameterPanel(0, 0, 327, 46, "styleStatusThreadTensionGr", kAverageTensionId), 0);
     for (std::size_t k = 0; k < kCalibrationResults.size(); ++k) {

@@ -128,9 +128,11 @@ constexpr SRow kLook16[] = {clause(0),
 constexpr SRow kLook17[] = {clause(0), frame(2), fill(255, 255, 128),
                             text(kT, at(kCentre, 0, kTop, 6, kCut), 0, 0, 0, 5),
                             text2(at(kCentre, 0, kBottom, 4, kCut), 0, 0, 255, 5)};
-// L18: text and far value
-constexpr SRow kLook18[] = {clause(0), frame(1), text(kT, at(kLeft, 0, kMiddle, 0, kCut), 0, 0, 0, 5),
-                            text2(at(kLeft, 21, kMiddle, 0, kCut), 0, 0, 255, 5)};
+// L18: small text and the value after it (the labels it serves, "Steps
+// Highest Tension:" the longest, leave no room for their value in a larger
+// font, nor for one further off)
+constexpr SRow kLook18[] = {clause(0), frame(1), text(kT, at(kLeft, 0, kMiddle, 0, kCut), 0, 0, 0, 1),
+                            text2(at(kLeft, 10, kMiddle, 0, kCut), 0, 0, 255, 5)};
 // L19: text and near value
 constexpr SRow kLook19[] = {clause(0), frame(1), text(kT, at(kLeft, 0, kMiddle, 0, kCut), 0, 0, 0, 5),
                             text2(at(kLeft, 5, kMiddle, 0, kCut), 0, 0, 255, 5)};
