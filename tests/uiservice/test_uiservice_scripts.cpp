@@ -17,6 +17,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -216,6 +219,29 @@ TEST_F(UiServiceShippedScripts, everyServiceScriptOfBothArchives_loads)
         });
         EXPECT_TRUE(loaded) << path;
     }
+}
+
+// A failed test's status line is "Test failed! " and the last line its
+// script said, cut to the 99 characters the line shows: every line a shipped
+// script says fits whole behind that head, so no reason is cut short.
+TEST_F(UiServiceShippedScripts, everyLineAServiceScriptSays_fitsTheStatusLineBehindTheFailure)
+{
+    const std::string head = "Test failed! ";
+    const std::regex said(R"x(<Element v="CCmdTrace">.*?<Text>([^<]*)</Text>)x");
+    std::size_t lines = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(VXK_STANDARD_SCRIPTS_DIR)) {
+        if (entry.path().extension() != ".xml") {
+            continue;
+        }
+        std::ifstream file(entry.path());
+        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        for (std::sregex_iterator it(text.begin(), text.end(), said), end; it != end; ++it) {
+            ++lines;
+            EXPECT_LT(head.size() + (*it)[1].length(), CUICSrcScriptRunner::kDisplaySize)
+                << entry.path().filename() << ": " << (*it)[1];
+        }
+    }
+    EXPECT_GT(lines, 50u);
 }
 
 }  // namespace
