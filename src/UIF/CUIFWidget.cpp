@@ -854,8 +854,13 @@ CUIFVisualAspect* CUIFWidget::visualAspect(std::int32_t number)
         if (number == 1 || (number == 5 && base == 0)) {
             made->fillColor().setUsed(false);
         }
-        made->backgroundBitmap()->setDrawMode(kGreyedDrawMode);
-        made->foregroundBitmap()->setDrawMode(kGreyedDrawMode);
+        // Only the pictures the copy holds are dimmed: a slot the base leaves
+        // empty stays empty, so a model's picture never appears there.
+        for (CUIFBitmapDescriptor* copied : {made->findBackgroundBitmap(), made->findForegroundBitmap()}) {
+            if (copied != nullptr) {
+                copied->setDrawMode(kGreyedDrawMode);
+            }
+        }
     }
     addVisualAspect(made);
     return made;

@@ -34,15 +34,16 @@ TEST(MsgBoxLooks, theFamilies_writeTheirAspectsInStateOrder)
 {
     CThreeFonts fonts;
     // The disabled face is the framework's copy of the finished normal face
-    // (its foreground dimmed, mode 2) with the disabled plate set on it.
+    // with the disabled plate set on it; the normal face has no foreground,
+    // so neither has the copy.
     const SFamilyCase cases[] = {
         {"Latin key",
          [](UIF::CUIFWidget* widget) { UIM43::styleKeyboardKey(widget, "A"); },
          "styleKeyboardKey",
          {"aspect 0 frame 1 fill none line none bg \"BUTTONPANELKEYBOARDNORMAL\" C0/M0 key 255,255,255 mode 0 fg none "
           "text1 \"A\" C0/M0 ink 0,0,0,0 font 4 text2 none",
-          "aspect 1 frame 1 fill none line none bg \"BUTTONPANELKEYBOARDDISABLED\" C0/M0 key 0,0,0 mode 0 fg model "
-          "C0/M0 mode 2 text1 \"A\" C0/M0 ink 0,0,0,0 font 4 text2 none",
+          "aspect 1 frame 1 fill none line none bg \"BUTTONPANELKEYBOARDDISABLED\" C0/M0 key 0,0,0 mode 0 fg none "
+          "text1 \"A\" C0/M0 ink 0,0,0,0 font 4 text2 none",
           "aspect 2 frame 1 fill none line none bg \"BUTTONPANELKEYBOARDPRESSED\" C0/M0 key 255,255,255 mode 0 fg none "
           "text1 \"A\" C0/M0 cut ink 255,255,255,0 font 4 text2 none"}},
         {"the inverted question mark",
@@ -50,8 +51,8 @@ TEST(MsgBoxLooks, theFamilies_writeTheirAspectsInStateOrder)
          "styleKeyboardKey",
          {"aspect 0 frame 1 fill none line none bg \"BUTTONPANELKEYBOARDNORMAL\" C0/M0 key 255,255,255 mode 0 fg none "
           "text1 \"\\xBF\" C0/M0 ink 0,0,0,0 font 5 text2 none",
-          "aspect 1 frame 1 fill none line none bg \"BUTTONPANELKEYBOARDDISABLED\" C0/M0 key 0,0,0 mode 0 fg model "
-          "C0/M0 mode 2 text1 \"\\xBF\" C0/M0 ink 0,0,0,0 font 5 text2 none",
+          "aspect 1 frame 1 fill none line none bg \"BUTTONPANELKEYBOARDDISABLED\" C0/M0 key 0,0,0 mode 0 fg none "
+          "text1 \"\\xBF\" C0/M0 ink 0,0,0,0 font 5 text2 none",
           "aspect 2 frame 1 fill none line none bg \"BUTTONPANELKEYBOARDPRESSED\" C0/M0 key 255,255,255 mode 0 fg none "
           "text1 \"\\xBF\" C0/M0 cut ink 255,255,255,0 font 4 text2 none"}},
         {"Cyrillic key",

@@ -1,4 +1,4 @@
-// The names the sewing window's builder calls its looks by: every name of the list has a look (a second name applies its numbered look), and the pictures each sets per state equal the ones its line names (look_names.txt).
+// The names the sewing window's builder calls its looks by: every name of the list has a look (a second name applies its numbered look), and the pictures each sets per state, and the slots it leaves empty, are the ones its line gives (look_names.txt).
 #include "UIM43/application/LookInspector.h"
 #include "UIM43/shared/LookRecords.h"
 #include "UIM43/sewing/SewingLookNames.h"
@@ -9,6 +9,7 @@
 
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -77,7 +78,8 @@ TEST(SewWinLookNames, everyName_hasALook_settingThePicturesItsLineNamesPerState)
             }
             start = bar + 3;
         }
-        const std::string& name = fields.front();
+        const std::string name = fields.front();
+        fields.erase(fields.begin());
         const UIM43::SLook* const look = UIM43::findLook(name);
         ASSERT_NE(look, nullptr) << name;
         const UIM43::SSewingLookName* const second = secondName(name);
@@ -86,25 +88,74 @@ TEST(SewWinLookNames, everyName_hasALook_settingThePicturesItsLineNamesPerState)
             EXPECT_EQ(look, UIM43::findLook(second->numbered)) << name;
             EXPECT_EQ(pictures(second->apply, nullptr), pictures(nullptr, look)) << name;
         }
-        if (fields.back().rfind("kept: ", 0) == 0) {
+        const auto shown = pictures(nullptr, look);
+        const bool kept = !fields.empty() && fields.back().rfind("kept: ", 0) == 0;
+        if (kept) {
+            fields.pop_back();
+        }
+        // "also=<name>, <name>": pictures the line names without their state.
+        std::vector<std::string> also;
+        if (!fields.empty() && fields.back().rfind("also=", 0) == 0) {
+            std::string names = fields.back().substr(5);
+            for (std::size_t comma; (comma = names.find(", ")) != std::string::npos; names.erase(0, comma + 2)) {
+                also.push_back(names.substr(0, comma));
+            }
+            also.push_back(names);
+            fields.pop_back();
+        }
+        for (const std::string& picture : also) {
+            bool set = false;
+            for (const auto& [state, slots] : shown) {
+                set = set || slots.first == picture || slots.second == picture;
+            }
+            EXPECT_TRUE(set) << name << " sets no " << picture;
+        }
+        if (kept) {
             continue;
         }
-        const auto shown = pictures(nullptr, look);
-        for (std::size_t i = 1; i < fields.size(); ++i) {
-            // "<state> bg=<name> fg=<name>"; a picture name may hold a blank.
-            const std::string& field = fields[i];
-            const int state = std::stoi(field);
+        // "<state> bg=<name> fg=<name>"; a picture name may hold a blank.
+        std::map<int, std::pair<std::string, std::string>> listed;
+        for (const std::string& field : fields) {
             const std::size_t bgAt = field.find(" bg=") + 4;
             const std::size_t fgAt = field.rfind(" fg=");
-            const std::string bg = field.substr(bgAt, fgAt - bgAt);
-            const std::string fg = field.substr(fgAt + 4);
+            listed[std::stoi(field)] = {field.substr(bgAt, fgAt - bgAt), field.substr(fgAt + 4)};
+        }
+        for (const auto& [state, names] : listed) {
             const auto found = shown.find(state);
             ASSERT_NE(found, shown.end()) << name << " state " << state;
-            if (bg != "-") {
-                EXPECT_EQ(found->second.first, bg) << name << " state " << state;
+            // A line that names pictures without their state leaves its
+            // empty slots open. Otherwise a disabled state starts as a copy of
+            // the normal one (selected and disabled of the selected one), so
+            // an empty slot there keeps the copied picture, and in every other
+            // state an empty slot shows no picture of the look's own.
+            const auto expected = [&](const std::string& lineName, bool background) -> std::optional<std::string> {
+                if (lineName != "-") {
+                    return lineName;
+                }
+                if (!also.empty()) {
+                    return std::nullopt;
+                }
+                if (state != 1 && state != 3) {
+                    return lineName;
+                }
+                const auto base = listed.find(state - 1);
+                if (base == listed.end()) {
+                    return std::nullopt;
+                }
+                return background ? base->second.first : base->second.second;
+            };
+            if (const auto bg = expected(names.first, true)) {
+                EXPECT_EQ(found->second.first, *bg) << name << " state " << state << " background";
             }
-            if (fg != "-") {
-                EXPECT_EQ(found->second.second, fg) << name << " state " << state;
+            if (const auto fg = expected(names.second, false)) {
+                EXPECT_EQ(found->second.second, *fg) << name << " state " << state << " foreground";
+            }
+        }
+        // A line that gives its states gives all the look sets itself.
+        if (also.empty() && !listed.empty()) {
+            for (const auto& [state, slots] : shown) {
+                EXPECT_TRUE(listed.count(state) != 0 || state == 1 || state == 3)
+                    << name << " sets state " << state << ", which its line does not give";
             }
         }
     }

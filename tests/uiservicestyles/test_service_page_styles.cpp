@@ -102,7 +102,7 @@ const SStyleCase kPageStyleCases[] = {
      "line (0,0,0), text2 from model C/M (0,0,0) font 5, back \"SRC_3C3\" C/M transparent (255,255,255)"},
     {"styleIndicatorLight",
      "[0] frame 8, fill (255,255,0), back \"LIGHT\" C/M transparent (255,255,255); [1] frame 8, back \"OFF\" L0/T0 "
-     "transparent (255,255,255), fore none C/M mode 2; [2] frame 8, fill (0,255,0), line (0,0,0), text2 from model "
+     "transparent (255,255,255); [2] frame 8, fill (0,255,0), line (0,0,0), text2 from model "
      "C/M (0,0,0) font 5, back \"LIGHT\" C/M transparent (255,255,255)"},
     {"styleIndicatorExtButtonPatternEnd",
      "[0] frame 8, fill (228,228,228), line (0,0,0), back \"EXT_BUTTON_PATTERN_END\" C/M transparent (255,255,255); "
@@ -158,9 +158,9 @@ const SStyleCase kPageStyleCases[] = {
     // 4 becomes 5, 6 stays), with the disabled picture drawn plain.
     {"stylePagePrevious",
      "[0] frame 4, fill (192,192,192), fore \"PREVIOUS_PAGE_ENABLED\" C/M transparent (255,255,255); [1] frame 5, "
-     "back none C/M mode 2, fore \"PREVIOUS_PAGE_DISABLED\" C/M transparent (255,255,255); [2] frame 6, fill "
+     "fore \"PREVIOUS_PAGE_DISABLED\" C/M transparent (255,255,255); [2] frame 6, fill "
      "(160,240,245), fore \"PREVIOUS_PAGE_ENABLED\" C/M transparent (255,255,255); [3] frame 6, fill (160,240,245), "
-     "back none C/M mode 2, fore \"PREVIOUS_PAGE_DISABLED\" C/M transparent (255,255,255)"},
+     "fore \"PREVIOUS_PAGE_DISABLED\" C/M transparent (255,255,255)"},
     {"styleGraphBalanceValue",
      "[0] frame 2, fill (160,240,245), line (128,128,128), text2 from model C/M cut (0,0,0) font 8"},
     {"styleValueLogRow",

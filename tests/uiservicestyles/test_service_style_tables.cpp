@@ -108,17 +108,17 @@ const SStyleCase kStyleCases[] = {
      "\"SRC_4I\" C/M transparent (255,255,255); [2] frame 6, text \"l\" C/M (0,0,0) "
      "font 5; [4] frame 4, text \"l\" C/M (0,0,0) font 5"},
     // State 1 after state 0: the copy of the finished [0] (no fill, 8 stays
-    // 8, 4 becomes 5, both picture descriptors dimmed) whose picture the
-    // clause replaces, drawn plain.
+    // 8, 4 becomes 5, the pictures it holds dimmed, no descriptor for a slot
+    // it leaves empty) whose picture the clause replaces, drawn plain.
     {"styleKeyStateCheckFunction",
      "[0] frame 8, fill (255,255,0), back \"ICONSERVICEBUTTONCHECKFUNCTION\" C/M transparent (255,255,255); [1] frame "
      "8, "
-     "back \"OFF\" L0/T0 transparent (255,255,255), fore none C/M mode 2; [2] frame 8, fill (0,255,0), line (0,0,0), "
+     "back \"OFF\" L0/T0 transparent (255,255,255); [2] frame 8, fill (0,255,0), line (0,0,0), "
      "text2 from model C/M "
      "(0,0,0) font 5, back \"ICONSERVICEBUTTONCHECKFUNCTION\" C/M transparent (255,255,255)"},
     {"styleKeyScrollUpLog",
      "[0] frame 4, fill (192,192,192), fore \"SCROLLUP\" C/M transparent (255,255,255); [1] "
-     "frame 5, back none C/M mode 2, fore \"SCROLL_UP_DISABLED\" C/M transparent (255,255,255); [2] frame 6, fill "
+     "frame 5, fore \"SCROLL_UP_DISABLED\" C/M transparent (255,255,255); [2] frame 6, fill "
      "(160,240,245), fore \"SCROLLUP\" C/M transparent (255,255,255)"},
     // No transparency call: the providers keep what they had (nothing here).
     {"stylePictureTestRGB", "[0] frame 1, back \"SRC_TESTRGB\" C/M opaque"},

@@ -41,8 +41,8 @@ struct SStyleCase {
 };
 
 // Written from the rows: states in order; a derived state (1, 3) is the copy
-// of its base with both bitmap slots (the one the base lacks without a
-// picture) in draw mode 2 until the style sets its own picture there.
+// of its base with the pictures the base holds in draw mode 2 (a slot the
+// base leaves empty stays empty) until the style sets its own picture there.
 const SStyleCase kStyleCases[] = {
     {"styleSetupSwgBackground",
      {"aspect 0 frame 1 fill none line none bg \"SWGBACKGROUND\" C0/M0 key 255,255,255 mode 0 fg none text1 none "
@@ -93,11 +93,11 @@ const SStyleCase kStyleCases[] = {
      {"aspect 0 frame 1 fill none line none bg \"BUTTONSETUPVALUEEDITTOGGLENORMALMINUS\" C0/M0 key 255,255,255 "
       "mode 0 fg none text1 none text2 none",
       "aspect 1 frame 1 fill none line none bg \"BUTTONSETUPVALUEEDITTOGGLEDISABLEDMINUS\" C0/M0 key 0,0,0 mode 0 "
-      "fg model C0/M0 mode 2 text1 none text2 none",
+      "fg none text1 none text2 none",
       "aspect 2 frame 1 fill none line none bg \"BUTTONSETUPVALUEEDITTOGGLENORMALMINUS\" C0/M0 key 255,255,255 "
       "mode 0 fg none text1 none text2 none",
       "aspect 3 frame 1 fill none line none bg \"BUTTONSETUPVALUEEDITTOGGLEDISABLEDMINUS\" C0/M0 key 0,0,0 mode 0 "
-      "fg model C0/M0 mode 2 text1 none text2 none",
+      "fg none text1 none text2 none",
       "aspect 6 frame 1 fill none line none bg \"BUTTONSETUPVALUEEDITTOGGLEPRESSEDMINUS\" C0/M0 key 255,255,255 "
       "mode 0 fg none text1 none text2 none"}},
     {"styleSetupIcon12_043_01",
@@ -110,7 +110,7 @@ const SStyleCase kStyleCases[] = {
     {"styleSetupButtonPanelPagingPrev",
      {"aspect 0 frame 1 fill none line none bg none fg \"BUTTONPANELPAGINGPREVNORMAL\" C0/M0 key 255,255,255 mode 0 "
       "text1 none text2 none",
-      "aspect 1 frame 1 fill none line none bg model C0/M0 mode 2 fg \"BUTTONPANELPAGINGPREVDISABLED\" C0/M0 key "
+      "aspect 1 frame 1 fill none line none bg none fg \"BUTTONPANELPAGINGPREVDISABLED\" C0/M0 key "
       "255,255,255 mode 0 text1 none text2 none",
       "aspect 6 frame 1 fill none line none bg none fg \"BUTTONPANELPAGINGPREVPRESSED\" C0/M0 key 255,255,255 "
       "mode 0 text1 none text2 none"}},
@@ -208,11 +208,11 @@ const SStyleCase kPageStyleCases[] = {
      {"aspect 0 frame 1 fill none line none bg \"BUTTONSETUPVALUEEDITDIALNORMALBOTH\" C0/M0 key 255,255,255 mode 0 fg "
       "none text1 none text2 none",
       "aspect 1 frame 1 fill none line none bg \"BUTTONSETUPVALUEEDITDIALNORMALBOTH\" C0/M0 key 255,255,255 mode 0 fg "
-      "model C0/M0 mode 2 text1 none text2 none",
+      "none text1 none text2 none",
       "aspect 2 frame 1 fill none line none bg \"BUTTONSETUPVALUEEDITDIALSELECTEDBOTH\" C0/M0 key 255,255,255 mode 0 "
       "fg none text1 none text2 none",
       "aspect 3 frame 1 fill none line none bg \"BUTTONSETUPVALUEEDITDIALDISABLEDBOTH\" C0/M0 key 0,0,0 mode 0 fg "
-      "model C0/M0 mode 2 text1 none text2 none",
+      "none text1 none text2 none",
       "aspect 6 frame 1 fill none line none bg \"BUTTONSETUPVALUEEDITDIALPRESSEDBOTH\" C0/M0 key 255,255,255 mode 0 "
       "fg none text1 none text2 none"}},
     {"styleSetupIcon12_015_01_2",
@@ -223,8 +223,8 @@ const SStyleCase kPageStyleCases[] = {
     {"styleSetupButtonSetup_2",
      {"aspect 0 frame 1 fill none line none bg \"BUTTONSETUPNORMAL\" C0/M0 key 255,255,255 mode 0 fg none text1 none "
       "text2 model C0/M0 ink 0,0,0,0 font 5",
-      "aspect 1 frame 1 fill none line none bg \"BUTTONSETUPNORMAL\" C0/M0 key 255,255,255 mode 0 fg model C0/M0 "
-      "mode 2 text1 none text2 model C0/M0 ink 0,0,0,0 font 5",
+      "aspect 1 frame 1 fill none line none bg \"BUTTONSETUPNORMAL\" C0/M0 key 255,255,255 mode 0 fg none"
+      " text1 none text2 model C0/M0 ink 0,0,0,0 font 5",
       "aspect 2 frame 1 fill none line none bg \"BUTTONSETUPSELECTED\" C0/T0 key 255,255,255 mode 0 fg none text1 "
       "none text2 model C0/M0 ink 0,0,0,0 font 5",
       "aspect 6 frame 1 fill none line none bg \"BUTTONSETUPPRESSED\" C0/M0 key 255,255,255 mode 0 fg none text1 none "
@@ -353,11 +353,11 @@ const SStyleCase kPageStyleCases[] = {
      {"aspect 0 frame 1 fill none line none bg \"BUTTONIDIALOGREGULARNORMAL\" C0/M0 key 255,255,255 mode 0 fg none "
       "text1 none text2 none",
       "aspect 1 frame 1 fill none line none bg \"BUTTONIDIALOGREGULARNORMAL\" C0/M0 cut key 255,255,255 mode 0 fg "
-      "model C0/M0 mode 2 text1 none text2 none",
+      "none text1 none text2 none",
       "aspect 2 frame 1 fill none line none bg \"BUTTONIDIALOGREGULARSELECTED\" C0/M0 key 255,255,255 mode 0 fg none "
       "text1 none text2 none",
       "aspect 3 frame 1 fill none line none bg \"BUTTONIDIALOGREGULARSELECTED\" C0/M0 cut key 255,255,255 mode 0 fg "
-      "model C0/M0 mode 2 text1 none text2 none",
+      "none text1 none text2 none",
       "aspect 6 frame 1 fill none line none bg \"BUTTONIDIALOGSMALLPRESSED\" C0/M0 key 255,255,255 mode 0 fg none "
       "text1 none text2 none"}},
     {"styleSetupButtonPanelHoopSelectionMedorSelection",
@@ -384,29 +384,29 @@ const SStyleCase kPageStyleCases[] = {
      {"aspect 0 frame 1 fill none line none bg \"BUTTONSETUPVALUEEDITDIALNORMALTOP\" C0/M0 key 255,255,255 mode 0 fg "
       "none text1 none text2 none",
       "aspect 1 frame 1 fill none line none bg \"BUTTONSETUPVALUEEDITDIALNORMALTOP\" C0/M0 key 255,255,255 mode 0 fg "
-      "model C0/M0 mode 2 text1 none text2 none",
+      "none text1 none text2 none",
       "aspect 2 frame 1 fill none line none bg \"BUTTONSETUPVALUEEDITDIALSELECTEDTOP\" C0/M0 key 255,255,255 mode 0 "
       "fg none text1 none text2 none",
       "aspect 3 frame 1 fill none line none bg \"BUTTONSETUPVALUEEDITDIALDISABLEDTOP\" C0/M0 key 0,0,0 mode 0 fg "
-      "model C0/M0 mode 2 text1 none text2 none",
+      "none text1 none text2 none",
       "aspect 6 frame 1 fill none line none bg \"BUTTONSETUPVALUEEDITDIALPRESSEDTOP\" C0/M0 key 255,255,255 mode 0 "
       "fg none text1 none text2 none"}},
     {"styleSetupButtonSetupValueEditDialNormalBottom",
      {"aspect 0 frame 1 fill none line none bg \"BUTTONSETUPVALUEEDITDIALNORMALBOTTOM\" C0/M0 key 255,255,255 mode 0 "
       "fg none text1 none text2 none",
       "aspect 1 frame 1 fill none line none bg \"BUTTONSETUPVALUEEDITDIALNORMALBOTTOM\" C0/M0 key 255,255,255 mode 0 "
-      "fg model C0/M0 mode 2 text1 none text2 none",
+      "fg none text1 none text2 none",
       "aspect 2 frame 1 fill none line none bg \"BUTTONSETUPVALUEEDITDIALSELECTEDBOTTOM\" C0/M0 key 255,255,255 mode "
       "0 fg none text1 none text2 none",
       "aspect 3 frame 1 fill none line none bg \"BUTTONSETUPVALUEEDITDIALDISABLEDBOTTOM\" C0/M0 key 255,255,255 mode "
-      "0 fg model C0/M0 mode 2 text1 none text2 none",
+      "0 fg none text1 none text2 none",
       "aspect 6 frame 1 fill none line none bg \"BUTTONSETUPVALUEEDITDIALPRESSEDBOTTOM\" C0/M0 key 255,255,255 mode "
       "0 fg none text1 none text2 none"}},
     {"styleSetupButtonSetupValueEditToggleNormalPlus_2",
      {"aspect 0 frame 1 fill none line none bg \"BUTTONSETUPVALUEEDITTOGGLENORMALPLUS\" C0/M0 key 255,255,255 mode 0 "
       "fg none text1 none text2 none",
       "aspect 1 frame 1 fill none line none bg \"BUTTONSETUPVALUEEDITTOGGLEDISABLEDPLUS\" C0/M0 key 0,0,0 mode 0 fg "
-      "model C0/M0 mode 2 text1 none text2 none",
+      "none text1 none text2 none",
       "aspect 2 frame 1 fill none line none bg \"BUTTONSETUPVALUEEDITTOGGLENORMALPLUS\" C0/M0 key 255,255,255 mode 0 "
       "fg none text1 none text2 none",
       "aspect 6 frame 1 fill none line none bg \"BUTTONSETUPVALUEEDITTOGGLEPRESSEDPLUS\" C0/M0 key 255,255,255 mode 0 "

@@ -201,15 +201,26 @@ TEST_F(WidgetBase, shownWhileItsModelHidesIt_staysCollapsedWithoutActions)
 TEST_F(WidgetBase, disabledAspect_derivesFromNormal_withoutFillAndGreyed_once)
 {
     CUIFPanel* panel = grey(0, 0, 10, 10);
-    panel->findVisualAspect(0)->setFrameStyle(4);
+    UIF::CUIFVisualAspect* normal = panel->findVisualAspect(0);
+    normal->setFrameStyle(4);
+    // The normal look has a background (placed at the left) and no foreground.
+    UIF::CUIFPlacement left;
+    left.set(0, 3, 1, 0, false);
+    normal->backgroundBitmap()->setProvider(nullptr, left);
     UIF::CUIFVisualAspect* disabled = panel->visualAspect(1);
     ASSERT_NE(disabled, nullptr);
     EXPECT_EQ(disabled->stateNumber(), 1u);
     EXPECT_FALSE(disabled->fillColor().isUsed());
     EXPECT_TRUE(disabled->frameColor().isUsed());
     EXPECT_EQ(disabled->frameStyle(), 5u);
-    EXPECT_EQ(disabled->backgroundBitmap()->drawMode(), 2);
-    EXPECT_EQ(disabled->foregroundBitmap()->drawMode(), 2);
+    // The copied background is dimmed; the slot the normal look leaves empty
+    // stays empty, so no model picture is drawn there.
+    ASSERT_NE(disabled->findBackgroundBitmap(), nullptr);
+    EXPECT_NE(disabled->findBackgroundBitmap(), normal->findBackgroundBitmap());
+    EXPECT_EQ(disabled->findBackgroundBitmap()->drawMode(), 2);
+    EXPECT_EQ(disabled->findBackgroundBitmap()->placement().horizontalOffset(), 3);
+    EXPECT_EQ(normal->findBackgroundBitmap()->drawMode(), 0);
+    EXPECT_EQ(disabled->findForegroundBitmap(), nullptr);
     EXPECT_EQ(panel->visualAspect(1), disabled);
     EXPECT_TRUE(panel->findVisualAspect(0)->fillColor().isUsed());
     delete panel;

@@ -151,7 +151,7 @@ TEST_F(ZrgLooks, notationCases_deriveCopiesAndBlendFillsAsWritten)
         {"s5 over s1",
          {"stateFive", kStateFiveOverDisabled},
          {"aspect 0 frame 1 fill none line none bg none fg none text1 none text2 none",
-          "aspect 1 frame 2 fill none line 255,0,0,0 bg model C0/M0 mode 2 fg model C0/M0 mode 2 text1 none text2 "
+          "aspect 1 frame 2 fill none line 255,0,0,0 bg none fg none text1 none text2 "
           "none"}},
         {"fill a51",
          {"shaded", kShadedFill},
