@@ -100,19 +100,27 @@ std::optional<hostlink::SSnapshot> CMachineScreen::snapshot()
 {
     const std::string path = directory + "/" + name;
     const std::optional<PegPicture> reference = pegReadPictureFile(path);
-    // UPDATE_REFS=1: a missing or differing reference is written from the
-    // screen as it stands once the wait ran out (look at the new picture).
-    const bool update = std::getenv("UPDATE_REFS") != nullptr;
-    if (!update && (!reference.has_value() || reference->width != kWidth || reference->height < rows)) {
-        return ::testing::AssertionFailure() << "no reference " << name;
+    // While the references are refreshed (UPDATE_REFS=1), a wait that does
+    // not match writes the screen as it last stood beside the reference
+    // (look at both); the reference itself stays and the wait fails.
+    const bool refreshing = testsupport::refreshingReferences();
+    const auto writeNew = [&](const std::optional<hostlink::SSnapshot>& shot) {
+        return [this, shot, rows](const std::string& newPath) {
+            const std::optional<hostlink::SSnapshot> taken = shot.has_value() ? shot : snapshot();
+            return taken.has_value() && writeReference(*taken, newPath, rows);
+        };
+    };
+    if (!reference.has_value() || reference->width != kWidth || reference->height < rows) {
+        if (refreshing) {
+            // Nothing to wait for: the screen is taken once it has had the
+            // wait's time to settle.
+            std::this_thread::sleep_for(blackbox::scaledLimit(std::chrono::milliseconds(kWaitMs)));
+        }
+        return testsupport::referenceVerdict(path, false, "no reference " + name, writeNew(std::nullopt));
     }
     const auto until = std::chrono::steady_clock::now() + blackbox::scaledLimit(std::chrono::milliseconds(kWaitMs));
     int differs = -2;
     std::optional<hostlink::SSnapshot> last;
-    if (update && (!reference.has_value() || reference->width != kWidth || reference->height < rows)) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(kWaitMs));
-        return writeReference(path, rows);
-    }
     // A machine still starting may answer no picture or one of a window not
     // yet at its size: that is waited out like a screen still drawing.
     std::string notYet;
@@ -132,13 +140,10 @@ std::optional<hostlink::SSnapshot> CMachineScreen::snapshot()
         notYet.clear();
         differs = firstDifferentRow(*shot, *reference, rows, ignored);
         if (differs < 0) {
-            return ::testing::AssertionSuccess();
+            return testsupport::referenceVerdict(path, true, "", writeNew(shot));
         }
         last = shot;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    if (update) {
-        return writeReference(path, rows);
     }
     if (!notYet.empty()) {
         return ::testing::AssertionFailure() << notYet;
@@ -151,16 +156,8 @@ std::optional<hostlink::SSnapshot> CMachineScreen::snapshot()
             written = " (written: " + failure + ")";
         }
     }
-    return ::testing::AssertionFailure() << name << " differs from row " << differs << written;
-}
-
-::testing::AssertionResult CMachineScreen::writeReference(const std::string& path, int rows)
-{
-    const std::optional<hostlink::SSnapshot> shot = snapshot();
-    if (!shot.has_value()) {
-        return ::testing::AssertionFailure() << "no snapshot of the screen";
-    }
-    return writeReference(*shot, path, rows);
+    return testsupport::referenceVerdict(path, false, name + " differs from row " + std::to_string(differs) + written,
+                                         writeNew(last));
 }
 
 ::testing::AssertionResult CMachineScreen::writeReference(const hostlink::SSnapshot& shot, const std::string& path,

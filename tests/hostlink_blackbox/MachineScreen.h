@@ -52,7 +52,9 @@ public:
                                  const std::vector<SScreenArea>& ignored = {});
 
     // Takes pictures until the machine screen's top `rows` rows equal the
-    // reference picture `directory/name`, but for the `ignored` areas.
+    // reference picture `directory/name`, but for the `ignored` areas. While
+    // the references are refreshed, a wait that does not match writes the
+    // screen beside the reference (testsupport::referenceVerdict) and fails.
     ::testing::AssertionResult waitFor(const std::string& directory, const std::string& name, int rows = kHeight,
                                        const std::vector<SScreenArea>& ignored = {});
     // Takes pictures until the machine screen no longer shows the reference
@@ -67,7 +69,7 @@ public:
     // Pointing messages, like the window's own pointer, are in the program
     // window's pixels: the machine screen's origin is added, as for a tap.
     bool point(int action, int x, int y);
-    // Writes the machine screen's first `rows` rows in `shot` as the reference picture at `path`.
+    // Writes the machine screen's first `rows` rows in `shot` as a picture at `path`.
     static ::testing::AssertionResult writeReference(const hostlink::SSnapshot& shot, const std::string& path,
                                                      int rows = kHeight);
     // The channel-85 picture now; where the machine screen lies in it is kept for the taps.
@@ -88,9 +90,6 @@ public:
     static SBox differences(const hostlink::SSnapshot& before, const hostlink::SSnapshot& after, const SBox& area);
 
 private:
-    // Writes the machine screen's first `rows` rows as the reference picture at `path`.
-    ::testing::AssertionResult writeReference(const std::string& path, int rows);
-
     hostlink::CHostLinkClient& m_host;
     SScreenOrigin m_origin{};
 };

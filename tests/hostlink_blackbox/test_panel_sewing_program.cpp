@@ -6,6 +6,7 @@
 #include "MachineScreen.h"
 
 #include "kit/PegPng.h"
+#include "support/screen/ScreenCompare.h"
 
 #include <gtest/gtest.h>
 
@@ -132,14 +133,21 @@ TEST_F(PanelSewingProgram, footUp_thePedalShowsTheLowerFootPopup_thePanelsFootBu
     ASSERT_TRUE(listenUntil([this] { return countLines("Refused injected message") > 0; }));
     const std::size_t first = lineCount();
     ASSERT_NO_FATAL_FAILURE(load("Straight"));
-    // The sewing screen with the pattern loaded and nothing over it. UPDATE_REFS=1 writes it from the screen as it
-    // stands once the load has settled (look at the new picture).
+    // The sewing screen with the pattern loaded and nothing over it. While the references are refreshed
+    // (UPDATE_REFS=1) the screen as it stands once the load has settled is compared with it, and a screen that
+    // differs is written beside the reference (look at both) and fails.
     const std::string alonePath = std::string(VXK_PROGRAM_REF_DIR) + "/sewing_straight.png";
-    if (std::getenv("UPDATE_REFS") != nullptr) {
+    if (testsupport::refreshingReferences()) {
         listen(CMachineScreen::kWaitMs);
         const std::optional<hostlink::SSnapshot> shot = snapshot();
         ASSERT_TRUE(shot.has_value());
-        ASSERT_TRUE(CMachineScreen::writeReference(*shot, alonePath));
+        const std::optional<PegPicture> reference = pegReadPictureFile(alonePath);
+        const bool matched = reference.has_value() && reference->width == CMachineScreen::kWidth &&
+                             reference->height >= CMachineScreen::kHeight &&
+                             CMachineScreen::firstDifferentRow(*shot, *reference, CMachineScreen::kHeight) < 0;
+        ASSERT_TRUE(testsupport::referenceVerdict(
+            alonePath, matched, "the sewing screen differs from sewing_straight.png",
+            [&](const std::string& newPath) { return bool(CMachineScreen::writeReference(*shot, newPath)); }));
     }
     const std::optional<PegPicture> aloneReference = pegReadPictureFile(alonePath);
     ASSERT_TRUE(aloneReference.has_value());

@@ -8,6 +8,7 @@
 #include "kit/PegPng.h"
 #include "os/CSettingsStore.h"
 #include "support/ScriptText.h"
+#include "support/screen/ScreenCompare.h"
 
 #include <gtest/gtest.h>
 
@@ -122,7 +123,8 @@ protected:
     }
 
     // Takes pictures until `area` of the window equals the reference picture
-    // `name`; UPDATE_REFS=1 writes a missing or differing one after the wait.
+    // `name`. While the references are refreshed (UPDATE_REFS=1) a wait that
+    // does not match writes the area as it last stood beside the reference.
     ::testing::AssertionResult waitForArea(const std::string& name, const SArea& area)
     {
         const std::string path = std::string(VXK_PROGRAM_REF_DIR) + "/" + name;
@@ -130,6 +132,13 @@ protected:
         const bool usable = reference.has_value() && reference->width == area.width && reference->height == area.height;
         const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(CMachineScreen::kWaitMs);
         std::optional<hostlink::SSnapshot> shot;
+        const auto writeNew = [&](const std::string& newPath) {
+            if (!shot.has_value()) {
+                return false;
+            }
+            const std::vector<PegColor> pixels = pixelsOf(*shot, area);
+            return pegWritePngFile(newPath, pixels.data(), area.width, area.height, area.width);
+        };
         while (std::chrono::steady_clock::now() < until) {
             shot = snapshot();
             if (!shot.has_value() || shot->width != kPanelWidth || shot->height < kPanelHeight) {
@@ -142,18 +151,12 @@ protected:
                     same = pixels[at] == (reference->pixels[at] & 0xFFFFFFu);
                 }
                 if (same) {
-                    return ::testing::AssertionSuccess();
+                    return testsupport::referenceVerdict(path, true, "", writeNew);
                 }
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
-        if (std::getenv("UPDATE_REFS") != nullptr && shot.has_value()) {
-            const std::vector<PegColor> pixels = pixelsOf(*shot, area);
-            if (pegWritePngFile(path, pixels.data(), area.width, area.height, area.width)) {
-                return ::testing::AssertionSuccess() << "written";
-            }
-        }
-        return ::testing::AssertionFailure() << "the window differs from " << name;
+        return testsupport::referenceVerdict(path, false, "the window differs from " + name, writeNew);
     }
 
     // A tap at (x, y) of the window, and a moment for the window thread to take it.

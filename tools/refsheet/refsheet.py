@@ -3,11 +3,18 @@
 
 Usage:
   tools/refsheet/refsheet.py [--base REV] [--out SHEET.png] [PATH ...]
+  tools/refsheet/refsheet.py --new [--out SHEET.png]
+  tools/refsheet/refsheet.py --accept [PATH ...]
 
 Without paths, every PNG of the work tree that differs from REV (default HEAD)
 is taken, new ones included. The old picture is the one REV holds (shown dark
 grey when REV has none), the new one the work tree's (dark grey when it was
-deleted). The difference shows the changed pixels red over a dimmed copy of the
+deleted).
+
+With --new the rows are the pictures the tests wrote beside their references
+while refreshing them (UPDATE_REFS=1): each "<name>.new.png" of the work tree
+as new beside its "<name>.png" as old. --accept moves the new pictures given
+(default: every one) over their references, once a person has looked at them. The difference shows the changed pixels red over a dimmed copy of the
 new picture; pictures of different sizes are compared where both have pixels
 and the rest counts as changed. A yellow bar separates the rows; the name and
 the count of changed pixels of each row are printed.
@@ -118,6 +125,16 @@ def changed_pictures(base):
     return sorted({name for name in names if name})
 
 
+def new_pictures():
+    """The pictures the tests wrote beside their references (ignored by git)."""
+    names = git('ls-files', '--others', '--ignored', '--exclude-standard', '--', '*.new.png').decode().split('\n')
+    return sorted(name for name in names if name)
+
+
+def reference_of(path):
+    return path[:-len('.new.png')] + '.png'
+
+
 def blank(width, height):
     return [[MISSING] * width for _ in range(height)]
 
@@ -149,22 +166,46 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split('\n')[0])
     parser.add_argument('--base', default='HEAD', help='the revision holding the old pictures (default HEAD)')
     parser.add_argument('--out', default='refsheet.png', help='the contact sheet to write (default refsheet.png)')
+    parser.add_argument('--new', action='store_true',
+                        help='show the new pictures the tests wrote beside their references')
+    parser.add_argument('--accept', action='store_true',
+                        help='move the new pictures (given, or every one) over their references')
     parser.add_argument('paths', nargs='*', help='pictures to show (default: every PNG changed since the base)')
     options = parser.parse_args()
     top = git('rev-parse', '--show-toplevel').decode().strip()
     out = os.path.abspath(options.out)
     paths = [os.path.relpath(os.path.abspath(path), top) for path in options.paths]
     os.chdir(top)
-    paths = paths or changed_pictures(options.base)
+    if options.accept:
+        for path in paths or new_pictures():
+            if not path.endswith('.new.png') or not os.path.exists(path):
+                print(f'{path}: not a new picture', file=sys.stderr)
+                return 1
+            os.replace(path, reference_of(path))
+            print(f'{reference_of(path)}: replaced by {path}')
+        return 0
+    if options.new:
+        paths = paths or new_pictures()
+        if any(not path.endswith('.new.png') for path in paths):
+            print('--new shows pictures named <name>.new.png only', file=sys.stderr)
+            return 1
+    else:
+        paths = paths or changed_pictures(options.base)
     if not paths:
-        print('no changed pictures')
+        print('no new pictures' if options.new else 'no changed pictures')
         return 0
     rows = []
     for path in paths:
-        data = old_picture(options.base, path)
+        if options.new:
+            old_path = reference_of(path)
+            data = open(old_path, 'rb').read() if os.path.exists(old_path) else None
+            old_name = old_path
+        else:
+            data = old_picture(options.base, path)
+            old_name = f'{options.base}:{path}'
         new_data = open(path, 'rb').read() if os.path.exists(path) else None
         new = decode_png(new_data, path) if new_data is not None else None
-        old = decode_png(data, f'{options.base}:{path}') if data is not None else None
+        old = decode_png(data, old_name) if data is not None else None
         if old is None and new is None:
             print(f'{path}: in neither the base nor the work tree', file=sys.stderr)
             return 1

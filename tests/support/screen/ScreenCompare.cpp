@@ -19,21 +19,52 @@ std::string screenFailurePath(const std::string& name, const char* suffix)
     return file.replace_extension().string() + suffix;
 }
 
+bool refreshingReferences()
+{
+    const char* update = std::getenv("UPDATE_REFS");
+    return update != nullptr && std::string(update) == "1";
+}
+
+std::string newPicturePath(const std::string& refPath)
+{
+    std::filesystem::path path(refPath);
+    return path.replace_extension().string() + ".new.png";
+}
+
+::testing::AssertionResult referenceVerdict(const std::string& refPath, bool matched, const std::string& problem,
+                                            const std::function<bool(const std::string&)>& write)
+{
+    const std::string newPath = newPicturePath(refPath);
+    if (matched) {
+        std::error_code ignored;
+        std::filesystem::remove(newPath, ignored);
+        return ::testing::AssertionSuccess();
+    }
+    ::testing::AssertionResult failure = ::testing::AssertionFailure() << problem;
+    if (refreshingReferences()) {
+        if (write && write(newPath)) {
+            failure << "; the picture is written beside the reference " << refPath << " as " << newPath
+                    << ": look at both (tools/refsheet/refsheet.py --new) before it replaces the reference";
+        } else {
+            failure << "; cannot write " << newPath;
+        }
+    }
+    return failure;
+}
+
 ::testing::AssertionResult compareScreen(const std::string& refDir, const std::string& name, const PegColor* pixels,
                                          int width, int height, int stride)
 {
     const std::string refPath = refDir + "/" + name;
-    const char* update = std::getenv("UPDATE_REFS");
-    if (update != nullptr && std::string(update) == "1") {
-        std::filesystem::create_directories(std::filesystem::path(refPath).parent_path());
-        if (!pegWritePngFile(refPath, pixels, width, height, stride)) {
-            return ::testing::AssertionFailure() << "cannot write reference " << refPath;
-        }
-        return ::testing::AssertionSuccess();
-    }
+    const auto writeNew = [&](const std::string& path) {
+        std::error_code ignored;
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+        return pegWritePngFile(path, pixels, width, height, stride);
+    };
     const std::optional<PegPicture> reference = pegReadPictureFile(refPath);
     if (!reference) {
-        return ::testing::AssertionFailure() << "missing reference " << refPath << " (UPDATE_REFS=1 writes it)";
+        return referenceVerdict(refPath, false,
+                                "missing reference " + refPath + " (UPDATE_REFS=1 writes a new picture)", writeNew);
     }
     std::ostringstream problem;
     if (reference->width != width || reference->height != height) {
@@ -53,7 +84,7 @@ std::string screenFailurePath(const std::string& name, const char* suffix)
         }
     }
     if (problem.tellp() == 0) {
-        return ::testing::AssertionSuccess();
+        return referenceVerdict(refPath, true, "", writeNew);
     }
     const std::string errPath = screenFailurePath(name, "_err.png");
     pegWritePngFile(errPath, pixels, width, height, stride);
@@ -69,7 +100,7 @@ std::string screenFailurePath(const std::string& name, const char* suffix)
         }
         pegWritePngFile(screenFailurePath(name, "_diff.png"), diff.data(), width, height, width);
     }
-    return ::testing::AssertionFailure() << name << ": " << problem.str() << " (written: " << errPath << ")";
+    return referenceVerdict(refPath, false, name + ": " + problem.str() + " (written: " + errPath + ")", writeNew);
 }
 
 }  // namespace testsupport
