@@ -25,6 +25,7 @@ IOxfTickTimerFactory* g_factory{nullptr};
 IOxfTickTimer* g_tickTimer{nullptr};
 OMThread* g_mainThread{nullptr};
 OMTimerManager* g_timerManager{nullptr};
+std::atomic<std::uint32_t> g_tickMs{10};
 std::atomic<OXF::ErrorHandler> g_errorHandler{nullptr};
 
 }  // namespace
@@ -47,6 +48,7 @@ bool OXF::initialize(std::uint32_t tickMs, std::uint32_t maxTimers, bool /*realT
         return false;
     }
     g_timerManager = new OMTimerManager(maxTimers, tickMs);
+    g_tickMs = tickMs;
     g_mainThread = new OMThread(kMainThreadName, 0, 0, kMainQueueSize, OMThreadOptions{true});
     OMFramework::set(g_mainThread, g_timerManager);
     g_tickTimer = g_factory != nullptr
@@ -119,6 +121,11 @@ void OXF::stopThreads()
         return;
     }
     OMThread::stopAllWaitingInFramework();
+}
+
+std::uint32_t OXF::getTickMs()
+{
+    return g_tickMs;
 }
 
 bool OXF::isInitialized()

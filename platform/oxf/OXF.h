@@ -31,6 +31,8 @@ public:
     // stops the rest.
     static void stopThreads();
     static bool isInitialized();
+    // The tick of the last `initialize` (10 ms before the first).
+    static std::uint32_t getTickMs();
 
     static void setTickTimerFactory(IOxfTickTimerFactory* factory);
 

@@ -143,6 +143,13 @@ CSewingController::CSewingController(const std::string& name, CStitchManager* st
     m_operations = addPart(m_factory->createOperations(this));
     m_client = addPart(m_factory->createMsgBusClient(this, m_thread));
     m_snapshot = addPart(m_factory->createStitchSnapShot(this));
+    if (m_snapshot != nullptr) {
+        m_snapshot->setWorkNotice([this] {
+            if (m_client != nullptr) {
+                m_client->stitchSnapshotPending();
+            }
+        });
+    }
 }
 
 CSewingController::~CSewingController()
@@ -163,6 +170,10 @@ CSewingController::~CSewingController()
     }
     m_publicSet.reset();
     m_configuration.reset();
+    // The client goes before the snapshot that tells it of new work.
+    if (m_snapshot != nullptr) {
+        m_snapshot->setWorkNotice({});
+    }
     for (ASwcObject* part : m_parts) {
         delete part;
     }

@@ -17,7 +17,12 @@
 #include "TCSI/CTraceScope.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
+#include "oxf/OMClock.h"
 #include "oxf/OMOwnedState.h"
+#include "oxf/OMTimeout.h"
+#include "oxf/OXF.h"
+
+#include <algorithm>
 
 namespace SWC {
 
@@ -75,12 +80,22 @@ private:
         }
         void enter() override
         {
-            m_timeout =
-                scheduleTimeout(m_enabled ? m_owner.getTimeOutSnapShotEnabled() : m_owner.getTimeOutSnapShotDisabled());
+            m_periodStartMs = OMClock::nowMillis();
+            if (m_enabled && !m_owner.hasSnapshotWork()) {
+                m_timeout = OMTimeoutHandle{};
+                return;
+            }
+            m_timeout = scheduleTimeout(period());
         }
         void exit() override { cancelTimeout(m_timeout); }
         bool handle(const OMEvent& event) override
         {
+            if (event.getId() == evSwcStitchSnapshotPending::kId) {
+                if (m_enabled && m_timeout == OMTimeoutHandle{} && m_owner.hasSnapshotWork()) {
+                    armForRestOfPeriod();
+                }
+                return true;
+            }
             if (m_timeout != OMTimeoutHandle{} && isTimeout(event, m_timeout)) {
                 if (!m_owner.isNotificationEnabled()) {
                     // Discarded: the state stays without a time-out until it is entered again.
@@ -122,9 +137,26 @@ private:
         }
 
     private:
+        std::uint32_t period() const
+        {
+            return m_enabled ? m_owner.getTimeOutSnapShotEnabled() : m_owner.getTimeOutSnapShotDisabled();
+        }
+        // The periods run on from the state's entry as if each had been
+        // armed (a time-out lasts whole ticks): the time-out falls where the
+        // next one would have fallen.
+        void armForRestOfPeriod()
+        {
+            const std::uint32_t tick = std::max<std::uint32_t>(OXF::getTickMs(), 1);
+            const std::uint64_t length = std::uint64_t{OMMillisToTicks(period(), tick)} * tick;
+            const std::uint64_t now = OMClock::nowMillis();
+            const std::uint64_t elapsed = now >= m_periodStartMs ? now - m_periodStartMs : 0;
+            m_timeout = scheduleTimeout(static_cast<std::uint32_t>(length - elapsed % length));
+        }
+
         CMachine& m_machine;
         bool m_enabled;
         OMTimeoutHandle m_timeout{};
+        std::uint64_t m_periodStartMs{0};
     };
 
     class CSnapshotEnabled : public CNotifying {
@@ -254,6 +286,13 @@ void CSwcMsgBusClient::requestMaxDifferenceCoordsRecalculation(std::int32_t flag
     genOnePending<evSwcReCalculateMaxDifferenceCoords>(*m_machine, kSource, 578);
 }
 
+void CSwcMsgBusClient::stitchSnapshotPending()
+{
+    // One notice per send at most: the snapshot tells only when work begins.
+    // A machine that is ending takes no event and has nothing left to pace.
+    static_cast<void>(m_machine->gen(new evSwcStitchSnapshotPending()));
+}
+
 void CSwcMsgBusClient::disableSnapshot()
 {
     genEvent<evSWCDisableSnapshot>(*m_machine, kSource, 143);
@@ -273,6 +312,12 @@ void CSwcMsgBusClient::notify(bool refreshSnapshot)
     if (refreshSnapshot && m_controller != nullptr) {
         m_controller->updateStitchSnapshot(-1, 1.0);
     }
+}
+
+bool CSwcMsgBusClient::hasSnapshotWork()
+{
+    CSwcStitchSnapShot* snapshot = m_controller == nullptr ? nullptr : m_controller->getSwcStitchSnapShot();
+    return snapshot == nullptr || snapshot->hasWork();
 }
 
 bool CSwcMsgBusClient::isHotSnapShotAllowed()

@@ -28,7 +28,11 @@ class ISewingController;
 // One instance, made by the controller; everything runs on the controller's
 // thread. The machine ("SwcMsgBusClient"): ROOT > Listening (history) >
 // SnapshotEnabled (default) | SnapshotDisabled. While the machine stands the
-// snapshot is refreshed every `timeOutSnapShotEnabled` ms; while it runs
+// snapshot is refreshed on a period of `timeOutSnapShotEnabled` ms, but only
+// while the snapshot has work: a period with nothing to send arms no time-out,
+// and the snapshot's notice of new work (`stitchSnapshotPending`) arms one for
+// the rest of the period that runs on unseen, so a change goes out when the
+// period would have sent it and the standing machine sleeps; while it runs
 // parameters are published every `timeOutSnapShotDisabled` ms and the
 // snapshot once per stitch when the configuration allows it (the "hot"
 // snapshot). Requests that change the combination are refused while the
@@ -74,6 +78,8 @@ public:
     virtual void requestMaxDifferenceCoordsRecalculation(std::int32_t flags);
     virtual void disableSnapshot();
     virtual void enableSnapshot();
+    // The stitch snapshot got work to send.
+    void stitchSnapshotPending();
 
     void onMsgPARResetParameterToFactory(const PARI::CMsgPARResetParameterToFactory& message) override;
     void onMsgSWCLoadNewCombination(const SWCI::CMsgSWCLoadNewCombination& message) override;
@@ -95,6 +101,9 @@ public:
 
     // Actions of the states.
     void notify(bool refreshSnapshot);
+    // Whether a refresh of the snapshot has anything to do; true when there
+    // is no snapshot to ask (then the period runs as a plain poll).
+    bool hasSnapshotWork();
     bool isHotSnapShotAllowed();
     void recalculateMaxDifferenceCoords();
 

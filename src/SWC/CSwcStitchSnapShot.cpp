@@ -121,7 +121,7 @@ void CSwcStitchSnapShot::requestSnapShot()
     m_requestedSegmentIdx = -1;
     m_requestedActionIdx = -1;
     m_releaseNeeded = true;
-    m_requestPending = true;
+    markRequestPending();
 }
 
 void CSwcStitchSnapShot::requestSnapShotOfPattern(std::int32_t patternIdx)
@@ -147,8 +147,29 @@ void CSwcStitchSnapShot::invalidateSnapShot()
 void CSwcStitchSnapShot::emptyStitches()
 {
     m_stitches.reset();
-    m_changed = true;
+    markChanged(true);
     m_releaseNeeded = true;
+}
+
+void CSwcStitchSnapShot::markRequestPending()
+{
+    const bool hadWork = hasWork();
+    m_requestPending = true;
+    noticeIfWorkBegan(hadWork);
+}
+
+void CSwcStitchSnapShot::markChanged(bool changed)
+{
+    const bool hadWork = hasWork();
+    m_changed = changed;
+    noticeIfWorkBegan(hadWork);
+}
+
+void CSwcStitchSnapShot::noticeIfWorkBegan(bool hadWork)
+{
+    if (!hadWork && hasWork() && m_workNotice) {
+        m_workNotice();
+    }
 }
 
 void CSwcStitchSnapShot::recordRequest(std::int32_t patternIdx, std::int32_t segmentIdx, std::int32_t actionIdx)
@@ -166,7 +187,7 @@ void CSwcStitchSnapShot::recordRequest(std::int32_t patternIdx, std::int32_t seg
     if (m_wholeCombination) {
         m_releaseNeeded = true;
     }
-    m_requestPending = true;
+    markRequestPending();
 }
 
 std::int32_t CSwcStitchSnapShot::currentPatternIndex() const
@@ -201,7 +222,7 @@ bool CSwcStitchSnapShot::releaseSnapShot(std::int32_t aPatternIdx, std::int32_t 
     }
     const PARI::CParameterRef allowedRange = processor->getControlLinkParameter(kVxkAllowedNeedleBarRange, -1, -1, -1);
     bool inRange = true;
-    m_changed = processor->getVisualStitchSnapshot(pattern, segment, m_stitches, allowedRange, inRange);
+    markChanged(processor->getVisualStitchSnapshot(pattern, segment, m_stitches, allowedRange, inRange));
     m_stitchesOfCombination = pattern < 0;
     m_controller->setNeedleBarClutchState(!inRange);
     publishPatternSize();

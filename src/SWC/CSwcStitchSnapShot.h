@@ -7,6 +7,7 @@
 #include "SWCI/CSewCombinationStitches.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace SWC {
@@ -15,7 +16,9 @@ class ISewingController;
 
 // Everything runs on the sewing controller's thread, called by the
 // controller. Several requests in a row cost one snapshot: they are
-// recorded and released by the next `sendSnapShotIfChanged`.
+// recorded and released by the next `sendSnapShotIfChanged`. The snapshot
+// tells when it gets work (a request recorded or its stitches changed while
+// it had none), so that whoever paces the sends need not look without it.
 class CSwcStitchSnapShot : public ASwcObject, public SWCI::CMsgSWCStitchSnapShot::CMsgSWCStitchSnapShotSender {
 public:
     explicit CSwcStitchSnapShot(ISewingController* controller);
@@ -31,6 +34,11 @@ public:
     // since the last send and answers whether it sent. The controller passes
     // -1 and 1.0, with which the two arguments change nothing.
     virtual bool sendSnapShotIfChanged(std::int32_t patternPosition, double scale);
+
+    // Whether the next `sendSnapShotIfChanged` has anything to do.
+    bool hasWork() const { return m_requestPending || m_changed; }
+    // Called (on the controller's thread) each time `hasWork` becomes true.
+    void setWorkNotice(std::function<void()> notice) { m_workNotice = std::move(notice); }
 
     void recordRequest(std::int32_t patternIdx, std::int32_t segmentIdx, std::int32_t actionIdx);
     // Takes the stitches as "WantGetSnapShot" says; true when new ones were taken.
@@ -56,6 +64,9 @@ private:
     void setSize(std::int32_t paramId, double millimetres);
     void writeTraceTable();
     std::int32_t currentPatternIndex() const;
+    void markRequestPending();
+    void markChanged(bool changed);
+    void noticeIfWorkBegan(bool hadWork);
 
     std::int32_t m_requestedActionIdx{-1};
     bool m_wholeCombination{false};
@@ -75,6 +86,7 @@ private:
     // Whether the stitches were taken for the whole combination.
     bool m_stitchesOfCombination{false};
     ISewingController* m_controller;
+    std::function<void()> m_workNotice;
 };
 
 }  // namespace SWC

@@ -57,6 +57,7 @@ SWC_PLAIN_EVENT(evSwcFunctionChainStopPositionReached, true);
 SWC_PLAIN_EVENT(evSwcFunctionChainMachineStopped, true);
 SWC_PLAIN_EVENT(evSwcReCalculateMaxDifferenceCoords, true);
 SWC_PLAIN_EVENT(evSwcEnterAbsoluteCoordsActive, false);
+SWC_PLAIN_EVENT(evSwcStitchSnapshotPending, false);
 SWC_PLAIN_EVENT(evSwcWaitForLmsPresserFootIsPossible, true);
 SWC_PLAIN_EVENT(evSwcLmsPresserFootIsPossibleSignaled, true);
 SWC_PLAIN_EVENT(evSwcCancelFunctionChainFootControllerBackKick, true);

@@ -6,7 +6,7 @@
 
 namespace SWCI {
 
-// 3211 to 3215 are carried by no event.
+// 3212 to 3215 are carried by no event.
 enum SWCEventId : OMEventId {
     evSWCStartFadingId = 3201,
     evSWCCancelFadingId = 3202,
@@ -18,6 +18,7 @@ enum SWCEventId : OMEventId {
     evSWCStopPositionReachedId = 3208,
     evSWCEnterZRGSewingModeId = 3209,
     evSWCEnterFreeHandSewingId = 3210,
+    evSwcStitchSnapshotPendingId = 3211,
     evSwcExitRecordableSegmentId = 3216,
     evSwcEnterRecordableSegmentId = 3217,
     evSWCDisableSnapshotId = 3218,

@@ -4,6 +4,7 @@
 #include "SWC/CStitchManager.h"
 #include "SWC/CSwcConfiguration.h"
 #include "SWC/CSwcMsgBusClient.h"
+#include "SWC/CSwcStitchSnapShot.h"
 #include "SWC/ControllerParts.h"
 #include "SWCI/CMsgSWCLoadAndInsertCombination.h"
 #include "SWCI/CMsgSWCLoadCombinationAndReplacePattern.h"
@@ -136,7 +137,12 @@ public:
     void updateStitchSnapshot(std::int32_t index, double scale) override
     {
         m_calls.add("snapshot " + std::to_string(index) + " " + std::to_string(scale));
+        if (snapshot != nullptr && snapshot->sendSnapShotIfChanged(index, scale)) {
+            m_calls.add("snapshot sent");
+        }
     }
+    SWC::CSwcStitchSnapShot* getSwcStitchSnapShot() override { return snapshot; }
+    bool isSnapShotEnabled() override { return true; }
     void notifyMaxDifferenceCoords(std::int32_t flags) override
     {
         m_calls.add("maxDifference " + std::to_string(flags));
@@ -158,6 +164,8 @@ public:
     bool callbacksRegistered{true};
     const SWC::CSwcConfiguration* configuration{nullptr};
     USPI::IUniversalSewingProcessor* processor{nullptr};
+    // None: the client cannot tell whether a refresh has work and polls.
+    SWC::CSwcStitchSnapShot* snapshot{nullptr};
 
 private:
     CCalls& m_calls;
@@ -422,9 +430,10 @@ TEST_F(SwcMsgBusClientTest, factoryReset_registersTheCallbacksOnlyForItsDuration
     EXPECT_EQ(m_calls.take(), (Lines{"processor.factory 8", "currentStitch -1 0"}));
 }
 
-// The notification clock: 333 ms while standing, 100 ms while running; a
-// time-out that fires while notification is off is not taken and leaves
-// the state without a time-out until the state is entered again.
+// The notification clock without a snapshot to ask: 333 ms while standing,
+// 100 ms while running; a time-out that fires while notification is off is
+// not taken and leaves the state without a time-out until the state is
+// entered again.
 TEST_F(SwcMsgBusClientTest, sequence_periodsOfBothStatesAndAStaleTimeoutOnTheManualClock)
 {
     // The fixture's client stays quiet: its time-outs are not taken any more.
@@ -474,6 +483,73 @@ TEST_F(SwcMsgBusClientTest, sequence_periodsOfBothStatesAndAStaleTimeoutOnTheMan
                                       "Exit SnapshotEnabled", "Enter SnapshotEnabled"}));
     EXPECT_EQ(m_calls.take(), (Lines{"snapshot -1 1.000000"}));
     destroyOn(m_thread, client);
+}
+
+// With the snapshot to ask, the standing machine's period arms a time-out
+// only while the snapshot has something to send: idle, nothing wakes; new
+// work goes out at the end of the period that ran on unseen, as a running
+// period would have sent it, and several changes in one period cost one send.
+TEST_F(SwcMsgBusClientTest, standing_thePeriodWakesOnlyForASnapshotWithWorkAndSendsWhereThePeriodWouldHave)
+{
+    run([&] { m_client->disableNotification(); });
+    advance(340);
+    m_calls.take();
+
+    SWC::CSwcStitchSnapShot snapshot(&m_controller);
+    m_controller.snapshot = &snapshot;
+    auto client = makeOn<SWC::CSwcMsgBusClient>(m_thread, &m_controller, m_thread);
+    snapshot.setWorkNotice([&] { client->stitchSnapshotPending(); });
+    CStateRecorder recorder;
+    recorder.watch(client->getMachine());
+    run([&] { ASSERT_TRUE(client->startBehavior()); });
+    EXPECT_EQ(recorder.take(), (Lines{"Enter Listening", "Enter SnapshotEnabled"}));
+    m_calls.take();
+
+    // Nothing to send: three periods pass without a time-out.
+    advance(1020);
+    EXPECT_EQ(recorder.take(), Lines{});
+    EXPECT_EQ(m_calls.take(), Lines{});
+
+    // Two changes 100 ms into the fourth period (at 1,120 ms): one send, at
+    // its end (4 x 340 ms, a period of 333 ms lasting 34 ticks).
+    advance(100);
+    run([&] {
+        snapshot.invalidateSnapShot();
+        snapshot.requestSnapShot();
+    });
+    advance(230);
+    EXPECT_EQ(recorder.take(), Lines{});
+    advance(10);
+    EXPECT_EQ(recorder.take(), (Lines{"Timeout SnapshotEnabled@240", "Transition SnapshotEnabled->SnapshotEnabled",
+                                      "Exit SnapshotEnabled", "Enter SnapshotEnabled"}));
+    EXPECT_EQ(m_calls.take(), (Lines{"snapshot -1 1.000000", "snapshot sent"}));
+    EXPECT_FALSE(snapshot.hasWork());
+
+    // Sent: idle again.
+    advance(1020);
+    EXPECT_EQ(recorder.take(), Lines{});
+    EXPECT_EQ(m_calls.take(), Lines{});
+
+    // A change while the machine runs waits for its stop, and goes out one
+    // period after it.
+    run([&] { client->disableSnapshot(); });
+    advance(100);
+    run([&] {
+        client->disableNotification();
+        snapshot.invalidateSnapShot();
+        client->enableNotification();
+    });
+    advance(100);
+    m_calls.take();
+    run([&] { client->enableSnapshot(); });
+    recorder.take();
+    advance(330);
+    EXPECT_EQ(m_calls.take(), Lines{});
+    advance(10);
+    EXPECT_EQ(m_calls.take(), (Lines{"snapshot -1 1.000000", "snapshot sent"}));
+
+    destroyOn(m_thread, client);
+    m_controller.snapshot = nullptr;
 }
 
 }  // namespace

@@ -245,6 +245,52 @@ TEST_F(SwcStitchSnapShot, twoRequestsBeforeASend_giveOneSnapshot_theSecondWidens
     EXPECT_EQ(m_snapshot->getSnapShotNumber(), 2);
 }
 
+// Whoever paces the sends is told once when the snapshot gets work, by any
+// of the ways it gets some, and not again until a send has done it; a
+// snapshot the controller does not allow gets none.
+TEST_F(SwcStitchSnapShot, workNotice_onceWhenWorkBeginsByAnyRequest_againOnlyAfterTheSend)
+{
+    struct Case {
+        const char* name;
+        std::function<void(SWC::CSwcStitchSnapShot&)> request;
+    };
+    const Case cases[] = {
+        {"whole combination", [](SWC::CSwcStitchSnapShot& snapshot) { snapshot.requestSnapShot(); }},
+        {"one pattern", [](SWC::CSwcStitchSnapShot& snapshot) { snapshot.requestSnapShotOfPattern(1); }},
+        {"at a position", [](SWC::CSwcStitchSnapShot& snapshot) { snapshot.requestSnapShotAt(3, 4); }},
+        {"invalidated", [](SWC::CSwcStitchSnapShot& snapshot) { snapshot.invalidateSnapShot(); }},
+        {"taken outside a send",
+         [](SWC::CSwcStitchSnapShot& snapshot) { snapshot.releaseSnapShotOfCurrentPattern(false); }},
+    };
+    int notices = 0;
+    run([&](SWC::CSwcStitchSnapShot& snapshot) { snapshot.setWorkNotice([&] { ++notices; }); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        notices = 0;
+        run([&](SWC::CSwcStitchSnapShot& snapshot) {
+            c.request(snapshot);
+            EXPECT_TRUE(snapshot.hasWork());
+            c.request(snapshot);
+            snapshot.requestSnapShot();
+        });
+        EXPECT_EQ(notices, 1);
+        EXPECT_TRUE(send());
+        EXPECT_FALSE(m_snapshot->hasWork());
+        EXPECT_EQ(notices, 1) << "the send's own taking of the stitches is no new work";
+        m_log.take();
+    }
+
+    m_controller.m_allowed = false;
+    notices = 0;
+    run([&](SWC::CSwcStitchSnapShot& snapshot) {
+        snapshot.requestSnapShot();
+        snapshot.invalidateSnapShot();
+    });
+    EXPECT_EQ(notices, 0);
+    EXPECT_FALSE(m_snapshot->hasWork());
+    run([&](SWC::CSwcStitchSnapShot& snapshot) { snapshot.setWorkNotice({}); });
+}
+
 TEST_F(SwcStitchSnapShot, wantGetSnapShot_zeroTakesNothing_twoTakesTheWholeCombination)
 {
     struct Case {
