@@ -23,10 +23,26 @@ void CParamReceiverLists::setMember(std::int32_t id, MSGI::IMsgReceiver* receive
 
 void CParamReceiverLists::setMemberOfAll(MSGI::IMsgReceiver* receiver, bool on)
 {
+    if (!on) {
+        std::vector<std::int32_t> ids;
+        {
+            BTI::CMutexGuard guard(m_mutex);
+            const auto found = m_memberships.find(receiver);
+            if (found == m_memberships.end()) {
+                return;
+            }
+            ids = found->second;
+        }
+        for (const std::int32_t id : ids) {
+            BTI::CMutexGuard guard(m_mutex);
+            changeList(id, receiver, false);
+        }
+        return;
+    }
     for (std::int32_t id = 0; id <= kParamIdMax; ++id) {
         // Taken per id, so deliveries of other ids are not held up for long.
         BTI::CMutexGuard guard(m_mutex);
-        changeList(id, receiver, on);
+        changeList(id, receiver, true);
     }
 }
 
@@ -77,10 +93,26 @@ bool CParamReceiverLists::deliver(std::int32_t id, const MSGI::IMessage& message
 void CParamReceiverLists::changeList(std::int32_t id, MSGI::IMsgReceiver* receiver, bool on)
 {
     MSGI::IMsgReceiverList& list = m_lists[static_cast<std::size_t>(id)];
+    const std::size_t before = list.size();
     if (on) {
         list.add(receiver);
-    } else {
-        list.remove(receiver);
+        if (list.size() != before) {
+            m_memberships[receiver].push_back(id);
+        }
+        return;
+    }
+    list.remove(receiver);
+    if (list.size() == before) {
+        return;
+    }
+    const auto found = m_memberships.find(receiver);
+    if (found == m_memberships.end()) {
+        return;
+    }
+    std::vector<std::int32_t>& ids = found->second;
+    ids.erase(std::remove(ids.begin(), ids.end(), id), ids.end());
+    if (ids.empty()) {
+        m_memberships.erase(found);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace MSGI {
@@ -37,7 +38,8 @@ public:
     // Adds `receiver` to (true) or removes it from (false) the list of `id`.
     // An id outside 0..868 is refused with an Error line on "PARI".
     void setMember(std::int32_t id, MSGI::IMsgReceiver* receiver, bool on);
-    // The same for every id.
+    // The same for every id (leaving visits only the lists the receiver is
+    // in: most receivers leave all when they go, and joined few ids).
     void setMemberOfAll(MSGI::IMsgReceiver* receiver, bool on);
     bool isMember(std::int32_t id, const MSGI::IMsgReceiver* receiver);
     // Receivers in the list of `id`; 0 for an id outside the table.
@@ -61,6 +63,8 @@ private:
 
     BTI::CMutex m_mutex;
     std::array<MSGI::IMsgReceiverList, kIdCount> m_lists;
+    // The ids of the lists each receiver is in (absent: none).
+    std::unordered_map<const MSGI::IMsgReceiver*, std::vector<std::int32_t>> m_memberships;
 };
 
 }  // namespace PARI

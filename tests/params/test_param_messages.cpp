@@ -197,6 +197,42 @@ TEST_F(ParamMessagesTest, listenAll_andDestruction_leaveNoStaleEntries)
     EXPECT_EQ(PARI::getParameter(kSewMaxSpeed)->getValue()->getLong(), 4);
 }
 
+// Leaving every id after joins and leaves of single ids in any order (an id
+// joined twice, an id left that was never joined) leaves the receiver in no
+// list, and another receiver keeps its ids.
+TEST_F(ParamMessagesTest, leavingAll_afterMixedJoinsAndLeaves_leavesTheReceiverInNoList)
+{
+    struct Step {
+        std::int32_t id;
+        bool on;
+    };
+    const std::vector<std::vector<Step>> cases = {
+        {{5, true}, {5, true}, {868, true}},
+        {{868, true}, {5, false}},
+        {{5, true}, {7, true}, {5, false}, {5, false}, {868, true}},
+        {{0, true}, {868, true}, {0, false}, {0, true}},
+    };
+    auto other = makeOn<CListener>(m_owner);
+    other->setListening(868, true);
+    for (std::size_t index = 0; index < cases.size(); ++index) {
+        SCOPED_TRACE(index);
+        auto listener = makeOn<CListener>(m_owner);
+        for (const Step& step : cases[index]) {
+            listener->setListening(step.id, step.on);
+        }
+        listener->setListeningAll(false);
+        for (std::int32_t id : {0, 5, 7, 868}) {
+            EXPECT_FALSE(listener->isListening(id)) << id;
+        }
+        EXPECT_EQ(PARI::countParameterChangedListeners(868), 1U);
+        broadcast(CParameterRef(new CParameter(868, new CVariant(1.0f))));
+        EXPECT_EQ(listener->ids(), std::vector<std::uint16_t>{});
+        destroyOn(m_owner, listener);
+    }
+    EXPECT_TRUE(other->isListening(868));
+    destroyOn(m_owner, other);
+}
+
 TEST_F(ParamMessagesTest, changeRequest_reachesOnlyTheServersOfItsId)
 {
     auto server = makeOn<CServer>(m_owner);
