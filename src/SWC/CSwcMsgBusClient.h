@@ -79,7 +79,7 @@ public:
     virtual void disableSnapshot();
     virtual void enableSnapshot();
     // The stitch snapshot got work to send.
-    void stitchSnapshotPending();
+    virtual void stitchSnapshotPending();
 
     void onMsgPARResetParameterToFactory(const PARI::CMsgPARResetParameterToFactory& message) override;
     void onMsgSWCLoadNewCombination(const SWCI::CMsgSWCLoadNewCombination& message) override;

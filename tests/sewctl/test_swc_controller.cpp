@@ -247,6 +247,7 @@ public:
     }
     void forceNotification(std::int32_t value) override { m_watch.log.add("client.force " + std::to_string(value)); }
     void disconnect() override { m_watch.log.add("client.disconnect"); }
+    void stitchSnapshotPending() override { m_watch.log.add("client.snapshotPending"); }
     void disableNotification() override { m_watch.log.add("client.disableNotification"); }
     void enableNotification() override { m_watch.log.add("client.enableNotification"); }
     // What the controller sees of the machine while it handles the start and the stop.
@@ -730,6 +731,24 @@ TEST_F(SwcControllerTest, connectNotification_disconnectingForcesANotificationFi
     m_log.take();
     run([&] { controller().connectNotification(5, false); });
     EXPECT_EQ(m_log.take(), (Lines{"client.force 5", "client.disconnect"}));
+}
+
+// The controller's snapshot tells its client when it gets work, once until
+// it is sent, so the standing machine's period wakes for it.
+TEST_F(SwcControllerTest, snapshotWork_isToldToTheClientOnceUntilTheSnapshotIsSent)
+{
+    makeController();
+    m_log.take();
+    run([&] {
+        controller().getSwcStitchSnapShot()->invalidateSnapShot();
+        controller().getSwcStitchSnapShot()->requestSnapShot();
+    });
+    EXPECT_EQ(m_log.take(), (Lines{"client.snapshotPending"}));
+    run([&] {
+        controller().updateStitchSnapshot(-1, 1.0);
+        controller().getSwcStitchSnapShot()->requestSnapShot();
+    });
+    EXPECT_EQ(m_log.take(), (Lines{"client.snapshotPending"}));
 }
 
 TEST_F(SwcControllerTest, handleBreakCommand_eachKindReachesItsRelease_fadingStartsFading_nullReleasesOnly)
