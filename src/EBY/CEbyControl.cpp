@@ -106,6 +106,14 @@ void CEbyControl::onScriptSuccessful()
     m_calibrateToken.reset();
 }
 
+void CEbyControl::endScripts()
+{
+    m_checkExecuter = nullptr;
+    // Deleting an executer cancels its script's commands.
+    m_scripts = std::make_unique<CMDI::CCmdExecuterSet>();
+    m_calibrateToken.reset();
+}
+
 void CEbyControl::onEnterRunMode(std::int32_t runMode, std::int32_t subMode)
 {
     std::int32_t announcedRunMode = 0;

@@ -42,6 +42,10 @@ public:
     // The machine's embroidery feet: the default of `EBY_PRESSER_FOOT_AVAILABLE_NAMES`
     // (701) in the set, empty before it is read or without one.
     std::string getMachineFeet() const;
+    // Ends every script still running (the stitch loop among them) at once,
+    // on this thread: a command it would give the module next never runs.
+    // The module check's step, if it still waits, is not told.
+    void endScripts();
     // Requests `VXK_THREAD_TENSION` when stitching out begins: run mode 1
     // sub-mode 0 from another run mode, or run mode 2 with sub-mode 152 or 153.
     void onEnterRunMode(std::int32_t runMode, std::int32_t subMode);

@@ -4,6 +4,9 @@
 #include "FSAI/IEepromDevice.h"
 #include "MACI/CMsgMACSystemModeChanged.h"
 #include "MSGI/CMsgRef.h"
+#include "PARI/CCurrentValueTable.h"
+#include "PARI/CParameter.h"
+#include "PARI/CVariant.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
 
@@ -16,6 +19,21 @@ constexpr std::int32_t kRunModeService = 2;
 constexpr std::int32_t kSubModeDefault = 0;
 constexpr std::int32_t kSubModeUserEbyTestPattern = 152;
 constexpr std::int32_t kSubModeUserEmbroidery = 153;
+constexpr std::int32_t kStitchIndexId = 557;  // EBY_STITCH_INDEX
+
+// The effective value of "EBY_STITCH_INDEX", when it has one.
+std::optional<std::int32_t> currentStitchIndex()
+{
+    const PARI::CParameterRef parameter = PARI::getParameter(kStitchIndexId);
+    if (!PARI::isParameterValueSet(parameter)) {
+        return std::nullopt;
+    }
+    const PARI::CVariant* effective = parameter->getValue();
+    if (effective == nullptr || effective->isNull() || !effective->isScalar()) {
+        return std::nullopt;
+    }
+    return static_cast<std::int32_t>(effective->getLong());
+}
 
 }  // namespace
 
@@ -48,8 +66,24 @@ void CEbyWriteToEeprom::saveOnPowerDown()
     }
 }
 
+void CEbyWriteToEeprom::saveOnTermination()
+{
+    if (!m_runUnderWay || !isStitchingMode()) {
+        return;
+    }
+    if (const std::optional<std::int32_t> index = currentStitchIndex(); index.has_value() && *index >= 0) {
+        m_saver.writeNow(*index);
+    }
+}
+
+void CEbyWriteToEeprom::onMsgEBYStitchingStarted(const EBYI::CMsgEBYStitchingStarted& /*message*/)
+{
+    m_runUnderWay = true;
+}
+
 void CEbyWriteToEeprom::onMsgEBYStitchingStopped(const EBYI::CMsgEBYStitchingStopped& message)
 {
+    m_runUnderWay = false;
     if (const std::optional<std::int32_t> index = indexToSave(message.getStopReason() == kStopReasonEndOfDesign)) {
         m_saver.requestWrite(*index);
     }

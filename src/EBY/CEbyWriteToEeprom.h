@@ -2,6 +2,7 @@
 #pragma once
 
 #include "EBY/CEbyIndexSaver.h"
+#include "EBYI/CMsgEBYStitchingStarted.h"
 #include "EBYI/CMsgEBYStitchingStopped.h"
 #include "EBYI/CMsgEBYWriteStitchIndexToEeprom.h"
 
@@ -14,8 +15,10 @@ namespace EBY {
 // `saveOnPowerDown` is also called on the power-down observer's thread. The
 // writes of a stop and of a request while stitching run on the index saver's
 // thread, so that the stitch loop, which runs on the manager's thread, never
-// waits for the EEPROM; the power-down's write is made at once.
-class CEbyWriteToEeprom : public EBYI::CMsgEBYStitchingStopped::CMsgEBYStitchingStoppedReceiver,
+// waits for the EEPROM; the power-down's and the orderly end's writes are made
+// at once.
+class CEbyWriteToEeprom : public EBYI::CMsgEBYStitchingStarted::CMsgEBYStitchingStartedReceiver,
+                          public EBYI::CMsgEBYStitchingStopped::CMsgEBYStitchingStoppedReceiver,
                           public EBYI::CMsgEBYWriteStitchIndexToEeprom::CMsgEBYWriteStitchIndexToEepromReceiver {
 public:
     // Fixed-data word of the EEPROM image that holds the index; -1 when
@@ -32,6 +35,14 @@ public:
     // The power-down's save: as on a stop with the last stop reason
     // delivered; without one, the index of the design being stitched.
     void saveOnPowerDown();
+    // The orderly end's save, once the stitch loop has ended: while a run is
+    // under way (started and not stopped) in a stitching mode, the stitch it
+    // reached ("EBY_STITCH_INDEX"). The screens take the design back as they
+    // end, before the embroidery component does, so the index is taken from
+    // the parameter and not from the design.
+    void saveOnTermination();
+
+    void onMsgEBYStitchingStarted(const EBYI::CMsgEBYStitchingStarted& message) override;
 
     void onMsgEBYStitchingStopped(const EBYI::CMsgEBYStitchingStopped& message) override;
     // While stitching: the current index, as on a stop that is not the end.
@@ -51,6 +62,8 @@ private:
     static std::optional<std::int32_t> indexToSave(bool endOfDesign);
 
     CEbyIndexSaver m_saver;
+    // A run of the stitch loop began and no stop ended it yet.
+    bool m_runUnderWay{false};
 };
 
 }  // namespace EBY

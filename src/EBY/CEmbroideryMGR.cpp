@@ -114,6 +114,14 @@ void CEmbroideryMGR::doEnterRunMode(std::int32_t runMode, std::int32_t subMode, 
 
 void CEmbroideryMGR::prepareTermination(SYMI::CTokenRef token)
 {
+    // The stitch loop ends before the generation takes its module commands away, and a run it leaves unfinished
+    // keeps the stitch it reached, as a stop does: nothing stitches once the scripts are gone.
+    if (m_control != nullptr) {
+        m_control->endScripts();
+    }
+    if (m_eepromWriter != nullptr) {
+        m_eepromWriter->saveOnTermination();
+    }
     if (m_machineObserver != nullptr) {
         m_machineObserver->stopObserving();
     }

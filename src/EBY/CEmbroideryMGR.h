@@ -36,6 +36,8 @@ public:
     // Runs the module check; the step ends when the check script ends.
     void doCalibrate(SYMI::CTokenRef token) override;
     void doEnterRunMode(std::int32_t runMode, std::int32_t subMode, SYMI::CTokenRef token) override;
+    // Ends the embroidery scripts, keeps the stitch an unfinished run reached,
+    // then the design's and the generation's steps.
     void prepareTermination(SYMI::CTokenRef token) override;
     void doTerminate() override;
 

@@ -6,6 +6,7 @@
 #include "EBY/CEbyWriteToEeprom.h"
 #include "EBY/CEmbroideryMGR.h"
 #include "EBYI/CMsgEBYRunningIsAllowed.h"
+#include "EBYI/CMsgEBYStitchingStarted.h"
 #include "EBYI/CMsgEBYStitchingStopped.h"
 #include "EBYI/CMsgEBYWriteStitchIndexToEeprom.h"
 #include "EBYI/IEbyDesign.h"
@@ -211,6 +212,18 @@ protected:
             sender.send(new EBYI::CMsgEBYWriteStitchIndexToEeprom);
         });
     }
+    void stitchingStarted()
+    {
+        // The stitch loop sends it by class name: no sender class exists.
+        class CAnySender : public MSGI::IMsgSender {
+        public:
+            CAnySender() : IMsgSender(&EBYI::CMsgEBYStitchingStarted::getClassChannel()) {}
+        };
+        runOn(m_sender, [&] {
+            CAnySender sender;
+            sender.send(new EBYI::CMsgEBYStitchingStarted);
+        });
+    }
     void runningIsAllowed(bool allowed)
     {
         runOn(m_sender, [&] {
@@ -349,6 +362,47 @@ TEST_F(EbyComponent, powerDown_whileStitching_writesTheIndex_orMinusOneAfterTheE
     announceMode(0, 0);
     m_observer->onPowerDown();
     EXPECT_EQ(storedIndex(), "none");
+}
+
+// An orderly end while the loop stitches keeps the stitch reached, after the screens took the design back; a run that
+// a stop ended, none begun or one outside the stitching modes leaves the word as it was.
+TEST_F(EbyComponent, anOrderlyEnd_keepsTheStitchAnUnfinishedRunReached_evenWithTheDesignTakenBack)
+{
+    struct SCase {
+        const char* what;
+        std::int32_t runMode;
+        std::int32_t subMode;
+        bool started;
+        std::int32_t stopReason;  // -1: no stop
+        std::string stored;
+    };
+    const SCase cases[] = {
+        {"a run under way", 1, 0, true, -1, "27"},
+        {"a run of the service's stitch-out", 2, 153, true, -1, "27"},
+        {"a run stopped by the pedal", 1, 0, true, 3, "2"},
+        {"a design stitched to its end", 1, 0, true, 1, "-1"},
+        {"no run", 1, 0, false, -1, "none"},
+        {"a run in another mode", 0, 0, true, -1, "none"},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_eeprom->m_words.clear();
+        announceMode(c.runMode, c.subMode);
+        loadDesign(2);
+        if (c.started) {
+            stitchingStarted();
+        }
+        if (c.stopReason >= 0) {
+            stopped(c.stopReason);
+        }
+        runOn(m_thread, [] {});
+        m_writer->waitUntilWritten();
+        // The loop went on, then the screens took the design back as they ended.
+        broadcastLong(kStitchIndexId, 27);
+        sendStitchData(nullptr);
+        runOn(m_thread, [&] { m_writer->saveOnTermination(); });
+        EXPECT_EQ(storedIndex(), c.stored);
+    }
 }
 
 class EbyControlTension : public emmtest::EmmDesignFixture {

@@ -509,7 +509,10 @@ void EmbroideryStitchOutProgram::interruptAndFinish(int signalNumber, SResume& r
     openStitchOut();
     ASSERT_FALSE(HasFatalFailure());
     const SPoint designStart = m_designStart;
-    const std::size_t stopAt = 12 + static_cast<std::size_t>(::testing::UnitTest::GetInstance()->random_seed()) % 20;
+    // The signal goes right after the host heard the 12th to 15th or the 22nd to 25th stitch: the machine is a few
+    // stitches on, and not at one of the tens the EEPROM keeps while it stitches.
+    const auto seed = static_cast<std::size_t>(::testing::UnitTest::GetInstance()->random_seed());
+    const std::size_t stopAt = 11 + seed % 4 + 10 * (seed / 4 % 2);
     ASSERT_TRUE(tapWindow(kFeedDogX, kFeedDogY));
     ASSERT_TRUE(tapWindow(kPedalX, kPedalY));
     ASSERT_TRUE(listenUntil([&] { return m_values[kStitchIndex].size() > stopAt; }));
@@ -526,6 +529,8 @@ void EmbroideryStitchOutProgram::interruptAndFinish(int signalNumber, SResume& r
         keep(*message);
     }
     resume.reached = m_values[kStitchIndex].back();
+    // Its end went without an Error line.
+    expectNoErrorLine();
 
     ASSERT_TRUE(restart());
     ASSERT_TRUE(listenToStitching());
@@ -596,13 +601,14 @@ TEST_F(EmbroideryStitchOutProgram, aKillWhileStitching_resumesAtTheKeptStitch_an
     expectResumedAtAKeptStitch(resume);
 }
 
-// Switched off in order (SIGTERM) while it stitches, the machine ends its stitch-out on the way down and comes back
-// as after a kill.
-TEST_F(EmbroideryStitchOutProgram, aShutDownWhileStitching_resumesAtTheKeptStitch_andFinishesAsAnUninterruptedRun)
+// Switched off in order (SIGTERM) while it stitches, the machine ends its stitch loop on the way down, keeps the stitch
+// it reached, whichever of ten it is, and comes back there; its end and the rest of the design go without an Error
+// line.
+TEST_F(EmbroideryStitchOutProgram, aShutDownWhileStitching_resumesAtTheStitchReached_andFinishesAsAnUninterruptedRun)
 {
     SResume resume;
     ASSERT_NO_FATAL_FAILURE(interruptAndFinish(SIGTERM, resume));
-    expectResumedAtAKeptStitch(resume);
+    EXPECT_EQ(resume.resumedAt, resume.reached) << "first stitch " << resume.firstIndex;
 }
 
 // The user stops the stitch-out in the middle of a colour by the pedal: the machine stops at the stitch it reached
