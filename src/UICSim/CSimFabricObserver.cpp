@@ -1,5 +1,7 @@
 #include "UICSim/CSimFabricObserver.h"
 
+#include "HGD/CHoop.h"
+#include "HGD/CHoopMgr.h"
 #include "UIF/CUIFWidget.h"
 
 #include "kit/L32Screen.h"
@@ -19,6 +21,22 @@ constexpr std::array<const char*, 7> kItemIds{"FeedDogXPosition", "FeedDogYPosit
                                               "NeedlePosition",   "FabricPositionX",  "FabricPositionY"};
 // The needle first: the other items' announcements find its state.
 constexpr std::array<std::uint32_t, 7> kCreationOrder{3, 2, 0, 1, 4, 5, 6};
+
+// A hoop's size and outline from the machine's hoop descriptions.
+bool describedHoop(std::uint16_t hoopId, CSimHoopView::SHoopShape& shape)
+{
+    const HGD::CHoop* hoop = HGD::CHoopMgr::getInstance().findHoop(hoopId);
+    if (hoop == nullptr) {
+        return false;
+    }
+    shape.width = hoop->getSize().getX();
+    shape.height = hoop->getSize().getY();
+    shape.outline.clear();
+    for (const auto& line : hoop->getOutline().getLines()) {
+        shape.outline.push_back(CSimHoopView::SPoint{line->getStartPoint().getX(), line->getStartPoint().getY()});
+    }
+    return true;
+}
 
 bool isNeedleDownValue(double value)
 {
@@ -112,6 +130,11 @@ PegRect CSimFabricObserver::CChangedMarks::changedIn(const UIF::CUIFWidget& widg
 {
     const PegRect& area = widget.getRect();
     return SFrame(area, widget.userValue()).pixelsOf(m_extent, area);
+}
+
+PegRect CSimFabricObserver::CChangedHoopMarks::changedIn(const UIF::CUIFWidget& widget) const
+{
+    return m_view.pixelsOf(m_box, widget.getRect());
 }
 
 template <typename Visit> void CSimFabricObserver::walkTrack(const Visit& visit) const
@@ -276,8 +299,14 @@ void CSimFabricObserver::CPointerAction::run(UIF::CUIFWidget* /*widget*/, std::u
 
 // --- observer ---------------------------------------------------------------
 
-CSimFabricObserver::CSimFabricObserver()
+CSimFabricObserver::CSimFabricObserver() : CSimFabricObserver(describedHoop)
 {
+}
+
+CSimFabricObserver::CSimFabricObserver(CSimHoopView::HoopLookup hoops) : m_hoopView(std::move(hoops))
+{
+    std::int32_t subMode = 0;
+    MACI::CMsgMACSystemModeChanged::getCurrentSystemMode(m_runMode, subMode);
     m_observers.reserve(kCreationOrder.size());
     for (std::uint32_t index : kCreationOrder) {
         m_observers.push_back(std::make_unique<CPFEObserver>(kItemIds[index], index, *this));
@@ -358,6 +387,11 @@ void CSimFabricObserver::takeKeptValues()
 
 void CSimFabricObserver::notifyFabric(bool trackMoved)
 {
+    if (showsHoop()) {
+        // The hoop's picture tells its own changes; the track's marks are
+        // taken anew when the track shows again.
+        return;
+    }
     SExtent changed = m_shownNeedle;
     m_shownNeedle = needleExtent();
     changed = changed.unite(m_shownNeedle);
@@ -368,6 +402,31 @@ void CSimFabricObserver::notifyFabric(bool trackMoved)
     }
     if (m_fabric != nullptr) {
         m_fabric->notifyObserversIn(CChangedMarks(changed));
+    }
+}
+
+void CSimFabricObserver::notifyWhole()
+{
+    m_shownNeedle = needleExtent();
+    m_shownTrack = trackExtent();
+    if (m_fabric != nullptr) {
+        m_fabric->notifyObservers();
+    }
+}
+
+void CSimFabricObserver::notifyHoop(const CSimHoopView::SBox& box)
+{
+    if (m_fabric != nullptr && showsHoop()) {
+        m_fabric->notifyObserversIn(CChangedHoopMarks(m_hoopView, box));
+    }
+}
+
+void CSimFabricObserver::onRunMode(std::int32_t runMode)
+{
+    const bool shown = showsHoop();
+    m_runMode = runMode;
+    if (shown != showsHoop()) {
+        notifyWhole();
     }
 }
 
@@ -385,6 +444,7 @@ void CSimFabricObserver::onItemAnnounced(std::uint32_t index, double value)
         break;
     case kNeedleBar:
         m_needleDown = isNeedleDownValue(value);
+        m_hoopView.setNeedleDown(m_needleDown);
         notifyFabric(false);
         break;
     case kNeedlePosition:
@@ -439,6 +499,19 @@ void CSimFabricObserver::onItemValue(std::uint32_t index, double value)
             return;
         }
         m_needleDown = down;
+        m_hoopView.setNeedleDown(down);
+        if (showsHoop()) {
+            // The thread from the last stitch to this one, and the needle's mark.
+            CSimHoopView::SBox box;
+            box.add(m_hoopView.needleAt());
+            if (down) {
+                if (!m_hoopView.stitches().empty()) {
+                    box.add(m_hoopView.stitches().back());
+                }
+                m_hoopView.addStitch();
+            }
+            notifyHoop(box);
+        }
         if (down) {
             // The new point's movement moves every older point.
             SStitchPoint point;
@@ -490,6 +563,19 @@ void CSimFabricObserver::onMsgEBYHoopStatus(const EBYI::CMsgEBYHoopStatus& messa
     m_hoopY = hoopY;
     // The hoop moves the next stitch point only.
     notifyFabric(false);
+
+    const bool shown = showsHoop();
+    CSimHoopView::SBox box;
+    box.add(m_hoopView.needleAt());
+    const bool otherHoop = m_hoopView.setHoop(message.getHoopType());
+    const CSimHoopView::SPoint at{message.getPosInHoopX(), message.getPosInHoopY()};
+    m_hoopView.setNeedleAt(at);
+    box.add(at);
+    if (otherHoop || shown != showsHoop()) {
+        notifyWhole();
+    } else {
+        notifyHoop(box);
+    }
 }
 
 void CSimFabricObserver::onPointerPressed(std::int32_t x, std::int32_t y)
@@ -528,6 +614,11 @@ void CSimFabricObserver::onPointerMoved(std::int32_t x, std::int32_t y)
 void CSimFabricObserver::clearTrack()
 {
     m_track.clear();
+    m_hoopView.clearStitches();
+    if (showsHoop()) {
+        notifyWhole();
+        return;
+    }
     notifyFabric(true);
 }
 
@@ -538,6 +629,10 @@ void CSimFabricObserver::draw(PegThing* widget, float scale) const
         return;
     }
     const PegRect area = widget->getRect();
+    if (showsHoop()) {
+        m_hoopView.draw(*screen, area);
+        return;
+    }
     const PegRect clip = screen->getClip();
     const SFrame frame(area, scale);
     const float centreX = frame.centreX;

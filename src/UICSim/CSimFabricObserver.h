@@ -3,6 +3,7 @@
 #pragma once
 
 #include "EBYI/CMsgEBYHoopStatus.h"
+#include "MACI/CMsgMACSystemModeChanged.h"
 #include "PFEI/CMsgPFEChangeItemValue.h"
 #include "PFEI/CMsgPFEItemInitialized.h"
 #include "PFEI/CMsgPFEItemValueChanged.h"
@@ -10,6 +11,8 @@
 #include "UIF/CUIFValueModel.h"
 #include "UIF/IUIFActionCB.h"
 #include "UIF/IUIFBitmapProvider.h"
+
+#include "UICSim/CSimHoopView.h"
 
 #include "kit/PegTypes.h"
 
@@ -35,6 +38,10 @@ namespace UICSim {
 // feed-dog positions: fabric positions (m) are multiplied by 1000, hoop
 // positions (tenths) divided by 10. A drag sends the emulator new fabric
 // positions; the track follows only when the emulator reports them.
+//
+// In Embroidery, while the hoop status names a hoop the machine knows, the
+// area shows the hoop instead (`CSimHoopView`): every needle-down there is a
+// stitch at the hoop's position. The track goes on meanwhile, unseen.
 class CSimFabricObserver : public PFEI::CMsgPFEChangeItemValue::CMsgPFEChangeItemValueSender,
                            public EBYI::CMsgEBYHoopStatus::CMsgEBYHoopStatusReceiver {
 public:
@@ -170,7 +177,12 @@ public:
         EKind m_kind;
     };
 
+    static constexpr std::int32_t kRunModeEmbroidery = 1;
+
+    // The hoops from the machine's hoop descriptions.
     CSimFabricObserver();
+    // The hoops from `hoops`.
+    explicit CSimFabricObserver(CSimHoopView::HoopLookup hoops);
     ~CSimFabricObserver() override;
     CSimFabricObserver(const CSimFabricObserver&) = delete;
     CSimFabricObserver& operator=(const CSimFabricObserver&) = delete;
@@ -190,6 +202,7 @@ public:
     // The panel's thread: takes the kept values in their order (`onItemValue`).
     void takeKeptValues();
     void onMsgEBYHoopStatus(const EBYI::CMsgEBYHoopStatus& message) override;
+    void onRunMode(std::int32_t runMode);
     void onPointerPressed(std::int32_t x, std::int32_t y);
     void onPointerReleased();
     void onPointerMoved(std::int32_t x, std::int32_t y);
@@ -204,6 +217,10 @@ public:
     SExtent needleExtent() const;
 
     const std::deque<SStitchPoint>& track() const { return m_track; }
+    // The hoop, its stitches and the needle's place in it.
+    const CSimHoopView& hoopView() const { return m_hoopView; }
+    // The area shows the hoop: in Embroidery with a known hoop.
+    bool showsHoop() const { return m_runMode == kRunModeEmbroidery && m_hoopView.hasHoop(); }
     bool isNeedleDown() const { return m_needleDown; }
     const std::vector<std::unique_ptr<CPFEObserver>>& itemObservers() const { return m_observers; }
 
@@ -217,6 +234,29 @@ private:
 
     private:
         SExtent m_extent;
+    };
+
+    // A change of the hoop's picture, in hoop coordinates.
+    class CChangedHoopMarks : public UIF::IUIFChangedArea {
+    public:
+        CChangedHoopMarks(const CSimHoopView& view, const CSimHoopView::SBox& box) : m_view(view), m_box(box) {}
+        PegRect changedIn(const UIF::CUIFWidget& widget) const override;
+
+    private:
+        const CSimHoopView& m_view;
+        CSimHoopView::SBox m_box;
+    };
+
+    class CModeReceiver : public MACI::CMsgMACSystemModeChanged::CMsgMACSystemModeChangedReceiver {
+    public:
+        explicit CModeReceiver(CSimFabricObserver& owner) : m_owner(owner) {}
+        void onMsgMACSystemModeChanged(const MACI::CMsgMACSystemModeChanged& message) override
+        {
+            m_owner.onRunMode(message.getRunMode());
+        }
+
+    private:
+        CSimFabricObserver& m_owner;
     };
 
     // Reached only by the wake-ups `keepValue` posts to it (entered under no
@@ -267,6 +307,9 @@ private:
     };
 
     void notifyFabric(bool trackMoved);
+    // Redraws the whole area (the picture changed between track and hoop).
+    void notifyWhole();
+    void notifyHoop(const CSimHoopView::SBox& box);
     // Calls `visit(u, v)` for each stitch point, newest first, where the
     // drawing puts it (`SExtent`'s units).
     template <typename Visit> void walkTrack(const Visit& visit) const;
@@ -305,6 +348,9 @@ private:
     // one: it is taken again whenever the track moves).
     SExtent m_shownTrack;
     SExtent m_shownNeedle;
+    CSimHoopView m_hoopView;
+    std::int32_t m_runMode{0};
+    CModeReceiver m_modeReceiver{*this};
     // The drawing's scratch (the drawing thread only).
     mutable CTrackSegments m_drawnSegments;
 };

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -22,6 +23,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -44,6 +46,8 @@ constexpr int kFeedDogX = 1050;
 constexpr int kFeedDogY = 700;
 constexpr int kPedalX = 150;
 constexpr int kPedalY = 650;
+constexpr int kSetupKeyX = 860;
+constexpr int kSetupKeyY = 300;
 constexpr std::int32_t kStitchIndex = 557;         // EBY_STITCH_INDEX
 constexpr std::int32_t kEmbroideryStitches = 476;  // VXK_STITCHES_TOTAL_EMBROIDERY
 // One step of the XY axes (20 steps a millimetre).
@@ -200,6 +204,16 @@ protected:
         return answered;
     }
     bool listenTo(std::int32_t id) { return m_host->sendMessage(1, hostlink::encodeLongs({1, id})); }
+    // The picture of the whole window.
+    std::optional<hostlink::SSnapshot> windowPicture()
+    {
+        if (!m_host->sendMessage(hostlink::kSnapshotChannel, hostlink::encodeSnapshotRequest())) {
+            return std::nullopt;
+        }
+        const std::optional<std::string> reply = m_host->receiveMessageOn(hostlink::kSnapshotChannel, kReplyLimitMs);
+        std::string error;
+        return reply.has_value() ? hostlink::decodeSnapshot(*reply, error) : std::nullopt;
+    }
     // Keeps what the host heard: the values of channel 1 by id, the
     // forwarded messages of channel 5 in order.
     void keep(const hostlink::SMessage& message)
@@ -304,6 +318,16 @@ protected:
         }
         return std::nullopt;
     }
+    // The hoop the module said it stands in (the last hoop status's "HoopType"), 0 before any.
+    int lastHoopType() const
+    {
+        for (auto message = m_forwarded.rbegin(); message != m_forwarded.rend(); ++message) {
+            if (message->find("CMsgEBYHoopStatus") != std::string::npos) {
+                return std::atoi(field(*message, "HoopType").value_or("0").c_str());
+            }
+        }
+        return 0;
+    }
     std::int32_t lastValue(std::int32_t id) const
     {
         const auto found = m_values.find(id);
@@ -343,6 +367,7 @@ protected:
         ASSERT_TRUE(listenUntil([this] { return lastValue(kEmbroideryStitches) >= 0 && lastHoopAt().has_value(); }));
         m_countedBefore = lastValue(kEmbroideryStitches);
         m_designStart = *lastHoopAt();
+        m_designHoop = lastHoopType();
         m_forwarded.clear();
         m_values[kStitchIndex].clear();
     }
@@ -395,6 +420,7 @@ protected:
     std::size_t m_working{0};
     std::int32_t m_countedBefore{0};
     SPoint m_designStart;
+    int m_designHoop{0};
 };
 
 TEST_F(EmbroideryStitchOutProgram, thePedalStitchesTheDesign_stopsAtTheColourChange_andStartAgainFinishesIt)
@@ -457,6 +483,170 @@ TEST_F(EmbroideryStitchOutProgram, thePedalStitchesTheDesign_stopsAtTheColourCha
     listenUntil([&] { return lastValue(kEmbroideryStitches) - countedBefore >= designStitches; }, 10000);
     EXPECT_EQ(lastValue(kEmbroideryStitches) - countedBefore, designStitches);
     expectNoErrorLine();
+}
+
+// The panel's fabric area while the design is stitched: the hoop in use, as its description gives it, fitted into
+// the area, the first colour's stitches drawn in white thread where the design puts them in the hoop, the second colour's places
+// still bare fabric; at the design's end every stitch of both colours is drawn.
+namespace fabricview {
+
+constexpr std::uint32_t kThread = 0xFFFFFF;
+constexpr std::uint32_t kRim = 0xD5DBE1;
+
+struct SPixel {
+    int x;
+    int y;
+};
+
+// The fabric area (385, 530, 116 x 190) holds the whole hoop: its middle at the area's middle pixel (442, 624), as
+// many pixels a tenth of a millimetre as fit the area less 6 pixels for the rim on each side, y upwards.
+struct SHoopFrame {
+    int width{0};
+    int height{0};
+    double scale{0.0};
+
+    // The size of the hoop `hoopId` from its description in the shipped data; no size when it has none.
+    explicit SHoopFrame(int hoopId)
+    {
+        std::ifstream file(std::string(VXK_SOURCE_DATA_DIR) + "/hoops.zip/HoopData" + std::to_string(hoopId) + ".xml");
+        const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+        std::smatch size;
+        if (std::regex_search(text, size, std::regex("<Size><X>([0-9]+)</X><Y>([0-9]+)</Y></Size>"))) {
+            width = std::stoi(size[1]);
+            height = std::stoi(size[2]);
+            scale = std::min(104.0 / width, 178.0 / height);
+        }
+    }
+    SPixel pixelOf(const SPoint& inHoop) const
+    {
+        return SPixel{static_cast<int>(std::lround(442 + (inHoop.x - width / 2.0) * scale)),
+                      static_cast<int>(std::lround(624 + (height / 2.0 - inHoop.y) * scale))};
+    }
+};
+
+std::uint32_t colourAt(const hostlink::SSnapshot& shot, int x, int y)
+{
+    const std::size_t at = (static_cast<std::size_t>(y) * shot.width + static_cast<std::size_t>(x)) * 4;
+    return static_cast<std::uint32_t>(static_cast<std::uint8_t>(shot.pixels[at])) |
+           (static_cast<std::uint32_t>(static_cast<std::uint8_t>(shot.pixels[at + 1])) << 8) |
+           (static_cast<std::uint32_t>(static_cast<std::uint8_t>(shot.pixels[at + 2])) << 16);
+}
+
+// Thread within a pixel of `at` (the thread's lines are one pixel wide).
+bool threadNear(const hostlink::SSnapshot& shot, const SPixel& at)
+{
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            if (colourAt(shot, at.x + dx, at.y + dy) == kThread) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The thread's pixels in the fabric area, but for the clear button's cross in its upper right corner.
+std::size_t threadPixels(const hostlink::SSnapshot& shot)
+{
+    std::size_t count = 0;
+    for (int y = 530; y < 720; ++y) {
+        for (int x = 385; x < 501; ++x) {
+            const bool cross = x >= 470 && y < 562;
+            count += !cross && colourAt(shot, x, y) == kThread ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+}  // namespace fabricview
+
+TEST_F(EmbroideryStitchOutProgram, theFabricAreaShowsTheHoop_andTheDesignAsItIsStitched)
+{
+    using namespace fabricview;
+    const std::vector<std::vector<SPoint>> layers = readExpLayers(m_link.run().dataDirectory() / kDesign);
+    ASSERT_EQ(layers.size(), 2U);
+    openStitchOut();
+    ASSERT_FALSE(HasFatalFailure());
+    const SHoopFrame hoop(m_designHoop);
+    ASSERT_GT(hoop.scale, 0.0) << "no description of the hoop " << m_designHoop;
+    const auto pixelInHoop = [&](const SPoint& p) {
+        return hoop.pixelOf(SPoint{m_designStart.x + p.x, m_designStart.y + p.y});
+    };
+    // Every stitch of `layer` shows thread, but under the needle's mark (9 pixels round the place the hoop stands).
+    const auto expectStitched = [&](const hostlink::SSnapshot& shot, const std::vector<SPoint>& layer) {
+        const std::optional<SPoint> needle = lastHoopAt();
+        ASSERT_TRUE(needle.has_value());
+        const SPixel mark = hoop.pixelOf(*needle);
+        for (const SPoint& p : layer) {
+            const SPixel at = pixelInHoop(p);
+            if (std::abs(at.x - mark.x) > 5 || std::abs(at.y - mark.y) > 5) {
+                EXPECT_TRUE(threadNear(shot, at)) << "no thread at " << at.x << ", " << at.y;
+            }
+        }
+    };
+
+    // Before the first stitch: the hoop's rim (its lower edge and its sides) round bare fabric.
+    std::optional<hostlink::SSnapshot> shot = windowPicture();
+    ASSERT_TRUE(shot.has_value());
+    ASSERT_GE(shot->width, 1124);
+    for (const SPoint& edge :
+         {SPoint{hoop.width / 2, 0}, SPoint{0, hoop.height / 2}, SPoint{hoop.width, hoop.height / 2}}) {
+        EXPECT_EQ(colourAt(*shot, hoop.pixelOf(edge).x, hoop.pixelOf(edge).y), kRim) << edge.x << ", " << edge.y;
+    }
+    EXPECT_EQ(threadPixels(*shot), 0U);
+
+    // The first colour stitched: its stitches in thread.
+    ASSERT_TRUE(tapWindow(kFeedDogX, kFeedDogY));
+    ASSERT_TRUE(tapWindow(kPedalX, kPedalY));
+    ASSERT_TRUE(listenUntil([this] { return !stopReasons().empty(); }));
+    ASSERT_TRUE(awaitColourChangeView(m_designStart, layers[1][0]));
+    shot = windowPicture();
+    ASSERT_TRUE(shot.has_value());
+    expectStitched(*shot, layers[0]);
+    const std::size_t firstColour = threadPixels(*shot);
+    EXPECT_GT(firstColour, 0U);
+
+    // The second colour to the design's end: every stitch of both drawn, and more thread than before.
+    ASSERT_TRUE(tapWindow(kPedalX, kPedalY));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    ASSERT_TRUE(tapWindow(kPedalX, kPedalY));
+    ASSERT_TRUE(listenUntil([this] { return stopReasons().size() >= 2; }));
+    ASSERT_TRUE(run().waitForLine("CUICEbyControl: mode 15", std::chrono::seconds(10)));
+    shot = windowPicture();
+    ASSERT_TRUE(shot.has_value());
+    expectStitched(*shot, layers[0]);
+    expectStitched(*shot, layers[1]);
+    EXPECT_GT(threadPixels(*shot), firstColour);
+    expectNoErrorLine();
+}
+
+// The Setup key pressed on the panel the first moment the window takes a tap after a start with the module
+// attached: the press is not lost while the machine settles into Embroidery; it takes the machine to Setup, and no
+// request is refused on the way.
+TEST_F(EmbroideryStitchOutProgram, theSetupKeyPressedAtOnceAfterAStartInEmbroidery_takesTheMachineToSetup)
+{
+    ASSERT_TRUE(startProgram());
+    ASSERT_TRUE(tapWindow(kHoopCardX, kHoopCardY));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ASSERT_TRUE(stopProgram(SIGTERM));
+    ASSERT_TRUE(restart());
+    for (const char* name : {"CMsgMACSystemModeChanged", "CMsgMACRequestedSystemModeNotSet"}) {
+        ASSERT_TRUE(subscribe(*m_host, name));
+    }
+    const auto announced = [this](const char* className, const std::string& runMode) {
+        return std::any_of(m_forwarded.begin(), m_forwarded.end(), [&](const std::string& message) {
+            return message.find(className) != std::string::npos && field(message, "RunMode") == runMode;
+        });
+    };
+    ASSERT_TRUE(run().waitForLine("Entering Embroidery", std::chrono::seconds(0)));
+    ASSERT_TRUE(tapWindow(kSetupKeyX, kSetupKeyY));
+    EXPECT_TRUE(listenUntil([&] { return announced("CMsgMACSystemModeChanged", "3"); }, 30000))
+        << "refused: " << announced("CMsgMACRequestedSystemModeNotSet", "3");
+    EXPECT_TRUE(run().waitForLine("Entering Setup::Home", std::chrono::seconds(10)));
+    EXPECT_FALSE(announced("CMsgMACRequestedSystemModeNotSet", "3"));
+    for (const std::string& line : run().lines()) {
+        EXPECT_EQ(line.find("is not possible while a mode-change is in progress"), std::string::npos) << line;
+    }
 }
 
 // The pedal released and pressed again at once after a colour stop, before the stopped view for the next thread

@@ -3,6 +3,7 @@
 #include "../KeyInputFixture.h"
 
 #include "EBYI/CMsgEBYHoopStatus.h"
+#include "MACI/CMsgMACSystemModeChanged.h"
 #include "PFEI/CMsgPFEItemValueChanged.h"
 #include "UICSim/CSimFabricObserver.h"
 #include "UIF/CUIFModel.h"
@@ -417,6 +418,149 @@ TEST_F(SimFabricScreenTest, redrawingTheReportedChange_givesTheWholeRedrawsPictu
         }
         EXPECT_EQ(differing, 0);
     }
+    runOn(m_thread, [&] { m_fabric->fabricModel()->removeObserver(&recorder); });
+}
+
+// A square hoop of 100 mm whose rim has a notch at its top, so its picture
+// shows which way is up.
+bool notchedHoop(std::uint16_t hoopId, UICSim::CSimHoopView::SHoopShape& shape)
+{
+    if (hoopId != 13) {
+        return false;
+    }
+    shape.width = 1000;
+    shape.height = 1000;
+    shape.outline = {{0, 0}, {1000, 0}, {1000, 1000}, {600, 1000}, {500, 900}, {400, 1000}, {0, 1000}};
+    return true;
+}
+
+class SimHoopScreenTest : public SimFabricScreenTest {
+protected:
+    void SetUp() override
+    {
+        MACI::CMsgMACSystemModeChanged::resetCurrentSystemMode();
+        SimFabricScreenTest::SetUp();
+        destroyOn(m_thread, m_fabric);
+        m_fabric = makeOn<UICSim::CSimFabricObserver>(m_thread, UICSim::CSimHoopView::HoopLookup(notchedHoop));
+        runOn(m_thread, [this] { m_fabric->fabricModel(); });
+        m_modes.sendMsgMACSystemModeChanged(UICSim::CSimFabricObserver::kRunModeEmbroidery, 0);
+        settle();
+    }
+    void TearDown() override
+    {
+        SimFabricScreenTest::TearDown();
+        MACI::CMsgMACSystemModeChanged::resetCurrentSystemMode();
+    }
+    void hoopAt(std::int32_t x, std::int32_t y)
+    {
+        m_hoop.sendMsgEBYHoopStatus(13, 0, x, y);
+        settle();
+    }
+    void stitchAt(std::int32_t x, std::int32_t y)
+    {
+        hoopAt(x, y);
+        report("NeedleBar", 0.0);
+        report("NeedleBar", 1.0);
+    }
+    // A square of 40 mm round the hoop's centre, stitch by stitch, 5 mm apart.
+    void stitchSquare()
+    {
+        for (int i = 0; i < 8; ++i) {
+            stitchAt(300 + 50 * i, 300);
+        }
+        for (int i = 0; i < 8; ++i) {
+            stitchAt(700, 300 + 50 * i);
+        }
+        for (int i = 0; i < 8; ++i) {
+            stitchAt(700 - 50 * i, 700);
+        }
+        for (int i = 0; i <= 8; ++i) {
+            stitchAt(300, 700 - 50 * i);
+        }
+    }
+
+    MACI::CMsgMACSystemModeChanged::CMsgMACSystemModeChangedSender m_modes;
+};
+
+// The area at (5, 5), 116 x 190: the hoop is 104 pixels wide, its corner
+// (0, 0) at pixel (10, 151), its y upwards.
+TEST_F(SimHoopScreenTest, theHoopItsStitchesAndTheNeedle_areDrawnWhereTheHoopPlacesThem)
+{
+    stitchSquare();
+    hoopAt(500, 500);
+    UIF::CUIFPanel panel(5, 5, 116, 190);
+    panel.setUserValue(4.0f);
+    drawInto(panel);
+    m_screen.endDraw();
+
+    const auto at = [this](int x, int y) { return m_screen.getPixel(x, y) & 0xFFFFFF; };
+    const PegColor white = pegRgb(255, 255, 255) & 0xFFFFFF;
+    const PegColor rim = pegRgb(0xD5, 0xDB, 0xE1) & 0xFFFFFF;
+    // The square's corners (300, 300) .. (700, 700) and the middle of its sides.
+    for (const auto& [x, y] : std::vector<std::pair<int, int>>{
+             {41, 120}, {83, 120}, {83, 78}, {41, 78}, {62, 120}, {83, 99}, {62, 78}, {41, 99}}) {
+        EXPECT_EQ(at(x, y), white) << x << ", " << y;
+    }
+    // The rim: the hoop's lower edge and its sides, and the notch at its top.
+    EXPECT_EQ(at(62, 151), rim);
+    EXPECT_EQ(at(10, 99), rim);
+    EXPECT_EQ(at(114, 99), rim);
+    EXPECT_EQ(at(62, 57), rim);
+    EXPECT_NE(at(62, 47), rim);
+    // The needle, up, green in the hoop's middle; the fabric between.
+    EXPECT_EQ(at(62, 99), pegRgb(0, 255, 0) & 0xFFFFFF);
+    EXPECT_NE(at(52, 109), white);
+    EXPECT_TRUE(testsupport::compareScreen(VXK_KEYS_REF_DIR, "sim_fabric_hoop.png", m_screen.getDisplayBuffer(),
+                                           m_screen.getWidth(), m_screen.getHeight(), m_screen.getStride()));
+}
+
+TEST_F(SimHoopScreenTest, redrawingTheReportedChange_givesTheWholeRedrawsPicture)
+{
+    stitchSquare();
+    UIF::CUIFPanel panel(5, 5, 116, 190);
+    panel.setUserValue(4.0f);
+    CChangeRecorder recorder(panel);
+    runOn(m_thread, [&] { m_fabric->fabricModel()->addObserver(&recorder); });
+    L32Screen whole(m_screen.getRect());
+    redrawPart(m_screen, panel, panel.getRect());
+    const std::vector<SChangeStep> steps{
+        {"the hoop moves", [&] { hoopAt(520, 340); }, 40},
+        {"the needle goes down: a stitch", [&] { report("NeedleBar", 0.0); }, 40},
+        {"the needle rises", [&] { report("NeedleBar", 1.0); }, 2 * 6 + 9},
+        {"a long move and a stitch there",
+         [&] {
+             hoopAt(900, 950);
+             report("NeedleBar", 0.0);
+         },
+         0},
+        {"the needle swings: the hoop's picture stays", [&] { report("NeedlePosition", 2.0); }, 0},
+    };
+    for (const SChangeStep& step : steps) {
+        SCOPED_TRACE(step.name);
+        recorder.changed = PegRect();
+        recorder.whole = false;
+        step.change();
+        EXPECT_FALSE(recorder.whole);
+        if (step.atMost > 0) {
+            EXPECT_LE(recorder.changed.width(), step.atMost);
+            EXPECT_LE(recorder.changed.height(), step.atMost);
+        }
+        redrawPart(whole, panel, panel.getRect());
+        redrawPart(m_screen, panel, recorder.changed);
+        const PegRect& area = panel.getRect();
+        int differing = 0;
+        for (int y = area.top; y <= area.bottom; ++y) {
+            for (int x = area.left; x <= area.right; ++x) {
+                differing += m_screen.getPixel(x, y) != whole.getPixel(x, y) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(differing, 0);
+    }
+    // Out of Embroidery the sewn track shows again, over the whole area.
+    recorder.whole = false;
+    m_modes.sendMsgMACSystemModeChanged(0, 0);
+    settle();
+    EXPECT_TRUE(recorder.whole);
     runOn(m_thread, [&] { m_fabric->fabricModel()->removeObserver(&recorder); });
 }
 
