@@ -106,21 +106,23 @@ enum ELook : int {
     kLookWhite,
 };
 
+// The pictures with words on them are named "language::...": the chosen language's archive gives its own, else the
+// graphics archive the English one.
 // The background chain: the first deck whose model matches shows its picture.
 struct SBackground {
     float model;
     const char* picture;
 };
 constexpr std::array<SBackground, 9> kBackgrounds{{
-    {19.0f, "SIMULATORSCREENBACKGROUNDQV20"},
-    {20.0f, "SIMULATORSCREENBACKGROUNDQV18"},
-    {21.0f, "SIMULATORSCREENBACKGROUNDQV16"},
-    {23.0f, "SIMULATORSCREENBACKGROUNDQV19"},
-    {22.0f, "SIMULATORSCREENBACKGROUNDQV15"},
-    {42.0f, "SIMULATORSCREENBACKGROUNDQV13"},
-    {41.0f, "SIMULATORSCREENBACKGROUNDQV12"},
-    {40.0f, "SIMULATORSCREENBACKGROUNDQV11"},
-    {16.0f, "SIMULATORSCREENBACKGROUNDQV14"},
+    {19.0f, "language::SIMULATORSCREENBACKGROUNDQV20"},
+    {20.0f, "language::SIMULATORSCREENBACKGROUNDQV18"},
+    {21.0f, "language::SIMULATORSCREENBACKGROUNDQV16"},
+    {23.0f, "language::SIMULATORSCREENBACKGROUNDQV19"},
+    {22.0f, "language::SIMULATORSCREENBACKGROUNDQV15"},
+    {42.0f, "language::SIMULATORSCREENBACKGROUNDQV13"},
+    {41.0f, "language::SIMULATORSCREENBACKGROUNDQV12"},
+    {40.0f, "language::SIMULATORSCREENBACKGROUNDQV11"},
+    {16.0f, "language::SIMULATORSCREENBACKGROUNDQV14"},
 }};
 // The chain position whose deck has a black frame.
 constexpr std::size_t kFramedBackground = 4;
@@ -301,13 +303,13 @@ void applyLook(CUIFWidget* widget, ELook look)
         }
         break;
     case kLookHoopUpper:
-        hoopLook(widget, "GRANDORHOOP_INFO_UPPER", kStart);
+        hoopLook(widget, "language::GRANDORHOOP_INFO_UPPER", kStart);
         break;
     case kLookHoopMiddle:
-        hoopLook(widget, "GRANDORHOOP_INFO", kCentre);
+        hoopLook(widget, "language::GRANDORHOOP_INFO", kCentre);
         break;
     case kLookHoopLower:
-        hoopLook(widget, "GRANDORHOOP_INFO_LOWER", kEnd);
+        hoopLook(widget, "language::GRANDORHOOP_INFO_LOWER", kEnd);
         break;
     case kLookPresserFoot:
         for (const std::uint32_t state : {kNormal, kSelected}) {
@@ -326,7 +328,7 @@ void applyLook(CUIFWidget* widget, ELook look)
         background(aspect(widget, kNormal, kNoFrame), "SIMULATORSCREENSLIDER");
         break;
     case kLookHoops:
-        background(aspect(widget, kNormal, kThinFrame), "HOOPS-01CLASSIC");
+        background(aspect(widget, kNormal, kThinFrame), "language::HOOPS-01CLASSIC");
         break;
     case kLookFiveMm:
         text(aspect(widget, kNormal, kThinFrame), "5 mm", 4, rgb(0, 0, 0));
@@ -597,9 +599,9 @@ UIF::CUIFWidget* CUIWinSimulation::createFootControl()
         float value;
         const char* picture;
     };
-    for (const SCard& card :
-         {SCard{0.0f, "SIMULATORSCREENFOOTSWITCHRELEASED"}, SCard{0.3f, "SIMULATORSCREENFOOTSWITCHBACKKICKPRESSED"},
-          SCard{0.8f, "SIMULATORSCREENFOOTSWITCHPRESSED"}}) {
+    for (const SCard& card : {SCard{0.0f, "language::SIMULATORSCREENFOOTSWITCHRELEASED"},
+                              SCard{0.3f, "language::SIMULATORSCREENFOOTSWITCHBACKKICKPRESSED"},
+                              SCard{0.8f, "language::SIMULATORSCREENFOOTSWITCHPRESSED"}}) {
         auto* shown = new UIF::CUIFPanel(0, 0, 207, 110);
         background(aspect(shown, kNormal, kNoFrame), card.picture);
         shown->setUserValue(card.value);

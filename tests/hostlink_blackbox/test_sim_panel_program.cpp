@@ -262,6 +262,28 @@ TEST_F(SimPanelProgram, headlessStart_showsThePanelOfModel20_theMachineScreenAt3
     EXPECT_TRUE(waitForArea("sim_panel_model20.png", {0, 0, kPanelWidth, kPanelHeight}));
 }
 
+// German chosen at the first start: the panel's pictures with words on them speak German from then on (the pillar's
+// knob and start-up key labels, the work table's labels, the pedal's picture), the machine screen as before.
+TEST_F(SimPanelProgram, germanChosenAtTheFirstStart_thePanelsLabelsAreGerman)
+{
+    ASSERT_TRUE(m_link.run().restoreUnchosenLanguage());
+    ASSERT_TRUE(m_link.start());
+    m_host = m_link.connectHost();
+    ASSERT_NE(m_host, nullptr);
+    ASSERT_TRUE(awaitChannels(*m_host, {1, 2, 5, 6, 85}));
+    m_host->keepMessagesOf(1);
+    m_host->keepMessagesOf(5);
+    CMachineScreen screen(*m_host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "msgbox_initial_user_setup.png"));
+    // "Deutsch": the choice ends the question.
+    ASSERT_TRUE(screen.tap(188, 80));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
+    // The pillar: "STICHBREITE", "STICHLÄNGE", "STARTTASTEN"; the work table with the pedal: "NÄHFÜSSE",
+    // "FUSSANLASSER", "Losgelassen".
+    EXPECT_TRUE(waitForArea("sim_panel_german_pillar.png", {975, 130, 149, 340}));
+    EXPECT_TRUE(waitForArea("sim_panel_german_table.png", {0, 460, 520, 275}));
+}
+
 TEST_F(SimPanelProgram, aPanelPictureWhoseChunkClaims2GB_isRefusedWithAnErrorLine_andTheProgramGoesOn)
 {
     // A 1 x 1 PNG whose image data chunk claims 1.85 GB (a fuzzing find) in place of the panel's background.

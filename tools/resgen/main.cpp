@@ -111,8 +111,34 @@ bool isPlainName(const std::string& name)
            name != "." && name != "..";
 }
 
+// A drawing with words on it may have a German one beside it, "<shape>.de.svg": the picture is drawn from it once
+// more into the German language archive, which the screens that name it "language::<name>" find first.
+bool drawGermanVariant(CPicturePainter& painter, const SRecipe& recipe, const std::string& drawingDir, int width,
+                       int height, const fs::path& out, const std::string& name)
+{
+    if (recipe.family != "drawing" || recipe.shape.empty() || drawingDir.empty() ||
+        !fs::exists(fs::path(drawingDir) / (recipe.shape + ".de.svg"))) {
+        return true;
+    }
+    SRecipe german = recipe;
+    german.shape = recipe.shape + ".de";
+    std::vector<std::uint32_t> pixels;
+    std::string error;
+    if (!painter.paint(german, width, height, pixels, error)) {
+        std::fprintf(stderr, "vxk_resgen: %s\n", error.c_str());
+        return false;
+    }
+    const fs::path folder = out / "ui_language_german.zip";
+    fs::create_directories(folder);
+    if (!writePng(folder / (name + ".png"), pixels, width, height)) {
+        std::fprintf(stderr, "vxk_resgen: cannot write the German %s\n", name.c_str());
+        return false;
+    }
+    return true;
+}
+
 bool drawPictures(const CPictureCatalogue& catalogue, CGlyphSource& glyphs, const std::string& listPath,
-                  const fs::path& out, const std::string& sheets)
+                  const fs::path& out, const std::string& sheets, const std::string& drawingDir)
 {
     bool ok = false;
     const std::vector<std::string> lines = readLines(listPath, ok);
@@ -153,6 +179,10 @@ bool drawPictures(const CPictureCatalogue& catalogue, CGlyphSource& glyphs, cons
         if (!writePng(out / ("ui_" + archive + ".zip") / (name + ".png"), pixels, width, height)) {
             std::fprintf(stderr, "vxk_resgen: cannot write %s\n", name.c_str());
             return false;
+        }
+        if (!drawGermanVariant(painter, *recipe, drawingDir, width, height, out, name)) {
+            allDrawn = false;
+            continue;
         }
         if (!sheets.empty()) {
             recipes << name << " | " << recipe->family << " " << recipe->state << " "
@@ -414,7 +444,7 @@ int main(int argc, char** argv)
     fs::remove_all(out, ignored);
     fs::create_directories(out);
     CPicturePainter painter(catalogue, glyphs);
-    if (!drawPictures(catalogue, glyphs, arguments.rest[0], out, arguments.sheets) ||
+    if (!drawPictures(catalogue, glyphs, arguments.rest[0], out, arguments.sheets, arguments.glyphs.drawingDir) ||
         !drawStitchPictures(arguments.patterns, glyphs, out, arguments.sheets) || !writeLanguages(painter, out) ||
         !writeLooks(catalogue, glyphs, out)) {
         return 1;
