@@ -251,6 +251,11 @@ void CUIFBarGraph::placeMarker()
     if (marker == nullptr) {
         return;
     }
+    // A marker shown after the bar (a later sibling) still has the rectangle
+    // it was built with: it is measured where its own position puts it.
+    if (CUIFWidget* widget = asWidget(marker); widget != nullptr && !widget->isShown()) {
+        widget->updateRect();
+    }
     const float v = shownValue();
     const PegRect& r = getRect();
     PegRect moved = marker->getRect();

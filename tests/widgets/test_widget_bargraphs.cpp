@@ -108,6 +108,53 @@ TEST_F(BarGraphWidget, marker_inTheGrandparentIsFound_andKeptInsideItsParent)
     EXPECT_EQ(knob->getRect().right, 399);
 }
 
+// A slider as the sewing screens build it: the bars come before their
+// markers in a panel away from the screen's corner, so each bar is shown
+// while its marker still has the rectangle it was built with.
+TEST_F(BarGraphWidget, markerAddedAfterItsBar_sitsOnTheTrackOfAnOffsetPanel)
+{
+    struct Case {
+        const char* form;
+        int barX, barY, barWidth, barHeight;
+        int knobX, knobY;
+        float value;
+        int left, top;  // of the knob, relative to the panel
+    };
+    // Panel at (40, 30); a 20 x 20 knob centred on the value along the bar.
+    const Case cases[] = {
+        {"horizontal at 0", 20, 60, 160, 3, 50, 46, 0.0f, 20 - 10, 46},
+        {"horizontal at 25", 20, 60, 160, 3, 50, 46, 25.0f, 20 + 40 - 10, 46},
+        {"vertical at 0", 60, 20, 3, 160, 44, 110, 0.0f, 44, 20 + 159 - 10},
+        {"vertical at 50", 60, 20, 3, 160, 44, 110, 50.0f, 44, 20 + 159 - 80 - 10},
+    };
+    for (const Case& c : cases) {
+        auto* panel = new UIF::CUIFPanel(40, 30, 220, 200);
+        CUIFBarGraph* graph = bar(c.barX, c.barY, c.barWidth, c.barHeight, 0.0f, 100.0f);
+        m_values->setValue(c.value);
+        graph->setMarker(5);
+        panel->add(graph, false);
+        auto* knob =
+            new UIF::CUIFPanel(static_cast<std::int16_t>(c.knobX), static_cast<std::int16_t>(c.knobY), 20, 20, 5);
+        panel->add(knob, false);
+        show(panel);
+        EXPECT_EQ(knob->getRect().left, 40 + c.left) << c.form;
+        EXPECT_EQ(knob->getRect().top, 30 + c.top) << c.form;
+        EXPECT_EQ(knob->getRect().width(), 20) << c.form;
+        EXPECT_EQ(knob->getRect().height(), 20) << c.form;
+        // A later change moves it along the same track.
+        m_values->setValue(100.0f);
+        if (c.barWidth > c.barHeight) {
+            EXPECT_EQ(knob->getRect().left, 40 + c.barX + c.barWidth - 10) << c.form;
+            EXPECT_EQ(knob->getRect().top, 30 + c.top) << c.form;
+        } else {
+            EXPECT_EQ(knob->getRect().left, 40 + c.left) << c.form;
+            EXPECT_EQ(knob->getRect().top, 30 + c.barY - 1 - 10) << c.form;
+        }
+        m_root->remove(panel);
+        delete panel;
+    }
+}
+
 TEST_F(BarGraphWidget, drawing_horizontalVerticalSquareAndEmptyRange)
 {
     CUIFBarGraph* horizontal = show(bar(10, 10, 200, 20, 0.0f, 100.0f));
