@@ -20,6 +20,13 @@ bool isPressKey(std::int32_t key)
     return key == kKeyEnter || key == kKeySpace;
 }
 
+// The messages the kit takes to the object under the finger.
+bool isTouchType(std::uint16_t type)
+{
+    return type == PegMsg::kPointerMove || type == PegMsg::kPointerDown || type == PegMsg::kPointerUp ||
+           (type >= PegMsg::kZoomBegin && type <= PegMsg::kTwoFingerTap);
+}
+
 }  // namespace
 
 PegPoint CUIFClickable::s_pressPoint{};
@@ -116,6 +123,15 @@ bool CUIFClickable::actsOnPress() const
 
 int CUIFClickable::message(const PegMessage& message)
 {
+    // A button that draws nothing in its state (no picture, no text, no
+    // colour) inside a button is part of that button's face: a touch the kit
+    // brought to it by its place is left to the parent (a view under its
+    // gauge). Over a panel or over its siblings it keeps the touch: it is a
+    // key of a painted picture or a cover that catches every touch there.
+    if (message.target == nullptr && isTouchType(message.type) && m_pressed == 0 && !hasCapture() &&
+        dynamic_cast<CUIFClickable*>(getParent()) != nullptr && drawsNothing()) {
+        return 0;
+    }
     switch (message.type) {
     case PegMsg::kPointerDown:
         return onPointerDown(message);

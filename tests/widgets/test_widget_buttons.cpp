@@ -5,6 +5,8 @@
 #include "UIF/CUIFActionSelectValue.h"
 #include "UIF/CUIFValueButton.h"
 
+#include <functional>
+
 namespace widgettest {
 namespace {
 
@@ -36,6 +38,13 @@ protected:
         button->setWrapAround(wrap);
         button->addVisualAspect(makeAspect(0, CUIFColor(200, 200, 200, 0), 4));
         return show(button);
+    }
+
+    // A button that draws a grey face, so it takes the finger.
+    template <typename B> static B* faced(B* button)
+    {
+        button->addVisualAspect(makeAspect(0, CUIFColor(200, 200, 200, 0), 4));
+        return button;
     }
 
     CUIFDefaultValueModel* m_value{nullptr};
@@ -156,7 +165,7 @@ TEST_F(WidgetButtons, optionBitOne_keepsAHiddenButtonDrawnAndDisabled)
 
 TEST_F(WidgetButtons, actOnPress_clicksOnPress_otherwiseOnRelease)
 {
-    auto* button = show(new CUIFActionButton(10, 10, 60, 40));
+    auto* button = show(faced(new CUIFActionButton(10, 10, 60, 40)));
     auto* clicks = new CCountingAction;
     button->addClickAction(clicks);
     press(20, 20);
@@ -178,7 +187,7 @@ TEST_F(WidgetButtons, actOnPress_clicksOnPress_otherwiseOnRelease)
 
 TEST_F(WidgetButtons, pressAndReleaseActions_getThePointerPositions)
 {
-    auto* button = show(new CUIFActionButton(10, 10, 60, 40));
+    auto* button = show(faced(new CUIFActionButton(10, 10, 60, 40)));
     struct CPositions : UIF::IUIFActionPosCB {
         void execute(UIF::CUIFWidget*, const UIF::SUIFPointerRecord& record) override
         {
@@ -211,12 +220,124 @@ TEST_F(WidgetButtons, clickWithAnId_signalsTheParent)
         std::vector<int> signals;
     };
     auto* panel = new CSignalPanel;
-    panel->add(new CUIFActionButton(10, 10, 60, 40, std::uint16_t{3}));
-    panel->add(new CUIFActionButton(100, 10, 60, 40, std::uint16_t{0}));
+    panel->add(faced(new CUIFActionButton(10, 10, 60, 40, std::uint16_t{3})));
+    panel->add(faced(new CUIFActionButton(100, 10, 60, 40, std::uint16_t{0})));
     show(panel);
     tap(20, 20);
     tap(110, 20);
     EXPECT_EQ(panel->signals, (std::vector<int>{128 + 3 * 16 + 8}));
+}
+
+// A button that draws nothing in its state inside a button is part of that
+// button's face: the touch reaches the button it lies in.
+TEST_F(WidgetButtons, aButtonThatDrawsNothing_insideAButton_leavesTheTouchToIt)
+{
+    const CUIFColor none(false);
+    struct Case {
+        const char* look;
+        std::function<void(CUIFActionButton*)> shape;
+        bool takes;
+    };
+    const Case cases[] = {
+        {"no look at all", [](CUIFActionButton*) {}, false},
+        {"a face only while pressed",
+         [](CUIFActionButton* b) { b->addVisualAspect(makeAspect(4, CUIFColor(0, 0, 255, 0), 4)); }, false},
+        {"a frame style without colours", [none](CUIFActionButton* b) { b->addVisualAspect(makeAspect(0, none, 0)); },
+         false},
+        {"a model text over a model without text or number",
+         [none](CUIFActionButton* b) { b->addVisualAspect(makeAspect(0, none, 0, nullptr, true)); }, false},
+        {"a fill", [](CUIFActionButton* b) { b->addVisualAspect(makeAspect(0, CUIFColor(9, 9, 9, 0), 0)); }, true},
+        {"a frame", [none](CUIFActionButton* b) { b->addVisualAspect(makeAspect(0, none, 4)); }, true},
+        {"a label", [none](CUIFActionButton* b) { b->addVisualAspect(makeAspect(0, none, 0, "A")); }, true},
+        {"the model's number",
+         [none](CUIFActionButton* b) {
+             b->addVisualAspect(makeAspect(0, none, 0, nullptr, true));
+             b->registerModel(new CNumberModel(7.0f));
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        auto* below = show(faced(new CUIFActionButton(10, 10, 100, 60)));
+        auto* belowClicks = new CCountingAction;
+        below->addClickAction(belowClicks);
+        auto* over = new CUIFActionButton(10, 10, 40, 30);
+        c.shape(over);
+        auto* overClicks = new CCountingAction;
+        over->addClickAction(overClicks);
+        below->add(over);
+        EXPECT_EQ(over->drawsNothing(), !c.takes) << c.look;
+        tap(30, 30);
+        EXPECT_EQ(overClicks->runs, c.takes ? 1 : 0) << c.look;
+        EXPECT_EQ(belowClicks->runs, c.takes ? 0 : 1) << c.look;
+        EXPECT_EQ(m_root->getPointerOwner(), nullptr) << c.look;
+        m_root->remove(below);
+        delete below;
+    }
+}
+
+TEST_F(WidgetButtons, aButtonThatDrawsNothing_stillPassesTouchesToItsChildren_andItsParentTakesTheRest)
+{
+    auto* parent = show(faced(new CUIFActionButton(10, 10, 200, 100)));
+    auto* parentClicks = new CCountingAction;
+    parent->addClickAction(parentClicks);
+    // A holder whose look draws nothing itself, with a drawn child (as a view
+    // with its gauge).
+    auto* holder = new CUIFActionButton(10, 10, 100, 50);
+    holder->addVisualAspect(makeAspect(0, CUIFColor(false), 0));
+    auto* holderClicks = new CCountingAction;
+    holder->addClickAction(holderClicks);
+    auto* child = faced(new CUIFActionButton(0, 0, 20, 20));
+    auto* childClicks = new CCountingAction;
+    child->addClickAction(childClicks);
+    holder->add(child, false);
+    auto* empty = new CUIFActionButton(150, 10, 40, 40);
+    auto* emptyClicks = new CCountingAction;
+    empty->addClickAction(emptyClicks);
+    parent->add(holder);
+    parent->add(empty);
+    tap(25, 25);
+    EXPECT_EQ(childClicks->runs, 1);
+    // The holder has a child, so it is drawn and takes the touch beside it.
+    tap(80, 50);
+    EXPECT_EQ(holderClicks->runs, 1);
+    tap(170, 30);
+    EXPECT_EQ(emptyClicks->runs, 0);
+    EXPECT_EQ(parentClicks->runs, 1);
+}
+
+// Over a panel or over the buttons beside it, a button that draws nothing
+// keeps the touch: the keys of a bar whose panel draws their pictures, and a
+// cover laid over painted tabs to catch every touch there, are such buttons.
+TEST_F(WidgetButtons, aButtonThatDrawsNothing_overAPanelOrOverButtons_keepsTheTouch)
+{
+    auto* bar = show(new UIF::CUIFPanel(10, 10, 60, 200));
+    bar->addVisualAspect(makeAspect(0, CUIFColor(30, 30, 30, 0), 0));
+    // A plain panel below the second key, as a picture laid under it.
+    auto* picture = new UIF::CUIFPanel(0, 100, 60, 50);
+    picture->addVisualAspect(makeAspect(0, CUIFColor(90, 90, 90, 0), 0));
+    bar->add(picture, false);
+    std::vector<CCountingAction*> clicks;
+    for (const int top : {0, 100}) {
+        auto* key = new CUIFActionButton(0, static_cast<std::int16_t>(top), 60, 50);
+        key->addVisualAspect(makeAspect(0, CUIFColor(false), 0));
+        clicks.push_back(new CCountingAction);
+        key->addClickAction(clicks.back());
+        bar->add(key);
+    }
+    tap(40, 30);
+    tap(40, 130);
+    EXPECT_EQ(clicks[0]->runs, 1);
+    EXPECT_EQ(clicks[1]->runs, 1);
+    auto* cover = new CUIFActionButton(0, 0, 60, 200);
+    cover->addVisualAspect(makeAspect(0, CUIFColor(false), 0));
+    auto* covered = new CCountingAction;
+    cover->addClickAction(covered);
+    bar->add(cover);
+    tap(40, 30);
+    tap(40, 130);
+    EXPECT_EQ(covered->runs, 2);
+    EXPECT_EQ(clicks[0]->runs, 1);
+    EXPECT_EQ(clicks[1]->runs, 1);
 }
 
 TEST_F(WidgetButtons, enablingModel_disablesTheClickable)
@@ -232,7 +353,7 @@ TEST_F(WidgetButtons, enablingModel_disablesTheClickable)
 
 TEST_F(WidgetButtons, hideOrPointerExit_endsThePress)
 {
-    auto* button = show(new CUIFActionButton(10, 10, 60, 40));
+    auto* button = show(faced(new CUIFActionButton(10, 10, 60, 40)));
     button->setPressMode(CUIFClickable::kModeRepeat);
     press(20, 20);
     EXPECT_TRUE(button->isBeingPressed());
