@@ -412,9 +412,9 @@ void CPicturePainter::paintSlider(CCanvas& canvas, const SRecipe& recipe)
     const double length = upright ? h : w;
     const double across = upright ? w : h;
     const double groove = std::clamp(across * 0.12, 3.0, 8.0);
-    // Shape "low": a lying scale whose value bar runs below its middle (the handle rides above it); the groove lies
-    // under the bar, the ticks between it and the lower edge.
-    const bool low = !upright && recipe.shape == "low";
+    // Shape "low": a scale whose value bar runs off its middle, below it when lying (the handle rides above it) and
+    // right of it when upright; the groove lies under the bar, the ticks between it and the far edge.
+    const bool low = recipe.shape == "low";
     const double mid = low ? across * 0.65 : across / 2.0;
     const double room = low ? across - mid - groove - 2.0 : across;
     if (upright) {
