@@ -349,6 +349,18 @@ bool CProgramRun::waitForLine(const std::string& text, std::chrono::milliseconds
     return seen();
 }
 
+std::size_t CProgramRun::waitForLines(const std::string& text, std::size_t count, std::chrono::milliseconds limit)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    const auto seen = [&] {
+        return static_cast<std::size_t>(std::count_if(m_lines.begin(), m_lines.end(), [&](const std::string& line) {
+            return line.find(text) != std::string::npos;
+        }));
+    };
+    m_changed.wait_for(lock, scaledLimit(limit), [&] { return seen() >= count || m_outputEnded; });
+    return seen();
+}
+
 std::uint16_t CProgramRun::hostLinkPort(std::chrono::milliseconds limit) const
 {
     const auto deadline = std::chrono::steady_clock::now() + scaledLimit(limit);

@@ -126,6 +126,12 @@ public:
     // Waits until a line containing `text` was written (true), the output
     // ended or the limit ran out (false). Lines seen before count as well.
     bool waitForLine(const std::string& text, std::chrono::milliseconds limit = kDefaultLimit);
+    // Waits until `count` lines containing `text` were written; the number seen
+    // when that happened, the output ended or the limit ran out. The program's
+    // lines reach the console through its trace writer, after what it sends a
+    // host at the same moment.
+    std::size_t waitForLines(const std::string& text, std::size_t count,
+                             std::chrono::milliseconds limit = kDefaultLimit);
     // Every complete line so far (the last partial one once the output ended).
     std::vector<std::string> lines() const;
     // The lines from the first one that contains `text` on; empty when none does.

@@ -133,12 +133,9 @@ TEST_F(ServiceLastPagesProgram, tensionCalibration_asShipped_runsTheCalibration_
         ASSERT_TRUE(enterPage(*host, "CalibrateThreadTension"));
         EXPECT_TRUE(heard(*host, "<Response>1", 5000));
         EXPECT_TRUE(heard(*host, "<Response>4", 15000));
-        const std::vector<std::string> lines = m_link.run().lines();
-        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                                [](const std::string& line) {
-                                    return line.find("FAILED! Communication timeout to sensor!") != std::string::npos;
-                                }),
-                  showing);
+        EXPECT_EQ(m_link.run().waitForLines("FAILED! Communication timeout to sensor!",
+                                            static_cast<std::size_t>(showing), std::chrono::milliseconds(5000)),
+                  static_cast<std::size_t>(showing));
         EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_6s_gauge_timeout.png"));
         ASSERT_TRUE(m_screen->tap(kEsc[0], kEsc[1]));
         EXPECT_TRUE(heard(*host, "<Confirmation>1", 5000));
