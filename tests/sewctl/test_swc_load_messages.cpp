@@ -31,6 +31,7 @@
 #include "SDDWin32/CWin32FsDevice.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/TraceTypes.h"
+#include "oxf/OMThread.h"
 #include "support/CScriptClient.h"
 #include "support/CThreadScript.h"
 #include "support/CTempFolder.h"
@@ -419,13 +420,17 @@ TEST_F(SwcLoadCommandTest, theShippedSampleLoadsThroughTheClientAndTheSnapshotIs
     auto* message = new SWCI::CMsgSWCLoadNewCombination();
     message->setReader(reader);
     const MSGI::CMsgRef held(message);
-    controller->getMsgBusClient()->onMsgSWCLoadNewCombination(*message);
+    // The controller has no thread of its own here: it works on the
+    // framework's main thread, where its message-bus client's machine runs.
+    OMThread* controllerThread = OMThread::getMainThread();
+    runOn(controllerThread, [&] { controller->getMsgBusClient()->onMsgSWCLoadNewCombination(*message); });
     EXPECT_FALSE(processor.isCombinationEmpty());
     EXPECT_TRUE(controller->isNewCombinationLoaded());
 
-    controller->updateStitchSnapshot(-1, 1.0);
-    controller->updateStitchSnapshot(-1, 1.0);
-    settle();
+    runOn(controllerThread, [&] {
+        controller->updateStitchSnapshot(-1, 1.0);
+        controller->updateStitchSnapshot(-1, 1.0);
+    });
     EXPECT_EQ(snapshots->take(), Lines{"picture 1"}) << "once: the second finds it unchanged";
 
     controller->shutdown();
