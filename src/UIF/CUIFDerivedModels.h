@@ -145,6 +145,16 @@ private:
     std::uint8_t m_pressed;
 };
 
+// The selected state of its source alone, as 1 or 0: no picture and no text of the source's. A marker inside a key
+// follows it, showing its own cards and nothing of what the key shows.
+class CUIFSelectedStateModel : public CUIFSelectedValueModel {
+public:
+    explicit CUIFSelectedStateModel(CUIFPresentationModel* src) : CUIFSelectedValueModel(src, false) {}
+
+    IUIFBitmapProvider* bitmapProvider() override { return nullptr; }
+    IUIFTextProvider* textProvider() override { return nullptr; }
+};
+
 // Operators 1 ==, 2 !=, 3 >, 4 >=, 5 <, 6 <=; selectors 1 minimum, 2 maximum,
 // 3 value, 4 default value (others compare 0).
 class CUIFValueModelComparison : public CUIFDerivedValueModel {

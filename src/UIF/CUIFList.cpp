@@ -342,7 +342,7 @@ void CUIFList::updateItem(std::size_t index)
         registrar->setModel(nullptr);
         for (PegThing* child = widget->getFirstChild(); child != nullptr; child = child->getNext()) {
             if (auto* deck = dynamic_cast<CUIFCardDeck*>(child)) {
-                deck->setSelector(new CUIFSelectedValueModel(nullptr, false));
+                deck->setSelector(new CUIFSelectedStateModel(nullptr));
             }
         }
         return;
@@ -375,7 +375,9 @@ void CUIFList::updateItem(std::size_t index)
     }
     for (PegThing* child = widget->getFirstChild(); child != nullptr; child = child->getNext()) {
         if (auto* deck = dynamic_cast<CUIFCardDeck*>(child)) {
-            deck->setSelector(shownValues != nullptr ? shownValues : new CUIFSelectedValueModel(shown, false));
+            // A marker in the key (a deck its entry does not choose the card of) shows its card by the entry's
+            // selected state only: the entry's picture and text belong to the key, not to the marker.
+            deck->setSelector(shownValues != nullptr ? shownValues : new CUIFSelectedStateModel(shown));
         }
     }
     if (CUIFPresentationModel* itemModel = widget->model()) {

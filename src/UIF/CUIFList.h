@@ -13,7 +13,10 @@ namespace UIF {
 // Entry numbers run from the model's minimum to its maximum; the model's
 // value is the selected entry; item i shows entry scroll position + minimum
 // + i. Item widgets are widgets with a model registrar (action or value
-// buttons). A hidden list defers its work to its next show.
+// buttons). A card deck inside an item shows the card of its entry's value
+// when the entry is a value model, else card 1 while the entry is selected
+// and card 0 otherwise, with nothing of the entry's picture or text. A
+// hidden list defers its work to its next show.
 class CUIFList : public CUIFWidget, public IUIFModelRegistrar {
 public:
     static constexpr std::int32_t kKind = 5;

@@ -256,5 +256,24 @@ TEST_F(ZrgScreenProgram, theNeedleTypePage_leftByItsBackAreaOrItsCloseKey_hasThe
     EXPECT_TRUE(m_forwarded.empty());
 }
 
+// View 4 with the first needle the current one: the first needle key carries the green mark with its check in its
+// corner, the other keys the plain mark, and no mark shows a copy of its key's needle.
+TEST_F(ZrgScreenProgram, theNeedleView_withTheFirstNeedleCurrent_marksItsKeyAlone)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({5, 6, 85});
+    ASSERT_NE(host, nullptr);
+    CMachineScreen screen(*host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
+    ASSERT_TRUE(attach(*host, true));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_window.png", CMachineScreen::kHeight, kSewnPattern));
+    ASSERT_TRUE(publishTexts(*host, 533, {"80", "90", "100"}, true));
+    ASSERT_TRUE(publishTexts(*host, 534, {"80"}, false));
+    ASSERT_TRUE(publishTexts(*host, 211, {"ZZ90", "ZZ0", "CUT"}, true));
+    ASSERT_TRUE(publishTexts(*host, 525, {"ZZ90"}, false));
+    ASSERT_TRUE(screen.tap(kNeedleEntryX, kNeedleEntryY));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_needle_view_first_current.png", CMachineScreen::kHeight,
+                               kSewnPattern));
+}
+
 }  // namespace
 }  // namespace hostlinkbb

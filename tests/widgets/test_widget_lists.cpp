@@ -1,11 +1,16 @@
 // Lists: stepping fixed items through the entries, controls and page text, options, template mode with its grid build.
 #include "WidgetFixture.h"
 
+#include "UIF/CUIFCardDeck.h"
+#include "UIF/CUIFColorBitmapProvider.h"
 #include "UIF/CUIFList.h"
 #include "UIF/CUIFPanel.h"
 #include "UIF/CUIFScrollablePanel.h"
 
 #include "OSSLinux/COSServiceMGR.h"
+
+#include <array>
+#include <utility>
 
 namespace widgettest {
 namespace {
@@ -154,6 +159,121 @@ TEST_F(ListWidget, hiddenList_rebuildsOnceWhenShown)
     EXPECT_EQ(hidden->scrollPosition(), 0);
     show(hidden);
     EXPECT_EQ(hidden->scrollPosition(), 8);
+}
+
+UIF::CUIFPlacement bottomLeft()
+{
+    UIF::CUIFPlacement placement;
+    placement.set(0, 3, 2, 3, false);
+    return placement;
+}
+
+// An entry that shows a picture (a red square, 10 x 10 in the bottom left corner) and a text, as a needle entry shows
+// its needle and its name.
+class CPicturedEntry : public UIF::CUIFDefaultPresentationModel {
+public:
+    CPicturedEntry()
+        : m_picture(new UIF::CUIFColorBitmapProvider(UIF::CUIFColor(220, 0, 0, 0), UIF::CUIFColor(220, 0, 0, 0),
+                                                     bottomLeft())),
+          m_text(new UIF::CUIFSimpleTextProvider("N80", false))
+    {
+        m_picture->setSize(10, 10);
+        m_picture->retain();
+        m_text->retain();
+    }
+    ~CPicturedEntry() override
+    {
+        m_picture->release();
+        m_text->release();
+    }
+    UIF::IUIFBitmapProvider* bitmapProvider() override { return m_picture; }
+    UIF::IUIFTextProvider* textProvider() override { return m_text; }
+
+private:
+    UIF::CUIFColorBitmapProvider* m_picture;
+    UIF::CUIFSimpleTextProvider* m_text;
+};
+
+// Entries 0 .. 2, each a pictured entry.
+class CPicturedEntries : public UIF::CUIFDefaultValueModel {
+public:
+    CPicturedEntries()
+    {
+        setMaximum(2.0f);
+        for (auto*& entry : m_entries) {
+            entry = new CPicturedEntry;
+            entry->retain();
+        }
+    }
+    ~CPicturedEntries() override
+    {
+        for (CPicturedEntry* entry : m_entries) {
+            entry->release();
+        }
+    }
+    UIF::CUIFPresentationModel* itemModel(float index) override
+    {
+        const int at = static_cast<int>(index);
+        return at >= 0 && at < 3 ? m_entries[static_cast<std::size_t>(at)] : nullptr;
+    }
+
+private:
+    std::array<CPicturedEntry*, 3> m_entries{};
+};
+
+// The first key of a list carries a marker in its corner (24 x 24 at 34, 2): a deck of two cards, a small blue square
+// while its entry is not the chosen one and a green one while it is. The marker shows its card and nothing of the
+// entry's picture, which is the key's.
+TEST_F(ListWidget, aMarkerInsideAKey_showsTheEntrysSelectedStateOnly_notItsPicture)
+{
+    auto* entries = new CPicturedEntries;
+    auto* made = new CUIFList(10, 10, 300, 60, entries);
+    auto* first = button(0, 0);
+    auto* marker = new UIF::CUIFCardDeck(34, 2, 24, 24);
+    marker->addVisualAspect(new UIF::CUIFVisualAspect(0));
+    for (const UIF::CUIFColor& colour : {UIF::CUIFColor(0, 0, 200, 0), UIF::CUIFColor(0, 160, 0, 0)}) {
+        auto* card = new UIF::CUIFPanel(0, 0, 8, 8);
+        card->addVisualAspect(makeAspect(0, colour, 0));
+        marker->addCard(card);
+    }
+    first->add(marker, false);
+    made->addItem(first);
+    made->addItem(button(64, 0));
+    made->addItem(button(128, 0));
+    made->setPageSize(3);
+    show(made);
+
+    const auto shownAt = [&](int x, int y) { return m_screen.getDisplayBuffer()[y * m_screen.getStride() + x]; };
+    const auto red = [&](int x, int y) {
+        const auto pixel = shownAt(x, y);
+        return ((pixel >> 16) & 0xFF) > 150 && ((pixel >> 8) & 0xFF) < 60 && (pixel & 0xFF) < 60;
+    };
+    // The key shows its entry's picture in its bottom left corner; the marker's card lies in the marker's top left
+    // corner (screen 44, 12), and the marker's own bottom left corner stays clear of the entry's picture.
+    ASSERT_TRUE(red(10 + 7, 10 + 40 - 8));
+    struct SCase {
+        float chosen;
+        float markerValue;
+        bool green;
+    };
+    for (const SCase& c : {SCase{0.0f, 1.0f, true}, SCase{1.0f, 0.0f, false}, SCase{0.0f, 1.0f, true}}) {
+        entries->setValue(c.chosen);
+        pump();
+        ASSERT_NE(marker->model(), nullptr);
+        auto* const selector = dynamic_cast<UIF::CUIFValueModel*>(marker->model());
+        ASSERT_NE(selector, nullptr);
+        EXPECT_EQ(selector->value(), c.markerValue) << c.chosen;
+        EXPECT_EQ(marker->model()->bitmapProvider(), nullptr) << c.chosen;
+        EXPECT_EQ(marker->model()->textProvider(), nullptr) << c.chosen;
+        const auto card = shownAt(44 + 3, 12 + 3);
+        EXPECT_EQ(((card >> 8) & 0xFF) > 100, c.green) << c.chosen << " 0x" << std::hex << card;
+        EXPECT_EQ((card & 0xFF) > 100, !c.green) << c.chosen << " 0x" << std::hex << card;
+        // Inside the marker beside its card: no part of the entry's red picture.
+        for (const auto& [x, y] :
+             {std::pair{44 + 7, 12 + 16}, std::pair{44 + 5, 12 + 13}, std::pair{44 + 10, 12 + 19}}) {
+            EXPECT_FALSE(red(x, y)) << c.chosen << " at " << x << ", " << y;
+        }
+    }
 }
 
 class ListTemplate : public ListWidget {
