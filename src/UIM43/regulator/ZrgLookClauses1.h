@@ -737,8 +737,9 @@ inline constexpr SLookClause kZrgNeedlePageSwitchButton[] = {
      .background = bitmap("BUTTONPANELNEEDLESELECTIONNEEDLEREMINDERNORMAL", at("C0/M0"), key(0, 0, 0))},
 };
 
+// The plain marker leaves white out of its picture, as the sewing window's markers of the same picture do.
 inline constexpr SLookClause kZrgPlateMarker[] = {
-    {.state = 0, .frame = 2, .background = bitmap("ICONBANDEROLERIGHT", at("C0/M0"), key(0, 0, 0))},
+    {.state = 0, .frame = 2, .background = bitmap("ICONBANDEROLERIGHT", at("C0/M0"))},
 };
 
 inline constexpr SLookClause kZrgPlateMarkerConfirmed[] = {
