@@ -356,32 +356,83 @@ TEST_F(PicturePainter, aMenuBar_drawsItsKeysAtTheButtonsPlaces_marksOne_andLeave
     EXPECT_TRUE(bandIsEmpty(paint(bar, width, 272)));
 }
 
-// The tension's dial of the shipped catalogue, 40 x 40: the status bars and side panels write the value over its
-// top left corner (up to 22 pixels across and 13 down), which the dial leaves to the ground; drawn as a plain icon it
-// would reach into it.
-TEST_F(PicturePainter, theTensionDial_leavesTheValuesCornerToTheGround_aPlainIconDoesNot)
+// Icons of the shipped catalogue the screens write values over: the status bars and side panels write the tension's
+// value over the top left corner of its 40 x 40 dial (up to 22 pixels across and 13 down), and the stitch plate's
+// width in a row over the top of the 24 x 44 needle (16 rows down). Each leaves that part to the ground; drawn as a
+// plain icon it would reach into it.
+TEST_F(PicturePainter, theIconsValuesAreWrittenOver_leaveTheValuesPartToTheGround_aPlainIconDoesNot)
 {
-    std::string error;
-    const std::optional<SRecipe> shipped = m_catalogue.recipeFor("ICONSTATUSBARTHREADTENSIONALTERNATE05", error);
-    ASSERT_TRUE(shipped.has_value()) << error;
-    const auto cornerIsGround = [](const std::vector<std::uint32_t>& pixels) {
-        for (int y = 0; y < 14; ++y) {
-            for (int x = 0; x < 23; ++x) {
-                if (pixels[static_cast<std::size_t>(y * 40 + x)] != pixels[0]) {
-                    return false;
+    struct SCase {
+        const char* name;
+        int width;
+        int height;
+        int valueWidth;
+        int valueHeight;
+    };
+    const SCase cases[] = {
+        {"ICONSTATUSBARTHREADTENSIONALTERNATE05", 40, 40, 23, 14},
+        {"IconStatusBarIconsNeedleSmallAlternate_80", 24, 44, 24, 16},
+        {"IconStatusBarIconsNeedleSmallAlternate_130", 24, 44, 24, 16},
+    };
+    for (const SCase& c : cases) {
+        std::string error;
+        const std::optional<SRecipe> shipped = m_catalogue.recipeFor(c.name, error);
+        ASSERT_TRUE(shipped.has_value()) << error;
+        const auto valuesPartIsGround = [&c](const std::vector<std::uint32_t>& pixels) {
+            for (int y = 0; y < c.valueHeight; ++y) {
+                for (int x = 0; x < c.valueWidth; ++x) {
+                    if (pixels[static_cast<std::size_t>(y * c.width + x)] != pixels[0]) {
+                        return false;
+                    }
                 }
             }
+            return true;
+        };
+        const std::vector<std::uint32_t> icon = paint(*shipped, c.width, c.height);
+        ASSERT_EQ(icon.size(), static_cast<std::size_t>(c.width * c.height)) << c.name;
+        EXPECT_TRUE(valuesPartIsGround(icon)) << c.name;
+        // The icon itself is drawn, in the part below the values.
+        EXPECT_NE(std::count(icon.begin() + c.valueHeight * c.width, icon.end(), icon[0]),
+                  static_cast<std::ptrdiff_t>(icon.size()) - c.valueHeight * c.width)
+            << c.name;
+        SRecipe plain = *shipped;
+        plain.shape.clear();
+        EXPECT_FALSE(valuesPartIsGround(paint(plain, c.width, c.height))) << c.name;
+    }
+}
+
+// The feed-dog help's page, 358 x 254, lies under the page's text, which fills its upper part: the feed dog stands
+// whole in a band below the text and nothing dark lies under the text; drawn as a plain panel, the feed dog would lie
+// in the middle, under the text.
+TEST_F(PicturePainter, theFeedDogHelpsPage_drawsTheFeedDogInABandBelowTheText)
+{
+    constexpr int kWidth = 358;
+    constexpr int kHeight = 254;
+    // The text's lines reach down to 150 at the most (the German page's).
+    constexpr int kTextBottom = 150;
+    std::string error;
+    const std::optional<SRecipe> shipped = m_catalogue.recipeFor("ANIMATION_200", error);
+    ASSERT_TRUE(shipped.has_value()) << error;
+    // Pixels darker than `grey` (the light page is above 215 everywhere; the glyph's ink below 140, and a faint glyph
+    // below 210).
+    const auto darkIn = [](const std::vector<std::uint32_t>& pixels, int fromRow, int toRow, int grey) {
+        int dark = 0;
+        for (int y = fromRow; y < toRow; ++y) {
+            for (int x = 2; x < kWidth - 2; ++x) {
+                const std::uint32_t pixel = pixels[static_cast<std::size_t>(y * kWidth + x)];
+                const int shown = static_cast<int>(((pixel >> 16) & 0xFF) + ((pixel >> 8) & 0xFF) + (pixel & 0xFF)) / 3;
+                dark += shown < grey ? 1 : 0;
+            }
         }
-        return true;
+        return dark;
     };
-    const std::vector<std::uint32_t> dial = paint(*shipped, 40, 40);
-    ASSERT_EQ(dial.size(), 40u * 40u);
-    EXPECT_TRUE(cornerIsGround(dial));
-    // The dial itself is drawn.
-    EXPECT_NE(std::count(dial.begin(), dial.end(), dial[0]), static_cast<std::ptrdiff_t>(dial.size()));
+    const std::vector<std::uint32_t> page = paint(*shipped, kWidth, kHeight);
+    ASSERT_EQ(page.size(), static_cast<std::size_t>(kWidth * kHeight));
+    EXPECT_EQ(darkIn(page, 2, kTextBottom, 210), 0);
+    EXPECT_GT(darkIn(page, kTextBottom, kHeight - 2, 140), 500);
     SRecipe plain = *shipped;
     plain.shape.clear();
-    EXPECT_FALSE(cornerIsGround(paint(plain, 40, 40)));
+    EXPECT_GT(darkIn(paint(plain, kWidth, kHeight), 2, kTextBottom, 210), 100);
 }
 
 }  // namespace

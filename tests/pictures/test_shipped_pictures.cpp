@@ -31,6 +31,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -471,6 +472,84 @@ TEST_F(ShippedPictures, thePicturesOtherWidgetsWriteOn_readUnderEachInkTheyWrite
             const double ratio = contrast(written, ground);
             EXPECT_GE(ratio, 3.0) << c.picture << " under the ink 0x" << std::hex << ink;
         }
+    }
+}
+
+// The status bars down the left side of the sewing, the embroidery and the regulator screens write the tension's and
+// the pressure's values, the foot's name and the stitch plate's width in grey (and the current ones in yellow) straight
+// on the bar's body: each of those texts reads on the body's brightest row at 4.5:1 at least.
+TEST_F(ShippedPictures, theTextsTheStatusBarsWriteOnTheirBody_readOnItsBrightestRow)
+{
+    int width = 0;
+    int height = 0;
+    const std::vector<std::uint32_t> bar = pixelsOf("PANELSTATUSBARBACKGROUND", width, height);
+    ASSERT_FALSE(bar.empty());
+    ASSERT_GT(width, 2);
+    ASSERT_GT(height, 2);
+    // Inside the bar's frame.
+    double brightest = 0;
+    for (int y = 1; y < height - 1; ++y) {
+        double sum = 0;
+        for (int x = 1; x < width - 1; ++x) {
+            sum += luminance(bar[static_cast<std::size_t>(y * width + x)]);
+        }
+        brightest = std::max(brightest, sum / (width - 2));
+    }
+
+    // The looks of each bar's cells: the sewing bar's by name, the others' by their names' beginnings.
+    struct SBar {
+        const char* screen;
+        std::vector<std::string> looks;
+    };
+    std::vector<SBar> bars = {
+        {"sewing",
+         {"styleFrame1States026", "styleICONSTATUSBARPRESSERFOOT", "styleICONSTATUSBARPRESSERFOOT_2",
+          "styleICONSTATUSBARPRESSERFOOTPRESSURE", "styleFrame1States02_2", "styleText9Mm", "styleText5P5Mm",
+          "styleText5P5Mm_2", "styleText0Mm", "styleTextPunch", "styleTextCut", "styleICONSTATUSBARFEEDDOG",
+          "styleICONSTATUSBARBOBBIN"}},
+        {"embroidery", {}},
+        {"regulator", {}},
+    };
+    for (const UIM43::SLookAlias& alias : UIM43::embroideryLookNames()) {
+        if (std::string_view(alias.name).starts_with("styleEbyStatusBar")) {
+            bars[1].looks.emplace_back(alias.name);
+        }
+    }
+    for (const UIM43::SLook& look : UIM43::zrgLooks()) {
+        const std::string_view name(look.name);
+        // The plate alert's mark has no text of its own to write (its model gives none).
+        if ((name.starts_with("styleZrgSideBar") || name.starts_with("styleZrgPlateLabel")) &&
+            name != "styleZrgSideBarAlertBanderole") {
+            bars[2].looks.emplace_back(look.name);
+        }
+    }
+    for (const SBar& statusBar : bars) {
+        std::size_t texts = 0;
+        std::size_t greys = 0;
+        for (const std::string& name : statusBar.looks) {
+            const UIM43::SLook* const look = UIM43::findLook(name);
+            ASSERT_NE(look, nullptr) << name;
+            for (const UIM43::SLookClause& clause : look->clauses) {
+                // A text on a picture of its own is the picture's matter; these lie on the bar.
+                if (clause.background.kind == UIM43::SLookBitmap::EKind::kNamed || clause.fill.present) {
+                    continue;
+                }
+                for (const UIM43::SLookText* text : {&clause.primary, &clause.secondary}) {
+                    if (text->kind == UIM43::SLookText::EKind::kNone || !text->inked) {
+                        continue;
+                    }
+                    const std::uint32_t ink = (static_cast<std::uint32_t>(text->ink.red) << 16) |
+                                              (static_cast<std::uint32_t>(text->ink.green) << 8) | text->ink.blue;
+                    const double ratio = contrast(luminance(ink), brightest);
+                    EXPECT_GE(ratio, 4.5) << statusBar.screen << ": " << name << " writes in 0x" << std::hex << ink
+                                          << std::dec << " at " << ratio << ":1";
+                    ++texts;
+                    greys += ink == 0x808080 ? 1 : 0;
+                }
+            }
+        }
+        EXPECT_GT(texts, 3u) << statusBar.screen;
+        EXPECT_GT(greys, 0u) << statusBar.screen << " writes in grey 128";
     }
 }
 

@@ -8,6 +8,10 @@ namespace resgen {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
+// The rows of values the screens write over the top of a "low" icon.
+constexpr double kValueRowsHeight = 16.0;
+// Where the band below a help page's text begins, as a share of the page's height.
+constexpr double kBandTop = 0.64;
 
 constexpr std::string_view kFamilies[] = {
     "button",       "key",          "dial",        "icon",  "status-icon", "crumb-icon", "panel",   "popup",
@@ -231,6 +235,13 @@ bool CPicturePainter::paintIcon(CCanvas& canvas, const SRecipe& recipe, std::str
         const double size = std::min(w, h) * (recipe.glyphScale > 0 ? recipe.glyphScale : 0.6);
         return drawGlyph(canvas, recipe, w * 0.55, h - size / 2.0 - 1.0, size, colours.ink, error);
     }
+    // An icon the screens write rows of values over at its top (a status-bar cell's plate width above its needle):
+    // the glyph in the part below them, at the bottom.
+    if (recipe.shape == "low") {
+        const double room = std::max(4.0, h - kValueRowsHeight);
+        const double size = std::min(w, room) * (recipe.glyphScale > 0 ? recipe.glyphScale : 0.92);
+        return drawGlyph(canvas, recipe, w / 2.0, h - size / 2.0 - 1.0, size, colours.ink, error);
+    }
     // An icon twice as wide as high lies on a value dial whose value the screens write in its middle: the glyph at
     // its left end.
     const bool wide = w >= 2.0 * h;
@@ -253,8 +264,10 @@ bool CPicturePainter::paintPanel(CCanvas& canvas, const SRecipe& recipe, std::st
         canvas.fillRoundRect(2.5, 2.5, w - 5, band, radius - 1, shade(colours.top, -0.05), shade(colours.top, -0.1),
                              cornersOf("top"));
     } else {
-        const SCorners corners = recipe.shape.empty() ? SCorners{false, false, false, false} : cornersOf(recipe.shape);
-        const double radius = recipe.shape.empty() ? 0.0 : cornerRadius(w, h);
+        // A page with a band below its text keeps square corners, as a plain panel.
+        const bool square = recipe.shape.empty() || recipe.shape == "band-below";
+        const SCorners corners = square ? SCorners{false, false, false, false} : cornersOf(recipe.shape);
+        const double radius = square ? 0.0 : cornerRadius(w, h);
         canvas.fillRoundRect(0, 0, w, h, radius, colours.top, colours.bottom, corners);
         if (recipe.shape == "framed" || recipe.shape == "round") {
             canvas.strokeRoundRect(0.5, 0.5, w - 1, h - 1, radius, 1.0, colours.frame, corners);
@@ -262,6 +275,17 @@ bool CPicturePainter::paintPanel(CCanvas& canvas, const SRecipe& recipe, std::st
             // A flat panel keeps its edge: a line of its frame colour round it.
             canvas.strokeRoundRect(0, 0, w, h, radius, 1.0, colours.frame, corners);
         }
+    }
+    if (recipe.shape == "band-below" && !recipe.subject.empty()) {
+        // A help page whose text fills its upper part: the subject stands whole in a band across the lower part,
+        // apart from the text. The screens show such a page shifted left by a sixth of its width, so the subject
+        // stands in the middle of what is in sight.
+        const double top = std::round(h * kBandTop);
+        const Rgb band = shade(colours.bottom, -0.06);
+        canvas.fillRoundRect(1, top, w - 2, h - top - 1, 0, band, shade(band, -0.04), {false, false, false, false});
+        canvas.line(1, top + 0.5, w - 1, top + 0.5, 1.0, colours.frame);
+        const double size = (h - top) * (recipe.glyphScale > 0 ? recipe.glyphScale : 0.8);
+        return drawGlyph(canvas, recipe, w * (7.0 / 12.0), (top + h) / 2.0, size, colours.ink, error);
     }
     if (!recipe.subject.empty()) {
         const double scale = recipe.glyphScale > 0 ? recipe.glyphScale : 0.5;
@@ -577,6 +601,22 @@ bool CPicturePainter::paintMarker(CCanvas& canvas, const SRecipe& recipe, std::s
 {
     const double w = canvas.width();
     const double h = canvas.height();
+    // A corner band: the mark of a choice key (a needle, a stitch plate), a triangle across the top right corner of
+    // the part the screens show (the middle three quarters), in the tone's colour, with the subject (the current
+    // choice's check) in it.
+    if (recipe.shape == "corner-band") {
+        const SBody colours = body(recipe.tone, recipe.state);
+        const double inset = std::round(std::min(w, h) / 8.0);
+        const double side = std::min(w, h) - 2 * inset;
+        // The needle pages lay the marks 2 pixels past their keys' right edge: the band keeps inside the key's frame.
+        const double right = w - inset - 3.0;
+        const double top = inset + 1.0;
+        const double leg = side * 0.72;
+        canvas.fillPolygon({{right - leg, top}, {right, top}, {right, top + leg}},
+                           mix(colours.top, colours.bottom, 0.5));
+        canvas.line(right - leg, top, right, top + leg, 1.0, colours.frame);
+        return drawGlyph(canvas, recipe, right - leg * 0.3, top + leg * 0.3, leg * 0.5, colours.ink, error);
+    }
     const Rgb ink = recipe.tone == "warning" ? colour("warning") : colour("accent");
     if (recipe.shape == "hatch") {
         // A range the needle must not reach: diagonal hatching.
