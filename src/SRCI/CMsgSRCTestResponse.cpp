@@ -21,11 +21,13 @@ std::atomic<std::int32_t> g_lastTestResponse{0};
 
 }  // namespace
 
-std::uint32_t CMsgSRCTestResponse::CMsgSRCTestResponseSender::sendMsgSRCTestResponse(std::uint32_t response)
+std::uint32_t CMsgSRCTestResponse::CMsgSRCTestResponseSender::sendMsgSRCTestResponse(std::uint32_t response,
+                                                                                     std::int32_t page)
 {
     auto* message = new CMsgSRCTestResponse();
     message->m_sentByProgram = true;
     message->m_response = response;
+    message->m_page = page;
     return send(message);
 }
 

@@ -8,14 +8,21 @@
 namespace SRCI {
 
 // "Response": 0 not yet started, 1 running, 2 stepping, 3 passed, 4 failed.
+// Inside the program a response also tells whose page's test it answers (not
+// sent on: a host and a script answer for any page).
 class CMsgSRCTestResponse : public MSGI::IMessage {
 public:
     MSGI_MESSAGE_CLASS();
 
+    // The test's page (its sub mode) is not known: any page may show it.
+    static constexpr std::int32_t kAnyPage = -1;
+    // The test's page was left before it answered: no page shows it.
+    static constexpr std::int32_t kLeftPage = -2;
+
     class CMsgSRCTestResponseSender : public MSGI::IMsgSender {
     public:
         CMsgSRCTestResponseSender() : IMsgSender(&getClassChannel()) {}
-        std::uint32_t sendMsgSRCTestResponse(std::uint32_t response);
+        std::uint32_t sendMsgSRCTestResponse(std::uint32_t response, std::int32_t page = kAnyPage);
     };
 
     class CMsgSRCTestResponseReceiver : public MSGI::IMsgReceiver {
@@ -40,9 +47,18 @@ public:
 
     std::uint32_t getResponse() const { return m_response; }
     void setResponse(std::uint32_t response) { m_response = response; }
+    std::int32_t getPage() const { return m_page; }
+    // Whether the page of sub mode `page` (`kAnyPage`: a screen of no page)
+    // shows this response: not when its test's page was left, nor when it is
+    // another page's.
+    bool isForPage(std::int32_t page) const
+    {
+        return m_page != kLeftPage && (m_page == kAnyPage || page == kAnyPage || m_page == page);
+    }
 
 private:
     std::uint32_t m_response{0};
+    std::int32_t m_page{kAnyPage};
     // Set by the typed send: a value outside the table is then the program's fault.
     bool m_sentByProgram{false};
 };

@@ -155,17 +155,16 @@ void CUICSrcApp::onRunModeChanged(std::int32_t runMode, std::int32_t subMode)
          {m_state, static_cast<CUICSrcModelState*>(m_startStop), static_cast<CUICSrcModelState*>(m_startStep),
           static_cast<CUICSrcModelState*>(m_step)}) {
         if (model != nullptr) {
-            model->resetTestState();
+            model->resetTestState(subMode);
         }
     }
     if (m_confirmations != nullptr) {
-        m_confirmations->resetConfirmationModels();
+        m_confirmations->resetConfirmationModels(subMode);
     }
     if (m_scriptRunner != nullptr) {
+        // Leaving a page stops its test; its end shows on no other page.
+        m_scriptRunner->followPage(runMode, subMode);
         m_scriptRunner->clearText();
-        if (static_cast<std::uint32_t>(subMode) <= kLastIdleSubMode) {
-            m_scriptRunner->runSubModeScript(runMode, subMode, CUICSrcScriptRunner::kCommandStop);
-        }
     }
     if (m_subMode != nullptr) {
         m_subMode->setSubMode(shownSubMode(runMode, subMode));
@@ -178,7 +177,7 @@ void CUICSrcApp::followOtherAreaMode(std::int32_t runMode, std::int32_t subMode)
     setRunMode(runMode);
     setSubMode(subMode);
     if (m_scriptRunner != nullptr && static_cast<std::uint32_t>(subMode) <= kLastIdleSubMode) {
-        m_scriptRunner->runSubModeScript(runMode, subMode, CUICSrcScriptRunner::kCommandStop);
+        m_scriptRunner->followPage(runMode, subMode);
     }
 }
 

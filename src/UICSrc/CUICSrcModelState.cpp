@@ -4,12 +4,16 @@ namespace UICSrc {
 
 void CUICSrcModelState::onMsgSRCTestResponse(const SRCI::CMsgSRCTestResponse& message)
 {
+    if (!message.isForPage(m_page)) {
+        return;
+    }
     m_testState = static_cast<std::int32_t>(message.getResponse());
     notifyObservers();
 }
 
-void CUICSrcModelState::resetTestState()
+void CUICSrcModelState::resetTestState(std::int32_t page)
 {
+    m_page = page;
     m_testState = 0;
     notifyObservers();
 }

@@ -32,9 +32,11 @@ public:
 
     CUICSrcModelState() = default;
 
+    // Taken only when it answers for the page shown (see `resetTestState`).
     void onMsgSRCTestResponse(const SRCI::CMsgSRCTestResponse& message) override;
-    // Back to 0; the observers hear of it even when it was 0.
-    void resetTestState();
+    // Back to 0 for the page of sub mode `page` (any page by default); the
+    // observers hear of it even when it was 0.
+    void resetTestState(std::int32_t page = SRCI::CMsgSRCTestResponse::kAnyPage);
     std::int32_t testState() const { return m_testState; }
 
     float value() override { return static_cast<float>(m_testState); }
@@ -58,6 +60,7 @@ protected:
 
 private:
     std::int32_t m_testState{0};
+    std::int32_t m_page{SRCI::CMsgSRCTestResponse::kAnyPage};
     UICUtil::CThingReference m_reference;
 };
 

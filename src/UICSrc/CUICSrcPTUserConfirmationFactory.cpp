@@ -72,6 +72,9 @@ void CUICSrcPTUserConfirmationFactory::releaseAll()
 
 void CUICSrcPTUserConfirmationFactory::onMsgSRCTestResponse(const SRCI::CMsgSRCTestResponse& message)
 {
+    if (!message.isForPage(m_page)) {
+        return;
+    }
     const auto state = static_cast<std::int32_t>(message.getResponse());
     if (m_okModel != nullptr) {
         m_okModel->setTestState(state);
@@ -79,8 +82,9 @@ void CUICSrcPTUserConfirmationFactory::onMsgSRCTestResponse(const SRCI::CMsgSRCT
     }
 }
 
-void CUICSrcPTUserConfirmationFactory::resetConfirmationModels()
+void CUICSrcPTUserConfirmationFactory::resetConfirmationModels(std::int32_t page)
 {
+    m_page = page;
     if (m_okModel != nullptr) {
         m_okModel->setTestState(0);
         m_cancelModel->setTestState(0);

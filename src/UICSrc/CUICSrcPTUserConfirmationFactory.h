@@ -69,8 +69,9 @@ public:
     bool isReady() override;
     void terminate() override;
     void onMsgSRCTestResponse(const SRCI::CMsgSRCTestResponse& message) override;
-    // Both models back to 0.
-    void resetConfirmationModels();
+    // Both models back to 0, for the page of sub mode `page`: responses for
+    // another page (or one that was left) change them no more.
+    void resetConfirmationModels(std::int32_t page = SRCI::CMsgSRCTestResponse::kAnyPage);
 
     // Null before the build and after the end.
     CUICSrcModelPTUserOKConfirmation* modelOK() const { return m_okModel; }
@@ -85,6 +86,7 @@ private:
     CUICSrcModelPTUserCancelConfirmation* m_cancelModel{nullptr};
     CUICSrcActionPTUserOKConfirmation* m_okAction{nullptr};
     CUICSrcActionPTUserCancelConfirmation* m_cancelAction{nullptr};
+    std::int32_t m_page{SRCI::CMsgSRCTestResponse::kAnyPage};
 };
 
 }  // namespace UICSrc

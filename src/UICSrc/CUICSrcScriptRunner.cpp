@@ -70,16 +70,18 @@ void CUICSrcScriptRunner::runSubModeScript(std::int32_t runMode, std::int32_t su
         return;
     }
     if (m_executer != nullptr) {
-        if (runMode == m_runMode && subMode == m_subMode) {
+        if (runMode == m_runMode && subMode == m_subMode && !m_left) {
             TCSI::trace(TCSI::Channel::UICSrc, TCSI::kWarning, TCSI::kProcessing,
                         "CICSrcScriptRunner: script is already started!");
             return;
         }
         TCSI::trace(TCSI::Channel::UICSrc, TCSI::kWarning, TCSI::kProcessing,
                     "CICSrcScriptRunner: delete previous running script before starting new one!");
-        // Replaced silently: no response for the old script.
+        // Replaced silently: no response for the old script (nor for one
+        // whose page was left, which would end on the new one).
         CMsgCMDOutputReceiver::detach();
         dropExecuter();
+        m_left = false;
         m_model->release();
     }
     if (subMode >= 0 && subMode <= SYMI::kSubModeIdle + 1) {
@@ -105,6 +107,7 @@ void CUICSrcScriptRunner::startScript(std::int32_t runMode, std::int32_t subMode
         return;
     }
     m_model->retain();
+    m_left = false;
     m_text = kRunningText;
     m_lastOutput.clear();
     CMsgCMDOutputReceiver::attach();
@@ -112,7 +115,7 @@ void CUICSrcScriptRunner::startScript(std::int32_t runMode, std::int32_t subMode
     m_scripts->keep(*executer);
     m_runId = executer->run(this, false);
     m_model->notifyObservers();
-    sendMsgSRCTestResponse(kResponseRunning);
+    sendMsgSRCTestResponse(kResponseRunning, m_subMode);
 }
 
 void CUICSrcScriptRunner::endScript(bool successful)
@@ -120,15 +123,20 @@ void CUICSrcScriptRunner::endScript(bool successful)
     if (m_executer == nullptr) {
         return;
     }
+    const std::int32_t page = m_left ? SRCI::CMsgSRCTestResponse::kLeftPage : m_subMode;
     m_runMode = kNoRunMode;
     m_subMode = kNoSubMode;
     CMsgCMDOutputReceiver::detach();
     dropExecuter();
-    // A failed script says why in its last output line; the line stays beside
-    // the failure so that the operator reads the reason.
-    m_text = successful ? std::string(kSuccessfulText) : failedText();
-    sendMsgSRCTestResponse(successful ? kResponsePassed : kResponseFailed);
-    m_model->notifyObservers();
+    // The host hears every end; the page shows it only when the test was
+    // its own.
+    sendMsgSRCTestResponse(successful ? kResponsePassed : kResponseFailed, page);
+    if (!std::exchange(m_left, false)) {
+        // A failed script says why in its last output line; the line stays
+        // beside the failure so that the operator reads the reason.
+        m_text = successful ? std::string(kSuccessfulText) : failedText();
+        m_model->notifyObservers();
+    }
     m_model->release();
 }
 
@@ -151,9 +159,19 @@ void CUICSrcScriptRunner::clearText()
     m_model->notifyObservers();
 }
 
+void CUICSrcScriptRunner::followPage(std::int32_t runMode, std::int32_t subMode)
+{
+    // A page is its sub mode, whichever run mode shows it.
+    if (m_executer == nullptr || m_left || subMode == m_subMode) {
+        return;
+    }
+    m_left = true;
+    runSubModeScript(runMode, subMode, kCommandStop);
+}
+
 void CUICSrcScriptRunner::onMsgCMDOutput(const CMDI::CMsgCMDOutput& message)
 {
-    if (m_executer == nullptr || static_cast<std::uint32_t>(message.getSessionId()) != m_runId) {
+    if (m_executer == nullptr || m_left || static_cast<std::uint32_t>(message.getSessionId()) != m_runId) {
         return;
     }
     m_text = message.getText();

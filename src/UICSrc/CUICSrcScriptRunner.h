@@ -74,6 +74,10 @@ public:
     void runSubModeScript(std::int32_t runMode, std::int32_t subMode, std::int32_t command);
     // Empties the text and tells the model's observers.
     void clearText();
+    // The machine's mode became (`runMode`, `subMode`): a script of another
+    // page is stopped, and its end goes out as its response but shows
+    // nothing here, so that no page shows a test that was not its own.
+    void followPage(std::int32_t runMode, std::int32_t subMode);
 
     void onScriptFailed() override { endScript(false); }
     void onScriptSuccessful() override { endScript(true); }
@@ -85,6 +89,8 @@ public:
     CModel* presentationModel() const { return m_model; }
     const std::string& text() const { return m_text; }
     bool isRunning() const { return m_executer != nullptr; }
+    // A script runs whose page was left.
+    bool isLeft() const { return m_executer != nullptr && m_left; }
     std::int32_t scriptRunMode() const { return m_runMode; }
     std::int32_t scriptSubMode() const { return m_subMode; }
     // The session id of the running script.
@@ -105,6 +111,8 @@ private:
     // The last output line of the running script.
     std::string m_lastOutput;
     std::uint32_t m_runId{0};
+    // The running script's page was left: its output and end show nowhere.
+    bool m_left{false};
     std::int32_t m_runMode{kNoRunMode};
     std::int32_t m_subMode{kNoSubMode};
     CMDI::CCmdExecuter* m_executer{nullptr};

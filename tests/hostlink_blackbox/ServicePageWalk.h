@@ -179,6 +179,15 @@ protected:
 
     bool tap(const STap& where) { return m_screen->tap(where.x, where.y); }
 
+    // The screen once it came to rest; empty when it did not.
+    std::optional<hostlink::SSnapshot> restingScreen()
+    {
+        if (!settledAfterChange()) {
+            return std::nullopt;
+        }
+        return m_screen->snapshot();
+    }
+
     // The next event after the last one awaited that `matches`; false when
     // none comes in time.
     bool await(const std::function<bool(const SServiceEvent&)>& matches, int limitMs = kWaitMs)

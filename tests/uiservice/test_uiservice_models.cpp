@@ -170,6 +170,42 @@ TEST_F(UiServiceConfirmation, okShowsOnlyWhenPassed_cancelHidesWhileRunning_andA
     EXPECT_TRUE(m_factory->modelCancel()->isVisible());
 }
 
+TEST_F(UiServiceStateModels, aPageTakesTheResponsesOfItsOwnTest_andOfAHost_butNotOfAnotherPageOrOneLeft)
+{
+    auto state = makeOn<UICSrc::CUICSrcModelState>(m_thread);
+    auto factory = makeOn<UICSrc::CUICSrcPTUserConfirmationFactory>(m_thread);
+    runOn(m_thread, [&] { factory->isReady(); });
+    constexpr std::int32_t kShown = 77;
+    constexpr std::int32_t kAny = SRCI::CMsgSRCTestResponse::kAnyPage;
+    constexpr std::int32_t kLeft = SRCI::CMsgSRCTestResponse::kLeftPage;
+    struct SCase {
+        std::int32_t shownPage;
+        std::int32_t responsePage;
+        bool taken;
+    };
+    const SCase cases[] = {
+        {kShown, kShown, true},  // the page's own test
+        {kShown, kAny, true},    // a host or a script
+        {kShown, 80, false},     // another page's test
+        {kShown, kLeft, false},  // a test whose page was left
+        {kAny, 80, true},        // a screen of no page
+        {kAny, kLeft, false},
+    };
+    for (const SCase& entry : cases) {
+        SCOPED_TRACE(std::to_string(entry.shownPage) + " " + std::to_string(entry.responsePage));
+        runOn(m_thread, [&] {
+            state->resetTestState(entry.shownPage);
+            factory->resetConfirmationModels(entry.shownPage);
+        });
+        SRCI::CMsgSRCTestResponse::CMsgSRCTestResponseSender().sendMsgSRCTestResponse(3, entry.responsePage);
+        settle();
+        EXPECT_EQ(state->testState(), entry.taken ? 3 : 0);
+        // OK shows only once the page's test passed.
+        EXPECT_EQ(factory->modelOK()->isVisible(), entry.taken);
+    }
+    runOn(m_thread, [&] { factory->terminate(); });
+}
+
 TEST_F(UiServiceConfirmation, actions_sendOnlyInServiceAndProductionTest)
 {
     struct SCase {

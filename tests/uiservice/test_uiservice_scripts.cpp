@@ -164,6 +164,64 @@ TEST_F(UiServiceScriptRunner, startOfAnIdleSubMode_replacesTheRunningScriptSilen
     EXPECT_EQ(shown(), before);
 }
 
+TEST_F(UiServiceScriptRunner, leavingThePage_stopsItsTest_whoseEndTheHostHears_butNoPageShows)
+{
+    struct SCase {
+        const char* name;
+        std::int32_t runMode;
+        std::int32_t subMode;
+        bool left;
+    };
+    const SCase cases[] = {
+        {"the menus", kService, SYMI::kSubModeIdle, true},
+        {"another page", kService, SYMI::findSubModeId("TestSteppingMotorNPX"), true},
+        {"sewing", 1, 0, true},
+        // The same page shown in another run mode is not left.
+        {"the same page", 4, SYMI::findSubModeId("TestBobbinWinderMotor"), false},
+    };
+    for (const SCase& entry : cases) {
+        SCOPED_TRACE(entry.name);
+        command(m_winderTest, CUICSrcScriptRunner::kCommandStart);
+        settle();
+        m_peer->log.take();
+        m_notes->texts.take();
+        runOn(m_thread, [&] { m_runner->followPage(entry.runMode, entry.subMode); });
+        if (!entry.left) {
+            EXPECT_TRUE(m_runner->isRunning());
+            EXPECT_FALSE(m_runner->isLeft());
+            command(m_winderTest, CUICSrcScriptRunner::kCommandStop);
+        }
+        advance(400);
+        settle();
+        EXPECT_FALSE(m_runner->isRunning());
+        // Stopped: the winder saw no bobbin and the test fails.
+        EXPECT_EQ(m_peer->log.take(), (Lines{"Response 4"}));
+        if (entry.left) {
+            EXPECT_EQ(m_notes->texts.take(), Lines{});
+        } else {
+            EXPECT_EQ(m_notes->texts.take().back(), "Test failed!");
+        }
+        runOn(m_thread, [&] { m_runner->clearText(); });
+        m_notes->texts.take();
+    }
+}
+
+TEST_F(UiServiceScriptRunner, aTestStartedAgainOnItsPageAfterLeavingIt_showsItsOwnEnd)
+{
+    command(m_winderTest, CUICSrcScriptRunner::kCommandStart);
+    runOn(m_thread, [&] { m_runner->followPage(kService, SYMI::kSubModeIdle); });
+    command(m_winderTest, CUICSrcScriptRunner::kCommandStart);
+    EXPECT_EQ(countTrace(TCSI::kInfo, "run Script"), 2u);
+    EXPECT_TRUE(m_runner->isRunning());
+    EXPECT_FALSE(m_runner->isLeft());
+    EXPECT_EQ(shown(), "Running...");
+    command(m_winderTest, CUICSrcScriptRunner::kCommandStop);
+    advance(400);
+    settle();
+    EXPECT_EQ(m_peer->log.take(), (Lines{"Response 1", "Response 4", "Response 1", "Response 4"}));
+    EXPECT_EQ(shown(), "Test failed!");
+}
+
 TEST_F(UiServiceScriptRunner, outputOfAnotherSession_isIgnored_andALongTextIsCutTo99Characters)
 {
     command(m_winderTest, CUICSrcScriptRunner::kCommandStart);
