@@ -41,7 +41,8 @@ UIF::IUIFTextProvider* CUIModelObservables::CObservable::textProvider()
     return m_text;
 }
 
-CUIModelObservables::CUIModelObservables(const char* nameFilter) : m_filter(nameFilter != nullptr ? nameFilter : "")
+CUIModelObservables::CUIModelObservables(const char* nameFilter)
+    : m_filter(nameFilter != nullptr ? nameFilter : ""), m_missingLine(m_filter + ": -")
 {
 }
 
@@ -49,6 +50,9 @@ CUIModelObservables::~CUIModelObservables()
 {
     stopTimer();
     releaseEntries();
+    if (m_missing != nullptr) {
+        m_missing->release();
+    }
 }
 
 void CUIModelObservables::setAuxiliaryState(UIF::CUIFWidget* /*widget*/)
@@ -112,8 +116,16 @@ UIF::CUIFPresentationModel* CUIModelObservables::itemModel(float index)
 
 UIF::IUIFTextProvider* CUIModelObservables::textProvider()
 {
-    if (m_filter.empty() || m_entries.empty()) {
+    if (m_filter.empty()) {
         return nullptr;
+    }
+    if (m_entries.empty()) {
+        // The machine has no such part: its reading shows as missing.
+        if (m_missing == nullptr) {
+            m_missing = new UIF::CUIFSimpleTextProvider(m_missingLine.c_str(), false);
+            m_missing->retain();
+        }
+        return m_missing;
     }
     return m_entries.front()->textProvider();
 }

@@ -61,8 +61,11 @@ public:
     float minimum() override { return 0.0f; }
     float maximum() override { return static_cast<float>(m_entries.size()) - 1.0f; }
     UIF::CUIFPresentationModel* itemModel(float index) override;
-    // With a filter the first entry's text; without one none.
+    // With a filter the first entry's text, or "<name>: -" while the system
+    // has no observable of that name; without a filter none.
     UIF::IUIFTextProvider* textProvider() override;
+    // The value is the list's selection (none), no reading to show.
+    UIF::IUIFNumericValueProvider* numericValueProvider() override { return nullptr; }
 
     void onTimer(const MSGI::CMsgTimer& timer) override;
     const char* getClassName() const override { return "CUIModelObservables"; }
@@ -105,6 +108,9 @@ private:
     ITypedWriter& writeReal(double value);
 
     std::string m_filter;
+    // The filtered field's text while the named observable is missing.
+    std::string m_missingLine;
+    UIF::CUIFSimpleTextProvider* m_missing{nullptr};
     std::string m_pending;
     EField m_field{EField::kId};
     // The type tag of the value awaited; state machines write none.

@@ -181,7 +181,8 @@ TEST_F(ServiceMotorSensorPagesProgram, lightBarrier_startsOnEachShow_andTheSigna
 
 // "Presser Foot Position": the foot up turns the panel green, down yellow;
 // "3h Light Barrier Console Motor": the key starts the test, which fails at
-// once, for the machine has no console motor.
+// once, for the machine has no console motor; the signal field shows no
+// reading, not what another test left in the value it would show.
 TEST_F(ServiceMotorSensorPagesProgram, presserFootPositionFollowsTheFoot_andTheConsoleBarrierTestSaysThereIsNoMotor)
 {
     std::unique_ptr<hostlink::CHostLinkClient> host = start({"CMsgSRCTestCommand", "CMsgSRCTestResponse"});
@@ -195,6 +196,8 @@ TEST_F(ServiceMotorSensorPagesProgram, presserFootPositionFollowsTheFoot_andTheC
     EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_pfp_down.png"));
     EXPECT_TRUE(silent(*host, "<Command>", 300));
 
+    // A switch test's signal, on.
+    ASSERT_EQ(script(*host, testsupport::broadcast("SRC_VALUE", 3, "1.0", "-1.0", "4.0")), "onCmdExecuterSuccessful");
     ASSERT_EQ(changeMode(*host, "SensorCNSPosition"), "onCmdExecuterSuccessful");
     EXPECT_TRUE(silent(*host, "<Command>", 500));
     ASSERT_TRUE(m_screen->tap(kTestKey[0], kTestKey[1]));

@@ -267,6 +267,20 @@ TEST_F(MachineStateModels, observables_filterKeepsTheNamedOne)
     runOn(m_window, [&] { lines = refreshed(*filtered); });
     ASSERT_EQ(lines, Lines{"TTA-Pos: 1234"});
     EXPECT_STREQ(filtered->textProvider()->text(), "TTA-Pos: 1234");
+    // The value is no reading: a field over the model shows only the line.
+    EXPECT_EQ(filtered->numericValueProvider(), nullptr);
+    destroyOn(m_window, filtered);
+}
+
+TEST_F(MachineStateModels, observables_filterOfAPartTheMachineLacks_showsItsReadingAsMissing)
+{
+    auto filtered = makeOn<UICUtil::CUIModelObservables>(m_window, "PFP-Pos");
+    Lines lines;
+    runOn(m_window, [&] { lines = refreshed(*filtered); });
+    EXPECT_EQ(lines, Lines{});
+    ASSERT_NE(filtered->textProvider(), nullptr);
+    EXPECT_STREQ(filtered->textProvider()->text(), "PFP-Pos: -");
+    EXPECT_EQ(filtered->numericValueProvider(), nullptr);
     destroyOn(m_window, filtered);
 }
 

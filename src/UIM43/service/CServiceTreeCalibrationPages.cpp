@@ -48,6 +48,8 @@ constexpr std::array<SMotorPage, 4> kMotorPages{{
 // and the three instruction lines.
 constexpr std::int16_t kUpdateLineWidth = 398;
 constexpr std::int16_t kUpdateLineHeight = 46;
+// The failed card's first line, "Update failed!"; the reason fills the rest.
+constexpr std::int16_t kUpdateFailedHeight = 20;
 constexpr std::array<const char*, 5> kUpdateLines{nullptr, "styleStatusUpdating", "styleStatusUpdateStepping",
                                                   "styleStatusUpdatedSuccessfully", "styleStatusUpdateFailed"};
 struct SUpdateInstruction {
@@ -141,6 +143,17 @@ UIF::CUIFPanel* CServiceTreeBuild::buildFirmwareUpdatePage()
     UIF::CUIFCardDeck* const progress =
         resultDeck(0, kUpdateLineWidth, "styleNormalTextFont5", static_cast<std::int32_t>(kUpdateLines.size()));
     for (const char* look : kUpdateLines) {
+        if (look == kUpdateLines.back()) {
+            // The failure and, under it, why: the line the update said last.
+            UIF::CUIFPanel* const failed = flatPanel(0, 0, kUpdateLineWidth, kUpdateLineHeight, true);
+            CTreeBuilder::attach(failed, panel(0, 0, kUpdateLineWidth, kUpdateFailedHeight, look));
+            CTreeBuilder::attach(failed, styled(new UIF::CUIFPanel(0, kUpdateFailedHeight, kUpdateLineWidth,
+                                                                   kUpdateLineHeight - kUpdateFailedHeight,
+                                                                   m_window.getModelScriptRunner()),
+                                                "styleNormalTextFont5"));
+            CTreeBuilder::attach(progress, failed);
+            continue;
+        }
         CTreeBuilder::attach(progress, look != nullptr ? panel(0, 0, kUpdateLineWidth, kUpdateLineHeight, look)
                                                        : flatPanel(0, 0, kUpdateLineWidth, kUpdateLineHeight, false));
     }

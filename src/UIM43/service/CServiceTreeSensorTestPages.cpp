@@ -128,6 +128,8 @@ UIF::CUIFPanel* CServiceTreeBuild::buildLowerBobbinPage()
     indicator(page, 215, 112, 176, 46, "styleIndicatorSignalC", kLowerThreadSignalCId);
     CTreeBuilder::attach(
         page, styled(new UIF::CUIFPanel(215, 164, 176, 46, m_window.parameterAdapter(kSensorValueId)), "styleValueBQ"));
+    // A test that ends by itself says on the status line how and why.
+    statusBar(page);
     return page;
 }
 

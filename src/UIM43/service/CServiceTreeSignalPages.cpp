@@ -7,7 +7,10 @@
 #include "UIM43/service/CUIWinService.h"
 
 #include "UICI/CUIParamAdapter.h"
+#include "UICUtil/CUIModelIsSubSystemRegistered.h"
 
+#include "UIF/CUIFCardDeck.h"
+#include "UIF/CUIFDerivedModels.h"
 #include "UIF/CUIFPanel.h"
 
 #include <array>
@@ -26,6 +29,8 @@ constexpr std::int32_t kThreaderOnId = 184;
 constexpr std::int32_t kFootPositionId = 313;
 constexpr std::int32_t kDualFeedOnId = 325;
 constexpr std::int32_t kFootResolutionId = 500;
+// The console motor, whose light barrier page 61 reads.
+constexpr const char* kConsoleMotorComponent = "CNS";
 
 // One reading of a sensor page: its place, look and parameter.
 struct SReading {
@@ -138,8 +143,27 @@ UIF::CUIFPanel* CServiceTreeBuild::buildSignalPage(std::int32_t subMode)
     pageEscButton(page);
     for (std::size_t k = 0; k < sensor->readingCount; ++k) {
         const SReading& reading = sensor->readings[k];
-        CTreeBuilder::attach(page, parameterPanel(reading.x, reading.y, reading.width, reading.height, reading.look,
-                                                  reading.parameterId));
+        if (sensor->subMode != servicemode::kSensorCNSPosition) {
+            CTreeBuilder::attach(page, parameterPanel(reading.x, reading.y, reading.width, reading.height, reading.look,
+                                                      reading.parameterId));
+            continue;
+        }
+        // The light barrier's signal shows only on a machine with the console
+        // motor; without it the field stays without a reading (no other
+        // test's value shows there), and the test says why.
+        auto* const present =
+            new UIF::CUIFPresentationToValueModel(new UICUtil::CUIModelIsSubSystemRegistered(kConsoleMotorComponent));
+        auto* const deck = CTreeBuilder::shape(
+            new UIF::CUIFCardDeck(reading.x, reading.y, reading.width, reading.height, present), nullptr, true);
+        CTreeBuilder::rangeDeck(deck, 2);
+        CTreeBuilder::attach(deck, panel(0, 0, reading.width, reading.height, reading.look));
+        CTreeBuilder::attach(deck,
+                             parameterPanel(0, 0, reading.width, reading.height, reading.look, reading.parameterId));
+        CTreeBuilder::attach(page, deck);
+    }
+    if (sensor->subMode == servicemode::kSensorPFPOverlift) {
+        // Its test ends by itself on this machine: the status line says why.
+        statusBar(page);
     }
     if (sensor->subMode == servicemode::kSensorCNSPosition) {
         // The light barrier's test is started and stopped by its key alone.
