@@ -50,6 +50,17 @@ TEST_F(ServiceTestPagesProgram, buttonholeCalibration_runsItsScriptOnEachShow_an
     EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_6c_idle.png"));
 }
 
+// "6i Test Threader": the readings the machine has; the presser foot's
+// stepper, which this machine lacks, shows its position as missing (no bare
+// number in its field).
+TEST_F(ServiceTestPagesProgram, threader_showsTheMachinesReadings_andTheMissingFootStepperAsMissing)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = start({});
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(enterPage(*host, "TestThreader"));
+    EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_6i.png"));
+}
+
 // "4b Buttons": a mapped key lights its field while it is held; two keys
 // held light both.
 TEST_F(ServiceTestPagesProgram, buttons_aHeldKeyLightsItsField_andTwoKeysLightBoth)
