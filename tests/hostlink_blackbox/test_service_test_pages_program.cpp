@@ -141,6 +141,21 @@ TEST_F(ServiceTestPagesProgram, lowerBobbinAndUpperThread_startTheirTestOnShow)
     EXPECT_TRUE(heard(*host, "<Response>3", 5000));
 }
 
+// "3b Overlift Presser Foot Switch" starts its test on show; the machine has
+// no presser foot pressure motor: the test fails at once and the status line
+// says why, and the fields show no readings (not a signal another test left).
+TEST_F(ServiceTestPagesProgram, overlift_startsOnShow_andSaysOnTheStatusLineWhyItFailed)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = start({"CMsgSRCTestCommand", "CMsgSRCTestResponse"});
+    ASSERT_NE(host, nullptr);
+    // A switch test's signal, on.
+    ASSERT_EQ(script(*host, testsupport::broadcast("SRC_VALUE", 3, "1.0", "-1.0", "4.0")), "onCmdExecuterSuccessful");
+    ASSERT_TRUE(enterPage(*host, "SensorPFPOverlift"));
+    EXPECT_TRUE(heard(*host, "<Command>0", 5000));
+    EXPECT_TRUE(heard(*host, "<Response>4", 5000));
+    EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "service_page_3b_failed.png"));
+}
+
 // "4g ZRG Sensor" with the stitch regulator's foot attached before the
 // service mode (attached later, the foot check's box covers the page): the
 // regulator answers the test with "running" only (the page's script

@@ -29,8 +29,10 @@ constexpr std::int32_t kThreaderOnId = 184;
 constexpr std::int32_t kFootPositionId = 313;
 constexpr std::int32_t kDualFeedOnId = 325;
 constexpr std::int32_t kFootResolutionId = 500;
-// The console motor, whose light barrier page 61 reads.
+// The components whose sensors pages 61 (the console motor's light barrier)
+// and 63 (the presser foot pressure motor's overlift switch) read.
 constexpr const char* kConsoleMotorComponent = "CNS";
+constexpr const char* kFootPressureComponent = "PFP";
 
 // One reading of a sensor page: its place, look and parameter.
 struct SReading {
@@ -118,6 +120,15 @@ constexpr std::array<SSignalPage, 11> kSignalPages{{
      2},
 }};
 
+// The optional part a page's readings belong to; null: the machine's own.
+const char* sensorPart(std::int32_t subMode)
+{
+    if (subMode == servicemode::kSensorCNSPosition) {
+        return kConsoleMotorComponent;
+    }
+    return subMode == servicemode::kSensorPFPOverlift ? kFootPressureComponent : nullptr;
+}
+
 }  // namespace
 
 UIF::CUIFPanel* CServiceTreeBuild::buildSignalPage(std::int32_t subMode)
@@ -141,18 +152,18 @@ UIF::CUIFPanel* CServiceTreeBuild::buildSignalPage(std::int32_t subMode)
     }
     okButton(page);
     pageEscButton(page);
+    const char* const part = sensorPart(sensor->subMode);
     for (std::size_t k = 0; k < sensor->readingCount; ++k) {
         const SReading& reading = sensor->readings[k];
-        if (sensor->subMode != servicemode::kSensorCNSPosition) {
+        if (part == nullptr) {
             CTreeBuilder::attach(page, parameterPanel(reading.x, reading.y, reading.width, reading.height, reading.look,
                                                       reading.parameterId));
             continue;
         }
-        // The light barrier's signal shows only on a machine with the console
-        // motor; without it the field stays without a reading (no other
-        // test's value shows there), and the test says why.
-        auto* const present =
-            new UIF::CUIFPresentationToValueModel(new UICUtil::CUIModelIsSubSystemRegistered(kConsoleMotorComponent));
+        // The readings of a part show only on a machine that has it; without
+        // it each field stays without a reading (no other test's value shows
+        // there), and the test says why.
+        auto* const present = new UIF::CUIFPresentationToValueModel(new UICUtil::CUIModelIsSubSystemRegistered(part));
         auto* const deck = CTreeBuilder::shape(
             new UIF::CUIFCardDeck(reading.x, reading.y, reading.width, reading.height, present), nullptr, true);
         CTreeBuilder::rangeDeck(deck, 2);
