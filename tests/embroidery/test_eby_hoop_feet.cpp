@@ -1,11 +1,12 @@
 // The presser feet of the hoop in use, on the shipped hoops: the embroidery feet asked of their owner when the hoop
 // in use changes, and, in Embroidery, the recommended foot and its alternatives.
+#include "ShippedHoops.h"
 #include "support/CObjectTextPersistence.h"
-#include "support/FileBytes.h"
 #include "support/MessageThreadsFixture.h"
 
 #include "EBY/CEbyHoopFeet.h"
 #include "EBYI/CMsgEBYHoopStatus.h"
+#include "HGD/CHoop.h"
 #include "HGD/CHoopMgr.h"
 #include "PARI/CCurrentValueTable.h"
 #include "PARI/CMsgPARChangeParameter.h"
@@ -27,6 +28,7 @@ using Lines = std::vector<std::string>;
 using EBY::CEbyHoopFeet;
 
 constexpr const char* kMachineFeet = "26, 40C ,";
+constexpr std::uint16_t kAnyFootHoop = 30;
 
 std::string textOf(const PARI::CParameterRef& parameter)
 {
@@ -80,11 +82,9 @@ protected:
         auto& stored = testsupport::CObjectTextPersistence::instance();
         clearAssertions();
         stored.clear();
-        for (const int id : {2, 5, 13, 15}) {
-            stored.set("HoopData", static_cast<std::uint16_t>(id),
-                       shipped("hoops.zip/HoopData" + std::to_string(id) + ".xml"));
-        }
-        stored.set("GrandorHoopData", 9, shipped("hoops.zip/GrandorHoopData9.xml"));
+        embroiderytest::storeShippedHoops();
+        // A hoop for any presser foot, naming none of its own.
+        stored.set("HoopData", kAnyFootHoop, embroiderytest::squareHoop(kAnyFootHoop, "Any", "", 30, 400, 0, 0, 0));
         m_manager = std::make_unique<HGD::CHoopMgr>();
         m_thread = makeOwnerThread("EBY", 13);
         m_recorder = makeOn<CFeetRecorder>(m_thread);
@@ -99,10 +99,6 @@ protected:
         MessageThreadsFixture::TearDown();
     }
 
-    static std::string shipped(const std::string& relativePath)
-    {
-        return testsupport::readFile(std::string(VXK_SOURCE_DIR) + "/data/AppData/" + relativePath);
-    }
     void makeFeet(bool withManager = true)
     {
         m_feet = makeOn<CEbyHoopFeet>(m_thread, withManager ? m_manager.get() : nullptr,
@@ -129,7 +125,7 @@ protected:
     std::unique_ptr<CEbyHoopFeet> m_feet;
 };
 
-// Every shipped hoop, each reported in turn while embroidering: its own feet, the one to use first, become the
+// Every shipped hoop (a position of the three-position hoop among them), each reported in turn while embroidering: its own feet, the one to use first, become the
 // embroidery feet, the recommendation and its alternatives. A hoop id no description has and "no hoop" take the
 // machine's feet; a hoop named again asks nothing.
 TEST_F(EbyHoopFeet, eachReportedHoop_givesItsFeet_theFirstRecommended_inEmbroidery)
@@ -141,6 +137,8 @@ TEST_F(EbyHoopFeet, eachReportedHoop_givesItsFeet_theFirstRecommended_inEmbroide
         Lines published;
     };
     const SCase cases[] = {
+        {13, {"ask 701 26", "217 26", "218 "}},
+        {17, {"ask 701 26,40C", "217 26", "218 40C"}},
         {13, {"ask 701 26", "217 26", "218 "}},
         {5, {"ask 701 26,40C", "217 26", "218 40C"}},
         {5, {}},
@@ -174,8 +172,8 @@ TEST_F(EbyHoopFeet, outsideEmbroidery_onlyTheFeetAreAskedFor_andEnteringRecommen
     EXPECT_EQ(report(13), Lines{"ask 701 26"});
 }
 
-// The three-position hoop's positions name no feet of their own, and without a hoop manager no hoop is known: both
-// take the machine's feet.
+// A hoop that names no foot of its own (only the empty name, any foot), and without a hoop manager no hoop is known:
+// both take the machine's feet.
 TEST_F(EbyHoopFeet, hoopsNamingNoFoot_andNoHoopManager_takeTheMachinesFeet)
 {
     for (const bool withManager : {true, false}) {
@@ -183,9 +181,25 @@ TEST_F(EbyHoopFeet, hoopsNamingNoFoot_andNoHoopManager_takeTheMachinesFeet)
         makeFeet(withManager);
         EXPECT_EQ(enter(1), (Lines{"217 26", "218 40C"}));
         EXPECT_EQ(report(13), withManager ? (Lines{"ask 701 26", "217 26", "218 "}) : Lines{});
-        EXPECT_EQ(report(17), withManager ? (Lines{"ask 701 26,40C", "217 26", "218 40C"}) : Lines{});
+        EXPECT_EQ(report(kAnyFootHoop), withManager ? (Lines{"ask 701 26,40C", "217 26", "218 40C"}) : Lines{});
         destroyOn(m_thread, m_feet);
     }
+}
+
+// Every shipped hoop, the three-position hoop's positions among them, names the feet it is used with: a user who puts
+// any of them on is recommended a foot of the hoop, not the machine's whole list by default.
+TEST_F(EbyHoopFeet, everyShippedHoopAndPosition_namesAtLeastOneFoot)
+{
+    int hoops = 0;
+    for (std::uint16_t id = 1; id < kAnyFootHoop; ++id) {
+        const HGD::CHoop* hoop = m_manager->findHoop(id);
+        if (hoop == nullptr) {
+            continue;
+        }
+        ++hoops;
+        EXPECT_FALSE(CEbyHoopFeet::feetOf(hoop).empty()) << hoop->getHoopName();
+    }
+    EXPECT_EQ(hoops, 8) << "five hoops and the three positions";
 }
 
 TEST(EbyHoopFeetLists, splitAndJoin_trimAndDropEmptyPieces)

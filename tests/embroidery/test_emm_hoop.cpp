@@ -1,6 +1,6 @@
 // The embroidery module's hoop object: the hoop in use, its geometry, the reposition offsets of the three-position hoop, the hoop status and the attach/detach conditions.
+#include "ShippedHoops.h"
 #include "support/CObjectTextPersistence.h"
-#include "support/FileBytes.h"
 #include "support/MessageThreadsFixture.h"
 
 #include "CCVI/CMsgCCVConditionItemStateChanged.h"
@@ -18,7 +18,6 @@
 
 #include <memory>
 #include <mutex>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,31 +25,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// A hoop description of a square outline from (0, 0) to (size, size).
-std::string squareHoop(int id, const std::string& name, const std::string& presserFoot, int hardwareId, int size,
-                       int verticalOffset, int startX, int startY)
-{
-    std::ostringstream text;
-    text << "<root><HoopData ID=\"" << id << "\" VERSION=\"0\"><HoopName>" << name
-         << "</HoopName><PathButton></PathButton><HelpText>w4981</HelpText><PresserFootNames><e>" << presserFoot
-         << "</e></PresserFootNames><HardwareId>" << hardwareId << "</HardwareId><Basic>0</Basic><Size><X>" << size
-         << "</X><Y>" << size + 10 << "</Y></Size><VerticalOffset>" << verticalOffset
-         << "</VerticalOffset><StartPoint><X>" << startX << "</X><Y>" << startY
-         << "</Y></StartPoint><BobbinChange><X>11</X><Y>12</Y></BobbinChange><HoopCentre><X>13</X><Y>14</Y>"
-            "</HoopCentre><Outline><Color>0</Color><Lines>";
-    const int corners[5][2] = {{0, 0}, {size, 0}, {size, size}, {0, size}, {0, 0}};
-    for (int i = 0; i < 4; ++i) {
-        text << "<e><Element v=\"CLine\"><StartPoint><X>" << corners[i][0] << "</X><Y>" << corners[i][1]
-             << "</Y></StartPoint><EndPoint><X>" << corners[i + 1][0] << "</X><Y>" << corners[i + 1][1]
-             << "</Y></EndPoint></Element></e>";
-    }
-    text << "</Lines></Outline>";
-    for (const char* collection : {"GridVertical", "GridHorizontal", "CrossHair"}) {
-        text << "<" << collection << "><Color>0</Color><Lines></Lines></" << collection << ">";
-    }
-    text << "</HoopData></root>";
-    return text.str();
-}
+using embroiderytest::squareHoop;
 
 // The condition items and hoop states published, one line each: "item <id> <fulfilled>",
 // "status <hoop type> <moving status> <x> <y>".
@@ -107,11 +82,7 @@ protected:
         // Installing the persistence manager asks for the system manager, which these tests do not have.
         clearAssertions();
         stored.clear();
-        for (const int id : {2, 5, 13, 15}) {
-            stored.set("HoopData", static_cast<std::uint16_t>(id),
-                       shipped("hoops.zip/HoopData" + std::to_string(id) + ".xml"));
-        }
-        stored.set("GrandorHoopData", 9, shipped("hoops.zip/GrandorHoopData9.xml"));
+        embroiderytest::storeShippedHoops();
         stored.set("HoopData", 20, squareHoop(20, "Offset", "", 3, 400, 30, 100, 200));
         stored.set("HoopData", 21, squareHoop(21, "Undef", "", 4, 400, 0, 0, 0));
         // "Small" for the presser foot "Q": twice the plain one's size.
@@ -133,10 +104,6 @@ protected:
         MessageThreadsFixture::TearDown();
     }
 
-    static std::string shipped(const std::string& relativePath)
-    {
-        return testsupport::readFile(std::string(VXK_SOURCE_DIR) + "/data/AppData/" + relativePath);
-    }
     CTestHoop& makeHoop(bool withManager = true)
     {
         m_hoop = std::make_unique<CTestHoop>(withManager ? m_manager.get() : nullptr);
