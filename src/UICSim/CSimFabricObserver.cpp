@@ -1,5 +1,7 @@
 #include "UICSim/CSimFabricObserver.h"
 
+#include "UICSim/SimAreaPixels.h"
+
 #include "HGD/CHoop.h"
 #include "HGD/CHoopMgr.h"
 #include "UIF/CUIFWidget.h"
@@ -51,13 +53,6 @@ void dot(L32Screen& screen, int x, int y)
     black.flags = PegBrush::kFill;
     black.width = 0;
     screen.rectangle(PegRect(x, y, x, y), black);
-}
-
-// Whether the box of the segment from (x1, y1) to (x2, y2) meets `clip`.
-bool touches(const PegRect& clip, int x1, int y1, int x2, int y2)
-{
-    return !clip.isEmpty() && std::min(x1, x2) <= clip.right && std::max(x1, x2) >= clip.left &&
-           std::min(y1, y2) <= clip.bottom && std::max(y1, y2) >= clip.top;
 }
 
 }  // namespace
@@ -117,13 +112,7 @@ PegRect CSimFabricObserver::SFrame::pixelsOf(const SExtent& extent, const PegRec
     }
     // Held to the area (with the margin) before the conversion, so far
     // points stay in range.
-    const auto held = [](float value, int low, int high) {
-        return static_cast<int>(std::clamp(value, static_cast<float>(low), static_cast<float>(high)));
-    };
-    const int margin = kMarkMargin + 1;
-    return PegRect(
-        held(left, area.left - 1, area.right + 1) - margin, held(top, area.top - 1, area.bottom + 1) - margin,
-        held(right, area.left - 1, area.right + 1) + margin, held(bottom, area.top - 1, area.bottom + 1) + margin);
+    return heldMarksRect(left, top, right, bottom, area, kMarkMargin + 1);
 }
 
 PegRect CSimFabricObserver::CChangedMarks::changedIn(const UIF::CUIFWidget& widget) const
@@ -637,26 +626,20 @@ void CSimFabricObserver::draw(PegThing* widget, float scale) const
     const SFrame frame(area, scale);
     const float centreX = frame.centreX;
     const int needleY = frame.needleY;
-    // Reported positions are not checked: one that is not a number or lies
-    // far off (a broken report, a long drag) is held far beyond any area yet
-    // well inside `int`, so it converts soundly and the lines to it stay
-    // short enough to walk; points near the area keep their pixels.
-    const auto pixel = [](float value) {
-        constexpr float kFar = 65536.0f;
-        return std::isnan(value) ? -static_cast<int>(kFar) : static_cast<int>(std::clamp(value, -kFar, kFar));
-    };
+    // Reported positions are not checked: `heldPixel` holds far and broken
+    // ones; points near the area keep their pixels.
 
     bool first = true;
     int prevX = 0;
     int prevY = 0;
     m_drawnSegments.clear();
     walkTrack([&](float u, float v) {
-        const int pointX = pixel(centreX + scale * u);
-        const int pointY = pixel(static_cast<float>(needleY) - scale * v);
+        const int pointX = heldPixel(centreX + scale * u);
+        const int pointY = heldPixel(static_cast<float>(needleY) - scale * v);
         // Segments wholly outside the area are skipped, and so are those
         // wholly outside the clip: none of their pixels would change.
         if (!first && (area.contains(prevX, prevY) || area.contains(pointX, pointY)) &&
-            touches(clip, prevX, prevY, pointX, pointY)) {
+            segmentTouches(clip, prevX, prevY, pointX, pointY)) {
             m_drawnSegments.add(prevX, prevY, pointX, pointY);
         }
         first = false;
@@ -673,8 +656,8 @@ void CSimFabricObserver::draw(PegThing* widget, float scale) const
     const float needleX = centreX + scale * static_cast<float>(m_needlePosition);
     if (!m_track.empty()) {
         const float firstX = centreX + scale * m_track.front().y;
-        screen->line(pixel(firstX), needleY, pixel(needleX), needleY, pegRgb(0, 255, 0), 1);
-        dot(*screen, pixel(firstX), needleY);
+        screen->line(heldPixel(firstX), needleY, heldPixel(needleX), needleY, pegRgb(0, 255, 0), 1);
+        dot(*screen, heldPixel(firstX), needleY);
     }
     const int half = m_needleDown ? 3 : 4;
     PegBrush marker;
@@ -682,7 +665,7 @@ void CSimFabricObserver::draw(PegThing* widget, float scale) const
     marker.fillColor = m_needleDown ? pegRgb(255, 255, 255) : pegRgb(0, 255, 0);
     marker.flags = PegBrush::kFill;
     marker.width = 1;
-    const int nx = pixel(needleX);
+    const int nx = heldPixel(needleX);
     screen->ellipse(PegRect(nx - half, needleY - half, nx + half, needleY + half), marker);
 }
 

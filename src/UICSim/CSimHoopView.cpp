@@ -1,5 +1,7 @@
 #include "UICSim/CSimHoopView.h"
 
+#include "UICSim/SimAreaPixels.h"
+
 #include "kit/L32Screen.h"
 
 #include <algorithm>
@@ -24,11 +26,10 @@ constexpr int kCrossRight = 22;
 constexpr int kCrossTop = 9;
 constexpr int kCrossSize = 12;
 
-// Far points are held well inside `int` and far beyond any area.
+// Far points are held well inside `int` and far beyond any area; near ones round to their pixel.
 int held(float value)
 {
-    constexpr float kFar = 65536.0f;
-    return std::isnan(value) ? -static_cast<int>(kFar) : static_cast<int>(std::lround(std::clamp(value, -kFar, kFar)));
+    return heldPixel(std::round(value));
 }
 
 PegBrush fill(PegColor colour)
@@ -39,12 +40,6 @@ PegBrush fill(PegColor colour)
     brush.flags = PegBrush::kFill;
     brush.width = 0;
     return brush;
-}
-
-bool touches(const PegRect& clip, int x1, int y1, int x2, int y2)
-{
-    return !clip.isEmpty() && std::min(x1, x2) <= clip.right && std::max(x1, x2) >= clip.left &&
-           std::min(y1, y2) <= clip.bottom && std::max(y1, y2) >= clip.top;
 }
 
 void drawWeave(L32Screen& screen, const PegRect& part)
@@ -145,13 +140,10 @@ PegRect CSimHoopView::pixelsOf(const SBox& box, const PegRect& area) const
         return area;
     }
     const SFrame frame(area, m_shape);
-    const auto inArea = [](int value, int low, int high) { return std::clamp(value, low - 1, high + 1); };
-    const int margin = kMarkMargin + 1;
     // The y of the box's high corner is the upper pixel.
-    return PegRect(inArea(frame.pixelX(box.low.x), area.left, area.right) - margin,
-                   inArea(frame.pixelY(box.high.y), area.top, area.bottom) - margin,
-                   inArea(frame.pixelX(box.high.x), area.left, area.right) + margin,
-                   inArea(frame.pixelY(box.low.y), area.top, area.bottom) + margin);
+    return heldMarksRect(static_cast<float>(frame.pixelX(box.low.x)), static_cast<float>(frame.pixelY(box.high.y)),
+                         static_cast<float>(frame.pixelX(box.high.x)), static_cast<float>(frame.pixelY(box.low.y)),
+                         area, kMarkMargin + 1);
 }
 
 void CSimHoopView::draw(L32Screen& screen, const PegRect& area) const
@@ -198,7 +190,7 @@ void CSimHoopView::draw(L32Screen& screen, const PegRect& area) const
             if (m_stitches.size() == 1 && clip.contains(x, y)) {
                 screen.rectangle(PegRect(x, y, x, y), fill(kThread));
             }
-        } else if (touches(clip, prevX, prevY, x, y)) {
+        } else if (segmentTouches(clip, prevX, prevY, x, y)) {
             screen.line(prevX, prevY, x, y, kThread, 1);
         }
         first = false;
