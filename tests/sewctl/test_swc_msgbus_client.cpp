@@ -541,12 +541,21 @@ TEST_F(SwcMsgBusClientTest, standing_thePeriodWakesOnlyForASnapshotWithWorkAndSe
     });
     advance(100);
     m_calls.take();
-    run([&] { client->enableSnapshot(); });
     recorder.take();
+    run([&] { client->enableSnapshot(); });
+    // Entered with work: a whole period is armed.
+    EXPECT_EQ(recorder.take(), (Lines{"Transition SnapshotDisabled->SnapshotEnabled", "Exit SnapshotDisabled",
+                                      "Enter SnapshotEnabled"}));
     advance(330);
+    EXPECT_EQ(recorder.take(), Lines{});
     EXPECT_EQ(m_calls.take(), Lines{});
     advance(10);
+    EXPECT_EQ(recorder.take(), (Lines{"Timeout SnapshotEnabled@333", "Transition SnapshotEnabled->SnapshotEnabled",
+                                      "Exit SnapshotEnabled", "Enter SnapshotEnabled"}));
     EXPECT_EQ(m_calls.take(), (Lines{"snapshot -1 1.000000", "snapshot sent"}));
+    // Sent: the period after it arms nothing.
+    advance(1020);
+    EXPECT_EQ(recorder.take(), Lines{});
 
     destroyOn(m_thread, client);
     m_controller.snapshot = nullptr;
