@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
 
 namespace xytest {
 namespace {
@@ -285,6 +286,42 @@ TEST_F(HoopGeometry, shippedHoops_loadForTheEmptyPresserFoot)
     EXPECT_TRUE(small->isInside(small->getStartPoint()));
     EXPECT_EQ(small->getEdges().size(), 4U);
     EXPECT_EQ(manager.getBasicHoopsBySize("").size(), 3U);
+}
+
+// The three-position hoop's positions name the whole hoop's feet and not the empty name: with "26" or "40C" on, the
+// position codes 7 and 11 find the lower and upper position and 9 the whole hoop; for any other foot (the empty
+// name's set) the codes 7 and 11 find none, and the empty name's set, which the hoop choice lists, holds no position.
+TEST_F(HoopGeometry, shippedPositions_areInTheSetsOfTheWholeHoopsFeetOnly)
+{
+    for (const int id : {2, 5, 13, 15}) {
+        setStoredObject("HoopData", static_cast<std::uint16_t>(id),
+                        shippedFile("hoops.zip/HoopData" + std::to_string(id) + ".xml"));
+    }
+    setStoredObject("GrandorHoopData", 9, shippedFile("hoops.zip/GrandorHoopData9.xml"));
+    HGD::CHoopMgr manager;
+    struct SCase {
+        const char* foot;
+        std::uint32_t code;
+        const char* hoop;
+    };
+    const SCase cases[] = {
+        {"26", 7, "GrandorLower"},   {"26", 9, "Grandor"}, {"26", 11, "GrandorUpper"}, {"40C", 7, "GrandorLower"},
+        {"40C", 11, "GrandorUpper"}, {"", 7, nullptr},     {"", 9, "Grandor"},         {"", 11, nullptr},
+        {"A", 7, nullptr},           {"A", 9, "Grandor"},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(std::string(c.foot) + " " + std::to_string(c.code));
+        const HGD::CHoop* hoop = manager.getHoopByHardwareId(c.code, c.foot);
+        if (c.hoop == nullptr) {
+            EXPECT_EQ(hoop, nullptr);
+        } else {
+            ASSERT_NE(hoop, nullptr);
+            EXPECT_EQ(hoop->getHoopName(), c.hoop);
+        }
+    }
+    for (const auto& [name, hoop] : manager.getHoopSet("").getHoopsByName()) {
+        EXPECT_EQ(name.rfind("Grandor", 0) == 0 && name != "Grandor", false) << name << " is offered for any foot";
+    }
 }
 
 }  // namespace
