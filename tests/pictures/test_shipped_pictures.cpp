@@ -368,6 +368,37 @@ TEST_F(ShippedPictures, theTextsTheLooksWriteOnAPicture_standOutFromIt)
     EXPECT_FALSE(brightness.empty());
 }
 
+// The marks the side panels and status bars draw over their slate (the foot and hoop icons, the warning that the foot
+// in use is not the recommended one) stand out from it: the mark's own ink, its most frequent drawn colour, against
+// the slate the status bar's body is shaded with.
+TEST_F(ShippedPictures, theMarksOnTheDarkSidePanels_standOutFromTheirSlate)
+{
+    const CPictureCatalogue catalogue = shippedCatalogue();
+    const double slate = luminance(catalogue.colour("status.normal.bottom"));
+    ASSERT_LT(slate, 0.1) << "the side panels are dark";
+    for (const char* name : {"ICONBANDEROLERIGHTALERT", "ICONSTATUSBARPRESSERFOOTNORMAL", "ICONSTATUSBARHOOPNORMAL"}) {
+        int width = 0;
+        int height = 0;
+        const std::vector<std::uint32_t> pixels = pixelsOf(name, width, height);
+        ASSERT_FALSE(pixels.empty()) << name;
+        std::string error;
+        const std::optional<SRecipe> recipe = catalogue.recipeFor(name, error);
+        ASSERT_TRUE(recipe.has_value()) << error;
+        std::map<std::uint32_t, std::size_t> counts;
+        for (const std::uint32_t pixel : pixels) {
+            const bool open = (recipe->key == EKey::kWhite && pixel == 0xFFFFFF) ||
+                              (recipe->key == EKey::kBlack && pixel == 0x000000);
+            if (!open) {
+                ++counts[pixel];
+            }
+        }
+        ASSERT_FALSE(counts.empty()) << name << " draws nothing";
+        const auto ink = std::max_element(counts.begin(), counts.end(),
+                                          [](const auto& a, const auto& b) { return a.second < b.second; });
+        EXPECT_GE(contrast(luminance(ink->first), slate), 3.0) << name << " draws in 0x" << std::hex << ink->first;
+    }
+}
+
 }  // namespace
 
 // The setup pages write their labels and values straight on the page's matrix (no picture or fill of their own
