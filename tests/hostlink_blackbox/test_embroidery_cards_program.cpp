@@ -3,7 +3,8 @@
 // `CMsgEBYMoveHoopToDefinedPosition` (PositionId 0, then 1) to a host subscribed to it; with the hidden debug mode on
 // (the welcome text) the side panel opens the thread-tension card's debug card, where the release of an offset key
 // sends one `CMsgPARSaveParameterSettings` and the tension's own keys none; over the shipped settings the tension card's
-// plus and minus keys step the embroidery thread tension.
+// plus and minus keys step the embroidery thread tension. The bobbin card, the i-dialog's tool grid and the outline
+// check its outline key opens show no stray number of a deck's selector.
 #include "MachineScreen.h"
 #include "SwcSewingProgramTest.h"
 
@@ -43,6 +44,24 @@ constexpr int kOffsetPlusY = 43 + 1 + 24;
 constexpr int kTensionPlusX = 48 + 143 + 197 + 26;
 constexpr int kTensionPlusY = 217 + 24;
 
+// The side panel's bobbin button (0, 230), 48 x 44.
+constexpr int kBobbinY = 230 + 22;
+// The edit view's i-dialog key (284, 14), 47 square; the i-dialog's tool grid from (331 + 8, 42), its 56 x 48 keys in
+// two columns from x 12 and 69 and seven rows from y 7, 224 rows in sight. Dragged up by more than the rows out of
+// sight it rests at its end, the last row's bottom (7 + 7 x 48 = 343) at the bottom of the sight, 119 rows up: the
+// outline key, the second of the fifth row, lies at y 42 + 7 + 4 x 48 - 119.
+constexpr int kIDialogX = 284 + 23;
+constexpr int kIDialogY = 14 + 23;
+constexpr int kGridSecondX = 331 + 8 + 69 + 28;
+constexpr int kGridScroll = 7 + 7 * 48 - 224;
+constexpr int kOutlineY = 42 + 7 + 4 * 48 + 24 - kGridScroll;
+
+// The simulator panel, in its window: the module and hoops card of the information area, and the "Small" hoop on it.
+constexpr int kHoopCardX = 1049;
+constexpr int kHoopCardY = 650;
+constexpr int kSmallHoopX = 562;
+constexpr int kSmallHoopY = 645;
+
 // The tension card's user card: its minus and plus keys at (250, 99) and
 // (304, 99), 52 x 48.
 constexpr int kUserMinusX = 48 + 250 + 26;
@@ -72,6 +91,14 @@ protected:
     std::vector<std::int32_t> notifiedIds() const override { return {}; }
     std::vector<std::string> subscriptions() const override { return {kMoveHoop, kSave}; }
 
+    // A tap at (x, y) of the program's window (the simulator panel around the machine screen).
+    bool tapWindow(int x, int y)
+    {
+        const bool answered = m_host->sendMessage(hostlink::kSnapshotChannel, hostlink::encodeTapRequest(x, y)) &&
+                              m_host->receiveMessageOn(hostlink::kSnapshotChannel, kReplyLimitMs).has_value();
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        return answered;
+    }
     // Changes to `mode` and waits until it is the current one.
     std::string changeMode(const std::string& mode) { return changeRunMode(*m_host, mode); }
     // The forwarded messages of `className` once `count` of them came (or
@@ -177,6 +204,46 @@ TEST_F(EmbroideryCardsProgram, theDebugCardsOffsetKey_savesTheSettingsOnce_theTe
     ASSERT_TRUE(listenUntil([&] { return lastValue(kTension) == "0.325000"; })) << ::testing::PrintToString(m_texts);
     listen(1000);
     EXPECT_EQ(takeForwarded(kSave), std::vector<std::string>{});
+}
+
+// The cards and views whose decks once wrote their selector's number through a card without fill (a stray "0" in
+// their middle): the bobbin card, opened from the side panel, shows its help page and nothing of the sort.
+TEST_F(EmbroideryCardsProgram, theBobbinCard_showsItsHelpPage_withoutAStrayNumber)
+{
+    CMachineScreen screen(*m_host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_design_loaded.png"));
+    ASSERT_TRUE(screen.tap(kSideX, kBobbinY));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_bobbin_card.png"));
+}
+
+// The i-dialog card's tool grid, scrolled to its end, and the outline check its outline key opens (with the "Small"
+// hoop put on, which the design fits: view 12 once the module found the hoop) show their keys, dials and design without a stray number.
+TEST_F(EmbroideryCardsProgram, theIDialogsOutlineKey_opensTheOutlineCheck_bothWithoutAStrayNumber)
+{
+    CMachineScreen screen(*m_host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_design_loaded.png"));
+    ASSERT_TRUE(screen.tap(kIDialogX, kIDialogY));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_endless_tool_grid.png"));
+    // A slow drag up, farther than the grid scrolls, from the fourth row.
+    const int fromY = 42 + 7 + 3 * 48 + 24;
+    ASSERT_TRUE(screen.point(1, kGridSecondX, fromY));
+    for (int step = 1; step <= 10; ++step) {
+        ASSERT_TRUE(screen.point(2, kGridSecondX, fromY - step * 18));
+        std::this_thread::sleep_for(std::chrono::milliseconds(40));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_TRUE(screen.point(0, kGridSecondX, fromY - 180));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_idialog_grid_end.png"));
+    for (const std::string& line : m_link.run().lines()) {
+        ASSERT_EQ(line.find("CUICEbyControl: mode 12"), std::string::npos) << "the drag pressed a key: " << line;
+    }
+
+    // The check has the module detect the hoop: one is put on from the panel first.
+    ASSERT_TRUE(tapWindow(kHoopCardX, kHoopCardY));
+    ASSERT_TRUE(tapWindow(kSmallHoopX, kSmallHoopY));
+    ASSERT_TRUE(screen.tap(kGridSecondX, kOutlineY));
+    ASSERT_TRUE(m_link.run().waitForLine("CUICEbyControl: mode 12"));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_outline_check.png"));
 }
 
 }  // namespace
