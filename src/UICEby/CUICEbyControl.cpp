@@ -953,7 +953,7 @@ void CUICEbyControl::onCurrentStitchMoved(std::int32_t oldIndex, std::int32_t ne
 
 void CUICEbyControl::onStopLayerChanged(std::int32_t oldLayer, std::int32_t newLayer)
 {
-    if (isActive(ERegion::readyToStitch)) {
+    if (isActive(ERegion::readyToStitch) && !m_stopLayerFollowsModule) {
         queue(new evUICEbyStopLayerSelected(oldLayer, newLayer));
     }
 }

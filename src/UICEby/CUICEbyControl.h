@@ -120,6 +120,7 @@ public:
     static constexpr std::int32_t kParamTiedOn = 419;         // `VXK_TIED_ON`
     static constexpr std::int32_t kParamLayerMode = 567;      // `EBY_LAYER_MODE`
     static constexpr std::int32_t kParamInsertBasting = 366;  // `EBY_INSERT_BASTING_STITCHES`
+    static constexpr std::int32_t kParamStitchIndex = 557;    // `EBY_STITCH_INDEX`
     // The layer mode with which a finished design leaves the hoop where it is.
     static constexpr std::int32_t kLayerModeKeepHoop = 22;
     // The condition item the stitch position is confirmed with ("ValidEbyStitchPos").
@@ -473,6 +474,11 @@ public:
     // The combined design writes the snapshot's position file.
     virtual void writeSnapshotPosition();
     virtual void showStitchStopped();
+    // After the end of a layer: the next stop layer is selected. The stitch
+    // loop has put the hoop at that layer's first stitch and made it the
+    // module's current one ("EBY_STITCH_INDEX") before it announced the stop,
+    // so the screens take that stitch and ask for no move: a move would ban
+    // the start the operator may give at once.
     virtual void selectNextStopLayer();
     virtual void sendStitchDataFromStart();
     // Leaving the stitch data screen: the stitch position is to be confirmed
@@ -542,6 +548,9 @@ private:
     // Set when an `evUICEbyDesignChanged` is queued, cleared when the chart
     // takes it: at most one waits.
     bool m_designChangedPending{false};
+    // Set while the next stop layer is selected after the end of a layer:
+    // the change of stop layer is the module's, not the operator's choice.
+    bool m_stopLayerFollowsModule{false};
     bool m_observing{false};
     bool m_selfRetained{false};
     bool m_terminateQueued{false};

@@ -367,9 +367,28 @@ void CUICEbyControl::showStitchStopped()
 
 void CUICEbyControl::selectNextStopLayer()
 {
-    if (m_combinedDesign != nullptr) {
-        m_combinedDesign->selectStopLayer(nextIndex(m_combinedDesign->getSelectedStopLayerIndex()));
+    if (m_combinedDesign == nullptr) {
+        return;
     }
+    CUICEbyCombinedDesign& design = *m_combinedDesign;
+    m_stopLayerFollowsModule = true;
+    design.selectStopLayer(nextIndex(design.getSelectedStopLayerIndex()));
+    m_stopLayerFollowsModule = false;
+    // The selection made the layer's first stitch the current one; the
+    // module's stitch is taken instead when it lies in that layer (the loop
+    // passes over records where the hoop already stands).
+    const std::int32_t first = design.getCurrentStitch();
+    const std::int32_t reached = numberParameter(kParamStitchIndex, -1);
+    if (first >= 0 && reached >= 0 && reached < design.getStitchCount() &&
+        design.getStopLayerOfStitch(reached) == design.getStopLayerOfStitch(first)) {
+        design.setCurrentStitch(reached);
+    }
+    const std::int32_t stitch = design.getCurrentStitch();
+    if (stitch >= 0 && stitch != m_currentStitchIndex) {
+        m_currentStitchIndex = stitch;
+        refreshStitchTexts();
+    }
+    resetSkipCount();
 }
 
 void CUICEbyControl::sendStitchDataFromStart()

@@ -10,6 +10,9 @@
 #include "EBYI/CMsgEBYStitchingStatus.h"
 #include "EBYI/CMsgEBYStitchingStopped.h"
 #include "MSGI/IMsgSender.h"
+#include "PARI/CCurrentValueTable.h"
+#include "PARI/CParameter.h"
+#include "PARI/CVariant.h"
 
 #include <gtest/gtest.h>
 
@@ -241,6 +244,56 @@ TEST_F(EbyStitchOut, endOfALayer_showsTheLayerScreen_mode13_orWithTheVariantTheS
     for (const std::int32_t seen : m_modes->take()) {
         EXPECT_NE(seen, 13);
     }
+}
+
+// At the end of a layer the stitch loop has already put the hoop at the next layer's first stitch and made it the
+// module's stitch ("EBY_STITCH_INDEX"): the screens select the next layer, take the module's stitch when it lies in
+// that layer (else the layer's first), and ask for no move, which would keep a start given at once from the shaft.
+// A layer the operator chooses afterwards still moves the hoop.
+TEST_F(EbyStitchOut, endOfALayer_takesTheModulesStitchInTheNextLayer_andAsksForNoMove)
+{
+    struct SCase {
+        const char* name;
+        std::int32_t finished;
+        std::int32_t moduleStitch;  // -1: none broadcast
+        std::int32_t current;
+    };
+    // Layers begin at 0, 10, 20, 30 (of 40).
+    const SCase cases[] = {
+        {"past the next layer's first record", 0, 13, 13},
+        {"at the next layer's first stitch", 1, 20, 20},
+        {"a stitch of another layer", 2, 5, 30},
+        {"none", 0, -1, 10},
+    };
+    startEditing();
+    toStopped();
+    for (const SCase& c : cases) {
+        PARI::CCurrentValueTable::getInstance().releaseAll();
+        if (c.moduleStitch >= 0) {
+            PARI::CParameterRef stitch(new PARI::CParameter(CUICEbyControl::kParamStitchIndex));
+            stitch->setValue(new PARI::CVariant(c.moduleStitch));
+            PARI::CCurrentValueTable::getInstance().store(stitch);
+        }
+        m_design->selectedStopLayer = c.finished;
+        step([](CTestControl& control) { control.genOK(); });
+        sendStarted();
+        ASSERT_EQ(mode(), 8) << c.name;
+        takeSent();
+        sendStopped(0);
+        EXPECT_EQ(mode(), 13) << c.name;
+        EXPECT_EQ(takeSent(), Lines{}) << c.name;
+        EXPECT_EQ(m_control->getCurrentStitchIndex(), c.current) << c.name;
+        EXPECT_EQ(m_design->getCurrentStitch(), c.current) << c.name;
+    }
+    PARI::CCurrentValueTable::getInstance().releaseAll();
+
+    // The operator's choice of a layer, from the layer screen.
+    m_design->selectedStopLayer = 2;
+    onControl([](CTestControl& control) { control.onStopLayerChanged(1, 2); });
+    settle();
+    const Lines sent = takeSent();
+    ASSERT_EQ(sent.size(), 1U) << ::testing::PrintToString(sent);
+    EXPECT_EQ(sent[0].substr(0, 5), "move ");
 }
 
 TEST_F(EbyStitchOut, nextStitchOutsideTheHoop_mode16_OKTakesTheNextInsideAndStops)
