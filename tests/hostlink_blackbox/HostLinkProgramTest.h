@@ -234,7 +234,14 @@ protected:
     std::string runFile(hostlink::CHostLinkClient& host, const std::string& name, const std::string& commands,
                         const std::function<void(const hostlink::SMessage&)>& other = {})
     {
-        std::ofstream(m_link.run().dataDirectory() / name)
+        return runFileIn(m_link.run(), host, name, commands, other);
+    }
+    // The same for the program `run` (a restarted one, with its own data directory).
+    static std::string runFileIn(blackbox::CProgramRun& run, hostlink::CHostLinkClient& host, const std::string& name,
+                                 const std::string& commands,
+                                 const std::function<void(const hostlink::SMessage&)>& other = {})
+    {
+        std::ofstream(run.dataDirectory() / name)
             << "<root><CCmdComposite><Commands>" << commands << "</Commands></CCmdComposite></root>";
         const std::string object =
             "<OBJECT><CCmdComposite ID=\"0\" VERSION=\"0\"><Commands SIZE=\"1\"><Element "

@@ -153,7 +153,7 @@ protected:
     static void writeTraceLevels(blackbox::CProgramRun& run)
     {
         os::CSettingsStore(run.settingsFile().string())
-            .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4 UICEby=4");
+            .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4 UICEby=4 UICM2=4");
     }
     // The run now: the first, or the last restart.
     CHostLinkRun& link() { return m_later.empty() ? m_link : *m_later.back(); }
@@ -411,6 +411,32 @@ protected:
         }
     }
 
+    // The tree lister's answer in the run now, its lines without their trace prefix; the host's other messages
+    // that come meanwhile are kept.
+    std::vector<std::string> listedTree()
+    {
+        const std::size_t before = run().lines().size();
+        const auto other = [this](const hostlink::SMessage& message) { keep(message); };
+        if (runFileIn(run(), *m_host, "list.xml", "<Element v=\"CCmdUICListTree\"></Element>", other) !=
+                "onCmdExecuterSuccessful" ||
+            runFileIn(run(), *m_host, "end.xml",
+                      "<Element v=\"CCmdUICInspectLook\"><Name>endOfTheListing</Name></Element>", other)
+                .empty() ||
+            !run().waitForLine("no look named endOfTheListing")) {
+            return {};
+        }
+        std::vector<std::string> listed;
+        const std::vector<std::string> lines = run().lines();
+        for (std::size_t i = before; i < lines.size(); ++i) {
+            const std::size_t at = lines[i].find("UICM2/Info/");
+            const std::size_t text = at == std::string::npos ? at : lines[i].find("> ", at);
+            if (text != std::string::npos) {
+                listed.push_back(lines[i].substr(text + 2));
+            }
+        }
+        return listed;
+    }
+
     void interruptAndFinish(int signalNumber, SResume& resume);
 
     std::vector<std::unique_ptr<CHostLinkRun>> m_later;
@@ -647,6 +673,69 @@ TEST_F(EmbroideryStitchOutProgram, theSetupKeyPressedAtOnceAfterAStartInEmbroide
     for (const std::string& line : run().lines()) {
         EXPECT_EQ(line.find("is not possible while a mode-change is in progress"), std::string::npos) << line;
     }
+}
+
+// The colour change as the user sees it: the first colour sewn, the stopped view shows again for the next thread, the
+// canvas with the second layer in its thread and the needle at its first stitch, the stop-layer row on the second
+// layer with that layer's thread ("Studio" 1003, a red too dark for bright text, a normal stitch layer) in its colour,
+// where before the start it stood on the first layer's navy 1010.
+TEST_F(EmbroideryStitchOutProgram, theColourChangeView_showsTheNextLayersThreadInItsStopLayerRow)
+{
+    // A point of the row's background, which is the thread's colour, and the threads of the square's two layers in
+    // the shipped chart.
+    constexpr int kRowX = 280;
+    constexpr int kRowY = 250;
+    constexpr std::uint32_t kNavy = 0x14286E;      // 1010: 20, 40, 110
+    constexpr std::uint32_t kPoppyRed = 0xDC1E28;  // 1003: 220, 30, 40
+    const std::vector<std::vector<SPoint>> layers = readExpLayers(m_link.run().dataDirectory() / kDesign);
+    ASSERT_EQ(layers.size(), 2U);
+    openStitchOut();
+    ASSERT_FALSE(HasFatalFailure());
+    CMachineScreen screen(*m_host);
+    // The row's colour shown, once the view has come to rest (or how it last stood).
+    const auto rowShows = [&screen](std::uint32_t colour) {
+        std::uint32_t shown = 0;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        do {
+            const std::optional<hostlink::SSnapshot> shot = screen.snapshot();
+            shown = shot.has_value() ? CMachineScreen::pixel(*shot, kRowX, kRowY) : 0;
+            if (shown == colour) {
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        } while (std::chrono::steady_clock::now() < deadline);
+        return shown;
+    };
+    EXPECT_EQ(rowShows(kNavy), kNavy);
+
+    ASSERT_TRUE(tapWindow(kFeedDogX, kFeedDogY));
+    ASSERT_TRUE(tapWindow(kPedalX, kPedalY));
+    ASSERT_TRUE(listenUntil([this] { return !stopReasons().empty(); }));
+    EXPECT_EQ(stopReasons(), std::vector<std::string>{"0"});
+    ASSERT_TRUE(awaitColourChangeView(m_designStart, layers[1][0]));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_colour_change.png"));
+    EXPECT_EQ(rowShows(kPoppyRed), kPoppyRed);
+    // (Before the listing, whose end is the error line of a look asked for that does not exist.)
+    expectNoErrorLine();
+
+    // The row's models: the stop layers' selector, the selected layer's text not the bright one, the row's layer a
+    // normal stitch layer (type 0, the type deck's first card).
+    const std::vector<std::string> lines = listedTree();
+    ASSERT_FALSE(lines.empty());
+    const auto bound = [&lines](const std::string& widget, const std::string& model) -> std::string {
+        for (std::size_t at = 0; at + 1 < lines.size(); ++at) {
+            if (lines[at].find(widget) != std::string::npos &&
+                lines[at + 1].find("binds model UICEby::CUICEbyCombinedDesign::" + model + " ") != std::string::npos) {
+                return lines[at + 1];
+            }
+        }
+        return "";
+    };
+    EXPECT_NE(bound("CUIFList (62,219,298,44)", "CModelStopLayerSelector"), "");
+    const std::string bright = bound("CUIFCardDeck (0,0,198,36)", "CModelBrightColor");
+    EXPECT_NE(bright.find(" shows 0"), std::string::npos) << bright;
+    const std::string type = bound("CUIFCardDeck (50,4,33,35)", "CModelColor");
+    EXPECT_NE(type.find(" shows 0"), std::string::npos) << type;
 }
 
 // The pedal released and pressed again at once after a colour stop, before the stopped view for the next thread
