@@ -508,7 +508,15 @@ bool CMachineObserver::handleIn(CMachineObserverState& state, const OMEvent& eve
         if (timedOut) {
             return state.goTo(m_motorRunning ? m_running : m_stopped);
         }
-        // Everything else waits for nothing: it is dropped.
+        // The motor's start and stop during the store are kept, so that the
+        // state after it follows the motor and a stop still publishes what
+        // was counted; everything else waits for nothing: it is dropped.
+        if (id == MACI::evMACMotorStartId) {
+            m_motorRunning = true;
+        } else if (id == MACI::evMACMotorStopId && m_motorRunning) {
+            m_motorRunning = false;
+            publish();
+        }
         return id != MACI::evMACDeInitId;
     case CMachineObserverState::kPowerdown:
         return id != MACI::evMACDeInitId;

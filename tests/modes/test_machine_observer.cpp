@@ -318,6 +318,47 @@ TEST_F(MachineObserver, StitchWindowPassesAreCounted_andTheDriveStateRunsTheMoto
     destroyOn(driveThread, drive);
 }
 
+// The motor started again during the short store after a stop: the observer follows it into running, so the next
+// stop is seen and publishes the stitches counted (from running); before, the start was lost, the observer went back
+// to stopped and the stop published nothing.
+TEST_F(MachineObserver, AMotorStartAndStopDuringTheStore_areFollowed_andTheStopPublishesTheCount_sequence)
+{
+    OMThread* driveThread = makeOwnerThread("UMS", 13);
+    auto drive = makeOn<CDriveStandIn>(driveThread);
+    startObserver();
+    runOn(driveThread, [] {});
+    runOn(m_thread, [&] { m_observer->setRunMode(1); });
+    // A minute on: the next stop stores the counters.
+    advance(MAC::CMachineObserver::kMinuteMs);
+    runOn(m_thread, [] {});
+    const auto driveState = [&](std::int32_t state) {
+        drive->sendMsgUMSDriveState(state);
+        runOn(m_thread, [] {});
+    };
+    driveState(1);
+    driveState(0);
+    CStateRecorder recorder;
+    recorder.watch(*m_observer);
+    ASSERT_EQ(m_observer->getTotalStitches(), 0);
+
+    // Started again at once, within the store's time, and stitching.
+    driveState(1);
+    advance(MAC::CMachineObserver::kStoreMs);
+    runOn(m_thread, [] {});
+    for (const bool inWindow : {true, false, true}) {
+        drive->pass(inWindow);
+        runOn(m_thread, [] {});
+    }
+    driveState(0);
+    runOn(driveThread, [] {});
+    EXPECT_EQ(m_observer->getTotalStitches(), 2);
+    EXPECT_EQ(
+        recorder.take(),
+        (std::vector<std::string>{"Timeout storeCounters@50", "Transition storeCounters->running", "Exit storeCounters",
+                                  "Enter running", "Transition running->stopped", "Exit running", "Enter stopped"}));
+    destroyOn(driveThread, drive);
+}
+
 // The end of the work stores what was counted since the last store (the
 // orderly end of the program): the seam survives the restart. An end with
 // nothing new writes nothing.
