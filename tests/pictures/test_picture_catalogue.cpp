@@ -356,6 +356,30 @@ TEST_F(PicturePainter, aMenuBar_drawsItsKeysAtTheButtonsPlaces_marksOne_andLeave
     EXPECT_TRUE(bandIsEmpty(paint(bar, width, 272)));
 }
 
+// The stitch selection's category bar: each of its six tabs drawn where its button lies (from 2, 45, 91, 135, 182
+// and 225), the chosen category's tab in another body than the others.
+TEST_F(PicturePainter, aTabBar_drawsItsSixTabsAtTheButtonsPlaces_andMarksTheChosenOne)
+{
+    SRecipe bar = recipe("tab-bar", "normal", "", EKey::kWhite);
+    bar.slots = {"undo", "undo", "undo", "undo", "undo", "undo"};
+    bar.mark = 4;
+    const int width = 48;
+    const std::vector<std::uint32_t> pixels = paint(bar, width, 272);
+    ASSERT_EQ(pixels.size(), 48u * 272u);
+    const auto at = [&](int x, int y) { return pixels[static_cast<std::size_t>(y * width + x)]; };
+    // Beside the glyph, near each tab's top: drawn, the unmarked tabs alike and the marked one (the fourth) not.
+    const int nearTops[] = {8, 51, 97, 141, 188, 231};
+    for (const int y : nearTops) {
+        EXPECT_NE(at(6, y), 0xFFFFFFu) << y;
+    }
+    for (const int y : {8, 51, 97, 188, 231}) {
+        EXPECT_EQ(at(6, y), at(6, 8)) << y;
+    }
+    EXPECT_NE(at(6, 141), at(6, 8));
+    // Below the last tab the bar shows through.
+    EXPECT_EQ(at(24, 271), 0xFFFFFFu);
+}
+
 // Icons of the shipped catalogue the screens write values over: the status bars and side panels write the tension's
 // value over the top left corner of its 40 x 40 dial (up to 22 pixels across and 13 down), and the stitch plate's
 // width in a row over the top of the 24 x 44 needle (16 rows down). Each leaves that part to the ground; drawn as a

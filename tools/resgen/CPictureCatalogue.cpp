@@ -12,7 +12,7 @@ namespace {
 constexpr std::string_view kSubjectFamilies[] = {"icon", "status-icon", "illustration", "crumb-icon"};
 // Families that are a surface to show other things on: their names tell no subject.
 constexpr std::string_view kSurfaceFamilies[] = {"panel", "popup",  "background", "field",   "progress", "raster",
-                                                 "crumb", "slider", "switch",     "drawing", "menu-bar"};
+                                                 "crumb", "slider", "switch",     "drawing", "menu-bar", "tab-bar"};
 constexpr std::string_view kOptionNames[] = {"family", "state", "subject", "key",   "tone", "label",
                                              "shape",  "scale", "rotate",  "slots", "mark", "count"};
 

@@ -14,9 +14,14 @@ constexpr double kValueRowsHeight = 16.0;
 constexpr double kBandTop = 0.64;
 
 constexpr std::string_view kFamilies[] = {
-    "button",       "key",          "dial",        "icon",  "status-icon", "crumb-icon", "panel",   "popup",
-    "background",   "illustration", "crumb",       "field", "progress",    "slider",     "switch",  "raster",
-    "colour-wheel", "marker",       "stitch-card", "plate", "overlay",     "drawing",    "menu-bar"};
+    "button",       "key",          "dial",        "icon",  "status-icon", "crumb-icon", "panel",    "popup",
+    "background",   "illustration", "crumb",       "field", "progress",    "slider",     "switch",   "raster",
+    "colour-wheel", "marker",       "stitch-card", "plate", "overlay",     "drawing",    "menu-bar", "tab-bar"};
+
+// The keys of a menu bar (the embroidery screens': 60 high from 3, 72, 139 and 207) and of the stitch selection's
+// category bar (its six tabs), each from its top on a bar 272 high.
+constexpr resgen::SBarKey kMenuBarKeys[] = {{3, 60}, {72, 60}, {139, 60}, {207, 60}};
+constexpr resgen::SBarKey kTabBarKeys[] = {{2, 44}, {45, 46}, {91, 46}, {135, 46}, {182, 44}, {225, 44}};
 
 double cornerRadius(double w, double h)
 {
@@ -110,7 +115,9 @@ bool CPicturePainter::paint(const SRecipe& recipe, int width, int height, std::v
     } else if (family == "drawing") {
         ok = paintDrawing(canvas, recipe, error);
     } else if (family == "menu-bar") {
-        ok = paintMenuBar(canvas, recipe, error);
+        ok = paintMenuBar(canvas, recipe, kMenuBarKeys, error);
+    } else if (family == "tab-bar") {
+        ok = paintMenuBar(canvas, recipe, kTabBarKeys, error);
     }
     if (!ok) {
         return false;
@@ -442,9 +449,11 @@ void CPicturePainter::paintSlider(CCanvas& canvas, const SRecipe& recipe)
     const double mid = low ? across * 0.65 : across / 2.0;
     const double room = low ? across - mid - groove - 2.0 : across;
     if (upright) {
-        canvas.fillRoundRect(mid - groove / 2.0, 4, groove, length - 8, groove / 2.0, colour("trough.top"),
-                             colour("trough.bottom"));
-        canvas.strokeRoundRect(mid - groove / 2.0, 4, groove, length - 8, groove / 2.0, 1.0, colour("trough.frame"));
+        // The upright groove runs its shade along its length: a deep groove, on which the white value bar shows.
+        canvas.fillRoundRect(mid - groove / 2.0, 4, groove, length - 8, groove / 2.0, colour("trough.deep"),
+                             colour("trough.deep"));
+        canvas.strokeRoundRect(mid - groove / 2.0, 4, groove, length - 8, groove / 2.0, 1.0,
+                               shade(colour("trough.deep"), -0.3));
     } else {
         canvas.fillRoundRect(4, mid - groove / 2.0, length - 8, groove, groove / 2.0, colour("trough.top"),
                              colour("trough.bottom"));
@@ -655,17 +664,16 @@ void CPicturePainter::paintStitchCard(CCanvas& canvas, const SRecipe& recipe)
     }
 }
 
-bool CPicturePainter::paintMenuBar(CCanvas& canvas, const SRecipe& recipe, std::string& error)
+bool CPicturePainter::paintMenuBar(CCanvas& canvas, const SRecipe& recipe, std::span<const SBarKey> keys,
+                                   std::string& error)
 {
-    // The keys of a menu bar at the right edge of a screen, drawn over the bar's own panel: each place a dark key
-    // with its subject, the place of the screen shown in the machine's blue; between the keys the bar shows
-    // through. The places lie where the bar's keys are, on a bar 272 high: 60 high from 3, 72, 139 and 207.
+    // The keys of a bar at the right edge of a screen, drawn over the bar's own panel: each place a dark key with its
+    // subject, the marked place (the screen's part, the chosen tab) light in the machine's blue; between the keys the
+    // bar shows through. The places lie where the bar's buttons are, on a bar 272 high.
     constexpr double kBarHeight = 272.0;
-    constexpr std::array<double, 4> kTops = {3.0, 72.0, 139.0, 207.0};
-    constexpr double kKeyHeight = 60.0;
     const double w = canvas.width();
     const double scale = canvas.height() / kBarHeight;
-    for (std::size_t place = 0; place < recipe.slots.size() && place < kTops.size(); ++place) {
+    for (std::size_t place = 0; place < recipe.slots.size() && place < keys.size(); ++place) {
         if (recipe.slots[place] == "-") {
             continue;
         }
@@ -675,8 +683,8 @@ bool CPicturePainter::paintMenuBar(CCanvas& canvas, const SRecipe& recipe, std::
         key.state = marked ? "selected" : "normal";
         key.shape.clear();
         const SBody colours = marked ? body("light", "selected") : body("dark", "normal");
-        const double top = (kTops[place] + 1.0) * scale;
-        const double height = (kKeyHeight - 2.0) * scale;
+        const double top = (keys[place].top + 1.0) * scale;
+        const double height = (keys[place].height - 2.0) * scale;
         drawBody(canvas, key, colours, 2.5, top, w - 4.0, height);
         const double side = std::min(w - 4.0, height);
         // A key that carries a count in its upper part shows its subject smaller, below the count.

@@ -7,10 +7,17 @@
 #include "CPictureCatalogue.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
 namespace resgen {
+
+// A key of a bar at the screen's right edge: its top and height on a bar 272 high.
+struct SBarKey {
+    double top{0.0};
+    double height{0.0};
+};
 
 class CPicturePainter {
 public:
@@ -59,7 +66,7 @@ private:
     bool paintPlate(CCanvas& canvas, const SRecipe& recipe, std::string& error);
     bool paintOverlay(CCanvas& canvas, const SRecipe& recipe, std::string& error);
     bool paintDrawing(CCanvas& canvas, const SRecipe& recipe, std::string& error);
-    bool paintMenuBar(CCanvas& canvas, const SRecipe& recipe, std::string& error);
+    bool paintMenuBar(CCanvas& canvas, const SRecipe& recipe, std::span<const SBarKey> keys, std::string& error);
 
     const CPictureCatalogue& m_catalogue;
     CGlyphSource& m_glyphs;
