@@ -200,6 +200,9 @@ void COutOpLengthControlMode::onCLEnterScope(std::int32_t paramId)
         if (PARI::isParameterValueSet(manual) && !manual->getValue()->getBool() && mode == LengthControl::kManual) {
             writeControlLink(CSWCHelper::makeBoolParameter(Param::SEW_MANUAL_IS_ACTIVE, true));
         }
+        // The screens offer the manual length control (the i-dialog's length column, the segment stepper) while
+        // the pattern's flag has a value: it is told as the pattern comes in.
+        publishControlLink(Param::SEW_MANUAL_IS_ACTIVE);
     } else if (paramId == Param::SEW_LENGTH_CONTROL_MODE) {
         if (PARI::isParameterValueSet(readControlLink(paramId, kSource, 412))) {
             switchSensor(mode);
@@ -216,6 +219,10 @@ void COutOpLengthControlMode::onCLEnterScope(std::int32_t paramId)
 
 void COutOpLengthControlMode::onCLExitScope(std::int32_t paramId)
 {
+    if (paramId == Param::SEW_MANUAL_IS_ACTIVE) {
+        publishLost(paramId);
+        return;
+    }
     if (isFlag(paramId)) {
         return;
     }

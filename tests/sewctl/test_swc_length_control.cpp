@@ -629,11 +629,12 @@ TEST_F(SwcLengthControlTest, modeEnterScope_measuringSwitchesTheSensorWritesMode
     mode(0);
     EXPECT_EQ(only(calls([&] { operations().onCLEnterScope(SEW_LENGTH_CONTROL_MODE); }), {"sensor", "publish"}),
               Lines{"sensorOff"});
-    // The flags publish nothing; manual false in mode 4 is set true.
+    // Manual false in mode 4 is set true and told to the screens, which offer the manual length control while
+    // it has a value; the other flags publish nothing.
     mode(4);
     m_processor.link(SEW_MANUAL_IS_ACTIVE, false);
     EXPECT_EQ(only(calls([&] { operations().onCLEnterScope(SEW_MANUAL_IS_ACTIVE); }), {"set", "publish", "activate"}),
-              Lines{"set 61=1"});
+              (Lines{"set 61=1", "publish 61=1"}));
     EXPECT_EQ(only(calls([&] { operations().onCLEnterScope(SEW_LMS_IS_ACTIVE); }), {"set", "publish", "activate"}),
               Lines{});
 }
@@ -656,6 +657,8 @@ TEST_F(SwcLengthControlTest, modeExitScope_flagsIgnored_modeSwitchesTheSensorOff
 {
     TCSI::Channel::SWC.setCurrentLevel(TCSI::kError);
     EXPECT_EQ(calls([&] { operations().onCLExitScope(SEW_MM_COUNTER_IS_ACTIVE); }), Lines{});
+    // The manual flag the screens were told goes with its pattern.
+    EXPECT_EQ(calls([&] { operations().onCLExitScope(SEW_MANUAL_IS_ACTIVE); }), Lines{"publish 61=-"});
     EXPECT_EQ(calls([&] { operations().onCLExitScope(SEW_LENGTH_CONTROL_MODE); }),
               (Lines{"sensorOff", "activate 82 0", "publish 82=-"}));
     run([&] { operations().findOutOperation(SEW_LENGTH_CONTROL_MODE)->onCLExitScope(SEW_BALANCE_X); });

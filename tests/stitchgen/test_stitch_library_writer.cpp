@@ -91,7 +91,7 @@ TEST(StitchLibraryWriter, eachFeature_givesThePatternTheProperties_theIDialogAnd
 {
     // Every pattern: its scale (6, 7) and offset (8) on the pattern, so that the processor adds none.
     const SFeatureCase cases[] = {
-        {"", {6, 7, 8, 116}, {34, 37, 23, 56, 12, 13, 520, 521, 732, 61, 111}},
+        {"", {6, 7, 8, 116}, {34, 37, 23, 56, 12, 13, 520, 521, 732, 61, 82, 111}},
         {"mirror", {34, 37}, {23}},
         {"repeat", {23}, {34}},
         {"securing", {56}, {}},
@@ -99,8 +99,9 @@ TEST(StitchLibraryWriter, eachFeature_givesThePatternTheProperties_theIDialogAnd
         // The stretch factor without a density, which only a satin segment takes.
         {"elongation", {520}, {521}},
         {"triple", {732}, {}},
-        // Manual length control with the initial width and the slit; a buttonhole joins no combination.
-        {"buttonhole", {61, 249, 128, 167}, {116}},
+        // Manual length control (the pattern's own mode, which the screens hear of as it is loaded) with the initial
+        // width and the slit; a buttonhole joins no combination.
+        {"buttonhole", {82, 61, 249, 128, 167}, {116}},
     };
     for (const SFeatureCase& c : cases) {
         SCOPED_TRACE(c.features);

@@ -276,6 +276,9 @@ std::vector<SProperty> CStitchLibraryWriter::patternProperties(const SPattern& p
         properties.push_back({id::kTripleStitch, "0", "0", "3"});
     }
     if (pattern.has("buttonhole")) {
+        // The pattern's own length control as well as the combination's: its control link enters the scope as the
+        // pattern is loaded, so the screens hear of it before the seam starts.
+        properties.push_back({id::kLengthControlMode, kManualLengthControl, "0", "7"});
         properties.push_back(flag(id::kManualIsActive, true));
         properties.push_back({id::kInitialWidth, decimal(width), "0", "100"});
         properties.push_back({id::kCuttingSpaceWidth, "0.4", "0", "2"});
