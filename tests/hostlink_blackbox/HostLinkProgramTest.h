@@ -203,10 +203,11 @@ protected:
 
     static constexpr const char* kChangeUnderWay = "is not possible while a mode-change is in progress";
     // Whether a failed change was one of the refusals above: the sub mode not
-    // known yet, or one more change under way than `changesUnderWay`.
+    // known yet, or one more change under way than `changesUnderWay`. The
+    // line is awaited as long as the other limits of a slowed program.
     bool refusedForNow(std::size_t changesUnderWay)
     {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(2000);
+        const auto end = std::chrono::steady_clock::now() + blackbox::scaledLimit(std::chrono::milliseconds(2000));
         for (;;) {
             if (linesWith(kChangeUnderWay) > changesUnderWay ||
                 m_link.run().waitForLine("the current SubMode is not known yet!", std::chrono::milliseconds(0))) {
