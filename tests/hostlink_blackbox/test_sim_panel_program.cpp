@@ -559,8 +559,19 @@ TEST_F(SimPanelProgram, everyHoop_clickedOnThePanel_isTheHoopTheMachineDetects_a
 
     // The module and hoops card on the information area.
     ASSERT_TRUE(tap(1049, 650));
-    // The setup window (asked for as its key does), the embroidery settings and their menu.
-    ASSERT_TRUE(inject("CMsgMACChangeSystemMode", "<RunMode>3 </RunMode><SubMode>1 </SubMode>"));
+    // The setup window (asked for as its key does), the embroidery settings and their menu. While the start's
+    // change to embroidery is still under way the machine refuses the change: it is asked again.
+    bool inSetup = false;
+    for (int attempt = 0; attempt < 20 && !inSetup; ++attempt) {
+        const std::size_t changesUnderWay = linesWith(kChangeUnderWay);
+        ASSERT_TRUE(inject("CMsgMACChangeSystemMode", "<RunMode>3 </RunMode><SubMode>1 </SubMode>"));
+        if (refusedForNow(changesUnderWay)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+            continue;
+        }
+        inSetup = true;
+    }
+    ASSERT_TRUE(inSetup);
     ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "setup_menu.png"));
     ASSERT_TRUE(screen.tap(6 + 161 + 72, 42 + 8 + 51));
     ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "setup_embroidery_menu.png"));
