@@ -490,7 +490,11 @@ bool CModeController::handleSetInitialMode(CModeControllerState& state, const OM
         refuse(kNoRunMode, kNoSubMode);
         return true;
     case MACI::evMACEnterRunModeId: {
+        // Before the first mode (or during the touch calibration) no change is taken: the requester hears the
+        // refusal, and the console says why, as it does while a change runs.
         const auto& request = static_cast<const evMACEnterRunMode&>(event);
+        warn("Mode Change to " + MACI::formatModePair(request.getRunMode(), request.getSubMode()) +
+             " is not possible before the first mode is entered");
         refuse(request.getRunMode(), request.getSubMode());
         return true;
     }

@@ -180,15 +180,16 @@ protected:
     }
 
     // Runs the mode change `change` from the file `name`. Right after the
-    // start the mode master refuses a change (no sub mode to keep yet), and
-    // while the start's own change to the first mode is still under way it
-    // refuses one too: it is tried again for a while. The first refusal's
-    // line may come after the command's answer, so it is awaited a moment.
+    // start the mode master refuses a change (before its first mode, or with
+    // no sub mode to keep yet), and while the start's own change to the first
+    // mode is still under way it refuses one too: it is tried again for a
+    // while. The first refusal's line may come after the command's answer, so
+    // it is awaited a moment.
     std::string runModeChange(hostlink::CHostLinkClient& host, const std::string& name, const std::string& change)
     {
         std::string result;
         for (int attempt = 0; attempt < 20; ++attempt) {
-            const std::size_t changesUnderWay = linesWith(kChangeUnderWay);
+            const std::size_t changesUnderWay = refusalsForNow();
             result = runFile(host, name, change);
             if (result != "onCmdExecuterFailed") {
                 break;
@@ -202,6 +203,7 @@ protected:
     }
 
     static constexpr const char* kChangeUnderWay = "is not possible while a mode-change is in progress";
+    static constexpr const char* kBeforeFirstMode = "is not possible before the first mode is entered";
     // Whether a failed change was one of the refusals above: the sub mode not
     // known yet, or one more change under way than `changesUnderWay`. The
     // line is awaited as long as the other limits of a slowed program.
@@ -209,7 +211,7 @@ protected:
     {
         const auto end = std::chrono::steady_clock::now() + blackbox::scaledLimit(std::chrono::milliseconds(2000));
         for (;;) {
-            if (linesWith(kChangeUnderWay) > changesUnderWay ||
+            if (refusalsForNow() > changesUnderWay ||
                 m_link.run().waitForLine("the current SubMode is not known yet!", std::chrono::milliseconds(0))) {
                 return true;
             }
@@ -219,6 +221,8 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
     }
+    // How many refusals for now the program's lines told so far.
+    std::size_t refusalsForNow() { return linesWith(kChangeUnderWay) + linesWith(kBeforeFirstMode); }
     // How many of the program's lines so far contain `text`.
     std::size_t linesWith(const std::string& text)
     {

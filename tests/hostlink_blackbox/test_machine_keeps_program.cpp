@@ -380,12 +380,13 @@ TEST_F(MachineKeeps, theProgramsOwnData_isOutOfAScriptsReach_andTheNextStartIsCl
 
     CHost second = startAgainAfter(SIGTERM);
     ASSERT_TRUE(second.isConnected());
-    // While the start's own change to its first mode is under way, the
-    // machine refuses another with a warning: the change is asked again.
+    // Before the start's own change to its first mode and while it is under
+    // way, the machine refuses another with a warning: the change is asked again.
     const auto changesUnderWay = [&] {
         const std::vector<std::string> lines = m_second.run().lines();
         return std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
-            return line.find("is not possible while a mode-change is in progress") != std::string::npos;
+            return line.find("is not possible while a mode-change is in progress") != std::string::npos ||
+                   line.find("is not possible before the first mode is entered") != std::string::npos;
         });
     };
     std::string toService;
@@ -398,7 +399,7 @@ TEST_F(MachineKeeps, theProgramsOwnData_isOutOfAScriptsReach_andTheNextStartIsCl
             break;
         }
         // The warning's line may come after the answer.
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(2000);
+        const auto end = std::chrono::steady_clock::now() + blackbox::scaledLimit(std::chrono::milliseconds(2000));
         while (changesUnderWay() == refusedBefore && std::chrono::steady_clock::now() < end) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }

@@ -126,10 +126,11 @@ protected:
         }
         return std::stoi(texts->front().substr(6));
     }
-    // Waits up to `limitMs` for a value of 158 within `low`..`high`; the last one heard.
+    // Waits up to `limitMs` (as long as the other limits of a slowed program) for a value of 158 within
+    // `low`..`high`; the last one heard.
     std::optional<std::int32_t> waitForSpeed(std::int32_t low, std::int32_t high, int limitMs)
     {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
+        const auto end = std::chrono::steady_clock::now() + blackbox::scaledLimit(std::chrono::milliseconds(limitMs));
         std::optional<std::int32_t> last;
         for (auto now = std::chrono::steady_clock::now(); now < end; now = std::chrono::steady_clock::now()) {
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - now).count();

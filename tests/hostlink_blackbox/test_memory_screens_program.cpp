@@ -60,14 +60,15 @@ protected:
         }
         return personalFiles().size() == count;
     }
-    // Whether the screen equals the reference picture `name` within `ms`, but for the areas `ignored`.
+    // Whether the screen equals the reference picture `name` within `ms` (as long as the other limits of a slowed
+    // program), but for the areas `ignored`.
     bool shows(CMachineScreen& screen, const std::string& name, int ms, const std::vector<SScreenArea>& ignored) const
     {
         const std::optional<PegPicture> reference = pegReadPictureFile(std::string(VXK_PROGRAM_REF_DIR) + "/" + name);
         if (!reference.has_value()) {
             return false;
         }
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        const auto deadline = std::chrono::steady_clock::now() + blackbox::scaledLimit(std::chrono::milliseconds(ms));
         while (std::chrono::steady_clock::now() < deadline) {
             const auto shot = screen.snapshot();
             if (shot.has_value() &&

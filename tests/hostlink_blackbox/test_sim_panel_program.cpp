@@ -563,7 +563,7 @@ TEST_F(SimPanelProgram, everyHoop_clickedOnThePanel_isTheHoopTheMachineDetects_a
     // change to embroidery is still under way the machine refuses the change: it is asked again.
     bool inSetup = false;
     for (int attempt = 0; attempt < 20 && !inSetup; ++attempt) {
-        const std::size_t changesUnderWay = linesWith(kChangeUnderWay);
+        const std::size_t changesUnderWay = refusalsForNow();
         ASSERT_TRUE(inject("CMsgMACChangeSystemMode", "<RunMode>3 </RunMode><SubMode>1 </SubMode>"));
         if (refusedForNow(changesUnderWay)) {
             std::this_thread::sleep_for(std::chrono::milliseconds(250));

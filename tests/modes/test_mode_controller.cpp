@@ -524,6 +524,20 @@ TEST_F(ModeController, AFootChangedWhileAChangeRuns_isFollowedOnceTheChangeEnds_
     EXPECT_EQ(m_controller->getRunMode(), 0);
 }
 
+// A request that comes before the first mode is entered (a host right after the start) is refused, and the
+// console says why: the host's script fails with a reason to read, not silently.
+TEST_F(ModeController, ARequestBeforeTheFirstMode_isRefusedWithItsWarning)
+{
+    allowAll();
+    runOn(m_macThread, [&] { m_controller->initialize(SYMI::CTokenRef()); });
+    testing::internal::CaptureStdout();
+    request(1, 0);
+    const std::string output = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(m_client->take(), (Strings{"not set 1,0"}));
+    EXPECT_NE(output.find("is not possible before the first mode is entered"), std::string::npos) << output;
+    EXPECT_TRUE(m_system.take().empty());
+}
+
 TEST_F(ModeController, UICalibrationAsFirstModeIsNotAnnouncedAndTheNextFirstModeIs)
 {
     runOn(m_macThread, [&] { m_controller->initialize(SYMI::CTokenRef()); });
