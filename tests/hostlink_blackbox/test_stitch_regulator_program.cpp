@@ -458,8 +458,21 @@ TEST_F(StitchRegulatorProgram, aTestCommandInTheSensorSubModeRunsTheFootsSensorT
     EXPECT_EQ(m_responses, (std::vector<std::string>{"1", "1", "1", "1"}));
 
     const std::size_t done = count("sendCommandDone");
+    const std::size_t measuring = m_responses.size();
     ASSERT_TRUE(changeMode("Service", "Idle"));
     EXPECT_TRUE(awaitMore("sendCommandDone", done));
+    // The screen's script, stopped as its page was left, still tells the host its end; it may come late.
+    const auto ended = [&] {
+        return std::find(m_responses.begin() + static_cast<std::ptrdiff_t>(measuring), m_responses.end(), "4") !=
+               m_responses.end();
+    };
+    const auto endBy = std::chrono::steady_clock::now() + std::chrono::milliseconds(kChangeLimitMs);
+    while (!ended() && std::chrono::steady_clock::now() < endBy) {
+        if (const std::optional<hostlink::SMessage> message = m_host->receiveMessage(50)) {
+            keep(*message);
+        }
+    }
+    EXPECT_TRUE(ended());
 
     const std::size_t starts = count("switchingLedOn");
     m_responses.clear();
