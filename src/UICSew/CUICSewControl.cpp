@@ -29,10 +29,11 @@ namespace UICSew {
 
 std::int32_t CUICSewControl::combinationThumbnailWidth = 50;
 std::int32_t CUICSewControl::combinationThumbnailHeight = 50;
-// A pattern stored in the personal memory keeps its picture at the side the pattern buttons show (as the shipped
-// patterns' pictures and those of the stick's files are drawn).
+// A pattern stored in the personal memory keeps its picture as wide as the pattern buttons show (as the shipped
+// patterns' pictures and those of the stick's files are drawn) and low enough that, in the middle of a list's
+// 64-pixel item, its stitches start below the entry's number written over the item's top.
 std::int32_t CUICSewControl::patternThumbnailWidth = 48;
-std::int32_t CUICSewControl::patternThumbnailHeight = 48;
+std::int32_t CUICSewControl::patternThumbnailHeight = 34;
 bool CUICSewControl::sortedByNodeIndex = false;
 std::int32_t CUICSewControl::s_returnCategory = 0;
 std::string CUICSewControl::s_lastFamilyEntryName;

@@ -80,6 +80,21 @@ CMachineScreen::SBox CMachineScreen::differences(const hostlink::SSnapshot& befo
     return box;
 }
 
+CMachineScreen::SBox CMachineScreen::boxOf(const hostlink::SSnapshot& shot, const SBox& area,
+                                           const std::function<bool(std::uint32_t)>& holds)
+{
+    SBox box{area.right, area.bottom, area.left, area.top};
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.left; x < area.right; ++x) {
+            if (holds(pixel(shot, x, y))) {
+                box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),
+                       std::max(box.bottom, y + 1)};
+            }
+        }
+    }
+    return box;
+}
+
 std::optional<hostlink::SSnapshot> CMachineScreen::snapshot()
 {
     if (!m_host.sendMessage(hostlink::kSnapshotChannel, hostlink::encodeSnapshotRequest())) {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -88,6 +89,10 @@ public:
     // The smallest box around the pixels within `area` that differ between
     // the two pictures (empty when none does).
     static SBox differences(const hostlink::SSnapshot& before, const hostlink::SSnapshot& after, const SBox& area);
+    // The smallest box around the pixels within `area` of `shot` whose
+    // colour (0xRRGGBB) `holds` answers true for (empty when none).
+    static SBox boxOf(const hostlink::SSnapshot& shot, const SBox& area,
+                      const std::function<bool(std::uint32_t)>& holds);
 
 private:
     hostlink::CHostLinkClient& m_host;

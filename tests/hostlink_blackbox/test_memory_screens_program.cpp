@@ -1,5 +1,6 @@
 // The personal memory's screens in the running program: the current pattern saved through taps on the save screen becomes a file in the "Personal" device's folder, and deleting it through the delete screen removes it; the free-space gauge shows the free share of the user's budget, bound by the free space the host's device list reports; the combination save screen shown again after a save starts on its ready card.
 #include "MachineScreen.h"
+#include "ScreenLayout.h"
 #include "SwcSewingProgramTest.h"
 
 #include "AdxFormat.h"
@@ -116,7 +117,7 @@ TEST_F(MemoryScreensProgram, thePatternSavedThroughTaps_isAFileOfThePersonalFold
     // deletes it.
     // The save screen closes by itself after the save; the delete entry is
     // touched again until the delete screen shows. The stored pattern's
-    // picture, 48 x 48 of its stitches, is then compared with the rest.
+    // picture, 48 x 34 of its stitches, is then compared with the rest.
     bool deleting = false;
     for (int attempt = 0; attempt < 5 && !deleting; ++attempt) {
         ASSERT_TRUE(screen.tap(kPersonalTabX, kPersonalTabY));
@@ -124,6 +125,14 @@ TEST_F(MemoryScreensProgram, thePatternSavedThroughTaps_isAFileOfThePersonalFold
         deleting = shows(screen, "memory_personal_delete.png", 2000, kGaugeAndFirstItem);
     }
     ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "memory_personal_delete.png", CMachineScreen::kHeight, kGauge));
+    // The item's number, written in black over its top left, stands apart from the straight stitch's red line.
+    const std::optional<hostlink::SSnapshot> listed = screen.snapshot();
+    ASSERT_TRUE(listed.has_value());
+    EXPECT_TRUE(textClearOfPicture(
+        *listed, {18, 50, 18 + 84, 50 + 64}, [](std::uint32_t c) { return c == 0x000000u; },
+        [](std::uint32_t c) {
+            return ((c >> 16) & 0xFFu) > 0x90u && ((c >> 8) & 0xFFu) < 0x60u && (c & 0xFFu) < 0x60u;
+        }));
     ASSERT_TRUE(screen.tap(18 + 42, 43 + 7 + 32));
     // The stored pattern keeps its picture, so the delete asks first, with the picture, and its confirm key (336,
     // 222, 82, 44) deletes.

@@ -1,11 +1,13 @@
 // A buttonhole chosen on the sewing screen of the shipped machine: the screens hear of its manual length control,
 // and the pattern i-dialog offers what a buttonhole has (its length control and its slit, whose button opens the
 // slit's page).
+#include "ScreenLayout.h"
 #include "SewingScreenProgramTest.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,6 +66,12 @@ TEST_F(SewingButtonholeProgram, theStandardButtonhole_bringsManualLengthControl_
     ASSERT_TRUE(m_screen->tap(kIButtonX, kIButtonY));
     ASSERT_TRUE(
         m_screen->waitFor(VXK_PROGRAM_REF_DIR, "sewing_idialog_buttonhole.png", CMachineScreen::kHeight, kDrawing));
+    // The slit's width, written in black over the top of its key, stands apart from the key's dark buttonhole.
+    const std::optional<hostlink::SSnapshot> shot = m_screen->snapshot();
+    ASSERT_TRUE(shot.has_value());
+    EXPECT_TRUE(textClearOfPicture(
+        *shot, {kSlitX - 26, kSlitY - 24, kSlitX + 26, kSlitY + 24}, [](std::uint32_t c) { return c == 0x000000u; },
+        [](std::uint32_t c) { return lightness(c) < 0x60; }));
     ASSERT_TRUE(m_screen->tap(kSlitX, kSlitY));
     EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "sewing_idialog_buttonhole_slit.png", CMachineScreen::kHeight,
                                   kDrawing));

@@ -380,6 +380,37 @@ TEST_F(PicturePainter, aTabBar_drawsItsSixTabsAtTheButtonsPlaces_andMarksTheChos
     EXPECT_EQ(at(24, 271), 0xFFFFFFu);
 }
 
+// A crumb shows where the user is: the stitch selection's category crumb (a picture, no key) shows what its
+// category's tab on the category bar shows, and the setup's sewing crumb what the setup menu's sewing key shows;
+// the practical stitches' crumb drawn as the settings gear would read as a settings key that does nothing.
+TEST_F(PicturePainter, eachCrumb_showsTheSubjectOfTheKeyThatLedThere)
+{
+    std::string error;
+    const std::optional<SRecipe> tabs = m_catalogue.recipeFor("PANELMAINMENUHOMESEWINGPRACTICALNORMAL", error);
+    ASSERT_TRUE(tabs.has_value()) << error;
+    ASSERT_EQ(tabs->slots.size(), 6u);
+    const std::optional<SRecipe> sewingKey = m_catalogue.recipeFor("ICON_12_048_01NORMAL", error);
+    ASSERT_TRUE(sewingKey.has_value()) << error;
+    struct SCase {
+        const char* crumb;
+        std::string subject;
+    };
+    const SCase cases[] = {
+        {"ICONBREADCRUMBSEWINGSETTINGSNORMAL", tabs->slots[0]},
+        {"ICONBREADCRUMBDECORATIVESTITCHESNORMAL", tabs->slots[1]},
+        {"ICONBREADCRUMBALPHABETSNORMAL", tabs->slots[2]},
+        {"ICONBREADCRUMBBUTTONHOLENORMAL", tabs->slots[3]},
+        {"ICONBREADCRUMBQUILTINGSTITCHESNORMAL", tabs->slots[4]},
+        {"ICONBREADCRUMBPERSONALPROGRAMNORMAL", tabs->slots[5]},
+        {"ICONBREADCRUMBSEWINGSETTINGSNORMAL", sewingKey->subject},
+    };
+    for (const SCase& c : cases) {
+        const std::optional<SRecipe> crumb = m_catalogue.recipeFor(c.crumb, error);
+        ASSERT_TRUE(crumb.has_value()) << error;
+        EXPECT_EQ(crumb->subject, c.subject) << c.crumb;
+    }
+}
+
 // Icons of the shipped catalogue the screens write values over: the status bars and side panels write the tension's
 // value over the top left corner of its 40 x 40 dial (up to 22 pixels across and 13 down), and the stitch plate's
 // width in a row over the top of the 24 x 44 needle (16 rows down). Each leaves that part to the ground; drawn as a
