@@ -57,7 +57,9 @@ TEST_F(SewingButtonholeProgram, theStandardButtonhole_bringsManualLengthControl_
     ASSERT_NO_FATAL_FAILURE(chooseByNumber(*m_screen, "Buttonhole", kStandardButtonhole));
     ASSERT_TRUE(listenUntil([this] { return lastValue(kLengthControlMode) == kManual; }))
         << ::testing::PrintToString(m_texts[kLengthControlMode]);
-    EXPECT_EQ(lastValue(kCuttingSpaceWidth).substr(0, 3), "0.4");
+    // The slit's width is notified on its own; it may follow the length control.
+    EXPECT_TRUE(listenUntil([this] { return lastValue(kCuttingSpaceWidth).substr(0, 3) == "0.4"; }))
+        << ::testing::PrintToString(m_texts[kCuttingSpaceWidth]);
 
     // The keypad is left by the category's tab; the i button opens the dialog with the length control's column
     // and the slit enabled.
