@@ -174,8 +174,11 @@ class InventoryOfPictures(Fixture):
         self.picture("ui_graphics.zip", "ICONNEEDLENORMAL.png", 24, 24)
         self.picture("ui_graphics.zip", "ICONBREADCRUMBJEANS NORMAL.png", 40, 28)
         self.picture("ui_thumbnails.zip", "advisor_fabric_denim.png", 48, 48)
+        self.picture("ui_graphics.zip", "advisor_technique_seam.png", 58, 52)
+        self.picture("ui_language_german.zip", "advisor_technique_seam.png", 58, 52)
         (self.data / "SewStitchAdvisor1.xml").write_text(
-            "<root><Advisor><Fabric><Image>advisor_fabric_denim</Image></Fabric></Advisor></root>")
+            "<root><Advisor><Fabric><Image>advisor_fabric_denim</Image>"
+            "<Technic><Image>language::advisor_technique_seam</Image></Technic></Fabric></Advisor></root>")
         (self.data / "Practical1.xml").write_text(
             "<root><ElementTreePacker ID=\"1\" VERSION=\"3\"><Patterns/></ElementTreePacker></root>")
         self.picture("ui_thumbnails.zip", "stitches_Practical1.png", 48, 48)
@@ -185,6 +188,8 @@ class InventoryOfPictures(Fixture):
         self.assertEqual(code, 0, errors)
         self.assertIn("ICONBREADCRUMBJEANS NORMAL: pictures.txt:3, drawn in ui_graphics.zip", report)
         self.assertIn("advisor_fabric_denim: named by SewStitchAdvisor1.xml, drawn in ui_thumbnails.zip", report)
+        self.assertIn("language::advisor_technique_seam: named by SewStitchAdvisor1.xml, drawn in ui_graphics.zip "
+                      "and ui_language_german.zip", report)
         self.assertIn("stitches_Practical1: the pattern Practical1.xml, drawn from its stitches", report)
 
     def test_eachKindOfPictureGap_failsTheRun_withItsReason(self):
@@ -208,6 +213,10 @@ class InventoryOfPictures(Fixture):
         def configured():
             (self.data / "EbyStitchAdvisor1.xml").write_text("<root><Image>advisor_fabric_velvet</Image></root>")
 
+        def german_only():
+            (self.data / "EbyStitchAdvisor1.xml").write_text(
+                "<root><Image>language::advisor_fabric_denim</Image></root>")
+
         def pattern():
             (self.data / "Quilt1.xml").write_text(
                 "<root><ElementTreePacker ID=\"1\" VERSION=\"3\"><Patterns/></ElementTreePacker></root>")
@@ -223,6 +232,7 @@ class InventoryOfPictures(Fixture):
             (listed("skins 20 20 ICONHOOPNORMAL"), "the archive \"skins\" is none of the screens'"),
             (asked, "BUTTONLOST: no archive holds it (a red cross shows)"),
             (configured, "advisor_fabric_velvet: no archive holds it"),
+            (german_only, "language::advisor_fabric_denim: its words have no German picture in ui_language_german.zip"),
             (pattern, "stitches_Quilt1: its button shows no picture of its stitches"),
             (catalogued("picture ICONSPOOLNORMAL subject=spool"), "ICONSPOOLNORMAL: no screen lists it"),
             (catalogued("picture PANELSETUP* family=panel"), "PANELSETUP*: no listed picture begins so"),

@@ -186,7 +186,8 @@ protected:
         MessageThreadsFixture::SetUp();
         const std::filesystem::path data = m_folder.path() + "/bin/AppData";
         std::filesystem::create_directories(data);
-        for (const char* archive : {"ui_graphics.zip", "ui_thumbnails.zip"}) {
+        for (const char* archive :
+             {"ui_graphics.zip", "ui_thumbnails.zip", "ui_language_english.zip", "ui_language_german.zip"}) {
             std::filesystem::copy_file(std::filesystem::path(VXK_BUILT_DATA_DIR) / archive, data / archive);
         }
         FSAI::IAbstractFactory::setInstance(
@@ -201,6 +202,12 @@ protected:
         m_zip.reset();
         FSAI::IAbstractFactory::destroyInstance();
         MessageThreadsFixture::TearDown();
+    }
+
+    // The language the pictures with words are read in ("English", "German").
+    void setLanguage(const std::string& language)
+    {
+        runOn(m_thread, [&] { m_factory->setLanguage(language.c_str()); });
     }
 
     // The pixels (0xRRGGBB) of a shipped picture; empty when it is missing or does not decode.
@@ -599,6 +606,57 @@ TEST_F(ShippedPictures, thePatternPicturesOfDifferingStitches_differ)
         const std::vector<std::uint32_t> pixels = pixelsOf(name, width, height);
         ASSERT_FALSE(pixels.empty()) << name;
         const auto [at, added] = seen.emplace(pixels, name);
+        EXPECT_TRUE(added) << name << " looks as " << at->second;
+    }
+}
+
+// The sewing advisor's fabrics and techniques, as its shipped configuration names their pictures, each show a picture
+// of their own with their name on it: in each language no two are alike, and the German one differs from the English
+// one (its words). The twelve fabric icons of its breadcrumb differ from one another as well.
+TEST_F(ShippedPictures, theAdvisorsFabricsAndTechniques_eachShowTheirOwnPictureAndName_inEnglishAndGerman)
+{
+    std::ifstream in(std::filesystem::path(VXK_BUILT_DATA_DIR) / "SewStitchAdvisor1.xml", std::ios::binary);
+    const std::string configuration((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::string> names;
+    for (std::size_t at = configuration.find("<Image>"); at != std::string::npos;
+         at = configuration.find("<Image>", at + 1)) {
+        const std::size_t begin = at + std::string_view("<Image>").size();
+        const std::string name = configuration.substr(begin, configuration.find("</Image>", begin) - begin);
+        if (std::find(names.begin(), names.end(), name) == names.end()) {
+            names.push_back(name);
+        }
+    }
+    // Three fabrics, and the seam, buttonhole and hem.
+    ASSERT_EQ(names.size(), 6u) << configuration.substr(0, 200);
+    std::map<std::string, std::vector<std::uint32_t>> english;
+    for (const char* language : {"English", "German"}) {
+        setLanguage(language);
+        std::map<std::vector<std::uint32_t>, std::string> seen;
+        for (const std::string& name : names) {
+            int width = 0;
+            int height = 0;
+            const std::vector<std::uint32_t> pixels = pixelsOf(name, width, height);
+            ASSERT_FALSE(pixels.empty()) << name << " in " << language;
+            const auto [at, added] = seen.emplace(pixels, name);
+            EXPECT_TRUE(added) << name << " looks as " << at->second << " in " << language;
+            if (std::string(language) == "English") {
+                english[name] = pixels;
+            } else {
+                EXPECT_NE(pixels, english[name]) << name << " has no German words";
+            }
+        }
+    }
+
+    setLanguage("English");
+    std::map<std::vector<std::uint32_t>, std::string> crumbs;
+    for (const char* fabric : {"LIGHTWOVEN", "MEDIUMWOVEN", "HEAVYWOVEN", "JEANS ", "LIGHTKNIT", "MEDIUMKNIT",
+                               "HEAVYKNIT", "FUR", "TOWELLING", "PILE", "LEATHER", "LACE"}) {
+        const std::string name = std::string("ICONBREADCRUMB") + fabric + "NORMAL";
+        int width = 0;
+        int height = 0;
+        const std::vector<std::uint32_t> pixels = pixelsOf(name, width, height);
+        ASSERT_FALSE(pixels.empty()) << name;
+        const auto [at, added] = crumbs.emplace(pixels, name);
         EXPECT_TRUE(added) << name << " looks as " << at->second;
     }
 }

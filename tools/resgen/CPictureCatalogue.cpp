@@ -13,7 +13,7 @@ constexpr std::string_view kSubjectFamilies[] = {"icon", "status-icon", "illustr
 // Families that are a surface to show other things on: their names tell no subject.
 constexpr std::string_view kSurfaceFamilies[] = {"panel", "popup",  "background", "field",   "progress", "raster",
                                                  "crumb", "slider", "switch",     "drawing", "menu-bar", "tab-bar"};
-constexpr std::string_view kOptionNames[] = {"family", "state", "subject", "key",   "tone", "label",
+constexpr std::string_view kOptionNames[] = {"family", "state", "subject", "key",   "tone", "label", "german",
                                              "shape",  "scale", "rotate",  "slots", "mark", "count"};
 
 // The subjects of a "slots" option: its fields between commas.
@@ -270,6 +270,8 @@ bool CPictureCatalogue::applyOptions(const SOptions& options, SRecipe& recipe, s
             recipe.tone = value;
         } else if (optionName == "label") {
             recipe.label = value;
+        } else if (optionName == "german") {
+            recipe.germanLabel = value;
         } else if (optionName == "shape") {
             recipe.shape = value;
         } else if (optionName == "scale") {

@@ -32,7 +32,10 @@ struct SRecipe {
     std::string subject;  // empty: the body alone
     EKey key{EKey::kWhite};
     std::string tone{"light"};
-    std::string label;       // letters drawn on the body; empty: none
+    std::string label;  // letters drawn on the body; empty: none
+    // The label in German: the picture is drawn once more with it into the German language archive, which a screen
+    // naming the picture "language::<name>" finds first; empty: the picture has no German one.
+    std::string germanLabel;
     std::string shape;       // a family's variant ("left", "top", "round" ...); empty: the family's own
     double glyphScale{0.0};  // the glyph's share of the picture's shorter side; 0: the family's
     std::string rotate;      // "90", "180", "270", "mirror": the glyph turned or mirrored
@@ -52,8 +55,8 @@ struct SRecipe {
 //   subject <word> <subject>
 //   shape <word> <shape>
 //   picture <name> | <name prefix>* [option=value ...]
-// Options: family, state, subject, key (white, black, none), tone, label, shape, scale, rotate, slots (subjects
-// separated by commas), mark, count.
+// Options: family, state, subject, key (white, black, none), tone, label, german (the label in German), shape,
+// scale, rotate, slots (subjects separated by commas), mark, count.
 class CPictureCatalogue {
 public:
     // Reads `text`; false with the first fault in `error` (its line number and what is wrong).

@@ -111,17 +111,21 @@ bool isPlainName(const std::string& name)
            name != "." && name != "..";
 }
 
-// A drawing with words on it may have a German one beside it, "<shape>.de.svg": the picture is drawn from it once
-// more into the German language archive, which the screens that name it "language::<name>" find first.
+// A picture with words on it may have a German one: a drawing a German file beside it, "<shape>.de.svg", a labelled
+// picture its German label. The picture is drawn once more so into the German language archive, which the screens
+// that name it "language::<name>" find first.
 bool drawGermanVariant(CPicturePainter& painter, const SRecipe& recipe, const std::string& drawingDir, int width,
                        int height, const fs::path& out, const std::string& name)
 {
-    if (recipe.family != "drawing" || recipe.shape.empty() || drawingDir.empty() ||
-        !fs::exists(fs::path(drawingDir) / (recipe.shape + ".de.svg"))) {
+    SRecipe german = recipe;
+    if (!recipe.germanLabel.empty()) {
+        german.label = recipe.germanLabel;
+    } else if (recipe.family == "drawing" && !recipe.shape.empty() && !drawingDir.empty() &&
+               fs::exists(fs::path(drawingDir) / (recipe.shape + ".de.svg"))) {
+        german.shape = recipe.shape + ".de";
+    } else {
         return true;
     }
-    SRecipe german = recipe;
-    german.shape = recipe.shape + ".de";
     std::vector<std::uint32_t> pixels;
     std::string error;
     if (!painter.paint(german, width, height, pixels, error)) {
@@ -191,7 +195,8 @@ bool drawPictures(const CPictureCatalogue& catalogue, CGlyphSource& glyphs, cons
                         : recipe->key == EKey::kBlack ? "black"
                         : recipe->key == EKey::kRed   ? "red"
                                                       : "none")
-                    << " tone " << recipe->tone << (recipe->label.empty() ? "" : " label " + recipe->label) << "\n";
+                    << " tone " << recipe->tone << (recipe->label.empty() ? "" : " label " + recipe->label)
+                    << (recipe->germanLabel.empty() ? "" : " german " + recipe->germanLabel) << "\n";
             families[recipe->family].add(name, width, height, pixels, recipe->key == EKey::kWhite,
                                          recipe->key == EKey::kBlack);
         }

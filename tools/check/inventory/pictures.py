@@ -9,6 +9,9 @@ import shipped
 
 # The archives of the pictures list, by the word its rows begin with.
 ARCHIVES = {"graphics": "ui_graphics.zip", "thumbnails": "ui_thumbnails.zip"}
+# A picture with words on it is named so: the chosen language's archive is asked first, then the others.
+LANGUAGE = "language::"
+GERMAN = "ui_language_german.zip"
 # The endings the screens' resource factory tries, in its order.
 ENDINGS = (".png", ".bmp", ".gif")
 # What the screens' resource factory writes when no archive holds a picture a screen asked for.
@@ -48,7 +51,7 @@ def read_catalogue_names(path):
 def archive_members(data_dir):
     """{archive file name: {member name: bytes of its head}} of the picture archives."""
     members = {}
-    for archive in ARCHIVES.values():
+    for archive in (*ARCHIVES.values(), GERMAN):
         path = pathlib.Path(data_dir) / archive
         found = {}
         try:
@@ -159,9 +162,16 @@ class PicturesSection(core.Section):
             items.append(core.Item(name, name, "a screen asked for it", "no archive holds it (a red cross shows)"))
 
         for name, where in configured_images(list(shipped.xml_documents(context.data_dir))):
-            found = drawn(members, name)
-            items.append(core.Item(name, name, f"named by {where}" + (f", drawn in {found[0]}" if found else ""),
-                                   "" if found else "no archive holds it"))
+            words = name.startswith(LANGUAGE)
+            base = name[len(LANGUAGE):] if words else name
+            found = drawn(members, base, ARCHIVES.values())
+            gap = "" if found else "no archive holds it"
+            facts = f"named by {where}" + (f", drawn in {found[0]}" if found else "")
+            if words and found:
+                german = drawn(members, base, [GERMAN])
+                facts += f" and {GERMAN}" if german else ""
+                gap = "" if german else f"its words have no German picture in {GERMAN}"
+            items.append(core.Item(name, name, facts, gap))
 
         for stem, where in stitch_patterns(context.data_dir):
             name = STITCHES + stem
