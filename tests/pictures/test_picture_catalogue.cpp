@@ -190,6 +190,35 @@ TEST(PictureCatalogue, aMenuBarsPlaces_areReadInOrder_andAPlaceWithoutGlyphIsRef
     EXPECT_NE(error.find("mark between 0 and 9"), std::string::npos) << error;
 }
 
+// The part of a picture the screens show, <width>x<height>+<x>+<y>: read into the recipe; a part without width or
+// height, a negative or missing offset or stray letters are refused when a recipe uses it.
+TEST(PictureCatalogue, theShownPart_isReadWhole_andAFaultyOneIsRefused)
+{
+    CPictureCatalogue catalogue;
+    std::string error;
+    ASSERT_TRUE(catalogue.read(std::string(kCatalogue) + "picture ICONPART subject=undo shown=22x30+26+0\n", error))
+        << error;
+    const std::optional<SRecipe> part = catalogue.recipeFor("ICONPART", error);
+    ASSERT_TRUE(part.has_value()) << error;
+    EXPECT_EQ(part->shown.width, 22);
+    EXPECT_EQ(part->shown.height, 30);
+    EXPECT_EQ(part->shown.x, 26);
+    EXPECT_EQ(part->shown.y, 0);
+    const std::optional<SRecipe> whole = catalogue.recipeFor("ICONUNDONORMAL", error);
+    ASSERT_TRUE(whole.has_value()) << error;
+    EXPECT_EQ(whole->shown.width, 0);
+
+    for (const char* value : {"0x30+1+1", "22x0+1+1", "22x30", "22x30+1", "22x30+-1+0", "22x30+1+1mm", "x30+1+1",
+                              "22 x30+1+1", "22x30+1+1+1"}) {
+        CPictureCatalogue faulty;
+        ASSERT_TRUE(
+            faulty.read(std::string(kCatalogue) + "picture ICONPART subject=undo \"shown=" + value + "\"\n", error))
+            << value << ": " << error;
+        EXPECT_FALSE(faulty.recipeFor("ICONPART", error).has_value()) << value;
+        EXPECT_NE(error.find("shown <width>x<height>+<x>+<y> expected"), std::string::npos) << value << ": " << error;
+    }
+}
+
 // The painter over the shipped catalogue, glyphs and fonts.
 class PicturePainter : public ::testing::Test {
 protected:

@@ -406,6 +406,95 @@ TEST_F(ShippedPictures, theMarksOnTheDarkSidePanels_standOutFromTheirSlate)
     }
 }
 
+// The corner marks where the screens show them, each in the part of its cell or item that can be seen (the widget
+// that holds the picture, cut off where its item ends): the stitch plate's alert in the needle cells of the sewing
+// status bar and of the regulator's side bar (a 24 x 30 panel at 32, 0 of the 54-wide cell, the picture at the
+// panel's right edge), the foot's alert on the embroidery side panel's foot and feed-dog keys (54 x 44, the picture's
+// right edge 2 pixels inside), and a service step's alert on its card (68 x 44, the picture 5 pixels left of its
+// left edge); the confirmation on the current foot of the presser-foot screen (the mark deck of 38 x 49 at 65, 0 of
+// the 99-wide item, the picture at the deck's right edge), on the chosen technique of the advisor (a 24 x 30 deck at
+// 49, 4 of the 72-wide item, the picture at the deck's right edge), on the saved pattern of the memory screen
+// (centred in a 24 x 30 panel at 58, 2 of the 82-wide item) and on the chosen wallpaper (a 24 x 30 deck at 119, 6 of
+// the 142-wide item, the picture at the deck's right edge). The whole mark lies in that part, and its glyph reads on
+// its band.
+TEST_F(ShippedPictures, theCornerMarks_lieWholeInThePartOfTheirCellsThatIsSeen_andTheirGlyphsReadOnTheirBands)
+{
+    enum class EPlace { kRight, kLeft, kCentre };
+    struct SCase {
+        const char* picture;
+        const char* where;
+        // The part that is seen, in the cell's or item's pixels.
+        int seenX;
+        int seenY;
+        int seenWidth;
+        int seenHeight;
+        // The picture's place: its right edge, its left edge or its middle at `x` across, its top (or middle) at `y`.
+        EPlace place;
+        int x;
+        int y;
+    };
+    const SCase cases[] = {
+        {"ICONBANDEROLERIGHTALERT", "needle cell", 32, 0, 22, 30, EPlace::kRight, 56, 0},
+        {"ICONBANDEROLERIGHTALERT", "embroidery foot key", 0, 0, 54, 44, EPlace::kRight, 52, 0},
+        {"ICONBANDEROLERIGHTALERT", "service step card", 0, 0, 68, 44, EPlace::kLeft, -5, 2},
+        {"ICONBANDEROLERIGHTCONFIRM", "presser-foot screen item", 65, 0, 34, 49, EPlace::kRight, 103, 0},
+        {"ICONBANDEROLERIGHTCONFIRM", "advisor technique", 49, 4, 23, 30, EPlace::kRight, 73, 4},
+        {"ICONBANDEROLERIGHTCONFIRM", "memory screen item", 58, 2, 24, 30, EPlace::kCentre, 70, 17},
+        {"ICONBANDEROLERIGHTCONFIRM", "wallpaper item", 119, 6, 23, 30, EPlace::kRight, 143, 6},
+    };
+    const CPictureCatalogue catalogue = shippedCatalogue();
+    for (const SCase& c : cases) {
+        int width = 0;
+        int height = 0;
+        const std::vector<std::uint32_t> pixels = pixelsOf(c.picture, width, height);
+        ASSERT_FALSE(pixels.empty()) << c.picture;
+        std::string error;
+        const std::optional<SRecipe> recipe = catalogue.recipeFor(c.picture, error);
+        ASSERT_TRUE(recipe.has_value()) << error;
+        const int left = c.place == EPlace::kRight ? c.x - width : (c.place == EPlace::kLeft ? c.x : c.x - width / 2);
+        const int top = c.place == EPlace::kCentre ? c.y - height / 2 : c.y;
+        std::size_t outside = 0;
+        std::map<std::uint32_t, std::size_t> counts;
+        int drawnLeft = width;
+        int drawnRight = -1;
+        int drawnTop = height;
+        int drawnBottom = -1;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const std::uint32_t pixel = pixels[static_cast<std::size_t>(y * width + x)];
+                const bool open = (recipe->key == EKey::kWhite && pixel == 0xFFFFFF) ||
+                                  (recipe->key == EKey::kBlack && pixel == 0x000000);
+                if (open) {
+                    continue;
+                }
+                const int cellX = left + x;
+                const int cellY = top + y;
+                const bool seen = cellX >= c.seenX && cellX < c.seenX + c.seenWidth && cellY >= c.seenY &&
+                                  cellY < c.seenY + c.seenHeight;
+                outside += seen ? 0 : 1;
+                ++counts[pixel];
+                drawnLeft = std::min(drawnLeft, x);
+                drawnRight = std::max(drawnRight, x);
+                drawnTop = std::min(drawnTop, y);
+                drawnBottom = std::max(drawnBottom, y);
+            }
+        }
+        EXPECT_EQ(outside, 0u) << c.picture << " in the " << c.where << ": drawn pixels out of sight";
+        ASSERT_FALSE(counts.empty()) << c.picture << " draws nothing";
+        // Big enough to see at a glance: 12 pixels across and down at least.
+        EXPECT_GE(drawnRight - drawnLeft + 1, 12) << c.picture;
+        EXPECT_GE(drawnBottom - drawnTop + 1, 12) << c.picture;
+        // The band: the most frequent drawn colour; the glyph: the pixels that stand out from it.
+        const auto band = std::max_element(counts.begin(), counts.end(),
+                                           [](const auto& a, const auto& b) { return a.second < b.second; });
+        std::size_t glyph = 0;
+        for (const auto& [colour, count] : counts) {
+            glyph += contrast(luminance(colour), luminance(band->first)) >= 3.0 ? count : 0;
+        }
+        EXPECT_GE(glyph, 12u) << c.picture << ": no glyph reads on the band 0x" << std::hex << band->first;
+    }
+}
+
 }  // namespace
 
 // The setup pages write their labels and values straight on the page's matrix (no picture or fill of their own

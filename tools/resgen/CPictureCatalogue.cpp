@@ -14,7 +14,32 @@ constexpr std::string_view kSubjectFamilies[] = {"icon", "status-icon", "illustr
 constexpr std::string_view kSurfaceFamilies[] = {"panel", "popup",  "background", "field",   "progress", "raster",
                                                  "crumb", "slider", "switch",     "drawing", "menu-bar", "tab-bar"};
 constexpr std::string_view kOptionNames[] = {"family", "state", "subject", "key",   "tone", "label", "german",
-                                             "shape",  "scale", "rotate",  "slots", "mark", "count"};
+                                             "shape",  "scale", "rotate",  "slots", "mark", "count", "shown"};
+
+// A part of a picture written <width>x<height>+<x>+<y>, each a whole number, the width and height above 0.
+bool partOf(const std::string& value, SRecipe::SPart& part)
+{
+    const char* at = value.c_str();
+    int numbers[4] = {0, 0, 0, 0};
+    const char separators[4] = {'x', '+', '+', '\0'};
+    for (int i = 0; i < 4; ++i) {
+        if (!std::isdigit(static_cast<unsigned char>(*at))) {
+            return false;
+        }
+        char* end = nullptr;
+        const long number = std::strtol(at, &end, 10);
+        if (*end != separators[i] || number > 4096) {
+            return false;
+        }
+        numbers[i] = static_cast<int>(number);
+        at = end + (i < 3 ? 1 : 0);
+    }
+    if (numbers[0] == 0 || numbers[1] == 0) {
+        return false;
+    }
+    part = {numbers[2], numbers[3], numbers[0], numbers[1]};
+    return true;
+}
 
 // The subjects of a "slots" option: its fields between commas.
 std::vector<std::string> slotsOf(const std::string& value)
@@ -293,6 +318,11 @@ bool CPictureCatalogue::applyOptions(const SOptions& options, SRecipe& recipe, s
                 return false;
             }
             (optionName == "mark" ? recipe.mark : recipe.count) = static_cast<int>(place);
+        } else if (optionName == "shown") {
+            if (!partOf(value, recipe.shown)) {
+                error = "shown <width>x<height>+<x>+<y> expected: " + value;
+                return false;
+            }
         }
     }
     return true;

@@ -44,6 +44,15 @@ struct SRecipe {
     std::vector<std::string> slots;
     int mark{0};
     int count{0};  // the place whose key the screens write a count on, in its upper part; 0: none
+    // The part of the picture the screens show where they show less than all of it (a cell narrower than the
+    // picture, an item that ends inside it); width 0: all of it.
+    struct SPart {
+        int x{0};
+        int y{0};
+        int width{0};
+        int height{0};
+    };
+    SPart shown;
 };
 
 // A catalogue read from its text. Lines (a line whose first field begins with '#' is a comment; fields are separated by blanks; a field in double
@@ -56,7 +65,7 @@ struct SRecipe {
 //   shape <word> <shape>
 //   picture <name> | <name prefix>* [option=value ...]
 // Options: family, state, subject, key (white, black, none), tone, label, german (the label in German), shape,
-// scale, rotate, slots (subjects separated by commas), mark, count.
+// scale, rotate, slots (subjects separated by commas), mark, count, shown (<width>x<height>+<x>+<y>).
 class CPictureCatalogue {
 public:
     // Reads `text`; false with the first fault in `error` (its line number and what is wrong).

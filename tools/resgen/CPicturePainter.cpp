@@ -12,6 +12,9 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kValueRowsHeight = 16.0;
 // Where the band below a help page's text begins, as a share of the page's height.
 constexpr double kBandTop = 0.64;
+// A corner mark keeps a pixel inside the part of its picture that is shown; its glyph's share of the mark's legs.
+constexpr double kCornerInset = 1.0;
+constexpr double kCornerGlyph = 0.72;
 
 constexpr std::string_view kFamilies[] = {
     "button",       "key",          "dial",        "icon",  "status-icon", "crumb-icon", "panel",    "popup",
@@ -106,6 +109,10 @@ bool CPicturePainter::paint(const SRecipe& recipe, int width, int height, std::v
         paintColourWheel(canvas);
     } else if (family == "marker") {
         ok = paintMarker(canvas, recipe, error);
+        if (recipe.shape == "corner") {
+            // The band's edge shades into the band, not into a surface it is not shown on.
+            ground = body(recipe.tone, recipe.state).bottom;
+        }
     } else if (family == "stitch-card") {
         paintStitchCard(canvas, recipe);
     } else if (family == "plate") {
@@ -625,6 +632,22 @@ bool CPicturePainter::paintMarker(CCanvas& canvas, const SRecipe& recipe, std::s
                            mix(colours.top, colours.bottom, 0.5));
         canvas.line(right - leg, top, right, top + leg, 1.0, colours.frame);
         return drawGlyph(canvas, recipe, right - leg * 0.3, top + leg * 0.3, leg * 0.5, colours.ink, error);
+    }
+    // A corner mark (the confirmation on the current choice, an alert on a status cell): a triangle whose right
+    // angle fills the top right corner of the part of the picture the screens show (all of it unless the recipe
+    // names a part), a pixel inside it, in the tone's colour, with the subject in it.
+    if (recipe.shape == "corner") {
+        const SBody colours = body(recipe.tone, recipe.state);
+        const bool part = recipe.shown.width > 0;
+        const double left = part ? std::clamp<double>(recipe.shown.x, 0.0, w - 1) : 0.0;
+        const double top = (part ? std::clamp<double>(recipe.shown.y, 0.0, h - 1) : 0.0) + kCornerInset;
+        const double right = (part ? std::min<double>(recipe.shown.x + recipe.shown.width, w) : w) - kCornerInset;
+        const double bottom = (part ? std::min<double>(recipe.shown.y + recipe.shown.height, h) : h) - kCornerInset;
+        const double leg = std::max(4.0, std::min(right - left - kCornerInset, bottom - top));
+        // The tone's darker end, so that the small glyph reads on it.
+        canvas.fillPolygon({{right - leg, top}, {right, top}, {right, top + leg}}, colours.bottom);
+        canvas.line(right - leg, top, right, top + leg, 1.0, colours.frame);
+        return drawGlyph(canvas, recipe, right - leg * 0.3, top + leg * 0.3, leg * kCornerGlyph, colours.ink, error);
     }
     const Rgb ink = recipe.tone == "warning" ? colour("warning") : colour("accent");
     if (recipe.shape == "hatch") {
