@@ -10,9 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -110,6 +113,80 @@ protected:
         return takeForwarded(className);
     }
 };
+
+// A rectangle of the screen and what it holds of a kind of pixel.
+struct SFound {
+    int count{0};
+    int left{CMachineScreen::kWidth};
+    int top{CMachineScreen::kHeight};
+    int right{-1};
+    int bottom{-1};
+};
+
+template <typename Kind>
+SFound findIn(const hostlink::SSnapshot& shot, int x0, int y0, int width, int height, Kind kind)
+{
+    SFound found;
+    for (int y = y0; y < y0 + height; ++y) {
+        for (int x = x0; x < x0 + width; ++x) {
+            if (kind(CMachineScreen::pixel(shot, x, y))) {
+                ++found.count;
+                found.left = std::min(found.left, x);
+                found.top = std::min(found.top, y);
+                found.right = std::max(found.right, x);
+                found.bottom = std::max(found.bottom, y);
+            }
+        }
+    }
+    return found;
+}
+
+bool isNameGrey(std::uint32_t rgb)
+{
+    return rgb == 0x969696u || rgb == 0xFFFF00u;
+}
+bool isLightInk(std::uint32_t rgb)
+{
+    return ((rgb >> 16) & 0xFF) >= 200 && ((rgb >> 8) & 0xFF) >= 200 && (rgb & 0xFF) >= 200;
+}
+bool isAmber(std::uint32_t rgb)
+{
+    const std::uint32_t red = (rgb >> 16) & 0xFF;
+    const std::uint32_t green = (rgb >> 8) & 0xFF;
+    return red >= 200 && green >= 120 && green <= 210 && (rgb & 0xFF) < 110;
+}
+
+// The side panel of the editing view, a design loaded (the foot in use is not the recommended one, the feed dog is
+// up): the hoop's name stands inside the cell's visible part (the view lies over the cell's last 6 columns) and above
+// the hoop's picture; the foot and the feed dog show under their warnings, which are small amber badges in the cells'
+// top right corners.
+TEST_F(EmbroideryCardsProgram, theSidePanelsCells_showTheirNamesClearOfTheirIcons_andTheIconsUnderTheirWarnings)
+{
+    constexpr int kVisibleWidth = 48;
+    CMachineScreen screen(*m_host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_design_loaded.png"));
+    const std::optional<hostlink::SSnapshot> shot = screen.snapshot();
+    ASSERT_TRUE(shot.has_value());
+
+    // The hoop cell (0, 89), 54 x 44.
+    const SFound name = findIn(*shot, 0, 89, 54, 44, isNameGrey);
+    const SFound hoop = findIn(*shot, 0, 89, 54, 44, isLightInk);
+    ASSERT_GT(name.count, 20) << "no hoop name";
+    ASSERT_GT(hoop.count, 20) << "no hoop picture";
+    EXPECT_LT(name.right, kVisibleWidth);
+    EXPECT_LT(name.bottom, hoop.top) << "the name runs over the hoop";
+
+    // The foot cell (0, 45) and the feed-dog cell (0, 183), 54 x 44 each.
+    for (const int top : {45, 183}) {
+        SCOPED_TRACE(top);
+        const SFound warning = findIn(*shot, 0, top, 54, 44, isAmber);
+        const SFound icon = findIn(*shot, 0, top, 54, 44, isLightInk);
+        ASSERT_GT(warning.count, 10) << "no warning";
+        EXPECT_GE(warning.left, 27) << "the warning reaches the cell's left half";
+        EXPECT_LT(warning.bottom, top + 22) << "the warning reaches the cell's lower half";
+        EXPECT_GT(icon.count, 60) << "the icon under the warning does not show";
+    }
+}
 
 // The hoop card from the side panel of the editing view; each position key
 // sends exactly one move, to its position.
