@@ -1,5 +1,6 @@
 #include "CMDI/CAsyncRunner.h"
 
+#include "CMDI/CCmdSession.h"
 #include "MSGI/COutsideSendScope.h"
 #include "TCSI/Assert.h"
 
@@ -27,7 +28,9 @@ void ICmd::CAsyncRunner::runExecution()
     }
     m_command.m_sendRefused.store(false);
     {
-        const MSGI::COutsideSendScope outside(getMessageDoor(), &m_command.m_sendRefused);
+        CCmdSession* const session = m_command.getSession();
+        const MSGI::COutsideSendScope outside(getMessageDoor(), &m_command.m_sendRefused,
+                                              session != nullptr ? &session->getSentMessages() : nullptr);
         m_command.doExecute();
     }
     if (m_command.m_sendRefused.load() && m_command.isRunning()) {

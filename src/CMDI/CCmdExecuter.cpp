@@ -65,6 +65,8 @@ CCmdExecuter::~CCmdExecuter()
     m_client = nullptr;
     if (std::exchange(m_scriptRunning, false)) {
         m_root->cancel();
+        // What it sent and is still on its way goes no further.
+        m_session->getSentMessages().withdrawAll();
     }
     m_root.reset();
     m_session.reset();
@@ -150,7 +152,7 @@ void CCmdExecuter::applySessionVariable(const std::string& name, double value)
     if (variables != nullptr && variables->hasVariable(name)) {
         variables->setVariable(name, value);
     } else if (name == kAbortVariable) {
-        complete(false);
+        complete(false, true);
     }
 }
 
@@ -167,13 +169,20 @@ OMThread* CCmdExecuter::getCallbackThread()
     return m_session->getThread();
 }
 
-void CCmdExecuter::complete(bool successful)
+void CCmdExecuter::complete(bool successful, bool endedFromOutside)
 {
     if (!m_scriptRunning) {
         return;
     }
     m_scriptRunning = false;
     m_root->cancel();
+    // Ended from outside, the messages its commands sent that are still on
+    // their way go no further: the ended script moves nothing more.
+    if (endedFromOutside) {
+        m_session->getSentMessages().withdrawAll();
+    } else {
+        m_session->getSentMessages().forget();
+    }
     for (const auto& context : m_session->getContexts()) {
         if (successful) {
             context->onSessionSuccessful();

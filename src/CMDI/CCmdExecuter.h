@@ -87,7 +87,10 @@ protected:
 
 private:
     bool readScript(SERI::IInputStreamer& input);
-    void complete(bool successful);
+    // The script's end: its commands are cancelled, its client told.
+    // `endedFromOutside` ("$abort"): the messages it sent that are still
+    // queued are withdrawn (`MSGI::CSentMessages`).
+    void complete(bool successful, bool endedFromOutside = false);
 
     std::string m_scriptName;
     bool m_autoTerminate{false};

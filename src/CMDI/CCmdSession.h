@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CMDI/ICmdContext.h"
+#include "MSGI/CSentMessages.h"
 
 #include <atomic>
 #include <cstdint>
@@ -69,6 +70,9 @@ public:
     // safe to read from any thread (the trace monitor's visit).
     const char* getCurrentCommandName() const { return m_currentName.load(); }
     ICmdSessionCB* getOwner() const { return m_owner; }
+    // The messages the script's commands sent that may still be on their way
+    // (filled while a command executes, `ICmd::CAsyncRunner`).
+    MSGI::CSentMessages& getSentMessages() { return m_sent; }
 
 private:
     std::int32_t m_depth{0};
@@ -80,6 +84,7 @@ private:
     ICmd* m_currentCommand{nullptr};
     std::atomic<const char*> m_currentName{"not running"};
     ICmdSessionCB* m_owner{nullptr};
+    MSGI::CSentMessages m_sent;
 };
 
 }  // namespace CMDI

@@ -1,5 +1,6 @@
 #include "MSGI/COutsideSendScope.h"
 
+#include "MSGI/CSentMessages.h"
 #include "MSGI/IMessage.h"
 #include "MSGI/IMsgChannel.h"
 #include "MMU/ClassPoolRegistry.h"
@@ -13,8 +14,8 @@ thread_local COutsideSendScope* t_current = nullptr;
 
 }  // namespace
 
-COutsideSendScope::COutsideSendScope(TCSI::COutsideDoor& door, std::atomic<bool>* refused)
-    : m_outer(t_current), m_door(door), m_refusedFlag(refused)
+COutsideSendScope::COutsideSendScope(TCSI::COutsideDoor& door, std::atomic<bool>* refused, CSentMessages* sent)
+    : m_outer(t_current), m_door(door), m_refusedFlag(refused), m_sent(sent)
 {
     t_current = this;
 }
@@ -31,6 +32,9 @@ bool COutsideSendScope::admitSend(const IMessage& message, IMsgChannel& channel,
         return true;
     }
     if (scope->admits(message, channel, target)) {
+        if (scope->m_sent != nullptr) {
+            scope->m_sent->keep(message);
+        }
         return true;
     }
     ++scope->m_refusedCount;

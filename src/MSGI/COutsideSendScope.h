@@ -10,6 +10,7 @@ class COutsideDoor;
 
 namespace MSGI {
 
+class CSentMessages;
 class IMessage;
 class IMsgChannel;
 class IMsgReceiver;
@@ -22,14 +23,17 @@ class IMsgReceiver;
 // answers 0, not delivered) and the scope remembers the refusal, so the
 // work can fail. Receivers that take a message synchronously inside the
 // send do the program's own work: the scope pauses during the delivery.
-// Scopes nest; the innermost one counts.
+// Scopes nest; the innermost one counts. With `sent`, every admitted
+// message is also kept there, so that the work can withdraw what is still
+// on its way when it is ended from outside.
 //
 //     MSGI::COutsideSendScope outside(door, &refused);
 //     command.doExecute();   // its sends pass `door`
 class COutsideSendScope {
 public:
     // `refused`, when given, is set at the first refusal (from this thread).
-    explicit COutsideSendScope(TCSI::COutsideDoor& door, std::atomic<bool>* refused = nullptr);
+    explicit COutsideSendScope(TCSI::COutsideDoor& door, std::atomic<bool>* refused = nullptr,
+                               CSentMessages* sent = nullptr);
     ~COutsideSendScope();
     COutsideSendScope(const COutsideSendScope&) = delete;
     COutsideSendScope& operator=(const COutsideSendScope&) = delete;
@@ -62,6 +66,7 @@ private:
     COutsideSendScope* m_outer;
     TCSI::COutsideDoor& m_door;
     std::atomic<bool>* m_refusedFlag;
+    CSentMessages* m_sent;
     std::uint32_t m_refusedCount{0};
 };
 

@@ -78,6 +78,14 @@ OMEvent* IMessage::makeDeliveryEvent(IMsgReceiver& receiver) const
 
 void IMessage::process(IMsgReceiver& receiver) const
 {
+    if (isWithdrawn()) {
+        if (m_sendChannel != nullptr && m_sendChannel->getTraceChannel().isEnabled(TCSI::kInfo)) {
+            TCSI::openTraceLine(m_sendChannel->getTraceChannel(), TCSI::kInfo, TCSI::kIn)
+                ->writeULong(m_sequenceNumber)
+                .writeText(" withdrawn by its sender: not delivered");
+        }
+        return;
+    }
     beginReading();
     receiver.receive(*this);
     if (m_sendChannel != nullptr && m_sendChannel->getTraceChannel().isEnabled(TCSI::kInfo)) {
@@ -105,6 +113,7 @@ void IMessage::setSender(const IMsgSender* sender)
 {
     m_sender = sender;
     m_senderGone = false;
+    m_withdrawn.store(false);
     m_senderThread = sender != nullptr ? sender->getOwnerThread() : nullptr;
 }
 

@@ -87,6 +87,10 @@ public:
     // which may be gone by the time a queued message is received, it can be
     // kept to tell requesters apart.
     const OMThread* getSenderThread() const { return m_senderThread; }
+    // The sender takes the message back (outside work ended from outside):
+    // a delivery not made yet is not made. Any thread; a new send clears it.
+    void withdraw() const { m_withdrawn.store(true); }
+    bool isWithdrawn() const { return m_withdrawn.load(); }
     // False for a message made on the heap by the not-pooled factory.
     bool isPooled() const { return m_pooled; }
     void setPooled(bool pooled) { m_pooled = pooled; }
@@ -111,6 +115,7 @@ private:
     IMsgChannel* m_sendChannel{nullptr};
     const IMsgSender* m_sender{nullptr};
     bool m_senderGone{false};
+    mutable std::atomic<bool> m_withdrawn{false};
     const OMThread* m_senderThread{nullptr};
     std::uint16_t m_objectId{0};
     mutable std::int32_t m_refCount{0};

@@ -189,6 +189,55 @@ TEST_F(Executer, abortVariable_failsTheScriptUnlessTheScriptOwnsIt)
     EXPECT_EQ(m_client.getResult(), "failed");
 }
 
+// Counts the value messages it receives.
+class CValueCounter : public MSGI::CMsgValue::CMsgValueReceiver {
+public:
+    void onMsgValue(const MSGI::CMsgValue& /*message*/) override { m_count.fetch_add(1); }
+    int count() const { return m_count.load(); }
+
+private:
+    std::atomic<int> m_count{0};
+};
+
+// A script ended by "$abort" moves nothing more: the messages its commands
+// sent that still wait in their receivers' queues are withdrawn. A script
+// that ends by itself leaves its messages on their way.
+TEST_F(Executer, abortedScript_itsMessagesStillQueuedAreNotReceived_anEndedScriptsAre)
+{
+    OMThread* receiverThread = makeOwnerThread("RCV", 12);
+    auto counter = makeOn<CValueCounter>(receiverThread);
+    OMOSEventFlag& release = makeFlag();
+    OMOSEventFlag& releaseAgain = makeFlag();
+    postTo(receiverThread, [&release] { release.wait(); });
+    settle();
+
+    // Sends three, then waits until it is ended from outside.
+    ASSERT_TRUE(
+        start(makeScript({element("CCmdSetVariable", "<Name>n</Name><Value>4</Value>"),
+                          element("CCmdRepeat", "<RepeatCount>3</RepeatCount><AbortOnFailure>1</AbortOnFailure>" +
+                                                    attribute("CommandRepeat", "CCmdSendVariable", "<Name>n</Name>")),
+                          element("CCmdCheckVariable", "<TimeoutMs>-1</TimeoutMs><Name>n</Name><Value>5</Value>")})));
+    settle();
+    EXPECT_EQ(m_client.getResult(), "running");
+    onScriptThread([this] { m_executer->setSessionVariable("$abort", 1); });
+    EXPECT_EQ(m_client.getResult(), "failed");
+    release.signal();
+    settle();
+    EXPECT_EQ(counter->count(), 0);
+
+    postTo(receiverThread, [&releaseAgain] { releaseAgain.wait(); });
+    ASSERT_TRUE(start(
+        makeScript({element("CCmdSetVariable", "<Name>n</Name><Value>4</Value>"),
+                    element("CCmdRepeat", "<RepeatCount>3</RepeatCount><AbortOnFailure>1</AbortOnFailure>" +
+                                              attribute("CommandRepeat", "CCmdSendVariable", "<Name>n</Name>"))})));
+    settle();
+    EXPECT_EQ(m_client.getResult(), "successful");
+    releaseAgain.signal();
+    settle();
+    EXPECT_EQ(counter->count(), 3);
+    destroyOn(receiverThread, counter);
+}
+
 TEST_F(Executer, terminateBeforeRun_tellsNobody)
 {
     onScriptThread([this] {

@@ -4,6 +4,7 @@
 
 #include "MSGI/COutsideSendScope.h"
 #include "MSGI/CMsgRef.h"
+#include "MSGI/CSentMessages.h"
 #include "MSGI/MessageClass.h"
 #include "TCSI/COutsideDoor.h"
 #include "TCSI/ModuleChannels.h"
@@ -197,6 +198,55 @@ TEST_F(OutsideSends, aSynchronousReceiverSendingInsideTheOutsideSend_isNotHeldAt
 
     held.clear();
     destroyOn(worker, forwarder);
+}
+
+// What a scope with a list admits is kept there until it was received. The
+// messages still queued when the work is ended from outside are withdrawn:
+// their receiver never gets them, and their blocks go back. A message sent
+// again after a withdrawal goes out as any other.
+TEST_F(OutsideSends, messagesKeptByTheScope_andWithdrawnWhileQueued_areNeverReceived)
+{
+    MMU::CUntypedMemPool& pool = CMsgTSTOutside::getClassPool();
+    OMThread* worker = makeOwnerThread("WRK", 10);
+    auto counter = makeOn<CCounter>(worker);
+    MSGI::CSentMessages sent;
+
+    // One received: it leaves the list at the next keep.
+    {
+        const MSGI::COutsideSendScope outside(m_door, nullptr, &sent);
+        EXPECT_NE(m_sender.sendMsgTSTOutside(), 0U);
+    }
+    settle();
+    EXPECT_EQ(counter->count(), 1);
+    EXPECT_EQ(sent.size(), 1U);
+
+    // Three wait behind a busy receiver and are withdrawn.
+    OMOSEventFlag& release = makeFlag();
+    postTo(worker, [&release] { release.wait(); });
+    {
+        const MSGI::COutsideSendScope outside(m_door, nullptr, &sent);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NE(m_sender.sendMsgTSTOutside(), 0U);
+        }
+    }
+    EXPECT_EQ(sent.size(), 3U) << "the received one left the list";
+    sent.withdrawAll();
+    EXPECT_EQ(sent.size(), 0U);
+    release.signal();
+    settle();
+    EXPECT_EQ(counter->count(), 1);
+    EXPECT_EQ(pool.getFreeCount(), pool.getCount());
+
+    // Without a scope, and after the list let go of its messages, sends are received.
+    EXPECT_NE(m_sender.sendMsgTSTOutside(), 0U);
+    {
+        const MSGI::COutsideSendScope outside(m_door, nullptr, &sent);
+        EXPECT_NE(m_sender.sendMsgTSTOutside(), 0U);
+    }
+    sent.forget();
+    settle();
+    EXPECT_EQ(counter->count(), 3);
+    destroyOn(worker, counter);
 }
 
 }  // namespace
