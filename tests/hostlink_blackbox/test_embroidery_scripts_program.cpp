@@ -144,6 +144,9 @@ TEST_F(EmbroideryScriptsProgram, theScriptsAnswerCalibrationDetectionAndMoves_an
 
     const std::string load = "<Element v=\"CCmdEBYLoadDesign\"><Path>EBY_PC_CARD/Design.exp</Path></Element>";
     EXPECT_EQ(runFile("load_missing.xml", load), "onCmdExecuterFailed");
+    // The console tells why.
+    EXPECT_TRUE(m_link.run().waitForLine("CCmdEBYLoadDesign: the design was not loaded: no such file",
+                                         std::chrono::milliseconds(0)));
     std::ofstream(m_link.run().dataDirectory() / "EBY_PC_CARD" / "Design.exp", std::ios::binary) << "design";
     EXPECT_EQ(runFile("load.xml", load), "onCmdExecuterSuccessful");
 }
