@@ -171,6 +171,21 @@ double cpuSeconds(const std::string& folder)
     return (std::stod(values[11]) + std::stod(values[12])) / ticks;
 }
 
+// How often the thread of the /proc folder `folder` went to wait so far (its "voluntary_ctxt_switches": each wait
+// that ended is one wake-up), or -1.
+long waits(const std::string& folder)
+{
+    std::ifstream status(folder + "/status");
+    const std::string name = "voluntary_ctxt_switches:";
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(name, 0) == 0) {
+            return std::stol(line.substr(name.size()));
+        }
+    }
+    return -1;
+}
+
 // The /proc folder of the thread of process `pid` named `name`, or empty.
 std::string threadFolder(pid_t pid, const std::string& name)
 {
@@ -227,12 +242,14 @@ constexpr bool kInstrumented = false;
 constexpr bool kInstrumented = false;
 #endif
 
-// The window thread's share of a core while the program idles: it waits
-// for its events; polling SDL's stand-in driver cost a seventh of a core.
-// A sanitizer build makes every wake-up of the idle thread several times
-// dearer (measured up to a twentieth of a core on a busy machine), still
-// well below what polling costs there.
-constexpr double kIdleWindowThreadShare = kInstrumented ? 0.1 : 0.01;
+// The window thread while the program idles: it waits for its events (a
+// few wake-ups in 20 s), where polling SDL's stand-in driver woke it every
+// few milliseconds and cost a seventh of a core.
+constexpr double kIdleWindowWakeUpsPerSecond = 2.0;
+// Its share of a core then. A sanitizer build's idle program still finishes
+// the work of its start for seconds after it, at several times the cost:
+// there only the wake-ups tell.
+constexpr double kIdleWindowThreadShare = 0.01;
 
 TEST(WindowDisplay, displayThatDoesNotAnswer_runsHeadlessWithOneLineSayingWhy_andIdlesWithoutPolling)
 {
@@ -257,15 +274,22 @@ TEST(WindowDisplay, displayThatDoesNotAnswer_runsHeadlessWithOneLineSayingWhy_an
     std::this_thread::sleep_for(std::chrono::seconds(2));
     const double processBefore = cpuSeconds(process);
     const double windowBefore = cpuSeconds(windowThread);
+    const long waitsBefore = waits(windowThread);
     const auto start = std::chrono::steady_clock::now();
     std::this_thread::sleep_for(std::chrono::seconds(20));
     const double processUsed = cpuSeconds(process) - processBefore;
     const double windowUsed = cpuSeconds(windowThread) - windowBefore;
+    const long wakeUps = waits(windowThread) - waitsBefore;
     const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     ASSERT_GE(windowBefore, 0.0);
-    EXPECT_LT(windowUsed / elapsed, kIdleWindowThreadShare) << windowUsed << " s of CPU in " << elapsed << " s";
-    std::cout << "idle CPU in " << elapsed << " s: window thread " << windowUsed << " s, program " << processUsed
-              << " s" << std::endl;
+    ASSERT_GE(waitsBefore, 0);
+    EXPECT_LT(static_cast<double>(wakeUps) / elapsed, kIdleWindowWakeUpsPerSecond)
+        << wakeUps << " wake-ups in " << elapsed << " s";
+    if (!kInstrumented) {
+        EXPECT_LT(windowUsed / elapsed, kIdleWindowThreadShare) << windowUsed << " s of CPU in " << elapsed << " s";
+    }
+    std::cout << "idle in " << elapsed << " s: window thread " << wakeUps << " wake-ups, " << windowUsed
+              << " s of CPU, program " << processUsed << " s" << std::endl;
 
     ASSERT_TRUE(run.sendSignal(SIGTERM));
     const auto status = run.waitForExit();

@@ -235,10 +235,10 @@ protected:
             }
         }
     }
-    // Reads the host's messages until `done` holds or the limit passed.
+    // Reads the host's messages until `done` holds or the limit (stretched for a slowed program) passed.
     bool listenUntil(const std::function<bool()>& done, int limitMs = kRunLimitMs)
     {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
+        const auto end = std::chrono::steady_clock::now() + blackbox::scaledLimit(std::chrono::milliseconds(limitMs));
         while (!done()) {
             if (std::chrono::steady_clock::now() >= end) {
                 return false;
@@ -289,7 +289,7 @@ protected:
     }
     bool awaitLineCount(const std::string& text, std::size_t count)
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto deadline = std::chrono::steady_clock::now() + blackbox::scaledLimit(std::chrono::seconds(10));
         for (;;) {
             const std::vector<std::string> lines = run().lines();
             if (static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
@@ -695,7 +695,7 @@ TEST_F(EmbroideryStitchOutProgram, theColourChangeView_showsTheNextLayersThreadI
     // The row's colour shown, once the view has come to rest (or how it last stood).
     const auto rowShows = [&screen](std::uint32_t colour) {
         std::uint32_t shown = 0;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto deadline = std::chrono::steady_clock::now() + blackbox::scaledLimit(std::chrono::seconds(10));
         do {
             const std::optional<hostlink::SSnapshot> shot = screen.snapshot();
             shown = shot.has_value() ? CMachineScreen::pixel(*shot, kRowX, kRowY) : 0;

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -158,9 +159,17 @@ protected:
 
 TEST_P(StitchLibraryProgram, everyPatternOfTheCategory_chosenByItsNumber_sewsItsDefinedStitches)
 {
-    // A category, or an alphabet's letters of some kinds ("SewAlphabets:12": capitals and small letters): some
-    // thirty patterns a run, since the simulated main drive's brake heats up with every stop.
-    const std::string chosen = GetParam();
+    // A category, or an alphabet's letters of some kinds ("SewAlphabets:12": capitals and small letters), or one
+    // of the equal shares of a category, in order ("Practical/2of2": its second half): at most some twenty patterns
+    // a run, since the simulated main drive's brake heats up with every stop, and a slowed program brakes longer.
+    std::string chosen = GetParam();
+    std::size_t share = 1;
+    std::size_t shares = 1;
+    if (const std::size_t slash = chosen.find('/'); slash != std::string::npos) {
+        ASSERT_EQ(std::sscanf(chosen.c_str() + slash, "/%zuof%zu", &share, &shares), 2) << chosen;
+        ASSERT_TRUE(share >= 1 && share <= shares) << chosen;
+        chosen.erase(slash);
+    }
     const std::string category = chosen.substr(0, chosen.find(':'));
     const std::string kinds = chosen.find(':') == std::string::npos ? "" : chosen.substr(chosen.find(':') + 1);
     const std::vector<const stitchgen::SPattern*> patterns = [&] {
@@ -173,7 +182,10 @@ TEST_P(StitchLibraryProgram, everyPatternOfTheCategory_chosenByItsNumber_sewsIts
                 all.push_back(&pattern);
             }
         }
-        return all;
+        const std::size_t from = all.size() * (share - 1) / shares;
+        const std::size_t to = all.size() * share / shares;
+        return std::vector<const stitchgen::SPattern*>(all.begin() + static_cast<std::ptrdiff_t>(from),
+                                                       all.begin() + static_cast<std::ptrdiff_t>(to));
     }();
     ASSERT_FALSE(patterns.empty());
     ASSERT_TRUE(awaitChannels(*m_host, {hostlink::kSnapshotChannel}));
@@ -201,8 +213,9 @@ TEST_P(StitchLibraryProgram, everyPatternOfTheCategory_chosenByItsNumber_sewsIts
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, StitchLibraryProgram,
-                         ::testing::Values("Practical", "Buttonhole", "Decorative", "Quilt", "SewAlphabets:1",
-                                           "SewAlphabets:2", "SewAlphabets:34"));
+                         ::testing::Values("Practical/1of2", "Practical/2of2", "Buttonhole", "Decorative/1of2",
+                                           "Decorative/2of2", "Quilt", "SewAlphabets:1", "SewAlphabets:2",
+                                           "SewAlphabets:34"));
 
 // The alphabets' category on the selection card: the folder list's first folder, the alphabet's
 // list of letters (54 x 64 on a pitch of 56 x 68, three in a row) from the list's frame at (17, 45).

@@ -579,6 +579,12 @@ class StitchRegulatorDrag : public StitchRegulatorProgram, public ::testing::Wit
 
 TEST_P(StitchRegulatorDrag, fabricDraggedAtASteadySpeed_isSewnAtTheSetStitchLength_upToTheMachinesTopSpeed)
 {
+    // The regulation follows the dragged fabric in real time; a program slowed as much as under ThreadSanitizer
+    // cannot keep the needle's pace and sews longer stitches, so its figures say nothing about the regulation.
+    if (blackbox::timeScale() >= 8) {
+        GTEST_SKIP() << "the regulation keeps real time; this run is slowed, its limits stretched "
+                     << blackbox::timeScale() << " times";
+    }
     const std::vector<SDrag>& drags = GetParam().drags;
     // The fabric's and the needle bar's positions show in the program's output.
     os::CSettingsStore(m_link.run().settingsFile().string())
