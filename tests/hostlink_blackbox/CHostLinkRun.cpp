@@ -2,6 +2,7 @@
 
 #include "os/CSettingsStore.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -40,6 +41,14 @@ std::string dottedFromProcHex(const std::string& hex)
 }
 
 }  // namespace
+
+std::size_t modeRefusalsForNow(const std::vector<std::string>& lines)
+{
+    return static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find("is not possible while a mode-change is in progress") != std::string::npos ||
+               line.find("is not possible before the first mode is entered") != std::string::npos;
+    }));
+}
 
 CHostLinkRun::CHostLinkRun(const std::optional<std::string>& listenAddress)
 {

@@ -6,6 +6,7 @@
 
 #include <sys/types.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -21,6 +22,10 @@ inline const int kReplyLimitMs = 5000 * blackbox::timeScale();
 inline const int kAnnounceLimitMs = 30000 * blackbox::timeScale();
 // Nothing more comes once the machine was quiet this long after its last datagram.
 constexpr int kQuietMs = 500;
+
+// How many of `lines` tell that the machine refused a mode change for now: another change was under way, or its
+// first mode was not entered yet. A host asks such a change again.
+std::size_t modeRefusalsForNow(const std::vector<std::string>& lines);
 
 // A listening TCP socket of a process, from /proc.
 struct SListener {

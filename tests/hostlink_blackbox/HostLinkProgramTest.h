@@ -202,11 +202,9 @@ protected:
         return result;
     }
 
-    static constexpr const char* kChangeUnderWay = "is not possible while a mode-change is in progress";
-    static constexpr const char* kBeforeFirstMode = "is not possible before the first mode is entered";
-    // Whether a failed change was one of the refusals above: the sub mode not
-    // known yet, or one more change under way than `changesUnderWay`. The
-    // line is awaited as long as the other limits of a slowed program.
+    // Whether a failed change was refused for now: the sub mode not known
+    // yet, or one more refusal (`modeRefusalsForNow`) than `changesUnderWay`.
+    // The line is awaited as long as the other limits of a slowed program.
     bool refusedForNow(std::size_t changesUnderWay)
     {
         const auto end = std::chrono::steady_clock::now() + blackbox::scaledLimit(std::chrono::milliseconds(2000));
@@ -222,7 +220,7 @@ protected:
         }
     }
     // How many refusals for now the program's lines told so far.
-    std::size_t refusalsForNow() { return linesWith(kChangeUnderWay) + linesWith(kBeforeFirstMode); }
+    std::size_t refusalsForNow() { return modeRefusalsForNow(m_link.run().lines()); }
     // How many of the program's lines so far contain `text`.
     std::size_t linesWith(const std::string& text)
     {

@@ -382,13 +382,7 @@ TEST_F(MachineKeeps, theProgramsOwnData_isOutOfAScriptsReach_andTheNextStartIsCl
     ASSERT_TRUE(second.isConnected());
     // Before the start's own change to its first mode and while it is under
     // way, the machine refuses another with a warning: the change is asked again.
-    const auto changesUnderWay = [&] {
-        const std::vector<std::string> lines = m_second.run().lines();
-        return std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
-            return line.find("is not possible while a mode-change is in progress") != std::string::npos ||
-                   line.find("is not possible before the first mode is entered") != std::string::npos;
-        });
-    };
+    const auto changesUnderWay = [&] { return modeRefusalsForNow(m_second.run().lines()); };
     std::string toService;
     for (int attempt = 0; attempt < 20; ++attempt) {
         const auto refusedBefore = changesUnderWay();

@@ -613,6 +613,14 @@ void CPicturePainter::paintBackground(CCanvas& canvas, const SRecipe& recipe)
     }
 }
 
+bool CPicturePainter::drawCornerMark(CCanvas& canvas, const SRecipe& recipe, const SBody& colours, Rgb fill,
+                                     double right, double top, double leg, double glyphShare, std::string& error)
+{
+    canvas.fillPolygon({{right - leg, top}, {right, top}, {right, top + leg}}, fill);
+    canvas.line(right - leg, top, right, top + leg, 1.0, colours.frame);
+    return drawGlyph(canvas, recipe, right - leg * 0.3, top + leg * 0.3, leg * glyphShare, colours.ink, error);
+}
+
 bool CPicturePainter::paintMarker(CCanvas& canvas, const SRecipe& recipe, std::string& error)
 {
     const double w = canvas.width();
@@ -627,11 +635,8 @@ bool CPicturePainter::paintMarker(CCanvas& canvas, const SRecipe& recipe, std::s
         // The needle pages lay the marks 2 pixels past their keys' right edge: the band keeps inside the key's frame.
         const double right = w - inset - 3.0;
         const double top = inset + 1.0;
-        const double leg = side * 0.72;
-        canvas.fillPolygon({{right - leg, top}, {right, top}, {right, top + leg}},
-                           mix(colours.top, colours.bottom, 0.5));
-        canvas.line(right - leg, top, right, top + leg, 1.0, colours.frame);
-        return drawGlyph(canvas, recipe, right - leg * 0.3, top + leg * 0.3, leg * 0.5, colours.ink, error);
+        return drawCornerMark(canvas, recipe, colours, mix(colours.top, colours.bottom, 0.5), right, top, side * 0.72,
+                              0.5, error);
     }
     // A corner mark (the confirmation on the current choice, an alert on a status cell): a triangle whose right
     // angle fills the top right corner of the part of the picture the screens show (all of it unless the recipe
@@ -645,9 +650,7 @@ bool CPicturePainter::paintMarker(CCanvas& canvas, const SRecipe& recipe, std::s
         const double bottom = (part ? std::min<double>(recipe.shown.y + recipe.shown.height, h) : h) - kCornerInset;
         const double leg = std::max(4.0, std::min(right - left - kCornerInset, bottom - top));
         // The tone's darker end, so that the small glyph reads on it.
-        canvas.fillPolygon({{right - leg, top}, {right, top}, {right, top + leg}}, colours.bottom);
-        canvas.line(right - leg, top, right, top + leg, 1.0, colours.frame);
-        return drawGlyph(canvas, recipe, right - leg * 0.3, top + leg * 0.3, leg * kCornerGlyph, colours.ink, error);
+        return drawCornerMark(canvas, recipe, colours, colours.bottom, right, top, leg, kCornerGlyph, error);
     }
     const Rgb ink = recipe.tone == "warning" ? colour("warning") : colour("accent");
     if (recipe.shape == "hatch") {

@@ -48,6 +48,10 @@ private:
     void drawLabel(CCanvas& canvas, const std::string& text, double cx, double cy, double maxWidth, int pixelHeight,
                    Rgb ink);
     void drawBody(CCanvas& canvas, const SRecipe& recipe, const SBody& colours, double x, double y, double w, double h);
+    // A triangle whose right angle lies at (right, top), with legs `leg` long, filled with `fill` and edged in the
+    // frame's colour along its long side, with the recipe's subject at 0.3 of the legs, `glyphShare` of a leg high.
+    bool drawCornerMark(CCanvas& canvas, const SRecipe& recipe, const SBody& colours, Rgb fill, double right,
+                        double top, double leg, double glyphShare, std::string& error);
 
     bool paintButton(CCanvas& canvas, const SRecipe& recipe, std::string& error);
     bool paintIcon(CCanvas& canvas, const SRecipe& recipe, std::string& error);
