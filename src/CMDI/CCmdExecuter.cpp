@@ -65,8 +65,6 @@ CCmdExecuter::~CCmdExecuter()
     m_client = nullptr;
     if (std::exchange(m_scriptRunning, false)) {
         m_root->cancel();
-        // What it sent and is still on its way goes no further.
-        m_session->getSentMessages().withdrawAll();
     }
     m_root.reset();
     m_session.reset();
@@ -152,7 +150,7 @@ void CCmdExecuter::applySessionVariable(const std::string& name, double value)
     if (variables != nullptr && variables->hasVariable(name)) {
         variables->setVariable(name, value);
     } else if (name == kAbortVariable) {
-        complete(false, true);
+        complete(false, m_withdrawWhenAborted);
     }
 }
 

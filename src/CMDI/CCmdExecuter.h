@@ -56,6 +56,10 @@ public:
     std::uint32_t run(ICmdExecuterCB* client, bool autoTerminate);
     // Drops the client and deletes the executer on its thread.
     void terminate();
+    // For a host's scripts: an "$abort" also withdraws the messages the
+    // script's commands sent that still wait in their receivers' queues, so
+    // that a script the host ended moves the machine no more. Before `run`.
+    void withdrawWhenAborted() { m_withdrawWhenAborted = true; }
     // Sets an existing session variable from any thread; "$abort" (when no
     // such variable exists) fails the script.
     void setSessionVariable(const std::string& name, double value);
@@ -88,12 +92,13 @@ protected:
 private:
     bool readScript(SERI::IInputStreamer& input);
     // The script's end: its commands are cancelled, its client told.
-    // `endedFromOutside` ("$abort"): the messages it sent that are still
-    // queued are withdrawn (`MSGI::CSentMessages`).
-    void complete(bool successful, bool endedFromOutside = false);
+    // `withdraw`: the messages it sent that are still queued are withdrawn
+    // (`MSGI::CSentMessages`).
+    void complete(bool successful, bool withdraw = false);
 
     std::string m_scriptName;
     bool m_autoTerminate{false};
+    bool m_withdrawWhenAborted{false};
     // Between run and the first end: a second end (a late report, "$abort") is ignored.
     bool m_scriptRunning{false};
     std::unique_ptr<CCmdSession> m_session;

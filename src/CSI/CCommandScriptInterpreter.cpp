@@ -159,6 +159,7 @@ void CCommandScriptInterpreter::runCommand(const std::string& message)
     // The executer deletes itself after it has reported the end; until then
     // the set keeps it.
     m_executers.keep(*executer);
+    executer->withdrawWhenAborted();
     executer->run(this, true);
 }
 

@@ -244,8 +244,8 @@ constexpr bool kInstrumented = false;
 
 // The window thread while the program idles: it waits for its events (a
 // few wake-ups in 20 s), where polling SDL's stand-in driver woke it every
-// few milliseconds and cost a seventh of a core.
-constexpr double kIdleWindowWakeUpsPerSecond = 2.0;
+// few milliseconds (hundreds a second) and cost a seventh of a core.
+constexpr double kIdleWindowWakeUpsPerSecond = 10.0;
 // Its share of a core then. A sanitizer build's idle program still finishes
 // the work of its start for seconds after it, at several times the cost:
 // there only the wake-ups tell.
@@ -271,7 +271,8 @@ TEST(WindowDisplay, displayThatDoesNotAnswer_runsHeadlessWithOneLineSayingWhy_an
     const std::string process = "/proc/" + std::to_string(run.pid());
     const std::string windowThread = threadFolder(run.pid(), "WinThread");
     ASSERT_FALSE(windowThread.empty());
-    std::this_thread::sleep_for(std::chrono::seconds(2));
+    // The start's last work done (a slowed program takes longer).
+    std::this_thread::sleep_for(blackbox::scaledLimit(std::chrono::seconds(2)));
     const double processBefore = cpuSeconds(process);
     const double windowBefore = cpuSeconds(windowThread);
     const long waitsBefore = waits(windowThread);

@@ -57,7 +57,7 @@ void CommandsFixture::TearDown()
     MessageThreadsFixture::TearDown();
 }
 
-bool CommandsFixture::start(const std::string& script)
+bool CommandsFixture::start(const std::string& script, bool withdrawWhenAborted)
 {
     finish();
     m_client.reset();
@@ -65,6 +65,9 @@ bool CommandsFixture::start(const std::string& script)
     onScriptThread([&] {
         m_executer = new CMDI::CCmdExecuter();
         loaded = m_executer->loadFromString(script);
+        if (withdrawWhenAborted) {
+            m_executer->withdrawWhenAborted();
+        }
         if (loaded) {
             m_executer->run(&m_client, false);
         }

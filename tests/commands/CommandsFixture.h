@@ -34,7 +34,7 @@ protected:
 
     // Makes an executer on the script thread, loads `script` from a string
     // and runs it with the fixture's client; answers whether it loaded.
-    bool start(const std::string& script);
+    bool start(const std::string& script, bool withdrawWhenAborted = false);
     // Starts `script` and lets every thread become idle; answers the client's result.
     std::string runScript(const std::string& script);
     // Ends the current executer (if any) and waits for it.

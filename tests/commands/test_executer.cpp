@@ -199,42 +199,53 @@ private:
     std::atomic<int> m_count{0};
 };
 
-// A script ended by "$abort" moves nothing more: the messages its commands
-// sent that still wait in their receivers' queues are withdrawn. A script
-// that ends by itself leaves its messages on their way.
-TEST_F(Executer, abortedScript_itsMessagesStillQueuedAreNotReceived_anEndedScriptsAre)
+// A host's script ended by "$abort" moves nothing more: the messages its
+// commands sent that still wait in their receivers' queues are withdrawn. A
+// script that ends by itself leaves its messages on their way, and so does
+// one aborted that does not withdraw (the program's own scripts).
+TEST_F(Executer, abortedHostScript_itsMessagesStillQueuedAreNotReceived_otherScriptsMessagesAre)
 {
     OMThread* receiverThread = makeOwnerThread("RCV", 12);
     auto counter = makeOn<CValueCounter>(receiverThread);
-    OMOSEventFlag& release = makeFlag();
-    OMOSEventFlag& releaseAgain = makeFlag();
-    postTo(receiverThread, [&release] { release.wait(); });
-    settle();
-
-    // Sends three, then waits until it is ended from outside.
-    ASSERT_TRUE(
-        start(makeScript({element("CCmdSetVariable", "<Name>n</Name><Value>4</Value>"),
-                          element("CCmdRepeat", "<RepeatCount>3</RepeatCount><AbortOnFailure>1</AbortOnFailure>" +
-                                                    attribute("CommandRepeat", "CCmdSendVariable", "<Name>n</Name>")),
-                          element("CCmdCheckVariable", "<TimeoutMs>-1</TimeoutMs><Name>n</Name><Value>5</Value>")})));
-    settle();
-    EXPECT_EQ(m_client.getResult(), "running");
-    onScriptThread([this] { m_executer->setSessionVariable("$abort", 1); });
-    EXPECT_EQ(m_client.getResult(), "failed");
-    release.signal();
-    settle();
-    EXPECT_EQ(counter->count(), 0);
-
-    postTo(receiverThread, [&releaseAgain] { releaseAgain.wait(); });
-    ASSERT_TRUE(start(
-        makeScript({element("CCmdSetVariable", "<Name>n</Name><Value>4</Value>"),
-                    element("CCmdRepeat", "<RepeatCount>3</RepeatCount><AbortOnFailure>1</AbortOnFailure>" +
-                                              attribute("CommandRepeat", "CCmdSendVariable", "<Name>n</Name>"))})));
-    settle();
-    EXPECT_EQ(m_client.getResult(), "successful");
-    releaseAgain.signal();
-    settle();
-    EXPECT_EQ(counter->count(), 3);
+    // Sends three while the receiver is busy; `waits`: then waits until it is ended from outside.
+    const auto sendsThree = [](bool waits) {
+        const std::string set = element("CCmdSetVariable", "<Name>n</Name><Value>4</Value>");
+        const std::string repeat =
+            element("CCmdRepeat", "<RepeatCount>3</RepeatCount><AbortOnFailure>1</AbortOnFailure>" +
+                                      attribute("CommandRepeat", "CCmdSendVariable", "<Name>n</Name>"));
+        const std::string wait =
+            element("CCmdCheckVariable", "<TimeoutMs>-1</TimeoutMs><Name>n</Name><Value>5</Value>");
+        return waits ? makeScript({set, repeat, wait}) : makeScript({set, repeat});
+    };
+    struct SCase {
+        const char* what;
+        bool waitsForTheAbort;
+        bool withdraws;
+        const char* result;
+        int received;
+    };
+    const SCase cases[] = {
+        {"a host's script aborted", true, true, "failed", 0},
+        {"the program's own script aborted", true, false, "failed", 3},
+        {"a host's script that ends by itself", false, true, "successful", 3},
+    };
+    int receivedBefore = 0;
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        OMOSEventFlag& release = makeFlag();
+        postTo(receiverThread, [&release] { release.wait(); });
+        ASSERT_TRUE(start(sendsThree(c.waitsForTheAbort), c.withdraws));
+        settle();
+        if (c.waitsForTheAbort) {
+            EXPECT_EQ(m_client.getResult(), "running");
+            onScriptThread([this] { m_executer->setSessionVariable("$abort", 1); });
+        }
+        EXPECT_EQ(m_client.getResult(), c.result);
+        release.signal();
+        settle();
+        EXPECT_EQ(counter->count() - receivedBefore, c.received);
+        receivedBefore = counter->count();
+    }
     destroyOn(receiverThread, counter);
 }
 
