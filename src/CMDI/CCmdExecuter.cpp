@@ -167,16 +167,16 @@ OMThread* CCmdExecuter::getCallbackThread()
     return m_session->getThread();
 }
 
-void CCmdExecuter::complete(bool successful, bool endedFromOutside)
+void CCmdExecuter::complete(bool successful, bool withdraw)
 {
     if (!m_scriptRunning) {
         return;
     }
     m_scriptRunning = false;
     m_root->cancel();
-    // Ended from outside, the messages its commands sent that are still on
-    // their way go no further: the ended script moves nothing more.
-    if (endedFromOutside) {
+    // A host's script ended by the host: the messages its commands sent that
+    // are still on their way go no further, so it moves nothing more.
+    if (withdraw) {
         m_session->getSentMessages().withdrawAll();
     } else {
         m_session->getSentMessages().forget();
