@@ -171,21 +171,6 @@ double cpuSeconds(const std::string& folder)
     return (std::stod(values[11]) + std::stod(values[12])) / ticks;
 }
 
-// How often the thread of the /proc folder `folder` went to wait so far (its "voluntary_ctxt_switches": each wait
-// that ended is one wake-up), or -1.
-long waits(const std::string& folder)
-{
-    std::ifstream status(folder + "/status");
-    const std::string name = "voluntary_ctxt_switches:";
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind(name, 0) == 0) {
-            return std::stol(line.substr(name.size()));
-        }
-    }
-    return -1;
-}
-
 // The /proc folder of the thread of process `pid` named `name`, or empty.
 std::string threadFolder(pid_t pid, const std::string& name)
 {
@@ -217,10 +202,11 @@ std::vector<std::string> mappedFilesNaming(pid_t pid, const std::vector<std::str
     return found;
 }
 
-// A value of /proc/<pid>/status in kB ("VmHWM"), or -1.
-long statusKilobytes(pid_t pid, const std::string& name)
+// The number of the line `name` of the "status" file in the /proc folder `folder` (a process's or a thread's:
+// "VmHWM" in kB, "voluntary_ctxt_switches"), or -1.
+long statusValue(const std::string& folder, const std::string& name)
 {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::ifstream status(folder + "/status");
     std::string line;
     while (std::getline(status, line)) {
         if (line.rfind(name + ":", 0) == 0) {
@@ -228,6 +214,18 @@ long statusKilobytes(pid_t pid, const std::string& name)
         }
     }
     return -1;
+}
+
+// How often the thread of the /proc folder `folder` went to wait so far (each wait that ended is one wake-up), or -1.
+long waits(const std::string& folder)
+{
+    return statusValue(folder, "voluntary_ctxt_switches");
+}
+
+// A value of /proc/<pid>/status in kB ("VmHWM"), or -1.
+long statusKilobytes(pid_t pid, const std::string& name)
+{
+    return statusValue("/proc/" + std::to_string(pid), name);
 }
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)

@@ -160,8 +160,8 @@ protected:
 TEST_P(StitchLibraryProgram, everyPatternOfTheCategory_chosenByItsNumber_sewsItsDefinedStitches)
 {
     // A category, or an alphabet's letters of some kinds ("SewAlphabets:12": capitals and small letters), or one
-    // of the equal shares of a category, in order ("Practical/2of2": its second half): at most some twenty patterns
-    // a run, since the simulated main drive's brake heats up with every stop, and a slowed program brakes longer.
+    // of the equal shares of a category, in order ("Practical/2of2": its second half): under thirty patterns a
+    // run, since the simulated main drive's brake heats up with every stop, and a slowed program brakes longer.
     std::string chosen = GetParam();
     std::size_t share = 1;
     std::size_t shares = 1;
