@@ -24,18 +24,25 @@ void CCmdKICCheckKeyState::describe(SERI::ISerContext& context)
 
 void CCmdKICCheckKeyState::doExecute()
 {
-    if (CMsgKICKeyStateChanged::isKeyPressed(m_keyCode) == m_keyPressed) {
-        notifySuccessful();
-        return;
-    }
     if (m_timeoutMs == 0) {
-        notifyFailed();
+        if (CMsgKICKeyStateChanged::isKeyPressed(m_keyCode) == m_keyPressed) {
+            notifySuccessful();
+        } else {
+            notifyFailed();
+        }
         return;
     }
     if (m_receiver == nullptr) {
         m_receiver = std::make_unique<CKeyStateReceiver>(*this);
     }
+    // Subscribed before the state is read: a change that comes in between
+    // is in the state read or reaches the receiver, never lost between both.
     m_receiver->subscribeKey(m_keyCode, true);
+    if (CMsgKICKeyStateChanged::isKeyPressed(m_keyCode) == m_keyPressed) {
+        m_receiver->subscribeKey(m_keyCode, false);
+        notifySuccessful();
+        return;
+    }
     if (m_timeoutMs > 0) {
         startTimeout(m_timeoutMs);
     }

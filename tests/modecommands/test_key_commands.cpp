@@ -85,6 +85,12 @@ TEST_F(KeyCommands, checkKeyState_answersFromTheLastKnownStateAtOnce)
     EXPECT_EQ(runScript(makeScript({checkKey(0, 810, true)})), "failed");
     key_(810, true);
     EXPECT_EQ(runScript(makeScript({checkKey(0, 810, true)})), "successful");
+    // A wait whose state is there already ends at once and keeps no
+    // subscription.
+    EXPECT_EQ(runScript(makeScript({checkKey(1000, 810, true)})), "successful");
+    EXPECT_EQ(KICI::CMsgKICKeyStateChanged::getSubscriberCount(810), 0u);
+    EXPECT_EQ(runScript(makeScript({checkKey(-1, 810, true)})), "successful");
+    EXPECT_EQ(KICI::CMsgKICKeyStateChanged::getSubscriberCount(810), 0u);
 }
 
 TEST_F(KeyCommands, checkKeyState_waitsForTheStateWithinItsTimeOut_thenLeavesTheKeyCode)
