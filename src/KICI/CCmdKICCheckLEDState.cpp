@@ -23,6 +23,10 @@ void CCmdKICCheckLEDState::describe(SERI::ISerContext& context)
 
 void CCmdKICCheckLEDState::doExecute()
 {
+    // Listening before the state is read: a change in between is read or heard.
+    if (m_timeoutMs != 0 && m_receiver == nullptr) {
+        m_receiver = std::make_unique<CLEDStateReceiver>(*this);
+    }
     if (m_ledId != kAnyLED) {
         bool activated = false;
         CMsgKICActivateLED::getLEDState(m_ledId, activated);
@@ -34,9 +38,6 @@ void CCmdKICCheckLEDState::doExecute()
     if (m_timeoutMs == 0) {
         notifyFailed();
         return;
-    }
-    if (m_receiver == nullptr) {
-        m_receiver = std::make_unique<CLEDStateReceiver>(*this);
     }
     if (m_timeoutMs > 0) {
         startTimeout(m_timeoutMs);

@@ -25,12 +25,13 @@ void CCmdKICLEDStateToVariable::describe(SERI::ISerContext& context)
 
 void CCmdKICLEDStateToVariable::doExecute()
 {
-    bool activated = false;
-    CMsgKICActivateLED::getLEDState(m_ledId, activated);
-    store(activated);
+    // Listening before the state is read: a change in between is read or heard.
     if (m_updatePermanently && m_receiver == nullptr) {
         m_receiver = std::make_unique<CLEDStateReceiver>(*this);
     }
+    bool activated = false;
+    CMsgKICActivateLED::getLEDState(m_ledId, activated);
+    store(activated);
     notifySuccessful();
 }
 

@@ -35,6 +35,10 @@ bool CCmdMACCheckSystemMode::isWanted(std::int32_t runMode, std::int32_t subMode
 
 void CCmdMACCheckSystemMode::doExecute()
 {
+    // Listening before the mode is read: a change in between is read or heard.
+    if (m_timeoutMs != 0 && m_receiver == nullptr) {
+        m_receiver = std::make_unique<CCheckModeReceiver>(*this, getClassName());
+    }
     std::int32_t runMode = 0;
     std::int32_t subMode = 0;
     CMsgMACSystemModeChanged::getCurrentSystemMode(runMode, subMode);
@@ -45,9 +49,6 @@ void CCmdMACCheckSystemMode::doExecute()
     if (m_timeoutMs == 0) {
         notifyFailed();
         return;
-    }
-    if (m_receiver == nullptr) {
-        m_receiver = std::make_unique<CCheckModeReceiver>(*this, getClassName());
     }
     if (m_timeoutMs > 0) {
         startTimeout(m_timeoutMs);

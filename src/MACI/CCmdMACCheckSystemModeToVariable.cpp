@@ -29,12 +29,13 @@ void CCmdMACCheckSystemModeToVariable::onAttached()
 
 void CCmdMACCheckSystemModeToVariable::doExecute()
 {
-    std::int32_t runMode = 0;
-    std::int32_t subMode = 0;
-    CMsgMACSystemModeChanged::getCurrentSystemMode(runMode, subMode);
+    // Listening before the mode is read: a change in between is read or heard.
     if (m_permanent && m_receiver == nullptr) {
         m_receiver = std::make_unique<CCheckModeReceiver>(*this, kClassName);
     }
+    std::int32_t runMode = 0;
+    std::int32_t subMode = 0;
+    CMsgMACSystemModeChanged::getCurrentSystemMode(runMode, subMode);
     storeMatch(runMode, subMode);
     notifySuccessful();
 }
