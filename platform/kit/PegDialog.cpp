@@ -28,6 +28,9 @@ int PegDialog::execute()
     m_executing = true;
     m_closed = false;
     m_result = 0;
+    // What the messages of the loop destroy goes after each of them, this
+    // dialog and what holds it after the loop.
+    root->holdRunning(this);
     PegMessage next;
     while (!m_closed && queue->pop(next)) {
         if (next.type == PegMsg::kExit && (next.target == nullptr || next.target == root)) {
@@ -37,6 +40,7 @@ int PegDialog::execute()
         }
         root->dispatch(next);
     }
+    root->releaseRunning(this);
     m_executing = false;
     return m_result;
 }

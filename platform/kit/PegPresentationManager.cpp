@@ -4,6 +4,7 @@
 #include "kit/PegMessageQueue.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -28,7 +29,7 @@ PegPresentationManager::PegPresentationManager(const PegRect& rect) : PegThing(r
 
 PegPresentationManager::~PegPresentationManager()
 {
-    deletePending();
+    deletePending(true);
     // The children tell the presentation manager of their end: they go
     // while it is still one.
     destroyChildren();
@@ -65,11 +66,12 @@ void PegPresentationManager::dispatch(const PegMessage& message)
             target = m_focus;
         }
     }
-    deliver(target != nullptr ? target : this, message);
+    PegThing* const receiver = target != nullptr ? target : this;
+    m_inUse.push_back(receiver);
+    deliver(receiver, message);
+    m_inUse.pop_back();
     --m_dispatchDepth;
-    if (m_dispatchDepth == 0) {
-        deletePending();
-    }
+    deletePending(false);
 }
 
 void PegPresentationManager::deliver(PegThing* thing, const PegMessage& message)
@@ -254,11 +256,48 @@ void PegPresentationManager::trackPointer(PegThing* under)
     }
 }
 
-void PegPresentationManager::deletePending()
+void PegPresentationManager::holdRunning(PegThing* thing)
 {
-    while (!m_pendingDelete.empty()) {
-        PegThing* thing = m_pendingDelete.back();
-        m_pendingDelete.pop_back();
-        delete thing;
+    m_inUse.push_back(thing);
+}
+
+void PegPresentationManager::releaseRunning(PegThing* thing)
+{
+    const auto found = std::find(m_inUse.rbegin(), m_inUse.rend(), thing);
+    if (found != m_inUse.rend()) {
+        m_inUse.erase(std::next(found).base());
+    }
+}
+
+bool PegPresentationManager::holdsInUse(const PegThing* thing) const
+{
+    for (const PegThing* used : m_inUse) {
+        for (const PegThing* current = used; current != nullptr; current = current->getParent()) {
+            if (current == thing) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void PegPresentationManager::deletePending(bool all)
+{
+    // A deletion may destroy more: the list is looked through again until
+    // nothing it holds can go.
+    for (bool deleted = true; deleted;) {
+        deleted = false;
+        for (std::size_t i = m_pendingDelete.size(); i-- > 0;) {
+            if (i >= m_pendingDelete.size()) {
+                continue;
+            }
+            PegThing* const thing = m_pendingDelete[i];
+            if (!all && holdsInUse(thing)) {
+                continue;
+            }
+            m_pendingDelete.erase(m_pendingDelete.begin() + static_cast<std::ptrdiff_t>(i));
+            delete thing;
+            deleted = true;
+        }
     }
 }

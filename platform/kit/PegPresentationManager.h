@@ -11,7 +11,10 @@
 // to the input focus (the manager when none). A message an object does not
 // handle is offered to its parents. Objects are destroyed through the
 // manager: they are unlinked and forgotten (capture, focus, queued messages,
-// timers) at once and deleted after the message being handled.
+// timers) at once and deleted after the message being handled; inside a
+// modal loop (a message handler that runs the loop again) after the inner
+// message, unless it holds what an outer message is delivered to or a
+// running modal dialog, which it then waits for.
 class PegPresentationManager : public PegThing {
 public:
     explicit PegPresentationManager(const PegRect& rect);
@@ -29,6 +32,9 @@ public:
     void redraw(std::span<const PegRect> parts);
 
     void destroy(PegThing* thing);
+    // A running modal dialog: kept, with whatever holds it, while it runs.
+    void holdRunning(PegThing* thing);
+    void releaseRunning(PegThing* thing);
     // Clears every reference the manager holds to `thing` (its destructor calls it).
     void forget(const PegThing* thing);
 
@@ -51,7 +57,12 @@ public:
 
 private:
     void deliver(PegThing* thing, const PegMessage& message);
-    void deletePending();
+    // Deletes the destroyed objects that hold nothing in use (all of them
+    // when `all`).
+    void deletePending(bool all);
+    // Whether `thing` is or holds an object in use: a target of an
+    // unfinished dispatch or a running modal dialog.
+    bool holdsInUse(const PegThing* thing) const;
     // Pointer moves without a capture: exit (20) to the object the pointer
     // left, enter (19) to the one it reached.
     void trackPointer(PegThing* under);
@@ -61,6 +72,7 @@ private:
     PegThing* m_pointerOver{nullptr};
     PegThing* m_focus{nullptr};
     std::vector<PegThing*> m_pendingDelete;
+    std::vector<const PegThing*> m_inUse;
     PegColor m_background{0xFFFFFF};
     int m_dispatchDepth{0};
     bool m_exitRequested{false};

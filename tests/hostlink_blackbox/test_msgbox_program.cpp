@@ -257,6 +257,34 @@ TEST_F(MsgBoxProgram, aFreshMachine_asksForItsLanguage_andKeepsGermanChosenThere
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
 }
 
+// While the first start's question waits for its answer, a host switches between the service and the sewing
+// areas again and again: each window left goes as the next one shows (before, every one stayed until the answer and
+// the fourth sewing window found the widget pools empty: a fatal error), and the question still answers.
+TEST_F(MsgBoxProgram, areasSwitchedAgainAndAgainUnderTheFirstStartsQuestion_leaveNoWindowsBehind)
+{
+    ASSERT_TRUE(m_link.run().restoreUnchosenLanguage());
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
+    ASSERT_NE(host, nullptr);
+    CMachineScreen screen(*host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "msgbox_initial_user_setup.png"));
+    const auto modeChange = [&](const char* runMode, const char* subMode) {
+        return runFile(
+            *host, "area.xml",
+            testsupport::element("CCmdMACChangeSystemMode",
+                                 std::string("<RunMode>") + runMode + "</RunMode><SubMode>" + subMode + "</SubMode>"));
+    };
+    for (int round = 0; round < 8; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_EQ(modeChange("Service", "Idle"), "onCmdExecuterSuccessful");
+        ASSERT_EQ(modeChange("Sewing", "Default"), "onCmdExecuterSuccessful");
+    }
+    EXPECT_EQ(linesWith("MemoryPool"), 0U);
+    EXPECT_EQ(linesWith("Fatal Error"), 0U);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "msgbox_initial_user_setup.png"));
+    ASSERT_TRUE(screen.tap(437 + 19, 3 + 19));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
+}
+
 TEST_F(MsgBoxProgram, terminationWhileABoxIsOpen_endsInOrder)
 {
     std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
