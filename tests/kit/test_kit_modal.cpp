@@ -1,8 +1,8 @@
 // Objects destroyed while a modal dialog runs its own message loop inside a message handler: each goes after the
 // message that destroyed it, unless it holds what the outer message is delivered to or the running dialog.
-#include "kit/L32Screen.h"
+#include "KitRootFixture.h"
+
 #include "kit/PegDialog.h"
-#include "kit/PegMessageQueue.h"
 #include "kit/PegPresentationManager.h"
 
 #include <gtest/gtest.h>
@@ -51,36 +51,31 @@ public:
     ~CLoggedDialog() override { g_log.push_back("dialog deleted"); }
 };
 
-class KitModal : public ::testing::Test {
+class KitModal : public KitRootFixture {
 protected:
     void SetUp() override
     {
         g_log.clear();
-        PegThing::setScreen(&m_screen);
-        PegThing::setMessageQueue(&m_queue);
-        m_root = new PegPresentationManager(PegRect(0, 0, 99, 99));
-        PegThing::setPresentation(m_root);
+        KitRootFixture::SetUp();
     }
-    void TearDown() override
+    // A probe that destroys `victim` on a cut message, in the tree.
+    CProbe* closerOf(PegThing* victim)
     {
-        delete m_root;
-        PegThing::setPresentation(nullptr);
-        PegThing::setMessageQueue(nullptr);
-        PegThing::setScreen(nullptr);
+        auto* closer = new CProbe("closer", PegRect(60, 60, 70, 70));
+        closer->m_destroyOn = PegMsg::kCut;
+        closer->m_victim = victim;
+        m_root->add(closer);
+        return closer;
     }
-    // A message for `target` that the dialog's loop takes.
-    void queue(std::uint16_t type, PegThing* target) { m_queue.push(PegMessage(type, target)); }
-    void closeDialog(PegDialog* dialog) { m_queue.push(PegMessage(PegMsg::kClose, dialog)); }
-    static PegMessage press(int x, int y)
+    // Presses the opener at (5, 5): its dialog's loop takes the closer's cut, one more message and the dialog's
+    // close.
+    void openDialogAndClose(CProbe* closer, PegDialog* dialog)
     {
-        PegMessage message(PegMsg::kPointerDown);
-        message.point = PegPoint{static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)};
-        return message;
+        m_queue.push(PegMessage(PegMsg::kCut, closer));
+        m_queue.push(PegMessage(PegMsg::kCopy, closer));
+        m_queue.push(PegMessage(PegMsg::kClose, dialog));
+        m_root->dispatch(pointer(PegMsg::kPointerDown, 5, 5));
     }
-
-    L32Screen m_screen{PegRect(0, 0, 99, 99)};
-    PegMessageQueue m_queue;
-    PegPresentationManager* m_root{nullptr};
 };
 
 }  // namespace
@@ -92,18 +87,11 @@ TEST_F(KitModal, aWindowDestroyedUnderARunningDialog_goesAfterTheMessageThatDest
     auto* opener = new CProbe("opener", PegRect(0, 0, 9, 9));
     auto* window = new CProbe("window", PegRect(50, 50, 90, 90));
     window->add(new CProbe("window's child", PegRect(60, 60, 70, 70)));
-    auto* closer = new CProbe("closer", PegRect(20, 20, 30, 30));
-    closer->m_destroyOn = PegMsg::kCut;
-    closer->m_victim = window;
     opener->m_dialog = new CLoggedDialog(PegRect(10, 10, 40, 40));
     m_root->add(opener);
     m_root->add(window);
-    m_root->add(closer);
 
-    queue(PegMsg::kCut, closer);
-    queue(PegMsg::kCopy, closer);
-    closeDialog(opener->m_dialog);
-    m_root->dispatch(press(5, 5));
+    openDialogAndClose(closerOf(window), opener->m_dialog);
 
     EXPECT_EQ(g_log, (std::vector<std::string>{"opener opens the dialog", "window deleted", "window's child deleted",
                                                "opener after the dialog"}));
@@ -116,17 +104,10 @@ TEST_F(KitModal, aWindowHoldingTheOpenerOfTheDialog_goesOnlyAfterTheOpenersMessa
     auto* window = new CProbe("window", PegRect(0, 0, 49, 49));
     auto* opener = new CProbe("opener", PegRect(0, 0, 9, 9));
     window->add(opener);
-    auto* closer = new CProbe("closer", PegRect(60, 60, 70, 70));
-    closer->m_destroyOn = PegMsg::kCut;
-    closer->m_victim = window;
     opener->m_dialog = new CLoggedDialog(PegRect(10, 10, 40, 40));
     m_root->add(window);
-    m_root->add(closer);
 
-    queue(PegMsg::kCut, closer);
-    queue(PegMsg::kCopy, closer);
-    closeDialog(opener->m_dialog);
-    m_root->dispatch(press(5, 5));
+    openDialogAndClose(closerOf(window), opener->m_dialog);
 
     EXPECT_EQ(g_log, (std::vector<std::string>{"opener opens the dialog", "opener after the dialog", "window deleted",
                                                "opener deleted"}));
@@ -137,18 +118,11 @@ TEST_F(KitModal, theRunningDialogDestroyedFromItsOwnLoop_goesAfterItsLoop)
 {
     auto* opener = new CProbe("opener", PegRect(0, 0, 9, 9));
     auto* dialog = new CLoggedDialog(PegRect(10, 10, 40, 40));
-    auto* closer = new CProbe("closer", PegRect(60, 60, 70, 70));
-    closer->m_destroyOn = PegMsg::kCut;
-    closer->m_victim = dialog;
     opener->m_dialog = dialog;
     m_root->add(opener);
-    m_root->add(closer);
 
     // Its close message goes with it: the loop ends when its messages ran out.
-    queue(PegMsg::kCut, closer);
-    queue(PegMsg::kCopy, closer);
-    closeDialog(dialog);
-    m_root->dispatch(press(5, 5));
+    openDialogAndClose(closerOf(dialog), dialog);
 
     EXPECT_EQ(g_log,
               (std::vector<std::string>{"opener opens the dialog", "opener after the dialog", "dialog deleted"}));

@@ -1,6 +1,7 @@
 // The object tree and the presentation manager: routing, capture, deferred destruction and the drawing pass.
+#include "KitRootFixture.h"
+
 #include "kit/L32Screen.h"
-#include "kit/PegMessageQueue.h"
 #include "kit/PegPresentationManager.h"
 
 #include <gtest/gtest.h>
@@ -57,34 +58,13 @@ private:
     PegColor m_color;
 };
 
-class KitTree : public ::testing::Test {
+class KitTree : public KitRootFixture {
 protected:
     void SetUp() override
     {
         g_log.clear();
-        PegThing::setScreen(&m_screen);
-        PegThing::setMessageQueue(&m_queue);
-        m_root = new PegPresentationManager(PegRect(0, 0, 99, 99));
-        PegThing::setPresentation(m_root);
+        KitRootFixture::SetUp();
     }
-    void TearDown() override
-    {
-        delete m_root;
-        PegThing::setPresentation(nullptr);
-        PegThing::setMessageQueue(nullptr);
-        PegThing::setScreen(nullptr);
-    }
-
-    static PegMessage pointer(std::uint16_t type, int x, int y)
-    {
-        PegMessage message(type);
-        message.point = PegPoint{static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)};
-        return message;
-    }
-
-    L32Screen m_screen{PegRect(0, 0, 99, 99)};
-    PegMessageQueue m_queue;
-    PegPresentationManager* m_root{nullptr};
 };
 
 }  // namespace
