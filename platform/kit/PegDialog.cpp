@@ -40,7 +40,7 @@ int PegDialog::execute()
         }
         root->dispatch(next);
     }
-    root->releaseRunning(this);
+    root->releaseRunning();
     m_executing = false;
     return m_result;
 }

@@ -4,7 +4,6 @@
 #include "kit/PegMessageQueue.h"
 
 #include <algorithm>
-#include <iterator>
 
 namespace {
 
@@ -261,12 +260,19 @@ void PegPresentationManager::holdRunning(PegThing* thing)
     m_inUse.push_back(thing);
 }
 
-void PegPresentationManager::releaseRunning(PegThing* thing)
+void PegPresentationManager::releaseRunning()
 {
-    const auto found = std::find(m_inUse.rbegin(), m_inUse.rend(), thing);
-    if (found != m_inUse.rend()) {
-        m_inUse.erase(std::next(found).base());
+    // The messages of the dialog's loop have all been dispatched: its entry
+    // is the last (null when the dialog was deleted meanwhile).
+    if (!m_inUse.empty()) {
+        m_inUse.pop_back();
     }
+}
+
+void PegPresentationManager::forgetDeleted(const PegThing* thing)
+{
+    forget(thing);
+    std::replace(m_inUse.begin(), m_inUse.end(), thing, static_cast<const PegThing*>(nullptr));
 }
 
 bool PegPresentationManager::holdsInUse(const PegThing* thing) const

@@ -32,11 +32,14 @@ public:
     void redraw(std::span<const PegRect> parts);
 
     void destroy(PegThing* thing);
-    // A running modal dialog: kept, with whatever holds it, while it runs.
+    // A running modal dialog: kept, with whatever holds it, while it runs;
+    // the release ends the hold of the innermost one.
     void holdRunning(PegThing* thing);
-    void releaseRunning(PegThing* thing);
+    void releaseRunning();
     // Clears every reference the manager holds to `thing` (its destructor calls it).
     void forget(const PegThing* thing);
+    // The same for a thing being deleted, which is no longer in use either.
+    void forgetDeleted(const PegThing* thing);
 
     // Captures count: an object that captures the pointer again holds it
     // until it released it as often (or all at once). Another object's

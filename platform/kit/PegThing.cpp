@@ -20,7 +20,7 @@ PegThing::~PegThing()
         unlink();
     }
     if (s_presentation != nullptr && s_presentation != this) {
-        s_presentation->forget(this);
+        s_presentation->forgetDeleted(this);
     }
     if (s_queue != nullptr) {
         s_queue->killTimer(this, 0);
