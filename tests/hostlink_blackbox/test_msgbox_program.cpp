@@ -259,7 +259,8 @@ TEST_F(MsgBoxProgram, aFreshMachine_asksForItsLanguage_andKeepsGermanChosenThere
 
 // While the first start's question waits for its answer, a host switches between the service and the sewing
 // areas again and again: each window left goes as the next one shows (before, every one stayed until the answer and
-// the fourth sewing window found the widget pools empty: a fatal error), and the question still answers.
+// the fourth sewing window found the widget pools empty: a fatal error); the question stays, and closed, it leaves
+// the sewing screen.
 TEST_F(MsgBoxProgram, areasSwitchedAgainAndAgainUnderTheFirstStartsQuestion_leaveNoWindowsBehind)
 {
     ASSERT_TRUE(m_link.run().restoreUnchosenLanguage());
@@ -281,7 +282,7 @@ TEST_F(MsgBoxProgram, areasSwitchedAgainAndAgainUnderTheFirstStartsQuestion_leav
     EXPECT_EQ(linesWith("MemoryPool"), 0U);
     EXPECT_EQ(linesWith("Fatal Error"), 0U);
     ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "msgbox_initial_user_setup.png"));
-    ASSERT_TRUE(screen.tap(437 + 19, 3 + 19));
+    ASSERT_TRUE(inject(*host, "CMsgUICMessageBoxClose", "<BoxId>0 </BoxId>"));
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
 }
 

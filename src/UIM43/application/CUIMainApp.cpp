@@ -67,11 +67,8 @@ constexpr std::int32_t kSubModeSensorBobbinWinderSwitch = 45;
 constexpr std::int32_t kSubModeSensorBobbinWinderFillLevel = 65;
 constexpr std::int32_t kSubModeTestBobbinWinderMotor = 98;
 
-// What the start used and no longer needs goes back once its screens are
-// drawn, and what a switch between areas left behind once the new area's
-// screen is drawn: the free heap and the pages of code and read-only tables
-// the window ran (what runs again comes back from the file at its next use).
-void releaseUnusedMemory()
+// What the start used and no longer needs goes back once its screens are drawn.
+void releaseStartMemory()
 {
     if (OSSI::IOSServiceMGR* services = OSSI::IOSServiceMGR::findInstance()) {
         services->releaseStartMemory();
@@ -274,7 +271,7 @@ void CUIMainApp::startThings()
         // The start-up's pictures are not needed any more.
         UIF::bitmapCache().releaseAllBitmaps();
         if (UUII::CUUIWinThread* thread = UUII::CUUIWinThread::find()) {
-            thread->runWhenIdle(&releaseUnusedMemory);
+            thread->runWhenIdle(&releaseStartMemory);
         }
     }
     container().start();
@@ -314,13 +311,7 @@ UICI::IMIEMapAction* CUIMainApp::mieMapAction()
 
 void CUIMainApp::switchSubApp(std::int32_t runMode, std::int32_t subMode, UICI::CUIConfirmationToken* token)
 {
-    UICI::IUISubApp* const before = currentSubApp();
     IUIMainApp::switchSubApp(runMode, subMode, token);
-    if (currentSubApp() != before) {
-        if (UUII::CUUIWinThread* thread = UUII::CUUIWinThread::find()) {
-            thread->runWhenIdle(&releaseUnusedMemory);
-        }
-    }
     // The service area's script runner serves every run mode: told here of
     // the modes the other areas run in.
     if (m_service != nullptr && currentSubApp() != m_service.get()) {
