@@ -50,6 +50,7 @@ constexpr int kSetupKeyX = 860;
 constexpr int kSetupKeyY = 300;
 constexpr std::int32_t kStitchIndex = 557;         // EBY_STITCH_INDEX
 constexpr std::int32_t kEmbroideryStitches = 476;  // VXK_STITCHES_TOTAL_EMBROIDERY
+constexpr std::int32_t kPedalPosition = 141;       // SRC_FOOT_CONTROL_POSITION
 // One step of the XY axes (20 steps a millimetre).
 constexpr double kAxisResolutionMm = 0.05;
 constexpr int kRunLimitMs = 90000;
@@ -379,7 +380,7 @@ protected:
                 return false;
             }
         }
-        return listenTo(kStitchIndex) && listenTo(kEmbroideryStitches);
+        return listenTo(kStitchIndex) && listenTo(kEmbroideryStitches) && listenTo(kPedalPosition);
     }
     // The stopped view shown a second time, for the next colour, and the hoop at that colour's first stitch
     // `first` (the design placed at `designStart`).
@@ -752,7 +753,11 @@ TEST_F(EmbroideryStitchOutProgram, thePedalPressedAtOnceAfterAColourStop_goesOnF
     ASSERT_TRUE(tapWindow(kFeedDogX, kFeedDogY));
     ASSERT_TRUE(tapWindow(kPedalX, kPedalY));
     ASSERT_TRUE(listenUntil([this] { return !stopReasons().empty(); }));
+    // Released: the machine reads the pedal five times a second, so the press follows as soon as it read the pedal
+    // at rest (a release shorter than that goes unseen, as on the machine itself).
+    m_values[kPedalPosition].clear();
     ASSERT_TRUE(tapWindow(kPedalX, kPedalY));
+    ASSERT_TRUE(listenUntil([this] { return lastValue(kPedalPosition) == 0; }, 10000));
     ASSERT_TRUE(tapWindow(kPedalX, kPedalY));
     ASSERT_TRUE(listenUntil([this] { return stopReasons().size() >= 2; }));
     EXPECT_EQ(stopReasons(), (std::vector<std::string>{"0", "1"}));
