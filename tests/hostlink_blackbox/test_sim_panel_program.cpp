@@ -359,6 +359,30 @@ TEST_F(SimPanelProgram, embroideryKey_sendsPressAndRelease_andShowsTheEmbroidery
     EXPECT_TRUE(waitForArea("sim_panel_led_red.png", led));
 }
 
+// The panel's three area keys, clicked as the user does, take the machine to their areas from each of the others;
+// the setup key, pressed again in the setup area, goes back to the area it came from.
+TEST_F(SimPanelProgram, theAreaKeys_takeTheMachineToTheirAreas_fromEachOfTheOthers)
+{
+    ASSERT_TRUE(startAndConnect());
+    struct SStep {
+        const char* key;
+        int x;
+        int y;
+        const char* shown;
+    };
+    constexpr SStep kEmbroidery{"Embroidery", 860, 115, "embroidery_window.png"};
+    constexpr SStep kSewing{"Sewing", 860, 200, "sewing_window.png"};
+    constexpr SStep kSetup{"Setup", 860, 300, "setup_home.png"};
+    constexpr SStep kSetupAgain{"Setup again", 860, 300, "embroidery_window.png"};
+    CMachineScreen screen(*m_host);
+    for (const SStep& step :
+         {kSetup, kSewing, kEmbroidery, kSewing, kSetup, kEmbroidery, kSetup, kSetupAgain, kSewing}) {
+        SCOPED_TRACE(step.key);
+        ASSERT_TRUE(tap(step.x, step.y));
+        ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, step.shown));
+    }
+}
+
 TEST_F(SimPanelProgram, speedSlider_heldFasterButtonRaisesTo085AndStops)
 {
     ASSERT_TRUE(startAndConnect());

@@ -53,7 +53,7 @@ TEST_F(KeyCodeMapTest, shippedMap_givesThePanelKeysTheFunctionsOthersAskFor)
         {1, {9}, true},    {2, {1}, true},   {3, {1}, false},  {12, {7}, true},   {14, {3}, true}, {22, {800}, true},
         {28, {5}, true},   {29, {2}, true},  {39, {0}, true},  {41, {523}, true}, {42, {6}, true}, {46, {507}, true},
         {47, {7}, true},   {48, {6}, true},  {30, {8}, true},  {31, {8}, false},  {32, {4}, true}, {33, {4}, false},
-        {103, {10}, true}, {49, {11}, true}, {19, {12}, true},
+        {103, {10}, true}, {49, {11}, true}, {19, {12}, true}, {21, {521}, true},
     };
     EXPECT_EQ(map.getEntries().size(), functions.size());
     for (const SFunction& function : functions) {

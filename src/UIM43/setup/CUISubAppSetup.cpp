@@ -54,10 +54,16 @@ void CUISubAppSetup::initializeStep(UICI::CUIConfirmationToken* token)
     UICUtil::CUIActionInvokeSYMModeFactory* const modes = modeActionFactory();
     if (functions != nullptr && modes != nullptr) {
         // Each entry maps them again: the previous entry's go first.
-        functions->removeMapping(kFunctionSetupHome);
-        functions->removeMapping(kFunctionSetup);
+        for (const std::int32_t function : {kFunctionSetupHome, kFunctionSetup, kFunctionSewing, kFunctionEmbroidery}) {
+            functions->removeMapping(function);
+        }
         functions->addMapping(kFunctionSetupHome, modes->createActionChangeToPreviousRunMode());
         functions->addMapping(kFunctionSetup, modes->createActionChangeToPreviousRunMode());
+        // The sewing and embroidery keys go back to work in their area.
+        functions->addMapping(kFunctionSewing,
+                              modes->createActionChangeSystemMode(SYMI::kRunModeSewing, SYMI::kSubModeDefault));
+        functions->addMapping(kFunctionEmbroidery,
+                              modes->createActionChangeSystemMode(SYMI::kRunModeEmbroidery, SYMI::kSubModeDefault));
     }
     container().initialize(token);
 }

@@ -54,7 +54,10 @@ TEST_F(KeysInProgram, panelKeyReachesTheKeyStore_andTheShippedMapIsLoaded)
             EXPECT_FALSE(KICI::CMsgKICKeyStateChanged::isKeyPressed(5));
 
             const VFM::CKeyCodeMap& map = VFM::CKeyCodeMap::getInstance();
-            EXPECT_EQ(map.getEntries().size(), 21u);
+            EXPECT_EQ(map.getEntries().size(), 22u);
+            // The sewing key.
+            ASSERT_NE(map.findEntry(21), nullptr);
+            EXPECT_EQ(map.findEntry(21)->getKeyCodes(), std::vector<std::uint16_t>{521});
             ASSERT_NE(map.findEntry(29), nullptr);
             EXPECT_EQ(map.findEntry(29)->getKeyCodes(), std::vector<std::uint16_t>{2});
             // The foot control's back kick.
