@@ -11,6 +11,8 @@
 #include "USCI/IUpperShaftControlMGR.h"
 
 #include "OSSI/Assert.h"
+#include "TCSI/ModuleChannels.h"
+#include "TCSI/Trace.h"
 #include "oxf/OMThread.h"
 
 namespace SWC {
@@ -20,6 +22,11 @@ namespace {
 constexpr const char* kSource = "CSwcMainDriveComposition";
 constexpr std::int32_t kVxkThreadlessStitching = 440;  // VXK_THREADLESS_STITCHING
 constexpr std::uint32_t kNoSpeedRestriction = 2147483647U;
+
+void trace(std::int32_t level, const std::string& text)
+{
+    TCSI::trace(TCSI::Channel::SWC, level, TCSI::kDefault, text.c_str());
+}
 
 bool isThreadlessStitching()
 {
@@ -44,6 +51,7 @@ CSwcMainDriveComposition::CSwcMainDriveComposition(ISewingController* controller
 
 CSwcMainDriveComposition::~CSwcMainDriveComposition()
 {
+    stopTimer();
     if (m_voting) {
         unregisterImmediatelyBeforeStart();
     }
@@ -110,10 +118,36 @@ void CSwcMainDriveComposition::upperShaftStopped(bool /*softStop*/)
 
 void CSwcMainDriveComposition::registerMainDrive(std::uint32_t type)
 {
+    stopTimer();
+    m_pendingType.reset();
+    // What is asked for from now on, for a control that comes late.
+    m_conditionsAsked = false;
+    m_threadlessAsked = false;
+    m_startDisabled = false;
+    m_speedRestriction.reset();
+    if (takeControl(type)) {
+        return;
+    }
+    // Refused while another mode still holds its control: asked again until that is given back.
+    USCI::IUpperShaftControlMGR* manager = USCI::IUpperShaftControlMGR::getInstance();
+    if (manager == nullptr || manager->getUpperShaftControl(m_thread) != nullptr) {
+        return;
+    }
+    m_pendingType = type;
+    m_retriesLeft = kRetries;
+    if (!startTimerPeriodic(kRetryMs)) {
+        m_pendingType.reset();
+        trace(TCSI::kError, "CSwcMainDriveComposition: the main shaft's control of type " + std::to_string(type) +
+                                " is held by another owner, and no timer is left to ask for it again");
+    }
+}
+
+bool CSwcMainDriveComposition::takeControl(std::uint32_t type)
+{
     USCI::IUpperShaftControlMGR* manager = USCI::IUpperShaftControlMGR::getInstance();
     m_control = manager == nullptr ? nullptr : manager->createUpperShaftControl(type, m_thread);
     if (m_control == nullptr) {
-        return;
+        return false;
     }
     m_fadeAndBreak->setUpperShaftControl(m_control);
     m_control->registerStartedCallback(*this);
@@ -121,6 +155,45 @@ void CSwcMainDriveComposition::registerMainDrive(std::uint32_t type)
     // An empty machine would sew in place: its start waits for a combination.
     USPI::IUniversalSewingProcessor* processor = m_controller->getItsIUniversalSewingProcessor();
     if (processor == nullptr || processor->isCombinationEmpty()) {
+        m_control->disableStart();
+    }
+    return true;
+}
+
+void CSwcMainDriveComposition::onTimer(const MSGI::CMsgTimer& /*message*/)
+{
+    if (!m_pendingType.has_value()) {
+        stopTimer();
+        return;
+    }
+    if (takeControl(*m_pendingType)) {
+        stopTimer();
+        m_pendingType.reset();
+        catchUp();
+        return;
+    }
+    if (--m_retriesLeft <= 0) {
+        stopTimer();
+        trace(TCSI::kError, "CSwcMainDriveComposition: the main shaft's control of type " +
+                                std::to_string(*m_pendingType) +
+                                " stayed held by another owner: the machine does not start in this mode");
+        m_pendingType.reset();
+    }
+}
+
+void CSwcMainDriveComposition::catchUp()
+{
+    if (m_conditionsAsked) {
+        if (isThreadlessStitching() || m_threadlessAsked) {
+            handConditions("SWC_PunchingMode", "SWC_PunchingMode");
+        } else {
+            handConditions(m_checkConditionSetName, m_assertConditionSetName);
+        }
+    }
+    if (m_speedRestriction.has_value()) {
+        m_control->setMaxSpeed(static_cast<std::uint32_t>(*m_speedRestriction));
+    }
+    if (m_startDisabled) {
         m_control->disableStart();
     }
 }
@@ -142,6 +215,8 @@ void CSwcMainDriveComposition::doRegisterMainDriveForRegularSewing()
 
 void CSwcMainDriveComposition::doUnregisterMainDrive()
 {
+    stopTimer();
+    m_pendingType.reset();
     if (m_control == nullptr) {
         return;
     }
@@ -160,6 +235,7 @@ void CSwcMainDriveComposition::doUnregisterMainDrive()
 
 void CSwcMainDriveComposition::doDisableStart()
 {
+    m_startDisabled = true;
     if (m_control != nullptr) {
         m_control->disableStart();
     }
@@ -167,6 +243,7 @@ void CSwcMainDriveComposition::doDisableStart()
 
 void CSwcMainDriveComposition::doEnableStart()
 {
+    m_startDisabled = false;
     if (m_control != nullptr) {
         m_control->enableStart();
     }
@@ -184,6 +261,7 @@ void CSwcMainDriveComposition::doRevokeConditions()
 
 void CSwcMainDriveComposition::doRevokeSpeedRestriction()
 {
+    m_speedRestriction.reset();
     if (m_control != nullptr) {
         m_control->setMaxSpeed(kNoSpeedRestriction);
     }
@@ -191,6 +269,7 @@ void CSwcMainDriveComposition::doRevokeSpeedRestriction()
 
 void CSwcMainDriveComposition::doSetSpeedRestriction(std::int32_t value)
 {
+    m_speedRestriction = value;
     if (m_control != nullptr) {
         m_control->setMaxSpeed(static_cast<std::uint32_t>(value));
     }
@@ -205,6 +284,13 @@ void CSwcMainDriveComposition::handConditions(const std::string& check, const st
 void CSwcMainDriveComposition::setConditions(const char* setName)
 {
     if (m_control == nullptr) {
+        // Kept for a control that comes late.
+        if (m_pendingType.has_value()) {
+            m_conditionsAsked = true;
+            m_threadlessAsked = false;
+            m_assertConditionSetName = setName;
+            m_checkConditionSetName = setName;
+        }
         return;
     }
     if (isThreadlessStitching()) {
@@ -238,6 +324,10 @@ void CSwcMainDriveComposition::doSetConditionsForSewingMode()
 
 void CSwcMainDriveComposition::doSetConditionsForThreadlessStitchingMode()
 {
+    if (m_control == nullptr && m_pendingType.has_value()) {
+        m_conditionsAsked = true;
+        m_threadlessAsked = true;
+    }
     if (m_control != nullptr) {
         handConditions("SWC_PunchingMode", "SWC_PunchingMode");
     }
@@ -245,6 +335,7 @@ void CSwcMainDriveComposition::doSetConditionsForThreadlessStitchingMode()
 
 void CSwcMainDriveComposition::doRevokeConditionsForThreadlessSitchingMode()
 {
+    m_threadlessAsked = false;
     if (m_control != nullptr) {
         handConditions(m_checkConditionSetName, m_assertConditionSetName);
     }

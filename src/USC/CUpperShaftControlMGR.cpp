@@ -19,7 +19,7 @@ namespace {
 constexpr std::int32_t kMachineModelId = 256;
 constexpr double kOverlockModel = 18.0;
 
-// Serialises the making of controllers.
+// Serialises the making, the lookup and the end of controllers.
 BTI::CMutex& componentMutex()
 {
     static BTI::CMutex mutex;
@@ -66,11 +66,15 @@ USCI::IUpperShaftControl* CUpperShaftControlMGR::createUpperShaftControl(std::ui
 
 USCI::IUpperShaftControl* CUpperShaftControlMGR::getUpperShaftControl(OMThread* thread)
 {
+    BTI::CMutexGuard guard(componentMutex());
     return (thread == m_ownerThread) ? m_controller : nullptr;
 }
 
 bool CUpperShaftControlMGR::releaseUpperShaftControl(OMThread* thread)
 {
+    // Owners on other threads ask for the control meanwhile: the next one is made once this one is gone (its
+    // goodbyes, such as the foot control's deactivation, come before the next one's hello).
+    BTI::CMutexGuard guard(componentMutex());
     if (thread != m_ownerThread) {
         return false;
     }

@@ -6,6 +6,7 @@
 #include "MachineScreen.h"
 
 #include "kit/PegPng.h"
+#include "os/CSettingsStore.h"
 #include "support/screen/ScreenCompare.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -291,6 +293,45 @@ TEST_P(PanelSewingSamples, theSampleIsSewnAsItIsDrawn_needlePositionsAndStitchLe
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, PanelSewingSamples, ::testing::Range<std::size_t>(0, 4));
+
+// Switched on with the embroidery module attached (the panel's module card keeps it so), the machine starts in
+// embroidery; the panel's sewing key takes it to sewing, and there the pedal sews. The embroidery stitch loop gives
+// the main shaft's control back a moment after the mode changed: sewing takes it then (before, it was refused once
+// and the pedal did nothing).
+class PanelSewingAfterEmbroidery : public PanelSewingProgram {
+protected:
+    void prepareSandbox() override
+    {
+        const double attached = 1.0;
+        std::uint8_t bytes[sizeof attached];
+        std::memcpy(bytes, &attached, sizeof attached);
+        ASSERT_TRUE(
+            os::CSettingsStore(m_link.run().settingsFile().string())
+                .writeBinary("Software\\Velmora\\Vxk\\PFE\\Expressions\\panelEmbroideryModule", "Value", bytes));
+    }
+    // A start in embroidery loads no sewing pattern.
+    bool waitsForStartLoad() const override { return false; }
+};
+
+TEST_F(PanelSewingAfterEmbroidery, theSewingKeyAfterAStartInEmbroidery_thenThePedalSews)
+{
+    ASSERT_TRUE(m_link.run().waitForLine("Entering Embroidery", std::chrono::seconds(0)));
+    ASSERT_TRUE(tapPanel(860, 200));
+    ASSERT_TRUE(m_link.run().waitForLine("Entering Sewing"));
+    ASSERT_TRUE(listenUntil([this] { return loadTakenBySewingController(); }));
+    ASSERT_NO_FATAL_FAILURE(lowerTheFoot());
+    listen(300);
+    const std::int32_t before = stitchCounter();
+    const std::size_t start = lineCount();
+    ASSERT_NO_FATAL_FAILURE(sewWithThePedal(3, 2000));
+    const std::size_t turns = turnsSince(start);
+    if (turns == 0 && watchdogStopped()) {
+        GTEST_SKIP() << kTooLoaded;
+    }
+    EXPECT_GT(turns, 0U) << "the shaft turned";
+    EXPECT_TRUE(counterRoseByTheTurns(before, turns));
+    EXPECT_EQ(errorLines(), std::vector<std::string>{});
+}
 
 }  // namespace
 }  // namespace hostlinkbb

@@ -1,5 +1,6 @@
 // The sewing controller's manager: sewing-state classification, run-mode entries with their tokens, the one-pending rule and the mode changer's life.
 #include "SWC/CSewingController.h"
+#include "SWC/CSwcMainDriveComposition.h"
 #include "SWC/CSewingControllerMGR.h"
 #include "SWC/CStitchManager.h"
 #include "SWC/CSwcModeChanger.h"
@@ -343,28 +344,44 @@ public:
         return *manager;
     }
 
-    USCI::IUpperShaftControl* createUpperShaftControl(std::uint32_t type, OMThread* /*thread*/) override
+    USCI::IUpperShaftControl* createUpperShaftControl(std::uint32_t type, OMThread* thread) override
     {
         log.add("create " + std::to_string(type));
         if (m_control != nullptr) {
             return nullptr;
         }
         m_control = std::make_unique<CFakeShaftControl>(log);
+        m_owner = thread;
         return m_control.get();
     }
-    USCI::IUpperShaftControl* getUpperShaftControl(OMThread* /*thread*/) override { return m_control.get(); }
-    bool releaseUpperShaftControl(OMThread* /*thread*/) override
+    USCI::IUpperShaftControl* getUpperShaftControl(OMThread* thread) override
+    {
+        return thread == m_owner ? m_control.get() : nullptr;
+    }
+    bool releaseUpperShaftControl(OMThread* thread) override
     {
         log.add("release");
+        if (thread != m_owner) {
+            return false;
+        }
         const bool had = m_control != nullptr;
         m_control.reset();
+        m_owner = nullptr;
         return had;
     }
+    // Another owner (the embroidery stitch loop, on no thread of this test) holds a control, and gives it back.
+    void holdForAnother()
+    {
+        m_control = std::make_unique<CFakeShaftControl>(log);
+        m_owner = nullptr;
+    }
+    void giveBackByAnother() { m_control.reset(); }
 
     CShaftLog log;
 
 private:
     std::unique_ptr<CFakeShaftControl> m_control;
+    OMThread* m_owner{nullptr};
 };
 
 constexpr std::int32_t kVxkThreadlessStitching = 440;
@@ -414,6 +431,47 @@ TEST_F(SwcModeChangerSequenceTest, enterSewing_registersTheRegularControl_aSecon
     enter(kRunModeSewing, 0);
     EXPECT_EQ(changerLines(), (Lines{"changer: Drop evSWCEnterSewingMode#3206"}));
     EXPECT_EQ(shaft(), Lines{});
+}
+
+// Sewing entered while the mode before still holds its control (the embroidery stitch loop gives it back a moment
+// after the mode changed): the sewing mode asks again every 100 ms and, given the control, hands it the conditions
+// and the start and speed limits asked for meanwhile, as a control taken at once would have had them.
+TEST_F(SwcModeChangerSequenceTest, enterSewingWhileAnotherOwnerHoldsTheControl_takesItOnceGivenBack)
+{
+    m_shafts->holdForAnother();
+    enter(kRunModeSewing, 0);
+    EXPECT_EQ(shaft(), Lines{"create 0"});
+    runOn(m_thread, [this] { m_manager->getModeChanger()->getController()->setSpeedRestriction(400); });
+    advance(100);
+    EXPECT_EQ(shaft(), Lines{"create 0"});
+    m_shafts->giveBackByAnother();
+    shaft();
+    advance(100);
+    EXPECT_EQ(shaft(),
+              (Lines{"create 0", "disableStart", "run SWC_SewingMode", "start SWC_SewingMode", "maxSpeed 400"}));
+    advance(1000);
+    EXPECT_EQ(shaft(), Lines{});
+    // The control taken late is the mode's as one taken at once: leaving sewing gives it back.
+    CStepWaiter waiter;
+    runOn(m_thread, [&] { m_manager->prepareTermination(CTokenRef(new CConfirmationToken(&waiter))); });
+    const Lines lines = shaft();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "release");
+    EXPECT_EQ(m_shafts->getUpperShaftControl(nullptr), nullptr);
+}
+
+// A control never given back: the retries end after ten seconds (with an Error line) and ask no more.
+TEST_F(SwcModeChangerSequenceTest, aControlNeverGivenBack_endsTheRetriesAfterTenSeconds)
+{
+    m_shafts->holdForAnother();
+    enter(kRunModeSewing, 0);
+    shaft();
+    advance(SWC::CSwcMainDriveComposition::kRetryMs * SWC::CSwcMainDriveComposition::kRetries + 500);
+    const Lines lines = shaft();
+    EXPECT_EQ(lines.size(), static_cast<std::size_t>(SWC::CSwcMainDriveComposition::kRetries));
+    advance(1000);
+    EXPECT_EQ(shaft(), Lines{});
+    m_shafts->giveBackByAnother();
 }
 
 TEST_F(SwcModeChangerSequenceTest, silentPhase_theWorkingRequestReturnsToWorking200msLater)
