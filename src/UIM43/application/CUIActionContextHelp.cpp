@@ -10,6 +10,7 @@
 #include "UIF/CUIFClickable.h"
 #include "UIF/CUIFContextHelpDialog.h"
 #include "UIF/CUIFHTMLPanel.h"
+#include "UIF/CUIFLoadableBitmapProvider.h"
 #include "UIF/CUIFPanel.h"
 
 #include "kit/PegThing.h"
@@ -68,7 +69,12 @@ CUIActionContextHelp::CWinContextHelp::CWinContextHelp()
     auto* overlay = new UIF::CUIFPanel(0, 0, kWidth, kHeight);
     overlay->addStatus(kOrdered);
     overlay->setUserValueFromInt(0);
-    overlay->addVisualAspect(picture(kStateNormal, "PANELMAINMENUHELPNORMAL"));
+    // The overlay's white is left out: the screen stays in sight, and the user touches what the question is about.
+    UIF::CUIFLoadableBitmapProvider* const frame = UIF::getBitmapProvider("PANELMAINMENUHELPNORMAL");
+    frame->setTransparentColor(255, 255, 255);
+    UIF::CUIFVisualAspect* const see = plain(kStateNormal, kFrameNone);
+    see->backgroundBitmap()->setProvider(frame, centred());
+    overlay->addVisualAspect(see);
     deck->addCard(overlay);
     deck->addCard(createPageCard());
     m_root->add(deck, false);
