@@ -131,10 +131,11 @@ TEST_F(UiMfuncApp, machineKeysInTheSewingArea_askForEmbroideryAndSetup_andNothin
     EXPECT_TRUE(m_requests->take().empty());
     MACI::CMsgMACSystemModeChanged::CMsgMACSystemModeChangedSender().sendMsgMACSystemModeChanged(0, 0);
     settle();
-    // Under the setup screen the sewing area's keys rest.
+    // Under the setup screen the setup area's own mapping takes the embroidery key, asked for once: the sewing
+    // area's rest.
     enter(3, 1);
     tap(800);
-    EXPECT_TRUE(m_requests->take().empty());
+    EXPECT_EQ(m_requests->take(), Strings{"1::0"});
     enter(0);
     tap(800);
     EXPECT_EQ(m_requests->take(), Strings{"1::0"});
