@@ -19,7 +19,7 @@ namespace {
 constexpr std::int32_t kMachineModelId = 256;
 constexpr double kOverlockModel = 18.0;
 
-// Serialises the making, the lookup and the end of controllers.
+// Serialises the making of controllers.
 BTI::CMutex& componentMutex()
 {
     static BTI::CMutex mutex;
@@ -59,31 +59,33 @@ USCI::IUpperShaftControl* CUpperShaftControlMGR::createUpperShaftControl(std::ui
     if (!controller) {
         return nullptr;
     }
-    m_controller = controller.release();
-    m_ownerThread = thread;
-    return m_controller;
+    USCI::IUpperShaftControl* made = controller.release();
+    m_controller.store(made);
+    m_ownerThread.store(thread);
+    return made;
 }
 
 USCI::IUpperShaftControl* CUpperShaftControlMGR::getUpperShaftControl(OMThread* thread)
 {
-    BTI::CMutexGuard guard(componentMutex());
-    return (thread == m_ownerThread) ? m_controller : nullptr;
+    return (thread != nullptr && thread == m_ownerThread.load()) ? m_controller.load() : nullptr;
 }
 
 bool CUpperShaftControlMGR::releaseUpperShaftControl(OMThread* thread)
 {
-    // Owners on other threads ask for the control meanwhile: the next one is made once this one is gone (its
-    // goodbyes, such as the foot control's deactivation, come before the next one's hello).
-    BTI::CMutexGuard guard(componentMutex());
-    if (thread != m_ownerThread) {
+    // Only the owner gives its controller back, so nobody else changes the two meanwhile. The mutex is not
+    // taken: the controller's end talks to other components, which may be making one of their own. Owners on
+    // other threads that ask for the control meanwhile are refused until it is gone (its goodbyes, such as
+    // the foot control's deactivation, come before the next one's hello).
+    if (thread == nullptr || thread != m_ownerThread.load()) {
         return false;
     }
-    m_ownerThread = nullptr;
-    if (m_controller == nullptr) {
+    m_ownerThread.store(nullptr);
+    USCI::IUpperShaftControl* controller = m_controller.load();
+    if (controller == nullptr) {
         return false;
     }
-    delete m_controller;
-    m_controller = nullptr;
+    delete controller;
+    m_controller.store(nullptr);
     return true;
 }
 

@@ -3,6 +3,7 @@
 
 #include "USCI/IUpperShaftControlMGR.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 
@@ -29,8 +30,10 @@ protected:
     virtual std::unique_ptr<USCI::IUpperShaftControl> makeController(std::uint32_t type, OMThread* thread);
 
 private:
-    OMThread* m_ownerThread{nullptr};
-    USCI::IUpperShaftControl* m_controller{nullptr};
+    // Read without the mutex by lookups on any thread; the controller stays
+    // set while it is deleted, so that no other one is made meanwhile.
+    std::atomic<OMThread*> m_ownerThread{nullptr};
+    std::atomic<USCI::IUpperShaftControl*> m_controller{nullptr};
 };
 
 }  // namespace USC
