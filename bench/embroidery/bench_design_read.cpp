@@ -16,6 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -48,11 +49,12 @@ void startSystem()
     static CBenchSystem system;
 }
 
-std::vector<std::uint8_t> makeStream(std::int32_t stitches = kStitches)
+// `stitches` in `colourChanges` + 1 colours, a jump every 50 stitches.
+std::vector<std::uint8_t> makeStream(std::int32_t stitches = kStitches, std::int32_t colourChanges = 20)
 {
     std::vector<std::uint8_t> bytes;
     for (std::int32_t i = 0; i < stitches; ++i) {
-        if (i > 0 && stitches >= 20 && i % (stitches / 20) == 0) {
+        if (i > 0 && colourChanges > 0 && stitches >= colourChanges && i % (stitches / colourChanges) == 0) {
             bytes.insert(bytes.end(), {0x80, 0x01, 0x00, 0x00});
         } else if (i % 50 == 0) {
             bytes.insert(bytes.end(), {0x80, 0x02, 0x3C, 0x00});
@@ -109,38 +111,55 @@ std::size_t decodePlainly(const std::vector<std::uint8_t>& bytes, std::vector<st
 }
 
 // Designs of 100 to 100,000 stitches, sizes a decade apart: the load into a
-// combined design (`load`) and the plain decoding (`plain`) of the same
-// bytes, each as the time per stitch. A load with no fixed cost of its own keeps
-// its ratio to the plain decoding at every size.
+// combined design (`reader:0`) and the plain decoding (`reader:1`) of the same
+// bytes, each as the time per stitch, for designs of 21 colours
+// (`changes:20`) and of one (`changes:0`). A load with no fixed cost of its
+// own keeps its ratio to the plain decoding at every size; what a small
+// design of many colours pays beyond that is the cost of its colours.
 enum EReader : std::int64_t { kCombinedDesign, kPlainDecoding };
 
 void BM_LoadExpSizes(benchmark::State& state)
 {
     startSystem();
     const auto stitches = static_cast<std::int32_t>(state.range(0));
-    const std::vector<std::uint8_t> bytes = makeStream(stitches);
+    const std::vector<std::uint8_t> bytes = makeStream(stitches, static_cast<std::int32_t>(state.range(2)));
     std::vector<std::int32_t> points;
     points.reserve(bytes.size());
+    // Small designs are loaded several at a time between two pauses: a pause
+    // and its resumption cost about a microsecond, which would otherwise be
+    // charged to each small file as a fixed cost of the load.
+    const std::int32_t perPause = std::clamp(10'000 / stitches, 1, 16);
+    std::vector<UEPExp::CCombinedDesign*> loaded;
+    loaded.reserve(static_cast<std::size_t>(perPause));
     for (auto _ : state) {
         if (state.range(1) == kPlainDecoding) {
-            benchmark::DoNotOptimize(decodePlainly(bytes, points));
-            benchmark::DoNotOptimize(points.data());
+            for (std::int32_t i = 0; i < perPause; ++i) {
+                benchmark::DoNotOptimize(decodePlainly(bytes, points));
+                benchmark::DoNotOptimize(points.data());
+            }
             continue;
         }
-        auto* combined = new UEPExp::CCombinedDesign();
-        combined->addRef();
-        benchmark::DoNotOptimize(combined->loadDesignBytes(bytes.data(), bytes.size(), "Bench.exp", nullptr, 0));
+        for (std::int32_t i = 0; i < perPause; ++i) {
+            auto* combined = new UEPExp::CCombinedDesign();
+            combined->addRef();
+            benchmark::DoNotOptimize(combined->loadDesignBytes(bytes.data(), bytes.size(), "Bench.exp", nullptr, 0));
+            loaded.push_back(combined);
+        }
         state.PauseTiming();
-        combined->release();
+        for (UEPExp::CCombinedDesign* combined : loaded) {
+            combined->release();
+        }
+        loaded.clear();
         state.ResumeTiming();
     }
     // Seconds per stitch, printed with its prefix ("n" for ns).
-    state.counters["time_per_stitch"] = benchmark::Counter(
-        static_cast<double>(stitches), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["time_per_stitch"] =
+        benchmark::Counter(static_cast<double>(stitches) * perPause,
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_LoadExpSizes)
-    ->ArgNames({"stitches", "reader"})
-    ->ArgsProduct({{100, 1000, 10000, 100000}, {kCombinedDesign, kPlainDecoding}});
+    ->ArgNames({"stitches", "reader", "changes"})
+    ->ArgsProduct({{100, 1000, 10000, 100000}, {kCombinedDesign, kPlainDecoding}, {20, 0}});
 
 // The coordinates of a layer of `stitches` made and given back: one at a
 // time, as `new` and `delete` take them (`batch:0`, each under the pool's

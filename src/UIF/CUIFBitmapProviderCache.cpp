@@ -21,6 +21,13 @@ void traceLine(std::int32_t level, const std::string& text)
     TCSI::trace(TCSI::Channel::UIF, level, TCSI::kProcessing, text);
 }
 
+// Every picture of a window is added at its build and removed at its close:
+// the lines of each are made only when someone reads them.
+bool tracesInfo()
+{
+    return TCSI::isTraceLevelEnabled(TCSI::Channel::UIF, TCSI::kInfo);
+}
+
 bool freeOneHook(std::uint32_t byteCount)
 {
     return bitmapCache().freeOne(byteCount);
@@ -51,7 +58,9 @@ CUIFBitmapProviderCache& bitmapCache()
 bool CUIFBitmapProviderCache::add(CUIFStreamedBitmapProvider* provider)
 {
     const std::string& name = provider->name();
-    traceLine(TCSI::kInfo, "add bitmap " + name + " to cache");
+    if (tracesInfo()) {
+        traceLine(TCSI::kInfo, "add bitmap " + name + " to cache");
+    }
     if (!name.empty() && m_byName.count(name) != 0) {
         traceLine(TCSI::kError, "BitmapProvider \"" + name + "\" is already in cache!");
         return false;
@@ -77,7 +86,9 @@ void CUIFBitmapProviderCache::remove(CUIFStreamedBitmapProvider* provider)
     if (entry == m_recent.end()) {
         return;
     }
-    traceLine(TCSI::kInfo, "remove bitmap " + provider->name() + " from cache");
+    if (tracesInfo()) {
+        traceLine(TCSI::kInfo, "remove bitmap " + provider->name() + " from cache");
+    }
     if (const auto named = m_byName.find(provider->name()); named != m_byName.end() && named->second == entry) {
         m_byName.erase(named);
     }

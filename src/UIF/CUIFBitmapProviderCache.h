@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <list>
-#include <map>
 #include <string>
+#include <unordered_map>
 
 namespace UIF {
 
@@ -47,7 +47,7 @@ private:
 
     // Front: most recently used.
     Entries m_recent;
-    std::map<std::string, Entries::iterator> m_byName;
+    std::unordered_map<std::string, Entries::iterator> m_byName;
 };
 
 // The cache, made on first use.
