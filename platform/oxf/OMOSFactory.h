@@ -99,10 +99,12 @@ public:
     // event without a limit (no lock held): calls the ticks of the series
     // that have passed, then claims the thread's own next entry. Answers the
     // monotonic time (CLOCK_MONOTONIC, nanoseconds) at which that entry is
-    // due, until which the thread may sleep and then call this again; 0 when
-    // it has none or the series does not run. With none due, a claim it held
-    // stands: a thread that then waits without limit (nothing queued) drops
-    // it first, and the tick's thread serves whatever comes meanwhile.
+    // due (a little later when another thread has claimed that tick: that
+    // one calls it, and the entry queued wakes this one), until which the
+    // thread may sleep and then call this again; 0 when it has none or the
+    // series does not run. With none due, a claim it held stands: a thread
+    // that then waits without limit (nothing queued) drops it first, and the
+    // tick's thread serves whatever comes meanwhile.
     static std::uint64_t serveAndClaim(const OMThread& thread);
     // The thread's claim goes (it waits without limit, or ends its loop).
     static void dropClaim(const OMThread& thread);

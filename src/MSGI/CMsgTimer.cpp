@@ -30,22 +30,27 @@ CMsgTimer::CMsgTimerReceiver::~CMsgTimerReceiver()
 
 bool CMsgTimer::CMsgTimerReceiver::startTimerOnce(std::uint32_t ms)
 {
-    return startTimer(ms, true);
+    return startTimer(ms, true, false);
 }
 
 bool CMsgTimer::CMsgTimerReceiver::startTimerPeriodic(std::uint32_t ms)
 {
-    return startTimer(ms, false);
+    return startTimer(ms, false, false);
 }
 
-bool CMsgTimer::CMsgTimerReceiver::startTimer(std::uint32_t ms, bool once)
+bool CMsgTimer::CMsgTimerReceiver::startTimerOnBeat(std::uint32_t ms)
+{
+    return startTimer(ms, false, true);
+}
+
+bool CMsgTimer::CMsgTimerReceiver::startTimer(std::uint32_t ms, bool once, bool onBeat)
 {
     if (!VXK_CHECK(m_slot == kNoSlot, "CMsgTimer", 92)) {
         return false;
     }
     m_once = once;
     m_quiet = false;
-    m_slot = CTimerCBMgr::getInstance().start(ms, this);
+    m_slot = CTimerCBMgr::getInstance().start(ms, this, onBeat);
     if (m_slot == kNoSlot) {
         m_once = false;
         return false;

@@ -38,6 +38,14 @@ public:
         // Fires every `ms`; an expiry while the previous one is still
         // queued or being handled is dropped, never queued. False as above.
         bool startTimerPeriodic(std::uint32_t ms);
+        // Fires every `ms` on the beat of that period: the first expiry
+        // comes at the next whole multiple of the period counted on the
+        // timers' tick, within one period of the start, however late the
+        // start. Periodic timers of one thread whose periods are multiples
+        // of each other then fire on the same ticks and wake their thread
+        // once. For periodic work that may come early once (publishing,
+        // sampling against a time stamp). False as above.
+        bool startTimerOnBeat(std::uint32_t ms);
         // After this, `onTimer` is not called for the stopped timer, not even
         // for an expiry already queued.
         void stopTimer();
@@ -59,7 +67,7 @@ public:
     private:
         friend class CTimerCBMgr;
 
-        bool startTimer(std::uint32_t ms, bool once);
+        bool startTimer(std::uint32_t ms, bool once, bool onBeat);
 
         bool m_once{false};
         bool m_quiet{false};

@@ -46,9 +46,9 @@ void CTimerCBMgr::buildFreeList()
     m_freeHead = 0;
 }
 
-std::int16_t CTimerCBMgr::start(std::uint32_t ms, CMsgTimer::CMsgTimerReceiver* receiver)
+std::int16_t CTimerCBMgr::start(std::uint32_t ms, CMsgTimer::CMsgTimerReceiver* receiver, bool onBeat)
 {
-    const std::int16_t slot = startSlot(ms, receiver);
+    const std::int16_t slot = startSlot(ms, receiver, onBeat);
     if (slot != kNoSlot) {
         // The framework's tick may rest while no timer runs.
         IOxfTickTimer::wakeRestingFor(receiver->getThreadPart().getDeliveryThread());
@@ -56,7 +56,7 @@ std::int16_t CTimerCBMgr::start(std::uint32_t ms, CMsgTimer::CMsgTimerReceiver* 
     return slot;
 }
 
-std::int16_t CTimerCBMgr::startSlot(std::uint32_t ms, CMsgTimer::CMsgTimerReceiver* receiver)
+std::int16_t CTimerCBMgr::startSlot(std::uint32_t ms, CMsgTimer::CMsgTimerReceiver* receiver, bool onBeat)
 {
     BTI::CMutexGuard guard(m_mutex);
     std::uint32_t ticks = ms / std::max<std::uint32_t>(m_tickMs, 1);
@@ -76,8 +76,9 @@ std::int16_t CTimerCBMgr::startSlot(std::uint32_t ms, CMsgTimer::CMsgTimerReceiv
     // The first expiry counts from the clock: the framework's tick may not
     // have called the ticks that passed while it slept over them.
     const std::uint64_t behind = IOxfTickTimer::ticksBehind();
-    const auto countdown =
-        static_cast<std::uint16_t>(std::min<std::uint64_t>(std::max<std::uint32_t>(ticks, 1) + behind, kMaxTicks));
+    const std::uint64_t period = std::max<std::uint32_t>(ticks, 1);
+    const std::uint64_t first = onBeat ? period - (m_beat + behind) % period : period;
+    const auto countdown = static_cast<std::uint16_t>(std::min<std::uint64_t>(first + behind, kMaxTicks));
     if (!m_timerMessage) {
         m_timerMessage = CMsgRef(new CMsgTimer());
     }
@@ -162,6 +163,7 @@ void CTimerCBMgr::tick()
         return;
     }
     BTI::CMutexGuard guard(m_mutex);
+    ++m_beat;
     for (std::uint8_t i = 0; i < m_activeCount; ++i) {
         SSlot& slot = m_slots[m_active[i]];
         if (--slot.countdown == 0) {

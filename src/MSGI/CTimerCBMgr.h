@@ -34,7 +34,9 @@ public:
     // Takes a free slot for `receiver`: ticks = ms / tick length, at least 1,
     // at most `kMaxTicks` (longer times are cut there with a Warning).
     // Answers the slot, or `kNoSlot` with an Error line when all are in use.
-    std::int16_t start(std::uint32_t ms, CMsgTimer::CMsgTimerReceiver* receiver);
+    // On the beat, the first expiry is the next tick whose count (see
+    // `m_beat`) is a multiple of the slot's ticks.
+    std::int16_t start(std::uint32_t ms, CMsgTimer::CMsgTimerReceiver* receiver, bool onBeat = false);
     // Frees a running slot; nothing for a slot that is not running.
     void stop(std::int16_t slot);
     // A quiet slot counts on but posts nothing, and bounds the tick's sleep
@@ -71,7 +73,7 @@ private:
 
     CTimerCBMgr();
     void buildFreeList();
-    std::int16_t startSlot(std::uint32_t ms, CMsgTimer::CMsgTimerReceiver* receiver);
+    std::int16_t startSlot(std::uint32_t ms, CMsgTimer::CMsgTimerReceiver* receiver, bool onBeat);
     void post(SSlot& slot);
 
     std::array<SSlot, kSlotCount> m_slots{};
@@ -80,6 +82,9 @@ private:
     std::uint8_t m_freeCount{0};
     std::uint8_t m_freeHead{0};
     std::uint32_t m_startCounter{0};
+    // The ticks counted since the process started (while no slot runs the
+    // tick may rest uncounted: the beat is shared by the slots, not the clock's).
+    std::uint64_t m_beat{0};
     BTI::CMutex m_mutex;
     std::uint16_t m_tickMs{kDefaultTickMs};
     // Made at the first start, kept for the rest of the process.

@@ -22,7 +22,7 @@ CBrakeObserver::CBrakeObserver()
     : m_slots(static_cast<std::size_t>(kDefaultObservingTimeS), 0),
       m_sumObservable("BrakeTime (ms/ObsTime)", g_channel, 0)
 {
-    if (!startTimerPeriodic(kSlotMs)) {
+    if (!startTimerOnBeat(kSlotMs)) {
         TCSI::trace(g_channel, TCSI::kError, TCSI::kDefault,
                     "CBrakeObserver: no timer: the brake's temperature is not observed");
     }

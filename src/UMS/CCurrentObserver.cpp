@@ -58,7 +58,7 @@ void CCurrentObserver::CPowerEvaluator::start()
 {
     m_sum = 0;
     m_count = 1;
-    if (!startTimerPeriodic(kPeriodMs)) {
+    if (!startTimerOnBeat(kPeriodMs)) {
         trace(TCSI::kError, "CPowerEvaluator: no timer: the motor power is not published");
     }
 }
@@ -190,7 +190,7 @@ void CCurrentObserver::startSampling(std::uint32_t periodMs)
         return;
     }
     stopTimer();
-    if (!startTimerPeriodic(periodMs)) {
+    if (!startTimerOnBeat(periodMs)) {
         trace(TCSI::kError, "CCurrentObserver: no timer: the motor current is not observed");
     }
 }

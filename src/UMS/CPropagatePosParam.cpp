@@ -40,7 +40,7 @@ void CPropagatePosParam::onMsgUMSDriveState(const UMSI::CMsgUMSDriveState& messa
 {
     if (message.getState() == 1) {
         stopTimer();
-    } else if (!isTimerRunning() && !startTimerPeriodic(kPeriodMs)) {
+    } else if (!isTimerRunning() && !startTimerOnBeat(kPeriodMs)) {
         TCSI::trace(TCSI::Channel::UMS, TCSI::kError, TCSI::kDefault,
                     "CPropagatePosParam: no timer: the shaft's position is not published");
     }

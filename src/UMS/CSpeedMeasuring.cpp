@@ -24,7 +24,7 @@ CSpeedMeasuring::CSpeedMeasuring(CWindowEncoderManager& manager, std::int32_t in
     }
     m_window->addReceiver(this, false);
     m_stampIndex = 1;
-    if (!startTimerPeriodic(kTimerPeriodMs)) {
+    if (!startTimerOnBeat(kTimerPeriodMs)) {
         TCSI::trace(TCSI::Channel::UMS, TCSI::kError, TCSI::kDefault,
                     "CSpeedMeasuring: no timer: the shaft's speed is not measured");
     }

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -101,6 +102,73 @@ TEST_F(TimerTest, periodic_firesEveryPeriodUntilStopped)
     runOn(m_worker, [&] { user->stopTimer(); });
     advance(90);
     EXPECT_EQ(user->getFired(), 3);
+}
+
+TEST_F(TimerTest, onTheBeat_firstExpiryWithinAPeriod_andPeriodsThatDivideEachOtherShareTheirTicks)
+{
+    // Started at different moments, beat timers of 20, 50 and 100 ms fire
+    // on the multiples of their periods on one count of ticks: every expiry
+    // of the 100 ms one is an expiry of the other two. A periodic timer
+    // started beside them keeps the phase of its own start.
+    struct STimer {
+        std::uint32_t ms;
+        bool onBeat;
+        int startTick;
+    };
+    const std::vector<STimer> timers{{100, true, 0}, {20, true, 3}, {50, true, 7}, {100, false, 4}};
+    std::vector<std::unique_ptr<CTimerUser>> users;
+    for (std::size_t i = 0; i < timers.size(); ++i) {
+        users.push_back(makeOn<CTimerUser>(m_worker));
+    }
+    std::vector<std::vector<int>> fired(timers.size());
+    constexpr int kTicks = 60;
+    for (int tick = 0; tick < kTicks; ++tick) {
+        for (std::size_t i = 0; i < timers.size(); ++i) {
+            if (timers[i].startTick == tick) {
+                CTimerUser& user = *users[i];
+                const STimer timer = timers[i];
+                runOn(m_worker, [&user, timer] {
+                    timer.onBeat ? user.startTimerOnBeat(timer.ms) : user.startTimerPeriodic(timer.ms);
+                });
+            }
+        }
+        std::vector<int> before;
+        for (const auto& user : users) {
+            before.push_back(user->getFired());
+        }
+        advance(10);
+        for (std::size_t i = 0; i < users.size(); ++i) {
+            if (users[i]->getFired() != before[i]) {
+                fired[i].push_back(tick + 1);
+            }
+        }
+    }
+    for (std::size_t i = 0; i < timers.size(); ++i) {
+        const int periodTicks = static_cast<int>(timers[i].ms / 10);
+        ASSERT_GE(fired[i].size(), 2U) << timers[i].ms << " ms";
+        const int first = fired[i].front() - timers[i].startTick;
+        if (timers[i].onBeat) {
+            EXPECT_GE(first, 1) << timers[i].ms << " ms";
+            EXPECT_LE(first, periodTicks) << timers[i].ms << " ms";
+        } else {
+            EXPECT_EQ(first, periodTicks) << "a periodic timer's first expiry is a period after its start";
+        }
+        for (std::size_t n = 1; n < fired[i].size(); ++n) {
+            EXPECT_EQ(fired[i][n] - fired[i][n - 1], periodTicks) << timers[i].ms << " ms, expiry " << n;
+        }
+    }
+    for (const int tick : fired[0]) {
+        if (tick <= timers[2].startTick) {
+            continue;  // before the 50 ms one started
+        }
+        EXPECT_NE(std::find(fired[1].begin(), fired[1].end(), tick), fired[1].end()) << "20 ms not at " << tick;
+        EXPECT_NE(std::find(fired[2].begin(), fired[2].end(), tick), fired[2].end()) << "50 ms not at " << tick;
+    }
+    runOn(m_worker, [&] {
+        for (const auto& user : users) {
+            user->stopTimer();
+        }
+    });
 }
 
 TEST_F(TimerTest, quietPeriodic_postsNothing_keepsItsBeat_andHoldsTheTickOnlyWhenAlone)

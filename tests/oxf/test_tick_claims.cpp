@@ -228,4 +228,46 @@ TEST_F(OxfServedTick, aBusyThreadsTimeOut_comesWhenItIsFree_andItsTickTellsHowLa
     machine.stopDispatching();
 }
 
+TEST_F(OxfServedTick, aThreadDueOnATickAnotherClaimed_sleepsALittlePastIt_whileTheFirstCallsIt)
+{
+    // Two threads whose loops do not serve the tick, each with a time-out
+    // due on the same tick; each claims it from a thread of its own (a
+    // claim is the calling thread's), as their loops would on their way to
+    // the wait. The first is told the tick's time; the second a little
+    // later, so that the two do not wake at once and collide on the call:
+    // the first calls the tick, and the time-out queued wakes the second.
+    OwnLoopThread first;
+    OwnLoopThread second;
+    const auto claim = [](const OMThread& thread) {
+        std::uint64_t deadline = 0;
+        std::thread([&] { deadline = IOxfTickTimer::serveAndClaim(thread); }).join();
+        return deadline;
+    };
+    const auto drop = [](const OMThread& thread) { std::thread([&] { IOxfTickTimer::dropClaim(thread); }).join(); };
+    constexpr std::uint64_t kTickNanos = 10000000;
+    // Both are started within one tick, unless a tick passed between the two
+    // starts: then they are due on two ticks, and the round is tried again.
+    for (int round = 0; round < 5; ++round) {
+        PeriodicMachine one(&first, 200);
+        PeriodicMachine other(&second, 200);
+        one.startBehavior();
+        other.startBehavior();
+        const std::uint64_t firstDeadline = claim(first);
+        const std::uint64_t secondDeadline = claim(second);
+        drop(first);
+        drop(second);
+        one.stopDispatching();
+        other.stopDispatching();
+        ASSERT_NE(firstDeadline, 0U);
+        ASSERT_GT(secondDeadline, firstDeadline);
+        if (secondDeadline - firstDeadline >= kTickNanos) {
+            continue;
+        }
+        EXPECT_GE(secondDeadline - firstDeadline, 100000U) << "the second would wake with the first";
+        EXPECT_LE(secondDeadline - firstDeadline, 1000000U) << "the second's time-out would come late";
+        return;
+    }
+    FAIL() << "the two time-outs never fell on one tick";
+}
+
 }  // namespace

@@ -25,6 +25,14 @@ constexpr std::uint64_t kMaxSkippedTicks = 50;
 
 constexpr std::uint64_t kNanosPerSecond = 1000000000u;
 
+// How long past a tick another thread has claimed a thread sleeps when its
+// own entry is due on it too: the thread that wakes first calls the tick,
+// and queueing the other's entry wakes the other. Both waking at the same
+// moment would collide on the serve mutex, and the one that lost would
+// sleep and wake once more for it. More than a wake-up's usual lateness;
+// the entry waits this long only when the first thread does not come.
+constexpr std::uint64_t kFollowerDelayNanos = 300000u;
+
 std::uint64_t monotonicNanos()
 {
     timespec now{};
@@ -214,12 +222,14 @@ std::uint64_t IOxfTickTimer::serveAndClaim(const OMThread& thread)
         // drops the claim before it waits with nothing due.
         return 0;
     }
-    if (!timer->setClaim(thread, timer->m_called + ticks)) {
+    const std::uint64_t tick = timer->m_called + ticks;
+    const bool follows = timer->isClaimedByAnother(thread, tick);
+    if (!timer->setClaim(thread, tick)) {
         cache = SClaimCache{};
         return 0;
     }
     t_mayHoldClaim = true;
-    cache.deadline = timer->m_next + (ticks - 1) * timer->m_periodNanos;
+    cache.deadline = timer->m_next + (ticks - 1) * timer->m_periodNanos + (follows ? kFollowerDelayNanos : 0);
     return cache.deadline;
 }
 
@@ -416,6 +426,16 @@ const PosixTickTimer::Claim* PosixTickTimer::findClaim(const OMThread& thread) c
         }
     }
     return nullptr;
+}
+
+bool PosixTickTimer::isClaimedByAnother(const OMThread& thread, std::uint64_t tick) const
+{
+    for (std::size_t index = 0; index < m_claimCount; ++index) {
+        if (m_claims[index].tick == tick && m_claims[index].thread != &thread) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool PosixTickTimer::setClaim(const OMThread& thread, std::uint64_t tick)

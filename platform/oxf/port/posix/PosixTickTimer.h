@@ -52,6 +52,7 @@ private:
     // Calls every tick of the series due at `now`.
     void serve(std::uint64_t now);
     const Claim* findClaim(const OMThread& thread) const;
+    bool isClaimedByAnother(const OMThread& thread, std::uint64_t tick) const;
     bool setClaim(const OMThread& thread, std::uint64_t tick);
     void removeClaim(const OMThread& thread);
 
