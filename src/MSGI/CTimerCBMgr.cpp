@@ -98,6 +98,7 @@ std::int16_t CTimerCBMgr::startSlot(std::uint32_t ms, CMsgTimer::CMsgTimerReceiv
     m_freeHead = slot.nextFree;
     --m_freeCount;
     slot.receiver = receiver;
+    slot.thread = receiver->getThreadPart().getDeliveryThread();
     slot.reload = static_cast<std::uint16_t>(std::max<std::uint32_t>(ticks, 1));
     slot.countdown = countdown;
     slot.startId = ++m_startCounter;
@@ -198,7 +199,7 @@ std::uint64_t CTimerCBMgr::ticksUntilDue(const IOxfTickTimer::Filter* filter)
             continue;
         }
         anyLoud = true;
-        if (countdown < ticks && counted(slot.receiver->getThreadPart().getDeliveryThread(), countdown)) {
+        if (countdown < ticks && counted(slot.thread, countdown)) {
             ticks = countdown;
         }
     }

@@ -64,6 +64,9 @@ public:
 private:
     struct SSlot {
         CMsgTimer::CMsgTimerReceiver* receiver{nullptr};
+        // The receiver's delivery thread at the start, for the demand
+        // queries (see `OMTimerManager`'s entries).
+        const OMThread* thread{nullptr};
         std::uint16_t reload{0};
         std::uint16_t countdown{0};
         std::uint8_t nextFree{0};

@@ -112,7 +112,7 @@ std::uint64_t OMTimerManager::ticksUntilDue(const IOxfTickTimer::Filter* filter)
     for (std::int32_t index = m_scheduled; index != -1; index = m_entries[index].next) {
         const Entry& entry = m_entries[index];
         const std::uint64_t ticks = entry.dueTick > m_tickCount ? entry.dueTick - m_tickCount : 1;
-        if (filter == nullptr || filter->counts(entry.reactive->getThread(), ticks)) {
+        if (filter == nullptr || filter->counts(entry.thread, ticks)) {
             return ticks;
         }
     }
@@ -145,6 +145,7 @@ OMTimeoutHandle OMTimerManager::scheduleEntry(OMReactive& reactive, OMState* sta
     }
     entry.handle = nextHandle();
     entry.reactive = &reactive;
+    entry.thread = reactive.getThread();
     entry.state = state;
     entry.event = new OMTimeout(entry.handle, &reactive, state, ms);
     // The count lags the clock while the tick sleeps over ticks nobody waits for.

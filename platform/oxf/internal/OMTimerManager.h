@@ -56,6 +56,11 @@ private:
     struct Entry {
         OMTimeoutHandle handle{OMNoTimeout};
         const OMReactive* reactive{nullptr};
+        // The reactive's thread at the schedule, for the demand queries: the
+        // sleeping tick's look goes through the compact entries without
+        // fetching every reactive. The time-out is queued to the thread
+        // the reactive has when it expires.
+        const OMThread* thread{nullptr};
         const OMState* state{nullptr};
         OMTimeout* event{nullptr};
         std::uint64_t dueTick{0};
