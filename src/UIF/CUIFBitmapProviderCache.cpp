@@ -21,11 +21,13 @@ void traceLine(std::int32_t level, const std::string& text)
     TCSI::trace(TCSI::Channel::UIF, level, TCSI::kProcessing, text);
 }
 
-// Every picture of a window is added at its build and removed at its close:
-// the lines of each are made only when someone reads them.
-bool tracesInfo()
+// An Info line whose text `makeText()` is made only when Info is traced:
+// every picture of a window is added at its build and removed at its close.
+template <typename MakeText> void traceInfo(MakeText makeText)
 {
-    return TCSI::isTraceLevelEnabled(TCSI::Channel::UIF, TCSI::kInfo);
+    if (TCSI::isTraceLevelEnabled(TCSI::Channel::UIF, TCSI::kInfo)) {
+        traceLine(TCSI::kInfo, makeText());
+    }
 }
 
 bool freeOneHook(std::uint32_t byteCount)
@@ -58,9 +60,7 @@ CUIFBitmapProviderCache& bitmapCache()
 bool CUIFBitmapProviderCache::add(CUIFStreamedBitmapProvider* provider)
 {
     const std::string& name = provider->name();
-    if (tracesInfo()) {
-        traceLine(TCSI::kInfo, "add bitmap " + name + " to cache");
-    }
+    traceInfo([&] { return "add bitmap " + name + " to cache"; });
     if (!name.empty() && m_byName.count(name) != 0) {
         traceLine(TCSI::kError, "BitmapProvider \"" + name + "\" is already in cache!");
         return false;
@@ -86,9 +86,7 @@ void CUIFBitmapProviderCache::remove(CUIFStreamedBitmapProvider* provider)
     if (entry == m_recent.end()) {
         return;
     }
-    if (tracesInfo()) {
-        traceLine(TCSI::kInfo, "remove bitmap " + provider->name() + " from cache");
-    }
+    traceInfo([&] { return "remove bitmap " + provider->name() + " from cache"; });
     if (const auto named = m_byName.find(provider->name()); named != m_byName.end() && named->second == entry) {
         m_byName.erase(named);
     }
@@ -119,8 +117,8 @@ bool CUIFBitmapProviderCache::freeOne(std::uint32_t byteCount)
     for (auto it = m_recent.rbegin(); it != m_recent.rend(); ++it) {
         CUIFStreamedBitmapProvider* provider = *it;
         if (provider->hasBitmap()) {
-            traceLine(TCSI::kInfo,
-                      "Free Image: " + provider->name() + " Size: " + std::to_string(provider->bitmapSize()));
+            traceInfo(
+                [&] { return "Free Image: " + provider->name() + " Size: " + std::to_string(provider->bitmapSize()); });
             return provider->releaseBitmap();
         }
     }
@@ -129,23 +127,20 @@ bool CUIFBitmapProviderCache::freeOne(std::uint32_t byteCount)
 
 void CUIFBitmapProviderCache::reportPoolEvent(std::int32_t kind, std::uint32_t byteCount)
 {
-    const std::int32_t level = kind == 0 ? TCSI::kWarning : TCSI::kInfo;
-    if (!TCSI::isTraceLevelEnabled(TCSI::Channel::UIF, level)) {
-        return;
-    }
-    const std::string count = std::to_string(byteCount);
     switch (kind) {
     case 0:
-        traceLine(TCSI::kWarning, "BitmapPool: Allocated in heap: " + count + ". Pool might be full.");
+        // A full pool is rare, and the channel traces its Warnings by default.
+        traceLine(TCSI::kWarning,
+                  "BitmapPool: Allocated in heap: " + std::to_string(byteCount) + ". Pool might be full.");
         break;
     case 1:
-        traceLine(TCSI::kInfo, "BitmapPool: Allocated in pool: " + count);
+        traceInfo([&] { return "BitmapPool: Allocated in pool: " + std::to_string(byteCount); });
         break;
     case 2:
-        traceLine(TCSI::kInfo, "BitmapPool: Deallocated from heap");
+        traceInfo([] { return std::string("BitmapPool: Deallocated from heap"); });
         break;
     case 3:
-        traceLine(TCSI::kInfo, "BitmapPool: Deallocated from pool: " + count);
+        traceInfo([&] { return "BitmapPool: Deallocated from pool: " + std::to_string(byteCount); });
         break;
     default:
         break;

@@ -3,12 +3,17 @@
 #include "UIF/CUIFBitmapStream.h"
 #include "UIF/IUIFBitmapProvider.h"
 
+#include "OSSLinux/COSServiceMGR.h"
+#include "TCSI/ModuleChannels.h"
+#include "TCSI/Trace.h"
 #include "kit/PegPng.h"
 
+#include "CLockedTraceRecorder.h"
 #include "CTestBitmapFactory.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -203,6 +208,54 @@ TEST(UIFBitmapCache, duplicateNameIsRefused_emptyNameIsNotFound_releaseAllKeepsE
     first->release();
     unnamed->release();
     EXPECT_EQ(bitmapCache().size(), before);
+}
+
+// The cache's Info lines (a picture added, freed and removed, the pool's
+// allocations and frees) come only when the kit's channel traces Info; the
+// Warning of a full pool comes at its Warning level as well.
+TEST(UIFBitmapCache, infoLinesOnlyWhenInfoIsTraced_theFullPoolsWarningAtWarning)
+{
+    OSSLinux::COSServiceMGR services;
+    paramstest::CLockedTraceRecorder trace;
+    TCSI::ITraceController* const previous = TCSI::getTraceController();
+    TCSI::setTraceController(&trace);
+    const std::int32_t level = TCSI::Channel::UIF.getCurrentLevel();
+    const auto lines = [&trace](std::int32_t at, const std::string& text) {
+        const std::vector<paramstest::SRecordedLine> all = trace.getLines();
+        return std::count_if(all.begin(), all.end(), [&](const paramstest::SRecordedLine& line) {
+            // The text ends with the line's own (the record's time comes first).
+            return line.channelId == TCSI::Channel::UIF.getId() && line.level == at &&
+                   line.text.size() >= text.size() &&
+                   line.text.compare(line.text.size() - text.size(), text.size(), text) == 0;
+        });
+    };
+    for (const std::int32_t traced : {TCSI::kInfo, TCSI::kWarning}) {
+        SCOPED_TRACE(traced);
+        TCSI::Channel::UIF.setCurrentLevel(traced);
+        // Bitmaps an earlier test left decoded go first.
+        while (bitmapCache().freeOne(100)) {
+        }
+        trace.clearLines();
+        CUIFStreamedBitmapProvider* provider = cachedProvider("test_traced");
+        ASSERT_NE(provider->bitmap(), nullptr);
+        const std::string size = std::to_string(provider->bitmapSize());
+        EXPECT_TRUE(bitmapCache().freeOne(100));
+        provider->release();
+        for (std::int32_t kind = 0; kind < 4; ++kind) {
+            bitmapCache().reportPoolEvent(kind, 4321);
+        }
+        const std::ptrdiff_t info = traced >= TCSI::kInfo ? 1 : 0;
+        const std::vector<std::string> infoLines = {
+            "add bitmap test_traced to cache",      "Free Image: test_traced Size: " + size,
+            "remove bitmap test_traced from cache", "BitmapPool: Allocated in pool: 4321",
+            "BitmapPool: Deallocated from heap",    "BitmapPool: Deallocated from pool: 4321"};
+        for (const std::string& text : infoLines) {
+            EXPECT_EQ(lines(TCSI::kInfo, text), info) << text;
+        }
+        EXPECT_EQ(lines(TCSI::kWarning, "BitmapPool: Allocated in heap: 4321. Pool might be full."), 1);
+    }
+    TCSI::Channel::UIF.setCurrentLevel(level);
+    TCSI::setTraceController(previous);
 }
 
 }  // namespace
