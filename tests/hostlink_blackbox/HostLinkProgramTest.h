@@ -316,6 +316,21 @@ protected:
         return {};
     }
 
+    // The context help's state line ("help closed", "help choosing", "help
+    // page NAME text ..."), asked of the look inspector until `accept` takes
+    // it or ten seconds ran out: the last one seen. The run's trace levels
+    // must hold "UICM2=4" (`askInspector`).
+    template <typename F> std::string awaitHelp(hostlink::CHostLinkClient& host, F accept)
+    {
+        std::string state;
+        const auto deadline = std::chrono::steady_clock::now() + blackbox::scaledLimit(std::chrono::seconds(10));
+        do {
+            const std::vector<std::string> answer = askInspector(host, "CCmdUICListHelp", "help ");
+            state = answer.empty() ? std::string() : answer.back();
+        } while (!accept(state) && std::chrono::steady_clock::now() < deadline);
+        return state;
+    }
+
     CHostLinkRun m_link;
 };
 

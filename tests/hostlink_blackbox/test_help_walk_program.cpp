@@ -77,25 +77,6 @@ protected:
         }
     }
 
-    // The help's state line ("help closed", "help choosing", "help page ...").
-    std::string helpState()
-    {
-        const std::vector<std::string> answer = askInspector(*m_host, "CCmdUICListHelp", "help ");
-        return answer.empty() ? std::string() : answer.back();
-    }
-    // Asks for the state until `accept` takes it; the last state seen.
-    template <typename F> std::string awaitHelp(F accept)
-    {
-        std::string state;
-        const auto deadline = std::chrono::steady_clock::now() + blackbox::scaledLimit(std::chrono::seconds(10));
-        do {
-            state = helpState();
-            if (accept(state)) {
-                return state;
-            }
-        } while (std::chrono::steady_clock::now() < deadline);
-        return state;
-    }
     std::vector<STarget> targets()
     {
         std::vector<STarget> found;
@@ -162,10 +143,11 @@ protected:
         const std::string where = screen + ": the widget " + target.widget + " touched at (" +
                                   std::to_string(target.x) + "," + std::to_string(target.y) + ")";
         ASSERT_TRUE(pressHelpKey()) << where;
-        ASSERT_EQ(awaitHelp([](const std::string& state) { return state == "help choosing"; }), "help choosing")
+        ASSERT_EQ(awaitHelp(*m_host, [](const std::string& state) { return state == "help choosing"; }),
+                  "help choosing")
             << where;
         ASSERT_TRUE(m_screen->tap(target.x, target.y)) << where;
-        const std::string shown = awaitHelp([](const std::string& state) {
+        const std::string shown = awaitHelp(*m_host, [](const std::string& state) {
             return state.rfind("help page ", 0) == 0 && state.find(" text -") == std::string::npos;
         });
         const std::string expected = "help page " + entryName(target.page) + " text ";
@@ -180,7 +162,8 @@ protected:
         }
         m_pages.insert(entryName(target.page));
         ASSERT_TRUE(m_screen->tap(kCloseX, kCloseY)) << where;
-        ASSERT_EQ(awaitHelp([](const std::string& state) { return state == "help closed"; }), "help closed") << where;
+        ASSERT_EQ(awaitHelp(*m_host, [](const std::string& state) { return state == "help closed"; }), "help closed")
+            << where;
     }
     // A tap on the widget whose page is `key`; the screen must change.
     void tapWidgetOf(const std::string& screen, const std::string& key)

@@ -240,24 +240,14 @@ TEST_F(MsgBoxProgram, aFreshMachine_asksForItsLanguage_andKeepsGermanChosenThere
         }
     }
     ASSERT_GE(keyX, 0) << "no search key on the sewing screen: " << ::testing::PrintToString(targets);
-    // The help's state line, asked until `accept` takes it: the last one seen.
-    const auto awaitHelp = [&](auto accept) {
-        std::string state;
-        const auto deadline = std::chrono::steady_clock::now() + blackbox::scaledLimit(std::chrono::seconds(10));
-        do {
-            const std::vector<std::string> answer = askInspector(*host, "CCmdUICListHelp", "help ");
-            state = answer.empty() ? std::string() : answer.back();
-        } while (!accept(state) && std::chrono::steady_clock::now() < deadline);
-        return state;
-    };
     for (const char* state : {"1", "0"}) {
         ASSERT_TRUE(inject(*host, "CMsgUICSimKeyStateChanged",
                            std::string("<KeyCode>0 </KeyCode><PressedState>") + state + " </PressedState>"));
     }
     // The touch is the help's once its overlay waits for one (before, it would work the search key).
-    ASSERT_EQ(awaitHelp([](const std::string& state) { return state == "help choosing"; }), "help choosing");
+    ASSERT_EQ(awaitHelp(*host, [](const std::string& state) { return state == "help choosing"; }), "help choosing");
     ASSERT_TRUE(screen.tap(keyX, keyY));
-    const std::string shown = awaitHelp([](const std::string& state) {
+    const std::string shown = awaitHelp(*host, [](const std::string& state) {
         return state.rfind("help page ", 0) == 0 && state.find(" text -") == std::string::npos;
     });
     EXPECT_EQ(shown.rfind("help page w0234.htm text Suche nach Nummer", 0), 0u) << shown;
