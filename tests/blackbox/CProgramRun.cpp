@@ -4,7 +4,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -147,6 +147,78 @@ std::vector<char*> pointersTo(std::vector<std::string>& texts)
     return pointers;
 }
 
+// What the forked child needs to become the program, all made before the fork.
+struct SChildSetup {
+    const char* program;
+    const char* folder;
+    char* const* argv;
+    char* const* envp;
+    int output;       // the console pipe's writing end
+    int errorReport;  // written the errno of a failed step; closed by a successful exec
+    pid_t parent;     // the test process
+};
+
+// `fd` as `target`, open across the exec.
+bool placeAt(int fd, int target)
+{
+    if (fd == target) {
+        const int flags = ::fcntl(fd, F_GETFD);
+        return flags >= 0 && ::fcntl(fd, F_SETFD, flags & ~FD_CLOEXEC) == 0;
+    }
+    return ::dup2(fd, target) == target;
+}
+
+// Ends the child whose step failed, the step's errno written to `errorReport`.
+[[noreturn]] void failChild(int errorReport)
+{
+    const int error = errno;
+    [[maybe_unused]] const ssize_t written = ::write(errorReport, &error, sizeof error);
+    ::_exit(127);
+}
+
+// The child between fork and exec: system calls only, no allocation (the
+// test process has other threads, whose locks the child may hold copies of).
+[[noreturn]] void becomeProgram(const SChildSetup& setup)
+{
+    const auto fail = [&setup] { failChild(setup.errorReport); };
+    // A test process that is killed (by hand, or by CTest at its time-out)
+    // takes its program with it instead of leaving it to run on. SIGKILL:
+    // the program's sandbox goes with the next run, nothing of its own
+    // ending is needed.
+    if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0) {
+        fail();
+    }
+    // The test process died before the request: no signal will come.
+    if (::getppid() != setup.parent) {
+        ::_exit(127);
+    }
+    if (!placeAt(setup.output, STDOUT_FILENO) || !placeAt(setup.output, STDERR_FILENO)) {
+        fail();
+    }
+    const int input = ::open("/dev/null", O_RDONLY);
+    if (input < 0 || !placeAt(input, STDIN_FILENO)) {
+        fail();
+    }
+    if (input != STDIN_FILENO) {
+        ::close(input);
+    }
+    if (::chdir(setup.folder) != 0) {
+        fail();
+    }
+    // The program starts with the default signal handling, whatever the test runner has.
+    struct sigaction standard {};
+    standard.sa_handler = SIG_DFL;
+    sigemptyset(&standard.sa_mask);
+    sigset_t none;
+    sigemptyset(&none);
+    if (::sigaction(SIGINT, &standard, nullptr) != 0 || ::sigaction(SIGTERM, &standard, nullptr) != 0 ||
+        ::sigprocmask(SIG_SETMASK, &none, nullptr) != 0) {
+        fail();
+    }
+    ::execve(setup.program, setup.argv, setup.envp);
+    failChild(setup.errorReport);
+}
+
 }  // namespace
 
 int timeScale()
@@ -236,26 +308,6 @@ bool CProgramRun::start()
     if (pipe2(pipeFds, O_CLOEXEC) != 0) {
         return false;
     }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDERR_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addchdir_np(&actions, m_sandbox.c_str());
-
-    // The program starts with the default signal handling, whatever the test runner has.
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    sigset_t none;
-    sigemptyset(&none);
-    sigset_t defaults;
-    sigemptyset(&defaults);
-    sigaddset(&defaults, SIGINT);
-    sigaddset(&defaults, SIGTERM);
-    posix_spawnattr_setsigmask(&attributes, &none);
-    posix_spawnattr_setsigdefault(&attributes, &defaults);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-
     std::vector<std::string> arguments = {programPath().string()};
     arguments.insert(arguments.end(), m_options.arguments.begin(), m_options.arguments.end());
     auto overrides = m_options.environment;
@@ -272,15 +324,47 @@ bool CProgramRun::start()
     std::vector<char*> argv = pointersTo(arguments);
     std::vector<char*> envp = pointersTo(environment);
 
-    const int error = posix_spawn(&m_pid, programPath().c_str(), &actions, &attributes, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attributes);
+    const std::string program = programPath().string();
+    const std::string folder = m_sandbox.string();
+
+    int errorFds[2] = {-1, -1};
+    if (pipe2(errorFds, O_CLOEXEC) != 0) {
+        close(pipeFds[0]);
+        close(pipeFds[1]);
+        return false;
+    }
+    const SChildSetup setup{.program = program.c_str(),
+                            .folder = folder.c_str(),
+                            .argv = argv.data(),
+                            .envp = envp.data(),
+                            .output = pipeFds[1],
+                            .errorReport = errorFds[1],
+                            .parent = ::getpid()};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        becomeProgram(setup);
+    }
     close(pipeFds[1]);
-    if (error != 0) {
-        m_pid = -1;
+    close(errorFds[1]);
+    // Nothing to read once the exec closed the report's pipe; an errno when a step failed.
+    int childError = 0;
+    ssize_t reported = 0;
+    if (child > 0) {
+        do {
+            reported = read(errorFds[0], &childError, sizeof childError);
+        } while (reported < 0 && errno == EINTR);
+    }
+    close(errorFds[0]);
+    if (child < 0 || reported != 0) {
+        if (child > 0) {
+            int status = 0;
+            while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+            }
+        }
         close(pipeFds[0]);
         return false;
     }
+    m_pid = child;
     m_reader = std::thread(&CProgramRun::readOutput, this, pipeFds[0]);
     return true;
 }

@@ -68,6 +68,12 @@ struct CExitStatus {
 // settings below `configDirectory()`) and add environment variables or
 // arguments (a host-link port, for instance). The destructor kills a program
 // that is still running and removes the sandbox.
+//
+// A program does not outlive the test process that started it, even one
+// killed by hand or by a time-out, which runs no destructor: the kernel
+// sends the program SIGKILL once the thread that started it ends (a restart
+// included), so a test starts its runs on a thread that lasts as long as they
+// do, as its main thread does.
 class CProgramRun {
 public:
     static constexpr const char* kProgramName = "SimulatorVelmoraQ71";

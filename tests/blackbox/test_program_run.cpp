@@ -1,18 +1,24 @@
-// The harness that starts the program: what it leaves in the temporary folder.
+// The harness that starts the program: what it leaves in the temporary folder and among the running processes.
 #include "CProgramRun.h"
 
 #include "support/CTempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -91,6 +97,80 @@ TEST(ProgramRunSandbox, oneLeftByAnEndedTestProcess_isRemovedByTheNext_theOthers
         ++left;
     }
     EXPECT_EQ(left, 3U);
+}
+
+// The test process adopts the orphans of its descendants for the life of the object, and can reap them.
+class CAdoptedOrphans {
+public:
+    CAdoptedOrphans() : m_set(::prctl(PR_SET_CHILD_SUBREAPER, 1) == 0) {}
+    ~CAdoptedOrphans() { ::prctl(PR_SET_CHILD_SUBREAPER, 0); }
+    CAdoptedOrphans(const CAdoptedOrphans&) = delete;
+    CAdoptedOrphans& operator=(const CAdoptedOrphans&) = delete;
+    bool isSet() const { return m_set; }
+
+private:
+    bool m_set{false};
+};
+
+// Started by a test process that is then killed (as a ctest run stopped by
+// hand is, with no destructor run), the program ends with it instead of
+// running on.
+TEST(ProgramRunLifetime, theProgramOfAKilledTestProcess_endsWithIt)
+{
+    testsupport::CTempFolder base;
+    const CTemporaryBase temporary(base.path());
+    // The program, orphaned, becomes this process's child: its end can be waited for.
+    const CAdoptedOrphans adopted;
+    ASSERT_TRUE(adopted.isSet());
+    int pidFds[2] = {-1, -1};
+    ASSERT_EQ(::pipe2(pidFds, O_CLOEXEC), 0);
+
+    // The test process: starts a run, names its program once that listens, and waits to be killed.
+    const pid_t testProcess = ::fork();
+    ASSERT_GE(testProcess, 0);
+    if (testProcess == 0) {
+        ::close(pidFds[0]);
+        blackbox::CProgramRun run;
+        if (!run.start() || run.hostLinkPort() == 0) {
+            ::_exit(1);
+        }
+        const pid_t program = run.pid();
+        if (::write(pidFds[1], &program, sizeof program) != static_cast<ssize_t>(sizeof program)) {
+            ::_exit(1);
+        }
+        for (;;) {
+            ::pause();
+        }
+    }
+    ::close(pidFds[1]);
+    pid_t program = -1;
+    pollfd ready{pidFds[0], POLLIN, 0};
+    const int limit = static_cast<int>(blackbox::scaledLimit(std::chrono::seconds(60)).count());
+    const bool named = ::poll(&ready, 1, limit) == 1 &&
+                       ::read(pidFds[0], &program, sizeof program) == static_cast<ssize_t>(sizeof program);
+    ::close(pidFds[0]);
+    ::kill(testProcess, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(testProcess, &status, 0), testProcess);
+    ASSERT_TRUE(named) << "the test process's program did not start";
+    ASSERT_GT(program, 0);
+
+    std::optional<int> programStatus;
+    const auto deadline = std::chrono::steady_clock::now() + blackbox::scaledLimit(std::chrono::seconds(10));
+    do {
+        if (::waitpid(program, &status, WNOHANG) == program) {
+            programStatus = status;
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    } while (std::chrono::steady_clock::now() < deadline);
+    if (!programStatus) {
+        ::kill(program, SIGKILL);
+        ::waitpid(program, &status, 0);
+    }
+    ASSERT_TRUE(programStatus.has_value()) << "the program ran on after its test process was killed";
+    EXPECT_TRUE(WIFSIGNALED(*programStatus));
+    EXPECT_EQ(WTERMSIG(*programStatus), SIGKILL);
 }
 
 }  // namespace
