@@ -75,6 +75,9 @@ std::int16_t CTimerCBMgr::startSlot(std::uint32_t ms, CMsgTimer::CMsgTimerReceiv
     }
     // The first expiry counts from the clock: the framework's tick may not
     // have called the ticks that passed while it slept over them.
+    if (m_activeCount == 0) {
+        m_beat = 0;
+    }
     const std::uint64_t behind = IOxfTickTimer::ticksBehind();
     const std::uint64_t period = std::max<std::uint32_t>(ticks, 1);
     const std::uint64_t first = onBeat ? period - (m_beat + behind) % period : period;

@@ -85,8 +85,10 @@ private:
     std::uint8_t m_freeCount{0};
     std::uint8_t m_freeHead{0};
     std::uint32_t m_startCounter{0};
-    // The ticks counted since the process started (while no slot runs the
-    // tick may rest uncounted: the beat is shared by the slots, not the clock's).
+    // The ticks counted since a slot started in an empty table: the beat is
+    // shared by the running slots, not the clock's (while no slot runs the
+    // tick may rest uncounted), so a beat timer started alone has its
+    // first expiry a whole period after its start, as any periodic one.
     std::uint64_t m_beat{0};
     BTI::CMutex m_mutex;
     std::uint16_t m_tickMs{kDefaultTickMs};
