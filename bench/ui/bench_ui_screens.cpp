@@ -1,4 +1,4 @@
-// The user interface's screen areas on a headless 480 x 272 kit: a switch from one area to another (the old window closed, the new one built) with the redraw it leaves, as the window thread does it; the switch into sewing with the sewing window's whole tree built; the switches from sewing into the stitch regulator's, the embroidery and the service windows and back, each window's whole tree; and the first picture of a panel that slides in.
+// The user interface's screen areas on a headless 480 x 272 kit: a switch from one area to another (the old window closed, the new one built) with the redraw it leaves, as the window thread does it; the switch into sewing with the sewing window's tree built; the switches from sewing into the stitch regulator's, the embroidery and the service windows and back, each window's tree as a switch builds it; and the first picture of a panel that slides in.
 #include "UIM43/embroidery/CUISubAppEmbroidery.h"
 #include "UIM43/embroidery/CUIWinEmbroidery.h"
 #include "UIM43/regulator/CUISubAppZRG.h"
@@ -82,8 +82,9 @@ void BM_SwitchBetweenTwoAreas(benchmark::State& state)
 BENCHMARK(BM_SwitchBetweenTwoAreas)->Unit(benchmark::kMillisecond);
 
 // Into sewing from the setup stand-in: the setup closed, the sewing window's
-// whole tree built and the screen redrawn. The sewing window is closed
-// again outside the timing.
+// tree built and the screen redrawn. The sewing window is closed again
+// outside the timing, as is its first build (the whole tree, which records
+// what the later ones need of the screens they leave to be built when shown).
 void BM_SwitchIntoSewing(benchmark::State& state)
 {
     CKit kit;
@@ -91,6 +92,10 @@ void BM_SwitchIntoSewing(benchmark::State& state)
     kit.loopTurn();
     UIM43::CUISubAppSewing area;
     UIM43::CUIWinSewing window(&area);
+    window.build(kit.m_root.get());
+    kit.loopTurn();
+    window.close();
+    kit.loopTurn();
     for (auto _ : state) {
         kit.m_setup.buildStandIn(kit.m_root.get(), "Setup", UIF::CUIFColor(226, 218, 244, 0));
         kit.loopTurn();
@@ -111,7 +116,8 @@ double secondsSince(std::chrono::steady_clock::time_point start)
 }
 
 // From the sewing window into another area's window and back, each window's
-// whole tree: the one closed, the other built and the screen redrawn, as the
+// tree as a switch builds it (the sewing window's first, whole build is
+// outside the timing): the one closed, the other built and the screen redrawn, as the
 // window thread does a switch. The time is the switch into the area
 // (`into_ms` the mean of those alone) and the one back to sewing
 // (`back_ms`); an iteration is both.

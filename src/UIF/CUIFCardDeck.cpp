@@ -29,6 +29,11 @@ PegThing* childWithId(PegThing* parent, std::uint16_t id)
 
 }  // namespace
 
+CUIFCardDeck::CCard::CCard(WidgetMaker make, std::optional<float> userValue)
+    : m_widget(nullptr), m_make(std::move(make)), m_userValue(userValue)
+{
+}
+
 CUIFCardDeck::CCard::~CCard()
 {
     delete m_widget;
@@ -36,7 +41,30 @@ CUIFCardDeck::CCard::~CCard()
 
 CUIFCardDeck::CCard* CUIFCardDeck::CCard::clone() const
 {
-    return new CCard(m_widget != nullptr ? m_widget->clone() : nullptr);
+    CUIFWidget* const made = widget();
+    return new CCard(made != nullptr ? made->clone() : nullptr);
+}
+
+CUIFWidget* CUIFCardDeck::CCard::widget() const
+{
+    if (m_make) {
+        // Taken first: a card being made answers null to the calls its making causes.
+        const WidgetMaker make = std::move(m_make);
+        m_make = nullptr;
+        m_widget = make();
+        if (m_widget != nullptr && m_userValue) {
+            m_widget->setUserValue(*m_userValue);
+        }
+    }
+    return m_widget;
+}
+
+float CUIFCardDeck::CCard::userValue() const
+{
+    if (m_widget != nullptr) {
+        return m_widget->userValue();
+    }
+    return m_make ? m_userValue.value_or(0.0f) : 0.0f;
 }
 
 CUIFCardDeck::CScrollItem::CScrollItem(CUIFCardDeck* deck, CUIFWidget* control, std::int32_t direction)
@@ -179,6 +207,12 @@ void CUIFCardDeck::addCard(CUIFWidget* widget)
     modelChanged();
 }
 
+void CUIFCardDeck::addCardMadeWhenNeeded(WidgetMaker make, std::optional<float> userValue)
+{
+    m_cards.emplace_back(std::make_unique<CCard>(std::move(make), userValue));
+    modelChanged();
+}
+
 void CUIFCardDeck::page(std::int32_t direction)
 {
     if (m_selector == nullptr || m_mode != kModeIndex) {
@@ -221,7 +255,7 @@ CUIFCardDeck::CCard* CUIFCardDeck::selectCard()
     case kModeUserValue:
     case kModeUserValueOrLast:
         for (const auto& card : m_cards) {
-            if (card->widget() != nullptr && card->widget()->userValue() == value) {
+            if ((!card->isMade() || card->widget() != nullptr) && card->userValue() == value) {
                 return card.get();
             }
         }
@@ -250,11 +284,22 @@ void CUIFCardDeck::showCard(CCard* card)
 
 void CUIFCardDeck::select()
 {
+    if (m_making) {
+        return;
+    }
     if (m_selector == nullptr) {
         showCard(nullptr);
         return;
     }
     CCard* const selected = selectCard();
+    if (selected != nullptr && !selected->isMade()) {
+        // What the making changes selects again once the card is made.
+        m_making = true;
+        selected->widget();
+        m_making = false;
+        select();
+        return;
+    }
     showCard(selected);
     if (m_current != nullptr && !isVisible()) {
         showCard(nullptr);

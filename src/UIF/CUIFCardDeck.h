@@ -5,7 +5,9 @@
 #include "UIF/CUIFWidget.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace UIF {
@@ -16,7 +18,10 @@ namespace UIF {
 // child. Kit timer 1 steps the selector (auto-advance or a one-shot
 // animation, every tick count ticks); timer 2 moves the transition items of
 // the current card one step per tick, towards the same-numbered children of
-// the next card. Both run only while the deck is shown.
+// the next card. Both run only while the deck is shown. A card may be made
+// when it is first needed (`addCardMadeWhenNeeded`): the deck makes its
+// widget when it selects the card, and `CCard::widget` makes it for anyone
+// who asks first.
 class CUIFCardDeck : public CUIFWidget, public IUIFModelRegistrar {
 public:
     static constexpr std::int32_t kKind = 1;
@@ -37,10 +42,17 @@ public:
         std::int16_t dy{0};
     };
 
+    // Makes a card's widget (null: the card stays empty).
+    using WidgetMaker = std::function<CUIFWidget*()>;
+
     // A card owns its widget: destroying the card destroys the widget.
     class CCard {
     public:
         explicit CCard(CUIFWidget* widget) : m_widget(widget) {}
+        // A card whose widget `make` makes at the first `widget` call; the
+        // made widget gets `userValue` when there is one, the card's user
+        // value until then (0 without one).
+        CCard(WidgetMaker make, std::optional<float> userValue);
         virtual ~CCard();
         CCard(const CCard&) = delete;
         CCard& operator=(const CCard&) = delete;
@@ -48,7 +60,12 @@ public:
         // A card with a clone of the widget and no items.
         virtual CCard* clone() const;
 
-        CUIFWidget* widget() const { return m_widget; }
+        // Makes the widget first when it is still to be made.
+        CUIFWidget* widget() const;
+        // False while the widget is still to be made.
+        bool isMade() const { return !m_make; }
+        // The widget's user value; the card's own while it is still to be made.
+        float userValue() const;
         std::vector<SMoveItem>& items() { return m_items; }
         bool isPrepared() const { return m_prepared != 0; }
         void setPrepared(bool prepared) { m_prepared = prepared ? 1 : 0; }
@@ -56,7 +73,9 @@ public:
     private:
         std::uint8_t m_prepared{0};
         std::vector<SMoveItem> m_items;
-        CUIFWidget* m_widget;
+        mutable CUIFWidget* m_widget;
+        mutable WidgetMaker m_make;
+        std::optional<float> m_userValue;
     };
 
     // A next (0) or previous (1) control: a click action of the control widget that pages the deck.
@@ -105,6 +124,10 @@ public:
 
     // Appends a card holding `widget` and selects again.
     void addCard(CUIFWidget* widget);
+    // Appends a card whose widget `make` makes when the deck first selects
+    // the card or someone asks for its widget, and selects again; the card
+    // has `userValue` (see `CCard`) for the modes that select by user value.
+    void addCardMadeWhenNeeded(WidgetMaker make, std::optional<float> userValue = std::nullopt);
     void setPagingMode(std::int32_t mode) { m_mode = mode; }
     std::int32_t pagingMode() const { return m_mode; }
     void setAutoAdvance(std::int32_t ticks);
@@ -149,6 +172,8 @@ private:
     // Controls bound before the current ones: they page until the deck goes.
     std::vector<CScrollItem*> m_earlierControls;
     CUIFValueModel* m_selector{nullptr};
+    // A card's widget is being made: the selection waits until it is.
+    bool m_making{false};
 };
 
 }  // namespace UIF

@@ -10,7 +10,23 @@ namespace UIF {
 
 namespace {
 IUIFBitmapStreamFactory* g_factory = nullptr;
+thread_local std::vector<SPictureKey>* t_keyRecording = nullptr;
 }  // namespace
+
+CPictureKeyRecording::CPictureKeyRecording(std::vector<SPictureKey>& keys) : m_outer(t_keyRecording)
+{
+    t_keyRecording = &keys;
+}
+
+CPictureKeyRecording::~CPictureKeyRecording()
+{
+    t_keyRecording = m_outer;
+}
+
+std::vector<SPictureKey>* CPictureKeyRecording::current()
+{
+    return t_keyRecording;
+}
 
 IUIFBitmapStreamFactory* bitmapStreamFactory()
 {

@@ -3,7 +3,9 @@
 
 #include "UIF/IUIFBitmapProvider.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace UIF {
 
@@ -21,5 +23,30 @@ public:
 // The cached provider of the name, made (and cached) when there is none; not
 // retained for the caller. Nothing is loaded yet.
 CUIFLoadableBitmapProvider* getBitmapProvider(const std::string& name);
+
+// A key colour given to a picture of the cache.
+struct SPictureKey {
+    std::string name;
+    std::uint8_t red;
+    std::uint8_t green;
+    std::uint8_t blue;
+};
+
+// While one lives, the key colours given to the cache's pictures on this
+// thread are added to `keys` in their order (a recording made inside
+// another takes them until it ends).
+class CPictureKeyRecording {
+public:
+    explicit CPictureKeyRecording(std::vector<SPictureKey>& keys);
+    ~CPictureKeyRecording();
+    CPictureKeyRecording(const CPictureKeyRecording&) = delete;
+    CPictureKeyRecording& operator=(const CPictureKeyRecording&) = delete;
+
+    // The recording of this thread's keys now (null: none).
+    static std::vector<SPictureKey>* current();
+
+private:
+    std::vector<SPictureKey>* m_outer;
+};
 
 }  // namespace UIF

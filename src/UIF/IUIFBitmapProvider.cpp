@@ -4,6 +4,7 @@
 #include "UIF/CUIFBitmapProviderCache.h"
 #include "UIF/CUIFBitmapStream.h"
 #include "UIF/CUIFColor.h"
+#include "UIF/CUIFLoadableBitmapProvider.h"
 #include "UIF/IUIFBitmapCB.h"
 
 #include "TCSI/ModuleChannels.h"
@@ -180,6 +181,10 @@ void CUIFStreamedBitmapProvider::setTransparentColor(std::uint8_t red, std::uint
     colour.getRgb(r, g, b);
     m_transparentColor = pegRgb(r, g, b);
     m_useTransparentColor = 1;
+    if (std::vector<SPictureKey>* const recording = CPictureKeyRecording::current();
+        recording != nullptr && isCached()) {
+        recording->push_back(SPictureKey{m_name, red, green, blue});
+    }
 }
 
 void CUIFStreamedBitmapProvider::setTransparentColorIndex(std::uint32_t index)

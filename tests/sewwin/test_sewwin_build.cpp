@@ -1,4 +1,4 @@
-// The sewing window's build: one tree however often it is asked for, close and build again, the window-level models and colours, and the window deck's tree against its transcribed rows.
+// The sewing window's build: one tree however often it is asked for, close and build again, the window-level models and colours, the window deck's tree against its transcribed rows, and the screens off the screen built when first shown from the second tree on.
 #include "SewWinFixture.h"
 
 #include "UIM43/shared/CTreeBuilder.h"
@@ -7,7 +7,10 @@
 #include "UIM43/application/LookInspector.h"
 #include "UIM43/sewing/SewingLookNames.h"
 
+#include "UIF/CUIFActionSelectValue.h"
+#include "UIF/CUIFBitmapProviderCache.h"
 #include "UIF/CUIFCardDeck.h"
+#include "UIF/CUIFLoadableBitmapProvider.h"
 #include "UIF/CUIFPanel.h"
 #include "UIF/CUIFValueModel.h"
 
@@ -111,6 +114,92 @@ TEST_F(SewWinBuild, theTree_matchesItsTranscribedRows)
     pump();
     EXPECT_EQ(UIM43::describeTree(m_window->root()),
               withMiddlePanel(transcribed(VXK_SEWWIN_TREE_FILE), transcribed(VXK_SEWWIN_MIDDLE_FILE)));
+}
+
+// The window's first tree is built whole, as it always was; from the second
+// on the build makes what is on the screen, and every other screen of the
+// decks is built when its deck first shows it (the transcribed rows above
+// list every card as the deck shows it). Meanwhile the pictures of those
+// screens are cached with the key colours their looks give them, as the
+// first tree left them: whatever else shows them looks the same.
+TEST_F(SewWinBuild, fromTheSecondTree_theScreensOffTheScreenAreBuiltWhenFirstShown_theirPicturesKeyedAsBefore)
+{
+    std::vector<UIF::SPictureKey> keys;
+    {
+        const UIF::CPictureKeyRecording recording(keys);
+        m_window->build(m_presentation.get());
+    }
+    pump();
+    ASSERT_FALSE(keys.empty());
+    struct SPicture {
+        bool keyed;
+        PegColor colour;
+    };
+    std::vector<SPicture> first;
+    for (const UIF::SPictureKey& key : keys) {
+        const UIF::CUIFStreamedBitmapProvider* const picture = UIF::bitmapCache().find(key.name);
+        ASSERT_NE(picture, nullptr) << key.name;
+        first.push_back(SPicture{picture->usesTransparentColor(), picture->transparentColor()});
+    }
+    const std::vector<bool> allMade(15, true);
+    const std::vector<bool> onlyTheFirst = {true,  false, false, false, false, false, false, false,
+                                            false, false, false, false, false, false, false};
+    struct SRow {
+        const char* name;
+        UIF::CUIFCardDeck* (UIM43::CUIWinSewing::*deck)() const;
+        std::vector<bool> firstTree;
+        std::vector<bool> laterTree;
+    };
+    const SRow rows[] = {
+        {"window", &UIM43::CUIWinSewing::windowDeck, {true, true}, {true, true}},
+        {"advisor", &UIM43::CUIWinSewing::advisorDeck, {true, true}, {false, true}},
+        {"tutorial", &UIM43::CUIWinSewing::tutorialDeck, {true, true}, {true, false}},
+        {"main", &UIM43::CUIWinSewing::mainDeck, allMade, onlyTheFirst},
+        {"right", &UIM43::CUIWinSewing::rightDeck, std::vector<bool>(6, true), std::vector<bool>(6, true)}};
+    const auto expectMade = [&](bool firstTree) {
+        for (const SRow& row : rows) {
+            UIF::CUIFCardDeck* const deck = (m_window.get()->*row.deck)();
+            const std::vector<bool>& made = firstTree ? row.firstTree : row.laterTree;
+            ASSERT_NE(deck, nullptr) << row.name;
+            ASSERT_EQ(deck->cardCount(), made.size()) << row.name;
+            for (std::size_t card = 0; card < made.size(); ++card) {
+                EXPECT_EQ(deck->card(card)->isMade(), made[card]) << row.name << " card " << card;
+            }
+        }
+    };
+    expectMade(true);
+
+    m_window->close();
+    pump();
+    m_window->build(m_presentation.get());
+    pump();
+    expectMade(false);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const UIF::CUIFStreamedBitmapProvider* const picture = UIF::bitmapCache().find(keys[i].name);
+        ASSERT_NE(picture, nullptr) << keys[i].name;
+        EXPECT_EQ(picture->usesTransparentColor(), first[i].keyed) << keys[i].name;
+        EXPECT_EQ(picture->transparentColor(), first[i].colour) << keys[i].name;
+    }
+
+    // The thread tension's screen as its status-bar cell opens it: after the
+    // right-hand deck's slide the screen is built and shown, the others not.
+    UIF::CUIFCardDeck* const main = m_window->mainDeck();
+    auto* open = new UIF::CUIFActionSelectValue(main->selector(), main->selector()->minimum() + 7.0f);
+    open->retain();
+    open->execute(nullptr);
+    open->release();
+    pump();
+    tick(9);
+    EXPECT_EQ(main->currentCard(), main->card(7));
+    ASSERT_TRUE(main->card(7)->isMade());
+    EXPECT_EQ(main->getFirstChild(), main->card(7)->widget());
+    EXPECT_TRUE(main->card(7)->widget()->isShown());
+    EXPECT_FALSE(main->card(8)->isMade());
+
+    // A tree closed before its screens were shown builds none of them.
+    m_window->close();
+    pump();
+    EXPECT_EQ(rootCount(), 0);
 }
 
 TEST_F(SewWinBuild, windowModels_areMadeInOrder_theSecondDisabled)

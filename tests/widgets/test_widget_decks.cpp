@@ -1,4 +1,4 @@
-// Card decks and panels: selection modes, invisible decks, auto-advance and animation, controls, transitions, panel scrolling.
+// Card decks and panels: selection modes, cards made when first needed, invisible decks, auto-advance and animation, controls, transitions, panel scrolling.
 #include "WidgetFixture.h"
 
 #include "UIF/CUIFCardDeck.h"
@@ -13,6 +13,7 @@ namespace {
 using UIF::CUIFCardDeck;
 using UIF::CUIFColor;
 using UIF::CUIFPanel;
+using UIF::CUIFWidget;
 
 class WidgetDecks : public WidgetFixture {
 protected:
@@ -91,6 +92,86 @@ TEST_F(WidgetDecks, proportionalMode_splitsTheRange)
         split->selector()->setValue(value);
         EXPECT_EQ(shownIndex(split), expected) << value;
     }
+}
+
+// Cards made when first needed: the deck makes a card when it selects it
+// (by its user value while it is still to be made), anyone asking for the
+// widget makes it too, and each card is made once.
+TEST_F(WidgetDecks, cardsMadeWhenNeeded_areMadeOnceWhenSelectedOrAskedFor)
+{
+    auto* made = new CUIFCardDeck(10, 10, 100, 50);
+    made->selector()->setMaximum(100.0f);
+    made->setPagingMode(CUIFCardDeck::kModeUserValue);
+    std::vector<int> makings(3, 0);
+    for (int i = 0; i < 3; ++i) {
+        made->addCardMadeWhenNeeded(
+            [this, &makings, i] {
+                ++makings[static_cast<std::size_t>(i)];
+                return card();
+            },
+            static_cast<float>(i * 10));
+    }
+    show(made);
+    struct SStep {
+        float value;
+        int shown;  // index into the made cards, -1: none
+        std::vector<int> makings;
+    };
+    const SStep steps[] = {{0.0f, 0, {1, 0, 0}}, {20.0f, 1, {1, 0, 1}}, {15.0f, -1, {1, 0, 1}}, {0.0f, 0, {1, 0, 1}}};
+    for (const SStep& step : steps) {
+        made->selector()->setValue(step.value);
+        EXPECT_EQ(shownIndex(made), step.shown) << step.value;
+        EXPECT_EQ(makings, step.makings) << step.value;
+    }
+    EXPECT_FALSE(made->card(1)->isMade());
+    EXPECT_EQ(made->card(1)->userValue(), 10.0f);
+    CUIFWidget* const asked = made->card(1)->widget();
+    EXPECT_TRUE(made->card(1)->isMade());
+    EXPECT_EQ(makings, (std::vector<int>{1, 1, 1}));
+    EXPECT_EQ(asked->userValue(), 10.0f);
+    EXPECT_EQ(asked->getParent(), nullptr);
+    made->selector()->setValue(10.0f);
+    EXPECT_EQ(made->getFirstChild(), asked);
+    EXPECT_EQ(makings, (std::vector<int>{1, 1, 1}));
+}
+
+// A making that moves the selector: the deck shows the card the selector
+// names once the making ends; a card made empty stays empty; cards never
+// selected are never made, not even when the deck goes.
+TEST_F(WidgetDecks, cardsMadeWhenNeeded_followTheSelectorMovedByAMaking_andAnEmptyMakingStaysEmpty)
+{
+    auto* made = new CUIFCardDeck(10, 10, 100, 50);
+    made->selector()->setMaximum(3.0f);
+    int makings = 0;
+    made->addCard(card());
+    made->addCardMadeWhenNeeded([this, made, &makings] {
+        ++makings;
+        made->selector()->setValue(2.0f);
+        return card();
+    });
+    made->addCardMadeWhenNeeded([&makings] {
+        ++makings;
+        return static_cast<CUIFWidget*>(nullptr);
+    });
+    made->addCardMadeWhenNeeded([&makings] {
+        ++makings;
+        return static_cast<CUIFWidget*>(nullptr);
+    });
+    show(made);
+    made->selector()->setValue(1.0f);
+    EXPECT_EQ(makings, 2);
+    EXPECT_EQ(made->currentCard(), nullptr);
+    EXPECT_FALSE(made->isVisible());
+    EXPECT_TRUE(made->card(1)->isMade());
+    EXPECT_NE(made->card(1)->widget(), nullptr);
+    EXPECT_EQ(made->card(2)->widget(), nullptr);
+    made->selector()->setValue(1.0f);
+    EXPECT_EQ(shownIndex(made), 1);
+    made->selector()->setValue(2.0f);
+    EXPECT_EQ(makings, 2);
+    m_root->remove(made);
+    delete made;
+    EXPECT_EQ(makings, 2);
 }
 
 TEST_F(WidgetDecks, emptyPanelAsCard_hidesTheDeckAndDropsTheCard)

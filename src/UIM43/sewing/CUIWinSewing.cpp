@@ -134,6 +134,8 @@ CUIWinSewing::~CUIWinSewing()
 
 void CUIWinSewing::close()
 {
+    // The screens not built yet stay so while the tree goes.
+    m_deferred.endTree();
     m_root.close();
     forgetTree();
 }
@@ -384,6 +386,7 @@ void CUIWinSewing::build(PegThing* presentation)
         return;
     }
     CTreeBuilder builder(mieMapAction());
+    m_deferred.startTree();
     // The root goes without the container bit: among the screen root's
     // children the bit would keep the sewing tree ahead of every window and
     // pop-up added after it.
@@ -486,11 +489,19 @@ UIF::CUIFCardDeck* CUIWinSewing::buildAdvisorDeck(CTreeBuilder& builder)
     // (the last card shows when no card's user value matches).
     m_advisorDeck = CTreeBuilder::shape(new UIF::CUIFCardDeck(0, 0, kWidth, kHeight, getSubModeModel()),
                                         applyCentredTextStyle, true);
-    CTreeBuilder::rangeDeck(m_advisorDeck, 2, UIF::CUIFCardDeck::kModeUserValueOrLast);
-    CTreeBuilder::attachCard(m_advisorDeck, CSewAdvisorScreen(*this, builder).build(), kAdvisorSubMode);
+    // From the window's second tree on, the advisor's card is built when the
+    // deck first shows it. The last card is the default only once both are
+    // in: alone, the advisor's card would be shown (and built) for a moment.
+    CTreeBuilder::rangeDeck(m_advisorDeck, 2, UIF::CUIFCardDeck::kModeUserValue);
+    m_deferred.attach(
+        builder, m_advisorDeck, kDeferredAdvisor,
+        [this](CTreeBuilder& cardBuilder) -> UIF::CUIFWidget* { return CSewAdvisorScreen(*this, cardBuilder).build(); },
+        kAdvisorSubMode);
     auto* screens = CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, kWidth, kHeight), styleNormalFrameThin, true);
     CTreeBuilder::attach(screens, buildTutorialDeck(builder));
     CTreeBuilder::attach(m_advisorDeck, screens);
+    m_advisorDeck->setPagingMode(UIF::CUIFCardDeck::kModeUserValueOrLast);
+    m_advisorDeck->modelChanged();
     return m_advisorDeck;
 }
 
@@ -502,7 +513,8 @@ UIF::CUIFCardDeck* CUIWinSewing::buildTutorialDeck(CTreeBuilder& builder)
     auto* screens = CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, kWidth, kHeight), styleNormalFrameFlat, true);
     CTreeBuilder::attach(screens, buildMainDeck(builder));
     CTreeBuilder::attach(m_tutorialDeck, screens);
-    CTreeBuilder::attach(m_tutorialDeck, buildTutorialCard(builder));
+    m_deferred.attach(builder, m_tutorialDeck, kDeferredTutorial,
+                      [this](CTreeBuilder& cardBuilder) -> UIF::CUIFWidget* { return buildTutorialCard(cardBuilder); });
     return m_tutorialDeck;
 }
 
@@ -556,27 +568,54 @@ UIF::CUIFCardDeck* CUIWinSewing::buildMainDeck(CTreeBuilder& builder)
                                      styleNormalFrameFlat, true);
     CTreeBuilder::rangeDeck(m_mainDeck, kMainCards);
     CTreeBuilder::attach(m_mainDeck, buildMainSewingScreen(builder));
-    CTreeBuilder::attach(m_mainDeck, fullScreenSelection(builder));
-    CTreeBuilder::attach(m_mainDeck, personalDeleteScreen(builder));
-    CTreeBuilder::attach(m_mainDeck, personalSaveScreen(builder));
-    CTreeBuilder::attach(m_mainDeck, combinationOpenScreen(builder));
-    CTreeBuilder::attach(m_mainDeck, combinationSaveScreen(builder));
-    CTreeBuilder::attach(m_mainDeck, combinationDeleteScreen(builder));
+    // From the window's second tree on, every other screen is built when
+    // the deck first shows it: entering the area builds what is on the
+    // screen.
+    using ScreenBuild = UIF::CUIFPanel* (CUIWinSewing::*)(CTreeBuilder&);
+    const ScreenBuild screens[] = {&CUIWinSewing::fullScreenSelection,   &CUIWinSewing::personalDeleteScreen,
+                                   &CUIWinSewing::personalSaveScreen,    &CUIWinSewing::combinationOpenScreen,
+                                   &CUIWinSewing::combinationSaveScreen, &CUIWinSewing::combinationDeleteScreen};
+    std::size_t slot = kDeferredMainFirst;
+    for (const ScreenBuild screen : screens) {
+        m_deferred.attach(builder, m_mainDeck, slot++, [this, screen](CTreeBuilder& cardBuilder) -> UIF::CUIFWidget* {
+            return (this->*screen)(cardBuilder);
+        });
+    }
     // The other screens come with their regions; until then each is an
     // empty card of the screen's size.
     for (std::int32_t card = 7; card < kMainCards; ++card) {
-        if (UIF::CUIFPanel* const screen = buildSettingScreen(builder, card)) {
-            CTreeBuilder::attach(m_mainDeck, screen);
+        if (isSettingScreen(card)) {
+            m_deferred.attach(builder, m_mainDeck, slot++, [this, card](CTreeBuilder& cardBuilder) -> UIF::CUIFWidget* {
+                return buildSettingScreen(cardBuilder, card);
+            });
             continue;
         }
         if (card == kModifyScreen) {
-            CTreeBuilder::attach(m_mainDeck, CSewModifyScreen(*this, builder).build());
+            m_deferred.attach(builder, m_mainDeck, slot++, [this](CTreeBuilder& cardBuilder) -> UIF::CUIFWidget* {
+                return CSewModifyScreen(*this, cardBuilder).build();
+            });
             continue;
         }
         CTreeBuilder::attach(
             m_mainDeck, CTreeBuilder::shape(new UIF::CUIFPanel(0, 0, kWidth, kHeight), styleNormalFrameFlat, false));
     }
     return m_mainDeck;
+}
+
+bool CUIWinSewing::isSettingScreen(std::int32_t card)
+{
+    switch (card) {
+    case CSewTensionScreen::kScreen:
+    case CSewFootScreen::kScreen:
+    case CSewHelpScreens::kPressureScreen:
+    case CSewHelpScreens::kFeedDogScreen:
+    case CSewHelpScreens::kLowerBobbinScreen:
+    case CSewNeedleScreen::kScreen:
+    case CSewCuttingLengthScreen::kScreen:
+        return true;
+    default:
+        return false;
+    }
 }
 
 UIF::CUIFPanel* CUIWinSewing::buildSettingScreen(CTreeBuilder& builder, std::int32_t card)

@@ -1,10 +1,11 @@
-// The window of the sewing screen area over its sub-application: one tree of every sewing screen, built once on entry and kept until the window closes.
+// The window of the sewing screen area over its sub-application: one tree of every sewing screen, built on entry (after the first, the screens off the screen when their deck first shows them) and kept until the window closes.
 #pragma once
 
 #include "UIM43/shared/CUISubAppWindow.h"
 
 #include "UICSew/CUICSewControl.h"
 #include "UICSew/CUICSewWin.h"
+#include "UIM43/shared/CDeferredCards.h"
 #include "UIM43/shared/CTreeBuilder.h"
 
 #include "UIF/CUIFColor.h"
@@ -64,9 +65,11 @@ public:
 
     ~CUIWinSewing() override;
 
-    // Builds the whole tree on `presentation` (none: nothing) and adds its
-    // root with drawing on; when it is built already, only asks for the
-    // redraw.
+    // Builds the tree on `presentation` (none: nothing) and adds its root
+    // with drawing on; when it is built already, only asks for the redraw.
+    // From the window's second tree on, the advisor's, the tutorial's and
+    // the main deck's screens other than the main sewing screen are built
+    // when their deck first shows them (`CDeferredCards`).
     void build(PegThing* presentation);
     void createWindow(PegThing* parent) { build(parent); }
     // Takes the tree off the screen and destroys it (nothing without one);
@@ -803,6 +806,7 @@ private:
     // Card `card` of the main deck when it is one of the machine-setting
     // screens or the cutting length's, else null.
     UIF::CUIFPanel* buildSettingScreen(CTreeBuilder& builder, std::int32_t card);
+    static bool isSettingScreen(std::int32_t card);
     UIF::CUIFPanel* buildMainSewingScreen(CTreeBuilder& builder);
     UIF::CUIFPanel* functionPage(CTreeBuilder& builder, UIF::CUIFWidget* body);
     UIF::CUIFCardDeck* memoryViewDeck(CTreeBuilder& builder);
@@ -841,6 +845,10 @@ private:
                                          UIF::CUIFPresentationModel* model);
     void forgetTree();
 
+    // The screens built when their deck first shows them: the advisor's,
+    // the tutorial's, then the main deck's cards 1 to 14.
+    enum EDeferredCard : std::size_t { kDeferredAdvisor = 0, kDeferredTutorial, kDeferredMainFirst };
+    CDeferredCards m_deferred;
     UIF::CUIFDefaultValueModel* m_models[kWindowModelCount]{};
     UIF::CUIFDefaultValueModel* m_leaveStandIn{nullptr};
     UICUtil::CUIModelSYMSubMode* m_subModeStandIn{nullptr};

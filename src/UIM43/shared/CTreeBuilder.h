@@ -39,6 +39,9 @@ public:
     // add nothing.
     explicit CTreeBuilder(UICI::IMIEMapAction* encoders = nullptr) : m_encoders(encoders) {}
 
+    // The machine encoders the builder maps (null: none).
+    UICI::IMIEMapAction* encoders() const { return m_encoders; }
+
     // Steps 2 to 4 of a made widget: the container bit when it will hold
     // children, its look, its help key (null: none). Answers the widget.
     template <typename Widget>
