@@ -116,11 +116,11 @@ double secondsSince(std::chrono::steady_clock::time_point start)
 }
 
 // From the sewing window into another area's window and back, each window's
-// tree as a switch builds it (the sewing window's first, whole build is
-// outside the timing): the one closed, the other built and the screen redrawn, as the
-// window thread does a switch. The time is the switch into the area
-// (`into_ms` the mean of those alone) and the one back to sewing
-// (`back_ms`); an iteration is both.
+// tree as a switch builds it (each window's first, whole build is outside
+// the timing, a round of its own for the other area's): the one closed, the
+// other built and the screen redrawn, as the window thread does a switch.
+// The time is the switch into the area (`into_ms` the mean of those alone)
+// and the one back to sewing (`back_ms`); an iteration is both.
 template <typename Area, typename Window> void BM_AreaSwitch(benchmark::State& state)
 {
     CKit kit;
@@ -130,6 +130,19 @@ template <typename Area, typename Window> void BM_AreaSwitch(benchmark::State& s
     UIM43::CUIWinSewing sewing(&sewingArea);
     Area area;
     Window window(&area);
+    const auto buildWindow = [&] {
+        if constexpr (requires { window.createWindow(kit.m_root.get()); }) {
+            window.createWindow(kit.m_root.get());
+        } else {
+            window.build(kit.m_root.get());
+        }
+    };
+    sewing.build(kit.m_root.get());
+    kit.loopTurn();
+    sewing.close();
+    buildWindow();
+    kit.loopTurn();
+    window.close();
     sewing.build(kit.m_root.get());
     kit.loopTurn();
     double into = 0.0;
@@ -137,11 +150,7 @@ template <typename Area, typename Window> void BM_AreaSwitch(benchmark::State& s
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         sewing.close();
-        if constexpr (requires { window.createWindow(kit.m_root.get()); }) {
-            window.createWindow(kit.m_root.get());
-        } else {
-            window.build(kit.m_root.get());
-        }
+        buildWindow();
         kit.loopTurn();
         const double intoSeconds = secondsSince(start);
         const auto backStart = std::chrono::steady_clock::now();

@@ -1,4 +1,4 @@
-// The embroidery window's build: the top of the tree against its transcribed rows, one tree however often it is asked for, close and build again, which card each top deck shows for its selector, and card selections made while building.
+// The embroidery window's build: the top of the tree against its transcribed rows, one tree however often it is asked for, close and build again, the screens off the screen built when first shown from the second tree on, which card each top deck shows for its selector, and card selections made while building.
 #include "EbyWinFixture.h"
 
 #include "UIM43/shared/CTreeBuilder.h"
@@ -11,7 +11,9 @@
 #include "UICUtil/CUIModelValue.h"
 
 #include "UIF/CUIFActionButton.h"
+#include "UIF/CUIFBitmapProviderCache.h"
 #include "UIF/CUIFFader.h"
+#include "UIF/CUIFLoadableBitmapProvider.h"
 #include "UIF/CUIFPanel.h"
 #include "UIF/CUIFValueModel.h"
 
@@ -124,6 +126,103 @@ TEST_F(EbyWinBuild, closeThenBuild_listsTheSameTree_closeWithoutATreeDoesNothing
     EXPECT_EQ(again, first);
     ASSERT_NE(window()->disabledModel(), nullptr);
     EXPECT_FALSE(window()->disabledModel()->isEnabled());
+}
+
+// The window's first tree is built whole, as it always was; from the second
+// on the build makes what is on the screen and the two view cards whose
+// decks other cards select (the edit view, the thread colours), and every
+// other card of the decks is built when its deck first shows it. Meanwhile
+// the pictures of those cards are cached with the key colours their looks
+// give them, as the first tree left them: whatever else shows them looks the
+// same.
+TEST_F(EbyWinBuild, fromTheSecondTree_theCardsOffTheScreenAreBuiltWhenFirstShown_theirPicturesKeyedAsBefore)
+{
+    // The area entered on the design selection (view 0, card 0).
+    std::vector<UIF::SPictureKey> keys;
+    onArea([&](UIM43::CUISubAppEmbroidery& area) {
+        area.controller()->setValue(0.0f);
+        const UIF::CPictureKeyRecording recording(keys);
+        window()->createWindow(m_presentation.get());
+    });
+    pump();
+    ASSERT_FALSE(keys.empty());
+    struct SPicture {
+        bool keyed;
+        PegColor colour;
+    };
+    std::vector<SPicture> first;
+    runOn(m_ui, [&] {
+        for (const UIF::SPictureKey& key : keys) {
+            const UIF::CUIFStreamedBitmapProvider* const picture = UIF::bitmapCache().find(key.name);
+            ASSERT_NE(picture, nullptr) << key.name;
+            first.push_back(SPicture{picture->usesTransparentColor(), picture->transparentColor()});
+        }
+    });
+    ASSERT_EQ(first.size(), keys.size());
+
+    // Cards 23 and 25 of the view deck are the edit view and the thread
+    // colours.
+    std::vector<bool> laterViews(CUIWinEmbroidery::kViewCards, false);
+    for (const std::size_t card : {0, 23, 25}) {
+        laterViews[card] = true;
+    }
+    struct SRow {
+        const char* name;
+        UIF::CUIFCardDeck* (CUIWinEmbroidery::*deck)() const;
+        std::vector<bool> laterTree;
+    };
+    const SRow rows[] = {{"window", &CUIWinEmbroidery::windowDeck, {true, true}},
+                         {"area", &CUIWinEmbroidery::areaDeck, {false, true}},
+                         {"main", &CUIWinEmbroidery::mainDeck, {true, false}},
+                         {"mode", &CUIWinEmbroidery::modeDeck, {true, false, false, false, false, false, false, false}},
+                         {"view", &CUIWinEmbroidery::viewDeck, laterViews}};
+    const auto expectMade = [&](bool firstTree) {
+        runOn(m_ui, [&] {
+            for (const SRow& row : rows) {
+                UIF::CUIFCardDeck* const deck = (window()->*row.deck)();
+                ASSERT_NE(deck, nullptr) << row.name;
+                ASSERT_EQ(deck->cardCount(), row.laterTree.size()) << row.name;
+                for (std::size_t card = 0; card < row.laterTree.size(); ++card) {
+                    EXPECT_EQ(deck->card(card)->isMade(), firstTree || row.laterTree[card])
+                        << row.name << " card " << card;
+                }
+            }
+        });
+    };
+    expectMade(true);
+
+    runOn(m_ui, [&] { window()->close(); });
+    pump();
+    build();
+    expectMade(false);
+    runOn(m_ui, [&] {
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            const UIF::CUIFStreamedBitmapProvider* const picture = UIF::bitmapCache().find(keys[i].name);
+            ASSERT_NE(picture, nullptr) << keys[i].name;
+            EXPECT_EQ(picture->usesTransparentColor(), first[i].keyed) << keys[i].name;
+            EXPECT_EQ(picture->transparentColor(), first[i].colour) << keys[i].name;
+        }
+    });
+
+    // The design actions (view 31, card 26) as the controller names them:
+    // built and shown, the card after it not built.
+    runOn(m_ui, [&] { m_area->controller()->setValue(31.0f); });
+    pump();
+    runOn(m_ui, [&] {
+        UIF::CUIFCardDeck* const views = window()->viewDeck();
+        EXPECT_EQ(views->currentCard(), views->card(26));
+        ASSERT_TRUE(views->card(26)->isMade());
+        EXPECT_EQ(views->getFirstChild(), views->card(26)->widget());
+        EXPECT_TRUE(views->card(26)->widget()->isShown());
+        EXPECT_EQ(views->card(26)->widget()->userValue(), 31.0f);
+        EXPECT_FALSE(views->card(27)->isMade());
+    });
+
+    // A tree closed before its cards were shown builds none of them.
+    runOn(m_ui, [&] { window()->close(); });
+    pump();
+    EXPECT_EQ(rootCount(), 0);
+    EXPECT_TRUE(assertions().empty());
 }
 
 // A deck shows no card that draws nothing, as the stand-in cards of views

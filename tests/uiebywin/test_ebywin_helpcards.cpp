@@ -398,6 +398,38 @@ protected:
     }
     void tapBack() { tap(428 + 22, 216 + 22); }
     void tapForward() { tap(428 + 22, 168 + 22); }
+    // With the tutorial shown: the paging keys over links followed, then
+    // the close key.
+    void pageThroughAndClose()
+    {
+        tick();
+        // Only the first page: neither key changes it.
+        tapBack();
+        EXPECT_EQ(pageName(), "sewing.htm");
+        tapForward();
+        EXPECT_EQ(pageName(), "sewing.htm");
+
+        followLink("t155.htm");
+        EXPECT_EQ(pageName(), "t155.htm");
+        tapBack();
+        EXPECT_EQ(pageName(), "sewing.htm");
+        tapForward();
+        EXPECT_EQ(pageName(), "t155.htm");
+
+        // Back, then another link: the page that was ahead is gone.
+        tapBack();
+        followLink("t156.htm");
+        tapForward();
+        EXPECT_EQ(pageName(), "t156.htm");
+        runOn(m_ui, [&] { EXPECT_EQ(window()->tutorialPage()->history(), (Lines{"sewing.htm", "t156.htm"})); });
+        tapBack();
+        EXPECT_EQ(pageName(), "sewing.htm");
+
+        // The close key ends the tutorial: the work area again, the flag cleared.
+        tap(435 + 19, 5 + 19);
+        EXPECT_EQ(showing(), "work area");
+        onArea([](UIM43::CUISubAppEmbroidery& area) { EXPECT_FALSE(area.controller()->isTutorialActive()); });
+    }
 };
 
 TEST_F(EbyWinTutorial, showingTheCard_showsTheHourglassFirst_andThePageOneTickLater_everyTime)
@@ -423,37 +455,25 @@ TEST_F(EbyWinTutorial, showingTheCard_showsTheHourglassFirst_andThePageOneTickLa
                                    "left: work area", "shown again: hourglass", "tick 1: page"}));
 }
 
+// The tutorial paged through its linked pages and closed, in the window's
+// first tree (built whole) and in a later one, which builds the card when
+// the flag first shows it: the same keys, bound by then.
 TEST_F(EbyWinTutorial, pagingKeys_moveThroughTheLinkedPages_andANewLinkDropsThePageAhead)
 {
-    build();
-    setTutorial(true);
-    tick();
-    // Only the first page: neither key changes it.
-    tapBack();
-    EXPECT_EQ(pageName(), "sewing.htm");
-    tapForward();
-    EXPECT_EQ(pageName(), "sewing.htm");
-
-    followLink("t155.htm");
-    EXPECT_EQ(pageName(), "t155.htm");
-    tapBack();
-    EXPECT_EQ(pageName(), "sewing.htm");
-    tapForward();
-    EXPECT_EQ(pageName(), "t155.htm");
-
-    // Back, then another link: the page that was ahead is gone.
-    tapBack();
-    followLink("t156.htm");
-    tapForward();
-    EXPECT_EQ(pageName(), "t156.htm");
-    runOn(m_ui, [&] { EXPECT_EQ(window()->tutorialPage()->history(), (Lines{"sewing.htm", "t156.htm"})); });
-    tapBack();
-    EXPECT_EQ(pageName(), "sewing.htm");
-
-    // The close key ends the tutorial: the work area again, the flag cleared.
-    tap(435 + 19, 5 + 19);
-    EXPECT_EQ(showing(), "work area");
-    onArea([](UIM43::CUISubAppEmbroidery& area) { EXPECT_FALSE(area.controller()->isTutorialActive()); });
+    for (const bool laterTree : {false, true}) {
+        SCOPED_TRACE(laterTree ? "later tree" : "first tree");
+        build();
+        if (laterTree) {
+            runOn(m_ui, [&] { EXPECT_FALSE(window()->mainDeck()->card(1)->isMade()); });
+        }
+        setTutorial(true);
+        pageThroughAndClose();
+        if (laterTree) {
+            runOn(m_ui, [&] { EXPECT_TRUE(window()->mainDeck()->card(1)->isMade()); });
+        }
+        runOn(m_ui, [&] { window()->close(); });
+        pump();
+    }
 }
 
 }  // namespace

@@ -205,6 +205,8 @@ CUIWinEmbroidery::~CUIWinEmbroidery()
 
 void CUIWinEmbroidery::close()
 {
+    // The screens not built yet stay so while the tree goes.
+    m_deferred.endTree();
     m_root.close();
     m_windowDeck = nullptr;
     m_areaDeck = nullptr;
@@ -238,6 +240,7 @@ void CUIWinEmbroidery::createWindow(PegThing* parent)
         return;
     }
     CTreeBuilder builder(mieMapAction());
+    m_deferred.startTree();
     // The root goes without the container bit: among the screen root's
     // children the bit would keep the embroidery tree ahead of every window
     // and pop-up added after it.
@@ -281,9 +284,17 @@ UIF::CUIFCardDeck* CUIWinEmbroidery::buildAreaDeck(CTreeBuilder& builder)
     // The advisor area in its sub mode, the work area in every other.
     m_areaDeck = CTreeBuilder::shape(new UIF::CUIFCardDeck(0, 0, kWidth, kHeight, getModelSubMode()),
                                      applyCentredTextStyle, true);
-    CTreeBuilder::rangeDeck(m_areaDeck, kAreaCards, UIF::CUIFCardDeck::kModeUserValueOrLast);
-    CTreeBuilder::attach(m_areaDeck, buildAdvisorArea(builder));
+    // From the window's second tree on, the advisor area is built when the
+    // deck first shows it. The last card is the default only once both are
+    // in: alone, the advisor area would be shown (and built) for a moment.
+    CTreeBuilder::rangeDeck(m_areaDeck, kAreaCards, UIF::CUIFCardDeck::kModeUserValue);
+    m_deferred.attach(
+        builder, m_areaDeck, kDeferredAdvisor,
+        [this](CTreeBuilder& cardBuilder) -> UIF::CUIFWidget* { return buildAdvisorArea(cardBuilder); },
+        kAdvisorSubMode);
     CTreeBuilder::attach(m_areaDeck, buildWorkArea(builder));
+    m_areaDeck->setPagingMode(UIF::CUIFCardDeck::kModeUserValueOrLast);
+    m_areaDeck->modelChanged();
     return m_areaDeck;
 }
 
@@ -307,24 +318,56 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildWorkArea(CTreeBuilder& builder)
     // The zoom state of the edit view's canvases, which other view cards'
     // side panels share: made before any view card.
     makeEditModels();
+    // From the window's second tree on, the view cards are built when the
+    // deck first shows them (the one the controller's view number names at
+    // once), but for the two whose decks other cards select.
     for (std::int32_t card = 0; card < kViewCards; ++card) {
-        CTreeBuilder::attachCard(m_viewDeck, buildViewCard(builder, card), kViewNumbers[card]);
+        const std::int32_t view = kViewNumbers[static_cast<std::size_t>(card)];
+        if (isViewBuiltWithTree(card)) {
+            CTreeBuilder::attachCard(m_viewDeck, buildViewCard(builder, card), view);
+            continue;
+        }
+        m_deferred.attach(
+            builder, m_viewDeck, kDeferredViewFirst + static_cast<std::size_t>(card),
+            [this, card](CTreeBuilder& cardBuilder) -> UIF::CUIFWidget* { return buildViewCard(cardBuilder, card); },
+            view);
     }
     CTreeBuilder::attach(views, m_viewDeck);
     CTreeBuilder::attach(m_modeDeck, views);
+    // The setting cards and the thread-number card, likewise (the latter
+    // after the thread colour view, whose pages its column selects).
     for (std::int32_t card = 1; card < kModeCards; ++card) {
-        UIF::CUIFPanel* const modeCard =
-            card < kThreadNumberModeCard ? buildSettingCard(builder, card) : buildThreadNumberCard(builder);
-        if (card == kThreadNumberModeCard) {
-            modeCard->setUserValueFromInt(kThreadNumberModeValue);
+        const std::size_t slot = kDeferredModeFirst + static_cast<std::size_t>(card - 1);
+        if (card < kThreadNumberModeCard) {
+            m_deferred.attach(builder, m_modeDeck, slot, [this, card](CTreeBuilder& cardBuilder) -> UIF::CUIFWidget* {
+                return buildSettingCard(cardBuilder, card);
+            });
+            continue;
         }
-        CTreeBuilder::attach(m_modeDeck, modeCard);
+        m_deferred.attach(
+            builder, m_modeDeck, slot,
+            [this](CTreeBuilder& cardBuilder) -> UIF::CUIFWidget* { return buildThreadNumberCard(cardBuilder); },
+            kThreadNumberModeValue);
     }
     CTreeBuilder::attach(normal, m_modeDeck);
     CTreeBuilder::attach(m_mainDeck, normal);
-    CTreeBuilder::attach(m_mainDeck, buildTutorialCard(builder));
+    // Built with the tree, the tutorial card's history controls are bound by
+    // `createWindow` once the tree is complete; built after it, at once.
+    m_deferred.attach(builder, m_mainDeck, kDeferredTutorial, [this](CTreeBuilder& cardBuilder) -> UIF::CUIFWidget* {
+        UIF::CUIFPanel* const card = buildTutorialCard(cardBuilder);
+        if (m_root.exists()) {
+            bindTutorialHistory();
+        }
+        return card;
+    });
     CTreeBuilder::attach(area, m_mainDeck);
     return area;
+}
+
+bool CUIWinEmbroidery::isViewBuiltWithTree(std::int32_t card)
+{
+    const std::int32_t view = kViewNumbers[static_cast<std::size_t>(card)];
+    return view == kViewEdit || view == kViewThreadColours;
 }
 
 UIF::CUIFPanel* CUIWinEmbroidery::buildViewCard(CTreeBuilder& builder, std::int32_t card)

@@ -1,4 +1,4 @@
-// The window of the embroidery screen area over its sub-application: one tree of every embroidery screen, built once on entry and kept until the window closes; card decks follow the sub-application's models.
+// The window of the embroidery screen area over its sub-application: one tree of every embroidery screen, built on entry (after the first, the screens off the screen when their deck first shows them) and kept until the window closes; card decks follow the sub-application's models.
 #pragma once
 
 #include "UIM43/shared/CUISubAppWindow.h"
@@ -6,8 +6,10 @@
 #include "SYMI/RunModes.h"
 #include "UICEby/CUICEbyControl.h"
 #include "UICEby/CUICEbyWinMain.h"
+#include "UIM43/shared/CDeferredCards.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -86,8 +88,12 @@ public:
     explicit CUIWinEmbroidery(CUISubAppEmbroidery* subApp);
     ~CUIWinEmbroidery() override;
 
-    // Builds the whole tree on `parent` (none: nothing) and adds its root
-    // with drawing on; when it is built already, only asks for the redraw.
+    // Builds the tree on `parent` (none: nothing) and adds its root with
+    // drawing on; when it is built already, only asks for the redraw. From
+    // the window's second tree on, the advisor area, the tutorial card, the
+    // mode deck's cards 1 to 7 and the view cards other than the edit view
+    // and the thread colour view are built when their deck first shows them
+    // (`CDeferredCards`).
     void createWindow(PegThing* parent);
     // Takes the tree off the screen and destroys it (nothing without one);
     // the window can be built again.
@@ -267,6 +273,22 @@ private:
     UIF::CUIFPanel* buildThreadMenuColumn(CTreeBuilder& builder);
     UIF::CUIFPanel* buildThreadStepper();
     UIF::CUIFPanel* buildThreadNumberCard(CTreeBuilder& builder);
+
+    // Whether view card `card` is built with every tree: the edit view and
+    // the thread colour view hold the decks that other cards' select actions
+    // target (the edit deck and the i-dialog's, the thread colour pages).
+    static bool isViewBuiltWithTree(std::int32_t card);
+
+    // The screens built when their deck first shows them: the advisor area,
+    // the tutorial card, the mode deck's cards 1 to 7, then one slot per view
+    // card (the two built with every tree leave theirs unused).
+    enum EDeferredCard : std::size_t {
+        kDeferredAdvisor = 0,
+        kDeferredTutorial,
+        kDeferredModeFirst,
+        kDeferredViewFirst = kDeferredModeFirst + kModeCards - 1
+    };
+    CDeferredCards m_deferred;
 
     UIF::CUIFCardDeck* m_threadDeck{nullptr};
     UIF::CUIFDefaultValueModel* m_threadStepper{nullptr};
