@@ -94,6 +94,9 @@ public:
     // caught up). 0 outside a tick, on the manual clock and without a
     // demand query.
     static std::uint64_t lateMicros();
+    // Whether the calling thread is inside a tick's function (queuing the
+    // entries due): false on the manual clock and without a demand query.
+    static bool callingTick();
 
     // For a framework thread on the real clock about to wait for its next
     // event without a limit (no lock held): calls the ticks of the series

@@ -55,6 +55,13 @@ constexpr int kPausesPerClockReading = 8;
 // without a trip through the kernel.
 constexpr int kLockTries = 100;
 
+// A tick's entries due for a thread that sleeps until a moment at most this
+// far away do not wake it: it wakes by itself, and the kernel's wake-up would
+// cost the serving thread more than the sleeper's own. That is the thread that
+// left the tick to another one that claimed it first: it sleeps a little past
+// the tick (see `IOxfTickTimer::serveAndClaim`).
+constexpr std::uint64_t kTickEntryWaitsNanos = 500000;
+
 // How many events the loop takes from the queue at once: it takes the
 // queue's mutex once for them instead of once an event, so that in a stream
 // the posting threads seldom find the mutex held or its cache line away.
@@ -411,6 +418,7 @@ bool OMThread::queue(OMEvent* event)
     bool deferred = false;
     // Read before the event is handed over: from then on its thread may take it.
     const bool deferrable = event->isDeferrable();
+    const std::uint64_t wakesItselfBy = IOxfTickTimer::callingTick() ? os::monotonicNanos() + kTickEntryWaitsNanos : 0;
     {
         lockQueue(m_impl->mutex);
         const std::lock_guard<std::mutex> lock(m_impl->mutex, std::adopt_lock);
@@ -428,7 +436,8 @@ bool OMThread::queue(OMEvent* event)
         m_impl->deferredQueued = m_impl->deferredQueued || deferrable;
         // A deferrable event waits for the wake-up the loop has coming.
         deferred = deferrable && m_impl->deferringWakes;
-        waiters = deferred ? 0 : m_impl->eventWaiters.markWaitersBusy();
+        const bool waitsForItself = wakesItselfBy != 0 && m_impl->eventWaiters.wakeByThemselvesBy(wakesItselfBy);
+        waiters = deferred || waitsForItself ? 0 : m_impl->eventWaiters.markWaitersBusy();
     }
     // Outside the lock; the thread outlives every caller that may queue to it.
     if (waiters != 0) {

@@ -88,6 +88,30 @@ protected:
     }
 };
 
+// A state that notes when it is entered.
+class StampedState : public TestState {
+public:
+    using TestState::TestState;
+
+    void enter() override
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_entries.push_back(Clock::now());
+        }
+        TestState::enter();
+    }
+    std::vector<Clock::time_point> entries() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_entries;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::vector<Clock::time_point> m_entries;
+};
+
 // Counts its time-outs; each schedules the next (`periodMs`, 0: none). An
 // `evDelay` keeps its thread busy for `busyMs`.
 class PeriodicMachine : public TestMachine {
@@ -120,11 +144,14 @@ public:
             lines.begin(), lines.end(), [](const std::string& line) { return line.rfind("T:", 0) == 0; }));
     }
 
+    // When the machine started and took each of its time-outs since.
+    std::vector<Clock::time_point> entries() const { return m_run.entries(); }
+
     std::atomic<int> busyMs{0};
 
 private:
     std::uint32_t m_periodMs;
-    TestState m_run{getRootState(), "Run", recorder};
+    StampedState m_run{getRootState(), "Run", recorder};
 };
 
 class OxfServedTick : public ::testing::Test {
@@ -266,6 +293,69 @@ TEST_F(OxfServedTick, aThreadDueOnATickAnotherClaimed_sleepsALittlePastIt_whileT
         EXPECT_GE(secondDeadline - firstDeadline, 100000U) << "the second would wake with the first";
         EXPECT_LE(secondDeadline - firstDeadline, 1000000U) << "the second's time-out would come late";
         return;
+    }
+    FAIL() << "the two time-outs never fell on one tick";
+}
+
+TEST_F(OxfServedTick, theTimeOutQueuedForAThreadThatSleepsALittlePastTheTick_doesNotWakeIt)
+{
+    // Two threads of the framework's loop, each with a time-out every 100 ms,
+    // started within one tick: every time both are due on one tick. The one
+    // that claimed it first calls it; the other sleeps until a little past
+    // it, and the time-out queued for it waits there instead of costing a
+    // wake-up through the kernel: it is taken at that deadline, never
+    // before. Without the call (the first late) the second calls the tick
+    // itself at the same deadline.
+    constexpr auto kFollowerDelay = 300us;
+    constexpr auto kTick = 10ms;
+    for (int round = 0; round < 5; ++round) {
+        OMThread first("First", 10, 0, 64);
+        OMThread second("Second", 10, 0, 64);
+        PeriodicMachine one(&first, 100);
+        PeriodicMachine other(&second, 100);
+        one.startBehavior();
+        other.startBehavior();
+        std::this_thread::sleep_for(550ms);
+        one.stopDispatching();
+        other.stopDispatching();
+        const std::vector<ServedTickFactory::STick> ticks = m_factory.takeTicks();
+        const std::vector<Clock::time_point> ones = one.entries();
+        const std::vector<Clock::time_point> others = other.entries();
+        ASSERT_GE(ones.size(), 4U);
+        ASSERT_GE(others.size(), 4U);
+        if (ones[0] - others[0] >= kTick || others[0] - ones[0] >= kTick) {
+            continue;
+        }
+        // The grid time of the last tick called at or before `at`.
+        const auto gridBefore = [&](Clock::time_point at) {
+            Clock::time_point grid{};
+            for (const ServedTickFactory::STick& tick : ticks) {
+                const Clock::time_point called = tick.calledAt - std::chrono::microseconds(tick.lateMicros);
+                if (tick.calledAt <= at && called > grid) {
+                    grid = called;
+                }
+            }
+            return grid;
+        };
+        int shared = 0;
+        // The first entries are the starts; the time-outs follow.
+        for (std::size_t i = 1; i < std::min(ones.size(), others.size()); ++i) {
+            const Clock::time_point earlier = std::min(ones[i], others[i]);
+            const Clock::time_point later = std::max(ones[i], others[i]);
+            if (later - earlier >= kTick) {
+                continue;  // due on two ticks this time
+            }
+            ++shared;
+            const Clock::time_point grid = gridBefore(earlier);
+            ASSERT_NE(grid, Clock::time_point{}) << "no tick was called before time-out " << i;
+            EXPECT_GE(later - grid, kFollowerDelay - 10us)
+                << "time-out " << i << ": the second thread was woken "
+                << std::chrono::duration_cast<std::chrono::microseconds>(later - grid).count()
+                << " us after the tick, before its own deadline";
+        }
+        if (shared >= 3) {
+            return;
+        }
     }
     FAIL() << "the two time-outs never fell on one tick";
 }

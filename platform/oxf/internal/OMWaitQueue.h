@@ -38,6 +38,22 @@ public:
         }
     }
 
+    // Under the owner's mutex: whether there are waiters and each of them
+    // waits with `waitUntil` until a monotonic time no later than
+    // `limitNanos`, so that all wake by themselves by then.
+    bool wakeByThemselvesBy(std::uint64_t limitNanos) const
+    {
+        if (m_waiters == nullptr) {
+            return false;
+        }
+        for (const Waiter* waiter = m_waiters; waiter != nullptr; waiter = waiter->next) {
+            if (waiter->deadlineNanos == 0 || waiter->deadlineNanos > limitNanos) {
+                return false;
+            }
+        }
+        return true;
+    }
+
     // The first half of `wakeAll`, under the owner's mutex: marks the
     // waiters busy and answers how many there are. The caller then calls
     // `notifyWaiters` after releasing the mutex, so that a woken waiter does
@@ -87,6 +103,7 @@ private:
     struct Waiter {
         OMActivity* activity;
         Waiter* next;
+        std::uint64_t deadlineNanos{0};  // of a `waitUntil`; 0 for the other waits
     };
 
     void unlink(Waiter& waiter)
@@ -180,7 +197,7 @@ template <class Done> bool OMWaitQueue::wait(std::unique_lock<std::mutex>& lock,
     if (timeoutMs == 0) {
         return false;
     }
-    Waiter waiter{OMActivity::current(), m_waiters};
+    Waiter waiter{OMActivity::current(), m_waiters, 0};
     m_waiters = &waiter;
     bool result = false;
     if (timeoutMs < 0) {
@@ -225,7 +242,7 @@ bool OMWaitQueue::waitUntil(std::unique_lock<std::mutex>& lock, std::uint64_t de
     if (done()) {
         return true;
     }
-    Waiter waiter{OMActivity::current(), m_waiters};
+    Waiter waiter{OMActivity::current(), m_waiters, deadlineNanos};
     m_waiters = &waiter;
     bool result = false;
     while (!(result = done())) {

@@ -177,6 +177,11 @@ std::uint64_t IOxfTickTimer::lateMicros()
     return now > t_callingGrid ? (now - t_callingGrid) / 1000 : 0;
 }
 
+bool IOxfTickTimer::callingTick()
+{
+    return t_callingGrid != 0;
+}
+
 std::uint64_t IOxfTickTimer::serveAndClaim(const OMThread& thread)
 {
     if (OMClock::isManual()) {
