@@ -6,6 +6,7 @@
 #include "UICSew/CUICSewStitchSnapshotCombination.h"
 #include "UIM43/application/LookInspector.h"
 #include "UIM43/sewing/SewingLookNames.h"
+#include "support/PictureKeyStates.h"
 
 #include "UIF/CUIFActionSelectValue.h"
 #include "UIF/CUIFBitmapProviderCache.h"
@@ -131,15 +132,9 @@ TEST_F(SewWinBuild, fromTheSecondTree_theScreensOffTheScreenAreBuiltWhenFirstSho
     }
     pump();
     ASSERT_FALSE(keys.empty());
-    struct SPicture {
-        bool keyed;
-        PegColor colour;
-    };
-    std::vector<SPicture> first;
-    for (const UIF::SPictureKey& key : keys) {
-        const UIF::CUIFStreamedBitmapProvider* const picture = UIF::bitmapCache().find(key.name);
-        ASSERT_NE(picture, nullptr) << key.name;
-        first.push_back(SPicture{picture->usesTransparentColor(), picture->transparentColor()});
+    const std::vector<testsupport::SPictureKeyState> first = testsupport::pictureKeyStates(keys);
+    for (const testsupport::SPictureKeyState& picture : first) {
+        ASSERT_TRUE(picture.cached) << picture.name;
     }
     const std::vector<bool> allMade(15, true);
     const std::vector<bool> onlyTheFirst = {true,  false, false, false, false, false, false, false,
@@ -174,12 +169,7 @@ TEST_F(SewWinBuild, fromTheSecondTree_theScreensOffTheScreenAreBuiltWhenFirstSho
     m_window->build(m_presentation.get());
     pump();
     expectMade(false);
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        const UIF::CUIFStreamedBitmapProvider* const picture = UIF::bitmapCache().find(keys[i].name);
-        ASSERT_NE(picture, nullptr) << keys[i].name;
-        EXPECT_EQ(picture->usesTransparentColor(), first[i].keyed) << keys[i].name;
-        EXPECT_EQ(picture->transparentColor(), first[i].colour) << keys[i].name;
-    }
+    EXPECT_EQ(testsupport::pictureKeyStates(keys), first);
 
     // The thread tension's screen as its status-bar cell opens it: after the
     // right-hand deck's slide the screen is built and shown, the others not.

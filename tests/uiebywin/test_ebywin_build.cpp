@@ -5,6 +5,7 @@
 #include "UIM43/embroidery/EbyTreeSteps.h"
 #include "UIM43/application/LookInspector.h"
 #include "UIM43/msgbox/MsgBoxLooks.h"
+#include "support/PictureKeyStates.h"
 
 #include "UICEby/CUICEbyControl.h"
 #include "UICUtil/CUIModelSYMSubMode.h"
@@ -146,19 +147,11 @@ TEST_F(EbyWinBuild, fromTheSecondTree_theCardsOffTheScreenAreBuiltWhenFirstShown
     });
     pump();
     ASSERT_FALSE(keys.empty());
-    struct SPicture {
-        bool keyed;
-        PegColor colour;
-    };
-    std::vector<SPicture> first;
-    runOn(m_ui, [&] {
-        for (const UIF::SPictureKey& key : keys) {
-            const UIF::CUIFStreamedBitmapProvider* const picture = UIF::bitmapCache().find(key.name);
-            ASSERT_NE(picture, nullptr) << key.name;
-            first.push_back(SPicture{picture->usesTransparentColor(), picture->transparentColor()});
-        }
-    });
-    ASSERT_EQ(first.size(), keys.size());
+    std::vector<testsupport::SPictureKeyState> first;
+    runOn(m_ui, [&] { first = testsupport::pictureKeyStates(keys); });
+    for (const testsupport::SPictureKeyState& picture : first) {
+        ASSERT_TRUE(picture.cached) << picture.name;
+    }
 
     // Cards 23 and 25 of the view deck are the edit view and the thread
     // colours.
@@ -195,14 +188,7 @@ TEST_F(EbyWinBuild, fromTheSecondTree_theCardsOffTheScreenAreBuiltWhenFirstShown
     pump();
     build();
     expectMade(false);
-    runOn(m_ui, [&] {
-        for (std::size_t i = 0; i < keys.size(); ++i) {
-            const UIF::CUIFStreamedBitmapProvider* const picture = UIF::bitmapCache().find(keys[i].name);
-            ASSERT_NE(picture, nullptr) << keys[i].name;
-            EXPECT_EQ(picture->usesTransparentColor(), first[i].keyed) << keys[i].name;
-            EXPECT_EQ(picture->transparentColor(), first[i].colour) << keys[i].name;
-        }
-    });
+    runOn(m_ui, [&] { EXPECT_EQ(testsupport::pictureKeyStates(keys), first); });
 
     // The design actions (view 31, card 26) as the controller names them:
     // built and shown, the card after it not built.
