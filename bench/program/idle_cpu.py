@@ -19,6 +19,11 @@ on a second line: on a busy machine the load changes from one run to the
 next by more than a change to the program does, so two builds are compared
 in one run.
 
+`--floor` also runs `bench_bare_tick --polls` beside them: the idle
+program's wake-ups (five threads waking every 20, 100, 100, 200 and 500 ms)
+with no work at all, and prints its ratio to the bare tick, the least the
+program's wake-ups can cost on this machine.
+
 `--window` runs the program in a window on an Xvfb display of its own
 instead of headless (the X server's own CPU is not counted).
 """
@@ -31,8 +36,9 @@ import time
 import program_sandbox as sandbox
 
 
-def measure(build_dirs, bare_path, settle_s, seconds, display=None):
+def measure(build_dirs, bare_path, settle_s, seconds, display=None, floor=False):
     bare = subprocess.Popen([bare_path], stdout=subprocess.DEVNULL)
+    polls = subprocess.Popen([bare_path, "--polls"], stdout=subprocess.DEVNULL) if floor else None
     runs = [sandbox.ProgramRun(build_dir, display) for build_dir in build_dirs]
     try:
         for build_dir, run in zip(build_dirs, runs):
@@ -41,10 +47,12 @@ def measure(build_dirs, bare_path, settle_s, seconds, display=None):
         sandbox.wait(settle_s)
         program_starts = [sandbox.cpu_seconds(run.pid) for run in runs]
         bare_start = sandbox.cpu_seconds(bare.pid)
+        polls_start = sandbox.cpu_seconds(polls.pid) if polls else 0
         wall_start = time.monotonic()
         sandbox.wait(seconds)
         program_cpus = [sandbox.cpu_seconds(run.pid) - start for run, start in zip(runs, program_starts)]
         bare_cpu = sandbox.cpu_seconds(bare.pid) - bare_start
+        polls_cpu = sandbox.cpu_seconds(polls.pid) - polls_start if polls else 0
         wall = time.monotonic() - wall_start
         lines = []
         for build_dir, run, program_cpu in zip(build_dirs, runs, program_cpus):
@@ -53,12 +61,17 @@ def measure(build_dirs, bare_path, settle_s, seconds, display=None):
             lines.append(f"over {wall:.1f} s: {name}program {program_cpu * 1000:.1f} ms CPU "
                          f"({program_cpu / wall * 100:.2f} % of a core, {sandbox.thread_count(run.pid)} threads), "
                          f"bare tick thread {bare_cpu * 1000:.1f} ms; ratio {ratio:.2f}")
+        if polls:
+            ratio = polls_cpu / bare_cpu if bare_cpu > 0 else float("inf")
+            lines.append(f"the idle wake-ups alone {polls_cpu * 1000:.1f} ms; ratio {ratio:.2f}")
         return "\n    ".join(lines)
     finally:
         for run in runs:
             run.stop()
-        bare.send_signal(signal.SIGTERM)
-        bare.wait()
+        for baseline in (bare, polls):
+            if baseline:
+                baseline.send_signal(signal.SIGTERM)
+                baseline.wait()
 
 
 def main():
@@ -69,6 +82,8 @@ def main():
     parser.add_argument("--runs", type=int, default=3)
     parser.add_argument("--against", help="a second build folder whose program runs beside it in the same window")
     parser.add_argument("--bare", help="the bare tick program (default: bench/program/bench_bare_tick of --build)")
+    parser.add_argument("--floor", action="store_true",
+                        help="also the idle wake-ups without work (bench_bare_tick --polls)")
     parser.add_argument("--window", action="store_true", help="in a window on an Xvfb display of its own")
     args = parser.parse_args()
     bare = args.bare or os.path.join(args.build, "bench", "program", "bench_bare_tick")
@@ -84,8 +99,8 @@ def main():
           f"baseline: {bare}")
     try:
         for run in range(args.runs):
-            print(f"[{run + 1}] {measure(build_dirs, bare, args.settle, args.seconds, display and display.display)}",
-                  flush=True)
+            figures = measure(build_dirs, bare, args.settle, args.seconds, display and display.display, args.floor)
+            print(f"[{run + 1}] {figures}", flush=True)
     finally:
         if display:
             display.close()
