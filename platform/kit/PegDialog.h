@@ -19,7 +19,7 @@ public:
     // answers the close message's data word (0 when the messages ran out
     // first). Runs on the kit's thread, inside a message handler or not.
     int execute();
-    bool isExecuting() const { return m_executing; }
+    bool isExecuting() const override { return m_executing; }
 
 private:
     PegRect m_client{};

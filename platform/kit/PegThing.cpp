@@ -47,6 +47,15 @@ void PegThing::add(PegThing* child, bool draw)
     }
     child->m_parent = this;
     child->m_next = nullptr;
+    if (PegThing* const dialog = (child->m_status & kStatusDialog) == 0 ? backmostExecutingDialog() : nullptr) {
+        PegThing** link = &m_firstChild;
+        while (*link != dialog) {
+            link = &(*link)->m_next;
+        }
+        child->m_next = dialog;
+        *link = child;
+        return;
+    }
     if (m_firstChild == nullptr) {
         m_firstChild = child;
     } else {
@@ -80,6 +89,16 @@ PegThing* PegThing::remove(PegThing* child, bool draw)
         child->unlink();
     }
     return child;
+}
+
+PegThing* PegThing::backmostExecutingDialog() const
+{
+    for (PegThing* child = m_firstChild; child != nullptr; child = child->m_next) {
+        if ((child->m_status & kStatusDialog) != 0 && child->isExecuting()) {
+            return child;
+        }
+    }
+    return nullptr;
 }
 
 PegThing* PegThing::getFrontChild() const

@@ -48,6 +48,11 @@ public:
     // a child that joins the displayed tree gets the show message. Without
     // `draw` nothing is invalidated. Containers that place their children
     // elsewhere (a grid with a scroll host) override it.
+    // While a dialog among the children runs its modal execution, a child
+    // that is no dialog goes under the back-most such dialog instead, hidden
+    // like the windows that dialog covers: the dialog still waits for its
+    // answer, so it stays in front (a window built meanwhile, as an area's
+    // window after an area switch, shows when the dialogs above it go).
     virtual void add(PegThing* child, bool draw = true);
     // Unlinks `child` (not deleted); answers it, or null when it is not a
     // child. A shown child gets the hide message.
@@ -105,6 +110,10 @@ public:
     void invalidate();
     void invalidate(const PegRect& rect);
 
+    // True while the object runs its modal execution (a dialog waiting for
+    // its answer).
+    virtual bool isExecuting() const { return false; }
+
     // Handles a kit message; answers 0 when it did not (the presentation
     // manager then offers it to the parent). The base handles show and hide
     // (the shown bit, passed on to the children) and size (resize to the
@@ -135,6 +144,8 @@ protected:
 
 private:
     void unlink();
+    // The back-most child that is a dialog running its modal execution, or null.
+    PegThing* backmostExecutingDialog() const;
 
     PegRect m_rect;
     std::uint16_t m_id{0};

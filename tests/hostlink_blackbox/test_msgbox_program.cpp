@@ -1,6 +1,7 @@
 // Message boxes in the running program: a host asks by message, sees the box, taps its buttons or closes it, and gets the answer; the first start's question.
 #include "HostLinkProgramTest.h"
 #include "MachineScreen.h"
+#include "SnapshotPicture.h"
 
 #include "os/CSettingsStore.h"
 
@@ -283,6 +284,42 @@ TEST_F(MsgBoxProgram, areasSwitchedAgainAndAgainUnderTheFirstStartsQuestion_leav
     ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "msgbox_initial_user_setup.png"));
     ASSERT_TRUE(inject(*host, "CMsgUICMessageBoxClose", "<BoxId>0 </BoxId>"));
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
+}
+
+// A box waits for its answer while the user opens another area with the panel's keys: the box stays in front of the
+// new area's window and still takes the touches (before, the setup window covered it and the box, still waiting,
+// could not be reached); answered, it leaves the area the key opened.
+TEST_F(MsgBoxProgram, anAreaKeyPressedWhileABoxIsOpen_theBoxStaysInFront_andAnsweredLeavesTheKeysArea)
+{
+    // The look inspector's lines on the console.
+    os::CSettingsStore(m_link.run().settingsFile().string())
+        .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "UICM2=4");
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
+    ASSERT_NE(host, nullptr);
+    CMachineScreen screen(*host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
+    ASSERT_TRUE(subscribe(*host, "CMsgUICMessageBoxShow"));
+    ASSERT_TRUE(subscribe(*host, "CMsgUICMessageBoxResult"));
+    ASSERT_TRUE(subscribe(*host, "CMsgMACSystemModeChanged"));
+    ASSERT_TRUE(inject(*host, "CMsgUICMessageBoxShow", "<BoxType>3 </BoxType><Text>\"Hello\"</Text>"));
+    const std::optional<std::string> boxId = awaitField(*host, "CMsgUICMessageBoxShow", "MessageId");
+    ASSERT_TRUE(boxId.has_value());
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "msgbox_hello.png"));
+    // The panel's setup key, beside the screen.
+    ASSERT_TRUE(host->sendMessage(hostlink::kSnapshotChannel, hostlink::encodeTapRequest(860, 300)));
+    ASSERT_TRUE(host->receiveMessageOn(hostlink::kSnapshotChannel, kReplyLimitMs).has_value());
+    EXPECT_EQ(awaitField(*host, "CMsgMACSystemModeChanged", "RunMode"), std::optional<std::string>("3"));
+    // The setup area starts on the window thread after the mode is entered, through a step that the area's start
+    // queues there: two answers of that thread in a row come after it. The second lists what a touch reaches then.
+    std::vector<std::string> targets;
+    for (int answer = 0; answer < 2; ++answer) {
+        targets = askInspector(*host, "CCmdUICListHelpTargets", "targets ");
+    }
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "msgbox_hello.png"));
+    ASSERT_TRUE(screen.tap(377, 244));
+    EXPECT_EQ(awaitField(*host, "CMsgUICMessageBoxResult", "BoxId"), boxId)
+        << "touches reach: " << ::testing::PrintToString(targets);
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "setup_home.png"));
 }
 
 TEST_F(MsgBoxProgram, terminationWhileABoxIsOpen_endsInOrder)

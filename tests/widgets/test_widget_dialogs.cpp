@@ -1,10 +1,13 @@
-// Dialogs: a modeless one hides the windows it covers and shows them again when its widget leaves; a front window with status bit 0x2000 keeps them; a modal one returns when its widget leaves.
+// Dialogs: a modeless one hides the windows it covers and shows them again when its widget leaves; a front window with status bit 0x2000 keeps them; a modal one returns when its widget leaves, and a window added while it runs goes under it.
 #include "WidgetFixture.h"
 
 #include "UIF/CUIFDialog.h"
 #include "UIF/CUIFPanel.h"
 
 #include "kit/PegDialog.h"
+
+#include <functional>
+#include <utility>
 
 namespace widgettest {
 namespace {
@@ -121,6 +124,139 @@ TEST_F(DialogWidget, modal_coversTheScreen_andReturnsWhenItsWidgetLeaves)
     delete m_leave->left;
     m_root->destroy(dialog);
     pump();
+}
+
+// Runs its work when the kit message posted for it comes: one step of a modal loop.
+class CStep : public PegThing {
+public:
+    explicit CStep(std::function<void()> work) : m_work(std::move(work)) {}
+    int message(const PegMessage& message) override
+    {
+        if (message.type == PegMsg::kCut) {
+            m_work();
+            return 1;
+        }
+        return PegThing::message(message);
+    }
+
+private:
+    std::function<void()> m_work;
+};
+
+class ModalDialogWidget : public DialogWidget {
+protected:
+    // A step that the running loop takes as its next message.
+    void postStep(std::function<void()> work)
+    {
+        auto* step = new CStep(std::move(work));
+        m_root->add(step, false);
+        m_queue.post(PegMessage(PegMsg::kCut, step));
+    }
+    // A tap on the dialogs' content button, for the running loop.
+    void postTap()
+    {
+        PegMessage down(PegMsg::kPointerDown);
+        down.point = PegPoint{240, 136};
+        down.data = 1;
+        m_queue.post(down);
+        PegMessage up(PegMsg::kPointerUp);
+        up.point = PegPoint{240, 136};
+        m_queue.post(up);
+    }
+    // A window as `window` makes it, added without a loop turn (the running dialog's loop takes the messages).
+    CUIFPanel* windowAddedNow(int x, const CUIFColor& colour)
+    {
+        auto* made = new CUIFPanel(static_cast<std::int16_t>(x), 20, 200, 200);
+        made->addVisualAspect(makeAspect(0, colour, 1, "W"));
+        m_root->add(made);
+        return made;
+    }
+    // The dialog that holds what a touch at the content button reaches, or null.
+    PegThing* dialogUnderTheButton() const
+    {
+        for (PegThing* hit = m_root->findUnder(PegPoint{240, 136}); hit != nullptr; hit = hit->getParent()) {
+            if ((hit->getStatus() & PegThing::kStatusDialog) != 0) {
+                return hit;
+            }
+        }
+        return nullptr;
+    }
+};
+
+// A screen area's window built while a message box waits for its answer (an area switch under the box) goes under
+// the box: the box keeps the front and the touches, the window stays hidden like the ones the box covers, and it
+// shows, in front of the older windows, when the box is answered (before, it covered the box, which still waited).
+TEST_F(ModalDialogWidget, aWindowAddedWhileItRuns_goesUnderIt_hidden_andShowsWhenItIsAnswered)
+{
+    CUIFPanel* left = window(20, CUIFColor(60, 120, 200, 0));
+    auto* dialog = new CUIFDialog(content());
+    CUIFPanel* right = nullptr;
+    bool frontWhileRunning = false;
+    bool rightShownWhileRunning = true;
+    PegThing* touchedWhileRunning = nullptr;
+    postStep([&] { right = windowAddedNow(250, CUIFColor(200, 120, 60, 0)); });
+    postStep([&] {
+        frontWhileRunning = m_root->getFrontChild() == dialog;
+        rightShownWhileRunning = right->isShown();
+        touchedWhileRunning = dialogUnderTheButton();
+    });
+    postTap();
+
+    EXPECT_EQ(dialog->runModal(m_root.get()), 0);
+    ASSERT_NE(right, nullptr);
+    EXPECT_TRUE(frontWhileRunning);
+    EXPECT_FALSE(rightShownWhileRunning);
+    EXPECT_EQ(touchedWhileRunning, dialog);
+    delete m_leave->left;
+    // As the message box ends its dialog.
+    m_root->destroy(dialog);
+    pump();
+    EXPECT_TRUE(left->isShown());
+    EXPECT_TRUE(right->isShown());
+    EXPECT_EQ(m_root->getFrontChild(), right);
+    EXPECT_TRUE(expectScreen("dialog_windows.png"));
+}
+
+// A box opened from a box: a window added while the inner one runs goes under the outer one, so answering the
+// inner one brings back the outer one, not the window; a dialog added meanwhile still goes in front.
+TEST_F(ModalDialogWidget, nested_aWindowAddedUnderTheInnerBox_goesUnderTheOuterOne)
+{
+    CUIFPanel* left = window(20, CUIFColor(60, 120, 200, 0));
+    auto* outer = new CUIFDialog(content());
+    CLeaveAction* outerLeave = m_leave;
+    CUIFPanel* right = nullptr;
+    bool innerInFront = false;
+    bool outerShownAfterInner = false;
+    bool rightShownAfterInner = true;
+    PegThing* touchedAfterInner = nullptr;
+    postStep([&] {
+        auto* inner = new CUIFDialog(content());
+        postStep([&] { right = windowAddedNow(250, CUIFColor(200, 120, 60, 0)); });
+        postStep([&] { innerInFront = m_root->getFrontChild() == inner && dialogUnderTheButton() == inner; });
+        postTap();
+        inner->runModal(m_root.get());
+        delete m_leave->left;
+        m_root->destroy(inner);
+        postStep([&] {
+            outerShownAfterInner = outer->isShown();
+            rightShownAfterInner = right->isShown();
+            touchedAfterInner = dialogUnderTheButton();
+        });
+        postTap();
+    });
+
+    EXPECT_EQ(outer->runModal(m_root.get()), 0);
+    ASSERT_NE(right, nullptr);
+    EXPECT_TRUE(innerInFront);
+    EXPECT_TRUE(outerShownAfterInner);
+    EXPECT_FALSE(rightShownAfterInner);
+    EXPECT_EQ(touchedAfterInner, outer);
+    delete outerLeave->left;
+    m_root->destroy(outer);
+    pump();
+    EXPECT_TRUE(left->isShown());
+    EXPECT_TRUE(right->isShown());
+    EXPECT_TRUE(expectScreen("dialog_windows.png"));
 }
 
 // Counts the runs of a widget's show or hide actions.
