@@ -305,6 +305,15 @@ TEST_F(EmbroideryWindowProgram, theMachinesSource_showsItsFolders_andTheMotifsSh
     // The source buttons at (185, 4): the machine's first.
     ASSERT_TRUE(screen.tap(212, 22));
     ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_design_folders.png"));
+    // Left of the tiles, from below the crumbs down to the list's end, only the screen's own picture shows: each row
+    // of that margin is of one colour (no icon lies there, beside the first row or elsewhere).
+    const std::optional<hostlink::SSnapshot> shot = screen.snapshot();
+    ASSERT_TRUE(shot.has_value());
+    for (int y = 42; y < 42 + 223; ++y) {
+        for (int x = 2; x < 11; ++x) {
+            ASSERT_EQ(CMachineScreen::pixel(*shot, x, y), CMachineScreen::pixel(*shot, 1, y)) << x << ", " << y;
+        }
+    }
     // The tiles of 102 x 102 pixels from (11, 48): "EbyAlphabets", "Motifs", "MyDesign".
     ASSERT_TRUE(screen.tap(11 + 102 + 51, 48 + 51));
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_design_motifs.png"));

@@ -286,6 +286,27 @@ TEST_F(ShippedPictures, everyPicture_isDrawn_noneHasThePlaceholdersLook)
     }
 }
 
+// The big pictures of the embroidery screens lie under the whole screen left of the menu bar (its 50 pixels at the
+// right edge): their looks place each at the screen's left edge and, as well, 50 pixels in from its right edge, which
+// is one place only for a picture as wide as that part of the screen. The design selection and the design deletion
+// (`ebyStyle038`, `styleEbyHomeFolderBigLeft`, `styleEbyHomeFolderBig`) and the stitch-out's alternate screen
+// (`styleEbyHomeStitchOutAlternate02Left` and `styleEbyHomeStitchOutAlternate02`) show them so: 430 x 272, and none
+// of their pixels is the key colour white, so nothing under them shows through.
+TEST_F(ShippedPictures, theBigScreenPictures_coverTheScreenLeftOfTheMenuBar)
+{
+    for (const char* name :
+         {"PANELMAINMENUHOMEEMBROIDERYFOLDERBIG", "PANELMAINMENUHOMEEMBROIDERYSTITCHOUTALTERNATE02"}) {
+        SCOPED_TRACE(name);
+        int width = 0;
+        int height = 0;
+        const std::vector<std::uint32_t> pixels = pixelsOf(name, width, height);
+        ASSERT_FALSE(pixels.empty());
+        EXPECT_EQ(width, 430);
+        EXPECT_EQ(height, 272);
+        EXPECT_EQ(std::count(pixels.begin(), pixels.end(), 0xFFFFFFU), 0);
+    }
+}
+
 TEST_F(ShippedPictures, theStatesOfABody_differAtAGlance)
 {
     // Bodies of one base name and size in their normal and another state.
