@@ -335,9 +335,10 @@ protected:
         return found == m_values.end() || found->second.empty() ? -1 : found->second.back();
     }
 
-    // The module attached on the panel, the program restarted, the square chosen and the stitch-out's stopped view
-    // shown; the host hears the hoop, the stitching messages, 557 and 476 from then on. Fails the test otherwise.
-    void openStitchOut()
+    // The module attached on the panel, the program restarted, the square (or the design of the "Motifs" tile
+    // `tile`, counted from 0 after the folder's four folders) chosen and the stitch-out's stopped view shown; the host
+    // hears the hoop, the stitching messages, 557 and 476 from then on. Fails the test otherwise.
+    void openStitchOut(int tile = 0)
     {
         ASSERT_TRUE(startProgram());
         ASSERT_TRUE(tapWindow(kHoopCardX, kHoopCardY));
@@ -359,7 +360,7 @@ protected:
         ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_design_folders.png"));
         ASSERT_TRUE(screen.tap(11 + 102 + 51, 48 + 51));
         ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_design_motifs.png"));
-        ASSERT_TRUE(screen.tap(11 + 51, 48 + 102 + 51));
+        ASSERT_TRUE(screen.tap(11 + 102 * (tile % 4) + 51, 48 + 102 * (1 + tile / 4) + 51));
         ASSERT_TRUE(run().waitForLine("CUICEbyControl: mode 6"));
         // The stitch-out key at the bottom of the edit view's menu bar: the hoop is detected, the stopped view
         // shows with the hoop at the design's first stitch.
@@ -644,6 +645,69 @@ TEST_F(EmbroideryStitchOutProgram, theFabricAreaShowsTheHoop_andTheDesignAsItIsS
     expectStitched(*shot, layers[0]);
     expectStitched(*shot, layers[1]);
     EXPECT_GT(threadPixels(*shot), firstColour);
+    expectNoErrorLine();
+}
+
+// The screen while the machine embroiders the heart (its first colour, of some 1600 stitches, lasts over a minute at
+// full speed): the stitch-out view draws the design in the hoop, the colour being sewn in its red thread and the next
+// colour, still to come, in grey (200, 200, 200), with the needle's black marker; not an empty view.
+TEST_F(EmbroideryStitchOutProgram, whileTheMachineEmbroiders_theViewShowsTheDesign_theColourBeingSewn_andTheNeedle)
+{
+    constexpr int kHeartTile = 1;
+    openStitchOut(kHeartTile);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(tapWindow(kFeedDogX, kFeedDogY));
+    ASSERT_TRUE(tapWindow(kPedalX, kPedalY));
+    ASSERT_TRUE(run().waitForLine("CUICEbyControl: mode 8"));
+
+    // The design view (64, 46, 362 x 170) but for the endurance-test key on it (326, 49, 95 x 36).
+    struct SCounts {
+        int thread{0};
+        int dimmed{0};
+        int black{0};
+    };
+    const auto countIn = [](const hostlink::SSnapshot& shot) {
+        SCounts counts;
+        for (int y = 46; y < 46 + 170; ++y) {
+            for (int x = 64; x < 64 + 362; ++x) {
+                if (x >= 326 && x < 326 + 95 && y >= 49 && y < 49 + 36) {
+                    continue;
+                }
+                const std::uint32_t rgb = CMachineScreen::pixel(shot, x, y);
+                const int r = static_cast<int>(rgb >> 16);
+                const int g = static_cast<int>((rgb >> 8) & 0xFF);
+                const int b = static_cast<int>(rgb & 0xFF);
+                counts.thread += r >= 120 && r > 2 * g && r > 2 * b ? 1 : 0;
+                counts.dimmed += rgb == 0xC8C8C8 ? 1 : 0;
+                counts.black += rgb == 0 ? 1 : 0;
+            }
+        }
+        return counts;
+    };
+    // The view is drawn once the stitching has started; a picture is taken until it shows the design.
+    SCounts counts;
+    const auto end = std::chrono::steady_clock::now() + blackbox::scaledLimit(std::chrono::seconds(10));
+    while (std::chrono::steady_clock::now() < end) {
+        const std::optional<hostlink::SSnapshot> shot = windowPicture();
+        ASSERT_TRUE(shot.has_value());
+        counts = countIn(*shot);
+        if (counts.thread > 1000 && counts.dimmed > 100 && counts.black > 20) {
+            break;
+        }
+    }
+    EXPECT_GT(counts.thread, 1000);
+    EXPECT_GT(counts.dimmed, 100);
+    EXPECT_GT(counts.black, 20);
+    // Those pictures were of the running machine: its view is still the stitch-out's.
+    const std::vector<std::string> lines = run().lines();
+    const auto last = std::find_if(lines.rbegin(), lines.rend(), [](const std::string& line) {
+        return line.find("CUICEbyControl: mode") != std::string::npos;
+    });
+    ASSERT_NE(last, lines.rend());
+    EXPECT_NE(last->find("CUICEbyControl: mode 8"), std::string::npos) << *last;
+    // The pedal released: the machine stops in the colour, on the stopped view.
+    ASSERT_TRUE(tapWindow(kPedalX, kPedalY));
+    EXPECT_TRUE(awaitLineCount("CUICEbyControl: mode 7", 2));
     expectNoErrorLine();
 }
 

@@ -215,6 +215,51 @@ TEST_F(EbyDrawFit, designsOutsideTheHoop_showTheRedOutlineWithMargins5_duringADr
     EXPECT_TRUE(shows(kRed));
 }
 
+// The design view of the stitch-out screens (options 0x1E00: the hoop, the needle's marker, no grid, the selection
+// flag for the design's drawing) while the machine embroiders: the stitch-out shows every design (drawing mode 1) in
+// stop-layer mode, so the colour being sewn is drawn in its thread and every other colour in grey (200, 200, 200); the
+// needle's marker stands where the hoop is, on the white hoop, and the grid stays away though the grid is on.
+TEST_F(EbyDrawFit, theStitchOutView_drawsTheColourBeingSewnInItsThread_theOthersGrey_andTheNeedleWhereTheHoopIs)
+{
+    constexpr std::uint16_t kStitchOutView = 0x1E00;
+    constexpr PegColor kDimmed = pegRgb(200, 200, 200);
+    selectHoop(kMedium);
+    setGridParameter(CUICEbyDrawer::kGridFull);
+    addDesign({{{300, 600}, {1200, 600}}, {{300, 1800}, {1200, 1800}}});
+    ui([&] {
+        m_drawer->setDrawMode(CUICEbyDrawer::kModeDesigns);
+        m_design->setStopLayerMode(true);
+        m_hoop->setPosInHoop(750, 1200);
+    });
+    const std::unique_ptr<UIF::CUIFPanel> widget = panel(64, 46, 362, 170, kStitchOutView);
+    struct SCase {
+        std::int32_t sewn;  // the stop layer being sewn
+        std::int32_t firstY;
+        std::int32_t otherY;
+    };
+    for (const SCase& c : {SCase{0, 600, 1800}, SCase{1, 1800, 600}}) {
+        SCOPED_TRACE(c.sewn);
+        ui([&] { m_design->selectStopLayer(c.sewn); });
+        CCoordinateMapping mapping;
+        ASSERT_TRUE(fitOf(*widget, mapping));
+        drawOn(*widget);
+        const PegPoint sewn = onScreen(mapping, 750, c.firstY);
+        const PegPoint other = onScreen(mapping, 750, c.otherY);
+        EXPECT_NE(pixel(sewn.x, sewn.y), kWhite);
+        EXPECT_NE(pixel(sewn.x, sewn.y), kDimmed);
+        EXPECT_EQ(pixel(other.x, other.y), kDimmed);
+        // The marker: a black cross in a circle of radius 10 round the needle, on the white hoop.
+        const PegPoint needle = onScreen(mapping, 750, 1200);
+        EXPECT_EQ(pixel(needle.x, needle.y), kBlack);
+        EXPECT_EQ(pixel(needle.x + 10, needle.y), kBlack);
+        EXPECT_EQ(pixel(needle.x + 5, needle.y + 5), kWhite);
+        // Neither the hoop's grid (a line of it runs through (300, 1200)) nor its red cross-hair.
+        const PegPoint grid = onScreen(mapping, 300, 1200);
+        EXPECT_EQ(pixel(grid.x, grid.y), kWhite);
+        EXPECT_FALSE(shows(kRed));
+    }
+}
+
 TEST_F(EbyDrawFit, aMissingWidgetOrDesign_isAnAssertionOfTheDrawer_andDrawsNothing)
 {
     CCoordinateMapping mapping;
