@@ -44,7 +44,7 @@ void CEncoderCrossings::keep(std::uint32_t index, bool positive)
             ++m_dropped;
             m_gap = true;
         } else {
-            m_ring[(m_first + m_count) % kCapacity] = SCrossing{index, positive, m_gap};
+            m_ring[(m_first + m_count) % kCapacity] = SCrossing{index, positive, m_gap, ++m_keptTotal};
             m_gap = false;
             ++m_count;
         }
@@ -85,16 +85,24 @@ void CEncoderCrossings::handOver()
         if (crossing.afterGap) {
             m_manager.forgetWindowStates();
         }
+        m_handedNumber = crossing.number;
         if (CEncoder2Window* edge = m_manager.getEdge(crossing.index)) {
             edge->crossed(crossing.positive);
         }
     }
+    m_handedNumber = 0;
     m_handingOver = false;
     if (dropped != 0) {
         TCSI::trace(TCSI::Channel::UMS, TCSI::kWarning, TCSI::kDefault,
                     "Edge crossings dropped: " + std::to_string(dropped) + ", the drive's thread was " +
                         std::to_string(kCapacity) + " crossings behind");
     }
+}
+
+std::uint64_t CEncoderCrossings::getKeptTotal()
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_keptTotal;
 }
 
 std::size_t CEncoderCrossings::getKeptCount()

@@ -51,6 +51,12 @@ public:
 
     // The crossings kept and not handed over yet.
     std::size_t getKeptCount();
+    // How many crossings were kept so far: each kept crossing is numbered,
+    // the first 1. Any thread.
+    std::uint64_t getKeptTotal();
+    // On the drive's thread: the number of the crossing being handed over
+    // now, 0 outside `handOver`.
+    std::uint64_t getHandedNumber() const { return m_handedNumber; }
 
     const char* getReactiveName() const override { return "CEncoderCrossings"; }
 
@@ -60,6 +66,7 @@ private:
         bool positive{true};
         // Crossings were dropped just before this one.
         bool afterGap{false};
+        std::uint64_t number{0};
     };
 
     // Takes the oldest kept crossing; false when none is left (and then
@@ -70,11 +77,13 @@ private:
     // A leaf lock: held only to put a crossing in or take one out.
     std::mutex m_lock;
     std::array<SCrossing, kCapacity> m_ring{};
-    std::size_t m_first{0};      // guarded by m_lock
-    std::size_t m_count{0};      // guarded by m_lock
-    bool m_wakePosted{false};    // guarded by m_lock
-    std::uint64_t m_dropped{0};  // guarded by m_lock
-    bool m_gap{false};           // guarded by m_lock
+    std::size_t m_first{0};        // guarded by m_lock
+    std::size_t m_count{0};        // guarded by m_lock
+    bool m_wakePosted{false};      // guarded by m_lock
+    std::uint64_t m_dropped{0};    // guarded by m_lock
+    bool m_gap{false};             // guarded by m_lock
+    std::uint64_t m_keptTotal{0};  // guarded by m_lock
+    std::uint64_t m_handedNumber{0};
     // The drive's thread is handing over.
     bool m_handingOver{false};
     const std::unique_ptr<evUMSEncoder> m_wake;

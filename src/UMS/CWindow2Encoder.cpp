@@ -1,6 +1,7 @@
 #include "UMS/CWindow2Encoder.h"
 
 #include "UMS/CEncoder2Window.h"
+#include "UMS/CEncoderCrossings.h"
 #include "UMS/CMinTimeCB.h"
 #include "UMS/CWindowEncoderManager.h"
 #include "IOPI/IDigitalOutput.h"
@@ -67,12 +68,15 @@ void CWindow2Encoder::addReceiver(CWindowCB* receiver, bool notifyNow)
     setActive(true);
     bool send = false;
     std::uint32_t position = 0;
+    std::uint64_t keptBefore = 0;
+    m_keptBeforeRead = 0;
     if (isFullTurn()) {
         m_inWindow = true;
         send = notifyNow;
-    } else if (synchronized && m_manager->readPosition(position)) {
+    } else if (synchronized && readPositionBehindCrossings(position, keptBefore)) {
         m_inWindow = contains(position);
         m_positionTaken = position;
+        m_keptBeforeRead = keptBefore;
         send = notifyNow;
     }
     if (TCSI::isTraceLevelEnabled(TCSI::Channel::UMS, TCSI::kInfo)) {
@@ -101,8 +105,40 @@ bool CWindow2Encoder::removeReceiver(CWindowCB* receiver)
     return found;
 }
 
+bool CWindow2Encoder::readPositionBehindCrossings(std::uint32_t& position, std::uint64_t& keptBefore) const
+{
+    CEncoderCrossings* const crossings = m_manager->getCrossings();
+    if (crossings == nullptr) {
+        keptBefore = 0;
+        return m_manager->readPosition(position);
+    }
+    // A crossing kept while the position is read may be older or newer than
+    // it: read again until none was (the shaft moves a step in far more
+    // time than two readings take).
+    constexpr int kReadings = 8;
+    for (int reading = 0; reading < kReadings; ++reading) {
+        keptBefore = crossings->getKeptTotal();
+        if (!m_manager->readPosition(position)) {
+            return false;
+        }
+        if (crossings->getKeptTotal() == keptBefore) {
+            break;
+        }
+    }
+    return true;
+}
+
 void CWindow2Encoder::onEdge(std::uint32_t position, bool positive)
 {
+    if (m_keptBeforeRead != 0 && m_manager != nullptr && m_manager->getCrossings() != nullptr) {
+        const std::uint64_t handed = m_manager->getCrossings()->getHandedNumber();
+        if (handed != 0 && handed <= m_keptBeforeRead) {
+            return;  // made before the registration read the position, which holds it
+        }
+        if (handed != 0) {
+            m_keptBeforeRead = 0;
+        }
+    }
     const std::uint32_t entered = enteredPosition(position, positive, getEncoderSize());
     const bool inWindow = contains(entered);
     if (std::exchange(m_positionTaken, std::nullopt) == entered && inWindow == m_inWindow) {

@@ -42,6 +42,9 @@ public:
     std::uint32_t getWindowTimeUs(std::int32_t commandedRpm) const;
 
 private:
+    // Reads the shaft's position and how many crossings were kept before
+    // it (`CEncoderCrossings`): the position holds those already.
+    bool readPositionBehindCrossings(std::uint32_t& position, std::uint64_t& keptBefore) const;
     void applyMinWindowTime();
 
     std::uint32_t m_pendingMinWindowTimeUs{0};
@@ -53,6 +56,11 @@ private:
     // led there: an edge just armed by the registration may still be kept
     // for that very position, a crossing the state already holds.
     std::optional<std::uint32_t> m_positionTaken;
+    // The crossings kept (by number) before a registration read the
+    // position: between its arming of the edges and its reading, the shaft
+    // may have crossed them and gone on. The position holds them, so they
+    // do not reach this window.
+    std::uint64_t m_keptBeforeRead{0};
     CEncoder2Window* m_startEdge{nullptr};
     CEncoder2Window* m_stopEdge{nullptr};
 };

@@ -9,6 +9,8 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
+#include <utility>
 
 namespace maindrivetest {
 
@@ -19,6 +21,10 @@ class CTestShaft : public IOPI::IMachinePosition {
 public:
     bool read(std::int32_t& position) override
     {
+        // The shaft moving on while a reader looks.
+        if (std::function<void()> moving = std::exchange(m_beforeNextRead, nullptr)) {
+            moving();
+        }
         position = m_position;
         return true;
     }
@@ -44,6 +50,8 @@ public:
     }
 
     std::atomic<std::int32_t> m_position{0};
+    // Runs once, at the next reading (on the reader's thread), before the position is read.
+    std::function<void()> m_beforeNextRead;
     bool m_syncAtRegistration{true};
     std::atomic<IOPI::IInterruptCB*> m_syncLost{nullptr};
 };

@@ -392,6 +392,31 @@ TEST_F(WindowEdgesOnAShaft, aCrossingToThePositionTheRegistrationRead_isToldOnce
     onDrive([&] { find("Wrap").removeReceiver(&log); });
 }
 
+// Between the registration's arming of its edges and its reading of the
+// position, the shaft leaves the window at its stop edge (the crossing is
+// kept for the drive's thread) and goes on by two steps: the position read
+// holds that crossing, which therefore does not reach the window again, and
+// no "zweimal Inwindow"; the crossings after the reading count as ever.
+TEST_F(WindowEdgesOnAShaft, aCrossingMadeBetweenTheArmingAndTheReading_isNotToldAgain)
+{
+    CWindowLog log("r");
+    // Inside "Wrap" (140..3).
+    m_shaft.m_position = 2;
+    m_shaft.m_beforeNextRead = [&] {
+        m_manager->onPosition(4, true);
+        m_shaft.m_position = 6;
+    };
+    testing::internal::CaptureStdout();
+    onDrive([&] { find("Wrap").addReceiver(&log, true); });
+    settle();
+    EXPECT_EQ(log.take(), (Strings{"r Wrap out 1"}));
+    report(140, true);
+    report(4, true);
+    EXPECT_EQ(log.take(), (Strings{"r Wrap in 1", "r Wrap out 1"}));
+    EXPECT_EQ(testing::internal::GetCapturedStdout().find("zweimal"), std::string::npos);
+    onDrive([&] { find("Wrap").removeReceiver(&log); });
+}
+
 class CClientWindow : public UMSI::CMsgUMSPositionWindowReached::CMsgUMSPositionWindowReachedReceiver {
 public:
     void onMsgUMSPositionWindowReached(const UMSI::CMsgUMSPositionWindowReached& message) override
