@@ -1,20 +1,11 @@
 # cmake -DSRC=<data/AppData> -DDST=<build/AppData.template> [-DZIP=<zip tool>] [-DGENERATED=<files>]
 #       -P LayoutAppData.cmake
 #   makes the template afresh from the sources and the generated files
-#   ("|" between them, copied to the top of the template);
-# cmake -DDST=<build/AppData.template> -DLIVE=<build/AppData> -P LayoutAppData.cmake
-#   makes the live data directory beside the program from the template, only
-#   when it does not exist, because the machine keeps its state (EEPROM,
-#   stored objects) between runs.
+#   ("|" between them, copied to the top of the template); the live data
+#   directory build/AppData is made and refreshed from it by
+#   tools/appdata/refresh.py.
 # A source folder whose name ends in ".zip" (such as "config.zip") becomes a
 # ZIP archive of that name holding the folder's content.
-if(LIVE)
-  if(NOT EXISTS ${LIVE})
-    file(COPY ${DST}/ DESTINATION ${LIVE})
-  endif()
-  return()
-endif()
-
 file(REMOVE_RECURSE ${DST})
 file(MAKE_DIRECTORY ${DST})
 file(COPY ${SRC}/ DESTINATION ${DST})
