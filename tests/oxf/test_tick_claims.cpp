@@ -315,7 +315,7 @@ TEST_F(OxfServedTick, theTimeOutQueuedForAThreadThatSleepsALittlePastTheTick_doe
         PeriodicMachine other(&second, 100);
         one.startBehavior();
         other.startBehavior();
-        std::this_thread::sleep_for(550ms);
+        std::this_thread::sleep_for(650ms);
         one.stopDispatching();
         other.stopDispatching();
         const std::vector<ServedTickFactory::STick> ticks = m_factory.takeTicks();
@@ -338,8 +338,11 @@ TEST_F(OxfServedTick, theTimeOutQueuedForAThreadThatSleepsALittlePastTheTick_doe
             return grid;
         };
         int shared = 0;
-        // The first entries are the starts; the time-outs follow.
-        for (std::size_t i = 1; i < std::min(ones.size(), others.size()); ++i) {
+        // The first entries are the starts, the time-outs follow. The first
+        // time-out may be the first tick of a new series (the tick rested
+        // before), on a grid other than the one the deadlines were counted
+        // on: the series runs steadily from the second on.
+        for (std::size_t i = 2; i < std::min(ones.size(), others.size()); ++i) {
             const Clock::time_point earlier = std::min(ones[i], others[i]);
             const Clock::time_point later = std::max(ones[i], others[i]);
             if (later - earlier >= kTick) {
