@@ -223,6 +223,19 @@ class Refresh(unittest.TestCase):
         self.assertEqual(self.refresh(), [f"{self.data}: shipped files 1 added"])
         self.assertEqual(self.here("Keys/KeyMap.xml"), "keys 1")
 
+    def test_a_manifest_line_naming_a_path_outside_the_directory_is_ignored(self):
+        # The manifest lies in the data directory, which hosts and scripts may write: a line naming a file outside
+        # it, with that file's hash, must not make the refresh remove it as a dropped shipped file.
+        self.refresh()
+        outside = self.data.parent / "Outside.txt"
+        outside.write_text("not the machine's")
+        digest = hashlib.sha256(b"not the machine's").hexdigest()
+        with open(self.data / ".shipped.sha256", "a") as manifest:
+            manifest.write(f"{digest}  ../Outside.txt\n{digest}  {outside}\n")
+        self.refresh()
+        self.assertEqual(outside.read_text(), "not the machine's")
+        self.assertNotIn("../Outside.txt", self.manifest())
+
     def test_a_missing_template_is_an_error(self):
         result = subprocess.run([sys.executable, str(TOOL), str(self.template / "none"), str(self.data)],
                                 capture_output=True, text=True)

@@ -70,10 +70,16 @@ def tree(root):
 
 
 def read_manifest(path):
+    """The manifest's entries; a line that names no plain path inside DATA (absolute, "..", empty parts) is left
+    out: the manifest lies in the data directory, which hosts and scripts may write, and its paths are removed."""
     entries = {}
-    for line in path.read_text(encoding="utf-8").splitlines():
+    for line in path.read_text(encoding="utf-8", errors="replace").splitlines():
         if len(line) > 66 and line[64:66] == "  ":
-            entries[line[66:]] = line[:64]
+            relative = line[66:]
+            parts = relative.split("/")
+            if relative.startswith("/") or "\\" in relative or any(part in ("", ".", "..") for part in parts):
+                continue
+            entries[relative] = line[:64]
     return entries
 
 
