@@ -31,15 +31,53 @@ constexpr float kSamePlace = 0.001F;
 // Bounds the fan a box is emitted with, whatever its corners.
 constexpr int kMaxFanSteps = 4000;
 
-// The points a look-ahead collected (unscaled mm, 1-based) and the window entry each came from.
+// The points a look-ahead collected (unscaled mm, 1-based) and the window entry each came from, with the
+// length and the direction of the stitch to each point, measured when first asked: the start analysis and
+// the follow ask for them again and again, and most look-aheads find no box and need few of them. Only what
+// was added is read, so the arrays are left unset (a look-ahead runs at every run start).
 struct SBoxPath {
-    float x[kMaxBoxPoints + 2]{};
-    float y[kMaxBoxPoints + 2]{};
-    int entry[kMaxBoxPoints + 2]{};
+    float x[kMaxBoxPoints + 2];
+    float y[kMaxBoxPoints + 2];
+    int entry[kMaxBoxPoints + 2];
+    float lengths[kMaxBoxPoints + 2];
+    float directions[kMaxBoxPoints + 2];
+    bool lengthKnown[kMaxBoxPoints + 2];
+    bool directionKnown[kMaxBoxPoints + 2];
     int count{0};
 
-    float length(int n) const { return pointDistance(x[n - 1], y[n - 1], x[n], y[n]); }
-    float direction(int n) const { return directionAngle(x[n - 1], y[n - 1], x[n], y[n]); }
+    // The origin before the first point: the first point's stitch starts there.
+    SBoxPath()
+    {
+        x[0] = 0.0F;
+        y[0] = 0.0F;
+    }
+    // Point count + 1 at (px, py), from window entry `from`.
+    void add(float px, float py, int from)
+    {
+        const int n = ++count;
+        x[n] = px;
+        y[n] = py;
+        entry[n] = from;
+        lengthKnown[n] = false;
+        directionKnown[n] = false;
+    }
+    // Of the stitch from point n - 1 to point n (n from 1 to `count`).
+    float length(int n)
+    {
+        if (!lengthKnown[n]) {
+            lengths[n] = pointDistance(x[n - 1], y[n - 1], x[n], y[n]);
+            lengthKnown[n] = true;
+        }
+        return lengths[n];
+    }
+    float direction(int n)
+    {
+        if (!directionKnown[n]) {
+            directions[n] = directionAngle(x[n - 1], y[n - 1], x[n], y[n]);
+            directionKnown[n] = true;
+        }
+        return directions[n];
+    }
 };
 
 // A difference of two directions brought near 0 when it is nearly a whole turn.
@@ -56,12 +94,13 @@ float wrapped(float difference)
 }
 
 // Stitch n comes back along stitch n - 1: about as long, ending near the point two before.
-bool backAndForth(const SBoxPath& p, int n)
+bool backAndForth(SBoxPath& p, int n)
 {
     const RecalcTuning& t = recalcState().tuning;
-    return n >= 3 && std::fabs(p.length(n) - p.length(n - 1)) < t.motifLengthTolerance &&
-           std::fabs(p.x[n] - p.x[n - 2]) <= t.motifPositionTolerance &&
-           std::fabs(p.y[n] - p.y[n - 2]) <= t.motifPositionTolerance;
+    // The places first: they need no lengths, and most stitches fail on them.
+    return n >= 3 && std::fabs(p.x[n] - p.x[n - 2]) <= t.motifPositionTolerance &&
+           std::fabs(p.y[n] - p.y[n - 2]) <= t.motifPositionTolerance &&
+           std::fabs(p.length(n) - p.length(n - 1)) < t.motifLengthTolerance;
 }
 
 // Two neighbouring stitches of the fan lie on both sides of the reference direction, each within a radian of it.
@@ -85,6 +124,9 @@ struct SBoxFollow {
     float k1x{0.0F};
     float k1y{0.0F};
     int apex{1};
+    // The start analysis: its attempt and the next point it tests.
+    int attempt{1};
+    int next{3};
     float reference{0.0F};
     int startPoint{0};
     int phase{1};
@@ -94,7 +136,7 @@ struct SBoxFollow {
 };
 
 // Point n, the first point back from a tip with the next point after it, starts a box with the apex `apex`.
-bool startsBox(const SBoxPath& p, int n, float reference, const SBoxFollow& f)
+bool startsBox(SBoxPath& p, int n, float reference, const SBoxFollow& f)
 {
     const RecalcTuning& t = recalcState().tuning;
     const int k2 = f.apex;
@@ -115,54 +157,53 @@ bool startsBox(const SBoxPath& p, int n, float reference, const SBoxFollow& f)
 // The start analysis over the collected points: the apex is the first point of
 // an attempt, K1 the point before it; the first stitch back from a tip at the
 // fourth or fifth point of the attempt is tested; one anywhere else starts the
-// second (and last) attempt there.
-EFound analyseStart(const SBoxPath& p, float beforeX, float beforeY, SBoxFollow& f)
+// second (and last) attempt there. Each call goes on from the points the calls
+// before it tested (a test needs the points up to the one after it), so `f`
+// keeps the attempt; it starts with K1 at (beforeX, beforeY) and the apex at 1.
+EFound analyseStart(SBoxPath& p, SBoxFollow& f)
 {
-    f.k1x = beforeX;
-    f.k1y = beforeY;
-    f.apex = 1;
-    for (int attempt = 1; attempt <= 2; ++attempt) {
+    while (f.next < p.count) {
+        const int n = f.next++;
         const int base = f.apex;
-        if (base + 1 > p.count) {
-            return EFound::kNotYet;
-        }
-        bool restarted = false;
-        for (int n = base + 2; n < p.count && !restarted; ++n) {
-            if (!backAndForth(p, n)) {
-                continue;
-            }
-            const int k = n - base + 1;
-            if (k == 4 || k == 5) {
-                float reference = p.direction(base + 1);
-                bool found = startsBox(p, n, reference, f);
-                if (!found && k == 4) {
-                    // The second pass: the direction from the apex to the point after the second.
-                    if (pointDistance(p.x[base], p.y[base], p.x[base + 2], p.y[base + 2]) < kSamePlace) {
-                        return EFound::kNone;
-                    }
-                    reference = directionAngle(p.x[base], p.y[base], p.x[base + 2], p.y[base + 2]);
-                    found = startsBox(p, n, reference, f);
-                }
-                if (!found) {
-                    return EFound::kNone;
-                }
-                f.reference = reference;
-                f.startPoint = n;
-                return EFound::kBox;
-            }
-            if (attempt == 2) {
+        if (!backAndForth(p, n)) {
+            // Past the last point whose test could still start a box, none will: the second attempt
+            // decides at its fourth or fifth point, and it must start early enough for that point to be
+            // tested among the analysed points.
+            const int lastDeciding = (f.attempt == 1) ? kLastAnalysedPoints - 4 : base + 4;
+            if (n >= std::min(lastDeciding, kLastAnalysedPoints - 1)) {
                 return EFound::kNone;
             }
-            f.k1x = p.x[n - 1];
-            f.k1y = p.y[n - 1];
-            f.apex = n;
-            restarted = true;
+            continue;
         }
-        if (!restarted) {
-            return EFound::kNotYet;
+        const int k = n - base + 1;
+        if (k == 4 || k == 5) {
+            float reference = p.direction(base + 1);
+            bool found = startsBox(p, n, reference, f);
+            if (!found && k == 4) {
+                // The second pass: the direction from the apex to the point after the second.
+                if (pointDistance(p.x[base], p.y[base], p.x[base + 2], p.y[base + 2]) < kSamePlace) {
+                    return EFound::kNone;
+                }
+                reference = directionAngle(p.x[base], p.y[base], p.x[base + 2], p.y[base + 2]);
+                found = startsBox(p, n, reference, f);
+            }
+            if (!found) {
+                return EFound::kNone;
+            }
+            f.reference = reference;
+            f.startPoint = n;
+            return EFound::kBox;
         }
+        if (f.attempt == 2) {
+            return EFound::kNone;
+        }
+        f.k1x = p.x[n - 1];
+        f.k1y = p.y[n - 1];
+        f.apex = n;
+        f.attempt = 2;
+        f.next = n + 2;
     }
-    return EFound::kNone;
+    return EFound::kNotYet;
 }
 
 // The box's end: K4 at point n, K3 completing the parallelogram; a box when its two sides at the apex are alike.
@@ -191,7 +232,7 @@ EFound closeBox(const SBoxPath& p, int n, SBoxFollow& f)
 // back from a tip (phase 1), the next tip (2), the next point on the diagonal
 // (3) and the tip after it (0). Back at the apex, a point the path leaves and
 // comes back from is K3; the first one it does not come back from is K4.
-EFound followBox(const SBoxPath& p, int n, SBoxFollow& f)
+EFound followBox(SBoxPath& p, int n, SBoxFollow& f)
 {
     const RecalcTuning& t = recalcState().tuning;
     const int k2 = f.apex;
@@ -243,14 +284,10 @@ bool lookAheadBox(int segmentEnd)
     const int remembered = s.readIndex;
     resetRun();
     SBoxPath path;
-    path.count = 1;
-    path.x[1] = s.lastEmittedX / s.scaleX;
-    path.y[1] = s.lastEmittedY / s.scaleY;
-    path.entry[1] = remembered - 1;
-    const float beforeX = g.beforeRunX / s.scaleX;
-    const float beforeY = g.beforeRunY / s.scaleY;
-
+    path.add(s.lastEmittedX / s.scaleX, s.lastEmittedY / s.scaleY, remembered - 1);
     SBoxFollow follow;
+    follow.k1x = g.beforeRunX / s.scaleX;
+    follow.k1y = g.beforeRunY / s.scaleY;
     bool boxMode = false;
     EFound found = EFound::kNotYet;
     int index = remembered;
@@ -279,10 +316,8 @@ bool lookAheadBox(int segmentEnd)
             found = EFound::kNone;
             break;
         }
-        const int n = ++path.count;
-        path.x[n] = entry.x;
-        path.y[n] = entry.y;
-        path.entry[n] = index - 1;
+        path.add(entry.x, entry.y, index - 1);
+        const int n = path.count;
         if (boxMode) {
             found = followBox(path, n, follow);
             continue;
@@ -290,7 +325,7 @@ bool lookAheadBox(int segmentEnd)
         if (n > kLastAnalysedPoints) {
             found = EFound::kNone;
         } else if (n >= kFirstAnalysedPoints) {
-            found = analyseStart(path, beforeX, beforeY, follow);
+            found = analyseStart(path, follow);
             if (found == EFound::kBox) {
                 boxMode = true;
                 found = EFound::kNotYet;

@@ -19,6 +19,12 @@ inline constexpr float kRecalcUndefinedAngle = 13.561214F;
 inline constexpr float kRecalcUndefinedWidth = 777.0F;
 inline constexpr float kRecalcNoReferenceTurn = 99.99F;
 
+// The angle constants of the record (its `pi`, `halfPi` and `twoPi`), for the
+// geometry helpers that every stage calls many times a stitch.
+inline constexpr float kRecalcPi = 3.1415927F;
+inline constexpr float kRecalcHalfPi = 1.5707958F;
+inline constexpr float kRecalcTwoPi = 6.283185F;
+
 // The engine's own codes.
 enum RecalcCode : std::int32_t {
     kRecalcCodeJump = 1,
@@ -195,9 +201,9 @@ struct RecalcState {
     float offset{0.0F};
 
     // Angle constants.
-    float pi{3.1415927F};
-    float halfPi{1.5707958F};
-    float twoPi{6.283185F};
+    float pi{kRecalcPi};
+    float halfPi{kRecalcHalfPi};
+    float twoPi{kRecalcTwoPi};
     float radToDeg{57.29578F};
     float degToRad{0.0174533F};
 

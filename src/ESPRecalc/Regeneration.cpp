@@ -197,14 +197,14 @@ void pushRung(float ax, float ay, float bx, float by, bool measureOnly)
 }
 
 // How far the last rung lies from the lines through the rails' new points
-// across the column, per rail.
-void distancesFromRung(const float (&nx)[3], const float (&ny)[3], float& c1, float& c2)
+// across the column (`across`, from rail 2's new point to rail 1's), per rail.
+void distancesFromRung(const float (&nx)[3], const float (&ny)[3], const RecalcLineDirection& across, float& c1,
+                       float& c2)
 {
     const RecalcRegeneration& g = recalcState().regen;
     const RecalcPair& rung = g.rungs[g.rungCursor];
-    const float r = directionAngle(nx[2], ny[2], nx[1], ny[1]);
-    c1 = lineDistance(rung.ax, rung.ay, nx[1], ny[1], r);
-    c2 = lineDistance(rung.bx, rung.by, nx[2], ny[2], r);
+    c1 = lineDistance(rung.ax, rung.ay, nx[1], ny[1], across);
+    c2 = lineDistance(rung.bx, rung.by, nx[2], ny[2], across);
 }
 
 // Places the rungs due between the rails' current points and their new points.
@@ -218,9 +218,11 @@ void placeRungs(const float (&nx)[3], const float (&ny)[3], float spacing, bool 
         g.travelled[2] = 0.0F;
         m = 0.0F;
     }
+    // The new points stay where they are while the rungs are placed towards them.
+    const RecalcLineDirection across = lineDirection(directionAngle(nx[2], ny[2], nx[1], ny[1]));
     float c1 = 0.0F;
     float c2 = 0.0F;
-    distancesFromRung(nx, ny, c1, c2);
+    distancesFromRung(nx, ny, across, c1, c2);
     float c = std::max(c1, c2);
     for (int placed = 0; spacing > kSmallestSpacing && c >= spacing && placed < kMaxPlacementsPerStep; ++placed) {
         const float f = (c > m) ? std::min((spacing - m) / (c - m), 1.0F) : 0.0F;
@@ -237,7 +239,7 @@ void placeRungs(const float (&nx)[3], const float (&ny)[3], float spacing, bool 
         g.railX[2] = bx;
         g.railY[2] = by;
         m = 0.0F;
-        distancesFromRung(nx, ny, c1, c2);
+        distancesFromRung(nx, ny, across, c1, c2);
         c = std::max(c1, c2);
     }
     g.travelled[1] = c1;
@@ -818,7 +820,7 @@ bool generateRungs(int first, int last, bool /*section*/, bool measureOnly)
             madeUp = have1 ? EMadeUp::kRail2 : EMadeUp::kRail1;
             g.columnEnd = true;
         }
-        const float d = directionAngle(ux[2], uy[2], ux[1], uy[1]);
+        const RecalcLineDirection d = lineDirection(directionAngle(ux[2], uy[2], ux[1], uy[1]));
         const float spacing1 = lineDistance(px[1], py[1], ux[1], uy[1], d);
         const float spacing2 = lineDistance(px[2], py[2], ux[2], uy[2], d);
         float spacing = std::max(spacing1, spacing2) * factor;
