@@ -282,7 +282,6 @@ bool lookAheadBox(int segmentEnd)
         return false;
     }
     const int remembered = s.readIndex;
-    resetRun();
     SBoxPath path;
     path.add(s.lastEmittedX / s.scaleX, s.lastEmittedY / s.scaleY, remembered - 1);
     SBoxFollow follow;
@@ -343,6 +342,8 @@ bool lookAheadBox(int segmentEnd)
         s.readIndex = remembered;
         return false;
     }
+    // The box's points are no run: what a run before it left goes (the look-ahead itself reads none of it).
+    resetRun();
     s.readIndex = path.entry[follow.end] + 1;
     const bool unitScales = s.scaleX == 1.0F && s.scaleY == 1.0F;
     if (g.boxSpacingMeasured && !unitScales) {

@@ -30,7 +30,8 @@ bool hasCode(const std::int8_t (&codes)[kRecalcCodes], std::int32_t code)
 
 bool hasCodes(const std::int8_t (&codes)[kRecalcCodes])
 {
-    return std::any_of(std::begin(codes), std::end(codes), [](std::int8_t code) { return code != 0; });
+    static_assert(kRecalcCodes == 5, "every code is looked at");
+    return (codes[0] | codes[1] | codes[2] | codes[3] | codes[4]) != 0;
 }
 
 void clearCodes(std::int8_t (&codes)[kRecalcCodes])
@@ -249,6 +250,12 @@ EScanResult scanSegment()
         }
         const RecalcWindowEntry& entry = s.window[s.readIndex];
         ++s.readIndex;
+        // Most entries are plain points.
+        if (!hasCodes(entry.codes)) {
+            ++points;
+            s.pendingJump = false;
+            continue;
+        }
         if (hasCode(entry.codes, kRecalcCodeEnd)) {
             setEndTarget(entry);
             s.endOfInput = true;
@@ -539,17 +546,20 @@ void fillPointWindow()
         }
         bool marker = false;
         bool endsInput = false;
-        for (std::int8_t code : s.currentCodes) {
-            if (code == kRecalcCodeZeroMove || code == kRecalcCodeJump) {
-                continue;
-            }
-            if (code == kRecalcCodeEnd || code == kRecalcCodeEndMark) {
-                s.endOfInput = true;
-                endsInput = true;
-                break;
-            }
-            if (code != 0) {
-                marker = true;
+        // A plain point (most are) has no code to look at.
+        if (hasCodes(s.currentCodes)) {
+            for (std::int8_t code : s.currentCodes) {
+                if (code == kRecalcCodeZeroMove || code == kRecalcCodeJump) {
+                    continue;
+                }
+                if (code == kRecalcCodeEnd || code == kRecalcCodeEndMark) {
+                    s.endOfInput = true;
+                    endsInput = true;
+                    break;
+                }
+                if (code != 0) {
+                    marker = true;
+                }
             }
         }
         if (!marker) {
@@ -854,20 +864,23 @@ void bufferedWrite(std::int32_t dx, std::int32_t dy, bool jump)
     std::int32_t codes[kRecalcCodes] = {};
     int used = 0;
     bool hasJump = false;
-    for (std::int8_t code : s.pendingOutCodes) {
-        const std::int32_t value = codeValue(code);
-        if (value == kRecalcCodeJump) {
-            hasJump = true;
-        }
-        if (value == kRecalcCodeZeroMove || value == kRecalcCodeMerge || value == 96 || value == 97) {
-            continue;
-        }
-        if (value == kRecalcCodeEndMark || value == kRecalcCodeEnd) {
-            s.endState = 1;
-            continue;
-        }
-        if (value != 0 && used < kRecalcCodes) {
-            codes[used++] = value;
+    // Most stitches carry no code.
+    if (hasCodes(s.pendingOutCodes)) {
+        for (std::int8_t code : s.pendingOutCodes) {
+            const std::int32_t value = codeValue(code);
+            if (value == kRecalcCodeJump) {
+                hasJump = true;
+            }
+            if (value == kRecalcCodeZeroMove || value == kRecalcCodeMerge || value == 96 || value == 97) {
+                continue;
+            }
+            if (value == kRecalcCodeEndMark || value == kRecalcCodeEnd) {
+                s.endState = 1;
+                continue;
+            }
+            if (value != 0 && used < kRecalcCodes) {
+                codes[used++] = value;
+            }
         }
     }
     if (!hasJump && jump && used < kRecalcCodes) {
