@@ -827,10 +827,20 @@ void moveTo(float x, float y)
     if (larger > s.moveLimit && s.moveLimit > 0.0F) {
         pieces = static_cast<int>(std::ceil(larger / s.moveLimit));
     }
+    if (pieces == 1) {
+        // The usual move: one stitch, nothing to share out.
+        const std::int32_t roundedX = roundHalfAway(dx);
+        const std::int32_t roundedY = roundHalfAway(dy);
+        bufferedWrite(roundedX, roundedY, s.forceJump);
+        s.outX += roundedX;
+        s.outY += roundedY;
+        s.forceJump = false;
+        return;
+    }
     const float stepX = dx / static_cast<float>(pieces);
     const float stepY = dy / static_cast<float>(pieces);
-    float pieceX = (pieces == 1) ? dx : stepX;
-    float pieceY = (pieces == 1) ? dy : stepY;
+    float pieceX = stepX;
+    float pieceY = stepY;
     for (int piece = 0; piece < pieces; ++piece) {
         const std::int32_t roundedX = roundHalfAway(pieceX);
         const std::int32_t roundedY = roundHalfAway(pieceY);
