@@ -188,6 +188,77 @@ TEST(BoxMotifs, whatIsNoBoxLeavesTheReadIndexAndEmitsNothing)
     EXPECT_TRUE(lookAhead(fanBox(kK1, kK2, kK4, 10, 1.0F, towards(kK2, kK4, 12.0F)), 2.0F, 0.5F, true).box);
 }
 
+// A lead-in before the fan: from the apex K2 (run point 1) out to the right
+// and back to K2 without a stitch that comes back along the one before it,
+// then to K1 and back to K2 (run point `apex`, 3 or more; 1 is no lead-in),
+// where the fan starts; the stitch back from K1 starts the second attempt
+// with K1 before it. With `extraPoint` the fan's first stitch stops halfway
+// along the diagonal, so that its start is tested one point later.
+std::vector<SPoint> leadInThenBox(int apex, bool extraPoint)
+{
+    std::vector<SPoint> points;
+    if (apex > 3) {
+        for (int i = 1; i <= apex - 4; ++i) {
+            points.push_back({3.0F * static_cast<float>(i), 3.0F * static_cast<float>(i % 2)});
+        }
+        points.push_back(kK2);
+    }
+    if (apex > 1) {
+        points.push_back(kK1);
+        points.push_back(kK2);
+    }
+    const std::vector<SPoint> box = fanBox(kK1, kK2, kK4, 10, 1.0F, kK4);
+    if (extraPoint) {
+        points.push_back(along(kK2, box.front(), 0.5F));
+    }
+    points.insert(points.end(), box.begin(), box.end());
+    return points;
+}
+
+TEST(BoxMotifs, aBoxAfterALeadInIsFoundWhenItsStartLiesWithinTheFirstTwelvePoints)
+{
+    // The start is tested at the fan's fourth point (fifth with the extra
+    // point) with the stitch after it: run point apex + 4 (apex + 5) is the
+    // last one needed.
+    struct SCase {
+        int apex;
+        bool extraPoint;
+        bool box;
+    };
+    for (const SCase& entry :
+         {SCase{1, false, true}, SCase{3, false, true}, SCase{6, false, true}, SCase{7, false, true},
+          SCase{8, false, true}, SCase{9, false, false}, SCase{10, false, false}, SCase{1, true, true},
+          SCase{3, true, true}, SCase{7, true, true}, SCase{8, true, false}}) {
+        SCOPED_TRACE(testing::Message() << "apex " << entry.apex << (entry.extraPoint ? ", extra point" : ""));
+        const std::vector<SPoint> input = leadInThenBox(entry.apex, entry.extraPoint);
+        const SLookAhead result = lookAhead(input, 2.0F, 0.5F, true);
+        ASSERT_EQ(result.box, entry.box);
+        if (entry.box) {
+            EXPECT_EQ(result.readIndex, static_cast<int>(input.size()) + 1);
+            // The same box as without the lead-in: the same corners, the same fan.
+            ASSERT_EQ(result.emitted.size(), 4U * 39U + 2U);
+            EXPECT_TRUE(samePlace(result.emitted.back(), {kK4.x * 2.0F, kK4.y * 2.0F}, 0.1F));
+        } else {
+            EXPECT_EQ(result.readIndex, 1);
+            EXPECT_TRUE(result.emitted.empty());
+        }
+    }
+}
+
+TEST(BoxMotifs, theSecondAttemptWithoutAStitchBackEndsWithoutABox)
+{
+    // Out to K1 and back, then a straight run: the stitch back from K1 starts
+    // the second attempt, which finds no stitch coming back.
+    std::vector<SPoint> input = {kK1, kK2};
+    for (int i = 1; i <= 14; ++i) {
+        input.push_back({static_cast<float>(i) * 2.0F, 0.0F});
+    }
+    const SLookAhead result = lookAhead(input, 2.0F, 0.5F, true);
+    EXPECT_FALSE(result.box);
+    EXPECT_EQ(result.readIndex, 1);
+    EXPECT_TRUE(result.emitted.empty());
+}
+
 TEST(BoxMotifs, withoutAMeasuredSpacingOrAtScaleOneTheBoxIsCopied)
 {
     const std::vector<SPoint> input = fanBox(kK1, kK2, kK4, 10, 1.0F, kK4);
