@@ -188,6 +188,11 @@ int main(int argc, char** argv)
     std::vector<std::filesystem::path> files;
     for (const std::filesystem::path& root : roots) {
         std::error_code error;
+        if (!std::filesystem::is_directory(root, error)) {
+            std::fprintf(stderr, "%s: no such folder (the shipped designs are made by the appdata target)\n",
+                         root.c_str());
+            continue;
+        }
         for (const auto& entry : std::filesystem::recursive_directory_iterator(root, error)) {
             std::string extension = entry.path().extension().string();
             std::transform(extension.begin(), extension.end(), extension.begin(),
