@@ -105,18 +105,20 @@ private:
 
 }  // namespace
 
-CCombinedDesign::CCombinedDesign()
+CCombinedDesign::CCombinedDesign() : CCombinedDesign(takeId())
 {
-    m_boxPoints = new CBoxPointCollection();
-    m_freeMarkerPoints = new CFreeMarkerPointCollection();
+}
+
+CCombinedDesign::CCombinedDesign(std::int32_t id) : CDesignContainer(id)
+{
+    m_boxPoints = &m_ownBoxPoints;
+    m_freeMarkerPoints = &m_ownFreeMarkerPoints;
 }
 
 CCombinedDesign::~CCombinedDesign()
 {
     clear();
-    delete m_boxPoints;
     m_boxPoints = nullptr;
-    delete m_freeMarkerPoints;
     m_freeMarkerPoints = nullptr;
 }
 
@@ -780,88 +782,86 @@ UEPI::IDesign* CCombinedDesign::load(const std::uint8_t* bytes, std::size_t size
                                      const PARI::IParameterSet* properties, std::int32_t position, bool topLevel,
                                      bool passContext)
 {
-    const std::string name = fileName != nullptr ? fileName : "the design stream";
     m_lastLoadDemand = 0;
-    CDesignContainer* loaded = nullptr;
-    if (m_first != nullptr || getOwner() == nullptr) {
-        auto* nested = new CCombinedDesign();
-        nested->setOwner(this);
-        nested->setKept(true);
+    // A combined design at the top, or one that holds designs already, takes
+    // a stream of several designs as a group of its own; a stream of one
+    // design is held as it is.
+    const bool asGroup = m_first != nullptr || getOwner() == nullptr;
+    // The containers are numbered in the order of the procedure that makes
+    // the group first and lets it go again when it holds one design: the
+    // group's number comes before its designs', and goes unused then.
+    const std::int32_t groupId = asGroup ? takeId() : 0;
+    CDesignContainer* const chain =
+        readDesignChain(bytes, size, fileName, !asGroup || passContext ? m_context : nullptr);
+    if (chain == nullptr) {
+        return nullptr;
+    }
+    CDesignContainer* loaded = chain;
+    if (asGroup && chain->getNext() != nullptr) {
+        auto* group = new CCombinedDesign(groupId);
         if (passContext) {
-            nested->setRecalculationContext(m_context);
+            group->setRecalculationContext(m_context);
         }
-        if (nested->load(bytes, size, fileName, nullptr, 0, false, passContext) == nullptr) {
-            m_lastLoadDemand = nested->m_lastLoadDemand;
-            nested->setOwner(nullptr);
-            nested->unkeep();
-            return nullptr;
-        }
-        if (nested->m_first->getNext() != nullptr) {
-            nested->setOwner(nullptr);
-            insertDesignContainer(nested, position);
-            loaded = nested;
-        } else {
-            loaded = nested->m_first;
-            nested->m_first = nullptr;
-            loaded->setOwner(nullptr);
-            loaded->setNext(nullptr);
-            insertDesignContainer(loaded, position);
-            nested->setOwner(nullptr);
-            nested->unkeep();
-        }
-    } else {
-        const EDesignFormat format = fileName != nullptr ? CUepExpMGR::formatOf(name) : EDesignFormat::kExp;
-        if (format == EDesignFormat::kNone) {
-            traceError("CCombinedDesign: " + name + " is of a format that cannot be read here");
-            return nullptr;
-        }
-        if (format != EDesignFormat::kExp) {
-            std::string refusal;
-            CDesign* foreign = readForeignDesign(format, m_context, bytes, size, refusal);
-            if (foreign == nullptr) {
-                if (refusal == CForeignDesignBuilder::kShortOfCoordinates) {
-                    // No format takes less than two bytes a point.
-                    m_lastLoadDemand = static_cast<std::int32_t>(std::min<std::size_t>((size + 1) / 2, INT32_MAX));
-                }
-                // Nothing of a damaged, cut or incomplete file is kept.
-                traceError("CCombinedDesign: " + name + " not loaded, " + refusal);
-                return nullptr;
+        group->insertDesignContainer(chain, 0);
+        loaded = group;
+    }
+    insertDesignContainer(loaded, position);
+    return finishLoad(loaded, properties, topLevel);
+}
+
+CDesignContainer* CCombinedDesign::readDesignChain(const std::uint8_t* bytes, std::size_t size, const char* fileName,
+                                                   OMThread* context)
+{
+    const char* const name = fileName != nullptr ? fileName : "the design stream";
+    const EDesignFormat format = fileName != nullptr ? CUepExpMGR::formatOf(name) : EDesignFormat::kExp;
+    if (format == EDesignFormat::kNone) {
+        traceError(std::string("CCombinedDesign: ") + name + " is of a format that cannot be read here");
+        return nullptr;
+    }
+    if (format != EDesignFormat::kExp) {
+        std::string refusal;
+        CDesign* foreign = readForeignDesign(format, context, bytes, size, refusal);
+        if (foreign == nullptr) {
+            if (refusal == CForeignDesignBuilder::kShortOfCoordinates) {
+                // No format takes less than two bytes a point.
+                m_lastLoadDemand = static_cast<std::int32_t>(std::min<std::size_t>((size + 1) / 2, INT32_MAX));
             }
-            foreign->setOwner(this);
-            insertDesignContainer(foreign, position);
-            return finishLoad(foreign, properties, topLevel);
+            // Nothing of a damaged, cut or incomplete file is kept.
+            traceError(std::string("CCombinedDesign: ") + name + " not loaded, " + refusal);
+            return nullptr;
         }
-        auto* design = new CDesign(m_context);
-        design->setOwner(this);
-        CExpRecordReader stream(bytes, size);
-        design->readDesigns(stream, name.c_str());
-        std::int32_t skipped = 0;
-        bool shortOfCoordinates = false;
+        return foreign;
+    }
+    auto* design = new CDesign(context);
+    design->setOwner(this);
+    CExpRecordReader stream(bytes, size);
+    design->readDesigns(stream, name);
+    std::int32_t skipped = 0;
+    bool shortOfCoordinates = false;
+    for (CDesignContainer* part = design; part != nullptr; part = part->getNext()) {
+        skipped += part->asIDesign()->getSkippedRecordCount();
+        shortOfCoordinates = shortOfCoordinates || part->asDesign()->isShortOfCoordinates();
+    }
+    if (shortOfCoordinates) {
         std::int64_t made = 0;
         for (CDesignContainer* part = design; part != nullptr; part = part->getNext()) {
-            skipped += part->asIDesign()->getSkippedRecordCount();
             made += part->asIDesign()->getCoordinateCount();
-            shortOfCoordinates = shortOfCoordinates || part->asDesign()->isShortOfCoordinates();
         }
-        if (shortOfCoordinates) {
-            m_lastLoadDemand = static_cast<std::int32_t>(std::min<std::int64_t>(made + skipped, INT32_MAX));
-        }
-        if (skipped > 0 || shortOfCoordinates) {
-            // Nothing of a damaged or incomplete stream is kept.
-            traceError("CCombinedDesign: " + name + " not loaded, " +
-                       (shortOfCoordinates ? std::string("short of coordinates")
-                                           : std::to_string(skipped) + " records skipped"));
-            for (CDesignContainer* part = design; part != nullptr;) {
-                CDesignContainer* next = part->getNext();
-                delete part;
-                part = next;
-            }
-            return nullptr;
-        }
-        insertDesignContainer(design, position);
-        loaded = design;
+        m_lastLoadDemand = static_cast<std::int32_t>(std::min<std::int64_t>(made + skipped, INT32_MAX));
     }
-    return finishLoad(loaded, properties, topLevel);
+    if (skipped > 0 || shortOfCoordinates) {
+        // Nothing of a damaged or incomplete stream is kept.
+        traceError(
+            std::string("CCombinedDesign: ") + name + " not loaded, " +
+            (shortOfCoordinates ? std::string("short of coordinates") : std::to_string(skipped) + " records skipped"));
+        for (CDesignContainer* part = design; part != nullptr;) {
+            CDesignContainer* next = part->getNext();
+            delete part;
+            part = next;
+        }
+        return nullptr;
+    }
+    return design;
 }
 
 UEPI::IDesign* CCombinedDesign::finishLoad(CDesignContainer* loaded, const PARI::IParameterSet* properties,

@@ -1,7 +1,9 @@
 // A combined design: the ordered designs (and groups of designs) the embroidery screens place, edit and stitch together.
 #pragma once
 
+#include "UEPExp/CBoxPointCollection.h"
 #include "UEPExp/CDesignContainer.h"
+#include "UEPExp/CFreeMarkerPointCollection.h"
 #include "UEPI/ICombinedDesign.h"
 #include "UEPI/IUepCallbacks.h"
 
@@ -124,6 +126,8 @@ public:
     OMThread* getRecalculationContext() const { return m_context; }
 
 private:
+    // With an id taken before.
+    explicit CCombinedDesign(std::int32_t id);
     // Both streams: every design normalised (steps of at most 127), then written.
     bool writeStream(std::vector<std::uint8_t>& out, bool keepEveryPoint);
     // The held container with the id (its own id: the first), and the one before it.
@@ -134,6 +138,10 @@ private:
     static void letGo(CDesignContainer* container);
     UEPI::IDesign* load(const std::uint8_t* bytes, std::size_t size, const char* fileName,
                         const PARI::IParameterSet* properties, std::int32_t position, bool topLevel, bool passContext);
+    // The designs of a stream (linked by next, not yet held), or null with
+    // an Error line and `m_lastLoadDemand` set when the pool ran short.
+    CDesignContainer* readDesignChain(const std::uint8_t* bytes, std::size_t size, const char* fileName,
+                                      OMThread* context);
     // A load at the top level applies the threads of `properties`, marks the trims and merges stitchless layers.
     UEPI::IDesign* finishLoad(CDesignContainer* loaded, const PARI::IParameterSet* properties, bool topLevel);
     // Steps of at most 127 and the trims marked, over all held designs.
@@ -145,6 +153,9 @@ private:
     std::int32_t m_lastLoadDemand{0};
     OMThread* m_context{nullptr};
     std::vector<UEPI::IUepStopWorkCB*> m_running;
+    // What `m_boxPoints` and `m_freeMarkerPoints` point to.
+    CBoxPointCollection m_ownBoxPoints;
+    CFreeMarkerPointCollection m_ownFreeMarkerPoints;
 };
 
 }  // namespace UEPExp

@@ -75,16 +75,14 @@ void CDesign::CRecalculateStitchDataProgressCB::finished(bool success)
 
 CDesign::CDesign(OMThread* context) : m_context(context)
 {
-    m_boxPoints = new CBoxPointCollection();
-    m_freeMarkerPoints = new CFreeMarkerPointCollection();
+    m_boxPoints = &m_ownBoxPoints;
+    m_freeMarkerPoints = &m_ownFreeMarkerPoints;
 }
 
 CDesign::~CDesign()
 {
     clear();
-    delete m_boxPoints;
     m_boxPoints = nullptr;
-    delete m_freeMarkerPoints;
     m_freeMarkerPoints = nullptr;
 }
 

@@ -1,7 +1,9 @@
 // An embroidery design: a list of stop layers of stitch coordinates, with its extents, scaling and recalculation settings.
 #pragma once
 
+#include "UEPExp/CBoxPointCollection.h"
 #include "UEPExp/CDesignContainer.h"
+#include "UEPExp/CFreeMarkerPointCollection.h"
 #include "UEPExp/CStitchCoord.h"
 #include "UEPI/CDesignExtent.h"
 #include "UEPI/CRecalculationSettings.h"
@@ -192,6 +194,10 @@ private:
     CStopLayer* m_firstStopLayer{nullptr};
     CRecalculateStitchDataProgressCB* m_progressRelay{nullptr};
     CUepRecalculateStitchData* m_service{nullptr};
+    // The collections `m_boxPoints` and `m_freeMarkerPoints` point to: held
+    // here, so that a design costs no allocations of its own beyond itself.
+    CBoxPointCollection m_ownBoxPoints;
+    CFreeMarkerPointCollection m_ownFreeMarkerPoints;
 };
 
 }  // namespace UEPExp

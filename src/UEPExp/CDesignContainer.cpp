@@ -13,9 +13,18 @@ std::atomic<std::int32_t> g_liveCount{0};
 
 }  // namespace
 
-CDesignContainer::CDesignContainer() : m_id(g_lastId.fetch_add(1, std::memory_order_relaxed) + 1)
+CDesignContainer::CDesignContainer() : CDesignContainer(takeId())
+{
+}
+
+CDesignContainer::CDesignContainer(std::int32_t id) : m_id(id)
 {
     g_liveCount.fetch_add(1, std::memory_order_relaxed);
+}
+
+std::int32_t CDesignContainer::takeId()
+{
+    return g_lastId.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 CDesignContainer::~CDesignContainer()

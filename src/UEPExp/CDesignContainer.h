@@ -47,12 +47,19 @@ public:
 
     // Containers alive in the process.
     static std::int32_t getLiveCount();
+    // Takes the next id of the counter for a container that a procedure
+    // would make at this point but may make later, or not at all.
+    static std::int32_t takeId();
 
     // The design a walk over single designs reaches after `from`: the first
     // design of the next container, else of the owner's next container, and
     // so on upward; climbing stops at `limit` and at the top. Containers
     // without designs are passed over.
     static CDesign* findNextDesign(const CDesignContainer* from, const CDesignContainer* limit);
+
+protected:
+    // With an id taken before (`takeId`).
+    explicit CDesignContainer(std::int32_t id);
 
 private:
     std::int32_t m_id{0};

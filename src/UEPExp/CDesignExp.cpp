@@ -69,7 +69,8 @@ CDesign* CDesign::readExpStream(CExpRecordReader& stream, std::int32_t& x, std::
     appendStopLayer(layer);
     CStopLayer* previousLayer = nullptr;
     CStopLayer::CAppender appender(*layer);
-    CStitchCoordPool::CReserve reserve;
+    // Each record makes at most one point, and the layer's start point comes first.
+    CStitchCoordPool::CReserve reserve(stream.getRemainingRecords() + 1);
     bool fresh = true;
     // The current layer's last stitch while only jumps follow it: a trim record cuts the thread there.
     CStitchCoord* lastStitch = nullptr;

@@ -2,20 +2,13 @@
 
 namespace UEPExp {
 
-bool CExpRecordReader::read(std::uint8_t& b0, std::uint8_t& b1)
+bool CExpRecordReader::endOfData(std::size_t remaining)
 {
-    const std::size_t remaining = m_size - m_offset;
-    if (remaining < 2) {
-        if (remaining == 1) {
-            m_cut = true;
-            m_offset = m_size;
-        }
-        return false;
+    if (remaining == 1) {
+        m_cut = true;
+        m_offset = m_size;
     }
-    b0 = m_data[m_offset];
-    b1 = m_data[m_offset + 1];
-    m_offset += 2;
-    return true;
+    return false;
 }
 
 }  // namespace UEPExp

@@ -137,10 +137,12 @@ CStitchCoord* CStitchCoordPool::CReserve::make(float x, float y, std::uint8_t ki
 {
     if (m_next == m_count) {
         m_next = 0;
-        m_count = m_pool.allocateMany(m_blocks.data(), m_blocks.size());
+        const std::size_t wanted = m_expected == 0 ? m_blocks.size() : std::min(m_expected, m_blocks.size());
+        m_count = m_pool.allocateMany(m_blocks.data(), wanted);
         if (m_count == 0) {
             return nullptr;
         }
+        m_expected -= std::min(m_expected, m_count);
     }
     // The block is the pool's, so `delete` gives it back through the class's own operator.
     return ::new (m_blocks[m_next++]) CStitchCoord(x, y, kind);

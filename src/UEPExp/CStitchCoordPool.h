@@ -30,6 +30,12 @@ public:
     class CReserve {
     public:
         explicit CReserve(CStitchCoordPool& pool = getInstance()) : m_pool(pool) {}
+        // A reserve for a caller that knows it makes at most `expected`
+        // coordinates: its batches are cut to what is still expected, so that
+        // a small design takes no blocks it does not use. Past `expected`
+        // batches are whole again.
+        CReserve(std::size_t expected, CStitchCoordPool& pool) : m_pool(pool), m_expected(expected) {}
+        explicit CReserve(std::size_t expected) : CReserve(expected, getInstance()) {}
         ~CReserve();
         CReserve(const CReserve&) = delete;
         CReserve& operator=(const CReserve&) = delete;
@@ -45,6 +51,8 @@ public:
         std::array<void*, kBatch> m_blocks{};
         std::size_t m_next{0};
         std::size_t m_count{0};
+        // Coordinates still expected; 0 when unknown or passed.
+        std::size_t m_expected{0};
     };
 
     static constexpr std::int32_t kLimit = 600'000;

@@ -4,7 +4,6 @@
 #include "UEPExp/CStitchCoordPool.h"
 
 #include <array>
-#include <cctype>
 #include <new>
 #include <utility>
 
@@ -30,7 +29,9 @@ bool endsWithNoCase(std::string_view name, std::string_view ending)
     }
     const std::string_view tail = name.substr(name.size() - ending.size());
     for (std::size_t i = 0; i < ending.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(tail[i])) != ending[i]) {
+        // The endings are plain ASCII: only 'A' to 'Z' match them besides themselves.
+        const char c = tail[i];
+        if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != ending[i]) {
             return false;
         }
     }

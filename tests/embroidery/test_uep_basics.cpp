@@ -511,6 +511,46 @@ TEST_F(UepBasics, reserve_makesCoordinatesUpToTheLimitExactly_andGivesBackTheBlo
     takeTrace();
 }
 
+TEST_F(UepBasics, reserve_toldHowManyToExpect_takesNoBlockBeyondThem_andStillMakesMore)
+{
+    UEPExp::CStitchCoordPool counted(1000);
+    UEPExp::CStitchCoordPool::setInstance(&counted);
+    struct SCase {
+        std::size_t expected;
+        std::int32_t made;
+        // Blocks taken from the pool while the reserve lasts.
+        std::int32_t taken;
+    };
+    const std::vector<SCase> cases = {
+        {1, 1, 1},
+        {5, 3, 5},
+        {64, 64, 64},
+        {70, 70, 70},
+        {200, 130, 192},
+        // Past what was expected the batches are whole again: nothing is refused.
+        {1, 2, 65},
+        {70, 71, 134},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.expected << " expected, " << c.made << " made");
+        auto* layer = new UEPExp::CStopLayer();
+        {
+            UEPExp::CStitchCoordPool::CReserve reserve(c.expected, counted);
+            UEPExp::CStopLayer::CAppender appender(*layer);
+            for (std::int32_t i = 0; i < c.made; ++i) {
+                ASSERT_TRUE(appender.append(reserve.make(static_cast<float>(i), 1.0F, S)));
+            }
+            EXPECT_EQ(counted.getUsedCount(), c.taken);
+        }
+        EXPECT_EQ(counted.getUsedCount(), c.made);
+        EXPECT_EQ(pointsOf(layer).size(), static_cast<std::size_t>(c.made));
+        delete layer;
+        EXPECT_EQ(counted.getUsedCount(), 0);
+    }
+    UEPExp::CStitchCoordPool::setInstance(m_pool.get());
+    EXPECT_EQ(takeTrace(), "");
+}
+
 TEST_F(UepBasics, clearedLayers_giveEveryCoordinateBack_inBatchesOfAnySize)
 {
     UEPExp::CStitchCoordPool counted(1000);

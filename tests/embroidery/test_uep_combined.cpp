@@ -288,6 +288,79 @@ TEST_F(UepCombined, load_aStreamOfThreeDesignsAddsOneGroup_oneDesignAddsItself)
     EXPECT_EQ(designsOf(*m_combined).front(), (std::vector<LayerPoints>{{{0, 0, S}, {1, 2, S}}}));
 }
 
+TEST_F(UepCombined, load_smallAndOddStreams_holdTheirPointsAndNoBlockMore)
+{
+    using UEPExp::kKindJump;
+    struct SCase {
+        const char* name;
+        Bytes bytes;
+        std::vector<LayerPoints> layers;
+        const char* warning;
+    };
+    const std::vector<SCase> cases = {
+        {"an empty file keeps the start point", {}, {{{0, 0, kKindJump}}}, nullptr},
+        {"an end mark alone", {0x80, 0x10, 0x00, 0x00}, {{{0, 0, kKindJump}}}, nullptr},
+        {"one stitch", {0x01, 0x02}, {{{0, 0, S}, {1, 2, S}}}, nullptr},
+        {"a colour change between two stitches",
+         {0x01, 0x00, 0x80, 0x01, 0x02, 0x00, 0x01, 0x00},
+         {{{0, 0, S}, {1, 0, S}}, {{3, 0, kKindJump}, {4, 0, S}}},
+         nullptr},
+        // The last layer goes with its trailing jump; the layers without a
+        // stitch are merged into the one that is left.
+        {"only colour changes",
+         {0x80, 0x01, 0x00, 0x00, 0x80, 0x01, 0x05, 0x00, 0x80, 0x01, 0x00, 0x05},
+         {{{0, 0, kKindJump}, {0, 0, kKindJump}, {5, 0, kKindJump}}},
+         nullptr},
+        {"a single byte is a cut record",
+         {0x05},
+         {{{0, 0, kKindJump}}},
+         "UEPExp/Warning/Default> CDesign: odd.exp ends inside a record at offset 0"},
+        {"a record cut after a stitch",
+         {0x01, 0x02, 0x80},
+         {{{0, 0, S}, {1, 2, S}}},
+         "UEPExp/Warning/Default> CDesign: odd.exp ends inside a record at offset 2"},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_combined.reset(new UEPExp::CCombinedDesign());
+        traceHas("");
+        m_trace.clear();
+        // The load makes the group a stream of several designs would become,
+        // then the design: one number each, the group's unused.
+        const std::int32_t before = UEPExp::CDesignContainer::takeId();
+        UEPI::IDesign* loaded = m_combined->loadDesignBytes(c.bytes.data(), c.bytes.size(), "odd.exp", nullptr, 0);
+        ASSERT_NE(loaded, nullptr) << m_trace;
+        ASSERT_NE(m_combined->getFirstHeld(), nullptr);
+        EXPECT_EQ(m_combined->getFirstHeld()->asIDesign(), loaded);
+        EXPECT_NE(m_combined->getFirstHeld()->asDesign(), nullptr);
+        EXPECT_EQ(loaded->getId(), before + 2);
+        EXPECT_EQ(designsOf(*m_combined), (std::vector<std::vector<LayerPoints>>{c.layers}));
+        std::int32_t points = 0;
+        for (const LayerPoints& layer : c.layers) {
+            points += static_cast<std::int32_t>(layer.size());
+        }
+        EXPECT_EQ(m_pool->getUsedCount(), points);
+        if (c.warning != nullptr) {
+            EXPECT_TRUE(traceHas(c.warning)) << m_trace;
+        } else {
+            EXPECT_FALSE(traceHas("UEPExp/")) << m_trace;
+        }
+    }
+    m_combined.reset(new UEPExp::CCombinedDesign());
+    EXPECT_EQ(m_pool->getUsedCount(), 0);
+}
+
+TEST_F(UepCombined, load_aStreamOfSeveralDesigns_numbersItsGroupBeforeThem)
+{
+    const Bytes two = {0x05, 0x00, 0x80, 0x01, 0x00, 0x00, 0x80, 0x80, 0x07, 0x00, 0x05, 0x00, 0x80, 0x81};
+    const std::int32_t before = UEPExp::CDesignContainer::takeId();
+    UEPI::IDesign* group = m_combined->loadDesignBytes(two.data(), two.size(), "Two.exp", nullptr, 0);
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(heldIds(*m_combined), (std::vector<std::int32_t>{-(before + 1), before + 2, before + 3}));
+    EXPECT_EQ(group->getDesignCount(), 2);
+    EXPECT_EQ(UEPExp::CDesignContainer::takeId(), before + 4);
+}
+
 TEST_F(UepCombined, load_refusedStreamsAddNothing)
 {
     struct SCase {
