@@ -1,5 +1,7 @@
 #include "FSAWin32/CPathResolver.h"
 
+#include "FSAWin32/CFolderListings.h"
+
 #include "FSAI/PathHelpers.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
@@ -10,17 +12,11 @@
 #include <utility>
 #include <vector>
 
-#include <dirent.h>
-#include <strings.h>
 #include <sys/stat.h>
 
 namespace FSAWin32 {
 
 namespace {
-
-struct CloseDir {
-    void operator()(DIR* dir) const { ::closedir(dir); }
-};
 
 bool isDriveLetter(const std::string& path)
 {
@@ -136,16 +132,7 @@ std::string CPathResolver::matchInFolder(const std::string& folder, const std::s
     if (::lstat(direct.c_str(), &info) == 0) {
         return name;
     }
-    std::unique_ptr<DIR, CloseDir> dir(::opendir(folder.c_str()));
-    if (!dir) {
-        return name;
-    }
-    std::string best;
-    while (const dirent* entry = ::readdir(dir.get())) {
-        if (::strcasecmp(entry->d_name, name.c_str()) == 0 && (best.empty() || best > entry->d_name)) {
-            best = entry->d_name;
-        }
-    }
+    std::string best = CFolderListings::process().match(folder, name);
     return best.empty() ? name : best;
 }
 

@@ -2,12 +2,19 @@
 
 #include "StorageFixture.h"
 
+#include "FSAWin32/CFolderListings.h"
 #include "FSAWin32/CPathResolver.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace storagetest {
@@ -90,6 +97,72 @@ TEST_F(PathResolver, pathsLeavingTheDataDirectory_areRefusedWithAnError)
         EXPECT_NE(trace.find("FSAWin32/Error"), std::string::npos) << path;
         EXPECT_NE(trace.find(reason), std::string::npos) << path << "\n" << trace;
     }
+}
+
+// The time the listings below take for now.
+timespec g_now{};
+
+timespec testNow()
+{
+    return g_now;
+}
+
+TEST_F(PathResolver, folderListings_areReadAgainExactlyWhenTheFolderChanged)
+{
+    const std::string folder = m_root + "/listed";
+    makeFolder(folder);
+    writeFile(folder + "/Design.EXP", "x");
+    // An hour on, every change of the folder lies clearly before the readings.
+    g_now = FSAWin32::CFolderListings::realTime();
+    g_now.tv_sec += 3600;
+    FSAWin32::CFolderListings listings(&testNow);
+    // Before each step the folder's times are set far back, each time to
+    // other ones, and it is read: a change then gives it times of its own.
+    std::time_t settled = 1'000'000;
+    const auto settle = [&] {
+        const timespec times[2] = {{settled, 0}, {settled, 0}};
+        ++settled;
+        ASSERT_EQ(::utimensat(AT_FDCWD, folder.c_str(), times, 0), 0);
+        EXPECT_EQ(listings.match(folder, "design.exp"), "Design.EXP");
+    };
+    struct SStep {
+        const char* name;
+        std::function<void()> change;
+        const char* lookedUp;
+        const char* found;
+        bool readAgain;
+    };
+    const std::vector<SStep> steps = {
+        {"an unchanged folder is not read again", {}, "DESIGN.exp", "Design.EXP", false},
+        {"nor for a name it does not hold", {}, "other.txt", "", false},
+        {"a file added", [&] { writeFile(folder + "/OTHER.txt", "y"); }, "other.txt", "OTHER.txt", true},
+        {"a file renamed",
+         [&] { ASSERT_EQ(std::rename((folder + "/OTHER.txt").c_str(), (folder + "/Other.TXT").c_str()), 0); },
+         "other.txt", "Other.TXT", true},
+        {"a file removed", [&] { ASSERT_EQ(std::remove((folder + "/Other.TXT").c_str()), 0); }, "other.txt", "", true},
+    };
+    for (const SStep& step : steps) {
+        SCOPED_TRACE(step.name);
+        settle();
+        const std::size_t before = listings.getReadCount();
+        if (step.change) {
+            step.change();
+        }
+        EXPECT_EQ(listings.match(folder, step.lookedUp), step.found);
+        EXPECT_EQ(listings.getReadCount() - before, step.readAgain ? 1U : 0U);
+    }
+    EXPECT_EQ(listings.match(folder + "/missing", "x"), "");
+
+    // At the time of the folder's last change, each miss reads it again: a
+    // change in the same step of its times could not be told.
+    struct stat info {};
+    ASSERT_EQ(::stat(folder.c_str(), &info), 0);
+    g_now = info.st_ctim;
+    FSAWin32::CFolderListings fresh(&testNow);
+    EXPECT_EQ(fresh.match(folder, "DESIGN.EXP"), "Design.EXP");
+    EXPECT_EQ(fresh.match(folder, "DESIGN.EXP"), "Design.EXP");
+    EXPECT_EQ(fresh.getReadCount(), 2U);
+    EXPECT_EQ(takeTrace(), "");
 }
 
 }  // namespace
