@@ -61,6 +61,9 @@ constexpr float kNeedlePixels = 55.0f;
 constexpr std::int16_t kSpeedMarker = 1;
 constexpr float kSpeedMaximum = 0.85f;
 constexpr float kFabricScale = 4.0f;
+// Where the module switch's track and knob lie on its button, from its top left corner.
+constexpr std::int16_t kSwitchX = 9;
+constexpr std::int16_t kSwitchY = 8;
 
 enum class ETransparent : std::uint8_t { kWhite, kBlack, kNone };
 
@@ -294,14 +297,20 @@ void applyLook(CUIFWidget* widget, ELook look)
         break;
     case kLookSmall:
     case kLookSmallToggle:
-    case kLookSmallBottom:
-        aspect(widget, kNormal, kNoFrame);
-        background(aspect(widget, kSelected, kNoFrame), "SIMULATORSCREENHIGHLIGHTBUTTONSMALL",
-                   look == kLookSmallBottom ? placed(kCentre, 0, kEnd, 0) : placed(kCentre, 0, kCentre, 0));
+    case kLookSmallBottom: {
+        CUIFVisualAspect* const normal = aspect(widget, kNormal, kNoFrame);
+        CUIFVisualAspect* const selected =
+            background(aspect(widget, kSelected, kNoFrame), "SIMULATORSCREENHIGHLIGHTBUTTONSMALL",
+                       look == kLookSmallBottom ? placed(kCentre, 0, kEnd, 0) : placed(kCentre, 0, kCentre, 0));
         if (look == kLookSmallToggle) {
+            // The switch shows where it stands: its knob at the left while off, at the right on a blue track while
+            // on (the card's picture holds only its words).
+            foreground(normal, "SIMULATORSCREENSWITCHOFF", placed(kStart, kSwitchX, kStart, kSwitchY));
+            foreground(selected, "SIMULATORSCREENSWITCHON", placed(kStart, kSwitchX, kStart, kSwitchY));
             pressedToggle(widget);
         }
         break;
+    }
     case kLookHoopUpper:
         hoopLook(widget, "language::GRANDORHOOP_INFO_UPPER", kStart);
         break;

@@ -473,6 +473,62 @@ TEST_F(SimPanelProgram, everyOperatingElement_clickedOnThePanel_setsItsItemAsIts
     }
 }
 
+// The module switch on the hoops card shows where it stands: its knob (the light disc on its track) lies in the
+// track's right half while the module is attached and in its left half once the switch has removed it, and back at
+// the right when it attaches it again.
+TEST_F(SimPanelProgram, theModuleSwitch_showsItsKnobAtTheRightWhileAttached_andAtTheLeftWhileRemoved)
+{
+    os::CSettingsStore(m_link.run().settingsFile().string())
+        .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4 CMsgPFEItemValueChanged=4");
+    ASSERT_TRUE(m_link.start());
+    m_host = m_link.connectHost();
+    ASSERT_NE(m_host, nullptr);
+    ASSERT_TRUE(awaitChannels(*m_host, {1, 2, 5, 6, 85}));
+    ASSERT_TRUE(CMachineScreen(*m_host).waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
+    // The switch's track on the card at (511, 532): the button at (15, 13), its track 9 and 8 pixels in.
+    const SArea track{511 + 15 + 9, 532 + 13 + 8, 24, 14};
+    // The mean column of the knob's pixels in the track, -1 without any: the knob is near white, lighter than the
+    // card and its buttons.
+    const auto knobColumn = [&](const hostlink::SSnapshot& shot) {
+        const std::vector<PegColor> pixels = pixelsOf(shot, track);
+        double sum = 0.0;
+        int count = 0;
+        for (std::size_t at = 0; at < pixels.size(); ++at) {
+            const PegColor pixel = pixels[at];
+            if ((pixel & 0xFFu) >= 249 && ((pixel >> 8) & 0xFFu) >= 249 && ((pixel >> 16) & 0xFFu) >= 249) {
+                sum += static_cast<double>(at % static_cast<std::size_t>(track.width));
+                ++count;
+            }
+        }
+        return count > 0 ? sum / count : -1.0;
+    };
+    struct SStep {
+        const char* name;
+        int x;
+        int y;
+        double module;
+        bool knobAtTheRight;
+    };
+    for (const SStep& step : {SStep{"the card shown attaches the module", 1049, 650, 1.0, true},
+                              SStep{"switched off", 561, 565, 0.0, false}, SStep{"switched on", 561, 565, 1.0, true}}) {
+        SCOPED_TRACE(step.name);
+        const std::size_t from = m_link.run().lines().size();
+        ASSERT_TRUE(tap(step.x, step.y));
+        ASSERT_TRUE(awaitReported("EmbroideryModule", step.module, from));
+        // The panel draws the change a moment after the item took it.
+        double column = -1.0;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(CMachineScreen::kWaitMs);
+        do {
+            const std::optional<hostlink::SSnapshot> shot = snapshot();
+            ASSERT_TRUE(shot.has_value());
+            column = knobColumn(*shot);
+        } while ((column < 0.0 || (column > track.width / 2.0) != step.knobAtTheRight) &&
+                 std::chrono::steady_clock::now() < until);
+        ASSERT_GE(column, 0.0) << "no knob in the track";
+        EXPECT_EQ(column > track.width / 2.0, step.knobAtTheRight) << "the knob's mean column " << column;
+    }
+}
+
 // The keys and the knobs, clicked on the panel: a key holds the key-sense item while it is pressed (keys 0 to 10
 // but the needle key 8) and tells the key input its code pressed and released; a knob's half tells its encoder five steps down or up.
 TEST_F(SimPanelProgram, everyKeyAndKnob_clickedOnThePanel_reachesTheKeyInputAndTheEncoders)
