@@ -386,6 +386,39 @@ TEST_F(EmbroideryWindowProgram, aTappedStitchOut_detectsTheHoop_sendsTheStitches
     EXPECT_EQ(complaints(), std::vector<std::string>{});
 }
 
+// Without the embroidery module nothing answers the hoop detection the stitch-out key starts: the detection's screen
+// stays, and its close key at the top right takes the user back to the edit view with the design (no side key of the
+// panel needed); a second stitch-out detects again.
+TEST_F(EmbroideryWindowProgram, theHoopDetectionWithoutTheModule_isLeftByItsCloseKey_backToTheEditView)
+{
+    ASSERT_TRUE(m_link.start());
+    ASSERT_TRUE(m_link.run().waitForLine(kStartLine));
+    m_host = m_link.connectHost();
+    ASSERT_NE(m_host, nullptr);
+    ASSERT_TRUE(awaitChannels(*m_host, {2, 85}));
+    ASSERT_EQ(changeMode("Embroidery"), "onCmdExecuterSuccessful");
+    ASSERT_TRUE(m_link.run().waitForLine("CUICEbyControl: mode 0"));
+    EXPECT_EQ(runFile(*m_host, "load.xml",
+                      "<Element v=\"CCmdEBYLoadDesign\"><Path>" + std::string(kShippedDesign) + "</Path></Element>"),
+              "onCmdExecuterSuccessful");
+    ASSERT_TRUE(m_link.run().waitForLine("CUICEbyControl: mode 6"));
+    CMachineScreen screen(*m_host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_design_loaded.png"));
+    for (std::size_t round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        // The stitch-out key at the bottom of the edit view's menu bar: the detection's screen (mode 10) stays.
+        ASSERT_TRUE(screen.tap(455, 235));
+        ASSERT_EQ(m_link.run().waitForLines("CUICEbyControl: mode 10", round), round);
+        // Its close key, 39 x 39 at (392, 15) (the window thread shows the screen as it enters the mode, before it
+        // takes the tap).
+        ASSERT_TRUE(screen.tap(392 + 19, 15 + 19));
+        ASSERT_EQ(m_link.run().waitForLines("CUICEbyControl: mode 6", round + 1), round + 1);
+        EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_design_loaded.png"));
+    }
+    EXPECT_EQ(m_link.run().linesFrom("CUICEbyControl: mode 7"), std::vector<std::string>{});
+    EXPECT_EQ(complaints(), std::vector<std::string>{});
+}
+
 // A finger drags the loaded design on the edit view's canvas: pressed on the
 // canvas, moved 30 pixels to the right and released (pointing messages
 // injected on channel 6, in the program window's pixels, where the machine

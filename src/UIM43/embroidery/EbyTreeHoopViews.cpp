@@ -7,6 +7,7 @@
 #include "UIM43/sewing/SewingLooks.h"
 #include "UIM43/shared/SharedLooks.h"
 
+#include "UICEby/CUIActionEbyEditDesign.h"
 #include "UICEby/CUIActionEbyEscape.h"
 #include "UICEby/CUIActionEbyParkModule.h"
 #include "UICEby/CUICEbyApp.h"
@@ -103,6 +104,10 @@ UIF::CUIFPanel* CUIWinEmbroidery::buildHoopDetectionView()
     CTreeBuilder::attach(steps, detectionCard(128, ebyStyle215));
     CTreeBuilder::attach(steps, detectionCard(4, ebyStyle215));
     CTreeBuilder::attach(card, steps);
+    // A detection that no module answers would keep the screen: its close key, where the secured-begin pop-up has
+    // its own, goes back to the design edit view.
+    auto* close = CTreeBuilder::shape(new UIF::CUIFActionButton(392, 15, 39, 39), ebyStyle429, false);
+    CTreeBuilder::attach(card, escapeOnRelease(close, getActionEbyEditDesign()));
     return card;
 }
 
