@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -97,6 +99,23 @@ TEST_F(EmbroideryLetteringProgram, aWordTypedForAShippedFont_isLaidOutInTheHoop)
     ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_design_folders.png"));
     ASSERT_TRUE(screen.tap(kFirstTileX, kFirstTileY));
     ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_lettering_fonts.png"));
+    // Each font's tile shows a word set in it, letters of a readable size: its drawing below the tile's number is
+    // more than a quarter of the tile high and half of it wide (not the whole alphabet in one thin line).
+    {
+        const std::optional<hostlink::SSnapshot> shot = screen.snapshot();
+        ASSERT_TRUE(shot.has_value());
+        for (int tile = 0; tile < 3; ++tile) {
+            SCOPED_TRACE(tile);
+            const int left = 11 + 102 * tile;
+            const CMachineScreen::SBox drawn =
+                CMachineScreen::boxOf(*shot, {left + 4, 48 + 22, left + 98, 48 + 98}, [](std::uint32_t colour) {
+                    return (colour >> 16) < 0x80 && ((colour >> 8) & 0xFF) < 0x80 && (colour & 0xFF) < 0x80;
+                });
+            ASSERT_FALSE(drawn.empty());
+            EXPECT_GT(drawn.bottom - drawn.top, 102 / 4);
+            EXPECT_GT(drawn.right - drawn.left, 102 / 2);
+        }
+    }
     // The first font asks for its text on the keyboard.
     ASSERT_TRUE(screen.tap(kFirstTileX, kFirstTileY));
     ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_lettering_keyboard.png"));

@@ -6,6 +6,7 @@
 // "INTERN_EBY_DESIGNS<id>.xml"; the manifest (for the tests) one line per design, font and glyph.
 #include "Catalog.h"
 #include "Definitions.h"
+#include "FontPreview.h"
 #include "HersheyFont.h"
 #include "StitchPlan.h"
 
@@ -23,6 +24,7 @@ using namespace designgen;
 
 namespace {
 
+constexpr int kParamThumbnail = 44;
 constexpr int kParamIsFontFile = 46;
 constexpr int kParamColourInformation = 79;
 constexpr int kParamFontCharacters = 145;
@@ -228,9 +230,17 @@ int main(int argc, char** argv)
                 if (!writeFile(folder / font.name, std::string(bytes.begin(), bytes.end()))) {
                     return die("cannot write " + (folder / font.name).string());
                 }
+                // The design choice shows a sample word of the font: its glyphs in one row, drawn from the file's
+                // stitches at a tile's size, would be a thin line.
+                const std::vector<std::uint8_t> preview =
+                    fontPreview(glyphs, kFontSample, kFontPreviewSize, kFontPreviewSize);
+                if (preview.empty()) {
+                    return die(where + ": the font draws no \"" + kFontSample + "\"");
+                }
                 nodes.push_back(SCatalogNode{font.name,
                                              0,
                                              {{kParamNodeIndex, std::to_string(++index)},
+                                              {kParamThumbnail, base64(preview)},
                                               {kParamIsFontFile, "true"},
                                               {kParamFontCharacters, quotedText(fontCharacters())}}});
                 manifest << "font " << where << " glyphs=" << made.size() << "\n";
