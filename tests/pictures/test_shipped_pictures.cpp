@@ -307,6 +307,21 @@ TEST_F(ShippedPictures, theBigScreenPictures_coverTheScreenLeftOfTheMenuBar)
     }
 }
 
+// The design edit view's canvas card (430 pixels wide, left of the menu bar) lies on its picture 52 pixels in from
+// its left edge, right of the side panel (`ebyStyle248`, `styleEbyHomeEditSmall`); the outline and bounding-box
+// checks place it so on the whole screen. It covers the card from there to the menu bar, 378 x 272, with no pixel of
+// the key colour white: no icon stands beside the hoop.
+TEST_F(ShippedPictures, theEditCanvasPicture_coversTheScreenBetweenTheSidePanelAndTheMenuBar)
+{
+    int width = 0;
+    int height = 0;
+    const std::vector<std::uint32_t> pixels = pixelsOf("PANELMAINMENUHOMEEMBROIDERYEDITSMALL", width, height);
+    ASSERT_FALSE(pixels.empty());
+    EXPECT_EQ(width, 430 - 52);
+    EXPECT_EQ(height, 272);
+    EXPECT_EQ(std::count(pixels.begin(), pixels.end(), 0xFFFFFFU), 0);
+}
+
 TEST_F(ShippedPictures, theStatesOfABody_differAtAGlance)
 {
     // Bodies of one base name and size in their normal and another state.
