@@ -67,9 +67,18 @@ public:
     class Filter {
     public:
         virtual bool counts(const OMThread* thread, std::uint64_t ticks) const = 0;
+        // Not null for a filter that counts exactly the entries going to
+        // this thread, whatever their ticks: a table then compares the
+        // threads itself instead of asking `counts` for every entry.
+        const OMThread* onlyThread() const { return m_onlyThread; }
 
     protected:
+        Filter() = default;
+        explicit Filter(const OMThread& onlyThread) : m_onlyThread(&onlyThread) {}
         ~Filter() = default;
+
+    private:
+        const OMThread* m_onlyThread{nullptr};
     };
     // Ticks from the last one until an entry the filter counts is due (1:
     // the next one), or `kNothingDue`; a null filter counts every entry.

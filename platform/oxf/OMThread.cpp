@@ -168,6 +168,9 @@ struct OMThread::Impl {
     // the sleeps since the last look once they are many.
     unsigned lookMisses{0};
     unsigned sleepsWithoutLook{0};
+    // The loop's own: its last wait ended at its own time-out's deadline, so
+    // it serves that tick at once and has no stream of events to look for.
+    bool ownDeadlineReached{false};
 
     // Looks for the next event a short while before the loop sleeps (see
     // `kMissesBeforeRarerLooks`).
@@ -535,9 +538,10 @@ bool OMThread::dispatchNext(int timeoutMs, bool servesTicks)
         m_impl->activity.releaseWakes();
         // The next event of a stream is usually a moment away: look for it
         // a short while before waiting.
-        if (timeoutMs != 0) {
+        if (timeoutMs != 0 && !m_impl->ownDeadlineReached) {
             m_impl->lookBeforeSleeping();
         }
+        m_impl->ownDeadlineReached = false;
         // Without a lock: the ticks served may queue to this thread too.
         std::uint64_t ownTimeout = 0;
         if (servesTicks && timeoutMs < 0) {
@@ -555,6 +559,7 @@ bool OMThread::dispatchNext(int timeoutMs, bool servesTicks)
         const bool taken = ownTimeout != 0 ? m_impl->eventWaiters.waitUntil(lock, ownTimeout, ready)
                                            : m_impl->eventWaiters.wait(lock, timeoutMs, ready);
         if (!taken || m_impl->stopping) {
+            m_impl->ownDeadlineReached = ownTimeout != 0 && !taken;
             return false;
         }
         event = m_impl->popIntoHand();

@@ -4,7 +4,8 @@
 #include "OSSI/IOSServiceMGR.h"
 #include "TCSI/Assert.h"
 
-MMU_DEFINE_POOLED_CLASS(MSGI::CMsgTimer, "CMsgTimer", 8);
+// One message for each slot of the timer table.
+MMU_DEFINE_POOLED_CLASS(MSGI::CMsgTimer, "CMsgTimer", MSGI::CTimerCBMgr::kSlotCount);
 
 namespace MSGI {
 

@@ -10,9 +10,10 @@
 
 namespace MSGI {
 
-// One object serves every timer of the process (`CTimerCBMgr` keeps it). It
-// is posted straight to a receiver, never sent on a channel, so it writes no
-// trace lines, and it cannot be serialised or created by name.
+// One object serves every timer of one slot of the process's timer table
+// (`CTimerCBMgr` keeps them). It is posted straight to a receiver, never sent
+// on a channel, so it writes no trace lines, and it cannot be serialised or
+// created by name.
 class CMsgTimer : public IMessage {
 public:
     MMU_POOLED_CLASS();

@@ -11,6 +11,7 @@
 #include "oxf/OMOSFactory.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace MSGI {
 
@@ -82,9 +83,6 @@ std::int16_t CTimerCBMgr::startSlot(std::uint32_t ms, CMsgTimer::CMsgTimerReceiv
     const std::uint64_t period = std::max<std::uint32_t>(ticks, 1);
     const std::uint64_t first = onBeat ? period - (m_beat + behind) % period : period;
     const auto countdown = static_cast<std::uint16_t>(std::min<std::uint64_t>(first + behind, kMaxTicks));
-    if (!m_timerMessage) {
-        m_timerMessage = CMsgRef(new CMsgTimer());
-    }
     if (m_freeCount == 0 || receiver == nullptr) {
         // Scripts start timers too, so a full table is an error to report,
         // not a broken contract.
@@ -97,13 +95,17 @@ std::int16_t CTimerCBMgr::startSlot(std::uint32_t ms, CMsgTimer::CMsgTimerReceiv
         return kNoSlot;
     }
     const std::uint8_t index = m_freeHead;
+    if (!m_timerMessages[index]) {
+        m_timerMessages[index] = CMsgRef(new CMsgTimer());
+    }
     SSlot& slot = m_slots[index];
     m_freeHead = slot.nextFree;
     --m_freeCount;
     slot.receiver = receiver;
     slot.thread = receiver->getThreadPart().getDeliveryThread();
     slot.reload = static_cast<std::uint16_t>(std::max<std::uint32_t>(ticks, 1));
-    slot.countdown = countdown;
+    slot.due = m_beat + countdown;
+    m_nextDue = m_activeCount == 0 ? slot.due : std::min(m_nextDue, slot.due);
     slot.startId = ++m_startCounter;
     receiver->m_startId = slot.startId;
     m_active[m_activeCount++] = index;
@@ -151,11 +153,12 @@ void CTimerCBMgr::setQuiet(std::int16_t slot, bool quiet)
         // Expiries the sleeping tick has not counted yet lie in the past:
         // the next one to post is the first still ahead on the beat.
         const std::uint64_t behind = IOxfTickTimer::ticksBehind();
-        std::uint64_t countdown = entry.countdown;
+        std::uint64_t countdown = entry.due - m_beat;
         while (countdown <= behind && entry.reload > 0) {
             countdown += entry.reload;
         }
-        entry.countdown = static_cast<std::uint16_t>(std::min<std::uint64_t>(countdown, kMaxTicks));
+        entry.due = m_beat + std::min<std::uint64_t>(countdown, kMaxTicks);
+        m_nextDue = std::min(m_nextDue, entry.due);
         target = entry.receiver->getThreadPart().getDeliveryThread();
     }
     IOxfTickTimer::wakeRestingFor(target);
@@ -168,15 +171,21 @@ void CTimerCBMgr::tick()
     }
     BTI::CMutexGuard guard(m_mutex);
     ++m_beat;
+    if (m_beat < m_nextDue) {
+        return;
+    }
+    std::uint64_t nextDue = ~std::uint64_t{0};
     for (std::uint8_t i = 0; i < m_activeCount; ++i) {
         SSlot& slot = m_slots[m_active[i]];
-        if (--slot.countdown == 0) {
+        if (slot.due <= m_beat) {
             if (!slot.quiet) {
                 post(slot);
             }
-            slot.countdown = slot.reload;
+            slot.due = m_beat + slot.reload;
         }
+        nextDue = std::min(nextDue, slot.due);
     }
+    m_nextDue = nextDue;
 }
 
 std::uint64_t CTimerCBMgr::ticksUntilDue(const IOxfTickTimer::Filter* filter)
@@ -185,7 +194,11 @@ std::uint64_t CTimerCBMgr::ticksUntilDue(const IOxfTickTimer::Filter* filter)
     if (m_activeCount == 0) {
         return IOxfTickTimer::kNothingDue;
     }
-    const auto counted = [filter](const OMThread* thread, std::uint64_t ticks) {
+    const OMThread* const only = filter != nullptr ? filter->onlyThread() : nullptr;
+    const auto counted = [filter, only](const OMThread* thread, std::uint64_t ticks) {
+        if (only != nullptr) {
+            return thread == only;
+        }
         return filter == nullptr || filter->counts(thread, ticks);
     };
     if (!isMessageDeliveryStarted()) {
@@ -196,7 +209,7 @@ std::uint64_t CTimerCBMgr::ticksUntilDue(const IOxfTickTimer::Filter* filter)
     bool anyLoud = false;
     for (std::uint8_t i = 0; i < m_activeCount; ++i) {
         const SSlot& slot = m_slots[m_active[i]];
-        const std::uint64_t countdown = slot.countdown == 0 ? std::uint64_t{1} : slot.countdown;
+        const std::uint64_t countdown = slot.due > m_beat ? slot.due - m_beat : 1;
         if (slot.quiet) {
             quietTicks = std::min(quietTicks, countdown);
             continue;
@@ -226,7 +239,7 @@ void CTimerCBMgr::post(SSlot& slot)
     const std::uint64_t late = IOxfTickTimer::lateMicros();
     receiver.m_postTime.store(now > late ? now - late : now, std::memory_order_relaxed);
     receiver.m_postedStartId = slot.startId;
-    if (!receiver.postToOwnThread(*m_timerMessage)) {
+    if (!receiver.postToOwnThread(*m_timerMessages[static_cast<std::size_t>(&slot - m_slots.data())])) {
         // Lost to a full queue: the next expiry tries again.
         receiver.m_inFlight.store(false, std::memory_order_release);
     }

@@ -12,11 +12,12 @@
 namespace MSGI {
 
 // Free slots form a list through their next indices; running slots are in
-// the active list, whose entries the tick walks. A slot stays active after a
+// the active list, whose entries the tick walks on the ticks a slot expires
+// (each slot keeps the beat it is due on). A slot stays active after a
 // one-shot expiry until the receiver has handled it; meanwhile it reloads
 // but posts nothing, because an expiry is in flight. Starts and stops come
 // from component threads, the tick from the tick-timer thread; one mutex
-// serialises them. Nothing here allocates after the first start.
+// serialises them. Nothing here allocates after each slot's first start.
 class CTimerCBMgr {
 public:
     static constexpr std::uint8_t kSlotCount = 60;
@@ -67,8 +68,10 @@ private:
         // The receiver's delivery thread at the start, for the demand
         // queries (see `OMTimerManager`'s entries).
         const OMThread* thread{nullptr};
+        // The beat (see `m_beat`) of its next expiry: a tick touches no slot
+        // until the first of them comes (`m_nextDue`).
+        std::uint64_t due{0};
         std::uint16_t reload{0};
-        std::uint16_t countdown{0};
         std::uint8_t nextFree{0};
         bool quiet{false};
         std::uint32_t startId{0};
@@ -90,10 +93,18 @@ private:
     // tick may rest uncounted), so a beat timer started alone has its
     // first expiry a whole period after its start, as any periodic one.
     std::uint64_t m_beat{0};
+    // No running slot expires before this beat (the earliest may have been
+    // stopped since): the ticks before it only count.
+    std::uint64_t m_nextDue{0};
     BTI::CMutex m_mutex;
     std::uint16_t m_tickMs{kDefaultTickMs};
-    // Made at the first start, kept for the rest of the process.
-    CMsgRef m_timerMessage;
+    // One timer message per slot, made at the slot's first start and kept
+    // for the rest of the process: an expiry is delivered by its message's
+    // own event (`CMsgDeliverySlot`), so it takes no event from the pool,
+    // and the expiries of different timers share no message. A slot's
+    // expiry still under way when the slot's next timer posts takes one
+    // from the pool.
+    std::array<CMsgRef, kSlotCount> m_timerMessages;
 };
 
 }  // namespace MSGI

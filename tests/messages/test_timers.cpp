@@ -6,6 +6,8 @@
 #include "MSGI/CTimerCBMgr.h"
 #include "MSGI/IMsgReceiverThread.h"
 #include "MSGI/MessageDelivery.h"
+#include "MSGI/evMSGIReceive.h"
+#include "MMU/CUntypedMemPool.h"
 #include "oxf/OMClock.h"
 #include "oxf/OMThread.h"
 
@@ -169,6 +171,158 @@ TEST_F(TimerTest, onTheBeat_firstExpiryWithinAPeriod_andPeriodsThatDivideEachOth
             user->stopTimer();
         }
     });
+}
+
+TEST_F(TimerTest, everyExpiryComesOnItsTick_whicheverTimersStartedOrStoppedBeforeIt)
+{
+    // The ticks only count until the earliest expiry of the running timers:
+    // a timer started with an earlier one, or the earliest one stopped,
+    // must not move any expiry. Each script starts and stops timers at the
+    // given ticks (10 ms each) and lists the ticks every timer fires on.
+    enum EAction { kPeriodic, kOnce, kStop };
+    struct SStep {
+        int tick;
+        std::size_t timer;
+        EAction action;
+        std::uint32_t ms;
+    };
+    struct SScript {
+        const char* name;
+        std::vector<SStep> steps;
+        std::vector<std::vector<int>> fired;
+    };
+    const std::vector<SScript> scripts{
+        {"a short one started while a long one runs",
+         {{0, 0, kPeriodic, 200}, {3, 1, kPeriodic, 30}, {13, 1, kStop, 0}},
+         {{20, 40}, {6, 9, 12}}},
+        {"the earliest one stopped before its expiry",
+         {{0, 0, kPeriodic, 30}, {0, 1, kPeriodic, 70}, {4, 0, kStop, 0}},
+         {{3}, {7, 14, 21, 28, 35}}},
+        {"one-shots started one after the other beside a long one",
+         {{0, 0, kPeriodic, 250}, {1, 1, kOnce, 50}, {7, 1, kOnce, 20}, {10, 1, kOnce, 300}},
+         {{25}, {6, 9, 40}}},
+        {"a restart earlier than the expiry it replaces",
+         {{0, 0, kPeriodic, 90}, {2, 1, kPeriodic, 150}, {5, 1, kStop, 0}, {5, 1, kPeriodic, 20}},
+         {{9, 18, 27, 36}, {7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31, 33, 35, 37, 39}}},
+    };
+    constexpr int kTicks = 40;
+    for (const SScript& script : scripts) {
+        std::vector<std::unique_ptr<CTimerUser>> users;
+        for (std::size_t i = 0; i < script.fired.size(); ++i) {
+            users.push_back(makeOn<CTimerUser>(m_worker));
+        }
+        std::vector<std::vector<int>> fired(users.size());
+        for (int tick = 0; tick < kTicks; ++tick) {
+            for (const SStep& step : script.steps) {
+                if (step.tick != tick) {
+                    continue;
+                }
+                CTimerUser& user = *users[step.timer];
+                runOn(m_worker, [&user, step] {
+                    if (step.action == kStop) {
+                        user.stopTimer();
+                    } else if (step.action == kOnce) {
+                        user.startTimerOnce(step.ms);
+                    } else {
+                        user.startTimerPeriodic(step.ms);
+                    }
+                });
+            }
+            std::vector<int> before;
+            for (const auto& user : users) {
+                before.push_back(user->getFired());
+            }
+            advance(10);
+            for (std::size_t i = 0; i < users.size(); ++i) {
+                if (users[i]->getFired() != before[i]) {
+                    fired[i].push_back(tick + 1);
+                }
+            }
+        }
+        for (std::size_t i = 0; i < users.size(); ++i) {
+            EXPECT_EQ(fired[i], script.fired[i]) << script.name << ", timer " << i;
+        }
+        runOn(m_worker, [&] {
+            for (const auto& user : users) {
+                user->stopTimer();
+            }
+        });
+        EXPECT_EQ(MSGI::CTimerCBMgr::getInstance().getActiveCount(), 0u) << script.name;
+    }
+}
+
+// Counts the slots of one thread, as a waiting thread's own demand does.
+class OnlyThread final : public IOxfTickTimer::Filter {
+public:
+    explicit OnlyThread(const OMThread& thread) : Filter(thread) {}
+    bool counts(const OMThread* thread, std::uint64_t /*ticks*/) const override { return thread == onlyThread(); }
+};
+
+TEST_F(TimerTest, aThreadsOwnDemand_countsOnlyTheTimersOfItsReceivers)
+{
+    MSGI::CTimerCBMgr& table = MSGI::CTimerCBMgr::getInstance();
+    OMThread* other = makeOwnerThread("TMR2", 10);
+    OMThread* idle = makeOwnerThread("TMR3", 10);
+    auto early = makeOn<CTimerUser>(m_worker);
+    auto late = makeOn<CTimerUser>(other);
+    auto later = makeOn<CTimerUser>(m_worker);
+    runOn(m_worker, [&] { early->startTimerPeriodic(30); });
+    runOn(other, [&] { late->startTimerPeriodic(50); });
+    runOn(m_worker, [&] { later->startTimerPeriodic(70); });
+    const OnlyThread ofWorker(*m_worker);
+    const OnlyThread ofOther(*other);
+    const OnlyThread ofIdle(*idle);
+    EXPECT_EQ(table.ticksUntilDue(), 3u);
+    EXPECT_EQ(table.ticksUntilDue(&ofWorker), 3u);
+    EXPECT_EQ(table.ticksUntilDue(&ofOther), 5u);
+    EXPECT_EQ(table.ticksUntilDue(&ofIdle), IOxfTickTimer::kNothingDue);
+    advance(30);
+    EXPECT_EQ(table.ticksUntilDue(&ofWorker), 3u);
+    EXPECT_EQ(table.ticksUntilDue(&ofOther), 2u);
+    runOn(m_worker, [&] {
+        early->stopTimer();
+        later->stopTimer();
+    });
+    runOn(other, [&] { late->stopTimer(); });
+}
+
+TEST_F(TimerTest, timersExpiringOnOneTick_reachEachItsReceiver_withoutEventsFromThePool)
+{
+    // Every slot has its message, whose own event delivers the expiry: the
+    // idle machine's timers, several on one tick, take nothing from the
+    // delivery events' pool.
+    OMThread* other = makeOwnerThread("TMR2", 10);
+    std::vector<std::unique_ptr<CTimerUser>> users;
+    for (int i = 0; i < 6; ++i) {
+        users.push_back(makeOn<CTimerUser>(i % 2 == 0 ? m_worker : other));
+    }
+    for (std::size_t i = 0; i < users.size(); ++i) {
+        CTimerUser& user = *users[i];
+        runOn(i % 2 == 0 ? m_worker : other, [&user, i] { user.startTimerOnBeat(i < 3 ? 20 : 40); });
+    }
+    // A delivery event from the pool is in use while its expiry is handled.
+    const MMU::CUntypedMemPool& pool = MSGI::evMSGIReceive::getClassPool();
+    const std::uint32_t usedBefore = pool.getUsedCount();
+    std::atomic<std::uint32_t> mostUsed{usedBefore};
+    for (const auto& user : users) {
+        user->setHook([&pool, &mostUsed] {
+            const std::uint32_t used = pool.getUsedCount();
+            std::uint32_t seen = mostUsed.load();
+            while (used > seen && !mostUsed.compare_exchange_weak(seen, used)) {
+            }
+        });
+    }
+    advance(80);
+    for (std::size_t i = 0; i < users.size(); ++i) {
+        EXPECT_EQ(users[i]->getFired(), i < 3 ? 4 : 2) << "timer " << i;
+        EXPECT_EQ(users[i]->getHandlerThread(), i % 2 == 0 ? m_worker : other) << "timer " << i;
+    }
+    EXPECT_EQ(mostUsed.load(), usedBefore);
+    EXPECT_EQ(pool.getUsedCount(), usedBefore);
+    for (std::size_t i = 0; i < users.size(); ++i) {
+        CTimerUser& user = *users[i];
+        runOn(i % 2 == 0 ? m_worker : other, [&user] { user.stopTimer(); });
+    }
 }
 
 TEST_F(TimerTest, quietPeriodic_postsNothing_keepsItsBeat_andHoldsTheTickOnlyWhenAlone)

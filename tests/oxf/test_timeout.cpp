@@ -72,6 +72,51 @@ TEST_F(TimeoutTest, timeout_arrivesAtItsTick)
     }
 }
 
+// A filter that counts the entries of one thread, as a waiting thread's
+// own demand does.
+class OnlyThread final : public IOxfTickTimer::Filter {
+public:
+    explicit OnlyThread(const OMThread& thread) : Filter(thread) {}
+    bool counts(const OMThread* thread, std::uint64_t /*ticks*/) const override { return thread == onlyThread(); }
+};
+
+TEST_F(TimeoutTest, aThreadsOwnDemand_countsOnlyItsOwnTimeouts)
+{
+    // A thread sleeps until its own next time-out: one that answered another
+    // thread's earlier one would wake for nothing and leave its own later.
+    OMThread first("First", 10, 0, 16);
+    OMThread second("Second", 10, 0, 16);
+    OMThread idle("Idle", 10, 0, 16);
+    struct SMachine {
+        OMThread* thread;
+        std::uint32_t ms;
+    };
+    const SMachine machines[] = {{&first, 30}, {&second, 80}, {&first, 120}, {&second, 50}};
+    std::vector<std::unique_ptr<TestMachine>> owners;
+    std::vector<std::unique_ptr<TestState>> states;
+    for (const SMachine& m : machines) {
+        owners.push_back(std::make_unique<TestMachine>(m.thread));
+        states.push_back(std::make_unique<TestState>(owners.back()->getRootState(), "Wait", owners.back()->recorder));
+        states.back()->timeoutOnEntry(m.ms);
+        owners.back()->getRootState().setDefault(*states.back());
+        owners.back()->startBehavior();
+    }
+    OMTimerManager& timers = *OMFramework::getTimerManager();
+    const OnlyThread ofFirst(first);
+    const OnlyThread ofSecond(second);
+    const OnlyThread ofIdle(idle);
+    EXPECT_EQ(timers.ticksUntilDue(), 3u);
+    EXPECT_EQ(timers.ticksUntilDue(&ofFirst), 3u);
+    EXPECT_EQ(timers.ticksUntilDue(&ofSecond), 5u);
+    EXPECT_EQ(timers.ticksUntilDue(&ofIdle), IOxfTickTimer::kNothingDue);
+    advance(30);
+    EXPECT_EQ(timers.ticksUntilDue(&ofFirst), 9u);
+    EXPECT_EQ(timers.ticksUntilDue(&ofSecond), 2u);
+    for (const auto& owner : owners) {
+        owner->stopDispatching();
+    }
+}
+
 TEST_F(TimeoutTest, cancelledTimeout_neverArrives_andCancelIsHarmlessAfterwards)
 {
     TestMachine machine;

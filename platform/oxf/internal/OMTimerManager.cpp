@@ -108,11 +108,12 @@ std::uint64_t OMTimerManager::demandCallback(void* manager, const IOxfTickTimer:
 
 std::uint64_t OMTimerManager::ticksUntilDue(const IOxfTickTimer::Filter* filter) const
 {
+    const OMThread* const only = filter != nullptr ? filter->onlyThread() : nullptr;
     std::lock_guard<std::mutex> lock(m_mutex);
     for (std::int32_t index = m_scheduled; index != -1; index = m_entries[index].next) {
         const Entry& entry = m_entries[index];
         const std::uint64_t ticks = entry.dueTick > m_tickCount ? entry.dueTick - m_tickCount : 1;
-        if (filter == nullptr || filter->counts(entry.thread, ticks)) {
+        if (only != nullptr ? entry.thread == only : filter == nullptr || filter->counts(entry.thread, ticks)) {
             return ticks;
         }
     }

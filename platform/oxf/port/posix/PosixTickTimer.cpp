@@ -104,11 +104,8 @@ thread_local std::uint64_t t_scheduledHere = 0;
 // Counts only the entries of one thread.
 class OwnEntries final : public IOxfTickTimer::Filter {
 public:
-    explicit OwnEntries(const OMThread& thread) : m_thread(thread) {}
-    bool counts(const OMThread* thread, std::uint64_t /*ticks*/) const override { return thread == &m_thread; }
-
-private:
-    const OMThread& m_thread;
+    explicit OwnEntries(const OMThread& thread) : Filter(thread) {}
+    bool counts(const OMThread* thread, std::uint64_t /*ticks*/) const override { return thread == onlyThread(); }
 };
 
 }  // namespace
