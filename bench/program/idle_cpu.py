@@ -26,6 +26,13 @@ program's wake-ups can cost on this machine.
 
 `--window` runs the program in a window on an Xvfb display of its own
 instead of headless (the X server's own CPU is not counted).
+
+`--cpu N` keeps every measured process (the programs with all their
+threads, the bare tick and the idle wake-ups) on CPU N: on a shared machine
+each then finds the same neighbours and the same caches, and the ratios of
+one run spread far less than with each process wherever the scheduler put
+it (the idle program's threads stay on one CPU by themselves, the bare tick
+on another).
 """
 import argparse
 import os
@@ -36,14 +43,26 @@ import time
 import program_sandbox as sandbox
 
 
-def measure(build_dirs, bare_path, settle_s, seconds, display=None, floor=False):
-    bare = subprocess.Popen([bare_path], stdout=subprocess.DEVNULL)
-    polls = subprocess.Popen([bare_path, "--polls"], stdout=subprocess.DEVNULL) if floor else None
+def pin_threads(pid, cpu):
+    """Keeps every thread of `pid` on `cpu` (threads made later inherit it from their maker)."""
+    for task in os.listdir(f"/proc/{pid}/task"):
+        try:
+            os.sched_setaffinity(int(task), {cpu})
+        except OSError:
+            pass  # the thread ended meanwhile
+
+
+def measure(build_dirs, bare_path, settle_s, seconds, display=None, floor=False, cpu=None):
+    pinned = (lambda: os.sched_setaffinity(0, {cpu})) if cpu is not None else None
+    bare = subprocess.Popen([bare_path], stdout=subprocess.DEVNULL, preexec_fn=pinned)
+    polls = subprocess.Popen([bare_path, "--polls"], stdout=subprocess.DEVNULL, preexec_fn=pinned) if floor else None
     runs = [sandbox.ProgramRun(build_dir, display) for build_dir in build_dirs]
     try:
         for build_dir, run in zip(build_dirs, runs):
             if not run.start():
                 return f"the program of {build_dir} did not start (no version line)"
+            if cpu is not None:
+                pin_threads(run.pid, cpu)
         sandbox.wait(settle_s)
         program_starts = [sandbox.cpu_seconds(run.pid) for run in runs]
         bare_start = sandbox.cpu_seconds(bare.pid)
@@ -85,6 +104,7 @@ def main():
     parser.add_argument("--floor", action="store_true",
                         help="also the idle wake-ups without work (bench_bare_tick --polls)")
     parser.add_argument("--window", action="store_true", help="in a window on an Xvfb display of its own")
+    parser.add_argument("--cpu", type=int, help="keep the programs and the baselines on this CPU")
     args = parser.parse_args()
     bare = args.bare or os.path.join(args.build, "bench", "program", "bench_bare_tick")
     build_dirs = [args.build] + ([args.against] if args.against else [])
@@ -95,11 +115,14 @@ def main():
             print("window: Xvfb is not installed, not measured")
             return
     where = f"in a window on Xvfb {display.display}" if display else "headless"
+    if args.cpu is not None:
+        where += f", all on CPU {args.cpu}"
     print(f"program: {' and '.join(f'{build}/{sandbox.PROGRAM}' for build in build_dirs)}, {where}, "
           f"baseline: {bare}")
     try:
         for run in range(args.runs):
-            figures = measure(build_dirs, bare, args.settle, args.seconds, display and display.display, args.floor)
+            figures = measure(build_dirs, bare, args.settle, args.seconds, display and display.display, args.floor,
+                              args.cpu)
             print(f"[{run + 1}] {figures}", flush=True)
     finally:
         if display:
