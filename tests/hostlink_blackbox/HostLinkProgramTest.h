@@ -184,13 +184,16 @@ protected:
     // no sub mode to keep yet), and while the start's own change to the first
     // mode is still under way it refuses one too: it is tried again for a
     // while. The first refusal's line may come after the command's answer, so
-    // it is awaited a moment.
-    std::string runModeChange(hostlink::CHostLinkClient& host, const std::string& name, const std::string& change)
+    // it is awaited a moment. What comes on other channels meanwhile goes to
+    // `other` (see `runFile`): the mode's announcement may come before the
+    // command's answer.
+    std::string runModeChange(hostlink::CHostLinkClient& host, const std::string& name, const std::string& change,
+                              const std::function<void(const hostlink::SMessage&)>& other = {})
     {
         std::string result;
         for (int attempt = 0; attempt < 20; ++attempt) {
             const std::size_t changesUnderWay = refusalsForNow();
-            result = runFile(host, name, change);
+            result = runFile(host, name, change, other);
             if (result != "onCmdExecuterFailed") {
                 break;
             }

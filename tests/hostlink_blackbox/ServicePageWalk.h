@@ -77,10 +77,13 @@ protected:
                 return ::testing::AssertionFailure() << "no subscription to " << name;
             }
         }
-        // Right after the start the machine may refuse a change a while.
+        // Right after the start the machine may refuse a change a while. The
+        // sub mode entered may be told before the change is answered: it is
+        // kept for the wait below.
         const std::string toService = runModeChange(
             *m_host, "mode.xml",
-            testsupport::element("CCmdMACChangeSystemMode", "<RunMode>Service</RunMode><SubMode>Idle</SubMode>"));
+            testsupport::element("CCmdMACChangeSystemMode", "<RunMode>Service</RunMode><SubMode>Idle</SubMode>"),
+            [this](const hostlink::SMessage& message) { take(message); });
         if (toService != "onCmdExecuterSuccessful" || !awaitSubMode(1)) {
             return ::testing::AssertionFailure() << "no service";
         }
