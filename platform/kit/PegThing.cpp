@@ -47,7 +47,7 @@ void PegThing::add(PegThing* child, bool draw)
     }
     child->m_parent = this;
     child->m_next = nullptr;
-    if (PegThing* const dialog = (child->m_status & kStatusDialog) == 0 ? backmostExecutingDialog() : nullptr) {
+    if (PegThing* const dialog = (child->m_status & kStatusDialog) == 0 ? backmostFrontDialog() : nullptr) {
         PegThing** link = &m_firstChild;
         while (*link != dialog) {
             link = &(*link)->m_next;
@@ -91,10 +91,10 @@ PegThing* PegThing::remove(PegThing* child, bool draw)
     return child;
 }
 
-PegThing* PegThing::backmostExecutingDialog() const
+PegThing* PegThing::backmostFrontDialog() const
 {
     for (PegThing* child = m_firstChild; child != nullptr; child = child->m_next) {
-        if ((child->m_status & kStatusDialog) != 0 && child->isExecuting()) {
+        if ((child->m_status & kStatusDialog) != 0 && child->holdsTheFront()) {
             return child;
         }
     }

@@ -48,11 +48,12 @@ public:
     // a child that joins the displayed tree gets the show message. Without
     // `draw` nothing is invalidated. Containers that place their children
     // elsewhere (a grid with a scroll host) override it.
-    // While a dialog among the children runs its modal execution, a child
-    // that is no dialog goes under the back-most such dialog instead, hidden
-    // like the windows that dialog covers: the dialog still waits for its
-    // answer, so it stays in front (a window built meanwhile, as an area's
-    // window after an area switch, shows when the dialogs above it go).
+    // While a dialog among the children holds the front (`holdsTheFront`: it
+    // waits for its answer, or it is a pop-up that hides what it covers), a
+    // child that is no dialog goes under the back-most such dialog instead,
+    // hidden like the windows that dialog covers: the dialog stays in front
+    // (a window built meanwhile, as an area's window after an area switch,
+    // shows when the dialogs above it go).
     virtual void add(PegThing* child, bool draw = true);
     // Unlinks `child` (not deleted); answers it, or null when it is not a
     // child. A shown child gets the hide message.
@@ -113,6 +114,10 @@ public:
     // True while the object runs its modal execution (a dialog waiting for
     // its answer).
     virtual bool isExecuting() const { return false; }
+    // True while the object stays in front of the windows added to its
+    // parent after it (see `add`): by default while it runs its modal
+    // execution.
+    virtual bool holdsTheFront() const { return isExecuting(); }
 
     // Handles a kit message; answers 0 when it did not (the presentation
     // manager then offers it to the parent). The base handles show and hide
@@ -144,8 +149,8 @@ protected:
 
 private:
     void unlink();
-    // The back-most child that is a dialog running its modal execution, or null.
-    PegThing* backmostExecutingDialog() const;
+    // The back-most child that is a dialog holding the front, or null.
+    PegThing* backmostFrontDialog() const;
 
     PegRect m_rect;
     std::uint16_t m_id{0};

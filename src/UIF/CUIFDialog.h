@@ -35,6 +35,10 @@ public:
 
     PegThing* remove(PegThing* child, bool draw = true) override;
     int message(const PegMessage& message) override;
+    // A modal dialog holds the front while it runs, a modeless one (a pop-up
+    // that closes by itself or by its own buttons, not because a window was
+    // built behind it) while its widget is in it.
+    bool holdsTheFront() const override { return m_modal != 0 ? isExecuting() : m_widget != nullptr; }
 
     CUIFWidget* widget() const { return m_widget; }
     bool isModal() const { return m_modal != 0; }

@@ -2,6 +2,9 @@
 #include "HostLinkProgramTest.h"
 #include "MachineScreen.h"
 #include "SandboxArchive.h"
+#include "SnapshotPicture.h"
+
+#include "os/CSettingsStore.h"
 
 #include "support/FileBytes.h"
 #include "support/ScriptText.h"
@@ -87,6 +90,52 @@ TEST_F(PopupsProgram, hostScriptSwitchesTheWinderOn_thePopUpOpens_plusAddsFive_o
 
     ASSERT_EQ(runFile(*host, "winder_off.xml", winder(false)), "onCmdExecuterSuccessful");
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
+}
+
+// The winder's pop-up waits for no answer: it stays while the winder is on (the setup keeps it so) and closes when
+// the winder stops or by its own OK. The panel's setup key pressed while it is up opens the setup area behind it: the
+// pop-up stays in front and still takes the touches (before, the setup window covered the pop-up, still open and
+// unreachable); the winder switched off, the area the key opened shows.
+TEST_F(PopupsProgram, winderPopUpUp_theSetupKeyOpensTheAreaBehindIt_thePopUpKeepsItsTouches_offShowsTheArea)
+{
+    // The look inspector's lines on the console.
+    os::CSettingsStore(m_link.run().settingsFile().string())
+        .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "UICM2=4");
+    ASSERT_TRUE(m_link.start());
+    std::unique_ptr<hostlink::CHostLinkClient> host = m_link.connectHost();
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(awaitChannels(*host, {1, 2, 5, 6, 85}));
+    CMachineScreen screen(*host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
+    ASSERT_TRUE(host->sendMessage(kParameterChannel, hostlink::encodeLongs({1, kSpeedId})));
+    host->keepMessagesOf(kParameterChannel);
+    EXPECT_EQ(nextSpeed(*host), "600");
+    ASSERT_TRUE(subscribe(*host, "CMsgMACSystemModeChanged"));
+    host->keepMessagesOf(5);
+    ASSERT_EQ(runFile(*host, "winder_on.xml", winder(true)), "onCmdExecuterSuccessful");
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "bobbin_popup.png"));
+
+    // The panel's setup key, beside the screen.
+    ASSERT_TRUE(host->sendMessage(hostlink::kSnapshotChannel, hostlink::encodeTapRequest(860, 300)));
+    ASSERT_TRUE(host->receiveMessageOn(hostlink::kSnapshotChannel, kReplyLimitMs).has_value());
+    bool inSetup = false;
+    while (!inSetup) {
+        const std::optional<std::string> mode = host->receiveMessageOn(5, kReplyLimitMs);
+        ASSERT_TRUE(mode.has_value()) << "the setup was not entered";
+        inSetup = mode->find("CMsgMACSystemModeChanged") != std::string::npos &&
+                  mode->find("<RunMode>3 </RunMode>") != std::string::npos;
+    }
+    // The setup area starts on the window thread after the mode is entered, through a step that the area's start
+    // queues there: two answers of that thread in a row come after its window was built.
+    for (int answer = 0; answer < 2; ++answer) {
+        ASSERT_FALSE(askInspector(*host, "CCmdUICListHelpTargets", "targets ").empty());
+    }
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "bobbin_popup.png"));
+    ASSERT_TRUE(screen.tap(174, 143));
+    EXPECT_EQ(nextSpeed(*host), "605");
+
+    ASSERT_EQ(runFile(*host, "winder_off.xml", winder(false)), "onCmdExecuterSuccessful");
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "setup_home.png"));
 }
 
 TEST_F(PopupsProgram, helpKey_showsTheOverlay_aTapShowsThePage_closeReturnsToSewing_twiceWithoutAPage)

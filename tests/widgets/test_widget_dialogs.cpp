@@ -70,6 +70,30 @@ TEST_F(DialogWidget, modeless_hidesTheWindows_andShowsAndRedrawsThemWhenItsWidge
     delete m_leave->left;
 }
 
+// A pop-up that waits for no answer (a notice) is up when an area switch builds the new area's window: the window
+// goes under the pop-up, hidden like the ones it covers, the pop-up keeps the front and the touches, and the window
+// shows in front of the older ones when the pop-up's widget leaves (before, the window covered the open pop-up).
+TEST_F(DialogWidget, modeless_aWindowAddedWhileItIsUp_goesUnderIt_hidden_andShowsWhenItsWidgetLeaves)
+{
+    CUIFPanel* left = window(20, CUIFColor(60, 120, 200, 0));
+    auto* dialog = new CUIFDialog(content());
+    dialog->show(m_root.get());
+    pump();
+    CUIFPanel* right = window(250, CUIFColor(200, 120, 60, 0));
+    EXPECT_EQ(m_root->getFrontChild(), dialog);
+    EXPECT_FALSE(right->isShown());
+    EXPECT_TRUE(dialog->isShown());
+    EXPECT_TRUE(expectScreen("dialog_modeless.png"));
+
+    tap(240, 136);
+    ASSERT_NE(m_leave->left, nullptr);
+    EXPECT_EQ(m_root->getFrontChild(), right);
+    EXPECT_TRUE(left->isShown());
+    EXPECT_TRUE(right->isShown());
+    EXPECT_TRUE(expectScreen("dialog_windows.png"));
+    delete m_leave->left;
+}
+
 TEST_F(DialogWidget, frontWindowWithStatus2000_keepsTheWindowsShown)
 {
     CUIFPanel* left = window(20, CUIFColor(60, 120, 200, 0));
