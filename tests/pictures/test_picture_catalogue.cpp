@@ -219,6 +219,38 @@ TEST(PictureCatalogue, theShownPart_isReadWhole_andAFaultyOneIsRefused)
     }
 }
 
+// A matrix's tiles, parts as for the shown part separated by commas: each read in order; one faulty part refuses the
+// whole list.
+TEST(PictureCatalogue, aMatrixsTiles_areReadInOrder_andAFaultyListIsRefused)
+{
+    CPictureCatalogue catalogue;
+    std::string error;
+    ASSERT_TRUE(catalogue.read(std::string(kCatalogue) + "picture PANELGRID tiles=20x10+1+2,30x12+25+2\n", error))
+        << error;
+    const std::optional<SRecipe> grid = catalogue.recipeFor("PANELGRID", error);
+    ASSERT_TRUE(grid.has_value()) << error;
+    ASSERT_EQ(grid->tiles.size(), 2u);
+    EXPECT_EQ(grid->tiles[0].width, 20);
+    EXPECT_EQ(grid->tiles[0].height, 10);
+    EXPECT_EQ(grid->tiles[0].x, 1);
+    EXPECT_EQ(grid->tiles[0].y, 2);
+    EXPECT_EQ(grid->tiles[1].width, 30);
+    EXPECT_EQ(grid->tiles[1].x, 25);
+    const std::optional<SRecipe> plain = catalogue.recipeFor("PANELPLAIN", error);
+    ASSERT_TRUE(plain.has_value()) << error;
+    EXPECT_TRUE(plain->tiles.empty());
+
+    for (const char* value : {"", "20x10+1+2,", ",20x10+1+2", "20x10+1+2,,30x12+25+2", "20x10+1+2;30x12+25+2",
+                              "20x10+1+2,0x12+25+2", "20x10+1+2 30x12+25+2"}) {
+        CPictureCatalogue faulty;
+        ASSERT_TRUE(faulty.read(std::string(kCatalogue) + "picture PANELGRID \"tiles=" + value + "\"\n", error))
+            << value << ": " << error;
+        EXPECT_FALSE(faulty.recipeFor("PANELGRID", error).has_value()) << value;
+        EXPECT_NE(error.find("tiles <width>x<height>+<x>+<y>,... expected"), std::string::npos)
+            << value << ": " << error;
+    }
+}
+
 // The painter over the shipped catalogue, glyphs and fonts.
 class PicturePainter : public ::testing::Test {
 protected:
@@ -283,6 +315,31 @@ TEST_F(PicturePainter, keyColours_onlyWhereNothingIsDrawn_neverInsideTheBody)
             }
         }
     }
+}
+
+// A matrix: a body under each tile and the key colour everywhere else, between the tiles too; a tile that leaves the
+// picture is a fault of the catalogue, not a picture.
+TEST_F(PicturePainter, aMatrix_drawsABodyOnEachTile_andLeavesTheRestOut)
+{
+    SRecipe matrix = recipe("panel", "normal", "", EKey::kBlack);
+    matrix.tone = "card";
+    matrix.tiles = {{2, 3, 30, 20}, {40, 3, 30, 20}};
+    const std::vector<std::uint32_t> pixels = paint(matrix, 80, 40);
+    ASSERT_EQ(pixels.size(), 80u * 40u);
+    const auto at = [&](int x, int y) { return pixels[static_cast<std::size_t>(y * 80 + x)]; };
+    for (const auto& [x, y] : std::vector<std::pair<int, int>>{{17, 13}, {55, 13}, {3, 13}, {69, 13}, {17, 4}}) {
+        EXPECT_NE(at(x, y), 0x000000u) << x << "," << y;
+    }
+    for (const auto& [x, y] : std::vector<std::pair<int, int>>{{0, 0}, {36, 13}, {17, 30}, {79, 39}, {75, 13}}) {
+        EXPECT_EQ(at(x, y), 0x000000u) << x << "," << y;
+    }
+
+    matrix.tiles.push_back({60, 30, 30, 20});
+    CPicturePainter painter(m_catalogue, m_glyphs);
+    std::vector<std::uint32_t> refused;
+    std::string error;
+    EXPECT_FALSE(painter.paint(matrix, 80, 40, refused, error));
+    EXPECT_NE(error.find("a tile leaves the picture"), std::string::npos) << error;
 }
 
 TEST_F(PicturePainter, anIconLeavesItsGroundOpen_andItsGlyphDrawn)

@@ -534,7 +534,8 @@ TEST_F(ShippedPictures, theCornerMarks_lieWholeInThePartOfTheirCellsThatIsSeen_a
 }  // namespace
 
 // The setup pages write their labels and values straight on the page's matrix (no picture or fill of their own
-// under the text), in white and in black alike: every matrix reads under each of those inks.
+// under the text), in white and in black alike: every matrix reads under each of those inks. A matrix that lays out
+// a menu's tiles shows the page between them; what the pages write on its tiles is checked with the menus' tiles.
 TEST_F(ShippedPictures, theSetupPagesMatrices_carryEveryInkTheSetupPagesWriteOnThem)
 {
     std::set<std::uint32_t> inks;
@@ -567,6 +568,9 @@ TEST_F(ShippedPictures, theSetupPagesMatrices_carryEveryInkTheSetupPagesWriteOnT
         std::string error;
         const std::optional<SRecipe> recipe = catalogue.recipeFor(listed.name, error);
         ASSERT_TRUE(recipe.has_value()) << error;
+        if (!recipe->tiles.empty()) {
+            continue;
+        }
         // The mean brightness of what the matrix shows (its open key pixels show the page below).
         double sum = 0;
         std::size_t shown = 0;
@@ -587,7 +591,7 @@ TEST_F(ShippedPictures, theSetupPagesMatrices_carryEveryInkTheSetupPagesWriteOnT
         }
         ++matrices;
     }
-    EXPECT_GT(matrices, 10u);
+    EXPECT_GE(matrices, 10u);
 }
 
 // Pictures that widgets of their own write on (so that no look of the picture names the ink): the help pages write

@@ -13,8 +13,8 @@ constexpr std::string_view kSubjectFamilies[] = {"icon", "status-icon", "illustr
 // Families that are a surface to show other things on: their names tell no subject.
 constexpr std::string_view kSurfaceFamilies[] = {"panel", "popup",  "background", "field",   "progress", "raster",
                                                  "crumb", "slider", "switch",     "drawing", "menu-bar", "tab-bar"};
-constexpr std::string_view kOptionNames[] = {"family", "state", "subject", "key",   "tone", "label", "german",
-                                             "shape",  "scale", "rotate",  "slots", "mark", "count", "shown"};
+constexpr std::string_view kOptionNames[] = {"family", "state",  "subject", "key",  "tone",  "label", "german", "shape",
+                                             "scale",  "rotate", "slots",   "mark", "count", "shown", "tiles"};
 
 // A part of a picture written <width>x<height>+<x>+<y>, each a whole number, the width and height above 0.
 bool partOf(const std::string& value, SRecipe::SPart& part)
@@ -322,6 +322,19 @@ bool CPictureCatalogue::applyOptions(const SOptions& options, SRecipe& recipe, s
             if (!partOf(value, recipe.shown)) {
                 error = "shown <width>x<height>+<x>+<y> expected: " + value;
                 return false;
+            }
+        } else if (optionName == "tiles") {
+            recipe.tiles.clear();
+            std::size_t from = 0;
+            while (from <= value.size()) {
+                const std::size_t comma = std::min(value.find(',', from), value.size());
+                SRecipe::SPart tile;
+                if (!partOf(value.substr(from, comma - from), tile)) {
+                    error = "tiles <width>x<height>+<x>+<y>,... expected: " + value;
+                    return false;
+                }
+                recipe.tiles.push_back(tile);
+                from = comma + 1;
             }
         }
     }

@@ -53,6 +53,9 @@ struct SRecipe {
         int height{0};
     };
     SPart shown;
+    // A matrix that lays out a menu's entries: the entries' tiles, each where an entry lies over it; the rest of the
+    // picture is left out. Empty: the family's own body.
+    std::vector<SPart> tiles;
 };
 
 // A catalogue read from its text. Lines (a line whose first field begins with '#' is a comment; fields are separated by blanks; a field in double
@@ -65,7 +68,8 @@ struct SRecipe {
 //   shape <word> <shape>
 //   picture <name> | <name prefix>* [option=value ...]
 // Options: family, state, subject, key (white, black, none), tone, label, german (the label in German), shape,
-// scale, rotate, slots (subjects separated by commas), mark, count, shown (<width>x<height>+<x>+<y>).
+// scale, rotate, slots (subjects separated by commas), mark, count, shown (<width>x<height>+<x>+<y>), tiles (parts
+// as for shown, separated by commas).
 class CPictureCatalogue {
 public:
     // Reads `text`; false with the first fault in `error` (its line number and what is wrong).

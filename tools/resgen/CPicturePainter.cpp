@@ -267,6 +267,20 @@ bool CPicturePainter::paintPanel(CCanvas& canvas, const SRecipe& recipe, std::st
 {
     const double w = canvas.width();
     const double h = canvas.height();
+    if (!recipe.tiles.empty()) {
+        // A menu's matrix: a tile under each entry, as the entries' own buttons are drawn, and nothing between them.
+        const SBody colours = body(recipe.tone, recipe.state);
+        SRecipe tile = recipe;
+        tile.shape.clear();
+        for (const SRecipe::SPart& part : recipe.tiles) {
+            if (part.x + part.width > w || part.y + part.height > h) {
+                error = recipe.name + ": a tile leaves the picture";
+                return false;
+            }
+            drawBody(canvas, tile, colours, part.x + 0.5, part.y + 0.5, part.width - 1, part.height - 1);
+        }
+        return true;
+    }
     const std::string tone = recipe.tone == "light" ? (recipe.family == "popup" ? "popup" : "panel") : recipe.tone;
     const SBody colours = body(tone, recipe.state);
     if (recipe.family == "popup") {
