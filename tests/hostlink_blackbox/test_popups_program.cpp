@@ -159,11 +159,11 @@ TEST_F(PopupsProgram, helpKey_showsTheOverlay_aTapShowsThePage_closeReturnsToSew
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
 }
 
-// The context help stays in front of an area a host opens while it is up: choosing, the overlay stays and a touch
-// chooses the page of the new area's widget under it; with a page shown, the page stays. Closed, the area the host
-// opened shows and takes the touches (before, the area's window covered the help, which still took the touches and
+// The context help stays in front of an area a host or the panel's key opens while it is up: choosing, the overlay
+// stays and a touch chooses the page of the new area's widget under it; with a page shown, the page stays. Closed,
+// the area opened shows and takes the touches (before, the area's window covered the help, which still took the touches and
 // found no page under them).
-TEST_F(PopupsProgram, helpUp_aHostOpensAnAreaUnderIt_theHelpKeepsTheTouches_closedTheAreaTakesThem)
+TEST_F(PopupsProgram, helpUp_aHostOrAKeyOpensAnAreaUnderIt_theHelpKeepsTheTouches_closedTheAreaTakesThem)
 {
     os::CSettingsStore(m_link.run().settingsFile().string())
         .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "UICM2=4");
@@ -177,9 +177,12 @@ TEST_F(PopupsProgram, helpUp_aHostOpensAnAreaUnderIt_theHelpKeepsTheTouches_clos
     };
     ASSERT_TRUE(subscribe(*host, "CMsgMACSystemModeChanged"));
     host->keepMessagesOf(5);
-    // A host opens the setup's home screen; answers when the area's window is built.
-    const auto hostOpensSetup = [&] {
-        if (!inject(*host, "CMsgMACChangeSystemMode", "<RunMode>3 </RunMode><SubMode>183 </SubMode>")) {
+    // A host (or the panel's setup key, beside the screen) opens the setup's home screen; answers when the area's
+    // window is built.
+    const auto opensSetup = [&](bool byPanel) {
+        if (byPanel ? !host->sendMessage(hostlink::kSnapshotChannel, hostlink::encodeTapRequest(860, 300)) ||
+                          !host->receiveMessageOn(hostlink::kSnapshotChannel, kReplyLimitMs).has_value()
+                    : !inject(*host, "CMsgMACChangeSystemMode", "<RunMode>3 </RunMode><SubMode>183 </SubMode>")) {
             return false;
         }
         for (;;) {
@@ -208,7 +211,7 @@ TEST_F(PopupsProgram, helpUp_aHostOpensAnAreaUnderIt_theHelpKeepsTheTouches_clos
     ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
     ASSERT_TRUE(pressHelpKey(*host));
     ASSERT_EQ(awaitHelp(*host, isState("help choosing")), "help choosing");
-    ASSERT_TRUE(hostOpensSetup());
+    ASSERT_TRUE(opensSetup(false));
     EXPECT_EQ(awaitHelp(*host, isState("help choosing")), "help choosing");
     // The setup home's lock button (its window's last tile), touched through the overlay once the window has slid
     // into place.
@@ -245,7 +248,7 @@ TEST_F(PopupsProgram, helpUp_aHostOpensAnAreaUnderIt_theHelpKeepsTheTouches_clos
     ASSERT_EQ(awaitHelp(*host, isState("help choosing")), "help choosing");
     ASSERT_TRUE(screen.tap(240, 136));
     ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "contexthelp_page.png"));
-    ASSERT_TRUE(hostOpensSetup());
+    ASSERT_TRUE(opensSetup(true));
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "contexthelp_page.png"));
     ASSERT_TRUE(screen.tap(456, 22));
     EXPECT_EQ(awaitHelp(*host, isState("help closed")), "help closed");
