@@ -54,6 +54,9 @@ void PegThing::add(PegThing* child, bool draw)
         }
         child->m_next = dialog;
         *link = child;
+        if (!dialog->hidesWhatItCovers()) {
+            showAdded(child, draw);
+        }
         return;
     }
     if (m_firstChild == nullptr) {
@@ -65,6 +68,11 @@ void PegThing::add(PegThing* child, bool draw)
         }
         last->m_next = child;
     }
+    showAdded(child, draw);
+}
+
+void PegThing::showAdded(PegThing* child, bool draw)
+{
     if (isShown() && !child->isShown()) {
         child->message(PegMessage(PegMsg::kShow, child));
     }

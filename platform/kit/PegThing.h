@@ -53,7 +53,8 @@ public:
     // child that is no dialog goes under the back-most such dialog instead,
     // hidden like the windows that dialog covers: the dialog stays in front
     // (a window built meanwhile, as an area's window after an area switch,
-    // shows when the dialogs above it go).
+    // shows when the dialogs above it go). Under a dialog that hides nothing
+    // (`hidesWhatItCovers`) the child is shown at once, behind the dialog.
     virtual void add(PegThing* child, bool draw = true);
     // Unlinks `child` (not deleted); answers it, or null when it is not a
     // child. A shown child gets the hide message.
@@ -118,6 +119,10 @@ public:
     // parent after it (see `add`): by default while it runs its modal
     // execution.
     virtual bool holdsTheFront() const { return isExecuting(); }
+    // True when the windows behind the object stay hidden while it holds the
+    // front; false for one that lets them be seen (a see-through overlay):
+    // a window added under it is shown there.
+    virtual bool hidesWhatItCovers() const { return true; }
 
     // Handles a kit message; answers 0 when it did not (the presentation
     // manager then offers it to the parent). The base handles show and hide
@@ -151,6 +156,8 @@ private:
     void unlink();
     // The back-most child that is a dialog holding the front, or null.
     PegThing* backmostFrontDialog() const;
+    // A child just linked: shown when this object is, invalidated with `draw`.
+    void showAdded(PegThing* child, bool draw);
 
     PegRect m_rect;
     std::uint16_t m_id{0};

@@ -176,7 +176,7 @@ std::int32_t CEXYStepper::getMovingTime(std::int32_t steps) const
     const std::int32_t count =
         steps == std::numeric_limits<std::int32_t>::min() ? std::numeric_limits<std::int32_t>::max() : std::abs(steps);
     const std::int32_t time = strategy->getTraversingTime(count);
-    traceSlow("getMovingTime: ", start, kSlowTimeUs, TCSI::kError);
+    traceSlowTime(start, false, count, count, time);
     return time;
 }
 
@@ -188,7 +188,7 @@ std::int32_t CEXYStepper::getMovingTime(std::int32_t part, std::int32_t total) c
     }
     const std::uint64_t start = now();
     const std::int32_t time = strategy->getPartialTime(part, total);
-    traceSlow("getMovingTime: ", start, kSlowTimeUs, TCSI::kError);
+    traceSlowTime(start, true, part, total, time);
     return time;
 }
 
@@ -219,6 +219,23 @@ void CEXYStepper::traceSlow(const char* what, std::uint64_t start, std::int32_t 
     if (elapsed > limitUs) {
         trace(level, what + std::to_string(elapsed));
     }
+}
+
+void CEXYStepper::traceSlowTime(std::uint64_t start, bool partial, std::int32_t part, std::int32_t total,
+                                std::int32_t time) const
+{
+    const std::int32_t elapsed = OSSI::getElapsedMicros(start, now());
+    if (elapsed <= kSlowTimeUs) {
+        return;
+    }
+    // The computation is short (one pass over the steps): a duration over the
+    // limit is a thread that did not get the processor meanwhile. The time
+    // answered does not depend on it.
+    const std::string travel =
+        partial ? "the first " + std::to_string(part) + " of " + std::to_string(total) : std::to_string(total);
+    trace(TCSI::kError, "getMovingTime: " + std::to_string(elapsed) + " us to compute the traversing time of " +
+                            travel + " steps (limit " + std::to_string(kSlowTimeUs) + " us); the time answered, " +
+                            std::to_string(time) + " us, is unaffected");
 }
 
 }  // namespace EXYCorvel

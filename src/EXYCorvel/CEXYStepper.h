@@ -84,6 +84,11 @@ public:
 
 private:
     void traceSlow(const char* what, std::uint64_t start, std::int32_t limitUs, std::int32_t level) const;
+    // The Error line of a traversing time whose computation, started at
+    // `start`, took longer than `kSlowTimeUs`: of `total` steps, or with
+    // `partial` of their first `part`; `time` is its result.
+    void traceSlowTime(std::uint64_t start, bool partial, std::int32_t part, std::int32_t total,
+                       std::int32_t time) const;
 
     std::uint16_t m_objectId{1};
     std::int32_t m_minSteps{-100};

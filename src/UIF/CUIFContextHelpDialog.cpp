@@ -82,7 +82,7 @@ CUIFWidget* CUIFContextHelpDialog::helpWidgetAt(PegThing* parent, PegPoint point
                 found = widget;
             }
         }
-        candidate = topmostUnder(candidate->getFirstChild(), nullptr);
+        candidate = topmostUnder(candidate->getFirstChild(), end);
     }
     return found;
 }

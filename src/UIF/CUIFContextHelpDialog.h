@@ -28,6 +28,12 @@ public:
     int message(const PegMessage& message) override;
     void draw(const PegRect& invalid) override;
     PegThing* remove(PegThing* child, bool draw = true) override;
+    // While its help window is in it, the help stays in front of a window added to its parent meanwhile (an area
+    // opened by a panel key or a host): that window goes under it, seen through the overlay, and a tap chooses among
+    // its widgets; the page shown stays until it is closed.
+    bool holdsTheFront() const override { return m_window != nullptr; }
+    // The overlay is see-through: what it covers stays shown.
+    bool hidesWhatItCovers() const override { return false; }
 
     IUIFWinContextHelp* help() const { return m_help.get(); }
     // The help window while it is in the dialog.
@@ -36,9 +42,9 @@ public:
     static CUIFContextHelpDialog* openDialog() { return s_open; }
     // The page the last tap chose.
     static const std::string& chosenPage() { return s_chosenPage; }
-    // The widget whose page a tap at `point` chooses among the objects of `parent` before `end` (all when null):
-    // at each level the last object under the point, and of the widgets with a help page entered so, the
-    // innermost. Null when none has one.
+    // The widget whose page a tap at `point` chooses among the objects of `parent`, those from `end` on left out
+    // (at whichever level `end` lies; all when null): at each level the last object under the point, and of the
+    // widgets with a help page entered so, the innermost. Null when none has one.
     static CUIFWidget* helpWidgetAt(PegThing* parent, PegPoint point, const PegThing* end);
 
 private:

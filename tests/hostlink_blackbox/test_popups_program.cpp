@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 
 #include <optional>
@@ -156,6 +157,105 @@ TEST_F(PopupsProgram, helpKey_showsTheOverlay_aTapShowsThePage_closeReturnsToSew
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "contexthelp_overlay.png"));
     ASSERT_TRUE(pressHelpKey(*host));
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
+}
+
+// The context help stays in front of an area a host or the panel's key opens while it is up: choosing, the overlay
+// stays and a touch chooses the page of the new area's widget under it; with a page shown, the page stays. Closed,
+// the area opened shows and takes the touches (before, the area's window covered the help, which still took the touches and
+// found no page under them).
+TEST_F(PopupsProgram, helpUp_aHostOrAKeyOpensAnAreaUnderIt_theHelpKeepsTheTouches_closedTheAreaTakesThem)
+{
+    os::CSettingsStore(m_link.run().settingsFile().string())
+        .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "UICM2=4");
+    ASSERT_TRUE(m_link.start());
+    std::unique_ptr<hostlink::CHostLinkClient> host = m_link.connectHost();
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(awaitChannels(*host, {2, 5, 6, 85}));
+    CMachineScreen screen(*host);
+    const auto isState = [](const std::string& wanted) {
+        return [wanted](const std::string& state) { return state.rfind(wanted, 0) == 0; };
+    };
+    ASSERT_TRUE(subscribe(*host, "CMsgMACSystemModeChanged"));
+    host->keepMessagesOf(5);
+    // A host (or the panel's setup key, beside the screen) opens the setup's home screen; answers when the area's
+    // window is built.
+    const auto opensSetup = [&](bool byPanel) {
+        if (byPanel ? !host->sendMessage(hostlink::kSnapshotChannel, hostlink::encodeTapRequest(860, 300)) ||
+                          !host->receiveMessageOn(hostlink::kSnapshotChannel, kReplyLimitMs).has_value()
+                    : !inject(*host, "CMsgMACChangeSystemMode", "<RunMode>3 </RunMode><SubMode>183 </SubMode>")) {
+            return false;
+        }
+        for (;;) {
+            const std::optional<std::string> mode = host->receiveMessageOn(5, kReplyLimitMs);
+            if (!mode.has_value()) {
+                return false;
+            }
+            if (mode->find("CMsgMACSystemModeChanged") != std::string::npos &&
+                mode->find("<RunMode>3 </RunMode>") != std::string::npos) {
+                break;
+            }
+        }
+        // The area starts on the window thread after the mode is entered, through a step its start queues there:
+        // two answers of that thread in a row come after its window was built.
+        for (int answer = 0; answer < 2; ++answer) {
+            askInspector(*host, "CCmdUICListHelpTargets", "targets ");
+        }
+        return true;
+    };
+    const auto leaveSetup = [&] {
+        return inject(*host, "CMsgMACChangeSystemMode", "<RunMode>0 </RunMode><SubMode>0 </SubMode>") &&
+               screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png");
+    };
+
+    // Choosing.
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
+    ASSERT_TRUE(pressHelpKey(*host));
+    ASSERT_EQ(awaitHelp(*host, isState("help choosing")), "help choosing");
+    ASSERT_TRUE(opensSetup(false));
+    EXPECT_EQ(awaitHelp(*host, isState("help choosing")), "help choosing");
+    // The setup home's lock button (its window's last tile), touched through the overlay once the window has slid
+    // into place.
+    std::string lockPage;
+    int lockX = 0;
+    int lockY = 0;
+    const auto deadline = std::chrono::steady_clock::now() + blackbox::scaledLimit(std::chrono::seconds(10));
+    while (lockPage.empty() && std::chrono::steady_clock::now() < deadline) {
+        for (const std::string& line : askInspector(*host, "CCmdUICListHelpTargets", "targets ")) {
+            char page[128] = {};
+            int x = 0;
+            int y = 0;
+            int left = 0;
+            int top = 0;
+            if (std::sscanf(line.c_str(), "reach (%d,%d) page %127s widget (%d,%d", &x, &y, page, &left, &top) == 5 &&
+                left == 350 && top == 192) {
+                lockPage = page;
+                lockX = x;
+                lockY = y;
+            }
+        }
+    }
+    ASSERT_FALSE(lockPage.empty()) << "no widget of the setup home under the help";
+    ASSERT_TRUE(screen.tap(lockX, lockY));
+    const std::string entry = lockPage.find('.') == std::string::npos ? lockPage + ".htm" : lockPage;
+    EXPECT_EQ(awaitHelp(*host, isState("help page ")).rfind("help page " + entry + " text ", 0), 0u);
+    ASSERT_TRUE(screen.tap(456, 22));
+    EXPECT_EQ(awaitHelp(*host, isState("help closed")), "help closed");
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "setup_home.png"));
+    ASSERT_TRUE(leaveSetup());
+
+    // A page shown.
+    ASSERT_TRUE(pressHelpKey(*host));
+    ASSERT_EQ(awaitHelp(*host, isState("help choosing")), "help choosing");
+    ASSERT_TRUE(screen.tap(240, 136));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "contexthelp_page.png"));
+    ASSERT_TRUE(opensSetup(true));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "contexthelp_page.png"));
+    ASSERT_TRUE(screen.tap(456, 22));
+    EXPECT_EQ(awaitHelp(*host, isState("help closed")), "help closed");
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "setup_home.png"));
+    // The area's own buttons answer: the bottom menu's setup button opens the setup menu.
+    ASSERT_TRUE(screen.tap(20 + 47, 172 + 20 + 30));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "setup_menu.png"));
 }
 
 TEST_F(PopupsProgram, helpPageOfFortyThousandOpenTags_isShownCut_andTheHelpStillCloses)

@@ -6,6 +6,8 @@
 #include "UIF/CUIFHTMLPanel.h"
 #include "UIM43/testscreen/CUIM43TestScreen.h"
 
+#include <vector>
+
 namespace widgettest {
 namespace {
 
@@ -169,6 +171,54 @@ TEST_F(ContextHelp, openingTwice_closesTheFirstAndOpensNone_andTheScreenComesBac
     EXPECT_TRUE(m_root->getFirstChild()->isShown());
     // A tap reaches the screen again.
     EXPECT_TRUE(openHelp() != nullptr);
+}
+
+// An area opened while the help is up (its panel key, a host's mode change) builds its window under the help: the
+// help keeps the front and the touches, the window is shown and seen through the overlay, and a tap while choosing
+// takes its page; a page already shown stays. Closed, the help leaves the window in front (before, the window
+// covered the open help, which still took the touches and found no page under them).
+TEST_F(ContextHelp, aWindowAddedWhileTheHelpIsUp_goesUnderItShown_andATapChoosesAmongItsWidgets)
+{
+    const auto pixels = [this] {
+        const PegColor* const rows = m_screen.getDisplayBuffer();
+        return std::vector<PegColor>(rows,
+                                     rows + static_cast<std::size_t>(m_screen.getStride()) * m_screen.getHeight());
+    };
+    for (const bool pageShown : {false, true}) {
+        SCOPED_TRACE(pageShown ? "page shown" : "choosing");
+        CTestHelp* help = openHelp();
+        CUIFContextHelpDialog* const dialog = CUIFContextHelpDialog::openDialog();
+        ASSERT_NE(dialog, nullptr);
+        if (pageShown) {
+            tap(400, 250);
+        }
+        auto* area = new CUIFPanel(240, 120, 200, 120);
+        area->addVisualAspect(makeAspect(0, CUIFColor(240, 200, 200, 0), 1));
+        area->setHelpPage("area.htm");
+        show(area);
+        EXPECT_EQ(m_root->getFrontChild(), dialog);
+        EXPECT_TRUE(area->isShown());
+        EXPECT_TRUE(dialog->isShown());
+        const std::vector<PegColor> seen = pixels();
+        CNotices notices;
+        help->helpModel()->addObserver(&notices);
+        tap(300, 200);
+        if (pageShown) {
+            EXPECT_EQ(notices.count, 0) << "the page shown stays";
+        } else {
+            EXPECT_STREQ(help->helpModel()->pageName(), "area.htm");
+        }
+        EXPECT_EQ(help->helpShownModel()->value(), 1.0f);
+        help->helpModel()->removeObserver(&notices);
+
+        closeHelp();
+        EXPECT_EQ(CUIFContextHelpDialog::openDialog(), nullptr);
+        EXPECT_EQ(m_root->getFrontChild(), area);
+        EXPECT_TRUE(area->isShown());
+        EXPECT_TRUE(pixels() == seen) << "the see-through help showed the window as the screen shows it alone";
+        m_root->destroy(area);
+        pump();
+    }
 }
 
 class ContextHelpScreen : public HtmlPagesFixture {

@@ -6,6 +6,7 @@
 #include "EXYCorvel/CNamedRampStrategy.h"
 #include "UHD/CStepperCmdRunner.h"
 #include "UHD/CStepperCmdTriggerUMSRestricted.h"
+#include "oxf/OMClock.h"
 
 #include <gtest/gtest.h>
 
@@ -427,6 +428,57 @@ TEST_F(XYHandler, traversingTimes_sumTheStepTimes)
     EXPECT_EQ(axis.getMovingTime(-10), 5000);
     EXPECT_EQ(axis.getMovingTime(5, 10), 2500);
     EXPECT_FALSE(axis.hasScaleStrategy());
+}
+
+// Even steps whose computation holds the thread up for `m_heldMs` of the clock, as a loaded computer does.
+class CHeldUpEvenSteps : public CEvenSteps {
+public:
+    explicit CHeldUpEvenSteps(std::uint32_t heldMs) : m_heldMs(heldMs) {}
+    void generate(std::int32_t& steps, std::int32_t& timeUs, IStepperRampCB* sink) override
+    {
+        OMClock::advance(m_heldMs);
+        CEvenSteps::generate(steps, timeUs, sink);
+    }
+
+private:
+    std::uint32_t m_heldMs;
+};
+
+// A traversing time whose computation took longer than 4000 µs is reported as such, with what was computed; the
+// time answered is the same as without the delay.
+TEST_F(XYHandler, traversingTimeHeldUp_isReportedAsItsComputingTime_andAnswersTheSameTime)
+{
+    ASSERT_TRUE(OMClock::isManual());
+    struct Case {
+        std::uint32_t heldMs;
+        bool partial;
+        std::int32_t expected;
+        const char* line;
+    };
+    const Case cases[] = {
+        {5, false, 5000,
+         "getMovingTime: 5000 us to compute the traversing time of 10 steps (limit 4000 us); the time answered, 5000 "
+         "us, is unaffected"},
+        {7, true, 2500,
+         "getMovingTime: 7000 us to compute the traversing time of the first 5 of 10 steps (limit 4000 us); the time "
+         "answered, 2500 us, is unaffected"},
+        {4, false, 5000, nullptr},
+        {4, true, 2500, nullptr},
+    };
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.heldMs);
+        EXYCorvel::CNamedRampStrategy strategy("HeldUp", MMU::makeRc<CHeldUpEvenSteps>(item.heldMs));
+        EXYCorvel::CEXYStepper axis;
+        axis.setStrategy(&strategy);
+        beginTrace();
+        EXPECT_EQ(item.partial ? axis.getMovingTime(5, 10) : axis.getMovingTime(-10), item.expected);
+        const std::string trace = takeTrace();
+        if (item.line != nullptr) {
+            EXPECT_NE(trace.find(std::string("EXYCorvel/Error/Default> ") + item.line), std::string::npos) << trace;
+        } else {
+            EXPECT_EQ(trace.find("getMovingTime"), std::string::npos) << trace;
+        }
+    }
 }
 
 TEST_F(XYHandler, movingTimes_areUnscaledWhileADiagonalMoveIsScaled)

@@ -62,8 +62,10 @@ void collectTargets(PegThing* root, PegThing* thing, std::vector<std::string>& l
             };
             for (const PegPoint& point : points) {
                 // A point off the screen is out of a finger's reach.
+                // While the help is open a touch chooses among the windows under its dialog.
                 if (rect.contains(point) && root->getRect().contains(point) &&
-                    UIF::CUIFContextHelpDialog::helpWidgetAt(root, point, nullptr) == widget) {
+                    UIF::CUIFContextHelpDialog::helpWidgetAt(root, point, UIF::CUIFContextHelpDialog::openDialog()) ==
+                        widget) {
                     // In the screen's pixels: the root may lie inside the simulator's panel.
                     const PegRect screen = root->getRect();
                     const auto on = [&](int value, int origin) { return std::to_string(value - origin); };
