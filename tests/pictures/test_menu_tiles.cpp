@@ -90,6 +90,7 @@ struct SWidget {
     std::string kind;
     PegRect rect;
     std::string look;
+    std::size_t parent{std::string::npos};  // index of the widget holding it in its tree
 };
 
 std::vector<SWidget> setupWidgets()
@@ -122,7 +123,8 @@ std::vector<SWidget> setupWidgets()
                 top += widgets[open.back()].rect.top;
             }
             SWidget widget{tree, match[2],
-                           PegRect(left, top, left + std::stoi(match[5]) - 1, top + std::stoi(match[6]) - 1), match[7]};
+                           PegRect(left, top, left + std::stoi(match[5]) - 1, top + std::stoi(match[6]) - 1), match[7],
+                           open.empty() ? std::string::npos : open.back()};
             open.push_back(widgets.size());
             widgets.push_back(std::move(widget));
         }
@@ -168,13 +170,26 @@ struct STile {
     std::string tone;
 };
 
-// The tiles of the matrices the widget at `index` lies over (the widgets drawn before it in its tree that hold it).
-std::vector<STile> matrixTiles(const std::vector<SWidget>& widgets, std::size_t index)
+// Whether the widget at `holder` holds the one at `index`, directly or through others.
+bool holds(const std::vector<SWidget>& widgets, std::size_t holder, std::size_t index)
+{
+    for (std::size_t up = widgets[index].parent; up != std::string::npos; up = widgets[up].parent) {
+        if (up == holder) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The tiles of the matrices the widget at `index` lies over (the widgets drawn before it in its tree that hold it;
+// with `heldOnly` only those that hold it in the tree, not a card of another layout of the same place).
+std::vector<STile> matrixTiles(const std::vector<SWidget>& widgets, std::size_t index, bool heldOnly = false)
 {
     std::vector<STile> tiles;
     for (std::size_t under = 0; under < index; ++under) {
         const SWidget& holder = widgets[under];
-        if (holder.tree != widgets[index].tree || !inside(widgets[index].rect, holder.rect)) {
+        if (holder.tree != widgets[index].tree || !inside(widgets[index].rect, holder.rect) ||
+            (heldOnly && !holds(widgets, under, index))) {
             continue;
         }
         const UIM43::SLook* look = lookNamed(holder.look);
@@ -280,6 +295,68 @@ TEST(MenuTiles, theIconOfEverySetupEntry_standsOnATile)
         }
     }
     EXPECT_GT(entries, 0);
+}
+
+// The places of the matrices that lay out tiles on the widgets that hold the one at `index`.
+std::vector<PegRect> tiledMatrices(const std::vector<SWidget>& widgets, std::size_t index)
+{
+    std::vector<PegRect> matrices;
+    for (std::size_t under = 0; under < index; ++under) {
+        const SWidget& holder = widgets[under];
+        const UIM43::SLook* look = lookNamed(holder.look);
+        if (!holds(widgets, under, index) || look == nullptr) {
+            continue;
+        }
+        for (const UIM43::SLookClause& clause : look->clauses) {
+            for (const UIM43::SLookBitmap* bitmap : {&clause.background, &clause.foreground}) {
+                const std::optional<PegRect> at = placed(*bitmap, holder.rect);
+                const std::optional<SRecipe> recipe = at ? recipeOf(bitmap->name) : std::nullopt;
+                if (recipe && !recipe->tiles.empty()) {
+                    matrices.push_back(*at);
+                }
+            }
+        }
+    }
+    return matrices;
+}
+
+// Every key of a tile's size laid on a matrix of tiles (inside the matrix, at least half as large as a tile) stands on
+// a tile: its middle lies on one, as on the reset menu with both components, whose six keys lie on the six tiles of the matrix the
+// sewing settings' menu shares.
+TEST(MenuTiles, everyKeyOnAMatrixOfTiles_standsOnATile)
+{
+    const std::vector<SWidget> widgets = setupWidgets();
+    const auto area = [](const PegRect& rect) { return (rect.right - rect.left + 1) * (rect.bottom - rect.top + 1); };
+    int keys = 0;
+    for (std::size_t index = 0; index < widgets.size(); ++index) {
+        const SWidget& widget = widgets[index];
+        if (widget.kind != "CUIFActionButton" && widget.kind != "CUIFValueButton") {
+            continue;
+        }
+        bool onAMatrix = false;
+        for (const PegRect& matrix : tiledMatrices(widgets, index)) {
+            onAMatrix = onAMatrix || inside(widget.rect, matrix);
+        }
+        const std::vector<STile> tiles = matrixTiles(widgets, index, true);
+        bool tileSized = false;
+        for (const STile& tile : tiles) {
+            tileSized = tileSized || 2 * area(widget.rect) >= area(tile.rect);
+        }
+        if (!onAMatrix || !tileSized) {
+            continue;
+        }
+        ++keys;
+        const int middleX = (widget.rect.left + widget.rect.right) / 2;
+        const int middleY = (widget.rect.top + widget.rect.bottom) / 2;
+        bool onATile = false;
+        for (const STile& tile : tiles) {
+            onATile = onATile || (middleX >= tile.rect.left && middleX <= tile.rect.right && middleY >= tile.rect.top &&
+                                  middleY <= tile.rect.bottom);
+        }
+        EXPECT_TRUE(onATile) << widget.tree << ": the key " << widget.look << " " << text(widget.rect)
+                             << " stands on no tile of its matrix";
+    }
+    EXPECT_GT(keys, 6);
 }
 
 double luminance(resgen::Rgb rgb)
