@@ -396,6 +396,9 @@ public:
     // The hoop follows the positioning drawer's handle and selection point while they are switched on.
     virtual void followPositioningHandles();
     void detectAttachedHoop();
+    // Whether the embroidery module is attached: the published state of "AttachEmbroideryModule" (attached while
+    // nobody published it yet).
+    bool isModuleAttached() const;
     void parkHoop();
     void lockSystemMode(bool lock);
 

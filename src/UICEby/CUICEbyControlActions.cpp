@@ -9,6 +9,7 @@
 #include "UICEby/CUICEbyShaper.h"
 #include "UICEby/UICEbyEvents.h"
 
+#include "CCVI/ConditionItems.h"
 #include "OSSI/Assert.h"
 #include "PARI/CCurrentValueTable.h"
 #include "PARI/CParameter.h"
@@ -315,6 +316,11 @@ void CUICEbyControl::detectAttachedHoop()
     if (m_hoopModel != nullptr) {
         m_hoopModel->detectHoop();
     }
+}
+
+bool CUICEbyControl::isModuleAttached() const
+{
+    return CCVI::CMsgCCVConditionItemStateChanged::isItemFulfilled(CCVI::kAttachEmbroideryModule);
 }
 
 void CUICEbyControl::parkHoop()

@@ -29,7 +29,6 @@ constexpr std::int32_t kModeDeleteFromSave = 5;
 constexpr std::int32_t kModeEditDesign = 6;
 constexpr std::int32_t kModeStitchStopped = 7;
 constexpr std::int32_t kModeRunning = 8;
-constexpr std::int32_t kModeDetectHoop = 10;
 constexpr std::int32_t kModeReadyToStart = 11;
 constexpr std::int32_t kModeCheckPositions = 12;
 constexpr std::int32_t kModeLayerFinished = 13;
@@ -729,27 +728,6 @@ bool CUICEbyControl_checkDesignOutlineOrBoundingBox::handle(const OMEvent& event
     }
 }
 
-CUICEbyControl_detectHoop::CUICEbyControl_detectHoop(CUICEbyControl& owner, OMState& parent)
-    : CEbyControlState(owner, parent, "detectHoop")
-{
-}
-
-void CUICEbyControl_detectHoop::enter()
-{
-    owner().setMode(kModeDetectHoop);
-    owner().sendMsgEBYDetectHoop();
-}
-
-bool CUICEbyControl_detectHoop::handle(const OMEvent& event)
-{
-    switch (event.getId()) {
-    case evUICEbyHoopAttachedId:
-        return transitionTo(chart().checkDesignFitsIntoHoop);
-    default:
-        return OMState::handle(event);
-    }
-}
-
 CUICEbyControl_checkDesignFitsIntoHoop::CUICEbyControl_checkDesignFitsIntoHoop(CUICEbyControl& owner, OMState& parent)
     : CEbyControlState(owner, parent, "checkDesignFitsIntoHoop")
 {
@@ -865,31 +843,6 @@ bool CUICEbyControl_stitchOut::handle(const OMEvent& event)
         return true;
     case evUICEbyEditDesignId:
         return transitionTo(chart().stitchOut_EDITDESIGNHelperState);
-    default:
-        return OMState::handle(event);
-    }
-}
-
-CUICEbyControl_detectingHoop::CUICEbyControl_detectingHoop(CUICEbyControl& owner, OMState& parent)
-    : CEbyControlState(owner, parent, "detectingHoop")
-{
-}
-
-void CUICEbyControl_detectingHoop::enter()
-{
-    owner().setMode(kModeDetectHoop);
-    owner().detectAttachedHoop();
-}
-
-bool CUICEbyControl_detectingHoop::handle(const OMEvent& event)
-{
-    switch (event.getId()) {
-    case evUICEbyHoopMovingNotAllowedId:
-        return transitionTo(chart().stitchOut_HOOP_MOVING_NOT_ALLOWEDHelperState);
-    case evUICEbyNoHoopAttachedId:
-        return transitionTo(chart().stitchOut_NO_HOOP_ATTACHEDHelperState, [this] { owner().genEditDesign(); });
-    case evUICEbyHoopAttachedId:
-        return transitionTo(chart().stitchOut_recalculateStitches);
     default:
         return OMState::handle(event);
     }

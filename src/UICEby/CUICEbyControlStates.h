@@ -4,6 +4,7 @@
 #pragma once
 
 #include "oxf/OMState.h"
+#include "oxf/OMTimeout.h"
 
 #include <cstdint>
 
@@ -61,6 +62,25 @@ public:
 private:
     bool m_record;
     bool m_postProcess;
+};
+
+// A state that asks the module for the hoop it holds (mode 10) and waits for the answer. Without the embroidery
+// module ("AttachEmbroideryModule" not fulfilled) nothing would ever answer: the state then asks nothing and shows
+// for a while that no module is attached (mode 9); `endsNoModuleMessage` tells the state's `handle` when that time
+// is up, and the state then leaves for editing as when no hoop is attached.
+class CEbyHoopDetectionState : public CEbyControlState {
+public:
+    using CEbyControlState::CEbyControlState;
+    void enter() override;
+    void exit() override;
+
+protected:
+    bool endsNoModuleMessage(const OMEvent& event);
+
+private:
+    virtual void detect() = 0;
+
+    OMTimeoutHandle m_noModuleTimeout{OMNoTimeout};
 };
 
 // ---- the life cycle
@@ -295,11 +315,13 @@ public:
     bool handle(const OMEvent& event) override;
 };
 
-class CUICEbyControl_detectHoop : public CEbyControlState {
+class CUICEbyControl_detectHoop : public CEbyHoopDetectionState {
 public:
     CUICEbyControl_detectHoop(CUICEbyControl& owner, OMState& parent);
-    void enter() override;
     bool handle(const OMEvent& event) override;
+
+private:
+    void detect() override;
 };
 
 class CUICEbyControl_checkDesignFitsIntoHoop : public CEbyControlState {
@@ -363,11 +385,13 @@ public:
     bool handle(const OMEvent& event) override;
 };
 
-class CUICEbyControl_detectingHoop : public CEbyControlState {
+class CUICEbyControl_detectingHoop : public CEbyHoopDetectionState {
 public:
     CUICEbyControl_detectingHoop(CUICEbyControl& owner, OMState& parent);
-    void enter() override;
     bool handle(const OMEvent& event) override;
+
+private:
+    void detect() override;
 };
 
 class CUICEbyControl_stitchOut_recalculateStitches : public CEbyRecalculationState {

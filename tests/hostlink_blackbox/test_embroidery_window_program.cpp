@@ -386,10 +386,10 @@ TEST_F(EmbroideryWindowProgram, aTappedStitchOut_detectsTheHoop_sendsTheStitches
     EXPECT_EQ(complaints(), std::vector<std::string>{});
 }
 
-// Without the embroidery module nothing answers the hoop detection the stitch-out key starts: the detection's screen
-// stays, and its close key at the top right takes the user back to the edit view with the design (no side key of the
-// panel needed); a second stitch-out detects again.
-TEST_F(EmbroideryWindowProgram, theHoopDetectionWithoutTheModule_isLeftByItsCloseKey_backToTheEditView)
+// Without the embroidery module the stitch-out key asks nothing of a module that is not there: the message that no
+// module is attached (mode 9), instead of the hoop detection's screen (mode 10), and a while later the edit view with
+// the design again, by itself (no key of the screen or the panel needed); a second stitch-out says the same.
+TEST_F(EmbroideryWindowProgram, theStitchOutWithoutTheModule_saysSo_andGoesBackToTheEditView)
 {
     ASSERT_TRUE(m_link.start());
     ASSERT_TRUE(m_link.run().waitForLine(kStartLine));
@@ -406,15 +406,13 @@ TEST_F(EmbroideryWindowProgram, theHoopDetectionWithoutTheModule_isLeftByItsClos
     ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_design_loaded.png"));
     for (std::size_t round = 1; round <= 2; ++round) {
         SCOPED_TRACE(round);
-        // The stitch-out key at the bottom of the edit view's menu bar: the detection's screen (mode 10) stays.
+        // The stitch-out key at the bottom of the edit view's menu bar.
         ASSERT_TRUE(screen.tap(455, 235));
-        ASSERT_EQ(m_link.run().waitForLines("CUICEbyControl: mode 10", round), round);
-        // Its close key, 39 x 39 at (392, 15) (the window thread shows the screen as it enters the mode, before it
-        // takes the tap).
-        ASSERT_TRUE(screen.tap(392 + 19, 15 + 19));
-        ASSERT_EQ(m_link.run().waitForLines("CUICEbyControl: mode 6", round + 1), round + 1);
+        ASSERT_EQ(m_link.run().waitForLines("CUICEbyControl: mode 9", round), round);
+        ASSERT_EQ(m_link.run().waitForLines("CUICEbyControl: mode 6", round + 1, std::chrono::seconds(10)), round + 1);
         EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_design_loaded.png"));
     }
+    EXPECT_EQ(m_link.run().linesFrom("CUICEbyControl: mode 10"), std::vector<std::string>{});
     EXPECT_EQ(m_link.run().linesFrom("CUICEbyControl: mode 7"), std::vector<std::string>{});
     EXPECT_EQ(complaints(), std::vector<std::string>{});
 }

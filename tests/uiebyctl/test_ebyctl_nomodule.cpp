@@ -1,0 +1,122 @@
+// The two hoop detections of the embroidery controller's chart (the stitch-out and the check of the design against
+// the hoop) without the embroidery module: nothing is asked of a module that is not there, the screen says that none
+// is attached, and after a while editing comes back, from where the next detection asks the module again once it is
+// attached.
+#include "EbyChartFixture.h"
+
+#include "UICEby/UICEbyEvents.h"
+
+#include "CCVI/CMsgCCVConditionItemStateChanged.h"
+#include "CCVI/ConditionItems.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace ebyctltest {
+namespace {
+
+using UICEby::CUICEbyControl;
+
+constexpr std::int32_t kModeEditDesign = 6;
+constexpr std::int32_t kModeNoModuleAttached = 9;
+constexpr std::int32_t kModeDetectHoop = 10;
+
+// A way into a hoop detection from editing.
+struct SDetection {
+    const char* name;
+    std::function<void(CTestControl&)> begin;
+};
+
+const std::vector<SDetection>& detections()
+{
+    static const std::vector<SDetection> all{
+        {"stitch-out", [](CTestControl& c) { c.genStitchOut(); }},
+        {"outline check", [](CTestControl& c) { c.genCheckDesignOutline(); }},
+    };
+    return all;
+}
+
+class EbyNoModule : public EbyChartFixture {
+protected:
+    void TearDown() override
+    {
+        EbyChartFixture::TearDown();
+        CCVI::CMsgCCVConditionItemStateChanged::resetTables();
+    }
+    // The module's attach line as the embroidery component publishes it.
+    void publishAttached(bool attached)
+    {
+        runOn(m_module,
+              [&] { m_condition.sendMsgCCVConditionItemStateChanged(CCVI::kAttachEmbroideryModule, attached, false); });
+        settle();
+    }
+    CCVI::CMsgCCVConditionItemStateChanged::CMsgCCVConditionItemStateChangedSender m_condition;
+};
+
+TEST_F(EbyNoModule, eachDetection_withoutTheModule_asksNothing_showsNoModuleFor4000ms_andEditingComesBack)
+{
+    for (const SDetection& detection : detections()) {
+        SCOPED_TRACE(detection.name);
+        start(1);
+        publishAttached(false);
+        takeSent();
+        step(detection.begin);
+        EXPECT_EQ(mode(), kModeNoModuleAttached);
+        EXPECT_FALSE(m_control->chart().editDesign.isActive());
+        EXPECT_EQ(takeSent(), Lines{});
+        advance(3990);
+        settle();
+        EXPECT_EQ(mode(), kModeNoModuleAttached);
+        advance(10);
+        settle();
+        EXPECT_EQ(mode(), kModeEditDesign);
+        EXPECT_TRUE(m_control->chart().editDesign.isActive());
+        EXPECT_EQ(m_control->getCheckKind(), CUICEbyControl::kNoCheckKind);
+        EXPECT_EQ(takeDroppedEvents(), Lines{});
+
+        // Attached, the same request detects the hoop.
+        publishAttached(true);
+        step(detection.begin);
+        EXPECT_EQ(mode(), kModeDetectHoop);
+        EXPECT_EQ(takeSent(), Lines{"detect"});
+        endControl();
+        CCVI::CMsgCCVConditionItemStateChanged::resetTables();
+    }
+}
+
+TEST_F(EbyNoModule, theMessageLeftEarly_andShownAgain_hasItsFullTimeAgain)
+{
+    start(1);
+    publishAttached(false);
+    step([](CTestControl& c) { c.genStitchOut(); });
+    ASSERT_EQ(mode(), kModeNoModuleAttached);
+    advance(2000);
+    settle();
+    // Left for editing before its time, then shown again: only the second message's time counts.
+    step([](CTestControl& c) { c.genEditDesign(); });
+    ASSERT_EQ(mode(), kModeEditDesign);
+    step([](CTestControl& c) { c.genStitchOut(); });
+    ASSERT_EQ(mode(), kModeNoModuleAttached);
+    advance(2000);
+    settle();
+    EXPECT_EQ(mode(), kModeNoModuleAttached);
+    advance(2000);
+    settle();
+    EXPECT_EQ(mode(), kModeEditDesign);
+    EXPECT_EQ(takeDroppedEvents(), Lines{});
+}
+
+TEST_F(EbyNoModule, neverPublished_countsAsAttached_andTheHoopIsDetected)
+{
+    start(1);
+    takeSent();
+    step([](CTestControl& c) { c.genStitchOut(); });
+    EXPECT_EQ(mode(), kModeDetectHoop);
+    EXPECT_EQ(takeSent(), Lines{"detect"});
+}
+
+}  // namespace
+}  // namespace ebyctltest
