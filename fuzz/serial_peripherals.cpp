@@ -1,4 +1,4 @@
-// Fuzz target: the byte protocols of the simulated peripherals (stitch-regulator foot, both embroidery modules, the I2C controller) driven by command blocks from outside, with time passing between them.
+// Fuzz target: the byte protocols of the simulated peripherals (stitch-regulator foot, both embroidery modules, the I2C controller) driven by command blocks from outside, with time (and the emulator's ticks) passing between them.
 
 #include "IOPI/IStreamReader.h"
 #include "IOPI/IStreamWriter.h"
@@ -6,6 +6,7 @@
 #include "PFE/CExpressionFactory.h"
 #include "PFE/CExpressionNamespace.h"
 #include "PFE/CInputExpression.h"
+#include "PFE/CMsgPFETick.h"
 #include "PFE/CNgAtmelOutputPoint.h"
 #include "PFE/CUartOutputPoint.h"
 #include "MSGI/MessageDelivery.h"
@@ -199,8 +200,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         });
         SPeripherals::settle();
         if (selector % 6 == 5) {
-            OMClock::advance(10U * (1U + (selector / 6U) % 8U));
-            SPeripherals::settle();
+            // A tick of the emulator (which drives the foot's measurement stream) every 10 ms.
+            for (unsigned tick = 0; tick < 1U + (selector / 6U) % 8U; ++tick) {
+                peripherals->runner->post([] {
+                    PFE::CMsgPFETick::CMsgPFETickSender sender;
+                    sender.sendMsgPFETick();
+                });
+                OMClock::advance(10U);
+                SPeripherals::settle();
+            }
         }
     }
     // Every run starts from closed points.

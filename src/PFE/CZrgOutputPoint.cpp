@@ -55,27 +55,28 @@ std::int32_t increment(float position, float last, float resolution, double& res
 
 }  // namespace
 
+CZrgOutputPoint::CZrgOutputPoint()
+{
+    CMsgPFETick::CMsgPFETickReceiver::setSynchronous(true);
+}
+
 bool CZrgOutputPoint::close()
 {
     OMResourceGuard guard(getStreamWriter().getLock());
-    if (isTimerRunning()) {
-        stopTimer();
-    }
+    stopMeasurement();
     getStreamWriter().reset();
     getStreamReader().forgetPendingRead();
     return true;
 }
 
-void CZrgOutputPoint::receive(const MSGI::IMessage& message)
+void CZrgOutputPoint::onMsgPFETick(const CMsgPFETick& /*message*/)
 {
     OMResourceGuard guard(getStreamWriter().getLock());
-    CMsgTimerReceiver::receive(message);
-}
-
-void CZrgOutputPoint::onTimer(const MSGI::CMsgTimer& /*message*/)
-{
+    if (!m_measuring.load()) {
+        return;
+    }
     if (!isConnected()) {
-        stopTimer();
+        stopMeasurement();
         return;
     }
     updateIncrements(kMaxFrameCounts);
@@ -143,9 +144,7 @@ CZrgOutputPoint::Bytes CZrgOutputPoint::answerInBothModes(const std::string& com
     handled = true;
     if (command == "J") {
         setLed(0.0, true);
-        if (isTimerRunning()) {
-            stopTimer();
-        }
+        stopMeasurement();
         return {static_cast<std::uint8_t>(m_mode == Mode::Application ? 'a' : 'p')};
     }
     if (command == "H") {
@@ -223,16 +222,12 @@ CZrgOutputPoint::Bytes CZrgOutputPoint::answerApplication(const Bytes& block, co
     }
     if (command == "1") {
         setLed(1.0, false);
-        if (!isTimerRunning()) {
-            startTimerPeriodic(kMeasurementPeriodMs);
-        }
+        startMeasurement();
         return {};
     }
     if (command == "0") {
         setLed(0.0, false);
-        if (isTimerRunning()) {
-            stopTimer();
-        }
+        stopMeasurement();
         return {kAck};
     }
     if (command == "Q") {
@@ -325,6 +320,25 @@ void CZrgOutputPoint::setLed(double state, bool onlyWhenChanged)
     BTI::CMutexGuard guard(network->getNetworkLock());
     m_led = state;
     forceUpdate();
+}
+
+void CZrgOutputPoint::startMeasurement()
+{
+    if (m_measuring.exchange(true)) {
+        return;
+    }
+    // The emulator's ticker rests while nothing of the network moves: a
+    // still fabric is measured too, so the ticks are wanted from now on.
+    CExpressionNamespace* network = getNamespace();
+    if (network != nullptr) {
+        BTI::CMutexGuard guard(network->getNetworkLock());
+        demandTicks();
+    }
+}
+
+void CZrgOutputPoint::stopMeasurement()
+{
+    m_measuring.store(false);
 }
 
 bool CZrgOutputPoint::isConnected()

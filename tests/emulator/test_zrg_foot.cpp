@@ -1,13 +1,15 @@
-// The simulated stitch-regulator foot: its two modes, identity answers, increments, the 10 ms measurement stream and the download memory.
+// The simulated stitch-regulator foot: its two modes, identity answers, increments, the measurement stream (a frame a tick) and the download memory.
 #include "PeripheralFixture.h"
 
 #include "IOPI/IUartDevice.h"
 #include "IOPI/IUartDeviceCB.h"
+#include "PFE/CMsgPFETick.h"
 #include "PFE/CZrgOutputPoint.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 
 namespace emulatortest {
@@ -17,7 +19,13 @@ namespace {
 constexpr std::uint8_t kAck = 0x06;
 constexpr std::uint8_t kNak = 0x15;
 
-class ZrgFootTest : public PeripheralFixture {
+class ZrgFootFixture : public PeripheralFixture {
+protected:
+    PFE::CZrgOutputPoint& foot() { return dynamic_cast<PFE::CZrgOutputPoint&>(uart()); }
+    void toApplicationMode() { ASSERT_EQ(exchange(bytesOf("Z")), Bytes{kAck}); }
+};
+
+class ZrgFootTest : public ZrgFootFixture {
 protected:
     void SetUp() override
     {
@@ -31,9 +39,28 @@ protected:
                                           {"ResolutionY", 0.25}}))))
             << m_trace;
     }
+};
 
-    PFE::CZrgOutputPoint& foot() { return dynamic_cast<PFE::CZrgOutputPoint&>(uart()); }
-    void toApplicationMode() { ASSERT_EQ(exchange(bytesOf("Z")), Bytes{kAck}); }
+// The fabric moved by a rotor of the simulated machine, as the shipped
+// network drags it: 1 turn a second, 0.01 a tick, 0.01 / 0.5 * 1000 = 20
+// counts a tick.
+class ZrgFootOnADraggedFabric : public ZrgFootFixture {
+protected:
+    void SetUp() override
+    {
+        PeripheralFixture::SetUp();
+        ASSERT_TRUE(build(network(
+            input("Behavior", 0.0) + input("Connected", 1.0) + input("PositionX", 0.0) + input("ResolutionX", 0.5) +
+            input("ResolutionY", 0.5) + input("Speed", 1.0) +
+            expression("fabric", "Rotor", floatAttribute("InitialValue", 0.0), reference("Input", "Speed")) +
+            expression("device", "ZrgOutputPoint",
+                       attribute("PointId", "String", "uartZrg") + attribute("Description", "String", "a peripheral") +
+                           attribute("RangeMin", "Unsigned", "0") + attribute("RangeMax", "Unsigned", "1"),
+                       reference("Behavior", "Behavior") + reference("Connected", "Connected") +
+                           reference("PositionX", "PositionX") + reference("PositionY", "fabric") +
+                           reference("ResolutionX", "ResolutionX") + reference("ResolutionY", "ResolutionY")))))
+            << m_trace;
+    }
 };
 
 TEST_F(ZrgFootTest, StartsInBootloaderModeAndAnswersByMode)
@@ -169,13 +196,13 @@ TEST_F(ZrgFootTest, TheStreamKeepsPartsOfACountAndSaturatesLargeSteps)
     for (const SFrame& frame : frames) {
         position += frame.stepX;
         set("PositionX", position);
-        advance(10);
+        tick();
         expected.insert(expected.end(), {'s', static_cast<std::uint8_t>(frame.countsX & 0xFF), 0});
     }
     EXPECT_EQ(received(), expected);
 }
 
-TEST_F(ZrgFootTest, MeasurementStreamsSFramesEvery10msUntilStopped)
+TEST_F(ZrgFootTest, MeasurementStreamsAnSFrameAtEveryTickUntilStopped)
 {
     toApplicationMode();
     EXPECT_TRUE(exchange(bytesOf("1")).empty());
@@ -183,16 +210,60 @@ TEST_F(ZrgFootTest, MeasurementStreamsSFramesEvery10msUntilStopped)
     EXPECT_TRUE(foot().isMeasuring());
 
     set("PositionX", 0.001);
-    advance(10);
-    advance(10);
+    tick(2);
     // 0.001 / 0.5 * 1000 = 2 counts, then none.
     EXPECT_EQ(received(), (Bytes{'s', 2, 0, 's', 0, 0}));
 
     EXPECT_EQ(exchange(bytesOf("0")), Bytes{kAck});
-    advance(30);
+    tick(3);
     EXPECT_TRUE(received().empty());
     EXPECT_EQ(exchange(bytesOf("L")), (Bytes{'L', 0}));
     EXPECT_EQ(value("device"), 0.0);
+}
+
+// The foot's frames follow the emulator's ticks, the clock that moves the
+// fabric: one frame for each tick with that tick's movement, however the
+// ticks and the wall clock fall apart on a loaded emulator thread. A frame
+// that took the movement of the time its thread came round to it would
+// carry two ticks (read by the regulation as a drag twice as fast) or none
+// (read as a still fabric).
+TEST_F(ZrgFootOnADraggedFabric, EachFrameCarriesTheMovementOfOneTickHoweverLateTheThreadComesRound)
+{
+    // A rotor's first tick does not move it.
+    tick();
+    toApplicationMode();
+    EXPECT_TRUE(exchange(bytesOf("1")).empty());
+    const auto tickLate = [this](std::uint32_t count) {
+        for (std::uint32_t i = 0; i < count; ++i) {
+            runOn(m_thread, [] {
+                PFE::CMsgPFETick::CMsgPFETickSender sender;
+                sender.sendMsgPFETick();
+            });
+        }
+    };
+    struct SStep {
+        const char* name;
+        std::uint32_t ticks;  // sent before the clock moves on
+        std::uint32_t ms;     // the clock moved on after them
+        std::size_t frames;
+    };
+    const SStep steps[] = {
+        {"on time", 1, 10, 1},           {"two ticks within 10 ms", 2, 10, 2}, {"three ticks at once", 3, 0, 3},
+        {"no tick for 30 ms", 0, 30, 0}, {"on time again", 1, 10, 1},
+    };
+    for (const SStep& step : steps) {
+        SCOPED_TRACE(step.name);
+        tickLate(step.ticks);
+        advance(step.ms);
+        const Bytes frames = received();
+        ASSERT_EQ(frames.size(), 3 * step.frames);
+        for (std::size_t i = 0; i < frames.size(); i += 3) {
+            EXPECT_EQ(frames[i], 's');
+            EXPECT_EQ(frames[i + 1], 0);
+            // 20 counts, give or take the part of a count a float position keeps for the next frame.
+            EXPECT_NEAR(static_cast<int>(static_cast<std::int8_t>(frames[i + 2])), 20, 1);
+        }
+    }
 }
 
 TEST_F(ZrgFootTest, TheStreamEndsWithJCloseOrADisconnection)
@@ -205,15 +276,15 @@ TEST_F(ZrgFootTest, TheStreamEndsWithJCloseOrADisconnection)
 
     exchange(bytesOf("1"));
     set("Connected", 0.0);
-    advance(10);
+    tick();
     EXPECT_FALSE(foot().isMeasuring());
     EXPECT_TRUE(received().empty());
 
     set("Connected", 1.0);
     exchange(bytesOf("1"));
-    advance(10);
+    tick();
     runOn(m_thread, [&] { EXPECT_TRUE(foot().close()); });
-    advance(20);
+    tick(2);
     EXPECT_FALSE(foot().isMeasuring());
     // The foot's close keeps what was received.
     EXPECT_EQ(received(), (Bytes{'s', 0, 0}));

@@ -562,7 +562,7 @@ TEST_F(StitchRegulatorProgram, theFootRemovedDuringARun_endsTheRunAndFallsBackTo
 // "moved too fast" report; faster, the regulator reports the fabric too fast.
 struct SDrag {
     const char* speed;
-    int seconds;  // long enough for a few stitches after the first two
+    int seconds;  // at least, however many stitches came by then
     bool tooFast;
 };
 struct SDragMode {
@@ -616,13 +616,40 @@ TEST_P(StitchRegulatorDrag, fabricDraggedAtASteadySpeed_isSewnAtTheSetStitchLeng
                     testsupport::setItem("FootControlSensor", "1.0") + testsupport::checkClock(500),
                 listen),
         "onCmdExecuterSuccessful");
+    // The needle's penetrations so far (the needle bar going below its middle), read on from where the last
+    // count stopped.
+    std::size_t read = 0;
+    std::size_t downs = 0;
+    bool isDown = false;
+    const auto penetrationsSoFar = [&] {
+        const std::vector<std::string> lines = m_link.run().lines();
+        for (; read < lines.size(); ++read) {
+            const std::string& line = lines[read];
+            if (line.find("FloatingOutputItem: CMsgPFEItemValueChanged") != std::string::npos &&
+                line.find("itemId=\"NeedleBar\"") != std::string::npos) {
+                const bool nowDown = std::atof(line.c_str() + line.find("value=") + 6) <= 0.5;
+                downs += nowDown && !isDown ? 1 : 0;
+                isDown = nowDown;
+            }
+        }
+        return downs;
+    };
+    // Each drag lasts its time and then until it has sewn enough stitches for the figures below (they need five,
+    // the first two following the change of speed; counted from the injection's answer, one of them may still
+    // belong to the drag before): the simulated machine runs on its own clock, which a loaded computer holds
+    // back. The limit only bounds a broken run.
+    constexpr std::size_t kStitchesPerDrag = 8;
     std::vector<std::size_t> reports;
     for (const SDrag& drag : drags) {
         ASSERT_TRUE(injectKeeping("CMsgPFEChangeItemValue",
                                   std::string("<itemId>\"FabricSpeedY\"</itemId><value>") + drag.speed + " </value>"));
         const std::size_t before = tooFast;
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(drag.seconds);
-        while (std::chrono::steady_clock::now() < end) {
+        const std::size_t sewn = penetrationsSoFar();
+        const auto start = std::chrono::steady_clock::now();
+        const auto end = start + std::chrono::seconds(drag.seconds);
+        const auto limit = start + std::chrono::milliseconds(kChangeLimitMs);
+        while (std::chrono::steady_clock::now() < limit &&
+               (std::chrono::steady_clock::now() < end || penetrationsSoFar() < sewn + kStitchesPerDrag)) {
             if (const std::optional<hostlink::SMessage> message = m_host->receiveMessage(100)) {
                 listen(*message);
             }
