@@ -64,12 +64,13 @@ public:
     using Callback = void (*)(void* argument);
     // Which entries a demand query counts: one going to the framework thread
     // `thread` (null: to none) and due `ticks` after the last tick called.
+    // A filter made for one thread counts exactly the entries going to it,
+    // whatever their ticks; any other filter says in `counts` which it counts.
     class Filter {
     public:
-        virtual bool counts(const OMThread* thread, std::uint64_t ticks) const = 0;
-        // Not null for a filter that counts exactly the entries going to
-        // this thread, whatever their ticks: a table then compares the
-        // threads itself instead of asking `counts` for every entry.
+        virtual bool counts(const OMThread* thread, std::uint64_t ticks) const;
+        // Not null for a filter made for one thread: a table then compares
+        // the threads itself instead of asking `counts` for every entry.
         const OMThread* onlyThread() const { return m_onlyThread; }
 
     protected:

@@ -3,6 +3,8 @@
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
 
+#include "image/BmpFile.h"
+#include "image/LittleEndian.h"
 #include "kit/L32Screen.h"
 #include "kit/PegPng.h"
 #include "kit/PegThing.h"
@@ -17,7 +19,6 @@ namespace {
 
 constexpr std::size_t kTagSize = 3;
 constexpr std::size_t kPegHeaderSize = 13;
-constexpr std::size_t kBmpHeaderSize = 54;
 
 bool hasTag(const std::uint8_t* bytes, const char* tag)
 {
@@ -27,18 +28,6 @@ bool hasTag(const std::uint8_t* bytes, const char* tag)
 std::uint16_t readU16(const std::uint8_t* p)
 {
     return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
-}
-
-void putU16(std::vector<std::uint8_t>& out, std::uint32_t value)
-{
-    out.push_back(static_cast<std::uint8_t>(value));
-    out.push_back(static_cast<std::uint8_t>(value >> 8));
-}
-
-void putU32(std::vector<std::uint8_t>& out, std::uint32_t value)
-{
-    putU16(out, value & 0xFFFF);
-    putU16(out, value >> 16);
 }
 
 // One raw pixel of `bytesPerPixel` bytes widened to 0x00RRGGBB.
@@ -157,15 +146,15 @@ std::unique_ptr<PegOwnedBitmap> CUIFBitmapStream::decode(const std::uint8_t* byt
 std::vector<std::uint8_t> CUIFBitmapStream::encodeBitmapAsPeg(const PegBitmap& bitmap)
 {
     std::vector<std::uint8_t> out{'p', 'e', 'g', bitmap.flags, bitmap.bitsPerPixel};
-    putU16(out, bitmap.width);
-    putU16(out, bitmap.height);
-    putU32(out, bitmap.transparentColor);
+    image::appendU16(out, bitmap.width);
+    image::appendU16(out, bitmap.height);
+    image::appendU32(out, bitmap.transparentColor);
     // Kit bitmaps hold 32-bit pixels, which are written as they are stored.
     if (bitmap.bitsPerPixel == 32 && bitmap.pixels != nullptr) {
         const std::size_t count = static_cast<std::size_t>(bitmap.width) * bitmap.height;
         out.reserve(out.size() + count * 4);
         for (std::size_t i = 0; i < count; ++i) {
-            putU32(out, bitmap.pixels[i]);
+            image::appendU32(out, bitmap.pixels[i]);
         }
     }
     return out;
@@ -174,34 +163,8 @@ std::vector<std::uint8_t> CUIFBitmapStream::encodeBitmapAsPeg(const PegBitmap& b
 std::vector<std::uint8_t> CUIFBitmapStream::encodeBitmapAsBmp(const PegBitmap& bitmap)
 {
     const bool pixels = bitmap.bitsPerPixel == 32 && bitmap.pixels != nullptr;
-    const std::uint32_t width = bitmap.width;
-    const std::uint32_t height = pixels ? bitmap.height : 0;
-    const std::uint32_t rowSize = (width * 3 + 3) / 4 * 4;
-    const std::uint32_t dataSize = rowSize * height;
-    std::vector<std::uint8_t> out{'b', 'm', 'p', 'B', 'M'};
-    putU32(out, static_cast<std::uint32_t>(kBmpHeaderSize) + dataSize);
-    putU32(out, 0);
-    putU32(out, static_cast<std::uint32_t>(kBmpHeaderSize));
-    putU32(out, 40);
-    putU32(out, width);
-    putU32(out, height);
-    putU16(out, 1);
-    putU16(out, 24);
-    putU32(out, 0);
-    putU32(out, dataSize);
-    putU32(out, 0);
-    putU32(out, 0);
-    putU32(out, 0);
-    putU32(out, 0);
-    for (std::uint32_t row = height; row-- > 0;) {
-        const PegColor* source = bitmap.pixels + static_cast<std::size_t>(row) * width;
-        for (std::uint32_t x = 0; x < width; ++x) {
-            out.push_back(static_cast<std::uint8_t>(source[x]));
-            out.push_back(static_cast<std::uint8_t>(source[x] >> 8));
-            out.push_back(static_cast<std::uint8_t>(source[x] >> 16));
-        }
-        out.resize(out.size() + (rowSize - width * 3), 0);
-    }
+    std::vector<std::uint8_t> out{'b', 'm', 'p'};
+    image::appendBmpFile(out, pixels ? bitmap.pixels : nullptr, bitmap.width, pixels ? bitmap.height : 0);
     return out;
 }
 

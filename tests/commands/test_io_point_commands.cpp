@@ -1,5 +1,6 @@
 // The I/O point script commands: reading inputs into variables, writing outputs, polling an input, point lookup.
 #include "CommandsFixture.h"
+#include "support/ScriptText.h"
 
 #include "IOPI/CommandCreators.h"
 #include "IOPI/MessageCreators.h"
@@ -112,10 +113,7 @@ public:
     bool works{true};
 };
 
-std::string tag(const std::string& name, const std::string& value)
-{
-    return "<" + name + ">" + value + "</" + name + ">";
-}
+using testsupport::tag;
 
 std::string setVariable(const std::string& name, const std::string& value)
 {

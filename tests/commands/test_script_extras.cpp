@@ -3,6 +3,7 @@
 #include "support/FileBytes.h"
 
 #include "support/CStateRecorder.h"
+#include "support/ScriptText.h"
 
 #include "CMDI/CCmdCopyFile.h"
 #include "CMDI/CCmdExecuter.h"
@@ -29,10 +30,7 @@
 namespace cmdtest {
 namespace {
 
-std::string tag(const std::string& name, const std::string& value)
-{
-    return "<" + name + ">" + value + "</" + name + ">";
-}
+using testsupport::tag;
 
 std::string setVariable(const std::string& name, double value)
 {

@@ -11,6 +11,7 @@
 #include "TCSI/CTraceChannel.h"
 #include "TCSI/TraceTypes.h"
 #include "support/CStateRecorder.h"
+#include "support/ScriptText.h"
 
 #include <gtest/gtest.h>
 
@@ -95,10 +96,7 @@ private:
     }
 };
 
-std::string tag(const std::string& name, const std::string& value)
-{
-    return "<" + name + ">" + value + "</" + name + ">";
-}
+using testsupport::tag;
 
 std::string readNumber(const std::string& device = "Scale")
 {

@@ -1,6 +1,7 @@
 // The stepper script commands against a test stepper: moves, motions, moves to a sensor, strategies, time-outs.
 #include "ScriptFilesFixture.h"
 #include "support/CStateRecorder.h"
+#include "support/ScriptText.h"
 
 #include "IOPI/CStepperMotionCompanion.h"
 #include "IOPI/CommandCreators.h"
@@ -86,10 +87,7 @@ public:
     bool registerInterruptCB(IOPI::IInterruptCB* /*callback*/) override { return true; }
 };
 
-std::string tag(const std::string& name, const std::string& value)
-{
-    return "<" + name + ">" + value + "</" + name + ">";
-}
+using testsupport::tag;
 
 std::string move(const std::string& quaterSteps, const std::string& forward, const std::string& endCondition)
 {

@@ -3,6 +3,7 @@
 #include "CorvelTestDoubles.h"
 #include "support/CObjectTextPersistence.h"
 #include "support/FileBytes.h"
+#include "support/ScriptText.h"
 
 #include "BTI/CByteArray.h"
 #include "CCVI/CMsgCCVCheckConditionSet.h"
@@ -53,15 +54,7 @@ constexpr std::int32_t kCorrectionY = 134;
 // The shipped three-position hoop's parts.
 constexpr std::uint16_t kGrandorLower = 16;
 
-std::string tag(const std::string& name, const std::string& value)
-{
-    return "<" + name + ">" + value + "</" + name + ">";
-}
-
-std::string tag(const std::string& name, int value)
-{
-    return tag(name, std::to_string(value));
-}
+using testsupport::tag;
 
 std::string mm(const Mm& value)
 {

@@ -1,5 +1,6 @@
 // The embroidery script commands: hoop requests that wait for the hoop's answer, hoop positions into variables, design loading.
 #include "../commands/CommandsFixture.h"
+#include "support/ScriptText.h"
 
 #include "EBYI/CMsgEBYCalibrateModule.h"
 #include "EBYI/CMsgEBYDetectHoop.h"
@@ -24,15 +25,7 @@ using cmdtest::element;
 using cmdtest::makeScript;
 using Lines = std::vector<std::string>;
 
-std::string tag(const std::string& name, const std::string& value)
-{
-    return "<" + name + ">" + value + "</" + name + ">";
-}
-
-std::string tag(const std::string& name, int value)
-{
-    return tag(name, std::to_string(value));
-}
+using testsupport::tag;
 
 // Notes the requests the commands send to the module side.
 class CRequestLog {

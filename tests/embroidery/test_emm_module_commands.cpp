@@ -1,6 +1,7 @@
 // The generic embroidery-module commands against test doubles of the module interfaces, in script sessions on the manual clock.
 #include "../commands/CommandsFixture.h"
 #include "support/CStateRecorder.h"
+#include "support/ScriptText.h"
 
 #include "CMDI/CAsyncRunner.h"
 #include "CMDI/CCmdSession.h"
@@ -48,15 +49,7 @@ using cmdtest::element;
 using cmdtest::makeScript;
 using Lines = std::vector<std::string>;
 
-std::string tag(const std::string& name, const std::string& value)
-{
-    return "<" + name + ">" + value + "</" + name + ">";
-}
-
-std::string tag(const std::string& name, int value)
-{
-    return tag(name, std::to_string(value));
-}
+using testsupport::tag;
 
 // What the module interface doubles were asked, and the status they answer.
 class CModuleLog {

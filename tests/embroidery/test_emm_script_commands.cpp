@@ -1,5 +1,6 @@
 // The module's generic script commands on a design whose queue the test fills: the queue, tie-on and tie-off, hoop tests, variables and the parameter commands.
 #include "../commands/CommandsFixture.h"
+#include "support/ScriptText.h"
 
 #include "CMDI/CCmdSession.h"
 #include "CMDI/CVariableContext.h"
@@ -28,15 +29,7 @@ namespace {
 using cmdtest::element;
 using cmdtest::makeScript;
 
-std::string tag(const std::string& name, const std::string& value)
-{
-    return "<" + name + ">" + value + "</" + name + ">";
-}
-
-std::string tag(const std::string& name, long long value)
-{
-    return tag(name, std::to_string(value));
-}
+using testsupport::tag;
 
 // A design whose queue the test sets; it claims stitches only when told.
 class CQueueDesign : public EMMCmd::CEbyDesign {

@@ -5,6 +5,7 @@
 
 #include "CHostLinkClient.h"
 #include "HostLinkFormat.h"
+#include "SnapshotPicture.h"
 #include "support/ScriptText.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +98,16 @@ protected:
         const std::optional<std::string> refused = hostlink::encodeText("<CMessageSender/>");
         return request.has_value() && refused.has_value() && host.sendMessage(5, *request) &&
                host.sendMessage(6, *refused) && host.receiveMessageOn(6, kReplyLimitMs).has_value();
+    }
+
+    // A tap at (x, y) of the program's window (the simulator panel's pixels), and a moment for the window thread
+    // to take it; whether the service answered.
+    static bool tapWindow(hostlink::CHostLinkClient& host, int x, int y)
+    {
+        const bool answered = host.sendMessage(hostlink::kSnapshotChannel, hostlink::encodeTapRequest(x, y)) &&
+                              host.receiveMessageOn(hostlink::kSnapshotChannel, kReplyLimitMs).has_value();
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        return answered;
     }
 
     // Waits until the machine has announced every one of `channels` open.

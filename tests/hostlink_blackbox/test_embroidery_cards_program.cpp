@@ -95,13 +95,7 @@ protected:
     std::vector<std::string> subscriptions() const override { return {kMoveHoop, kSave}; }
 
     // A tap at (x, y) of the program's window (the simulator panel around the machine screen).
-    bool tapWindow(int x, int y)
-    {
-        const bool answered = m_host->sendMessage(hostlink::kSnapshotChannel, hostlink::encodeTapRequest(x, y)) &&
-                              m_host->receiveMessageOn(hostlink::kSnapshotChannel, kReplyLimitMs).has_value();
-        std::this_thread::sleep_for(std::chrono::milliseconds(150));
-        return answered;
-    }
+    bool tapWindow(int x, int y) { return HostLinkProgramTest::tapWindow(*m_host, x, y); }
     // Changes to `mode` and waits until it is the current one.
     std::string changeMode(const std::string& mode) { return changeRunMode(*m_host, mode); }
     // The forwarded messages of `className` once `count` of them came (or

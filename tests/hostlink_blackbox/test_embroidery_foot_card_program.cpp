@@ -61,14 +61,6 @@ protected:
     {
         return notices::listen(host, id) ? awaitValue(host, id, wanted) : "not asked";
     }
-    // A tap on the program's window (the simulator panel beside the screen).
-    static bool tapWindow(hostlink::CHostLinkClient& host, int x, int y)
-    {
-        const bool answered = host.sendMessage(hostlink::kSnapshotChannel, hostlink::encodeTapRequest(x, y)) &&
-                              host.receiveMessageOn(hostlink::kSnapshotChannel, kReplyLimitMs).has_value();
-        std::this_thread::sleep_for(std::chrono::milliseconds(150));
-        return answered;
-    }
     // The program started with the module attached, in embroidery with the shipped design in the edit view.
     std::unique_ptr<hostlink::CHostLinkClient> startEditing()
     {

@@ -2,6 +2,7 @@
 // module, or with it and the module then taken off with the switch of the panel's "Module and hoops" card. The
 // screen says that no module is attached, in red above the request to attach it, and goes back to the edit view as it
 // was, from where the stitch-out key answers the same again: nothing waits for a module that is not there.
+#include "EmbroideryEditView.h"
 #include "HostLinkProgramTest.h"
 #include "MachineScreen.h"
 
@@ -20,19 +21,11 @@ namespace hostlinkbb {
 namespace {
 
 constexpr const char* kStartLine = "SYM/Info/Master> ********** Start ***********";
-// Panel places in the window's pixels: the module and hoops card (shown, it attaches the module), the hoop "Small"
-// and the module's switch on it, the embroidery key.
-constexpr int kHoopCardX = 1049;
-constexpr int kHoopCardY = 650;
-constexpr int kSmallHoopX = 511 + 241 + 35;
-constexpr int kSmallHoopY = 532 + 55 + 58;
+using namespace embroidery;
+
+// The module's switch on the panel's module and hoops card, in the window's pixels.
 constexpr int kModuleSwitchX = 561;
 constexpr int kModuleSwitchY = 565;
-constexpr int kEmbroideryKeyX = 860;
-constexpr int kEmbroideryKeyY = 115;
-// The stitch-out key of the edit view's menu bar, on the screen.
-constexpr int kStitchOutX = 455;
-constexpr int kStitchOutY = 235;
 // The message's two lines on the screen.
 const CMachineScreen::SBox kFirstLine{40, 60, 440, 110};
 const CMachineScreen::SBox kSecondLine{40, 120, 440, 170};
@@ -52,13 +45,7 @@ protected:
         m_host = startAndConnect({2, 5, 6, 85});
         return m_host != nullptr && m_link.run().waitForLine(kStartLine);
     }
-    bool tapWindow(int x, int y)
-    {
-        const bool answered = m_host->sendMessage(hostlink::kSnapshotChannel, hostlink::encodeTapRequest(x, y)) &&
-                              m_host->receiveMessageOn(hostlink::kSnapshotChannel, kReplyLimitMs).has_value();
-        std::this_thread::sleep_for(std::chrono::milliseconds(150));
-        return answered;
-    }
+    bool tapWindow(int x, int y) { return HostLinkProgramTest::tapWindow(*m_host, x, y); }
     // The embroidery key (unless the machine started in embroidery), the hoop "Small" when the module is
     // attached, and the square of "Motifs" chosen: the edit view, at rest.
     void openEditView(bool inEmbroidery, bool chooseHoop)
@@ -74,12 +61,7 @@ protected:
             ASSERT_TRUE(tapWindow(kSmallHoopX, kSmallHoopY));
         }
         m_screen = std::make_unique<CMachineScreen>(*m_host);
-        ASSERT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "embroidery_window.png"));
-        ASSERT_TRUE(m_screen->tap(212, 22));
-        ASSERT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "embroidery_design_folders.png"));
-        ASSERT_TRUE(m_screen->tap(11 + 102 + 51, 48 + 51));
-        ASSERT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "embroidery_design_motifs.png"));
-        ASSERT_TRUE(m_screen->tap(11 + 51, 48 + 102 + 51));
+        ASSERT_NO_FATAL_FAILURE(chooseMotif(*m_screen, 0));
         ASSERT_TRUE(m_link.run().waitForLine(kEditMode));
         ASSERT_TRUE(m_screen->waitForLeaving(VXK_PROGRAM_REF_DIR, "embroidery_design_motifs.png"));
     }

@@ -1,6 +1,7 @@
 // The machine embroiders, as a user works it: the module attached on the panel, the program restarted, a design of two
 // colours chosen and stitched out from the screen, the feed dog lowered and the pedal pressed on the panel. A host only
 // watches: the hoop's positions, the stitching messages, the stitch index and the embroidery stitch counter.
+#include "EmbroideryEditView.h"
 #include "HostLinkProgramTest.h"
 #include "MachineScreen.h"
 
@@ -33,15 +34,9 @@ namespace {
 
 constexpr const char* kStartLine = "SYM/Info/Master> ********** Start ***********";
 constexpr const char* kDesign = "EBY_DATA/INTERN_EBY_DESIGNS/EmbroideryUserDesigns/Motifs/SQUARE.EXP";
-// Panel places in the window's pixels: the card of the module and its hoops
-// (which attaches the module when it shows), the hoop "Small" (code 2) on it,
-// the embroidery key, the feed dog and the pedal.
-constexpr int kHoopCardX = 1049;
-constexpr int kHoopCardY = 650;
-constexpr int kSmallHoopX = 511 + 241 + 35;
-constexpr int kSmallHoopY = 532 + 55 + 58;
-constexpr int kEmbroideryKeyX = 860;
-constexpr int kEmbroideryKeyY = 115;
+using namespace embroidery;
+
+// Panel places in the window's pixels: the feed dog, the pedal and the setup key.
 constexpr int kFeedDogX = 1050;
 constexpr int kFeedDogY = 700;
 constexpr int kPedalX = 150;
@@ -197,13 +192,7 @@ protected:
         m_host.reset();
         return run().sendSignal(signalNumber) && run().waitForExit(std::chrono::milliseconds(60000)).has_value();
     }
-    bool tapWindow(int x, int y)
-    {
-        const bool answered = m_host->sendMessage(hostlink::kSnapshotChannel, hostlink::encodeTapRequest(x, y)) &&
-                              m_host->receiveMessageOn(hostlink::kSnapshotChannel, kReplyLimitMs).has_value();
-        std::this_thread::sleep_for(std::chrono::milliseconds(150));
-        return answered;
-    }
+    bool tapWindow(int x, int y) { return HostLinkProgramTest::tapWindow(*m_host, x, y); }
     bool listenTo(std::int32_t id) { return m_host->sendMessage(1, hostlink::encodeLongs({1, id})); }
     // The picture of the whole window.
     std::optional<hostlink::SSnapshot> windowPicture()
@@ -353,18 +342,11 @@ protected:
         ASSERT_TRUE(tapWindow(kSmallHoopX, kSmallHoopY));
 
         CMachineScreen screen(*m_host);
-        ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_window.png"));
-        // The machine's source, its "Motifs" folder, the square's tile (the first of the second row, after
-        // the folder's four folders).
-        ASSERT_TRUE(screen.tap(212, 22));
-        ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_design_folders.png"));
-        ASSERT_TRUE(screen.tap(11 + 102 + 51, 48 + 51));
-        ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_design_motifs.png"));
-        ASSERT_TRUE(screen.tap(11 + 102 * (tile % 4) + 51, 48 + 102 * (1 + tile / 4) + 51));
+        ASSERT_NO_FATAL_FAILURE(chooseMotif(screen, tile));
         ASSERT_TRUE(run().waitForLine("CUICEbyControl: mode 6"));
-        // The stitch-out key at the bottom of the edit view's menu bar: the hoop is detected, the stopped view
-        // shows with the hoop at the design's first stitch.
-        ASSERT_TRUE(screen.tap(455, 235));
+        // The stitch-out key: the hoop is detected, the stopped view shows with the hoop at the design's first
+        // stitch.
+        ASSERT_TRUE(screen.tap(kStitchOutX, kStitchOutY));
         ASSERT_TRUE(run().waitForLine("CUICEbyControl: mode 7"));
         ASSERT_TRUE(listenUntil([this] { return lastValue(kEmbroideryStitches) >= 0 && lastHoopAt().has_value(); }));
         m_countedBefore = lastValue(kEmbroideryStitches);

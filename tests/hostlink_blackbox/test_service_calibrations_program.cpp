@@ -1,5 +1,6 @@
 // The service calibrations in the running program, driven by a host as the service screens would: the thread-tension calibration without a sensor and the buttonhole sensor calibration against the emulated sensor.
 #include "HostLinkProgramTest.h"
+#include "support/ScriptText.h"
 
 #include "os/CSettingsStore.h"
 
@@ -22,10 +23,7 @@ constexpr const char* kStartLine = "SYM/Info/Master> ********** Start **********
 // The send line of the tension stepper's state at 0.
 const std::string kAtZero = "IsNull=0     Value=0     MinSteps=0   MaxSteps=800";
 
-std::string tag(const std::string& name, const std::string& value)
-{
-    return "<" + name + ">" + value + "</" + name + ">";
-}
+using testsupport::tag;
 
 // A script command that waits up to `timeoutMs` for the long parameter `name` to hold `value`.
 std::string checkLong(const std::string& name, std::int32_t value, int timeoutMs)

@@ -160,13 +160,7 @@ protected:
     }
 
     // A tap at (x, y) of the window, and a moment for the window thread to take it.
-    bool tap(int x, int y)
-    {
-        const bool answered = m_host->sendMessage(hostlink::kSnapshotChannel, hostlink::encodeTapRequest(x, y)) &&
-                              m_host->receiveMessageOn(hostlink::kSnapshotChannel, kReplyLimitMs).has_value();
-        std::this_thread::sleep_for(std::chrono::milliseconds(150));
-        return answered;
-    }
+    bool tap(int x, int y) { return tapWindow(*m_host, x, y); }
 
     bool inject(const std::string& type, const std::string& attributes)
     {

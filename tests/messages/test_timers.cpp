@@ -255,7 +255,6 @@ TEST_F(TimerTest, everyExpiryComesOnItsTick_whicheverTimersStartedOrStoppedBefor
 class OnlyThread final : public IOxfTickTimer::Filter {
 public:
     explicit OnlyThread(const OMThread& thread) : Filter(thread) {}
-    bool counts(const OMThread* thread, std::uint64_t /*ticks*/) const override { return thread == onlyThread(); }
 };
 
 TEST_F(TimerTest, aThreadsOwnDemand_countsOnlyTheTimersOfItsReceivers)

@@ -77,7 +77,6 @@ TEST_F(TimeoutTest, timeout_arrivesAtItsTick)
 class OnlyThread final : public IOxfTickTimer::Filter {
 public:
     explicit OnlyThread(const OMThread& thread) : Filter(thread) {}
-    bool counts(const OMThread* thread, std::uint64_t /*ticks*/) const override { return thread == onlyThread(); }
 };
 
 TEST_F(TimeoutTest, aThreadsOwnDemand_countsOnlyItsOwnTimeouts)

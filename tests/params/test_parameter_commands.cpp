@@ -5,6 +5,7 @@
 #include "support/CScriptClient.h"
 #include "support/CThreadScript.h"
 #include "support/FileBytes.h"
+#include "support/ScriptText.h"
 
 #include "PARI/CCmdPARChangeParameter.h"
 #include "PARI/CCmdPARCheckParameter.h"
@@ -69,10 +70,7 @@ std::string script(std::initializer_list<std::string> commands)
     return text + "</Commands></CCmdComposite></root>";
 }
 
-std::string tag(const std::string& name, const std::string& value)
-{
-    return "<" + name + ">" + value + "</" + name + ">";
-}
+using testsupport::tag;
 
 // A "ParamValue" (or other variant attribute) of a type code and value text.
 std::string variant(const std::string& name, int type, const std::string& value)

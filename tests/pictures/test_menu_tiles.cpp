@@ -3,6 +3,7 @@
 // the entry lies over. The widgets are the setup window's trees as the lister writes them (tests/setupwin), the
 // pictures' sizes those of the picture list and the matrices' tiles those of the picture catalogue.
 #include "CPictureCatalogue.h"
+#include "ShippedPicturesFixture.h"
 
 #include "UIF/CUIFPlacement.h"
 #include "UIM43/embroidery/EmbroideryLooks.h"
@@ -17,11 +18,9 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <optional>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -29,59 +28,15 @@ namespace {
 
 using resgen::CPictureCatalogue;
 using resgen::SRecipe;
-
-struct SSize {
-    int width{0};
-    int height{0};
-};
-
-std::map<std::string, SSize> pictureSizes()
-{
-    std::ifstream in(std::string(VXK_RESOURCE_LIST_DIR) + "/pictures.txt");
-    std::map<std::string, SSize> sizes;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') {
-            continue;
-        }
-        std::istringstream fields(line);
-        std::string archive;
-        SSize size;
-        std::string name;
-        fields >> archive >> size.width >> size.height;
-        std::getline(fields >> std::ws, name);
-        sizes[name] = size;
-    }
-    return sizes;
-}
+using shippedpictures::lookNamed;
+using shippedpictures::pictureSizes;
+using shippedpictures::shippedCatalogue;
+using SSize = shippedpictures::SPictureSize;
 
 const CPictureCatalogue& catalogue()
 {
-    static const CPictureCatalogue kCatalogue = [] {
-        std::ifstream in(std::string(VXK_RESOURCE_LIST_DIR) + "/catalogue.txt", std::ios::binary);
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        CPictureCatalogue read;
-        std::string error;
-        EXPECT_TRUE(read.read(text, error)) << error;
-        return read;
-    }();
+    static const CPictureCatalogue kCatalogue = shippedCatalogue();
     return kCatalogue;
-}
-
-const UIM43::SLook* lookNamed(const std::string& name)
-{
-    static const std::map<std::string, const UIM43::SLook*> kByName = [] {
-        std::map<std::string, const UIM43::SLook*> byName;
-        for (const auto table : {UIM43::setupLooks(), UIM43::sharedLooks(), UIM43::embroideryLooks(),
-                                 UIM43::sewingLooks(), UIM43::msgBoxLooks(), UIM43::zrgLooks()}) {
-            for (const UIM43::SLook& look : table) {
-                byName.emplace(look.name, &look);
-            }
-        }
-        return byName;
-    }();
-    const auto found = kByName.find(name);
-    return found != kByName.end() ? found->second : nullptr;
 }
 
 // One widget of a lister's tree, its rectangle on the screen.

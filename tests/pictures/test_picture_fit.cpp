@@ -28,46 +28,9 @@
 
 namespace {
 
-struct SSize {
-    int width{0};
-    int height{0};
-};
-
-std::map<std::string, SSize> pictureSizes()
-{
-    std::ifstream in(std::string(VXK_RESOURCE_LIST_DIR) + "/pictures.txt");
-    std::map<std::string, SSize> sizes;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') {
-            continue;
-        }
-        std::istringstream fields(line);
-        std::string archive;
-        SSize size;
-        std::string name;
-        fields >> archive >> size.width >> size.height;
-        std::getline(fields >> std::ws, name);
-        sizes[name] = size;
-    }
-    return sizes;
-}
-
-const UIM43::SLook* lookNamed(const std::string& name)
-{
-    static const std::map<std::string, const UIM43::SLook*> kByName = [] {
-        std::map<std::string, const UIM43::SLook*> byName;
-        for (const auto table : {UIM43::setupLooks(), UIM43::sharedLooks(), UIM43::embroideryLooks(),
-                                 UIM43::sewingLooks(), UIM43::msgBoxLooks(), UIM43::zrgLooks()}) {
-            for (const UIM43::SLook& look : table) {
-                byName.emplace(look.name, &look);
-            }
-        }
-        return byName;
-    }();
-    const auto found = kByName.find(name);
-    return found != kByName.end() ? found->second : nullptr;
-}
+using shippedpictures::lookNamed;
+using shippedpictures::pictureSizes;
+using SSize = shippedpictures::SPictureSize;
 
 // A picture a widget shows in one of its states, and where it goes (a listing that names the pictures alone: only
 // its size is checked).

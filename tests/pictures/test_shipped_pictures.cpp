@@ -40,54 +40,10 @@ namespace {
 using resgen::CPictureCatalogue;
 using resgen::EKey;
 using resgen::SRecipe;
-
-struct SListed {
-    int width{0};
-    int height{0};
-    std::string name;
-};
-
-std::vector<SListed> listedPictures()
-{
-    std::ifstream in(std::string(VXK_RESOURCE_LIST_DIR) + "/pictures.txt");
-    std::vector<SListed> pictures;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') {
-            continue;
-        }
-        std::istringstream fields(line);
-        std::string archive;
-        SListed picture;
-        fields >> archive >> picture.width >> picture.height;
-        std::getline(fields >> std::ws, picture.name);
-        pictures.push_back(picture);
-    }
-    return pictures;
-}
-
-CPictureCatalogue shippedCatalogue()
-{
-    std::ifstream in(std::string(VXK_RESOURCE_LIST_DIR) + "/catalogue.txt", std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    CPictureCatalogue catalogue;
-    std::string error;
-    EXPECT_TRUE(catalogue.read(text, error)) << error;
-    return catalogue;
-}
-
-// Every look record of the generated windows.
-std::vector<const UIM43::SLook*> allLooks()
-{
-    std::vector<const UIM43::SLook*> looks;
-    for (const auto table : {UIM43::embroideryLooks(), UIM43::sewingLooks(), UIM43::sharedLooks(), UIM43::msgBoxLooks(),
-                             UIM43::setupLooks(), UIM43::zrgLooks()}) {
-        for (const UIM43::SLook& look : table) {
-            looks.push_back(&look);
-        }
-    }
-    return looks;
-}
+using shippedpictures::allLooks;
+using shippedpictures::listedPictures;
+using shippedpictures::shippedCatalogue;
+using SListed = shippedpictures::SListedPicture;
 
 double luminance(std::uint32_t rgb)
 {

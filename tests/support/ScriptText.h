@@ -1,10 +1,22 @@
-// Pieces of script files as the command executer reads them: a command element, a variant, a parameter broadcast,
-// a message sent, a change of an operating item of the simulated panel and a request of the manual speed sensor.
+// Pieces of script files as the command executer reads them: an attribute, a command element, a variant, a parameter
+// broadcast, a message sent, a change of an operating item of the simulated panel and a request of the manual speed
+// sensor.
 #pragma once
 
 #include <string>
 
 namespace testsupport {
+
+// An attribute of a command: the element `name` holding `value`.
+inline std::string tag(const std::string& name, const std::string& value)
+{
+    return "<" + name + ">" + value + "</" + name + ">";
+}
+
+inline std::string tag(const std::string& name, long long value)
+{
+    return tag(name, std::to_string(value));
+}
 
 // A script command of type `type` with its attributes written out.
 inline std::string element(const std::string& type, const std::string& attributes = "")

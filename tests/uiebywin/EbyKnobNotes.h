@@ -14,7 +14,7 @@
 
 namespace ebywintest {
 
-// Notes each run of a knob mapping's push or pop.
+// Notes each run of a knob mapping's push or pop; a push keeps its action, which a test may run as the knob would.
 class CNoteAction : public UICI::IUIAction {
 public:
     CNoteAction(CStateRecorder& notes, std::string line, UICI::IUIAction* held = nullptr)
@@ -26,6 +26,8 @@ public:
     CNoteAction(const CNoteAction&) = delete;
     CNoteAction& operator=(const CNoteAction&) = delete;
     void run(float /*context*/) override { m_notes.note(m_line); }
+    UICI::IUIAction* held() const { return m_held; }
+    const std::string& line() const { return m_line; }
 
 private:
     CStateRecorder& m_notes;

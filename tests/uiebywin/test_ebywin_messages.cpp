@@ -1,4 +1,5 @@
 // The message and file views of the view deck (views 19, 2, 20, 21, 22, 16, 23, 24, 5, 3, 28): their trees against the transcribed rows, the events their buttons send and when, the waiting view's pacing, the knobs of the skip view, the stitch-number entry, the stitch-type change dialog's buffered settings, the save tile in an empty folder and the recalculation bar on the screen.
+#include "EbyKnobNotes.h"
 #include "EbyLayerFixtures.h"
 #include "EbyWinFixture.h"
 
@@ -89,28 +90,6 @@ Lines widgetLines(PegThing* root)
     return lines;
 }
 
-// Notes each run of a knob mapping's push or pop; a push keeps its action,
-// which the test runs as the knob would.
-class CNoteAction : public UICI::IUIAction {
-public:
-    CNoteAction(CStateRecorder& notes, std::string line, UICI::IUIAction* held = nullptr)
-        : m_notes(notes), m_line(std::move(line))
-    {
-        UIF::replaceHeld(m_held, held);
-    }
-    ~CNoteAction() override { UIF::replaceHeld(m_held, static_cast<UICI::IUIAction*>(nullptr)); }
-    CNoteAction(const CNoteAction&) = delete;
-    CNoteAction& operator=(const CNoteAction&) = delete;
-    void run(float /*context*/) override { m_notes.note(m_line); }
-    UICI::IUIAction* held() const { return m_held; }
-    const std::string& line() const { return m_line; }
-
-private:
-    CStateRecorder& m_notes;
-    std::string m_line;
-    UICI::IUIAction* m_held{nullptr};
-};
-
 class CNoteKnobs : public UICI::IMIEMapAction {
 public:
     explicit CNoteKnobs(CStateRecorder& notes) : m_notes(notes) {}
@@ -159,21 +138,6 @@ private:
     CStateRecorder& m_notes;
     std::vector<CNoteAction*> m_pushes;
     std::map<std::int32_t, UIF::CUIFValueModel*> m_values;
-};
-
-// A main application that only lends the window its knob mapping.
-class CKnobsApp : public UICI::IUIMainApp {
-public:
-    explicit CKnobsApp(UICI::IMIEMapAction& knobs) : m_knobs(knobs) {}
-    ~CKnobsApp() override { stopDispatching(); }
-    CKnobsApp(const CKnobsApp&) = delete;
-    CKnobsApp& operator=(const CKnobsApp&) = delete;
-    void initializeStep(UICI::CUIConfirmationToken* token) override { token->release(); }
-    UICI::IMIEMapAction* mieMapAction() override { return &m_knobs; }
-    UICI::IUISubApp* objectByKind(std::int32_t /*runMode*/, std::int32_t /*subMode*/) override { return nullptr; }
-
-private:
-    UICI::IMIEMapAction& m_knobs;
 };
 
 // Answers every number entry with `number`, confirmed.

@@ -1,4 +1,5 @@
 // The maintenance model: the reminder from the three stitch counters, the enabled flag, listening between initialise and de-initialise, the cleaning's mode request and the acknowledgement.
+#include "PopupRequests.h"
 #include "support/MessageThreadsFixture.h"
 
 #include "MACI/CMsgMACChangeSystemMode.h"
@@ -33,37 +34,6 @@ public:
     void stepFailed() override {}
 };
 
-// The counter reset requests and the mode requests, as "<id>=<value>" and "mode <run>/<sub>".
-class CRequests : public PARI::CMsgPARChangeParameter::CMsgPARChangeParameterReceiver,
-                  public MACI::CMsgMACChangeSystemMode::CMsgMACChangeSystemModeReceiver {
-public:
-    void onMsgPARChangeParameter(const PARI::CMsgPARChangeParameter& message) override
-    {
-        const PARI::CParameterRef& parameter = message.getParameter();
-        add(std::to_string(parameter->getId()) + "=" + std::to_string(parameter->getValue()->getLong()));
-    }
-    void onMsgMACChangeSystemMode(const MACI::CMsgMACChangeSystemMode& message) override
-    {
-        add("mode " + std::to_string(message.getRunMode()) + "/" + std::to_string(message.getSubMode()));
-    }
-    Lines take()
-    {
-        std::lock_guard<std::mutex> guard(m_mutex);
-        Lines taken;
-        taken.swap(m_lines);
-        return taken;
-    }
-
-private:
-    void add(const std::string& line)
-    {
-        std::lock_guard<std::mutex> guard(m_mutex);
-        m_lines.push_back(line);
-    }
-    std::mutex m_mutex;
-    Lines m_lines;
-};
-
 class CNotifications : public UIF::CUIFModelCB {
 public:
     void modelChanged() override { ++count; }
@@ -77,7 +47,7 @@ protected:
         MessageThreadsFixture::SetUp();
         m_ui = makeOwnerThread("WinThread", 30);
         m_host = makeOwnerThread("Host", 15);
-        m_requests = makeOn<CRequests>(m_host);
+        m_requests = makeOn<CPopupRequests>(m_host);
         runOn(m_host, [&] {
             m_requests->setServing(CUIModelMaintenance::kLubricationId, true);
             m_requests->setServing(CUIModelMaintenance::kMaintenanceId, true);
@@ -137,7 +107,7 @@ protected:
 
     OMThread* m_ui{nullptr};
     OMThread* m_host{nullptr};
-    std::unique_ptr<CRequests> m_requests;
+    std::unique_ptr<CPopupRequests> m_requests;
     std::unique_ptr<CUIModelMaintenance> m_model;
     CNotifications m_notifications;
     CIgnoringWaiter m_waiter;

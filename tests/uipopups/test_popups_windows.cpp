@@ -1,4 +1,5 @@
 // The exceptions and maintenance pop-ups in the main application: when they open and close, what they show, and what their buttons send.
+#include "PopupRequests.h"
 #include "PopupsFixture.h"
 
 #include "UIM43/popups/CUIWinExceptions.h"
@@ -23,37 +24,7 @@ namespace uiapptest {
 namespace {
 
 using Lines = std::vector<std::string>;
-
-// The counter reset and mode requests, as "<id>=<value>" and "mode <run>/<sub>".
-class CPopupRequests : public PARI::CMsgPARChangeParameter::CMsgPARChangeParameterReceiver,
-                       public MACI::CMsgMACChangeSystemMode::CMsgMACChangeSystemModeReceiver {
-public:
-    void onMsgPARChangeParameter(const PARI::CMsgPARChangeParameter& message) override
-    {
-        const PARI::CParameterRef& parameter = message.getParameter();
-        add(std::to_string(parameter->getId()) + "=" + std::to_string(parameter->getValue()->getLong()));
-    }
-    void onMsgMACChangeSystemMode(const MACI::CMsgMACChangeSystemMode& message) override
-    {
-        add("mode " + std::to_string(message.getRunMode()) + "/" + std::to_string(message.getSubMode()));
-    }
-    Lines take()
-    {
-        std::lock_guard<std::mutex> guard(m_mutex);
-        Lines taken;
-        taken.swap(m_lines);
-        return taken;
-    }
-
-private:
-    void add(const std::string& line)
-    {
-        std::lock_guard<std::mutex> guard(m_mutex);
-        m_lines.push_back(line);
-    }
-    std::mutex m_mutex;
-    Lines m_lines;
-};
+using popupstest::CPopupRequests;
 
 // Notes each box instead of showing it.
 class CNotingBoxes : public UICUtil::IUIWinMsgBox::IFactory {

@@ -53,7 +53,7 @@ LAYERS = [
 ]
 SUBSYSTEMS = "subsystems"
 # The platform's own order: a folder includes only itself and the ones before it.
-PLATFORM_ORDER = ["os", "oxf", "kit", "window"]
+PLATFORM_ORDER = ["image", "os", "oxf", "kit", "window"]
 SDL_PLACES = ("platform/window/", "platform/kit/port/")
 # VFM: every component that binds machine functions builds its own key-code
 # handler and callbacks from it.

@@ -1,5 +1,7 @@
 #include "FontPreview.h"
 
+#include "image/BmpFile.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -12,15 +14,9 @@ constexpr int kMargin = 4;
 // The pen: the radius of each dot along a stroke, and the step between dots, in pixels.
 constexpr double kPenRadius = 1.1;
 constexpr double kPenStep = 0.25;
-// The ink: the screens' dark blue-grey (red, green, blue).
-constexpr std::uint8_t kInk[3] = {0x22, 0x30, 0x3D};
-
-void putLittleEndian(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes)
-{
-    for (int i = 0; i < bytes; ++i) {
-        out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-    }
-}
+// The ink: the screens' dark blue-grey, and the paper (0xRRGGBB).
+constexpr std::uint32_t kInk = 0x22303D;
+constexpr std::uint32_t kPaper = 0xFFFFFF;
 
 }  // namespace
 
@@ -66,7 +62,7 @@ std::vector<std::uint8_t> fontPreview(const std::vector<SHersheyGlyph>& glyphs, 
     const double scale = std::min((width - 2 * kMargin) / (right - left), (height - 2 * kMargin) / (bottom - top));
     const double offsetX = (width - (right - left) * scale) / 2.0 - left * scale;
     const double offsetY = (height - (bottom - top) * scale) / 2.0 - top * scale;
-    std::vector<bool> ink(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), false);
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), kPaper);
     const auto dot = [&](double cx, double cy) {
         const int x0 = static_cast<int>(std::floor(cx - kPenRadius));
         const int y0 = static_cast<int>(std::floor(cy - kPenRadius));
@@ -75,8 +71,8 @@ std::vector<std::uint8_t> fontPreview(const std::vector<SHersheyGlyph>& glyphs, 
                 const double dx = x + 0.5 - cx;
                 const double dy = y + 0.5 - cy;
                 if (dx * dx + dy * dy <= kPenRadius * kPenRadius) {
-                    ink[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] =
-                        true;
+                    pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                           static_cast<std::size_t>(x)] = kInk;
                 }
             }
         }
@@ -94,32 +90,9 @@ std::vector<std::uint8_t> fontPreview(const std::vector<SHersheyGlyph>& glyphs, 
             }
         }
     }
-    // "bmp", then the file: its header, the rows bottom up, each blue, green, red and padded to 4 bytes.
-    const std::uint32_t rowSize = (static_cast<std::uint32_t>(width) * 3 + 3) / 4 * 4;
-    const std::uint32_t dataSize = rowSize * static_cast<std::uint32_t>(height);
-    constexpr std::uint32_t kHeaderSize = 54;
-    std::vector<std::uint8_t> out{'b', 'm', 'p', 'B', 'M'};
-    putLittleEndian(out, kHeaderSize + dataSize, 4);
-    putLittleEndian(out, 0, 4);
-    putLittleEndian(out, kHeaderSize, 4);
-    putLittleEndian(out, 40, 4);
-    putLittleEndian(out, static_cast<std::uint32_t>(width), 4);
-    putLittleEndian(out, static_cast<std::uint32_t>(height), 4);
-    putLittleEndian(out, 1, 2);
-    putLittleEndian(out, 24, 2);
-    for (int field = 0; field < 6; ++field) {
-        putLittleEndian(out, field == 1 ? dataSize : 0, 4);
-    }
-    for (int row = height; row-- > 0;) {
-        for (int x = 0; x < width; ++x) {
-            const bool drawn =
-                ink[static_cast<std::size_t>(row) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
-            out.push_back(drawn ? kInk[2] : 0xFF);
-            out.push_back(drawn ? kInk[1] : 0xFF);
-            out.push_back(drawn ? kInk[0] : 0xFF);
-        }
-        out.resize(out.size() + (rowSize - static_cast<std::uint32_t>(width) * 3), 0);
-    }
+    // "bmp", then the file.
+    std::vector<std::uint8_t> out{'b', 'm', 'p'};
+    image::appendBmpFile(out, pixels.data(), static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height));
     return out;
 }
 

@@ -12,6 +12,7 @@
 #include "PARI/CVariant.h"
 #include "SYMI/ISystemMGR.h"
 #include "support/CInProcessProgram.h"
+#include "support/InProcessProgramRun.h"
 #include "support/CThreadRunner.h"
 #include "oxf/OMClock.h"
 #include "oxf/OMThread.h"
@@ -31,8 +32,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr int kTickLimit = 3000;
 
 // Serves the tie flags' requests, which no component of the program owns yet.
 class CTieFlagOwner : public PARI::CMsgPARChangeParameter::CMsgPARChangeParameterReceiver {
@@ -82,55 +81,33 @@ TEST_F(EmmDesignInProgram, aHoopMoveToAStandardLayer_requestsTheTieFlags_andBroa
             fs::copy_file(entry.path(), fs::current_path() / name);
         }
     }
-    CProgramEnd end;
-    std::thread program([&end] {
-        CBootstrap bootstrap;
-        end.set(bootstrap.runSystem());
+    runProgramForCheck([&] {
+        auto thread = std::make_unique<OMThread>("EmmTest", 0, 0, 100);
+        auto runner = std::make_unique<testsupport::CThreadRunner>(thread.get());
+        // The program's own design data (the installed module generation's) serve the move.
+        std::unique_ptr<CTieFlagOwner> owner;
+        runner->post([&] { owner = std::make_unique<CTieFlagOwner>(); });
+        ASSERT_TRUE(OMClock::runUntilIdle());
+        auto* stitches = new EBYI::CEBYStitches();
+        stitches->addStitch(EBYI::CEBYStitches::CStitch(10, 0, EBYI::CEBYStitches::kStitch, 0));
+        stitches->addStitch(EBYI::CEBYStitches::CStitch(10, 0, EBYI::CEBYStitches::kEndOfDesign, 0));
+        EBYI::CEBYStitches::CLayer layer;
+        layer.setStitchIdxLast(1);
+        stitches->addLayer(layer);
+        EBYI::CMsgEBYStitchData::CMsgEBYStitchDataSender().sendMsgEBYStitchData(stitches);
+        ASSERT_TRUE(OMClock::runUntilIdle());
+        EBYI::CMsgEBYMoveHoopToPositionAndSetStitchIndex::CMsgEBYMoveHoopToPositionAndSetStitchIndexSender()
+            .sendMsgEBYMoveHoopToPositionAndSetStitchIndex(10, 0, 0);
+        ASSERT_TRUE(OMClock::runUntilIdle());
+        EXPECT_EQ(owner->take(), (std::vector<std::string>{"512 1", "394 1"}));
+        EXPECT_EQ(currentValue(567), "0");
+        EXPECT_EQ(currentValue(2), "1000");
+        EXPECT_EQ(currentValue(16), "0");
+        runner->post([&] { owner.reset(); });
+        ASSERT_TRUE(OMClock::runUntilIdle());
+        runner.reset();
+        thread.reset();
     });
-    bool checked = false;
-    for (int tick = 0; tick < kTickLimit && !end.waitBriefly(); ++tick) {
-        if (!checked && MSGI::isMessageDeliveryStarted()) {
-            auto thread = std::make_unique<OMThread>("EmmTest", 0, 0, 100);
-            auto runner = std::make_unique<testsupport::CThreadRunner>(thread.get());
-            // The program's own design data (the installed module generation's) serve the move.
-            std::unique_ptr<CTieFlagOwner> owner;
-            runner->post([&] { owner = std::make_unique<CTieFlagOwner>(); });
-            ASSERT_TRUE(OMClock::runUntilIdle());
-            auto* stitches = new EBYI::CEBYStitches();
-            stitches->addStitch(EBYI::CEBYStitches::CStitch(10, 0, EBYI::CEBYStitches::kStitch, 0));
-            stitches->addStitch(EBYI::CEBYStitches::CStitch(10, 0, EBYI::CEBYStitches::kEndOfDesign, 0));
-            EBYI::CEBYStitches::CLayer layer;
-            layer.setStitchIdxLast(1);
-            stitches->addLayer(layer);
-            EBYI::CMsgEBYStitchData::CMsgEBYStitchDataSender().sendMsgEBYStitchData(stitches);
-            ASSERT_TRUE(OMClock::runUntilIdle());
-            EBYI::CMsgEBYMoveHoopToPositionAndSetStitchIndex::CMsgEBYMoveHoopToPositionAndSetStitchIndexSender()
-                .sendMsgEBYMoveHoopToPositionAndSetStitchIndex(10, 0, 0);
-            ASSERT_TRUE(OMClock::runUntilIdle());
-            EXPECT_EQ(owner->take(), (std::vector<std::string>{"512 1", "394 1"}));
-            EXPECT_EQ(currentValue(567), "0");
-            EXPECT_EQ(currentValue(2), "1000");
-            EXPECT_EQ(currentValue(16), "0");
-            runner->post([&] { owner.reset(); });
-            ASSERT_TRUE(OMClock::runUntilIdle());
-            runner.reset();
-            thread.reset();
-            checked = true;
-            if (SYMI::ISystemMGR* system = SYMI::ISystemMGR::findInstance()) {
-                system->terminate();
-            }
-        }
-        OMClock::advance(CBootstrap::kTickMs);
-    }
-    if (!end.waitBriefly()) {
-        // Waiting for the program thread would hang the test run.
-        ADD_FAILURE() << "the program did not end after " << kTickLimit << " ticks";
-        std::fflush(nullptr);
-        std::_Exit(1);
-    }
-    program.join();
-    EXPECT_TRUE(checked);
-    EXPECT_EQ(end.getExitCode(), 0);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "UICI/CMsgUICSimKeyStateChanged.h"
 #include "VFM/CKeyCodeMap.h"
 #include "support/CInProcessProgram.h"
+#include "support/InProcessProgramRun.h"
 #include "oxf/OMClock.h"
 
 #include <gtest/gtest.h>
@@ -23,8 +24,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kTickLimit = 3000;
-
 class KeysInProgram : public CInProcessProgramTest {};
 
 TEST_F(KeysInProgram, panelKeyReachesTheKeyStore_andTheShippedMapIsLoaded)
@@ -33,52 +32,30 @@ TEST_F(KeysInProgram, panelKeyReachesTheKeyStore_andTheShippedMapIsLoaded)
     for (const char* name : {"SimulatorVelmoraQ71_V38.01.40_1.xml", "VFM::CKeyCodeMap1.xml"}) {
         fs::copy_file(fs::path(VXK_DATA_DIR) / name, fs::current_path() / name);
     }
-    CProgramEnd end;
-    std::thread program([&end] {
-        CBootstrap bootstrap;
-        end.set(bootstrap.runSystem());
-    });
-    bool checked = false;
-    for (int tick = 0; tick < kTickLimit && !end.waitBriefly(); ++tick) {
-        if (!checked && MSGI::isMessageDeliveryStarted()) {
-            for (const char* name : {"CMsgKICKeyStateChanged", "CMsgKICActivateLED", "CMsgUICSimKeyStateChanged",
-                                     "CMsgUICSimEncoderValueChanged", "CMsgVFMVirtualFunction"}) {
-                EXPECT_NE(MSGI::IMsgFactory::getCreator(name), nullptr) << name;
-            }
-            UICI::CMsgUICSimKeyStateChanged::CMsgUICSimKeyStateChangedSender panel;
-            panel.sendMsgUICSimKeyStateChanged(5, true);
-            ASSERT_TRUE(OMClock::runUntilIdle());
-            EXPECT_TRUE(KICI::CMsgKICKeyStateChanged::isKeyPressed(5));
-            panel.sendMsgUICSimKeyStateChanged(5, false);
-            ASSERT_TRUE(OMClock::runUntilIdle());
-            EXPECT_FALSE(KICI::CMsgKICKeyStateChanged::isKeyPressed(5));
-
-            const VFM::CKeyCodeMap& map = VFM::CKeyCodeMap::getInstance();
-            EXPECT_EQ(map.getEntries().size(), 22u);
-            // The sewing key.
-            ASSERT_NE(map.findEntry(21), nullptr);
-            EXPECT_EQ(map.findEntry(21)->getKeyCodes(), std::vector<std::uint16_t>{521});
-            ASSERT_NE(map.findEntry(29), nullptr);
-            EXPECT_EQ(map.findEntry(29)->getKeyCodes(), std::vector<std::uint16_t>{2});
-            // The foot control's back kick.
-            ASSERT_NE(map.findEntry(49), nullptr);
-            EXPECT_EQ(map.findEntry(49)->getKeyCodes(), std::vector<std::uint16_t>{11});
-            checked = true;
-            if (SYMI::ISystemMGR* system = SYMI::ISystemMGR::findInstance()) {
-                system->terminate();
-            }
+    runProgramForCheck([&] {
+        for (const char* name : {"CMsgKICKeyStateChanged", "CMsgKICActivateLED", "CMsgUICSimKeyStateChanged",
+                                 "CMsgUICSimEncoderValueChanged", "CMsgVFMVirtualFunction"}) {
+            EXPECT_NE(MSGI::IMsgFactory::getCreator(name), nullptr) << name;
         }
-        OMClock::advance(CBootstrap::kTickMs);
-    }
-    if (!end.waitBriefly()) {
-        // Waiting for the program thread would hang the test run.
-        ADD_FAILURE() << "the program did not end after " << kTickLimit << " ticks";
-        std::fflush(nullptr);
-        std::_Exit(1);
-    }
-    program.join();
-    EXPECT_TRUE(checked);
-    EXPECT_EQ(end.getExitCode(), 0);
+        UICI::CMsgUICSimKeyStateChanged::CMsgUICSimKeyStateChangedSender panel;
+        panel.sendMsgUICSimKeyStateChanged(5, true);
+        ASSERT_TRUE(OMClock::runUntilIdle());
+        EXPECT_TRUE(KICI::CMsgKICKeyStateChanged::isKeyPressed(5));
+        panel.sendMsgUICSimKeyStateChanged(5, false);
+        ASSERT_TRUE(OMClock::runUntilIdle());
+        EXPECT_FALSE(KICI::CMsgKICKeyStateChanged::isKeyPressed(5));
+
+        const VFM::CKeyCodeMap& map = VFM::CKeyCodeMap::getInstance();
+        EXPECT_EQ(map.getEntries().size(), 22u);
+        // The sewing key.
+        ASSERT_NE(map.findEntry(21), nullptr);
+        EXPECT_EQ(map.findEntry(21)->getKeyCodes(), std::vector<std::uint16_t>{521});
+        ASSERT_NE(map.findEntry(29), nullptr);
+        EXPECT_EQ(map.findEntry(29)->getKeyCodes(), std::vector<std::uint16_t>{2});
+        // The foot control's back kick.
+        ASSERT_NE(map.findEntry(49), nullptr);
+        EXPECT_EQ(map.findEntry(49)->getKeyCodes(), std::vector<std::uint16_t>{11});
+    });
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "MSGI/MessageDelivery.h"
 #include "SYMI/ISystemMGR.h"
 #include "support/CInProcessProgram.h"
+#include "support/InProcessProgramRun.h"
 #include "oxf/OMClock.h"
 
 #include <gtest/gtest.h>
@@ -22,8 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kTickLimit = 3000;
-
 class HoopsInProgram : public CInProcessProgramTest {};
 
 TEST_F(HoopsInProgram, theShippedHoopsAreFoundByClass)
@@ -32,53 +31,31 @@ TEST_F(HoopsInProgram, theShippedHoopsAreFoundByClass)
     for (const char* name : {"SimulatorVelmoraQ71_V38.01.40_1.xml", "hoops.zip"}) {
         fs::copy_file(fs::path(VXK_BUILT_DATA_DIR) / name, fs::current_path() / name);
     }
-    CProgramEnd end;
-    std::thread program([&end] {
-        CBootstrap bootstrap;
-        end.set(bootstrap.runSystem());
-    });
-    bool checked = false;
-    for (int tick = 0; tick < kTickLimit && !end.waitBriefly(); ++tick) {
-        if (!checked && MSGI::isMessageDeliveryStarted()) {
-            HGD::CHoopMgr& hoops = HGD::CHoopMgr::getInstance();
-            // Each hoop's id is its hardware id, the code the module reports. The three-position hoop's
-            // positions carry their codes as hardware ids under ids of their own beyond the codes; they are no
-            // hoops of their own for any presser foot.
-            EXPECT_EQ(hoops.getHoopCount(), 8U) << "four hoops, the three-position hoop and its positions";
-            struct SCode {
-                std::uint32_t code;
-                const char* name;
-            };
-            for (const SCode& c :
-                 {SCode{2, "Medor"}, SCode{5, "Medium"}, SCode{9, "Grandor"}, SCode{13, "Small"}, SCode{15, "Oval"}}) {
-                const HGD::CHoop* const hoop = hoops.getHoopByHardwareId(c.code, "");
-                ASSERT_NE(hoop, nullptr) << c.code;
-                EXPECT_EQ(hoop->getHoopName(), c.name) << c.code;
-                EXPECT_EQ(hoop->getObjectId(), c.code) << c.name;
-            }
-            for (const std::uint32_t code : {0U, 7U, 11U}) {
-                EXPECT_EQ(hoops.getHoopByHardwareId(code, ""), nullptr) << code;
-            }
-            for (const SCode& c : {SCode{16, "GrandorLower"}, SCode{17, "GrandorMiddle"}, SCode{18, "GrandorUpper"}}) {
-                ASSERT_NE(hoops.getHoop(static_cast<std::uint16_t>(c.code)), nullptr) << c.name;
-                EXPECT_EQ(hoops.getHoop(static_cast<std::uint16_t>(c.code))->getHoopName(), c.name);
-            }
-            checked = true;
-            if (SYMI::ISystemMGR* system = SYMI::ISystemMGR::findInstance()) {
-                system->terminate();
-            }
+    runProgramForCheck([&] {
+        HGD::CHoopMgr& hoops = HGD::CHoopMgr::getInstance();
+        // Each hoop's id is its hardware id, the code the module reports. The three-position hoop's
+        // positions carry their codes as hardware ids under ids of their own beyond the codes; they are no
+        // hoops of their own for any presser foot.
+        EXPECT_EQ(hoops.getHoopCount(), 8U) << "four hoops, the three-position hoop and its positions";
+        struct SCode {
+            std::uint32_t code;
+            const char* name;
+        };
+        for (const SCode& c :
+             {SCode{2, "Medor"}, SCode{5, "Medium"}, SCode{9, "Grandor"}, SCode{13, "Small"}, SCode{15, "Oval"}}) {
+            const HGD::CHoop* const hoop = hoops.getHoopByHardwareId(c.code, "");
+            ASSERT_NE(hoop, nullptr) << c.code;
+            EXPECT_EQ(hoop->getHoopName(), c.name) << c.code;
+            EXPECT_EQ(hoop->getObjectId(), c.code) << c.name;
         }
-        OMClock::advance(CBootstrap::kTickMs);
-    }
-    if (!end.waitBriefly()) {
-        // Waiting for the program thread would hang the test run.
-        ADD_FAILURE() << "the program did not end after " << kTickLimit << " ticks";
-        std::fflush(nullptr);
-        std::_Exit(1);
-    }
-    program.join();
-    EXPECT_TRUE(checked);
-    EXPECT_EQ(end.getExitCode(), 0);
+        for (const std::uint32_t code : {0U, 7U, 11U}) {
+            EXPECT_EQ(hoops.getHoopByHardwareId(code, ""), nullptr) << code;
+        }
+        for (const SCode& c : {SCode{16, "GrandorLower"}, SCode{17, "GrandorMiddle"}, SCode{18, "GrandorUpper"}}) {
+            ASSERT_NE(hoops.getHoop(static_cast<std::uint16_t>(c.code)), nullptr) << c.name;
+            EXPECT_EQ(hoops.getHoop(static_cast<std::uint16_t>(c.code))->getHoopName(), c.name);
+        }
+    });
 }
 
 }  // namespace

@@ -101,11 +101,10 @@ thread_local bool t_mayHoldClaim = false;
 // Entries the calling thread made for itself without waking the tick.
 thread_local std::uint64_t t_scheduledHere = 0;
 
-// Counts only the entries of one thread.
+// The entries of one thread.
 class OwnEntries final : public IOxfTickTimer::Filter {
 public:
     explicit OwnEntries(const OMThread& thread) : Filter(thread) {}
-    bool counts(const OMThread* thread, std::uint64_t /*ticks*/) const override { return thread == onlyThread(); }
 };
 
 }  // namespace
@@ -127,6 +126,11 @@ public:
 private:
     const PosixTickTimer& m_timer;
 };
+
+bool IOxfTickTimer::Filter::counts(const OMThread* thread, std::uint64_t /*ticks*/) const
+{
+    return thread == m_onlyThread;
+}
 
 void IOxfTickTimer::wakeResting()
 {
