@@ -8,6 +8,8 @@
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
 
+#include <utility>
+
 namespace EBY {
 
 namespace {
@@ -26,6 +28,11 @@ void traceError(const char* text)
 void traceWarning(const char* text)
 {
     TCSI::trace(TCSI::Channel::EBY, TCSI::kWarning, TCSI::kDefault, text);
+}
+
+void traceInfo(const char* text)
+{
+    TCSI::trace(TCSI::Channel::EBY, TCSI::kInfo, TCSI::kDefault, text);
 }
 
 // The effective value of a float parameter; false when it has none.
@@ -76,6 +83,11 @@ std::string CEbyControl::getMachineFeet() const
 
 bool CEbyControl::checkModuleConnection(SYMI::CTokenRef token)
 {
+    return runCheck(std::move(token));
+}
+
+bool CEbyControl::runCheck(SYMI::CTokenRef token)
+{
     auto* executer = new CMDI::CCmdExecuter();
     if (!executer->load(kCheckScript)) {
         traceError("Embroidery is not possible: could not load script _check_module_connection.xml");
@@ -84,31 +96,58 @@ bool CEbyControl::checkModuleConnection(SYMI::CTokenRef token)
         return false;
     }
     m_scripts->keep(*executer);
-    m_checkExecuter = executer;
+    m_waitingFor = EWaitingFor::kCheck;
     m_calibrateToken = std::move(token);
     executer->run(this, true);
     return true;
 }
 
+void CEbyControl::awaitModule()
+{
+    auto* executer = new CMDI::CCmdExecuter();
+    if (!executer->load(kAwaitScript)) {
+        traceError("An embroidery module attached later is not found: could not load script _await_module.xml");
+        delete executer;
+        return;
+    }
+    m_scripts->keep(*executer);
+    m_waitingFor = EWaitingFor::kModule;
+    executer->run(this, true);
+}
+
 void CEbyControl::onScriptFailed()
 {
+    const EWaitingFor ended = std::exchange(m_waitingFor, EWaitingFor::kNothing);
+    if (ended == EWaitingFor::kModule) {
+        traceError("An embroidery module attached later is not found: script _await_module.xml failed");
+        return;
+    }
     // The check fails on a machine without its embroidery module, a machine's
     // ordinary state: a warning, not an error.
     traceWarning("Embroidery is not possible: embroideryscripts.zip will not be loaded");
-    m_checkExecuter = nullptr;
+    m_checkFailed = true;
     m_calibrateToken.reset();
+    awaitModule();
 }
 
 void CEbyControl::onScriptSuccessful()
 {
-    m_checkExecuter = nullptr;
+    const EWaitingFor ended = std::exchange(m_waitingFor, EWaitingFor::kNothing);
+    if (ended == EWaitingFor::kModule) {
+        // Attached: the check, which publishes it, decides again; no step waits for it now.
+        runCheck(SYMI::CTokenRef());
+        return;
+    }
+    if (m_checkFailed) {
+        traceInfo("Embroidery module attached: embroideryscripts.zip is loaded");
+    }
     CMDI::runAllScripts(kScriptArchive, *m_scripts);
     m_calibrateToken.reset();
 }
 
 void CEbyControl::endScripts()
 {
-    m_checkExecuter = nullptr;
+    m_waitingFor = EWaitingFor::kNothing;
     // Deleting an executer cancels its script's commands.
     m_scripts = std::make_unique<CMDI::CCmdExecuterSet>();
     m_calibrateToken.reset();

@@ -1,4 +1,5 @@
-// The embroidery component's own work: its published parameter set, the module check and the embroidery scripts, and the thread tension on entering embroidery.
+// The embroidery component's own work: its published parameter set, the module check and the embroidery scripts (started
+// when the module is found, at the start or attached later), and the thread tension on entering embroidery.
 #pragma once
 
 #include "CMDI/CCmdExecuter.h"
@@ -23,6 +24,8 @@ public:
     static constexpr const char* kParamSetName = "EBY";
     static constexpr const char* kScriptArchive = "embroideryscripts.zip";
     static constexpr const char* kCheckScript = "embroideryscripts.zip|_check_module_connection.xml";
+    // Ends when the module is attached.
+    static constexpr const char* kAwaitScript = "embroideryscripts.zip|_await_module.xml";
     static constexpr std::int32_t kThreadTensionId = 131;
     static constexpr std::int32_t kThreadTensionOffsetId = 16;
     static constexpr std::int32_t kSrcThreadTensionOffsetId = 687;
@@ -37,7 +40,9 @@ public:
     bool readConfiguration();
     // Runs the module check script; the caller's step lasts until it ends
     // (the token is kept until then). On success every other script of the
-    // archive is started. False when the check script did not start.
+    // archive is started. A failed check waits for the module: once it is
+    // attached the check runs again, and so on until one succeeds. False
+    // when the check script did not start.
     bool checkModuleConnection(SYMI::CTokenRef token);
     // The machine's embroidery feet: the default of `EBY_PRESSER_FOOT_AVAILABLE_NAMES`
     // (701) in the set, empty before it is read or without one.
@@ -57,10 +62,18 @@ public:
     const CMDI::CCmdExecuterSet& getScripts() const { return *m_scripts; }
 
 private:
+    // The script whose end the executer's callback tells.
+    enum class EWaitingFor : std::uint8_t { kNothing, kCheck, kModule };
+
+    // Keeps `token` until the check ends.
+    bool runCheck(SYMI::CTokenRef token);
+    void awaitModule();
     void applyThreadTension();
 
     SYMI::CTokenRef m_calibrateToken;
-    CMDI::CCmdExecuter* m_checkExecuter{nullptr};
+    EWaitingFor m_waitingFor{EWaitingFor::kNothing};
+    // Whether a check failed before: a later success says that the module was found.
+    bool m_checkFailed{false};
     std::unique_ptr<CMDI::CCmdExecuterSet> m_scripts;
     std::unique_ptr<PARI::CPublicParamSetPacker> m_paramSet;
 };

@@ -1,6 +1,7 @@
-// The machine embroiders, as a user works it: the module attached on the panel, the program restarted, a design of two
-// colours chosen and stitched out from the screen, the feed dog lowered and the pedal pressed on the panel. A host only
-// watches: the hoop's positions, the stitching messages, the stitch index and the embroidery stitch counter.
+// The machine embroiders, as a user works it: the module attached on the panel (the program restarted, or found while it
+// runs), a design of two colours chosen and stitched out from the screen, the feed dog lowered and the pedal pressed on
+// the panel. A host only watches: the hoop's positions, the stitching messages, the stitch index and the embroidery
+// stitch counter.
 #include "EmbroideryEditView.h"
 #include "HostLinkProgramTest.h"
 #include "MachineScreen.h"
@@ -347,6 +348,11 @@ protected:
         // The stitch-out key: the hoop is detected, the stopped view shows with the hoop at the design's first
         // stitch.
         ASSERT_TRUE(screen.tap(kStitchOutX, kStitchOutY));
+        awaitStoppedView();
+    }
+    // The stitch-out's stopped view, the hoop at the design's first stitch: what the host heard is kept from then on.
+    void awaitStoppedView()
+    {
         ASSERT_TRUE(run().waitForLine("CUICEbyControl: mode 7"));
         ASSERT_TRUE(listenUntil([this] { return lastValue(kEmbroideryStitches) >= 0 && lastHoopAt().has_value(); }));
         m_countedBefore = lastValue(kEmbroideryStitches);
@@ -492,6 +498,73 @@ TEST_F(EmbroideryStitchOutProgram, thePedalStitchesTheDesign_stopsAtTheColourCha
     const auto designStitches = static_cast<std::int32_t>(1 + layers[0].size() + layers[1].size());
     listenUntil([&] { return lastValue(kEmbroideryStitches) - countedBefore >= designStitches; }, 10000);
     EXPECT_EQ(lastValue(kEmbroideryStitches) - countedBefore, designStitches);
+    expectNoErrorLine();
+}
+
+// Started without the module, the machine says so at the stitch-out key; the module then attached on the panel (its
+// card shown) is found without a restart: the same key detects the hoop put on, and the pedal stitches the design.
+TEST_F(EmbroideryStitchOutProgram, theModuleAttachedAfterAStartWithoutIt_isFound_andThePedalStitchesTheDesign)
+{
+    // The embroidery component's lines too: it says when it has found the module.
+    os::CSettingsStore(run().settingsFile().string())
+        .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4 UICEby=4 UICM2=4 EBY=4");
+    const std::vector<std::vector<SPoint>> layers = readExpLayers(m_link.run().dataDirectory() / kDesign);
+    ASSERT_EQ(layers.size(), 2U);
+    ASSERT_TRUE(startProgram());
+    ASSERT_TRUE(listenToStitching());
+    ASSERT_EQ(awaitMode(*m_host, "Sewing"), "onCmdExecuterSuccessful");
+    ASSERT_TRUE(tapWindow(kEmbroideryKeyX, kEmbroideryKeyY));
+    ASSERT_TRUE(run().waitForLine("CUICEbyControl: mode 0"));
+    CMachineScreen screen(*m_host);
+    ASSERT_NO_FATAL_FAILURE(chooseMotif(screen, 0));
+    ASSERT_TRUE(run().waitForLine("CUICEbyControl: mode 6"));
+
+    // No module: the message in red over the edit view, which comes back after a while.
+    ASSERT_TRUE(screen.tap(kStitchOutX, kStitchOutY));
+    ASSERT_TRUE(run().waitForLine("CUICEbyControl: mode 9"));
+    const auto isRed = [](std::uint32_t colour) {
+        return (colour >> 16) > 0xC0 && ((colour >> 8) & 0xFF) < 0x50 && (colour & 0xFF) < 0x50;
+    };
+    bool redMessage = false;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (!redMessage && std::chrono::steady_clock::now() < until) {
+        const std::optional<hostlink::SSnapshot> shown = screen.snapshot();
+        ASSERT_TRUE(shown.has_value());
+        redMessage = !CMachineScreen::boxOf(*shown, CMachineScreen::SBox{40, 60, 440, 110}, isRed).empty();
+    }
+    EXPECT_TRUE(redMessage) << "no message that the module is missing";
+    ASSERT_TRUE(awaitLineCount("CUICEbyControl: mode 6", 2));
+    EXPECT_FALSE(run().waitForLine("CUICEbyControl: mode 10", std::chrono::seconds(0)));
+
+    // The module attached and the hoop "Small" put on, on the panel; the same key now detects it.
+    ASSERT_TRUE(tapWindow(kHoopCardX, kHoopCardY));
+    ASSERT_TRUE(tapWindow(kSmallHoopX, kSmallHoopY));
+    ASSERT_TRUE(run().waitForLine("Embroidery module attached: embroideryscripts.zip is loaded"));
+    m_working = run().lines().size();
+    ASSERT_TRUE(screen.tap(kStitchOutX, kStitchOutY));
+    awaitStoppedView();
+    ASSERT_FALSE(HasFatalFailure());
+    const std::vector<std::string> lines = run().lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) { return line.find("CUICEbyControl: mode 9") != line.npos; }),
+              1);
+
+    // The feed dog down and the pedal pressed: the first colour is stitched, stitch by stitch, to its stop.
+    ASSERT_TRUE(tapWindow(kFeedDogX, kFeedDogY));
+    ASSERT_TRUE(tapWindow(kPedalX, kPedalY));
+    ASSERT_TRUE(listenUntil([this] { return !stopReasons().empty(); }));
+    EXPECT_EQ(stopReasons(), std::vector<std::string>{"0"});
+    const std::vector<std::pair<double, double>> positions = hoopPositions();
+    // Each stitch of the first colour, then the second colour's first stitch for the thread change.
+    ASSERT_EQ(positions.size(), layers[0].size() + 1);
+    const double originX = positions[0].first - layers[0][0].x / 10.0;
+    const double originY = positions[0].second + layers[0][0].y / 10.0;
+    for (std::size_t i = 0; i < layers[0].size(); ++i) {
+        EXPECT_NEAR(positions[i].first, originX + layers[0][i].x / 10.0, kAxisResolutionMm) << "stitch " << i;
+        EXPECT_NEAR(positions[i].second, originY - layers[0][i].y / 10.0, kAxisResolutionMm) << "stitch " << i;
+    }
+    listenUntil([&] { return lastValue(kEmbroideryStitches) - m_countedBefore >= std::ssize(layers[0]); }, 10000);
+    EXPECT_GE(lastValue(kEmbroideryStitches) - m_countedBefore, std::ssize(layers[0]));
     expectNoErrorLine();
 }
 

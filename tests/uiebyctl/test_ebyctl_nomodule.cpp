@@ -87,6 +87,53 @@ TEST_F(EbyNoModule, eachDetection_withoutTheModule_asksNothing_showsNoModuleFor4
     }
 }
 
+// The states crossed without the module: each detection is entered as with it, shows the message, and when the
+// message's 4000 ms are over leaves as a report of no hoop does: the stitch-out through its chain of transient states
+// with the edit request queued, the check of the design against the hoop straight back to editing. Nothing is asked.
+TEST_F(EbyNoModule, withoutTheModule_eachDetectionLeavesAsForNoHoop_throughItsStates)
+{
+    start(1);
+    publishAttached(false);
+    EXPECT_EQ(step([](CTestControl& c) { c.genCheckDesignOutline(); }),
+              (Lines{"c: Transition editDesign->checkDesignOutlineOrBoundingBox", "c: Exit editDesign",
+                     "c: Enter checkDesignOutlineOrBoundingBox", "c: Enter detectHoop"}));
+    EXPECT_EQ(mode(), kModeNoModuleAttached);
+    advance(4000);
+    settle();
+    // The message's time, then out of the check to editing (the check's end clears its kind).
+    Lines left = m_states.take();
+    ASSERT_EQ(left.size(), 5U) << ::testing::PrintToString(left);
+    EXPECT_TRUE(left[1].starts_with("c: Transition ") && left[1].ends_with("->editDesign")) << left[1];
+    left.erase(left.begin() + 1);
+    EXPECT_EQ(left, (Lines{"c: Timeout detectHoop@4000", "c: Exit detectHoop",
+                           "c: Exit checkDesignOutlineOrBoundingBox", "c: Enter editDesign"}));
+    EXPECT_EQ(m_control->getCheckKind(), CUICEbyControl::kNoCheckKind);
+
+    const Lines entered = step([](CTestControl& c) { c.genStitchOut(); });
+    ASSERT_FALSE(entered.empty());
+    EXPECT_EQ(entered.back(), "c: Enter detectingHoop");
+    EXPECT_EQ(mode(), kModeNoModuleAttached);
+    advance(4000);
+    settle();
+    EXPECT_EQ(
+        m_states.take(),
+        (Lines{
+            "c: Timeout detectingHoop@4000", "c: Transition detectingHoop->stitchOut_NO_HOOP_ATTACHEDHelperState",
+            "c: Exit detectingHoop", "c: Enter stitchOut_NO_HOOP_ATTACHEDHelperState",
+            "c: Transition stitchOut_NO_HOOP_ATTACHEDHelperState->stitchOut_stitchOut_NO_HOOP_ATTACHEDHelperState",
+            "c: Exit stitchOut_NO_HOOP_ATTACHEDHelperState", "c: Enter stitchOut_stitchOut_NO_HOOP_ATTACHEDHelperState",
+            "c: Transition stitchOut_stitchOut_NO_HOOP_ATTACHEDHelperState->createDesign_NO_HOOP_ATTACHEDHelperState",
+            "c: Exit stitchOut_stitchOut_NO_HOOP_ATTACHEDHelperState", "c: Exit stitchOut", "c: Enter createDesign",
+            "c: Enter createDesign_NO_HOOP_ATTACHEDHelperState",
+            "c: Transition createDesign_NO_HOOP_ATTACHEDHelperState->NO_HOOP_ATTACHEDHelperState",
+            "c: Exit createDesign_NO_HOOP_ATTACHEDHelperState", "c: Enter NO_HOOP_ATTACHEDHelperState",
+            "c: Transition NO_HOOP_ATTACHEDHelperState->editDesign", "c: Exit NO_HOOP_ATTACHEDHelperState",
+            "c: Enter editDesign"}));
+    EXPECT_EQ(mode(), kModeEditDesign);
+    EXPECT_EQ(takeDroppedEvents(), Lines{});
+    EXPECT_EQ(takeSent(), Lines{});
+}
+
 TEST_F(EbyNoModule, theMessageLeftEarly_andShownAgain_hasItsFullTimeAgain)
 {
     start(1);
