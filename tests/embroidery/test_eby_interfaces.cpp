@@ -1,5 +1,6 @@
 // The process-wide embroidery interfaces: their setters' checks, the design that is simply replaced, the defaults of
 // the queued item and the hoop, and the stand-in module generation.
+#include "HoopStandIn.h"
 #include "support/CConsoleTraceTest.h"
 
 #include "EBYI/IEbyDesign.h"
@@ -18,30 +19,12 @@ namespace {
 
 using SAssertion = testsupport::CTestTraceController::SAssertion;
 
-class CTestHoop : public EBYI::IEbyHoop {
+class CTestHoop : public emmtest::CHoopStandIn {
 public:
-    void clearHoopStatus() override {}
-    std::int32_t getPositionX() override { return 0; }
-    std::int32_t getPositionY() override { return 0; }
-    std::int32_t getBobbinChangeX() override { return 0; }
-    std::int32_t getBobbinChangeY() override { return 0; }
     std::uint16_t getHoopObjectId() override { return 0; }
-    bool isPositionInHoop(std::uint16_t /*hoopId*/, std::int32_t /*x*/, std::int32_t /*y*/) override { return false; }
-    bool isPositionInEffectiveHoop(std::int32_t /*x*/, std::int32_t /*y*/) override { return false; }
-    bool isPositionInPlainHoop(std::int32_t /*x*/, std::int32_t /*y*/) override { return false; }
-    std::int32_t getHardwareId() override { return 0; }
     std::int32_t getHoopCentreX() override { return 11; }
     std::int32_t getHoopCentreY() override { return 12; }
-    std::int32_t getStartPointX() override { return 0; }
-    std::int32_t getStartPointY() override { return 0; }
-    std::int32_t getSizeY() override { return 0; }
     bool isHoopDefined() override { return false; }
-    std::int32_t getSizeX() override { return 0; }
-    std::uint16_t getGrandorPart(std::int32_t /*x*/, std::int32_t /*y*/) override { return 0; }
-    std::int32_t getRelocationOffset(std::uint16_t /*first*/, std::uint16_t /*second*/) override { return 0; }
-    void sendHoopStatus(std::int32_t /*movingStatus*/) override {}
-    void setPositionX(std::int32_t /*x*/) override {}
-    void setPositionY(std::int32_t /*y*/) override {}
 };
 
 class CTestModuleCmdMgr : public EMMCmdCorvel::CEMMCmdCorvelMgr {};

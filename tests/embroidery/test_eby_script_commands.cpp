@@ -1,5 +1,6 @@
 // The embroidery script commands: hoop requests that wait for the hoop's answer, hoop positions into variables, design loading.
 #include "../commands/CommandsFixture.h"
+#include "HoopStandIn.h"
 #include "support/ScriptText.h"
 
 #include "EBYI/CMsgEBYCalibrateModule.h"
@@ -81,33 +82,20 @@ private:
     std::unique_ptr<CRequestTap> m_taps[4];
 };
 
-class CPositionHoop : public EBYI::IEbyHoop {
+class CPositionHoop : public emmtest::CHoopStandIn {
 public:
     explicit CPositionHoop(bool defined) : m_defined(defined) {}
-    void clearHoopStatus() override {}
     std::int32_t getPositionX() override { return 41; }
     std::int32_t getPositionY() override { return 42; }
     std::int32_t getBobbinChangeX() override { return 11; }
     std::int32_t getBobbinChangeY() override { return 12; }
-    std::uint16_t getHoopObjectId() override { return 7; }
-    bool isPositionInHoop(std::uint16_t, std::int32_t, std::int32_t) override { return false; }
-    bool isPositionInEffectiveHoop(std::int32_t, std::int32_t) override { return false; }
-    bool isPositionInPlainHoop(std::int32_t, std::int32_t) override { return false; }
-    std::int32_t getHardwareId() override { return 0; }
     std::int32_t getHoopCentreX() override { return 21; }
     std::int32_t getHoopCentreY() override { return 22; }
     std::int32_t getStartPointX() override { return 31; }
     std::int32_t getStartPointY() override { return 32; }
-    std::int32_t getSizeY() override { return 0; }
     bool isHoopDefined() override { return m_defined; }
-    std::int32_t getSizeX() override { return 0; }
-    std::uint16_t getGrandorPart(std::int32_t, std::int32_t) override { return 0; }
-    std::int32_t getRelocationOffset(std::uint16_t, std::uint16_t) override { return 0; }
     std::int32_t getReserveX() override { return 51; }
     std::int32_t getReserveY() override { return 52; }
-    void sendHoopStatus(std::int32_t) override {}
-    void setPositionX(std::int32_t) override {}
-    void setPositionY(std::int32_t) override {}
 
 private:
     bool m_defined;

@@ -1,5 +1,6 @@
 // The generic embroidery-module commands against test doubles of the module interfaces, in script sessions on the manual clock.
 #include "../commands/CommandsFixture.h"
+#include "HoopStandIn.h"
 #include "support/CStateRecorder.h"
 #include "support/ScriptText.h"
 
@@ -204,31 +205,7 @@ private:
 };
 
 // A hoop object whose hoop in use has a fixed id.
-class CFixedHoop : public EBYI::IEbyHoop {
-public:
-    void clearHoopStatus() override {}
-    std::int32_t getPositionX() override { return 0; }
-    std::int32_t getPositionY() override { return 0; }
-    std::int32_t getBobbinChangeX() override { return 0; }
-    std::int32_t getBobbinChangeY() override { return 0; }
-    std::uint16_t getHoopObjectId() override { return 7; }
-    bool isPositionInHoop(std::uint16_t, std::int32_t, std::int32_t) override { return false; }
-    bool isPositionInEffectiveHoop(std::int32_t, std::int32_t) override { return false; }
-    bool isPositionInPlainHoop(std::int32_t, std::int32_t) override { return false; }
-    std::int32_t getHardwareId() override { return 0; }
-    std::int32_t getHoopCentreX() override { return 0; }
-    std::int32_t getHoopCentreY() override { return 0; }
-    std::int32_t getStartPointX() override { return 0; }
-    std::int32_t getStartPointY() override { return 0; }
-    std::int32_t getSizeY() override { return 0; }
-    bool isHoopDefined() override { return true; }
-    std::int32_t getSizeX() override { return 0; }
-    std::uint16_t getGrandorPart(std::int32_t, std::int32_t) override { return 0; }
-    std::int32_t getRelocationOffset(std::uint16_t, std::uint16_t) override { return 0; }
-    void sendHoopStatus(std::int32_t) override {}
-    void setPositionX(std::int32_t) override {}
-    void setPositionY(std::int32_t) override {}
-};
+using CFixedHoop = emmtest::CHoopStandIn;
 
 void registerModuleCommands()
 {

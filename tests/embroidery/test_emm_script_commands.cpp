@@ -1,5 +1,6 @@
 // The module's generic script commands on a design whose queue the test fills: the queue, tie-on and tie-off, hoop tests, variables and the parameter commands.
 #include "../commands/CommandsFixture.h"
+#include "HoopStandIn.h"
 #include "support/ScriptText.h"
 
 #include "CMDI/CCmdSession.h"
@@ -74,31 +75,15 @@ std::vector<SQueued> stitchesThrough(std::pair<int, int> start, const std::vecto
     return items;
 }
 
-class CTestHoop : public EBYI::IEbyHoop {
+class CTestHoop : public emmtest::CHoopStandIn {
 public:
-    void clearHoopStatus() override {}
     std::int32_t getPositionX() override { return m_x.load(); }
     std::int32_t getPositionY() override { return m_y.load(); }
-    std::int32_t getBobbinChangeX() override { return 0; }
-    std::int32_t getBobbinChangeY() override { return 0; }
-    std::uint16_t getHoopObjectId() override { return 7; }
-    bool isPositionInHoop(std::uint16_t, std::int32_t, std::int32_t) override { return false; }
     // A square of ±100 around (0, 0).
     bool isPositionInEffectiveHoop(std::int32_t x, std::int32_t y) override
     {
         return x >= -100 && x <= 100 && y >= -100 && y <= 100;
     }
-    bool isPositionInPlainHoop(std::int32_t, std::int32_t) override { return false; }
-    std::int32_t getHardwareId() override { return 0; }
-    std::int32_t getHoopCentreX() override { return 0; }
-    std::int32_t getHoopCentreY() override { return 0; }
-    std::int32_t getStartPointX() override { return 0; }
-    std::int32_t getStartPointY() override { return 0; }
-    std::int32_t getSizeY() override { return 0; }
-    bool isHoopDefined() override { return true; }
-    std::int32_t getSizeX() override { return 0; }
-    std::uint16_t getGrandorPart(std::int32_t, std::int32_t) override { return 0; }
-    std::int32_t getRelocationOffset(std::uint16_t, std::uint16_t) override { return 0; }
     void sendHoopStatus(std::int32_t status) override
     {
         std::lock_guard lock(m_mutex);
