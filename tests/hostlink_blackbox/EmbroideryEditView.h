@@ -9,11 +9,11 @@
 namespace hostlinkbb::embroidery {
 
 // Panel places in the window's pixels: the card of the module and its hoops (which attaches the module when it
-// shows), the hoop "Small" (code 2) on it, and the embroidery key.
+// shows), the hoop "Medor" (code 2) on it, and the embroidery key.
 constexpr int kHoopCardX = 1049;
 constexpr int kHoopCardY = 650;
-constexpr int kSmallHoopX = 511 + 241 + 35;
-constexpr int kSmallHoopY = 532 + 55 + 58;
+constexpr int kMedorHoopX = 511 + 241 + 35;
+constexpr int kMedorHoopY = 532 + 55 + 58;
 constexpr int kEmbroideryKeyX = 860;
 constexpr int kEmbroideryKeyY = 115;
 // The stitch-out key at the bottom of the edit view's menu bar, on the machine screen.

@@ -46,7 +46,7 @@ protected:
         return m_host != nullptr && m_link.run().waitForLine(kStartLine);
     }
     bool tapWindow(int x, int y) { return HostLinkProgramTest::tapWindow(*m_host, x, y); }
-    // The embroidery key (unless the machine started in embroidery), the hoop "Small" when the module is
+    // The embroidery key (unless the machine started in embroidery), the hoop "Medor" when the module is
     // attached, and the square of "Motifs" chosen: the edit view, at rest.
     void openEditView(bool inEmbroidery, bool chooseHoop)
     {
@@ -58,7 +58,7 @@ protected:
         ASSERT_TRUE(m_link.run().waitForLine("CUICEbyControl: mode 0"));
         if (chooseHoop) {
             ASSERT_TRUE(tapWindow(kHoopCardX, kHoopCardY));
-            ASSERT_TRUE(tapWindow(kSmallHoopX, kSmallHoopY));
+            ASSERT_TRUE(tapWindow(kMedorHoopX, kMedorHoopY));
         }
         m_screen = std::make_unique<CMachineScreen>(*m_host);
         ASSERT_NO_FATAL_FAILURE(chooseMotif(*m_screen, 0));

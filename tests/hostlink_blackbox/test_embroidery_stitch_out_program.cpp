@@ -340,7 +340,7 @@ protected:
         ASSERT_TRUE(run().waitForLine("CUICEbyControl: mode 0"));
         m_working = run().lines().size();
         ASSERT_TRUE(tapWindow(kHoopCardX, kHoopCardY));
-        ASSERT_TRUE(tapWindow(kSmallHoopX, kSmallHoopY));
+        ASSERT_TRUE(tapWindow(kMedorHoopX, kMedorHoopY));
 
         CMachineScreen screen(*m_host);
         ASSERT_NO_FATAL_FAILURE(chooseMotif(screen, tile));
@@ -536,9 +536,9 @@ TEST_F(EmbroideryStitchOutProgram, theModuleAttachedAfterAStartWithoutIt_isFound
     ASSERT_TRUE(awaitLineCount("CUICEbyControl: mode 6", 2));
     EXPECT_FALSE(run().waitForLine("CUICEbyControl: mode 10", std::chrono::seconds(0)));
 
-    // The module attached and the hoop "Small" put on, on the panel; the same key now detects it.
+    // The module attached and the hoop "Medor" put on, on the panel; the same key now detects it.
     ASSERT_TRUE(tapWindow(kHoopCardX, kHoopCardY));
-    ASSERT_TRUE(tapWindow(kSmallHoopX, kSmallHoopY));
+    ASSERT_TRUE(tapWindow(kMedorHoopX, kMedorHoopY));
     ASSERT_TRUE(run().waitForLine("Embroidery module attached: embroideryscripts.zip is loaded"));
     m_working = run().lines().size();
     ASSERT_TRUE(screen.tap(kStitchOutX, kStitchOutY));
