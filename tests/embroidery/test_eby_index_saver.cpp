@@ -2,7 +2,7 @@
 // older overtakes.
 #include "EBY/CEbyIndexSaver.h"
 
-#include "oxf/OXF.h"
+#include "support/OxfFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -54,13 +54,13 @@ private:
     std::vector<std::int32_t> m_written;
 };
 
-class EbyIndexSaver : public ::testing::Test {
+class EbyIndexSaver : public OxfFixture {
 protected:
-    void SetUp() override { OXF::initialize(); }
     void TearDown() override
     {
         m_writer.letGo();
         m_saver.reset();
+        OxfFixture::TearDown();
     }
     void makeSaver()
     {
