@@ -57,4 +57,14 @@ PegRect CUIFPlacement::place(const PegRect& rect, int width, int height, PegRect
     return item;
 }
 
+PegRect CUIFPlacement::pictureRest(const PegRect& rect, int width, int height) const
+{
+    if (m_horizontalMode == 1 && m_verticalMode == 1) {
+        return rect;
+    }
+    PegRect rest = rect;
+    place(rect, width, height, &rest);
+    return rest;
+}
+
 }  // namespace UIF

@@ -18,6 +18,10 @@ public:
     // The item's rectangle; with `remaining` and the cut flag, cuts the
     // item's space from it, without the cut flag it becomes `rect`.
     PegRect place(const PegRect& rect, int width, int height, PegRect* remaining = nullptr) const;
+    // What a picture of that size placed in `rect` leaves the items drawn after it: with the cut flag the part
+    // `place` cuts off; a picture centred both ways lies over the middle, with no edge to cut from, and leaves the
+    // whole of `rect`, so that a picture after it centres on the same middle.
+    PegRect pictureRest(const PegRect& rect, int width, int height) const;
 
     std::int32_t horizontalMode() const { return m_horizontalMode; }
     std::int16_t horizontalOffset() const { return m_horizontalOffset; }

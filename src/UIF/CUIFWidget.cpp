@@ -16,8 +16,8 @@ namespace UIF {
 
 namespace {
 
-// Takes the part of a picture placed with the cut flag out of `remaining`;
-// nothing for a descriptor that shows no picture.
+// Takes the part of a picture placed with the cut flag out of `remaining` (a
+// centred one takes nothing); nothing for a descriptor that shows no picture.
 void cutPicture(const CUIFBitmapDescriptor* descriptor, IUIFBitmapProvider* fallback, PegRect& remaining)
 {
     if (descriptor == nullptr || !descriptor->placement().cuts()) {
@@ -28,9 +28,7 @@ void cutPicture(const CUIFBitmapDescriptor* descriptor, IUIFBitmapProvider* fall
     if (picture == nullptr || picture->width == 0 || picture->height == 0) {
         return;
     }
-    PegRect rest = remaining;
-    descriptor->placement().place(remaining, picture->width, picture->height, &rest);
-    remaining = rest;
+    remaining = descriptor->placement().pictureRest(remaining, picture->width, picture->height);
 }
 
 constexpr const char* kSource = "CUIFWidget";

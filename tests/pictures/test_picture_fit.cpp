@@ -217,7 +217,7 @@ PegRect placedOn(const PegRect& widget, const SShown& shown, const std::map<std:
     if (shown.after) {
         const auto background = sizes.find(shown.after->first);
         if (background != sizes.end()) {
-            shown.after->second.place(widget, background->second.width, background->second.height, &remaining);
+            remaining = shown.after->second.pictureRest(widget, background->second.width, background->second.height);
         }
     }
     return shown.placement->place(remaining, size.width, size.height);
@@ -349,6 +349,11 @@ TEST(PictureFitCheck, aPictureOverItsWidgetsEdge_isFoundWhereItIsDrawn)
     EXPECT_TRUE(inside(placedOn(widget, background, two), widget));
     EXPECT_EQ(placedOn(widget, icon, two).left, widget.left + 39);
     EXPECT_FALSE(inside(placedOn(widget, icon, two), widget));
+    // One after a centred background (which has no edge to cut from) is centred on the widget as well.
+    const SShown centred{"icon", placementOf("C0/M0"), 0xFFFFFFu, true,
+                         std::make_pair("back", *placementOf("C0/M0 cut"))};
+    EXPECT_EQ(placedOn(widget, centred, {{"back", SSize{56, 39}}, {"icon", SSize{20, 20}}}),
+              PegRect(widget.left + 18, widget.top + 9, widget.left + 37, widget.top + 28));
 }
 
 }  // namespace

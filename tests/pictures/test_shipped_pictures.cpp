@@ -688,3 +688,56 @@ TEST_F(ShippedPictures, theAdvisorsFabricsAndTechniques_eachShowTheirOwnPictureA
         EXPECT_TRUE(added) << name << " looks as " << at->second;
     }
 }
+
+// The eight arrows round the hoop's correction pad (and the fill-hoop directions) point the way their key moves the
+// hoop: "ICON_06_054_01" up (the top row's middle), "_02" down, "_03" right, "_04" left and "_05" to "_08" up-left,
+// up-right, down-right and down-left. An arrow's head holds more of its ink than its shaft, so the middle of its ink
+// lies off the middle of its box towards the tip.
+TEST_F(ShippedPictures, theArrowsOfTheCorrectionPad_pointTheWayTheirKeyMoves)
+{
+    struct SArrow {
+        const char* name;
+        int across;  // -1 left, 0 neither, 1 right
+        int down;    // -1 up, 0 neither, 1 down
+    };
+    for (const SArrow& arrow : {SArrow{"01", 0, -1}, SArrow{"02", 0, 1}, SArrow{"03", 1, 0}, SArrow{"04", -1, 0},
+                                SArrow{"05", -1, -1}, SArrow{"06", 1, -1}, SArrow{"07", 1, 1}, SArrow{"08", -1, 1}}) {
+        for (const char* state : {"NORMAL", "ALTERNATE"}) {
+            const std::string name = std::string("ICON_06_054_") + arrow.name + state;
+            int width = 0;
+            int height = 0;
+            const std::vector<std::uint32_t> pixels = pixelsOf(name, width, height);
+            ASSERT_FALSE(pixels.empty()) << name;
+            // The ink: every pixel clearly off the white the look leaves out.
+            double sumX = 0;
+            double sumY = 0;
+            double count = 0;
+            int left = width;
+            int top = height;
+            int right = -1;
+            int bottom = -1;
+            for (int y = 0; y < height; ++y) {
+                for (int x = 0; x < width; ++x) {
+                    const std::uint32_t pixel = pixels[static_cast<std::size_t>(y) * width + x];
+                    const int light = static_cast<int>(((pixel >> 16) & 0xFF) + ((pixel >> 8) & 0xFF) + (pixel & 0xFF));
+                    if (light > 3 * 200) {
+                        continue;
+                    }
+                    sumX += x;
+                    sumY += y;
+                    count += 1;
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+            ASSERT_GT(count, 20) << name << " has no arrow";
+            const double offX = sumX / count - (left + right) / 2.0;
+            const double offY = sumY / count - (top + bottom) / 2.0;
+            auto way = [](double off) { return off > 0.75 ? 1 : (off < -0.75 ? -1 : 0); };
+            EXPECT_EQ(way(offX), arrow.across) << name << " ink off its middle by " << offX << ", " << offY;
+            EXPECT_EQ(way(offY), arrow.down) << name << " ink off its middle by " << offX << ", " << offY;
+        }
+    }
+}

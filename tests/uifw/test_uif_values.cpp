@@ -105,6 +105,28 @@ TEST(UIFPlacement, tableOfPlacesAndCuts)
     EXPECT_EQ(CUIFPlacement().place(rect, 20, 10), PegRect(40, 20, 59, 29)) << "default: centred";
 }
 
+// What a picture leaves the items after it: what `place` cuts, but a picture centred both ways (offset or not) cuts
+// nothing, and one without the cut flag leaves the whole.
+TEST(UIFPlacement, pictureRest_isTheCutPart_butACentredPictureLeavesTheWhole)
+{
+    const PegRect rect(0, 0, 99, 49);
+    const SPlaceCase cases[] = {
+        {1, 0, 1, 0, true, PegRect(), rect},
+        {1, -4, 1, 3, true, PegRect(), rect},
+        {0, 3, 1, 0, true, PegRect(), PegRect(22, 0, 99, 49)},
+        {2, 5, 1, 0, true, PegRect(), PegRect(0, 0, 75, 49)},
+        {1, 0, 0, 0, true, PegRect(), PegRect(0, 9, 99, 49)},
+        {1, 0, 2, 0, true, PegRect(), PegRect(0, 0, 99, 40)},
+        {0, 0, 0, 0, false, PegRect(), rect},
+    };
+    for (const SPlaceCase& c : cases) {
+        CUIFPlacement placement;
+        placement.set(c.hMode, static_cast<std::int16_t>(c.hOffset), c.vMode, static_cast<std::int16_t>(c.vOffset),
+                      c.cut);
+        EXPECT_EQ(placement.pictureRest(rect, 20, 10), c.remaining) << c.hMode << "/" << c.vMode;
+    }
+}
+
 TEST(SmallObjectAllocator, chunksOpenAndCloseAtTheirEdges)
 {
     UIF::CFixedAllocator fixed(16);

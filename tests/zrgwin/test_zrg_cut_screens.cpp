@@ -1,6 +1,6 @@
 // Where the items of one aspect land on the headless kit: an item placed with the cut flag leaves the items after
-// it only the rest of the widget (left, right, centred at the top, in the middle and at the bottom), and an item
-// placed beyond the widget's edge is not drawn.
+// it only the rest of the widget (left, right, centred at the top and at the bottom; one in the middle leaves the
+// whole), and an item placed beyond the widget's edge is not drawn.
 #include "WidgetFixture.h"
 
 #include "UIM43/shared/LookRecords.h"
@@ -98,8 +98,9 @@ TEST_F(ZrgCutScreens, anItemWithTheCutFlag_leavesTheNextItemTheRest)
         {"R", at("R0/M0 cut"), (81 - 10) / 2, 25},
         // The rest starts below the item's last row.
         {"C with T", at("C0/T0 cut"), 45, 19 + (41 - 10) / 2},
-        // Both: right of and below the item.
-        {"C with C", at("C0/M0 cut"), 59 + (41 - 10) / 2, 39 + (21 - 10) / 2},
+        // An item in the middle has no edge to cut from: the rest is the whole widget, and the probe is centred on
+        // the item (not pushed into the corner right of and below it).
+        {"C with C", at("C0/M0 cut"), 45, 25},
         // The rest ends at the item's first row.
         {"C with B", at("C0/B0 cut"), 45, (41 - 10) / 2},
     };
