@@ -741,3 +741,46 @@ TEST_F(ShippedPictures, theArrowsOfTheCorrectionPad_pointTheWayTheirKeyMoves)
         }
     }
 }
+
+// The pop-up that waits for the presser foot shows the foot with an arrow the way the user has to move the lever:
+// "ICON_07_023_02" (the foot to lower) down, "ICON_07_023_03" (the foot to raise) up; the lever over them,
+// "ICON_07_023_01", is the same amber. The arrow's head holds more of its ink than its shaft.
+TEST_F(ShippedPictures, thePresserFootPictures_pointTheWayTheLeverMoves)
+{
+    struct SFoot {
+        const char* name;
+        int down;  // -1 up, 1 down, 0 no arrow (the lever)
+    };
+    for (const SFoot& foot : {SFoot{"ICON_07_023_02", 1}, SFoot{"ICON_07_023_03", -1}, SFoot{"ICON_07_023_01", 0}}) {
+        int width = 0;
+        int height = 0;
+        const std::vector<std::uint32_t> pixels = pixelsOf(foot.name, width, height);
+        ASSERT_FALSE(pixels.empty()) << foot.name;
+        // The amber ink: red high, green in the middle, blue low.
+        double sumY = 0;
+        double count = 0;
+        int top = height;
+        int bottom = -1;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const std::uint32_t pixel = pixels[static_cast<std::size_t>(y) * width + x];
+                const int red = static_cast<int>((pixel >> 16) & 0xFF);
+                const int green = static_cast<int>((pixel >> 8) & 0xFF);
+                const int blue = static_cast<int>(pixel & 0xFF);
+                if (red < 200 || green < 140 || green > 215 || blue > 90) {
+                    continue;
+                }
+                sumY += y;
+                count += 1;
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+        ASSERT_GT(count, 40) << foot.name << " shows no amber arrow or lever";
+        if (foot.down != 0) {
+            const double offY = sumY / count - (top + bottom) / 2.0;
+            EXPECT_EQ(offY > 0.75 ? 1 : (offY < -0.75 ? -1 : 0), foot.down) << foot.name << " ink off by " << offY;
+            EXPECT_GT(bottom - top, height / 3) << foot.name << " arrow too short to read";
+        }
+    }
+}
