@@ -76,10 +76,6 @@ protected:
             return;
         }
         ASSERT_TRUE(awaitChannels(*m_host, {hostlink::kSnapshotChannel}));
-        // The values told at the first request went by while the subscriptions were answered: asked again.
-        for (const std::int32_t id : notifiedIds()) {
-            ASSERT_TRUE(m_host->sendMessage(1, hostlink::encodeLongs({1, id})));
-        }
     }
     std::vector<std::int32_t> notifiedIds() const override { return {kSpeed, kSewingStitches, kPresserFootIsUp}; }
     // The forwarded messages the tests need subscribe themselves.

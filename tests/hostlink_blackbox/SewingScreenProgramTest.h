@@ -160,6 +160,7 @@ protected:
         m_host = m_link.connectHost();
         ASSERT_NE(m_host, nullptr);
         ASSERT_TRUE(awaitChannels(*m_host, {1, 2, 5, 6, hostlink::kSnapshotChannel}));
+        keepNotifications();
         m_texts.clear();
         for (const std::int32_t id : notifiedIds()) {
             ASSERT_TRUE(m_host->sendMessage(1, hostlink::encodeLongs({1, id})));

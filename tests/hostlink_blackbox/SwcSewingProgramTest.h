@@ -137,6 +137,7 @@ protected:
         m_host = m_link.connectHost();
         ASSERT_NE(m_host, nullptr);
         ASSERT_TRUE(awaitChannels(*m_host, {1, 2, 5, 6}));
+        keepNotifications();
         for (const std::int32_t id : notifiedIds()) {
             ASSERT_TRUE(m_host->sendMessage(1, hostlink::encodeLongs({1, id})));
         }
@@ -177,6 +178,13 @@ protected:
                 "CMsgFFYWorkFeedStateChanged"};
     }
 
+    // The notifications and forwarded messages that arrive while the host awaits another answer (a subscription's,
+    // a tap's, a snapshot's) wait for `listen`: a value told once, at the listen, is not lost.
+    void keepNotifications()
+    {
+        m_host->keepMessagesOf(1);
+        m_host->keepMessagesOf(5);
+    }
     bool subscribe(const std::string& className) { return HostLinkProgramTest::subscribe(*m_host, className); }
     // Sends `message` on channel 6.
     bool inject(const std::string& message)

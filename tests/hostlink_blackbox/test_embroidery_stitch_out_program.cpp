@@ -164,8 +164,8 @@ protected:
         if (m_host == nullptr || !awaitChannels(*m_host, {1, 2, 5, 6, 85})) {
             return false;
         }
-        m_host->keepMessagesOf(1);
-        m_host->keepMessagesOf(5);
+        // What arrives while a tap's or a picture's answer is awaited is not read: the design's place is the
+        // first hoop status after the stitch-out key's answer, and the hoop's path what comes after.
         return true;
     }
     // The machine switched on again after the run ended: its data directory

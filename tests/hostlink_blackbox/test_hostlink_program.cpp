@@ -1,5 +1,6 @@
 // The host link of the running program: the control channel, robustness against bad host input, one host at a time.
 #include "CHostLinkRun.h"
+#include "SnapshotPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -152,6 +153,41 @@ TEST_F(HostLinkProgram, parameterChannelLogsUnknownCommands_andAnswersARefusedCh
     }
     EXPECT_TRUE(counted);
     EXPECT_TRUE(m_link.run().waitForLine(" refused since the last line)"));
+}
+
+// A host listens to a list of parameters and asks for the screen at once, before it reads anything: the values the
+// machine tells while the host waits for the picture are kept for it. The list holds an id without a value
+// (`Rv_MOVE_PATTERN_STEPSIZE`, 746) before `SEW_MODE_IS_COMBINATION` (81), which the machine starts with false:
+// 81's value comes, and nothing for 746.
+TEST_F(HostLinkProgram, aHostThatAsksForTheScreenRightAfterItsListens_hearsEveryListenedValue)
+{
+    constexpr std::int32_t kUnownedId = 746;
+    constexpr std::int32_t kCombinationMode = 81;
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
+    ASSERT_NE(host, nullptr);
+    for (const std::uint8_t channel : {std::uint8_t{1}, hostlink::kSnapshotChannel}) {
+        ASSERT_TRUE(CHostLinkRun::waitForChannel(*host, channel)) << int{channel};
+    }
+    host->keepMessagesOf(1);
+    // The machine has published the mode once the host is told it; then the host stops listening.
+    ASSERT_TRUE(host->sendMessage(1, parameterCommand({1, kCombinationMode})));
+    ASSERT_TRUE(host->receiveMessageOn(1, 6 * kReplyLimitMs).has_value()) << "the mode is published after the start";
+    ASSERT_TRUE(host->sendMessage(1, parameterCommand({2, kCombinationMode})));
+
+    for (const std::int32_t id : {kUnownedId, kCombinationMode}) {
+        ASSERT_TRUE(host->sendMessage(1, parameterCommand({1, id})));
+    }
+    ASSERT_TRUE(host->sendMessage(hostlink::kSnapshotChannel, hostlink::encodeSnapshotRequest()));
+    ASSERT_TRUE(host->receiveMessageOn(hostlink::kSnapshotChannel, 6 * kReplyLimitMs).has_value());
+    std::vector<std::string> values;
+    while (const std::optional<hostlink::SMessage> message = host->receiveMessage(kQuietMs)) {
+        const std::optional<std::vector<std::string>> texts = hostlink::decodeTexts(message->payload);
+        if (message->channel == 1 && texts.has_value()) {
+            values.insert(values.end(), texts->begin(), texts->end());
+        }
+    }
+    ASSERT_FALSE(values.empty()) << "the mode told at the listen";
+    EXPECT_EQ(values, std::vector<std::string>(values.size(), "4 81 0"));
 }
 
 TEST_F(HostLinkProgram, aHeaderWithLengthZeroDoesNotDesynchroniseTheStream)

@@ -304,6 +304,27 @@ TEST_F(ParameterControllerTest, listenToAnIdWithoutValue_sendsNothingUntilItsFir
     EXPECT_EQ(m_port->takeSent(), std::vector<std::string>{"4 7 0.000000"});
 }
 
+// A host listens to a list in one burst; one of the ids is published without a value (its Warning line), one has
+// no entry at all: the others are told at once, and the Null one is told once it gets a value.
+TEST_F(ParameterControllerTest, aListenListWithANullEntry_tellsTheOthersAtOnce_andTheNullOneWhenItGetsAValue)
+{
+    publishOwner();
+    PARI::CMsgPARParameterChanged::CMsgPARParameterChangedSender sender;
+    sender.sendMsgPARParameterChanged(makeParameter(6, nullptr));
+    settle();
+    for (const std::int32_t id : {1, 6, 7, 3}) {
+        m_port->queue({1, id});
+    }
+    m_controller->protokollReceived();
+    settle();
+    EXPECT_EQ(m_port->takeSent(), (std::vector<std::string>{"4 1 50", "4 3 1"}));
+    EXPECT_EQ(pacLines(TCSI::kWarning, "Parameter 6 is Null -> not sent!"), 1U);
+
+    sender.sendMsgPARParameterChanged(makeParameter(6, new CVariant(std::int32_t{2})));
+    settle();
+    EXPECT_EQ(m_port->takeSent(), std::vector<std::string>{"4 6 2"});
+}
+
 TEST_F(ParameterControllerTest, badHostInput_isDroppedWithAnErrorLine_andNothingIsAnswered)
 {
     publishOwner();

@@ -1,5 +1,6 @@
 #include "CHostLinkClient.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <chrono>
@@ -57,6 +58,7 @@ bool CHostLinkClient::connect(const std::string& address, std::uint16_t port, in
     m_inboxStart = 0;
     m_partial.clear();
     m_held.clear();
+    m_kept.clear();
     m_announced.clear();
     m_readySent = false;
     sockaddr_in remote{};
@@ -204,6 +206,16 @@ std::optional<SDatagram> CHostLinkClient::receiveDatagram(int timeoutMs)
 
 std::optional<SMessage> CHostLinkClient::receiveMessage(int timeoutMs)
 {
+    if (!m_kept.empty()) {
+        SMessage message = std::move(m_kept.front());
+        m_kept.pop_front();
+        return message;
+    }
+    return readMessage(timeoutMs);
+}
+
+std::optional<SMessage> CHostLinkClient::readMessage(int timeoutMs)
+{
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
     for (;;) {
         std::optional<SDatagram> datagram = receiveDatagram(millisLeft(deadline));
@@ -222,24 +234,24 @@ std::optional<SMessage> CHostLinkClient::receiveMessage(int timeoutMs)
 
 std::optional<std::string> CHostLinkClient::receiveMessageOn(std::uint8_t channel, int timeoutMs)
 {
-    const auto waiting = m_kept.find(channel);
-    if (waiting != m_kept.end() && !waiting->second.empty()) {
-        std::string payload = std::move(waiting->second.front());
-        waiting->second.pop_front();
+    const auto waiting =
+        std::find_if(m_kept.begin(), m_kept.end(), [channel](const SMessage& kept) { return kept.channel == channel; });
+    if (waiting != m_kept.end()) {
+        std::string payload = std::move(waiting->payload);
+        m_kept.erase(waiting);
         return payload;
     }
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
     for (;;) {
-        std::optional<SMessage> message = receiveMessage(millisLeft(deadline));
+        std::optional<SMessage> message = readMessage(millisLeft(deadline));
         if (!message) {
             return std::nullopt;
         }
         if (message->channel == channel) {
             return std::move(message->payload);
         }
-        const auto kept = m_kept.find(message->channel);
-        if (kept != m_kept.end()) {
-            kept->second.push_back(std::move(message->payload));
+        if (m_keptChannels.count(message->channel) != 0) {
+            m_kept.push_back(std::move(*message));
         }
     }
 }

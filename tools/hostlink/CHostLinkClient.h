@@ -49,15 +49,18 @@ public:
     std::optional<SDatagram> receiveDatagram(int timeoutMs);
     // The next complete message of any channel, put together from its
     // datagrams, or nothing (as `receiveDatagram`). Datagrams of other
-    // channels that arrive meanwhile are kept for their own messages.
+    // channels that arrive meanwhile are kept for their own messages. The
+    // messages kept while another channel was awaited come first, oldest
+    // first.
     std::optional<SMessage> receiveMessage(int timeoutMs);
     // The next complete message on `channel`; complete messages of other
     // channels that arrive meanwhile are dropped, except those of channels
-    // given to `keepMessagesOf`, which wait for their own receive.
+    // given to `keepMessagesOf`, which wait for the next receive of their
+    // channel or of any.
     std::optional<std::string> receiveMessageOn(std::uint8_t channel, int timeoutMs);
     // From now on messages of `channel` are not dropped while another
     // channel is awaited (a host listening to events while it works).
-    void keepMessagesOf(std::uint8_t channel) { m_kept[channel]; }
+    void keepMessagesOf(std::uint8_t channel) { m_keptChannels.insert(channel); }
     // Waits until the machine has announced `channel` open; the control
     // channel 0 always is. The machine opens its service channels while it
     // starts, a little after it answers on channel 0, and drops (with an
@@ -82,6 +85,9 @@ private:
     std::optional<SDatagram> takeDatagram();
     // Remembers an announcement of a channel opened or closed.
     void noteAnnouncement(const SDatagram& datagram);
+    // The next message put together from what the machine sends (the kept
+    // ones aside).
+    std::optional<SMessage> readMessage(int timeoutMs);
 
     int m_socket{-1};
     bool m_closedByPeer{false};
@@ -92,8 +98,9 @@ private:
     // Datagrams read while waiting for an announcement, for the next receive.
     std::deque<SDatagram> m_held;
     std::set<std::uint8_t> m_announced;
-    // Messages of the kept channels that arrived while another was awaited.
-    std::map<std::uint8_t, std::deque<std::string>> m_kept;
+    // Messages of the kept channels that arrived while another was awaited, in arrival order.
+    std::set<std::uint8_t> m_keptChannels;
+    std::deque<SMessage> m_kept;
     bool m_readySent{false};
     // The datagrams of the message being sent.
     std::string m_outbox;
