@@ -94,6 +94,20 @@ protected:
             EXPECT_EQ(line.find(kDetectMode), std::string::npos) << line;
         }
     }
+    // Started with the module (in embroidery), the edit view opened, and the module then taken off with the switch
+    // of the card, still shown; `editView` is the edit view then.
+    void takeTheModuleOffInTheEditView(std::optional<hostlink::SSnapshot>& editView)
+    {
+        attachModule();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(startProgram());
+        openEditView(true, true);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(tapWindow(kModuleSwitchX, kModuleSwitchY));
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        editView = m_screen->snapshot();
+        ASSERT_TRUE(editView.has_value());
+    }
     // Whether the screen shows `expected` again within a few seconds.
     bool awaitScreen(const hostlink::SSnapshot& expected)
     {
@@ -133,17 +147,9 @@ TEST_F(EmbroideryNoModuleProgram, startedWithoutTheModule_theStitchOutKeySaysSo_
 
 TEST_F(EmbroideryNoModuleProgram, theModuleTakenOffInEmbroidery_theStitchOutKeySaysSo_andTheEditViewComesBack)
 {
-    attachModule();
+    std::optional<hostlink::SSnapshot> editView;
+    takeTheModuleOffInTheEditView(editView);
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(startProgram());
-    // With the module the machine starts in embroidery.
-    openEditView(true, true);
-    ASSERT_FALSE(HasFatalFailure());
-    // The module's switch on the card, still shown: the module is taken off.
-    ASSERT_TRUE(tapWindow(kModuleSwitchX, kModuleSwitchY));
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    const std::optional<hostlink::SSnapshot> editView = m_screen->snapshot();
-    ASSERT_TRUE(editView.has_value());
     expectNoModuleMessage(*editView);
 }
 
@@ -151,15 +157,9 @@ TEST_F(EmbroideryNoModuleProgram, theModuleTakenOffInEmbroidery_theStitchOutKeyS
 // message's time is up, and the stitch-out key then detects the hoop.
 TEST_F(EmbroideryNoModuleProgram, theModulePutBackWhileTheMessageShows_theEditViewComesBackAtOnce)
 {
-    attachModule();
+    std::optional<hostlink::SSnapshot> editView;
+    takeTheModuleOffInTheEditView(editView);
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(startProgram());
-    openEditView(true, true);
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(tapWindow(kModuleSwitchX, kModuleSwitchY));
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    const std::optional<hostlink::SSnapshot> editView = m_screen->snapshot();
-    ASSERT_TRUE(editView.has_value());
     const std::size_t edits = linesWith(kEditMode);
     ASSERT_TRUE(m_screen->tap(kStitchOutX, kStitchOutY));
     ASSERT_TRUE(m_link.run().waitForLine(kNoModuleMode));

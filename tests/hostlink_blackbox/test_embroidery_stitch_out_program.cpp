@@ -1086,6 +1086,7 @@ TEST_F(EmbroideryStitchOutProgram, theModuleTakenOffWhileItEmbroiders_stopsTheSt
     ASSERT_TRUE(tapWindow(kFeedDogX, kFeedDogY));
     ASSERT_TRUE(tapWindow(kPedalX, kPedalY));
     ASSERT_TRUE(listenUntil([&] { return m_values[kStitchIndex].size() > offAt; }));
+    const std::size_t stoppedViews = lineCount("CUICEbyControl: mode 7");
     ASSERT_TRUE(tapWindow(kModuleSwitchX, kModuleSwitchY));
     ASSERT_TRUE(listenUntil([this] { return !stopReasons().empty(); }, 10000));
     EXPECT_EQ(stopReasons(), std::vector<std::string>{"3"});
@@ -1093,8 +1094,9 @@ TEST_F(EmbroideryStitchOutProgram, theModuleTakenOffWhileItEmbroiders_stopsTheSt
     ASSERT_TRUE(run().waitForLine("CUICEbyControl: mode 9", std::chrono::seconds(10)));
     EXPECT_TRUE(awaitNoModuleMessage(screen)) << "no message that the module is missing";
 
-    // Nothing more is sewn: the hoop stands, the stitch index and the embroidery counter stay.
-    listenUntil([] { return false; }, 1000);
+    // Nothing more is sewn: the hoop stands, the stitch index and the embroidery counter (published at the stop)
+    // stay.
+    listenUntil([] { return false; }, 2000);
     const std::size_t moves = hoopPositions().size();
     const std::int32_t reached = lastValue(kStitchIndex);
     const std::int32_t counted = lastValue(kEmbroideryStitches);
@@ -1107,8 +1109,8 @@ TEST_F(EmbroideryStitchOutProgram, theModuleTakenOffWhileItEmbroiders_stopsTheSt
     ASSERT_GE(reached, firstIndex);
     ASSERT_LT(static_cast<std::size_t>(reached - firstIndex) + 1, layers[0].size());
 
-    // Put back: the stopped view; the pedal released and pressed again sews the rest of the colour.
-    const std::size_t stoppedViews = lineCount("CUICEbyControl: mode 7");
+    // Put back: the stopped view (once the message has gone, at once or after its time); the pedal released and
+    // pressed again sews the rest of the colour.
     ASSERT_TRUE(tapWindow(kModuleSwitchX, kModuleSwitchY));
     ASSERT_TRUE(awaitLineCount("CUICEbyControl: mode 7", stoppedViews + 1));
     ASSERT_TRUE(tapWindow(kPedalX, kPedalY));
