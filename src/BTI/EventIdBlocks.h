@@ -49,7 +49,7 @@ inline constexpr EventIdBlock kIOPIEventIds{"IOPI", 7401, 7411};
 inline constexpr EventIdBlock kASLEventIds{"ASL", 8201, 8242};
 inline constexpr EventIdBlock kMSBIEventIds{"MSBI", 10001, 10001};
 inline constexpr EventIdBlock kMSGIEventIds{"MSGI", 11001, 11001};
-inline constexpr EventIdBlock kUICEbyEventIds{"UICEby", 11201, 11257};
+inline constexpr EventIdBlock kUICEbyEventIds{"UICEby", 11201, 11258};
 inline constexpr EventIdBlock kEXMIEventIds{"EXMI", 11601, 11602};
 inline constexpr EventIdBlock kUICUtilEventIds{"UICUtil", 13001, 13033};
 inline constexpr EventIdBlock kUICSewEventIds{"UICSew", 14201, 14224};

@@ -134,8 +134,11 @@ void CEbyControl::onScriptSuccessful()
 {
     const EWaitingFor ended = std::exchange(m_waitingFor, EWaitingFor::kNothing);
     if (ended == EWaitingFor::kModule) {
-        // Attached: the check, which publishes it, decides again; no step waits for it now.
-        runCheck(SYMI::CTokenRef());
+        // Attached: the check, which publishes it, decides again; no step waits for it now. A check that cannot be
+        // read now leaves the module awaited, so that a later attach tries again.
+        if (!runCheck(SYMI::CTokenRef())) {
+            awaitModule();
+        }
         return;
     }
     if (m_checkFailed) {

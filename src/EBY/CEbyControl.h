@@ -41,8 +41,9 @@ public:
     // Runs the module check script; the caller's step lasts until it ends
     // (the token is kept until then). On success every other script of the
     // archive is started. A failed check waits for the module: once it is
-    // attached the check runs again, and so on until one succeeds. False
-    // when the check script did not start.
+    // attached the check runs again, and so on until one succeeds (a check
+    // that cannot be read then waits for the next attach). False when the
+    // check script did not start.
     bool checkModuleConnection(SYMI::CTokenRef token);
     // The machine's embroidery feet: the default of `EBY_PRESSER_FOOT_AVAILABLE_NAMES`
     // (701) in the set, empty before it is read or without one.

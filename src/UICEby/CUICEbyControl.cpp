@@ -16,6 +16,7 @@
 #include "UIF/CUIFVisualAspect.h"
 #include "UIF/CUIFWidget.h"
 
+#include "CCVI/ConditionItems.h"
 #include "FSAI/IEepromDevice.h"
 #include "MACI/CMsgMACSystemModeChanged.h"
 #include "OSSI/Assert.h"
@@ -828,6 +829,13 @@ void CUICEbyControl::queueStopReason(std::int32_t reason)
     default:
         // A reason the screens do not know (from a host or a newer module): nothing to show.
         return;
+    }
+}
+
+void CUICEbyControl::onMsgCCVConditionItemStateChanged(const CCVI::CMsgCCVConditionItemStateChanged& message)
+{
+    if (message.getItemId() == CCVI::kAttachEmbroideryModule) {
+        queue(new evUICEbyModuleAttachmentChanged);
     }
 }
 

@@ -74,6 +74,7 @@ class CUICEbyControl
       public EBYI::CMsgEBYStitchingStatus::CMsgEBYStitchingStatusReceiver,
       public EBYI::CMsgEBYStitchData::CMsgEBYStitchDataSender,
       public CCVI::CMsgCCVConditionItemStateChanged::CMsgCCVConditionItemStateChangedSender,
+      public CCVI::CMsgCCVConditionItemStateChanged::CMsgCCVConditionItemStateChangedReceiver,
       public EBYI::CMsgEBYLoadStitchData::CMsgEBYLoadStitchDataReceiver,
       public EBYI::CMsgEBYHoopStatus::CMsgEBYHoopStatusReceiver,
       public UICI::CMsgUICMessageBoxShow::CMsgUICMessageBoxShowSender,
@@ -327,6 +328,8 @@ public:
     void onMsgEBYLoadStitchData(const EBYI::CMsgEBYLoadStitchData& message) override;
     void onMsgEBYHoopStatus(const EBYI::CMsgEBYHoopStatus& message) override;
     void onMsgPARParameterChanged(const PARI::CMsgPARParameterChanged& message) override;
+    // The module put on or taken off ("AttachEmbroideryModule"): queues evUICEbyModuleAttachmentChanged.
+    void onMsgCCVConditionItemStateChanged(const CCVI::CMsgCCVConditionItemStateChanged& message) override;
 
     // Catalog callback.
     void visitEntry(const CEntryRef& entry) override;

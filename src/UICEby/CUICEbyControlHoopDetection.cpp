@@ -11,10 +11,7 @@ namespace UICEby {
 
 namespace {
 
-constexpr std::int32_t kModeNoModuleAttached = 9;
 constexpr std::int32_t kModeDetectHoop = 10;
-// As long as the ready-to-start message.
-constexpr std::uint32_t kNoModuleMessageMs = 4000;
 
 }  // namespace
 
@@ -36,11 +33,18 @@ void CEbyHoopDetectionState::exit()
 
 bool CEbyHoopDetectionState::endsNoModuleMessage(const OMEvent& event)
 {
-    if (!isTimeout(event, m_noModuleTimeout)) {
-        return false;
+    if (isTimeout(event, m_noModuleTimeout)) {
+        m_noModuleTimeout = OMNoTimeout;
+        return true;
     }
-    m_noModuleTimeout = OMNoTimeout;
-    return true;
+    // The module put on while the message shows: the message has said what it had to.
+    if (event.getId() == evUICEbyModuleAttachmentChangedId && m_noModuleTimeout != OMNoTimeout &&
+        owner().isModuleAttached()) {
+        cancelTimeout(m_noModuleTimeout);
+        m_noModuleTimeout = OMNoTimeout;
+        return true;
+    }
+    return false;
 }
 
 CUICEbyControl_detectHoop::CUICEbyControl_detectHoop(CUICEbyControl& owner, OMState& parent)

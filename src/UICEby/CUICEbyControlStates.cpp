@@ -106,6 +106,9 @@ bool CUICEbyControl_EbyControl::handle(const OMEvent& event)
     case evUICEbyDesignChangedId:
         owner().onDesignChangedEvent();
         return true;
+    case evUICEbyModuleAttachmentChangedId:
+        // Only the states that say whether the module is attached follow it.
+        return true;
     default:
         return OMState::handle(event);
     }

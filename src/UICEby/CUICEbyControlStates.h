@@ -64,10 +64,15 @@ private:
     bool m_postProcess;
 };
 
+// The message that no module is attached (mode 9) and how long it shows at most: as long as the ready-to-start
+// message.
+inline constexpr std::int32_t kModeNoModuleAttached = 9;
+inline constexpr std::uint32_t kNoModuleMessageMs = 4000;
+
 // A state that asks the module for the hoop it holds (mode 10) and waits for the answer. Without the embroidery
 // module ("AttachEmbroideryModule" not fulfilled) nothing would ever answer: the state then asks nothing and shows
 // for a while that no module is attached (mode 9); `endsNoModuleMessage` tells the state's `handle` when that time
-// is up, and the state then leaves for editing as when no hoop is attached.
+// is up, or the module has been put on meanwhile, and the state then leaves for editing as when no hoop is attached.
 class CEbyHoopDetectionState : public CEbyControlState {
 public:
     using CEbyControlState::CEbyControlState;
@@ -422,12 +427,22 @@ public:
     bool handle(const OMEvent& event) override;
 };
 
+// The stopped stitch-out (mode 7). While the module is off (taken off while the machine stitched, or while it stood)
+// the state shows for a while that no module is attached (mode 9) instead, until the module is put back.
 class CUICEbyControl_stitchStopped : public CEbyControlState {
 public:
     CUICEbyControl_stitchStopped(CUICEbyControl& owner, OMState& parent);
     void enter() override;
     void exit() override;
     bool handle(const OMEvent& event) override;
+
+private:
+    void showNoModule();
+    // The message shown when the module goes, ended when it is back.
+    void followModule();
+    void endNoModuleMessage();
+
+    OMTimeoutHandle m_noModuleTimeout{OMNoTimeout};
 };
 
 class CUICEbyControl_skippingStitches : public CEbyControlState {

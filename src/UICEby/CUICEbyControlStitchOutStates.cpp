@@ -166,18 +166,61 @@ CUICEbyControl_stitchStopped::CUICEbyControl_stitchStopped(CUICEbyControl& owner
 
 void CUICEbyControl_stitchStopped::enter()
 {
-    owner().setMode(kModeStitchStopped);
+    if (owner().isModuleAttached()) {
+        owner().setMode(kModeStitchStopped);
+    } else {
+        showNoModule();
+    }
     owner().setDrawMode(kDrawIdle);
 }
 
 void CUICEbyControl_stitchStopped::exit()
 {
+    endNoModuleMessage();
     owner().writeSnapshotPosition();
+}
+
+void CUICEbyControl_stitchStopped::showNoModule()
+{
+    owner().setMode(kModeNoModuleAttached);
+    m_noModuleTimeout = scheduleTimeout(kNoModuleMessageMs);
+}
+
+void CUICEbyControl_stitchStopped::followModule()
+{
+    const bool showing = m_noModuleTimeout != OMNoTimeout;
+    if (!owner().isModuleAttached()) {
+        if (!showing) {
+            showNoModule();
+        }
+        return;
+    }
+    // Back: the message goes; any other view shown meanwhile stays.
+    if (showing) {
+        endNoModuleMessage();
+        owner().setMode(kModeStitchStopped);
+    }
+}
+
+void CUICEbyControl_stitchStopped::endNoModuleMessage()
+{
+    if (m_noModuleTimeout != OMNoTimeout) {
+        cancelTimeout(m_noModuleTimeout);
+        m_noModuleTimeout = OMNoTimeout;
+    }
 }
 
 bool CUICEbyControl_stitchStopped::handle(const OMEvent& event)
 {
+    if (isTimeout(event, m_noModuleTimeout)) {
+        m_noModuleTimeout = OMNoTimeout;
+        owner().setMode(kModeStitchStopped);
+        return true;
+    }
     switch (event.getId()) {
+    case evUICEbyModuleAttachmentChangedId:
+        followModule();
+        return true;
     case evUICEbyRemoveBastingStitchesId:
         owner().removeBastingStitches();
         return true;

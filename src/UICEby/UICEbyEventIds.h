@@ -63,8 +63,10 @@ enum UICEbyEventId : OMEventId {
     evUICEbyMoveHoopId = 11255,
     evUICEbyWaitId = 11256,
     evUICEbyInitStitchDataId = 11257,
+    // The embroidery module put on or taken off ("AttachEmbroideryModule" changed).
+    evUICEbyModuleAttachmentChangedId = 11258,
 };
 
-static_assert(BTI::kUICEbyEventIds.holds(evUICEbyInitializeId, evUICEbyInitStitchDataId));
+static_assert(BTI::kUICEbyEventIds.holds(evUICEbyInitializeId, evUICEbyModuleAttachmentChangedId));
 
 }  // namespace UICEby

@@ -26,6 +26,7 @@ UICUTIL_CONTROLLER_EVENT(evUICEbyStitchingStarted, CPlainControllerEvent);
 UICUTIL_CONTROLLER_EVENT(evUICEbyStitchingStoppedByUser, CPlainControllerEvent);
 UICUTIL_CONTROLLER_EVENT(evUICEbyHoopAttached, CPlainControllerEvent);
 UICUTIL_CONTROLLER_EVENT(evUICEbyNoHoopAttached, CPlainControllerEvent);
+UICUTIL_CONTROLLER_EVENT(evUICEbyModuleAttachmentChanged, CPlainControllerEvent);
 UICUTIL_CONTROLLER_EVENT(evUICEbyCheckDesignOutline, CPlainControllerEvent);
 UICUTIL_CONTROLLER_EVENT(evUICEbyCheckDesignTopLeft, CPlainControllerEvent);
 UICUTIL_CONTROLLER_EVENT(evUICEbyCheckDesignTopRight, CPlainControllerEvent);

@@ -91,8 +91,16 @@ protected:
             writeFile("embroideryscripts/_check_module_connection.xml", check);
         }
         writeFile("embroideryscripts/serving.xml", kServingScript);
-        const std::string command = "cd '" + folder.string() + "' && zip -q ../embroideryscripts.zip *.xml";
+        zipScripts();
+    }
+    // The archive packed again from its folder, read afresh at its next use.
+    void zipScripts()
+    {
+        const std::filesystem::path folder = m_root + "/bin/AppData/embroideryscripts";
+        const std::string command =
+            "cd '" + folder.string() + "' && rm -f ../embroideryscripts.zip && zip -q ../embroideryscripts.zip *.xml";
         ASSERT_EQ(std::system(command.c_str()), 0);
+        onScriptThread([] { PLA::CZIPFileHandler::releaseContainer(""); });
     }
     // The component made and its module check started, as its calibrate step does, with the attach line as given.
     void calibrate(bool attached)
@@ -198,6 +206,45 @@ TEST_F(EbyModuleCheck, aCheckFailingWithTheModuleOn_runsAgainOnlyWhenTheModuleIs
     EXPECT_EQ(running(), kAwaiting);
     const std::string trace = takeTrace();
     EXPECT_EQ(count(trace, kNotPossible), 2U) << trace;
+}
+
+// The archive's check spoilt while the module is awaited: the attach finds no check to run and the module is awaited
+// again, so that the attach after the check is mended starts the scripts.
+TEST_F(EbyModuleCheck, aCheckThatCannotBeReadAfterTheAttach_leavesTheModuleAwaited)
+{
+    packScripts();
+    calibrate(false);
+    ASSERT_EQ(running(), kAwaiting);
+    writeFile("embroideryscripts/_check_module_connection.xml", "<root><CCmdNoSuchCommand></CCmdNoSuchCommand></root>");
+    zipScripts();
+    beginTrace();
+    setAttached(true);
+    const std::string trace = takeTrace();
+    EXPECT_EQ(count(trace, "could not load script _check_module_connection.xml"), 1U) << trace;
+    EXPECT_EQ(running(), kAwaiting);
+
+    std::filesystem::copy_file(std::filesystem::path(VXK_SOURCE_DIR) / "data" / "AppData" / "embroideryscripts.zip" /
+                                   "_check_module_connection.xml",
+                               m_root + "/bin/AppData/embroideryscripts/_check_module_connection.xml",
+                               std::filesystem::copy_options::overwrite_existing);
+    zipScripts();
+    setAttached(false);
+    setAttached(true);
+    EXPECT_TRUE(moduleAttached());
+    EXPECT_EQ(running(), kServing);
+}
+
+// A user who puts a module on and takes it off again and again while its check fails: each ended check and wait goes,
+// only the wait under way is kept.
+TEST_F(EbyModuleCheck, manyAttachesWithAFailingCheck_keepOnlyTheWaitUnderWay)
+{
+    packScripts(kFailingCheck);
+    calibrate(true);
+    for (int cycle = 0; cycle < 50; ++cycle) {
+        setAttached(false);
+        setAttached(true);
+        ASSERT_EQ(running(), kAwaiting) << "cycle " << cycle;
+    }
 }
 
 TEST_F(EbyModuleCheck, endedWhileItAwaitsTheModule_leavesNoWatchBehind_andAnAttachStartsNothing)

@@ -46,19 +46,25 @@ using SPlace = std::pair<std::int32_t, std::int32_t>;
 // The shaft and the module as the stand-in commands see them.
 class CShaft {
 public:
-    void reset(std::int32_t refuseMove)
+    void reset(std::int32_t refuseMove, bool stopTimesOut = false)
     {
         std::lock_guard lock(m_mutex);
         m_state = SState{};
         m_state.refuseMove = refuseMove;
+        m_state.stopTimesOut = stopTimesOut;
     }
-    // The stop asked for: the shaft stops at its next top.
-    void stop()
+    // The stop asked for: the shaft stops at its next top; false when the drive does not answer.
+    bool stop()
     {
         std::lock_guard lock(m_mutex);
         ++m_state.stops;
+        if (m_state.stopTimesOut) {
+            m_state.log.push_back("stop timed out");
+            return false;
+        }
         m_state.stopAsked = true;
         m_state.log.push_back("stop");
+        return true;
     }
     // A move released while the shaft turns; false when the module refuses it.
     bool moveRunning(std::int32_t x, std::int32_t y)
@@ -77,6 +83,17 @@ public:
         std::lock_guard lock(m_mutex);
         m_state.hoop = {x, y};
         m_state.log.push_back("standing move " + std::to_string(x) + " " + std::to_string(y));
+    }
+    // The module's attach line.
+    void setAttached(bool attached)
+    {
+        std::lock_guard lock(m_mutex);
+        m_state.attached = attached;
+    }
+    bool attached()
+    {
+        std::lock_guard lock(m_mutex);
+        return m_state.attached;
     }
     void banStart(std::int32_t disable)
     {
@@ -120,6 +137,8 @@ private:
     struct SState {
         bool turning{true};
         bool stopAsked{false};
+        bool stopTimesOut{false};
+        bool attached{true};
         std::int32_t stops{0};
         std::int32_t moves{0};
         std::int32_t refuseMove{-1};
@@ -175,6 +194,17 @@ private:
 
 template <std::size_t N> using Names = std::array<const char*, N>;
 
+// The module's attach line read.
+struct SReadAttached {
+    static constexpr const char* kClassName = "CCmdIOPDigitalInputToVariable";
+    static constexpr Names<0> kNumbers{};
+    static constexpr Names<2> kTexts{"Name", "Variable"};
+    static bool run(CMDI::ICmd& command, const auto&, const auto& texts)
+    {
+        setVariable(command, texts[1], shaft().attached() ? 1 : 0);
+        return true;
+    }
+};
 // The shaft's stop: the shaft reports that it stands ("running" follows the shaft).
 struct SStop {
     static constexpr const char* kClassName = "CCmdUSCStopResume";
@@ -182,7 +212,9 @@ struct SStop {
     static constexpr Names<0> kTexts{};
     static bool run(CMDI::ICmd& command, const auto&, const auto&)
     {
-        shaft().stop();
+        if (!shaft().stop()) {
+            return false;
+        }
         setVariable(command, "running", 0);
         return true;
     }
@@ -398,6 +430,8 @@ void expectStartNotBanned(const std::vector<std::string>& log)
     }
 }
 
+constexpr int kOffAtTheStart = -2;
+
 class StitchLoopScripts : public cmdtest::ScriptFilesFixture {
 protected:
     void SetUp() override
@@ -417,6 +451,7 @@ protected:
         CMDI::registerCommand<CStandIn<SStatus>>();
         CMDI::registerCommand<CStandIn<SHoopAt>>();
         CMDI::registerCommand<CStandIn<STop>>();
+        CMDI::registerCommand<CStandIn<SReadAttached>>();
         m_design = makeOn<CListedDesign>(m_scriptThread);
         delete EBYI::IEbyDesign::setInstance(m_design.get());
         EBYI::IEbyHoop::setInstance(new CEffectiveHoop());
@@ -454,9 +489,13 @@ protected:
 
     // One run from the pedal's press, the shaft turning: the needle leaves its top whenever the loop waits for it.
     // Answers the run's result ("running" when it never ended); the last turn ends at the top where the shaft stops.
-    std::string runWithThePedal(const std::vector<EMMCmd::CDriveSpeedItem>& items, std::int32_t refuseMove = -1)
+    // With `moduleOffAt`, the module is taken off while the loop waits for the needle to leave its top in that turn
+    // (counted from 0), or is off from the start (`kOffAtTheStart`).
+    std::string runWithThePedal(const std::vector<EMMCmd::CDriveSpeedItem>& items, std::int32_t refuseMove = -1,
+                                int moduleOffAt = -1, bool stopTimesOut = false)
     {
-        shaft().reset(refuseMove);
+        shaft().reset(refuseMove, stopTimesOut);
+        shaft().setAttached(moduleOffAt != kOffAtTheStart);
         onScriptThread([&] { m_design->setItems(items); });
         const std::string script =
             cmdtest::makeScript({cmdtest::element("CCmdSetVariable", "<Name>allowed</Name><Value>1</Value>"),
@@ -468,6 +507,9 @@ protected:
         }
         for (int turn = 0; turn < 100 && m_client.getResult() == "running"; ++turn) {
             settle();
+            if (turn == moduleOffAt) {
+                shaft().setAttached(false);
+            }
             onScriptThread([this] {
                 if (m_executer != nullptr) {
                     m_executer->getSession().getVariableContext(true)->setVariable("atTop", 0);
@@ -548,6 +590,65 @@ TEST_F(StitchLoopScripts, aStepThatFails_stopsTheShaft_andEndsTheRun)
                   std::vector<std::int32_t>{3});
         expectStartNotBanned(shaft().log());
     }
+}
+
+// The module taken off while the machine stitches: the stitch under way is the last one made, the shaft is stopped in
+// its turn (the needle does not go down there again), no move follows, and the stop is announced as the user's, the
+// start no longer banned. Off already when the pedal starts the shaft: nothing is moved, the turn the pedal began is
+// the only one.
+TEST_F(StitchLoopScripts, theModuleTakenOff_stopsTheShaftInTheStitchsTurn_andAnnouncesAStopByTheUser)
+{
+    struct SCase {
+        const char* name;
+        int offAt;
+        std::vector<SPlace> penetrations;
+    };
+    const std::vector<SCase> cases = {{"taken off in the third turn", 2, placesOf(3)},
+                                      {"off at the start", kOffAtTheStart, {{0, 0}}}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t announced = m_reasons->reasons().size();
+        EXPECT_EQ(runWithThePedal(stitchesThen(8, {Kind::kEndOfDesign}), -1, c.offAt), "successful");
+        EXPECT_FALSE(shaft().turning());
+        EXPECT_EQ(shaft().stops(), 1);
+        EXPECT_EQ(shaft().penetrations(), c.penetrations);
+        const std::vector<std::string> log = shaft().log();
+        const auto moves =
+            std::count_if(log.begin(), log.end(), [](const std::string& line) { return line.starts_with("move"); });
+        EXPECT_EQ(static_cast<std::size_t>(moves), c.offAt == kOffAtTheStart ? 0U : c.penetrations.size());
+        if (moves > 0) {
+            const std::string lastMove = "move " + std::to_string(10 * moves) + " 0";
+            const auto move = std::find(log.begin(), log.end(), lastMove);
+            ASSERT_NE(move, log.end()) << ::testing::PrintToString(log);
+            EXPECT_LT(std::find(move, log.end(), "stop"), std::find(move, log.end(), "top"))
+                << ::testing::PrintToString(log);
+        }
+        expectStartNotBanned(log);
+        const std::vector<std::int32_t> reasons = m_reasons->reasons();
+        EXPECT_EQ(std::vector<std::int32_t>(reasons.begin() + static_cast<std::ptrdiff_t>(announced), reasons.end()),
+                  std::vector<std::int32_t>{3});
+    }
+}
+
+// A failed stitch whose stop the drive does not answer: the run waits 10 s for the shaft to stand, no longer, says so,
+// and ends, the stop announced as the user's; the loop then takes the shaft as standing, so that the next start of
+// the pedal begins a run again.
+TEST_F(StitchLoopScripts, aStopThatTimesOutAfterAFailedStitch_endsTheRunAfter10s)
+{
+    beginTrace();
+    EXPECT_EQ(runWithThePedal(stitchesThen(6, {Kind::kEndOfDesign}), 3, -1, true), "running");
+    EXPECT_EQ(m_reasons->reasons(), std::vector<std::int32_t>{3});
+    advance(9990);
+    settle();
+    EXPECT_EQ(m_client.getResult(), "running");
+    advance(10);
+    settle();
+    EXPECT_EQ(m_client.getResult(), "successful");
+    const std::string trace = takeTrace();
+    EXPECT_NE(trace.find("The shaft did not stop: the stitch loop waits for the next start"), std::string::npos)
+        << trace;
+    EXPECT_EQ(m_reasons->reasons(), std::vector<std::int32_t>{3});
+    expectStartNotBanned(shaft().log());
 }
 
 }  // namespace

@@ -23,9 +23,6 @@ namespace {
 constexpr const char* kStartLine = "SYM/Info/Master> ********** Start ***********";
 using namespace embroidery;
 
-// The module's switch on the panel's module and hoops card, in the window's pixels.
-constexpr int kModuleSwitchX = 561;
-constexpr int kModuleSwitchY = 565;
 // The message's two lines on the screen.
 const CMachineScreen::SBox kFirstLine{40, 60, 440, 110};
 const CMachineScreen::SBox kSecondLine{40, 120, 440, 170};
@@ -97,6 +94,20 @@ protected:
             EXPECT_EQ(line.find(kDetectMode), std::string::npos) << line;
         }
     }
+    // Started with the module (in embroidery), the edit view opened, and the module then taken off with the switch
+    // of the card, still shown; `editView` is the edit view then.
+    void takeTheModuleOffInTheEditView(std::optional<hostlink::SSnapshot>& editView)
+    {
+        attachModule();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(startProgram());
+        openEditView(true, true);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(tapWindow(kModuleSwitchX, kModuleSwitchY));
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        editView = m_screen->snapshot();
+        ASSERT_TRUE(editView.has_value());
+    }
     // Whether the screen shows `expected` again within a few seconds.
     bool awaitScreen(const hostlink::SSnapshot& expected)
     {
@@ -136,18 +147,32 @@ TEST_F(EmbroideryNoModuleProgram, startedWithoutTheModule_theStitchOutKeySaysSo_
 
 TEST_F(EmbroideryNoModuleProgram, theModuleTakenOffInEmbroidery_theStitchOutKeySaysSo_andTheEditViewComesBack)
 {
-    attachModule();
+    std::optional<hostlink::SSnapshot> editView;
+    takeTheModuleOffInTheEditView(editView);
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(startProgram());
-    // With the module the machine starts in embroidery.
-    openEditView(true, true);
-    ASSERT_FALSE(HasFatalFailure());
-    // The module's switch on the card, still shown: the module is taken off.
-    ASSERT_TRUE(tapWindow(kModuleSwitchX, kModuleSwitchY));
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    const std::optional<hostlink::SSnapshot> editView = m_screen->snapshot();
-    ASSERT_TRUE(editView.has_value());
     expectNoModuleMessage(*editView);
+}
+
+// The module put back on the panel while the message shows: the edit view comes back at once, long before the
+// message's time is up, and the stitch-out key then detects the hoop.
+TEST_F(EmbroideryNoModuleProgram, theModulePutBackWhileTheMessageShows_theEditViewComesBackAtOnce)
+{
+    std::optional<hostlink::SSnapshot> editView;
+    takeTheModuleOffInTheEditView(editView);
+    ASSERT_FALSE(HasFatalFailure());
+    const std::size_t edits = linesWith(kEditMode);
+    ASSERT_TRUE(m_screen->tap(kStitchOutX, kStitchOutY));
+    ASSERT_TRUE(m_link.run().waitForLine(kNoModuleMode));
+    ASSERT_TRUE(awaitNoModuleMessage(*m_screen));
+    const auto shown = std::chrono::steady_clock::now();
+    ASSERT_TRUE(tapWindow(kModuleSwitchX, kModuleSwitchY));
+    ASSERT_EQ(m_link.run().waitForLines(kEditMode, edits + 1, std::chrono::seconds(10)), edits + 1);
+    // The message's own time is 4 s.
+    EXPECT_LT(std::chrono::steady_clock::now() - shown, std::chrono::milliseconds(3000));
+    EXPECT_TRUE(awaitScreen(*editView));
+
+    ASSERT_TRUE(m_screen->tap(kStitchOutX, kStitchOutY));
+    EXPECT_TRUE(m_link.run().waitForLine(kDetectMode, std::chrono::seconds(10)));
 }
 
 }  // namespace

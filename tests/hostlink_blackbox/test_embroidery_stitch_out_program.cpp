@@ -278,14 +278,18 @@ protected:
         }
         return positions;
     }
+    // How many lines of the run now contain `text`.
+    std::size_t lineCount(const std::string& text)
+    {
+        const std::vector<std::string> lines = run().lines();
+        return static_cast<std::size_t>(std::count_if(
+            lines.begin(), lines.end(), [&](const std::string& line) { return line.find(text) != std::string::npos; }));
+    }
     bool awaitLineCount(const std::string& text, std::size_t count)
     {
         const auto deadline = std::chrono::steady_clock::now() + blackbox::scaledLimit(std::chrono::seconds(10));
         for (;;) {
-            const std::vector<std::string> lines = run().lines();
-            if (static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
-                    return line.find(text) != std::string::npos;
-                })) >= count) {
+            if (lineCount(text) >= count) {
                 return true;
             }
             if (std::chrono::steady_clock::now() > deadline) {
@@ -522,17 +526,7 @@ TEST_F(EmbroideryStitchOutProgram, theModuleAttachedAfterAStartWithoutIt_isFound
     // No module: the message in red over the edit view, which comes back after a while.
     ASSERT_TRUE(screen.tap(kStitchOutX, kStitchOutY));
     ASSERT_TRUE(run().waitForLine("CUICEbyControl: mode 9"));
-    const auto isRed = [](std::uint32_t colour) {
-        return (colour >> 16) > 0xC0 && ((colour >> 8) & 0xFF) < 0x50 && (colour & 0xFF) < 0x50;
-    };
-    bool redMessage = false;
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-    while (!redMessage && std::chrono::steady_clock::now() < until) {
-        const std::optional<hostlink::SSnapshot> shown = screen.snapshot();
-        ASSERT_TRUE(shown.has_value());
-        redMessage = !CMachineScreen::boxOf(*shown, CMachineScreen::SBox{40, 60, 440, 110}, isRed).empty();
-    }
-    EXPECT_TRUE(redMessage) << "no message that the module is missing";
+    EXPECT_TRUE(awaitNoModuleMessage(screen)) << "no message that the module is missing";
     ASSERT_TRUE(awaitLineCount("CUICEbyControl: mode 6", 2));
     EXPECT_FALSE(run().waitForLine("CUICEbyControl: mode 10", std::chrono::seconds(0)));
 
@@ -1073,6 +1067,71 @@ TEST_F(EmbroideryStitchOutProgram, thePedalReleasedInAColour_stopsThere_andThePe
     listenUntil([&] { return lastValue(kEmbroideryStitches) - countedBefore >= designStitches; }, 10000);
     EXPECT_EQ(lastValue(kEmbroideryStitches) - countedBefore, designStitches);
     expectNoErrorLine();
+}
+
+// The module taken off on the panel while the machine embroiders: the shaft stops at once and no stitch is sewn any
+// more, though the pedal stays pressed; the screen says that no module is attached. Put back, the stopped view shows
+// again, and the pedal released and pressed goes on from the stitch reached: the hoop goes through the colour's
+// stitches in order, none left out, to the colour's end.
+TEST_F(EmbroideryStitchOutProgram, theModuleTakenOffWhileItEmbroiders_stopsTheStitches_andOnceBackThePedalGoesOn)
+{
+    const std::vector<std::vector<SPoint>> layers = readExpLayers(m_link.run().dataDirectory() / kDesign);
+    ASSERT_EQ(layers.size(), 2U);
+    openStitchOut();
+    ASSERT_FALSE(HasFatalFailure());
+    const SPoint designStart = m_designStart;
+    const std::size_t offAt = 5 + static_cast<std::size_t>(::testing::UnitTest::GetInstance()->random_seed()) % 20;
+    ASSERT_LT(offAt + 10, layers[0].size());
+
+    ASSERT_TRUE(tapWindow(kFeedDogX, kFeedDogY));
+    ASSERT_TRUE(tapWindow(kPedalX, kPedalY));
+    ASSERT_TRUE(listenUntil([&] { return m_values[kStitchIndex].size() > offAt; }));
+    const std::size_t stoppedViews = lineCount("CUICEbyControl: mode 7");
+    ASSERT_TRUE(tapWindow(kModuleSwitchX, kModuleSwitchY));
+    ASSERT_TRUE(listenUntil([this] { return !stopReasons().empty(); }, 10000));
+    EXPECT_EQ(stopReasons(), std::vector<std::string>{"3"});
+    CMachineScreen screen(*m_host);
+    ASSERT_TRUE(run().waitForLine("CUICEbyControl: mode 9", std::chrono::seconds(10)));
+    EXPECT_TRUE(awaitNoModuleMessage(screen)) << "no message that the module is missing";
+
+    // Nothing more is sewn: the hoop stands, the stitch index and the embroidery counter (published at the stop)
+    // stay.
+    listenUntil([] { return false; }, 2000);
+    const std::size_t moves = hoopPositions().size();
+    const std::int32_t reached = lastValue(kStitchIndex);
+    const std::int32_t counted = lastValue(kEmbroideryStitches);
+    listenUntil([] { return false; }, 2000);
+    EXPECT_EQ(hoopPositions().size(), moves);
+    EXPECT_EQ(lastValue(kStitchIndex), reached);
+    EXPECT_EQ(lastValue(kEmbroideryStitches), counted);
+    EXPECT_EQ(countOf("CMsgEBYStitchingStarted"), 1U);
+    const std::int32_t firstIndex = m_values[kStitchIndex].front();
+    ASSERT_GE(reached, firstIndex);
+    ASSERT_LT(static_cast<std::size_t>(reached - firstIndex) + 1, layers[0].size());
+
+    // Put back: the stopped view (once the message has gone, at once or after its time); the pedal released and
+    // pressed again sews the rest of the colour.
+    ASSERT_TRUE(tapWindow(kModuleSwitchX, kModuleSwitchY));
+    ASSERT_TRUE(awaitLineCount("CUICEbyControl: mode 7", stoppedViews + 1));
+    ASSERT_TRUE(tapWindow(kPedalX, kPedalY));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    ASSERT_TRUE(tapWindow(kPedalX, kPedalY));
+    ASSERT_TRUE(listenUntil([this] { return stopReasons().size() >= 2; }));
+    EXPECT_EQ(stopReasons(), (std::vector<std::string>{"3", "0"}));
+    ASSERT_TRUE(awaitColourChangeView(designStart, layers[1][0]));
+    const std::vector<std::pair<double, double>> positions = hoopPositions();
+    ASSERT_EQ(positions.size(), layers[0].size() + 1) << "stopped at " << reached - firstIndex;
+    const double originX = positions[0].first - layers[0][0].x / 10.0;
+    const double originY = positions[0].second + layers[0][0].y / 10.0;
+    for (std::size_t i = 0; i < layers[0].size(); ++i) {
+        EXPECT_NEAR(positions[i].first, originX + layers[0][i].x / 10.0, kAxisResolutionMm) << "stitch " << i;
+        EXPECT_NEAR(positions[i].second, originY - layers[0][i].y / 10.0, kAxisResolutionMm) << "stitch " << i;
+    }
+    // "EBY_STITCH_INDEX" went on from the stitch reached.
+    const std::vector<std::int32_t>& indexes = m_values[kStitchIndex];
+    const auto resumed = std::find_if(indexes.begin(), indexes.end(), [&](std::int32_t i) { return i > reached; });
+    ASSERT_NE(resumed, indexes.end());
+    EXPECT_EQ(*resumed, reached + 1) << ::testing::PrintToString(indexes);
 }
 
 // A machine killed while it stitches and switched on again: with the stitch-out back by itself, the panel's feed-dog

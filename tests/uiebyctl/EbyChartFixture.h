@@ -4,6 +4,9 @@
 
 #include "EbyControlFixture.h"
 
+#include "CCVI/CMsgCCVConditionItemStateChanged.h"
+#include "CCVI/ConditionItems.h"
+
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -13,6 +16,11 @@ namespace ebyctltest {
 
 class EbyChartFixture : public EbyControlFixture {
 protected:
+    void TearDown() override
+    {
+        EbyControlFixture::TearDown();
+        CCVI::CMsgCCVConditionItemStateChanged::resetTables();
+    }
     // Started over a design of `designs` designs, the recorder's lines taken from then on.
     void start(std::int32_t designs)
     {
@@ -42,8 +50,16 @@ protected:
         return m_states.take();
     }
     std::int32_t mode() const { return m_control->getMode(); }
+    // The module's attach line as the embroidery component publishes it.
+    void publishAttached(bool attached)
+    {
+        runOn(m_module,
+              [&] { m_condition.sendMsgCCVConditionItemStateChanged(CCVI::kAttachEmbroideryModule, attached, false); });
+        settle();
+    }
 
     Lines m_startLines;
+    CCVI::CMsgCCVConditionItemStateChanged::CMsgCCVConditionItemStateChangedSender m_condition;
 };
 
 }  // namespace ebyctltest

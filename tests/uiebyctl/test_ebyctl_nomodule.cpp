@@ -39,22 +39,7 @@ const std::vector<SDetection>& detections()
     return all;
 }
 
-class EbyNoModule : public EbyChartFixture {
-protected:
-    void TearDown() override
-    {
-        EbyChartFixture::TearDown();
-        CCVI::CMsgCCVConditionItemStateChanged::resetTables();
-    }
-    // The module's attach line as the embroidery component publishes it.
-    void publishAttached(bool attached)
-    {
-        runOn(m_module,
-              [&] { m_condition.sendMsgCCVConditionItemStateChanged(CCVI::kAttachEmbroideryModule, attached, false); });
-        settle();
-    }
-    CCVI::CMsgCCVConditionItemStateChanged::CMsgCCVConditionItemStateChangedSender m_condition;
-};
+using EbyNoModule = EbyChartFixture;
 
 TEST_F(EbyNoModule, eachDetection_withoutTheModule_asksNothing_showsNoModuleFor4000ms_andEditingComesBack)
 {
@@ -132,6 +117,39 @@ TEST_F(EbyNoModule, withoutTheModule_eachDetectionLeavesAsForNoHoop_throughItsSt
     EXPECT_EQ(mode(), kModeEditDesign);
     EXPECT_EQ(takeDroppedEvents(), Lines{});
     EXPECT_EQ(takeSent(), Lines{});
+}
+
+// The module put on while the message shows: the message goes at once, as when its time is up, and its time-out
+// later finds nothing to end; the next request detects the hoop.
+TEST_F(EbyNoModule, theModuleAttachedWhileTheMessageShows_endsItAtOnce)
+{
+    for (const SDetection& detection : detections()) {
+        SCOPED_TRACE(detection.name);
+        start(1);
+        publishAttached(false);
+        step(detection.begin);
+        ASSERT_EQ(mode(), kModeNoModuleAttached);
+        advance(1000);
+        settle();
+        // Still off (another item's news): the message stays.
+        publishAttached(false);
+        EXPECT_EQ(mode(), kModeNoModuleAttached);
+        publishAttached(true);
+        EXPECT_EQ(mode(), kModeEditDesign);
+        EXPECT_TRUE(m_control->chart().editDesign.isActive());
+        m_states.take();
+        advance(4000);
+        settle();
+        EXPECT_EQ(m_states.take(), Lines{});
+        EXPECT_EQ(mode(), kModeEditDesign);
+        EXPECT_EQ(takeDroppedEvents(), Lines{});
+        takeSent();
+        step(detection.begin);
+        EXPECT_EQ(mode(), kModeDetectHoop);
+        EXPECT_EQ(takeSent(), Lines{"detect"});
+        endControl();
+        CCVI::CMsgCCVConditionItemStateChanged::resetTables();
+    }
 }
 
 TEST_F(EbyNoModule, theMessageLeftEarly_andShownAgain_hasItsFullTimeAgain)

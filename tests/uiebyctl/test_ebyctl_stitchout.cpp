@@ -166,6 +166,52 @@ TEST_F(EbyStitchOut, readyLeftByEscape_cancelsItsTimeOut_andNothingComesOfItLate
     EXPECT_EQ(mode(), 7);
 }
 
+// The module taken off while the machine stitches: the stop it causes (announced as the user's) shows that no module
+// is attached instead of the stopped screen, until the module is back or the message's 4000 ms are over; the module
+// taken off while the machine stands shows the message too.
+TEST_F(EbyStitchOut, theModuleTakenOff_showsNoModuleAttached_untilItIsBack_or4000ms)
+{
+    startEditing();
+    publishAttached(true);
+    toStopped();
+    toRunning();
+    publishAttached(false);
+    EXPECT_EQ(mode(), 8);
+    sendStopped(3);
+    EXPECT_TRUE(m_control->chart().stitchStopped.isActive());
+    EXPECT_EQ(mode(), 9);
+    advance(2000);
+    settle();
+    publishAttached(true);
+    EXPECT_EQ(mode(), 7);
+    EXPECT_EQ(m_modes->take(), (std::vector<std::int32_t>{9, 7}));
+    m_states.take();
+    advance(4000);
+    settle();
+    EXPECT_EQ(m_states.take(), Lines{});
+    EXPECT_EQ(mode(), 7);
+
+    // Off while the machine stands, and left off: the message's time, then the stopped screen.
+    publishAttached(false);
+    EXPECT_EQ(mode(), 9);
+    advance(3990);
+    settle();
+    EXPECT_EQ(mode(), 9);
+    advance(10);
+    settle();
+    EXPECT_EQ(mode(), 7);
+    EXPECT_TRUE(m_control->chart().stitchStopped.isActive());
+    // Put back then: the screen stays.
+    publishAttached(true);
+    EXPECT_EQ(m_modes->take(), (std::vector<std::int32_t>{9, 7}));
+    // A view the stopped screen's keys chose (its number set directly) stays while the module is there.
+    step([](CTestControl& c) { c.setValue(30.0f); });
+    ASSERT_EQ(mode(), 30);
+    publishAttached(true);
+    EXPECT_EQ(mode(), 30);
+    EXPECT_EQ(takeDroppedEvents(), Lines{});
+}
+
 TEST_F(EbyStitchOut, startedAndStatuses_showRunning_withTheCountersAndMinutes)
 {
     startEditing();
