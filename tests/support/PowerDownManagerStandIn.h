@@ -1,11 +1,11 @@
 // A power-down observer manager that hands out the test's observer, for the commands and components that ask it.
 #pragma once
 
+#include "support/CQuietSystemMGR.h"
+
 #include "PDOI/IPowerDownObserverMGR.h"
-#include "SYMI/ISystemMGR.h"
 
 #include <cstdint>
-#include <string>
 
 namespace testsupport {
 
@@ -23,28 +23,13 @@ public:
     PDOI::IPowerDownObserver* m_observer{nullptr};
 };
 
-// Takes the manager's registration while it is installed.
-class CQuietSystemMGR final : public SYMI::ISystemMGR {
-public:
-    CQuietSystemMGR() { setInstance(this); }
-    ~CQuietSystemMGR() override { setInstance(nullptr); }
-    void registerSubSystem(SYMI::ISubSystemMGR* /*manager*/) override {}
-    bool isSubSystemRegistered(const std::string& /*name*/) override { return false; }
-    void resolveRelation(SYMI::ISubSystemMGR* /*usedManager*/) override {}
-    void registerModeMaster(SYMI::IChangeRunModeCB* /*modeMaster*/) override {}
-    void changeRunMode(std::int32_t /*runMode*/, std::int32_t /*subMode*/,
-                       SYMI::IChangeRunModeCB* /*requester*/) override
-    {
-    }
-    void terminate() override {}
-};
-
 // The stand-in, installed as the power-down observer manager the first time a
 // test asks for it and kept for the process.
 inline CPowerDownManagerStandIn& powerDownManager()
 {
     static CPowerDownManagerStandIn* installed = [] {
         auto* made = new CPowerDownManagerStandIn();
+        // Installing a manager registers it with the system manager.
         CQuietSystemMGR system;
         PDOI::IPowerDownObserverMGR::setInstance(made);
         return made;
