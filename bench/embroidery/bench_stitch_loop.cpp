@@ -13,8 +13,6 @@
 #include "MachineScreen.h"
 #include "SnapshotPicture.h"
 
-#include "os/CSettingsStore.h"
-
 #include <benchmark/benchmark.h>
 
 #include <signal.h>
@@ -118,8 +116,7 @@ public:
     bool open(benchmark::State& state)
     {
         blackbox::CProgramRun& run = m_link.run();
-        os::CSettingsStore(run.settingsFile().string())
-            .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4 UICEby=4");
+        run.writeTraceLevels("SYM=4 UICEby=4");
         if (!setInitialValue(run.dataDirectory(), "EmbroideryModule", "1.0") ||
             !setInitialValue(run.dataDirectory(), "EmbroideryHoopType", "2.0")) {
             state.SkipWithError("the simulated machine has no module or hoop item");

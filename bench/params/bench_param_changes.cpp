@@ -2,6 +2,7 @@
 #include "StorageDoubles.h"
 #include "support/BenchFramework.h"
 #include "support/CLatencyLog.h"
+#include "support/CQuietSystemMGR.h"
 #include "support/CThreadRunner.h"
 
 #include "MSGI/MessageDelivery.h"
@@ -10,7 +11,6 @@
 #include "PARI/CMsgPARParameterChanged.h"
 #include "PARI/CPublicParamSetPacker.h"
 #include "PARI/CRwParamSet.h"
-#include "SYMI/ISystemMGR.h"
 #include "oxf/OMThread.h"
 
 #include <benchmark/benchmark.h>
@@ -58,27 +58,6 @@ private:
     benchsupport::CLatencyLog m_log;
 };
 
-// Installing the persistence manager registers it with the system manager;
-// the benchmark runs no system, so this one takes the registration and
-// nothing else.
-class CNoSystemMGR : public SYMI::ISystemMGR {
-public:
-    CNoSystemMGR() { setInstance(this); }
-    ~CNoSystemMGR() override { setInstance(nullptr); }
-    CNoSystemMGR(const CNoSystemMGR&) = delete;
-    CNoSystemMGR& operator=(const CNoSystemMGR&) = delete;
-
-    void registerSubSystem(SYMI::ISubSystemMGR* /*manager*/) override {}
-    bool isSubSystemRegistered(const std::string& /*name*/) override { return false; }
-    void resolveRelation(SYMI::ISubSystemMGR* /*usedManager*/) override {}
-    void registerModeMaster(SYMI::IChangeRunModeCB* /*modeMaster*/) override {}
-    void changeRunMode(std::int32_t /*runMode*/, std::int32_t /*subMode*/,
-                       SYMI::IChangeRunModeCB* /*requester*/) override
-    {
-    }
-    void terminate() override {}
-};
-
 // The framework on the real clock, the owner's and the listener's threads, delivery on.
 class CBenchSystem {
 public:
@@ -107,7 +86,9 @@ public:
 
 private:
     OSSLinux::COSServiceMGR m_services;
-    CNoSystemMGR m_system;
+    // Installing the persistence manager registers it with the system
+    // manager; the benchmark runs no system.
+    testsupport::CQuietSystemMGR m_system;
     std::unique_ptr<OMThread> m_ownerThread;
     std::unique_ptr<OMThread> m_listenerThread;
     std::unique_ptr<testsupport::CThreadRunner> m_ownerRunner;

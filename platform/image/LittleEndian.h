@@ -1,4 +1,4 @@
-// Numbers appended to a byte buffer lowest byte first, as BMP files and the toolkit's own picture streams hold them.
+// Numbers appended to a byte buffer lowest byte first, as BMP files, the toolkit's picture streams and fonts hold them.
 #pragma once
 
 #include <cstdint>

@@ -19,7 +19,7 @@ constexpr SSwcStepperRange kNoDeviceRange{-48, 48, -1.08F, 1.08F, 0, 0.0F};
 
 }  // namespace
 
-CSwcAxisFabricFeedX::CSwcAxisFabricFeedX(const char* name) : CSwcStepperAxis(name)
+CSwcAxisFabricFeedX::CSwcAxisFabricFeedX(const char* name) : CSwcRangedStepperAxis(name)
 {
     setAvailabilityText(kAvailabilityText);
 }
@@ -75,64 +75,6 @@ bool CSwcAxisFabricFeedX::readRange(SSwcStepperRange& range)
                              state->getWorkFeedMinMm(),          state->getWorkFeedMaxMm(),
                              state->getWorkFeedMappingStepOrg(), state->getWorkFeedMappingMmOrg()};
     return true;
-}
-
-void CSwcAxisFabricFeedX::getMinSteps(std::int32_t& aSteps)
-{
-    SSwcStepperRange range;
-    if (readRange(range)) {
-        aSteps = range.minSteps;
-    }
-}
-
-void CSwcAxisFabricFeedX::getMinValue(float& aMm)
-{
-    SSwcStepperRange range;
-    if (readRange(range)) {
-        aMm = range.minMm;
-    }
-}
-
-void CSwcAxisFabricFeedX::getMaxSteps(std::int32_t& aSteps)
-{
-    SSwcStepperRange range;
-    if (readRange(range)) {
-        aSteps = range.maxSteps;
-    }
-}
-
-void CSwcAxisFabricFeedX::getMaxValue(float& aMm)
-{
-    SSwcStepperRange range;
-    if (readRange(range)) {
-        aMm = range.maxMm;
-    }
-}
-
-void CSwcAxisFabricFeedX::getInnerMinSteps(std::int32_t& aSteps)
-{
-    SSwcStepperRange range;
-    if (readRange(range)) {
-        aSteps = range.innerSteps();
-    }
-}
-
-void CSwcAxisFabricFeedX::getInnerMinValue(float& aMm)
-{
-    SSwcStepperRange range;
-    if (readRange(range)) {
-        aMm = range.innerMm();
-    }
-}
-
-void CSwcAxisFabricFeedX::getInnerMaxSteps(std::int32_t& aSteps)
-{
-    getInnerMinSteps(aSteps);
-}
-
-void CSwcAxisFabricFeedX::getInnerMaxValue(float& aMm)
-{
-    getInnerMinValue(aMm);
 }
 
 bool CSwcAxisFabricFeedX::isDeviceAvailable()

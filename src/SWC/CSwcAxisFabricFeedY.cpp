@@ -20,7 +20,7 @@ constexpr SSwcStepperRange kNoDeviceRange{-100, 100, -4.5F, 4.5F, 0, 0.0F};
 
 }  // namespace
 
-CSwcAxisFabricFeedY::CSwcAxisFabricFeedY(const char* name) : CSwcStepperAxis(name)
+CSwcAxisFabricFeedY::CSwcAxisFabricFeedY(const char* name) : CSwcRangedStepperAxis(name)
 {
     setAvailabilityText(kAvailabilityText);
 }
@@ -77,64 +77,6 @@ bool CSwcAxisFabricFeedY::readRange(SSwcStepperRange& range)
                              state->getWorkFeedMinMm(),          state->getWorkFeedMaxMm(),
                              state->getWorkFeedMappingStepOrg(), state->getWorkFeedMappingMmOrg()};
     return true;
-}
-
-void CSwcAxisFabricFeedY::getMinSteps(std::int32_t& aSteps)
-{
-    SSwcStepperRange range;
-    if (readRange(range)) {
-        aSteps = range.minSteps;
-    }
-}
-
-void CSwcAxisFabricFeedY::getMinValue(float& aMm)
-{
-    SSwcStepperRange range;
-    if (readRange(range)) {
-        aMm = range.minMm;
-    }
-}
-
-void CSwcAxisFabricFeedY::getMaxSteps(std::int32_t& aSteps)
-{
-    SSwcStepperRange range;
-    if (readRange(range)) {
-        aSteps = range.maxSteps;
-    }
-}
-
-void CSwcAxisFabricFeedY::getMaxValue(float& aMm)
-{
-    SSwcStepperRange range;
-    if (readRange(range)) {
-        aMm = range.maxMm;
-    }
-}
-
-void CSwcAxisFabricFeedY::getInnerMinSteps(std::int32_t& aSteps)
-{
-    SSwcStepperRange range;
-    if (readRange(range)) {
-        aSteps = range.innerSteps();
-    }
-}
-
-void CSwcAxisFabricFeedY::getInnerMinValue(float& aMm)
-{
-    SSwcStepperRange range;
-    if (readRange(range)) {
-        aMm = range.innerMm();
-    }
-}
-
-void CSwcAxisFabricFeedY::getInnerMaxSteps(std::int32_t& aSteps)
-{
-    getInnerMinSteps(aSteps);
-}
-
-void CSwcAxisFabricFeedY::getInnerMaxValue(float& aMm)
-{
-    getInnerMinValue(aMm);
 }
 
 bool CSwcAxisFabricFeedY::isDeviceAvailable()

@@ -8,7 +8,7 @@
 
 namespace SWC {
 
-class CSwcAxisFabricFeedY : public CSwcStepperAxis {
+class CSwcAxisFabricFeedY : public CSwcRangedStepperAxis {
 public:
     explicit CSwcAxisFabricFeedY(const char* name);
 
@@ -16,14 +16,6 @@ public:
     void doMove(float aValue) override;
     bool getActualValue(float& aValue) override;
     void getCommandedValue(float& aValue) override;
-    void getMinSteps(std::int32_t& aSteps) override;
-    void getMinValue(float& aMm) override;
-    void getMaxSteps(std::int32_t& aSteps) override;
-    void getMaxValue(float& aMm) override;
-    void getInnerMinSteps(std::int32_t& aSteps) override;
-    void getInnerMinValue(float& aMm) override;
-    void getInnerMaxSteps(std::int32_t& aSteps) override;
-    void getInnerMaxValue(float& aMm) override;
     // At least one receiver listens to `CMsgFFYSetWorkFeedMm`.
     bool isDeviceAvailable() override;
 
@@ -32,9 +24,7 @@ protected:
     void sendFeed(float aMm) override;
 
 private:
-    // The defaults without a device, the latest state with one; false while
-    // the device has published none.
-    bool readRange(SSwcStepperRange& range);
+    bool readRange(SSwcStepperRange& range) override;
 
     FFYI::CMsgFFYSetWorkFeedMm::CMsgFFYSetWorkFeedMmSender myFeedSender;
     FFYI::CMsgFFYSetMaxTraversingRangeMm::CMsgFFYSetMaxTraversingRangeMmSender myRangeSender;

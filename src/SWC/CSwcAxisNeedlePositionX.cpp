@@ -21,7 +21,7 @@ constexpr std::int32_t kBehaviorInWindow = 0;
 
 }  // namespace
 
-CSwcAxisNeedlePositionX::CSwcAxisNeedlePositionX(const char* name) : CSwcStepperAxis(name)
+CSwcAxisNeedlePositionX::CSwcAxisNeedlePositionX(const char* name) : CSwcRangedStepperAxis(name)
 {
     setAvailabilityText(kAvailabilityText);
 }
@@ -102,64 +102,6 @@ bool CSwcAxisNeedlePositionX::readRange(SSwcStepperRange& range)
     range = SSwcStepperRange{state->getMinSteps(), state->getMaxSteps(),       state->getMinMm(),
                              state->getMaxMm(),    state->getMappingStepOrg(), state->getMappingMmOrg()};
     return true;
-}
-
-void CSwcAxisNeedlePositionX::getMinSteps(std::int32_t& aSteps)
-{
-    SSwcStepperRange range;
-    if (readRange(range)) {
-        aSteps = range.minSteps;
-    }
-}
-
-void CSwcAxisNeedlePositionX::getMinValue(float& aMm)
-{
-    SSwcStepperRange range;
-    if (readRange(range)) {
-        aMm = range.minMm;
-    }
-}
-
-void CSwcAxisNeedlePositionX::getMaxSteps(std::int32_t& aSteps)
-{
-    SSwcStepperRange range;
-    if (readRange(range)) {
-        aSteps = range.maxSteps;
-    }
-}
-
-void CSwcAxisNeedlePositionX::getMaxValue(float& aMm)
-{
-    SSwcStepperRange range;
-    if (readRange(range)) {
-        aMm = range.maxMm;
-    }
-}
-
-void CSwcAxisNeedlePositionX::getInnerMinSteps(std::int32_t& aSteps)
-{
-    SSwcStepperRange range;
-    if (readRange(range)) {
-        aSteps = range.innerSteps();
-    }
-}
-
-void CSwcAxisNeedlePositionX::getInnerMinValue(float& aMm)
-{
-    SSwcStepperRange range;
-    if (readRange(range)) {
-        aMm = range.innerMm();
-    }
-}
-
-void CSwcAxisNeedlePositionX::getInnerMaxSteps(std::int32_t& aSteps)
-{
-    getInnerMinSteps(aSteps);
-}
-
-void CSwcAxisNeedlePositionX::getInnerMaxValue(float& aMm)
-{
-    getInnerMinValue(aMm);
 }
 
 bool CSwcAxisNeedlePositionX::isDeviceAvailable()

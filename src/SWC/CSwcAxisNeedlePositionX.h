@@ -8,7 +8,7 @@
 
 namespace SWC {
 
-class CSwcAxisNeedlePositionX : public CSwcStepperAxis {
+class CSwcAxisNeedlePositionX : public CSwcRangedStepperAxis {
 public:
     explicit CSwcAxisNeedlePositionX(const char* name);
 
@@ -19,14 +19,6 @@ public:
     bool getActualValue(float& aValue) override;
     void getCommandedValue(float& aValue) override;
     void getStoredValue(float& aValue) override;
-    void getMinSteps(std::int32_t& aSteps) override;
-    void getMinValue(float& aMm) override;
-    void getMaxSteps(std::int32_t& aSteps) override;
-    void getMaxValue(float& aMm) override;
-    void getInnerMinSteps(std::int32_t& aSteps) override;
-    void getInnerMinValue(float& aMm) override;
-    void getInnerMaxSteps(std::int32_t& aSteps) override;
-    void getInnerMaxValue(float& aMm) override;
     // At least one receiver listens to `CMsgNPXMoveToPositionMm`.
     bool isDeviceAvailable() override;
     void setStoredValue(const float& aValue) override;
@@ -35,9 +27,7 @@ protected:
     void sendMaxTraversingRange(float aLowerBound, float aUpperBound, float aMaxStroke) override;
 
 private:
-    // The defaults without a device, the latest state with one; false while
-    // the device has published none.
-    bool readRange(SSwcStepperRange& range);
+    bool readRange(SSwcStepperRange& range) override;
 
     NPXI::CMsgNPXMoveToPositionMm::CMsgNPXMoveToPositionMmSender myMoveSender;
     NPXI::CMsgNPXSetMaxTraversingRangeMm::CMsgNPXSetMaxTraversingRangeMmSender myRangeSender;

@@ -85,4 +85,44 @@ void CSwcStepperAxis::logPositionNotConverted() const
         std::string(myName) + "::getActualValue()  the device's position converts to no mm; the last value is kept");
 }
 
+void CSwcRangedStepperAxis::getMinSteps(std::int32_t& aSteps)
+{
+    answer(aSteps, [](const SSwcStepperRange& range) { return range.minSteps; });
+}
+
+void CSwcRangedStepperAxis::getMinValue(float& aMm)
+{
+    answer(aMm, [](const SSwcStepperRange& range) { return range.minMm; });
+}
+
+void CSwcRangedStepperAxis::getMaxSteps(std::int32_t& aSteps)
+{
+    answer(aSteps, [](const SSwcStepperRange& range) { return range.maxSteps; });
+}
+
+void CSwcRangedStepperAxis::getMaxValue(float& aMm)
+{
+    answer(aMm, [](const SSwcStepperRange& range) { return range.maxMm; });
+}
+
+void CSwcRangedStepperAxis::getInnerMinSteps(std::int32_t& aSteps)
+{
+    answer(aSteps, [](const SSwcStepperRange& range) { return range.innerSteps(); });
+}
+
+void CSwcRangedStepperAxis::getInnerMinValue(float& aMm)
+{
+    answer(aMm, [](const SSwcStepperRange& range) { return range.innerMm(); });
+}
+
+void CSwcRangedStepperAxis::getInnerMaxSteps(std::int32_t& aSteps)
+{
+    getInnerMinSteps(aSteps);
+}
+
+void CSwcRangedStepperAxis::getInnerMaxValue(float& aMm)
+{
+    getInnerMinValue(aMm);
+}
+
 }  // namespace SWC

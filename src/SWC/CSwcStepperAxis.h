@@ -49,4 +49,36 @@ protected:
     float myLastCommandedValue{0.0F};
 };
 
+// A stepper axis whose range is its device's: the range getters answer what
+// `readRange` reads and keep the value they were given while it reads none.
+// Both inner limits are the range's `innerSteps` and `innerMm`.
+class CSwcRangedStepperAxis : public CSwcStepperAxis {
+public:
+    void getMinSteps(std::int32_t& aSteps) override;
+    void getMinValue(float& aMm) override;
+    void getMaxSteps(std::int32_t& aSteps) override;
+    void getMaxValue(float& aMm) override;
+    void getInnerMinSteps(std::int32_t& aSteps) override;
+    void getInnerMinValue(float& aMm) override;
+    void getInnerMaxSteps(std::int32_t& aSteps) override;
+    void getInnerMaxValue(float& aMm) override;
+
+protected:
+    using CSwcStepperAxis::CSwcStepperAxis;
+
+    // The defaults without a device, the latest state with one; false while
+    // the device has published none.
+    virtual bool readRange(SSwcStepperRange& range) = 0;
+
+private:
+    // `value` becomes what `field` takes from the range; it stays while there is none.
+    template <class T, class Field> void answer(T& value, Field field)
+    {
+        SSwcStepperRange range;
+        if (readRange(range)) {
+            value = field(range);
+        }
+    }
+};
+
 }  // namespace SWC

@@ -348,33 +348,49 @@ bool CUICSewControl_savePattern::handle(const OMEvent& event)
     }
 }
 
-CUICSewControl_deleteSingle::CUICSewControl_deleteSingle(CUICSewControl& owner, OMState& parent)
-    : CUICSewControl_State(owner, parent, "deleteSingle")
+CUICSewControl_deleteFromCatalog::CUICSewControl_deleteFromCatalog(CUICSewControl& owner, OMState& parent,
+                                                                   const char* name)
+    : CUICSewControl_State(owner, parent, name)
 {
 }
 
-void CUICSewControl_deleteSingle::enter()
+void CUICSewControl_deleteFromCatalog::enter()
 {
-    m_owner.moveCatalogCB(m_owner.getMainCatalog(), m_owner.getPersonalCatalog());
-    CUICSewControl::clearSelection(m_owner.getPersonalCatalog());
+    m_owner.moveCatalogCB(m_owner.getMainCatalog(), catalog());
+    CUICSewControl::clearSelection(catalog());
 }
 
-void CUICSewControl_deleteSingle::exit()
+void CUICSewControl_deleteFromCatalog::exit()
 {
-    m_owner.moveCatalogCB(m_owner.getPersonalCatalog(), m_owner.getMainCatalog());
+    m_owner.moveCatalogCB(catalog(), m_owner.getMainCatalog());
 }
 
-bool CUICSewControl_deleteSingle::handle(const OMEvent& event)
+bool CUICSewControl_deleteFromCatalog::handle(const OMEvent& event)
 {
     switch (event.getId()) {
     case evUICSewEscapeId:
-        return transitionTo(m_owner.chart().selectPattern);
+        return transitionTo(escapeTarget());
     case evUICSewSelectCatalogEntryId:
-        m_owner.deleteSelectedEntry(m_owner.getPersonalCatalog());
+        m_owner.deleteSelectedEntry(catalog());
         return true;
     default:
         return OMState::handle(event);
     }
+}
+
+CUICSewControl_deleteSingle::CUICSewControl_deleteSingle(CUICSewControl& owner, OMState& parent)
+    : CUICSewControl_deleteFromCatalog(owner, parent, "deleteSingle")
+{
+}
+
+UICUtil::CUIStorageDeviceCatalog* CUICSewControl_deleteSingle::catalog() const
+{
+    return m_owner.getPersonalCatalog();
+}
+
+OMState& CUICSewControl_deleteSingle::escapeTarget() const
+{
+    return m_owner.chart().selectPattern;
 }
 
 // Combination mode.
@@ -612,32 +628,18 @@ bool CUICSewControl_insertFamilyPattern::handle(const OMEvent& event)
 }
 
 CUICSewControl_deleteCombi::CUICSewControl_deleteCombi(CUICSewControl& owner, OMState& parent)
-    : CUICSewControl_State(owner, parent, "deleteCombi")
+    : CUICSewControl_deleteFromCatalog(owner, parent, "deleteCombi")
 {
 }
 
-void CUICSewControl_deleteCombi::enter()
+UICUtil::CUIStorageDeviceCatalog* CUICSewControl_deleteCombi::catalog() const
 {
-    m_owner.moveCatalogCB(m_owner.getMainCatalog(), m_owner.getCombinationCatalog());
-    CUICSewControl::clearSelection(m_owner.getCombinationCatalog());
+    return m_owner.getCombinationCatalog();
 }
 
-void CUICSewControl_deleteCombi::exit()
+OMState& CUICSewControl_deleteCombi::escapeTarget() const
 {
-    m_owner.moveCatalogCB(m_owner.getCombinationCatalog(), m_owner.getMainCatalog());
-}
-
-bool CUICSewControl_deleteCombi::handle(const OMEvent& event)
-{
-    switch (event.getId()) {
-    case evUICSewEscapeId:
-        return transitionTo(m_owner.chart().selectOrRemovePattern);
-    case evUICSewSelectCatalogEntryId:
-        m_owner.deleteSelectedEntry(m_owner.getCombinationCatalog());
-        return true;
-    default:
-        return OMState::handle(event);
-    }
+    return m_owner.chart().selectOrRemovePattern;
 }
 
 CUICSewControl_loadOrOverwriteDelete::CUICSewControl_loadOrOverwriteDelete(CUICSewControl& owner, OMState& parent)

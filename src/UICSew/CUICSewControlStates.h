@@ -5,6 +5,10 @@
 #include "oxf/OMOwnedState.h"
 #include "oxf/OMTimeout.h"
 
+namespace UICUtil {
+class CUIStorageDeviceCatalog;
+}
+
 namespace UICSew {
 
 class CUICSewControl;
@@ -87,12 +91,31 @@ public:
     bool handle(const OMEvent& event) override;
 };
 
-class CUICSewControl_deleteSingle : public CUICSewControl_State {
+// Deleting entries of one catalog: the catalog takes the main catalog's
+// callbacks while the state lasts, with nothing chosen at its start; a chosen
+// entry is deleted, escape goes back.
+class CUICSewControl_deleteFromCatalog : public CUICSewControl_State {
 public:
-    CUICSewControl_deleteSingle(CUICSewControl& owner, OMState& parent);
     void enter() override;
     void exit() override;
     bool handle(const OMEvent& event) override;
+
+protected:
+    CUICSewControl_deleteFromCatalog(CUICSewControl& owner, OMState& parent, const char* name);
+
+    virtual UICUtil::CUIStorageDeviceCatalog* catalog() const = 0;
+    // The state escape goes back to.
+    virtual OMState& escapeTarget() const = 0;
+};
+
+// Deleting personal patterns.
+class CUICSewControl_deleteSingle final : public CUICSewControl_deleteFromCatalog {
+public:
+    CUICSewControl_deleteSingle(CUICSewControl& owner, OMState& parent);
+
+private:
+    UICUtil::CUIStorageDeviceCatalog* catalog() const override;
+    OMState& escapeTarget() const override;
 };
 
 class CUICSewControl_combiMode : public CUICSewControl_State {
@@ -150,12 +173,14 @@ public:
     bool handle(const OMEvent& event) override;
 };
 
-class CUICSewControl_deleteCombi : public CUICSewControl_State {
+// Deleting stored combinations.
+class CUICSewControl_deleteCombi final : public CUICSewControl_deleteFromCatalog {
 public:
     CUICSewControl_deleteCombi(CUICSewControl& owner, OMState& parent);
-    void enter() override;
-    void exit() override;
-    bool handle(const OMEvent& event) override;
+
+private:
+    UICUtil::CUIStorageDeviceCatalog* catalog() const override;
+    OMState& escapeTarget() const override;
 };
 
 class CUICSewControl_loadOrOverwriteDelete : public CUICSewControl_State {

@@ -1,5 +1,6 @@
 #include "CProgramRun.h"
 
+#include "os/CSettingsStore.h"
 #include "support/TimeScale.h"
 
 #include <fcntl.h>
@@ -297,6 +298,12 @@ bool CProgramRun::prepareSandbox()
 bool CProgramRun::restoreUnchosenLanguage()
 {
     return replaceInFile(dataDirectory() / kMachineSetFile, kLanguageEnglish, kLanguageUnchosen);
+}
+
+bool CProgramRun::writeTraceLevels(const std::string& levels)
+{
+    return os::CSettingsStore(settingsFile().string())
+        .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", levels);
 }
 
 bool CProgramRun::start()

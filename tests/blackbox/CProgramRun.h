@@ -119,6 +119,12 @@ public:
     // program asks for it at its first start. Before `start`; false when the
     // data directory's machine set could not be changed.
     bool restoreUnchosenLanguage();
+    // Writes the console levels of trace channels the program takes at its
+    // start ("TraceLevels" of the run's settings store): words
+    // "channel=level", for example "SYM=4" for the system manager's start
+    // banner. Before `start` or `restart`; replaces the levels written
+    // before; false when the settings store could not be written.
+    bool writeTraceLevels(const std::string& levels);
     // Starts the program; false when the sandbox is not prepared or the
     // program cannot be started.
     bool start();

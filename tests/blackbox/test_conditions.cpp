@@ -1,8 +1,6 @@
 // The condition-set configuration of the data directory, as the started program reports it.
 #include "CProgramRun.h"
 
-#include "os/CSettingsStore.h"
-
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -22,12 +20,6 @@ bool anyLineContains(const std::vector<std::string>& lines, const std::string& t
                        [&](const std::string& line) { return line.find(text) != std::string::npos; });
 }
 
-void showBanners(blackbox::CProgramRun& run)
-{
-    os::CSettingsStore settings(run.settingsFile().string());
-    settings.writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4");
-}
-
 void stop(blackbox::CProgramRun& run)
 {
     ASSERT_TRUE(run.sendSignal(SIGTERM));
@@ -39,7 +31,7 @@ TEST(ConditionSetConfiguration, shippedData_startsWithoutConditionErrors)
 {
     blackbox::CProgramRun run;
     ASSERT_TRUE(run.isPrepared());
-    showBanners(run);
+    run.writeTraceLevels("SYM=4");
     ASSERT_TRUE(run.start());
     ASSERT_TRUE(run.waitForLine(kStarted)) << ::testing::PrintToString(run.lines());
     stop(run);
@@ -78,7 +70,7 @@ TEST(ConditionSetConfiguration, aMissingConfiguration_isReported_andTheMachineSt
     blackbox::CProgramRun run;
     ASSERT_TRUE(run.isPrepared());
     std::filesystem::remove(run.dataDirectory() / "config.zip");
-    showBanners(run);
+    run.writeTraceLevels("SYM=4");
     ASSERT_TRUE(run.start());
     ASSERT_TRUE(run.waitForLine(kStarted)) << ::testing::PrintToString(run.lines());
     stop(run);

@@ -1,8 +1,6 @@
 // The machine controller's script commands in the running program: a mode request from a start-up script, and a start-up script that holds the calibrate step.
 #include "CProgramRun.h"
 
-#include "os/CSettingsStore.h"
-
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -42,12 +40,6 @@ void writeOnlyStartupScript(blackbox::CProgramRun& run, const std::string& comma
     ASSERT_EQ(std::system(command.c_str()), 0);
 }
 
-void showSystemBanners(blackbox::CProgramRun& run)
-{
-    os::CSettingsStore settings(run.settingsFile().string());
-    settings.writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4");
-}
-
 std::string trace(const std::string& text)
 {
     return "<Element v=\"CCmdTrace\"><Level>Error</Level><Text>" + text + "</Text></Element>";
@@ -57,7 +49,7 @@ TEST(ModeCommands, startupScript_changesToServiceOnceTheFirstModeIsSet)
 {
     blackbox::CProgramRun run;
     ASSERT_TRUE(run.isPrepared());
-    showSystemBanners(run);
+    run.writeTraceLevels("SYM=4");
     writeOnlyStartupScript(run,
                            "<Element v=\"CCmdMACCheckSystemMode\"><TimeoutMs>60000</TimeoutMs><RunMode>Sewing"
                            "</RunMode><SubMode></SubMode></Element>"
@@ -76,7 +68,7 @@ TEST(ModeCommands, startupScriptWaitingForTheCalibration_holdsItUntilTheScriptHa
 {
     blackbox::CProgramRun run;
     ASSERT_TRUE(run.isPrepared());
-    showSystemBanners(run);
+    run.writeTraceLevels("SYM=4");
     writeOnlyStartupScript(run,
                            "<Element v=\"CCmdMACWaitSystemDoCalibrate\"><PostCalibrate>0</PostCalibrate>"
                            "</Element>" +

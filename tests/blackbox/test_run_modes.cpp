@@ -1,8 +1,6 @@
 // The machine controller in the running program: the first mode, the start-up scripts.
 #include "CProgramRun.h"
 
-#include "os/CSettingsStore.h"
-
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -34,12 +32,6 @@ void stop(blackbox::CProgramRun& run)
     ASSERT_TRUE(status.has_value()) << "still running after SIGTERM";
 }
 
-void setTraceLevels(blackbox::CProgramRun& run, const std::string& levels)
-{
-    os::CSettingsStore settings(run.settingsFile().string());
-    settings.writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", levels);
-}
-
 // Starts the program, waits for the start banner, stops it and answers every line it wrote.
 std::vector<std::string> startUntilStartedAndStop(blackbox::CProgramRun& run)
 {
@@ -56,7 +48,7 @@ TEST(RunModes, shippedData_entersSewingWithoutModeErrors)
 {
     blackbox::CProgramRun run;
     ASSERT_TRUE(run.isPrepared());
-    setTraceLevels(run, "SYM=4");
+    run.writeTraceLevels("SYM=4");
     const std::vector<std::string> lines = startUntilStartedAndStop(run);
     EXPECT_TRUE(anyLineContains(lines, "******** Entering Sewing *********")) << ::testing::PrintToString(lines);
     EXPECT_FALSE(anyLineContains(lines, "MAC/Error")) << ::testing::PrintToString(lines);
@@ -85,7 +77,7 @@ TEST(RunModes, consoleLevels_holdPastTheMonitorWindow_andShowTheShutDown)
 {
     blackbox::CProgramRun run;
     ASSERT_TRUE(run.isPrepared());
-    setTraceLevels(run, "SYM=4");
+    run.writeTraceLevels("SYM=4");
     ASSERT_TRUE(run.start());
     ASSERT_TRUE(run.waitForLine(kStarted)) << ::testing::PrintToString(run.lines());
     std::this_thread::sleep_for(std::chrono::milliseconds(3000));
@@ -133,7 +125,7 @@ TEST(RunModes, autorunFile_startsInItsModeWithoutTheWelcome)
 {
     blackbox::CProgramRun run;
     ASSERT_TRUE(run.isPrepared());
-    setTraceLevels(run, "SYM=4 CMsgMACSystemInitialized=4");
+    run.writeTraceLevels("SYM=4 CMsgMACSystemInitialized=4");
     writeAutorun(run, "Service", "Default", "");
     const std::vector<std::string> lines = startUntilStartedAndStop(run);
     EXPECT_TRUE(anyLineContains(lines, "******** Entering Service *********")) << ::testing::PrintToString(lines);
@@ -145,7 +137,7 @@ TEST(RunModes, autorunFileWithAnUnknownMode_isReported_theScriptStillRuns_andThe
 {
     blackbox::CProgramRun run;
     ASSERT_TRUE(run.isPrepared());
-    setTraceLevels(run, "SYM=4");
+    run.writeTraceLevels("SYM=4");
     writeAutorun(run, "embroidery", "", "PC_CARD\\AppData\\go.xml");
     std::ofstream(run.dataDirectory() / "PC_CARD" / "AppData" / "go.xml")
         << "<root><CCmdComposite><Commands><Element v=\"CCmdNoSuchCommand\"></Element></Commands></CCmdComposite>"
@@ -161,7 +153,7 @@ TEST(RunModes, autorunFileNamingTheTouchCalibration_fallsBackToTheWelcomeInstead
 {
     blackbox::CProgramRun run;
     ASSERT_TRUE(run.isPrepared());
-    setTraceLevels(run, "SYM=4");
+    run.writeTraceLevels("SYM=4");
     writeAutorun(run, "UICalibration", "Default", "");
     const std::vector<std::string> lines = startUntilStartedAndStop(run);
     EXPECT_TRUE(anyLineContains(lines, "MAC/Error/Default> autorunner.xml: RunMode UICalibration needs"))
@@ -175,7 +167,7 @@ TEST(RunModes, autorunFileNamingAModeNobodyServes_startsAsWithoutIt_andItsScript
 {
     blackbox::CProgramRun run;
     ASSERT_TRUE(run.isPrepared());
-    setTraceLevels(run, "SYM=4");
+    run.writeTraceLevels("SYM=4");
     writeAutorun(run, "QuiltMotion", "Default", "PC_CARD\\AppData\\go.xml");
     const auto element = [](const std::string& type, const std::string& attributes) {
         return "<Element v=\"" + type + "\">" + attributes + "</Element>";
@@ -214,7 +206,7 @@ TEST(MainDriveStart, withoutTheDriveConfiguration_oneErrorLineNamesIt_andTheMach
 {
     blackbox::CProgramRun run;
     ASSERT_TRUE(run.isPrepared());
-    setTraceLevels(run, "SYM=4");
+    run.writeTraceLevels("SYM=4");
     const std::filesystem::path catalog = run.dataDirectory() / "SimulatorVelmoraQ71_V38.01.40_1.xml";
     std::ifstream in(catalog, std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

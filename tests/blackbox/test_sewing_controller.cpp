@@ -2,8 +2,6 @@
 // ".exp" design written when sewing mode ends and the script that loads a whole sew catalog.
 #include "CProgramRun.h"
 
-#include "os/CSettingsStore.h"
-
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -34,12 +32,6 @@ void stop(blackbox::CProgramRun& run)
 {
     ASSERT_TRUE(run.sendSignal(SIGTERM));
     ASSERT_TRUE(run.waitForExit().has_value()) << "still running after SIGTERM";
-}
-
-void setTraceLevels(blackbox::CProgramRun& run, const std::string& levels)
-{
-    os::CSettingsStore settings(run.settingsFile().string());
-    settings.writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", levels);
 }
 
 // `a.xml` holding `commands` (elements of a composite) as the only start-up script.
@@ -75,7 +67,7 @@ TEST(SewingControllerProgram, plainStart_followsAScriptIntoServiceAndBackWithout
 {
     blackbox::CProgramRun run;
     ASSERT_TRUE(run.isPrepared());
-    setTraceLevels(run, "SYM=4");
+    run.writeTraceLevels("SYM=4");
     writeStartupScript(run, checkMode("Sewing") + changeMode("Service") + checkMode("Service") + changeMode("Sewing") +
                                 checkMode("Sewing") + traced("back in sewing"));
     ASSERT_TRUE(run.start());
@@ -94,7 +86,7 @@ TEST(SewingControllerProgram, withoutItsConfiguration_oneErrorLineNamesIt_andThe
 {
     blackbox::CProgramRun run;
     ASSERT_TRUE(run.isPrepared());
-    setTraceLevels(run, "SYM=4");
+    run.writeTraceLevels("SYM=4");
     const std::string command =
         "zip -q -d '" + (run.dataDirectory() / "config.zip").string() + "' 'SWC::CSwcConfiguration1.xml'";
     ASSERT_EQ(std::system(command.c_str()), 0);
@@ -112,7 +104,7 @@ TEST(SewingControllerProgram, withItsChannelAtInfo_theControllerAnnouncesItsWork
 {
     blackbox::CProgramRun run;
     ASSERT_TRUE(run.isPrepared());
-    setTraceLevels(run, "SYM=4 SWC=4");
+    run.writeTraceLevels("SYM=4 SWC=4");
     ASSERT_TRUE(run.start());
     ASSERT_TRUE(run.waitForLine(kStarted)) << ::testing::PrintToString(run.lines());
     stop(run);
@@ -166,7 +158,7 @@ TEST(SewingControllerProgram, leavingSewingModeWithExportOn_writesOneMonochromeD
 {
     blackbox::CProgramRun run;
     ASSERT_TRUE(run.isPrepared());
-    setTraceLevels(run, "SYM=4");
+    run.writeTraceLevels("SYM=4");
     const std::string exportOn =
         "<Element v=\"CCmdPARParameterChanged\"><ParamName>SEW_GENERATE_EXP</ParamName>"
         "<ParamValue v=\"VARIANT\"><VARIANT_TYPE>2</VARIANT_TYPE><VARIANT_VALUE>1"
@@ -206,7 +198,7 @@ TEST(SewingControllerProgram, aWholeSewCatalogLoads_runningTheNestedCommandAfter
 {
     blackbox::CProgramRun run;
     ASSERT_TRUE(run.isPrepared());
-    setTraceLevels(run, "SYM=4");
+    run.writeTraceLevels("SYM=4");
     const std::filesystem::path card = run.dataDirectory() / "SEW_PC_CARD";
     std::filesystem::copy_file(card / "Straight.usd", card / "Straight2.usd");
     std::size_t entries = 0;

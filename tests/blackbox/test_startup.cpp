@@ -136,10 +136,7 @@ TEST(ProgramStart, traceLevelsSetting_showsTheLifeCycleBannersOfTheNamedChannel)
 {
     blackbox::CProgramRun run;
     ASSERT_TRUE(run.isPrepared());
-    {
-        os::CSettingsStore settings(run.settingsFile().string());
-        settings.writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4 Nonsense=4 MAC=9");
-    }
+    run.writeTraceLevels("SYM=4 Nonsense=4 MAC=9");
     ASSERT_TRUE(run.start());
     ASSERT_TRUE(run.waitForLine("SYM/Info/Master> ********** Start ***********"));
     ASSERT_TRUE(run.sendSignal(SIGTERM));

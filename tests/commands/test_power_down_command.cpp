@@ -5,11 +5,11 @@
 #include "IOPI/IIOPointMGR.h"
 #include "IOPMgr/CIOPointMGR.h"
 #include "PDOI/CCmdPDOPowerDown.h"
-#include "PDOI/IPowerDownObserverMGR.h"
 #include "PDOOM2/CPowerDownObserver.h"
 #include "SERI/CStringBufferReader.h"
 #include "SERI/CXMLENV2ObjStreamer.h"
-#include "SYMI/ISystemMGR.h"
+#include "SYMI/CTokenRef.h"
+#include "support/PowerDownManagerStandIn.h"
 
 #include <gtest/gtest.h>
 
@@ -42,47 +42,6 @@ public:
     IOPI::IInterruptCB* m_callback{nullptr};
 };
 
-// Hands out the test's observer; installed once for the process.
-class CManager : public PDOI::IPowerDownObserverMGR {
-public:
-    const char* getName() const override { return "PDO"; }
-    std::uint32_t getDefaultPriority() const override { return 0; }
-    PDOI::IPowerDownObserver* getPowerDownObserver() override { return m_observer; }
-    void doCreateSubSystem() override {}
-    bool doResolveRelations() override { return true; }
-    bool doReadConfiguration() override { return true; }
-    void doInitialize(SYMI::CTokenRef /*token*/) override {}
-    void doTerminate() override {}
-    PDOI::IPowerDownObserver* m_observer{nullptr};
-};
-
-// Takes the manager's registration while it is installed.
-class CQuietSystemMGR final : public SYMI::ISystemMGR {
-public:
-    CQuietSystemMGR() { setInstance(this); }
-    ~CQuietSystemMGR() override { setInstance(nullptr); }
-    void registerSubSystem(SYMI::ISubSystemMGR* /*manager*/) override {}
-    bool isSubSystemRegistered(const std::string& /*name*/) override { return false; }
-    void resolveRelation(SYMI::ISubSystemMGR* /*usedManager*/) override {}
-    void registerModeMaster(SYMI::IChangeRunModeCB* /*modeMaster*/) override {}
-    void changeRunMode(std::int32_t /*runMode*/, std::int32_t /*subMode*/,
-                       SYMI::IChangeRunModeCB* /*requester*/) override
-    {
-    }
-    void terminate() override {}
-};
-
-CManager& manager()
-{
-    static CManager* installed = [] {
-        auto* made = new CManager();
-        CQuietSystemMGR system;
-        PDOI::IPowerDownObserverMGR::setInstance(made);
-        return made;
-    }();
-    return *installed;
-}
-
 class PowerDownCommand : public CommandsFixture {
 protected:
     void SetUp() override
@@ -97,7 +56,7 @@ protected:
         m_observer = makeOn<PDOOM2::CPowerDownObserver>(m_pdoThread, m_pdoThread);
         runOn(m_pdoThread, [this] { m_observer->initialize(SYMI::CTokenRef()); });
         m_observer->start();
-        manager().m_observer = m_observer.get();
+        testsupport::powerDownManager().m_observer = m_observer.get();
     }
     void TearDown() override
     {
@@ -105,7 +64,7 @@ protected:
         settle();
         m_observer->deinitialize(SYMI::CTokenRef());
         settle();
-        manager().m_observer = nullptr;
+        testsupport::powerDownManager().m_observer = nullptr;
         destroyOn(m_pdoThread, m_observer);
         IOPI::IIOPointMGR::getInstance()->unregisterIOPoint(PDOOM2::CPowerDownObserver::kInputName);
         CommandsFixture::TearDown();

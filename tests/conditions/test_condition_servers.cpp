@@ -6,9 +6,7 @@
 #include "CCV/CCCVSewingToolHandler.h"
 #include "CCV/CCVNeedleLoader.h"
 #include "PARI/CCurrentValueTable.h"
-#include "support/CPersistenceStandIn.h"
-#include "SERI/CStringBufferReader.h"
-#include "SERI/CXMLENV2ObjStreamer.h"
+#include "support/CTextPersistence.h"
 #include "CCV/CEmbroideryToolsServer.h"
 #include "CCV/CNeedleZServer.h"
 #include "CCVI/CMsgCCVConditionItemStateChanged.h"
@@ -22,7 +20,6 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
 #include <mutex>
 
@@ -212,51 +209,16 @@ TEST_F(NeedleZServer, reportsOfAMovingDriveDoNotChangeTheNeedleItem)
     EXPECT_EQ(m_listener->take(), Lines{"State 21 1 0"});
 }
 
-// Stored objects by class name, in the XML file dialect, as the persistence
-// manager hands them out. The manager's slot cannot be emptied: one instance
-// serves the whole test program.
-class CTextPersistence : public testsupport::CPersistenceStandIn {
-public:
-    static CTextPersistence& install()
-    {
-        static CTextPersistence* const persistence = [] {
-            auto* made = new CTextPersistence();
-            PLAI::IPersistenceMGR::setInstance(made);
-            return made;
-        }();
-        return *persistence;
-    }
-
-    bool isPersistentClass(const std::string& className) override { return objects.count(className) != 0; }
-    using testsupport::CPersistenceStandIn::loadObject;
-    bool loadObject(SERI::IComplexType* object, const std::string& className) override
-    {
-        const auto found = objects.find(className);
-        if (found == objects.end()) {
-            return false;
-        }
-        SERI::CStringBufferReader reader(found->second.data(), static_cast<std::int32_t>(found->second.size()));
-        SERI::CXMLENV2ObjStreamer streamer(reader);
-        streamer.streamComplexType(*object);
-        return streamer.getState() == SERI::kStateGood;
-    }
-
-    std::map<std::string, std::string> objects;
-
-private:
-    CTextPersistence() = default;
-};
-
 // The stored set of the fitted needle drives the sewing-tool ranges.
 TEST_F(ConditionServers, needleLoader_broadcastsTheStoredSetOfTheFittedNeedle)
 {
-    CTextPersistence& persistence = CTextPersistence::install();
+    testsupport::CTextPersistence& persistence = testsupport::CTextPersistence::instance();
     // Installing a manager asks for the system manager, which this test does not have.
     clearAssertions();
-    persistence.objects["VXK_NEEDLE_80"] =
-        "<root><VXK_NEEDLE_80 ID=\"1\" VERSION=\"0\"><ParameterSet><Content>"
-        "<Element v=\"Parameter\"><ID>330</ID><Def>-0.5 0.5</Def></Element>"
-        "</Content></ParameterSet></VXK_NEEDLE_80></root>";
+    persistence.set("VXK_NEEDLE_80",
+                    "<root><VXK_NEEDLE_80 ID=\"1\" VERSION=\"0\"><ParameterSet><Content>"
+                    "<Element v=\"Parameter\"><ID>330</ID><Def>-0.5 0.5</Def></Element>"
+                    "</Content></ParameterSet></VXK_NEEDLE_80></root>");
     std::unique_ptr<CCV::CCVNeedleLoader> loader = makeOn<CCV::CCVNeedleLoader>(m_ccvThread);
     std::unique_ptr<CCV::CCCVSewingToolHandler> tools = makeOn<CCV::CCCVSewingToolHandler>(m_ccvThread);
     broadcast(349, new PARI::CVariant(std::vector<double>{-6, 6}));
@@ -268,7 +230,7 @@ TEST_F(ConditionServers, needleLoader_broadcastsTheStoredSetOfTheFittedNeedle)
     EXPECT_EQ(needleBar->getValue()->getDoubleVector(), (std::vector<double>{-2.5, 2.5}));
     destroyOn(m_ccvThread, tools);
     destroyOn(m_ccvThread, loader);
-    persistence.objects.clear();
+    persistence.set("VXK_NEEDLE_80", "");
 }
 
 TEST_F(ConditionServers, needleLoader_aToolWithoutStoredSet_writesTheKeyAndBroadcastsNothing)

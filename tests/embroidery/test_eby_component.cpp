@@ -17,9 +17,9 @@
 #include "PARI/CMsgPARChangeParameter.h"
 #include "PARI/CParameter.h"
 #include "PDOI/IPowerDownObserver.h"
-#include "PDOI/IPowerDownObserverMGR.h"
-#include "SYMI/ISystemMGR.h"
+#include "SYMI/CTokenRef.h"
 #include "THM/CThreadMGR.h"
+#include "support/PowerDownManagerStandIn.h"
 
 #include <gtest/gtest.h>
 
@@ -95,47 +95,6 @@ private:
     Lines m_lines;
 };
 
-// Hands out the test's registration; installed once for the process.
-class CPowerDownManager final : public PDOI::IPowerDownObserverMGR {
-public:
-    const char* getName() const override { return "PDO"; }
-    std::uint32_t getDefaultPriority() const override { return 0; }
-    PDOI::IPowerDownObserver* getPowerDownObserver() override { return m_observer; }
-    void doCreateSubSystem() override {}
-    bool doResolveRelations() override { return true; }
-    bool doReadConfiguration() override { return true; }
-    void doInitialize(SYMI::CTokenRef /*token*/) override {}
-    void doTerminate() override {}
-    PDOI::IPowerDownObserver* m_observer{nullptr};
-};
-
-// Takes the manager's registration while it is installed.
-class CQuietSystemMGR final : public SYMI::ISystemMGR {
-public:
-    CQuietSystemMGR() { setInstance(this); }
-    ~CQuietSystemMGR() override { setInstance(nullptr); }
-    void registerSubSystem(SYMI::ISubSystemMGR* /*manager*/) override {}
-    bool isSubSystemRegistered(const std::string& /*name*/) override { return false; }
-    void resolveRelation(SYMI::ISubSystemMGR* /*usedManager*/) override {}
-    void registerModeMaster(SYMI::IChangeRunModeCB* /*modeMaster*/) override {}
-    void changeRunMode(std::int32_t /*runMode*/, std::int32_t /*subMode*/,
-                       SYMI::IChangeRunModeCB* /*requester*/) override
-    {
-    }
-    void terminate() override {}
-};
-
-CPowerDownManager& powerDownManager()
-{
-    static CPowerDownManager* installed = [] {
-        auto* made = new CPowerDownManager();
-        CQuietSystemMGR system;
-        PDOI::IPowerDownObserverMGR::setInstance(made);
-        return made;
-    }();
-    return *installed;
-}
-
 // The owner of `VXK_THREAD_TENSION`: notes every request it is sent.
 class CTensionOwner : public PARI::CMsgPARChangeParameter::CMsgPARChangeParameterReceiver {
 public:
@@ -166,7 +125,7 @@ protected:
     {
         EmmDesignFixture::SetUp();
         FSAI::IEepromDevice::setInstance(m_eeprom.get());
-        powerDownManager().m_observer = &m_registrations;
+        testsupport::powerDownManager().m_observer = &m_registrations;
         EBYI::IEbyDesign::setInstance(m_design.get());
         m_writer = makeOn<EBY::CEbyWriteToEeprom>(m_thread);
         m_observer = makeOn<EBY::CEbyMachineObserver>(m_thread, *m_writer);
@@ -176,7 +135,7 @@ protected:
         destroyOn(m_thread, m_observer);
         destroyOn(m_thread, m_writer);
         EBYI::IEbyDesign::setInstance(nullptr);
-        powerDownManager().m_observer = nullptr;
+        testsupport::powerDownManager().m_observer = nullptr;
         // Its destruction empties the device slot.
         m_eeprom.reset();
         EmmDesignFixture::TearDown();

@@ -6,7 +6,6 @@
 #include "HostLinkProgramTest.h"
 
 #include "HostLinkFormat.h"
-#include "os/CSettingsStore.h"
 #include "support/ScriptText.h"
 
 #include <gtest/gtest.h>
@@ -128,9 +127,7 @@ protected:
     void SetUp() override
     {
         // The sewing screen's loads are traced, so that the start's load can be waited for.
-        os::CSettingsStore(m_link.run().settingsFile().string())
-            .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels",
-                         traceLevels() + " CMsgSWCLoadNewCombination=4");
+        m_link.run().writeTraceLevels(traceLevels() + " CMsgSWCLoadNewCombination=4");
         prepareSandbox();
         ASSERT_TRUE(m_link.start());
         ASSERT_TRUE(m_link.run().waitForLine("SYM/Info/Master> ********** Start ***********"));

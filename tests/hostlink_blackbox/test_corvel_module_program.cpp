@@ -4,8 +4,6 @@
 // the correction offsets stored for the detected hoop.
 #include "HostLinkProgramTest.h"
 
-#include "os/CSettingsStore.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -51,8 +49,7 @@ class CorvelModuleProgram : public HostLinkProgramTest {
 protected:
     void SetUp() override
     {
-        os::CSettingsStore(m_link.run().settingsFile().string())
-            .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4");
+        m_link.run().writeTraceLevels("SYM=4");
         const std::filesystem::path data = m_link.run().dataDirectory();
         // The module is attached from the start.
         replaceIn(data / "Emulator" / "SimulatedMachine1.xml",

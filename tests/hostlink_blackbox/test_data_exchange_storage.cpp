@@ -3,7 +3,6 @@
 
 #include "AdxFormat.h"
 #include "HostLinkFormat.h"
-#include "os/CSettingsStore.h"
 
 #include <gtest/gtest.h>
 
@@ -79,8 +78,7 @@ protected:
         }
         // The sewing screen's load at the start is traced: a test that
         // compares the data directory waits until it was taken.
-        os::CSettingsStore(m_link.run().settingsFile().string())
-            .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "CMsgSWCLoadNewCombination=4");
+        m_link.run().writeTraceLevels("CMsgSWCLoadNewCombination=4");
         ASSERT_TRUE(m_link.start());
         m_host = m_link.connectHost();
         ASSERT_NE(m_host, nullptr);

@@ -3,8 +3,6 @@
 
 #include "ForeignFileWriters.h"
 
-#include "os/CSettingsStore.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -292,8 +290,7 @@ std::vector<std::int32_t> tracedFigures(const std::vector<std::string>& lines, c
 TEST_F(DesignLoadProgram, aDesignLoadedAtScaleTwoIsRecalculatedWithTwiceTheStitches)
 {
     // The stitch processor answers once the start-up has come to its end.
-    os::CSettingsStore(m_link.run().settingsFile().string())
-        .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4");
+    m_link.run().writeTraceLevels("SYM=4");
     std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({2});
     ASSERT_NE(host, nullptr);
     ASSERT_TRUE(m_link.run().waitForLine("SYM/Info/Master> ********** Start ***********"));

@@ -2,8 +2,6 @@
 // catalog from the shipped data directory, with its two techniques, without an error or an assertion.
 #include "HostLinkProgramTest.h"
 
-#include "os/CSettingsStore.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,11 +14,7 @@ constexpr const char* kStartLine = "SYM/Info/Master> ********** Start **********
 
 class EbyAdvisorProgram : public HostLinkProgramTest {
 protected:
-    void SetUp() override
-    {
-        os::CSettingsStore(m_link.run().settingsFile().string())
-            .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4 UICEby=4");
-    }
+    void SetUp() override { m_link.run().writeTraceLevels("SYM=4 UICEby=4"); }
     std::vector<std::string> linesWith(const std::string& part)
     {
         std::vector<std::string> found;

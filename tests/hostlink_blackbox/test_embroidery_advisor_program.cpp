@@ -2,8 +2,6 @@
 #include "HostLinkProgramTest.h"
 #include "MachineScreen.h"
 
-#include "os/CSettingsStore.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -52,11 +50,7 @@ std::string check(const std::string& name, int type, const std::string& value)
 
 class EmbroideryAdvisorProgram : public HostLinkProgramTest {
 protected:
-    void SetUp() override
-    {
-        os::CSettingsStore(m_link.run().settingsFile().string())
-            .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4 UICEby=4");
-    }
+    void SetUp() override { m_link.run().writeTraceLevels("SYM=4 UICEby=4"); }
     void TearDown() override
     {
         m_host.reset();

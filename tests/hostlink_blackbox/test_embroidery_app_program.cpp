@@ -5,8 +5,6 @@
 #include "HostLinkProgramTest.h"
 #include "MachineScreen.h"
 
-#include "os/CSettingsStore.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,8 +34,7 @@ protected:
     void SetUp() override
     {
         // The mode master announces the modes it enters, the screens the views they show.
-        os::CSettingsStore(m_link.run().settingsFile().string())
-            .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4 UICEby=4");
+        m_link.run().writeTraceLevels("SYM=4 UICEby=4");
     }
 
     // The program started with a host (channels 2, 6 and 85), the module

@@ -2,8 +2,6 @@
 // starts, the first mode that follows, and the thread tension it requests on entering embroidery.
 #include "HostLinkProgramTest.h"
 
-#include "os/CSettingsStore.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -43,11 +41,7 @@ std::string traceScript(const std::string& text)
 
 class EmbroideryComponentProgram : public HostLinkProgramTest {
 protected:
-    void SetUp() override
-    {
-        os::CSettingsStore(m_link.run().settingsFile().string())
-            .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4");
-    }
+    void SetUp() override { m_link.run().writeTraceLevels("SYM=4"); }
     void TearDown() override
     {
         m_host.reset();
@@ -182,8 +176,7 @@ TEST_F(EmbroideryComponentProgram, withoutTheCheckScript_theCalibrateStepEndsAtO
 // subscription serves no id, so it is not given change requests).
 TEST_F(EmbroideryComponentProgram, enteringEmbroideryFromSewing_requestsTheTensionWithItsOffsets)
 {
-    os::CSettingsStore(m_link.run().settingsFile().string())
-        .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4 CMsgPARChangeParameter=4");
+    m_link.run().writeTraceLevels("SYM=4 CMsgPARChangeParameter=4");
     ASSERT_NO_FATAL_FAILURE(attachModule());
     ASSERT_NO_FATAL_FAILURE(setDefault("16", "0.0", "0.05"));
     ASSERT_NO_FATAL_FAILURE(setDefault("687", "0.0", "0.025"));

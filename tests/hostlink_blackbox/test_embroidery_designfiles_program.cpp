@@ -5,8 +5,6 @@
 #include "HostLinkProgramTest.h"
 #include "MachineScreen.h"
 
-#include "os/CSettingsStore.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -41,8 +39,7 @@ class EmbroideryDesignFilesProgram : public HostLinkProgramTest {
 protected:
     void SetUp() override
     {
-        os::CSettingsStore(m_link.run().settingsFile().string())
-            .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4 UICEby=4");
+        m_link.run().writeTraceLevels("SYM=4 UICEby=4");
         attachModule();
     }
     void TearDown() override

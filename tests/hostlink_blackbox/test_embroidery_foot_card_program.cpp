@@ -5,8 +5,6 @@
 #include "MachineScreen.h"
 #include "ParameterNotices.h"
 
-#include "os/CSettingsStore.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -48,11 +46,7 @@ constexpr int kStitchOutY = 235;
 
 class EmbroideryFootCardProgram : public HostLinkProgramTest {
 protected:
-    void SetUp() override
-    {
-        os::CSettingsStore(m_link.run().settingsFile().string())
-            .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4 UICEby=4");
-    }
+    void SetUp() override { m_link.run().writeTraceLevels("SYM=4 UICEby=4"); }
     static std::string awaitValue(hostlink::CHostLinkClient& host, std::int32_t id, const std::string& wanted)
     {
         return notices::awaitText(host, id, CMachineScreen::kWaitMs, wanted);

@@ -2,8 +2,6 @@
 // bytes a host sends show in the message's send line.
 #include "HostLinkProgramTest.h"
 
-#include "os/CSettingsStore.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -33,8 +31,7 @@ class EmbroideryMessages : public HostLinkProgramTest {
 protected:
     void SetUp() override
     {
-        os::CSettingsStore(m_link.run().settingsFile().string())
-            .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "CMsgEBYSendData=4");
+        m_link.run().writeTraceLevels("CMsgEBYSendData=4");
         ASSERT_TRUE(m_link.start());
         m_host = m_link.connectHost();
         ASSERT_NE(m_host, nullptr);

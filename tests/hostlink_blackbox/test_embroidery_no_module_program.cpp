@@ -6,8 +6,6 @@
 #include "HostLinkProgramTest.h"
 #include "MachineScreen.h"
 
-#include "os/CSettingsStore.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -32,11 +30,7 @@ constexpr const char* kDetectMode = "CUICEbyControl: mode 10";
 
 class EmbroideryNoModuleProgram : public HostLinkProgramTest {
 protected:
-    void SetUp() override
-    {
-        os::CSettingsStore(m_link.run().settingsFile().string())
-            .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4 UICEby=4");
-    }
+    void SetUp() override { m_link.run().writeTraceLevels("SYM=4 UICEby=4"); }
     bool startProgram()
     {
         m_host = startAndConnect({2, 5, 6, 85});

@@ -3,8 +3,6 @@
 // detection answered by the scripts, the hoop centre, a relative move and a design load.
 #include "HostLinkProgramTest.h"
 
-#include "os/CSettingsStore.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -34,8 +32,7 @@ class EmbroideryScriptsProgram : public HostLinkProgramTest {
 protected:
     void SetUp() override
     {
-        os::CSettingsStore(m_link.run().settingsFile().string())
-            .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4");
+        m_link.run().writeTraceLevels("SYM=4");
         attachModule();
         ASSERT_TRUE(m_link.start());
         ASSERT_TRUE(m_link.run().waitForLine(kStartLine));

@@ -6,8 +6,6 @@
 #include "HostLinkProgramTest.h"
 #include "MachineScreen.h"
 
-#include "os/CSettingsStore.h"
-
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -129,7 +127,7 @@ struct SResume {
 
 class EmbroideryStitchOutProgram : public HostLinkProgramTest {
 protected:
-    void SetUp() override { writeTraceLevels(m_link.run()); }
+    void SetUp() override { m_link.run().writeTraceLevels("SYM=4 UICEby=4 UICM2=4"); }
     void TearDown() override
     {
         m_host.reset();
@@ -146,11 +144,6 @@ protected:
             }
         }
         HostLinkProgramTest::TearDown();
-    }
-    static void writeTraceLevels(blackbox::CProgramRun& run)
-    {
-        os::CSettingsStore(run.settingsFile().string())
-            .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4 UICEby=4 UICM2=4");
     }
     // The run now: the first, or the last restart.
     CHostLinkRun& link() { return m_later.empty() ? m_link : *m_later.back(); }
@@ -510,8 +503,7 @@ TEST_F(EmbroideryStitchOutProgram, thePedalStitchesTheDesign_stopsAtTheColourCha
 TEST_F(EmbroideryStitchOutProgram, theModuleAttachedAfterAStartWithoutIt_isFound_andThePedalStitchesTheDesign)
 {
     // The embroidery component's lines too: it says when it has found the module.
-    os::CSettingsStore(run().settingsFile().string())
-        .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4 UICEby=4 UICM2=4 EBY=4");
+    run().writeTraceLevels("SYM=4 UICEby=4 UICM2=4 EBY=4");
     const std::vector<std::vector<SPoint>> layers = readExpLayers(m_link.run().dataDirectory() / kDesign);
     ASSERT_EQ(layers.size(), 2U);
     ASSERT_TRUE(startProgram());

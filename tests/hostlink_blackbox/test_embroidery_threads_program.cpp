@@ -2,8 +2,6 @@
 #include "HostLinkProgramTest.h"
 #include "MachineScreen.h"
 
-#include "os/CSettingsStore.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -49,11 +47,7 @@ constexpr SKey kKeys[] = {{'1', 5, 49},   {'2', 62, 49}, {'3', 119, 49}, {'4', 5
 
 class EmbroideryThreadsProgram : public HostLinkProgramTest {
 protected:
-    void SetUp() override
-    {
-        os::CSettingsStore(m_link.run().settingsFile().string())
-            .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4 UICEby=4");
-    }
+    void SetUp() override { m_link.run().writeTraceLevels("SYM=4 UICEby=4"); }
     void TearDown() override
     {
         m_host.reset();

@@ -2,8 +2,6 @@
 #include "HostLinkProgramTest.h"
 #include "MachineScreen.h"
 
-#include "os/CSettingsStore.h"
-
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -42,11 +40,7 @@ constexpr int kDragY = 190;
 
 class EmbroideryWindowProgram : public HostLinkProgramTest {
 protected:
-    void SetUp() override
-    {
-        os::CSettingsStore(m_link.run().settingsFile().string())
-            .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4 UICM2=4 UICEby=4");
-    }
+    void SetUp() override { m_link.run().writeTraceLevels("SYM=4 UICM2=4 UICEby=4"); }
     void TearDown() override
     {
         m_host.reset();
@@ -487,8 +481,7 @@ public:
         fs::copy(before.dataDirectory(), m_link.run().dataDirectory(),
                  fs::copy_options::recursive | fs::copy_options::copy_symlinks);
         // The EEPROM's file is in the data directory; the run keeps its own settings.
-        os::CSettingsStore(m_link.run().settingsFile().string())
-            .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4 UICEby=4");
+        m_link.run().writeTraceLevels("SYM=4 UICEby=4");
     }
     ~CResumeRun()
     {

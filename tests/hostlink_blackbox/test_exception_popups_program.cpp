@@ -3,8 +3,6 @@
 #include "MachineScreen.h"
 #include "support/ScriptText.h"
 
-#include "os/CSettingsStore.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -187,8 +185,7 @@ TEST_F(ExceptionPopupsProgram, sewingException_isABoxWithItsTextOnlyUnderTheWelc
 {
     // The window thread tells when it has taken an exception: the welcome
     // text changes only after it took the one that must ask for no box.
-    os::CSettingsStore(m_link.run().settingsFile().string())
-        .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "CMsgSWCException=4");
+    m_link.run().writeTraceLevels("CMsgSWCException=4");
     std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
     ASSERT_NE(host, nullptr);
     CMachineScreen screen(*host);

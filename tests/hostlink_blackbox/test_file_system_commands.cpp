@@ -1,8 +1,6 @@
 // The file-system script commands against the running program: files and folders below the data directory, the storage's space, and the EEPROM image's words, backup and restore.
 #include "HostLinkProgramTest.h"
 
-#include "os/CSettingsStore.h"
-
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -63,8 +61,7 @@ class FileSystemCommandsProgram : public HostLinkProgramTest {
 protected:
     std::unique_ptr<hostlink::CHostLinkClient> startAndConnect()
     {
-        os::CSettingsStore settings(m_link.run().settingsFile().string());
-        settings.writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "FSACmd=4");
+        m_link.run().writeTraceLevels("FSACmd=4");
         if (!m_link.start()) {
             ADD_FAILURE() << "the program did not start";
             return nullptr;

@@ -2,8 +2,6 @@
 #include "HostLinkProgramTest.h"
 #include "MachineScreen.h"
 
-#include "os/CSettingsStore.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -63,11 +61,7 @@ struct SArea {
 
 class HelpWalkProgram : public HostLinkProgramTest, public ::testing::WithParamInterface<SArea> {
 protected:
-    void SetUp() override
-    {
-        os::CSettingsStore(m_link.run().settingsFile().string())
-            .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "UICM2=4");
-    }
+    void SetUp() override { m_link.run().writeTraceLevels("UICM2=4"); }
     void TearDown() override
     {
         m_host.reset();

@@ -2,7 +2,6 @@
 // at once is served, one host at a time, taps never reach the close button, a damaged pattern file is refused.
 #include "HostLinkProgramTest.h"
 
-#include "os/CSettingsStore.h"
 #include "support/ScriptText.h"
 
 #include <gtest/gtest.h>
@@ -44,11 +43,7 @@ std::string script(const std::string& commands)
 class HostLinkLoad : public HostLinkProgramTest {
 protected:
     // The start banner tells when the machine has started.
-    void SetUp() override
-    {
-        os::CSettingsStore(m_link.run().settingsFile().string())
-            .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4");
-    }
+    void SetUp() override { m_link.run().writeTraceLevels("SYM=4"); }
 
     // Messages on `channel` until `expected` came or the machine was quiet.
     static int countAnswers(hostlink::CHostLinkClient& host, std::uint8_t channel, int expected)

@@ -1,8 +1,6 @@
 // Host scripts against the running program: the messages a script sends and receives, and scripts that would run without end or overflow the script thread, which are refused with an Error line and an answer while the machine goes on serving.
 #include "HostLinkProgramTest.h"
 
-#include "os/CSettingsStore.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -66,8 +64,7 @@ protected:
     // host and waits for the script channel.
     std::unique_ptr<hostlink::CHostLinkClient> startAndConnect()
     {
-        os::CSettingsStore settings(m_link.run().settingsFile().string());
-        settings.writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4");
+        m_link.run().writeTraceLevels("SYM=4");
         if (!m_link.start()) {
             ADD_FAILURE() << "the program did not start";
             return nullptr;

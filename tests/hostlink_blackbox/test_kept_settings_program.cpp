@@ -1,7 +1,6 @@
 // The settings the machine keeps: changed by a host at their shipped owners and saved, each is there again after a restart, in its set's stored values or, where the key table says so, in the EEPROM.
 #include "HostLinkProgramTest.h"
 
-#include "os/CSettingsStore.h"
 #include "support/ScriptText.h"
 
 #include <gtest/gtest.h>
@@ -121,8 +120,7 @@ TEST_F(KeptSettingsProgram, settingsAHostChangesAndSaves_areThereAgainAfterARest
     // The owners take changes once the start-up has come to its end, which
     // the system manager's start banner says; the channels are announced
     // before.
-    os::CSettingsStore(m_link.run().settingsFile().string())
-        .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4");
+    m_link.run().writeTraceLevels("SYM=4");
     std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({1, 2, 5, 6}, {1});
     ASSERT_NE(host, nullptr);
     ASSERT_TRUE(m_link.run().waitForLine(kStartBanner));

@@ -1,7 +1,6 @@
 // The logical axes and the interfaces without a device in the running program: which axes find their device, and what a host's scripts and injections of those interfaces get.
 #include "HostLinkProgramTest.h"
 
-#include "os/CSettingsStore.h"
 #include "support/ScriptText.h"
 
 #include <gtest/gtest.h>
@@ -22,8 +21,7 @@ class LogicalAxesProgram : public HostLinkProgramTest {
 protected:
     void SetUp() override
     {
-        os::CSettingsStore(m_link.run().settingsFile().string())
-            .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4 SWC=4");
+        m_link.run().writeTraceLevels("SYM=4 SWC=4");
         ASSERT_TRUE(m_link.start());
         ASSERT_TRUE(m_link.run().waitForLine(kStartLine));
         m_host = m_link.connectHost();

@@ -2,7 +2,6 @@
 #include "HostLinkProgramTest.h"
 
 #include "HostLinkFormat.h"
-#include "os/CSettingsStore.h"
 #include "support/ScriptText.h"
 
 #include <gtest/gtest.h>
@@ -37,8 +36,7 @@ protected:
     {
         // The power-down observer watches from the start step on: the test
         // waits for the start banner.
-        os::CSettingsStore(m_link.run().settingsFile().string())
-            .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4");
+        m_link.run().writeTraceLevels("SYM=4");
         ASSERT_TRUE(m_link.start());
         ASSERT_TRUE(m_link.run().waitForLine("SYM/Info/Master> ********** Start ***********"));
         m_host = m_link.connectHost();

@@ -2,7 +2,6 @@
 #include "HostLinkProgramTest.h"
 
 #include "HostLinkFormat.h"
-#include "os/CSettingsStore.h"
 #include "support/ScriptText.h"
 
 #include <gtest/gtest.h>
@@ -55,8 +54,7 @@ class ManualSpeedSensorProgram : public HostLinkProgramTest {
 protected:
     void SetUp() override
     {
-        os::CSettingsStore(m_link.run().settingsFile().string())
-            .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4");
+        m_link.run().writeTraceLevels("SYM=4");
         ASSERT_TRUE(m_link.start());
         ASSERT_TRUE(m_link.run().waitForLine("SYM/Info/Master> ********** Start ***********"));
         m_host = m_link.connectHost();

@@ -3,8 +3,6 @@
 #include "MachineScreen.h"
 #include "SnapshotPicture.h"
 
-#include "os/CSettingsStore.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -204,8 +202,7 @@ TEST_F(MsgBoxProgram, aFreshMachine_asksForItsLanguage_andKeepsGermanChosenThere
     blackbox::CProgramRun& run = m_link.run();
     ASSERT_TRUE(run.restoreUnchosenLanguage());
     // The help's state on the console.
-    os::CSettingsStore(run.settingsFile().string())
-        .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "UICM2=4");
+    run.writeTraceLevels("UICM2=4");
     std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
     ASSERT_NE(host, nullptr);
     {
@@ -292,8 +289,7 @@ TEST_F(MsgBoxProgram, areasSwitchedAgainAndAgainUnderTheFirstStartsQuestion_leav
 TEST_F(MsgBoxProgram, anAreaKeyPressedWhileABoxIsOpen_theBoxStaysInFront_andAnsweredLeavesTheKeysArea)
 {
     // The look inspector's lines on the console.
-    os::CSettingsStore(m_link.run().settingsFile().string())
-        .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "UICM2=4");
+    m_link.run().writeTraceLevels("UICM2=4");
     std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
     ASSERT_NE(host, nullptr);
     CMachineScreen screen(*host);

@@ -4,8 +4,6 @@
 #include "SandboxArchive.h"
 #include "SnapshotPicture.h"
 
-#include "os/CSettingsStore.h"
-
 #include "support/FileBytes.h"
 #include "support/ScriptText.h"
 
@@ -100,8 +98,7 @@ TEST_F(PopupsProgram, hostScriptSwitchesTheWinderOn_thePopUpOpens_plusAddsFive_o
 TEST_F(PopupsProgram, winderPopUpUp_theSetupKeyOpensTheAreaBehindIt_thePopUpKeepsItsTouches_offShowsTheArea)
 {
     // The look inspector's lines on the console.
-    os::CSettingsStore(m_link.run().settingsFile().string())
-        .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "UICM2=4");
+    m_link.run().writeTraceLevels("UICM2=4");
     ASSERT_TRUE(m_link.start());
     std::unique_ptr<hostlink::CHostLinkClient> host = m_link.connectHost();
     ASSERT_NE(host, nullptr);
@@ -165,8 +162,7 @@ TEST_F(PopupsProgram, helpKey_showsTheOverlay_aTapShowsThePage_closeReturnsToSew
 // found no page under them).
 TEST_F(PopupsProgram, helpUp_aHostOrAKeyOpensAnAreaUnderIt_theHelpKeepsTheTouches_closedTheAreaTakesThem)
 {
-    os::CSettingsStore(m_link.run().settingsFile().string())
-        .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "UICM2=4");
+    m_link.run().writeTraceLevels("UICM2=4");
     ASSERT_TRUE(m_link.start());
     std::unique_ptr<hostlink::CHostLinkClient> host = m_link.connectHost();
     ASSERT_NE(host, nullptr);

@@ -2,7 +2,6 @@
 #include "HostLinkProgramTest.h"
 
 #include "HostLinkFormat.h"
-#include "os/CSettingsStore.h"
 
 #include <gtest/gtest.h>
 
@@ -20,11 +19,7 @@ constexpr const char* kStartLine = "SYM/Info/Master> ********** Start **********
 
 class PresserFootProgram : public HostLinkProgramTest {
 protected:
-    void SetUp() override
-    {
-        os::CSettingsStore(m_link.run().settingsFile().string())
-            .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4");
-    }
+    void SetUp() override { m_link.run().writeTraceLevels("SYM=4"); }
     void connect()
     {
         ASSERT_TRUE(m_link.start());

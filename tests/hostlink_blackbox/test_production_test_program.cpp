@@ -1,8 +1,6 @@
 // The production-test messages in the running program: the send line of an injected production-test status names the test and its status.
 #include "HostLinkProgramTest.h"
 
-#include "os/CSettingsStore.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -30,8 +28,7 @@ protected:
     bool startAndConnect(const std::string& traceLevels)
     {
         // The start line tells when the start has ended.
-        os::CSettingsStore(m_link.run().settingsFile().string())
-            .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4 " + traceLevels);
+        m_link.run().writeTraceLevels("SYM=4 " + traceLevels);
         if (!m_link.start() || !m_link.run().waitForLine(kStartEnded)) {
             return false;
         }

@@ -2,8 +2,6 @@
 #include "HostLinkProgramTest.h"
 #include "support/ScriptText.h"
 
-#include "os/CSettingsStore.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -37,9 +35,7 @@ class ServiceCalibrationsProgram : public HostLinkProgramTest {
 protected:
     void SetUp() override
     {
-        os::CSettingsStore(m_link.run().settingsFile().string())
-            .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels",
-                         "SYM=4 CMsgTTAStepperStateChanged=4 CMsgMACSystemModeChanged=4");
+        m_link.run().writeTraceLevels("SYM=4 CMsgTTAStepperStateChanged=4 CMsgMACSystemModeChanged=4");
         ASSERT_TRUE(m_link.start());
         ASSERT_TRUE(m_link.run().waitForLine(kStartLine));
         m_host = m_link.connectHost();

@@ -1,7 +1,6 @@
 // The sewing window's stitch advisor in the running program: reached from the panel's setup key and the home screen's advisor button, or by a host script changing to the advisor sub-mode, the advisor fills the screen with the shipped file's three fabrics, a tap on a fabric shows its recommendation card, a technique confirmed loads its pattern and sets its settings back in sewing; and the close button returns to sewing.
 #include "HostLinkProgramTest.h"
 #include "MachineScreen.h"
-#include "os/CSettingsStore.h"
 
 #include "support/ScriptText.h"
 
@@ -22,10 +21,9 @@ protected:
     {
         HostLinkProgramTest::SetUp();
         // The sewing screen's loads and the sewing worker's supply are traced.
-        os::CSettingsStore(m_link.run().settingsFile().string())
-            .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels",
-                         "SWC=4 CMsgSWCLoadNewCombination=4 CMsgSWCResetStitchSettings=4 "
-                         "CMsgPARChangeParameter=4");
+        m_link.run().writeTraceLevels(
+            "SWC=4 CMsgSWCLoadNewCombination=4 CMsgSWCResetStitchSettings=4 "
+            "CMsgPARChangeParameter=4");
     }
     // Sewing (run mode 0) in the advisor sub-mode. Right after the start the
     // mode master may not know the sub-mode yet: tried again for a while.

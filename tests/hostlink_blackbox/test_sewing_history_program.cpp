@@ -51,8 +51,7 @@ TEST_F(SewingHistoryProgram, aPatternSewnAndStopped_isKeptInTheHistoryFile_andRe
     ASSERT_TRUE(m_link.run().sendSignal(SIGTERM));
     ASSERT_TRUE(m_link.run().waitForExit(std::chrono::milliseconds(60000)).has_value());
     CHostLinkRun again;
-    os::CSettingsStore(again.run().settingsFile().string())
-        .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4 UICSew=4");
+    again.run().writeTraceLevels("SYM=4 UICSew=4");
     fs::remove_all(again.run().dataDirectory());
     fs::copy(m_link.run().dataDirectory(), again.run().dataDirectory(),
              fs::copy_options::recursive | fs::copy_options::copy_symlinks);

@@ -3,8 +3,6 @@
 // Warning; a word laid out with a shipped font holds its glyphs' stitches and is as wide as their advances.
 #include "HostLinkProgramTest.h"
 
-#include "os/CSettingsStore.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -69,11 +67,7 @@ std::map<std::string, std::pair<int, int>> shippedHoops()
 
 class ShippedDesignsProgram : public HostLinkProgramTest {
 protected:
-    void SetUp() override
-    {
-        os::CSettingsStore(m_link.run().settingsFile().string())
-            .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4");
-    }
+    void SetUp() override { m_link.run().writeTraceLevels("SYM=4"); }
     // The program started, its storage devices mounted: what the script channel needs.
     std::unique_ptr<hostlink::CHostLinkClient> startMachine()
     {

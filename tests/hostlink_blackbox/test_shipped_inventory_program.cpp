@@ -3,8 +3,6 @@
 
 #include "support/ScriptText.h"
 
-#include "os/CSettingsStore.h"
-
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -71,11 +69,7 @@ int runTool(const std::vector<std::string>& arguments, const fs::path& output)
 class ShippedInventory : public HostLinkProgramTest {
 protected:
     // The look inspector's answers (the help pages a window names) are Info lines.
-    void SetUp() override
-    {
-        os::CSettingsStore(m_link.run().settingsFile().string())
-            .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "UICM2=4");
-    }
+    void SetUp() override { m_link.run().writeTraceLevels("UICM2=4"); }
     // Appends a line "<window>\t<page>" to `listing` for each help page the
     // screen's windows name now.
     void listHelpKeys(hostlink::CHostLinkClient& host, const std::string& window, std::string& listing)

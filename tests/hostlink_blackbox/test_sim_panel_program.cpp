@@ -6,7 +6,6 @@
 #include "SandboxArchive.h"
 
 #include "kit/PegPng.h"
-#include "os/CSettingsStore.h"
 #include "support/ScriptText.h"
 #include "support/screen/ScreenCompare.h"
 
@@ -70,8 +69,7 @@ protected:
 
     bool startAndConnect()
     {
-        os::CSettingsStore(m_link.run().settingsFile().string())
-            .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4");
+        m_link.run().writeTraceLevels("SYM=4");
         if (!m_link.start()) {
             ADD_FAILURE() << "the program did not start";
             return false;
@@ -416,8 +414,7 @@ struct SControl {
 
 TEST_F(SimPanelProgram, everyOperatingElement_clickedOnThePanel_setsItsItemAsItsBindingSays)
 {
-    os::CSettingsStore(m_link.run().settingsFile().string())
-        .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4 CMsgPFEItemValueChanged=4");
+    m_link.run().writeTraceLevels("SYM=4 CMsgPFEItemValueChanged=4");
     ASSERT_TRUE(m_link.start());
     m_host = m_link.connectHost();
     ASSERT_NE(m_host, nullptr);
@@ -472,8 +469,7 @@ TEST_F(SimPanelProgram, everyOperatingElement_clickedOnThePanel_setsItsItemAsIts
 // the right when it attaches it again.
 TEST_F(SimPanelProgram, theModuleSwitch_showsItsKnobAtTheRightWhileAttached_andAtTheLeftWhileRemoved)
 {
-    os::CSettingsStore(m_link.run().settingsFile().string())
-        .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4 CMsgPFEItemValueChanged=4");
+    m_link.run().writeTraceLevels("SYM=4 CMsgPFEItemValueChanged=4");
     ASSERT_TRUE(m_link.start());
     m_host = m_link.connectHost();
     ASSERT_NE(m_host, nullptr);
@@ -527,8 +523,7 @@ TEST_F(SimPanelProgram, theModuleSwitch_showsItsKnobAtTheRightWhileAttached_andA
 // but the needle key 8) and tells the key input its code pressed and released; a knob's half tells its encoder five steps down or up.
 TEST_F(SimPanelProgram, everyKeyAndKnob_clickedOnThePanel_reachesTheKeyInputAndTheEncoders)
 {
-    os::CSettingsStore(m_link.run().settingsFile().string())
-        .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4 CMsgPFEItemValueChanged=4");
+    m_link.run().writeTraceLevels("SYM=4 CMsgPFEItemValueChanged=4");
     ASSERT_TRUE(m_link.start());
     m_host = m_link.connectHost();
     ASSERT_NE(m_host, nullptr);
@@ -603,8 +598,7 @@ TEST_F(SimPanelProgram, everyKeyAndKnob_clickedOnThePanel_reachesTheKeyInputAndT
 TEST_F(SimPanelProgram, everyHoop_clickedOnThePanel_isTheHoopTheMachineDetects_andTheCalibrationShowsItsPicture)
 {
     attachModule();
-    os::CSettingsStore(m_link.run().settingsFile().string())
-        .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4 CMsgPFEItemValueChanged=4");
+    m_link.run().writeTraceLevels("SYM=4 CMsgPFEItemValueChanged=4");
     ASSERT_TRUE(m_link.start());
     m_host = m_link.connectHost();
     ASSERT_NE(m_host, nullptr);

@@ -1,7 +1,6 @@
 // The needle swing and the fabric feed in the running program: both calibrate at start-up, and a host's scripts move them while the host follows their states.
 #include "HostLinkProgramTest.h"
 
-#include "os/CSettingsStore.h"
 #include "support/ScriptText.h"
 
 #include <gtest/gtest.h>
@@ -30,9 +29,7 @@ class StepperAxesProgram : public HostLinkProgramTest {
 protected:
     void SetUp() override
     {
-        os::CSettingsStore(m_link.run().settingsFile().string())
-            .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels",
-                         "SYM=4 CMsgNPXStateChanged=4 CMsgFFYWorkFeedStateChanged=4");
+        m_link.run().writeTraceLevels("SYM=4 CMsgNPXStateChanged=4 CMsgFFYWorkFeedStateChanged=4");
         ASSERT_TRUE(m_link.start());
         ASSERT_TRUE(m_link.run().waitForLine(kStartLine));
         m_host = m_link.connectHost();

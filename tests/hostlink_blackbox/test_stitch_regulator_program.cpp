@@ -3,7 +3,6 @@
 
 #include "HostLinkFormat.h"
 #include "SwcSewingProgramTest.h"
-#include "os/CSettingsStore.h"
 
 #include <gtest/gtest.h>
 
@@ -147,9 +146,7 @@ protected:
     void attachAndRegulate(bool scripts = false)
     {
         // The regulator's lines and the main drive's moves and results show in the program's output.
-        os::CSettingsStore(m_link.run().settingsFile().string())
-            .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels",
-                         "ASL=4 CMsgUMSMoveToWindow=4 CMsgUMSResult=4 CMsgUMSDisableStart=4");
+        m_link.run().writeTraceLevels("ASL=4 CMsgUMSMoveToWindow=4 CMsgUMSResult=4 CMsgUMSDisableStart=4");
         connect(scripts);
         for (const char* name : {"CMsgMACLockSystemMode", "CMsgUMSMoveToWindow", "CMsgASLSewResult"}) {
             ASSERT_TRUE(subscribe(*m_host, name));
@@ -399,8 +396,7 @@ TEST_F(StitchRegulatorProgram, withShotModeAndSecuringStitchesRequestedTheStartS
 TEST_F(StitchRegulatorProgram, aTestCommandInTheSensorSubModeRunsTheFootsSensorTestUntilTheModeIsLeft)
 {
     // The mode master's "entered" lines and the sensor test's own Info lines.
-    os::CSettingsStore(m_link.run().settingsFile().string())
-        .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4 ASL=4");
+    m_link.run().writeTraceLevels("SYM=4 ASL=4");
     m_host = startAndConnect({1, 2, 5, 6});
     ASSERT_NE(m_host, nullptr);
     ASSERT_TRUE(subscribe(*m_host, "CMsgMACSystemModeChanged"));
@@ -587,8 +583,7 @@ TEST_P(StitchRegulatorDrag, fabricDraggedAtASteadySpeed_isSewnAtTheSetStitchLeng
     }
     const std::vector<SDrag>& drags = GetParam().drags;
     // The fabric's and the needle bar's positions show in the program's output.
-    os::CSettingsStore(m_link.run().settingsFile().string())
-        .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "ASL=4 CMsgPFEItemValueChanged=4");
+    m_link.run().writeTraceLevels("ASL=4 CMsgPFEItemValueChanged=4");
     connect(true);
     ASSERT_TRUE(subscribe(*m_host, "CMsgASLFabricMovedTooFast"));
     ASSERT_TRUE(attach(true));
@@ -765,8 +760,7 @@ TEST_F(StitchRegulatorProgram, aFootWithOutdatedFirmwareIsUpdatedInTheUpdateSubM
     ASSERT_TRUE(offerFirmware0034(m_link.run().dataDirectory()));
     writeFirmware0034(m_link.run().dataDirectory());
     // The regulator's Info lines show how far an update came.
-    os::CSettingsStore(m_link.run().settingsFile().string())
-        .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "ASL=4");
+    m_link.run().writeTraceLevels("ASL=4");
     connect();
     ASSERT_EQ(await({"4 248 0"}, kReplyLimitMs), std::vector<std::string>{});
     ASSERT_TRUE(attach(true));
@@ -791,8 +785,7 @@ TEST_F(StitchRegulatorProgram, aFootWithOutdatedFirmwareIsUpdatedInTheUpdateSubM
 TEST_F(StitchRegulatorProgram, withoutTheUpdateFileTheFailedUpdateIsOfferedAndResult0ReturnsToTheMode)
 {
     ASSERT_TRUE(offerFirmware0034(m_link.run().dataDirectory()));
-    os::CSettingsStore(m_link.run().settingsFile().string())
-        .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "ASL=4");
+    m_link.run().writeTraceLevels("ASL=4");
     connect();
     ASSERT_TRUE(subscribe(*m_host, "CMsgUICMessageBoxShow"));
     ASSERT_TRUE(attach(true));

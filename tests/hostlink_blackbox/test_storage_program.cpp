@@ -5,7 +5,6 @@
 
 #include "AdxFormat.h"
 #include "HostLinkFormat.h"
-#include "os/CSettingsStore.h"
 
 #include <gtest/gtest.h>
 
@@ -88,17 +87,11 @@ std::size_t linesContaining(const std::vector<std::string>& lines, const std::st
 // second run's (`startAgain`, the fixture's own run).
 class StorageProgram : public HostLinkProgramTest {
 protected:
-    void SetUp() override { setTraceLevels(m_link, "SYM=4 FSACmd=4 CMsgSWCLoadNewCombination=4"); }
+    void SetUp() override { m_link.run().writeTraceLevels("SYM=4 FSACmd=4 CMsgSWCLoadNewCombination=4"); }
     void TearDown() override
     {
         m_host.reset();
         HostLinkProgramTest::TearDown();
-    }
-
-    static void setTraceLevels(CHostLinkRun& run, const std::string& levels)
-    {
-        os::CSettingsStore(run.run().settingsFile().string())
-            .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", levels);
     }
 
     fs::path data() { return m_run->run().dataDirectory(); }
@@ -106,7 +99,7 @@ protected:
     void startFirst()
     {
         m_first = std::make_unique<CHostLinkRun>();
-        setTraceLevels(*m_first, "SYM=4 FSACmd=4");
+        m_first->run().writeTraceLevels("SYM=4 FSACmd=4");
         m_run = m_first.get();
         ASSERT_NO_FATAL_FAILURE(startAndAcknowledge());
     }
@@ -455,7 +448,7 @@ TEST_F(StorageProgram, aDesignArchiveCutInHalf_listsTheDesignsOnTheDisk_andTakes
 // every move state the machine sends, and no pool runs low.
 TEST_F(StorageProgram, aHostSubscribedToTheMoveState_receivesEveryOne_ofTenHoopDetections)
 {
-    setTraceLevels(m_link, "SYM=4 CMsgEXYMoveStateChanged=4");
+    m_link.run().writeTraceLevels("SYM=4 CMsgEXYMoveStateChanged=4");
     ASSERT_NO_FATAL_FAILURE(attachModule());
     ASSERT_TRUE(m_link.start());
     ASSERT_TRUE(m_link.run().waitForLine(kStartLine));

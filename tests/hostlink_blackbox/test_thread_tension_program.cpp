@@ -1,8 +1,6 @@
 // The thread tension in the running program: the stepper calibrates before the start, and injected messages and a host's script move it.
 #include "HostLinkProgramTest.h"
 
-#include "os/CSettingsStore.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -28,8 +26,7 @@ class ThreadTensionProgram : public HostLinkProgramTest {
 protected:
     void SetUp() override
     {
-        os::CSettingsStore(m_link.run().settingsFile().string())
-            .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4 CMsgTTAStepperStateChanged=4");
+        m_link.run().writeTraceLevels("SYM=4 CMsgTTAStepperStateChanged=4");
         ASSERT_TRUE(m_link.start());
         ASSERT_TRUE(m_link.run().waitForLine(kStartLine));
         m_host = m_link.connectHost();

@@ -1,8 +1,6 @@
 // The user interface's script commands in the running program, driven by a host.
 #include "HostLinkProgramTest.h"
 
-#include "os/CSettingsStore.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -96,8 +94,7 @@ TEST_F(UictlProgram, waitingInputScript_endsOnTheInputInjectedOnChannel6)
 TEST_F(UictlProgram, inspectLookScript_writesASetupStyleWithTheShippedPicturesItNames)
 {
     // The inspector writes its lines as Info lines on "UICM2".
-    os::CSettingsStore(m_link.run().settingsFile().string())
-        .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "UICM2=4");
+    m_link.run().writeTraceLevels("UICM2=4");
     std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
     ASSERT_NE(host, nullptr);
     const std::string result =
@@ -113,8 +110,7 @@ TEST_F(UictlProgram, inspectLookScript_writesASetupStyleWithTheShippedPicturesIt
 
 TEST_F(UictlProgram, inspectLookScript_writesThePageStylesOfTheSetupWindow)
 {
-    os::CSettingsStore(m_link.run().settingsFile().string())
-        .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "UICM2=4");
+    m_link.run().writeTraceLevels("UICM2=4");
     std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
     ASSERT_NE(host, nullptr);
     struct SLook {

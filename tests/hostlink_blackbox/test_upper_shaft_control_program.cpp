@@ -2,7 +2,6 @@
 #include "HostLinkProgramTest.h"
 
 #include "HostLinkFormat.h"
-#include "os/CSettingsStore.h"
 #include "support/ScriptText.h"
 
 #include <gtest/gtest.h>
@@ -55,8 +54,7 @@ protected:
     void SetUp() override
     {
         prepare();
-        os::CSettingsStore(m_link.run().settingsFile().string())
-            .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4 USC=4");
+        m_link.run().writeTraceLevels("SYM=4 USC=4");
         ASSERT_TRUE(m_link.start());
         // The safety circuit watches the foot control from the start step on.
         ASSERT_TRUE(m_link.run().waitForLine("SYM/Info/Master> ********** Start ***********"));

@@ -2,8 +2,6 @@
 // hoop while it watches the position reports.
 #include "HostLinkProgramTest.h"
 
-#include "os/CSettingsStore.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -39,8 +37,7 @@ class XYPositioningProgram : public HostLinkProgramTest {
 protected:
     void SetUp() override
     {
-        os::CSettingsStore(m_link.run().settingsFile().string())
-            .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4 CMsgEXYMoveStateChanged=4");
+        m_link.run().writeTraceLevels("SYM=4 CMsgEXYMoveStateChanged=4");
         // An input that shows where the X axis stepper stands.
         const std::filesystem::path file = m_link.run().dataDirectory() / "Emulator" / "SimulatedMachine1.xml";
         std::string network;

@@ -24,12 +24,9 @@
 #include "CCVI/CMsgCCVConditionItemStateChanged.h"
 #include "PARI/CMsgPARParameterChanged.h"
 #include "PARI/CVariant.h"
-#include "PLAI/IPersistenceMGR.h"
-#include "SERI/CStringBufferReader.h"
-#include "SERI/CXMLENV2ObjStreamer.h"
 #include "TCSI/ModuleChannels.h"
 #include "USPI/IUniversalSewingProcessorMGR.h"
-#include "support/CPersistenceStandIn.h"
+#include "support/CTextPersistence.h"
 #include "support/FileBytes.h"
 #include "support/MessageThreadsFixture.h"
 
@@ -333,39 +330,6 @@ private:
     CCallLog& m_log;
 };
 
-// The configuration object read from text, for the controller's configuration step.
-class CConfigurationText : public testsupport::CPersistenceStandIn {
-public:
-    static CConfigurationText& install()
-    {
-        static CConfigurationText* const persistence = [] {
-            auto* made = new CConfigurationText();
-            PLAI::IPersistenceMGR::setInstance(made);
-            return made;
-        }();
-        return *persistence;
-    }
-
-    bool isPersistentClass(const std::string& className) override { return objects.count(className) != 0; }
-    using testsupport::CPersistenceStandIn::loadObject;
-    bool loadObject(SERI::IComplexType* object, const std::string& className) override
-    {
-        const auto found = objects.find(className);
-        if (found == objects.end()) {
-            return false;
-        }
-        SERI::CStringBufferReader reader(found->second.data(), static_cast<std::int32_t>(found->second.size()));
-        SERI::CXMLENV2ObjStreamer streamer(reader);
-        streamer.streamComplexType(*object);
-        return streamer.getState() == SERI::kStateGood;
-    }
-
-    std::map<std::string, std::string> objects;
-
-private:
-    CConfigurationText() = default;
-};
-
 // Hears the broadcasts of two ids and the condition item.
 class CListener : public PARI::CMsgPARParameterChanged::CMsgPARParameterChangedReceiver,
                   public CCVI::CMsgCCVConditionItemStateChanged::CMsgCCVConditionItemStateChangedReceiver {
@@ -639,14 +603,14 @@ TEST_F(SwcControllerTest, queue_oneIdThreeTimesIsOneMessage_anEmptyPeriodWritesN
 
 TEST_F(SwcControllerTest, readConfiguration_aStoredPeriodOf100Applies_andTheDragAndDropSizeIsInMicrometres)
 {
-    CConfigurationText& persistence = CConfigurationText::install();
+    testsupport::CTextPersistence& persistence = testsupport::CTextPersistence::instance();
     // Installing a manager asks for the system manager, which this test does not have.
     clearAssertions();
     std::string text = testsupport::readFile(std::string(VXK_DATA_DIR) + "/config.zip/SWC::CSwcConfiguration1.xml");
     text = std::regex_replace(text, std::regex("<NotificationTimeOutMsgParameterChangedQueue>333<"),
                               "<NotificationTimeOutMsgParameterChangedQueue>100<");
     text = std::regex_replace(text, std::regex("<DragAndDropRegularSize>10.0<"), "<DragAndDropRegularSize>2.5<");
-    persistence.objects["SWC::CSwcConfiguration"] = text;
+    persistence.set("SWC::CSwcConfiguration", text);
     makeController();
     bool configured = false;
     run([&] { configured = controller().readConfiguration(); });

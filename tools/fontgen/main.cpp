@@ -2,6 +2,8 @@
 // and optionally into a C++ source that holds the file's bytes for the kit's built-in fonts.
 //   vxk_fontgen [--ranges <first-last,...>] <font.ttf> <line height in pixels> <out.bin> [<out.cpp> <symbol>]
 // Ranges are decimal or 0x-hexadecimal character codes; without them, printable ASCII and Latin-1.
+#include "image/LittleEndian.h"
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -33,18 +35,6 @@ struct SGlyph {
     int width{0};
     std::vector<std::uint8_t> pixels;  // height rows of width bytes, 1 = set
 };
-
-void putU16(std::vector<std::uint8_t>& out, unsigned value)
-{
-    out.push_back(static_cast<std::uint8_t>(value & 0xFF));
-    out.push_back(static_cast<std::uint8_t>((value >> 8) & 0xFF));
-}
-
-void putU32(std::vector<std::uint8_t>& out, std::uint32_t value)
-{
-    putU16(out, value & 0xFFFF);
-    putU16(out, value >> 16);
-}
 
 SGlyph renderGlyph(FT_Face face, int code, int ascent, int height)
 {
@@ -106,15 +96,15 @@ int appendSegment(std::vector<std::uint8_t>& out, FT_Face face, int first, int l
     out.push_back(static_cast<std::uint8_t>(ascent));
     out.push_back(static_cast<std::uint8_t>(descent));
     out.push_back(static_cast<std::uint8_t>(height));
-    putU16(out, bytesPerLine);
-    putU16(out, static_cast<unsigned>(first));
-    putU16(out, static_cast<unsigned>(last));
+    image::appendU16(out, bytesPerLine);
+    image::appendU16(out, static_cast<unsigned>(first));
+    image::appendU16(out, static_cast<unsigned>(last));
     out.insert(out.end(), 14, 0);
-    putU16(out, static_cast<unsigned>(offsets.size()));
+    image::appendU16(out, static_cast<unsigned>(offsets.size()));
     for (unsigned o : offsets) {
-        putU16(out, o);
+        image::appendU16(out, o);
     }
-    putU32(out, static_cast<std::uint32_t>(data.size()));
+    image::appendU32(out, static_cast<std::uint32_t>(data.size()));
     out.insert(out.end(), data.begin(), data.end());
     return last;
 }
