@@ -207,17 +207,9 @@ TEST_F(HostLinkProgram, theHostToolThatAsksForTheScreenRightAfterItsListen_print
     host.reset();
 
     const std::filesystem::path picture = m_link.run().sandbox() / "screen.png";
-    const std::string command =
-        (blackbox::CProgramRun::buildDirectory() / "tools" / "hostlink" / "vxk-hostlink").string() + " --port " +
-        std::to_string(m_link.port()) + " --quiet 300 listen 81 snapshot '" + picture.string() + "' 2>&1";
-    std::FILE* tool = ::popen(command.c_str(), "r");
-    ASSERT_NE(tool, nullptr);
-    std::string output;
-    char buffer[4096];
-    while (const std::size_t count = std::fread(buffer, 1, sizeof(buffer), tool)) {
-        output.append(buffer, count);
-    }
-    EXPECT_EQ(::pclose(tool), 0) << output;
+    const CHostLinkRun::SToolRun tool = m_link.runHostTool("--quiet 300 listen 81 snapshot '" + picture.string() + "'");
+    const std::string& output = tool.output;
+    EXPECT_EQ(tool.exitStatus, 0) << output;
     const std::size_t value = output.find("notification 4 81 0\n");
     const std::size_t written = output.find(" written to " + picture.string());
     ASSERT_NE(value, std::string::npos) << output;
