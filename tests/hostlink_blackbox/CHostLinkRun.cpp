@@ -2,8 +2,11 @@
 
 #include "os/CSettingsStore.h"
 
+#include <sys/wait.h>
+
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -161,6 +164,25 @@ std::size_t CHostLinkRun::residentKiB() const
         }
     }
     return 0;
+}
+
+CHostLinkRun::SToolRun CHostLinkRun::runHostTool(const std::string& arguments) const
+{
+    const std::string command =
+        (blackbox::CProgramRun::buildDirectory() / "tools" / "hostlink" / "vxk-hostlink").string() + " --port " +
+        std::to_string(port()) + " " + arguments + " 2>&1";
+    SToolRun result;
+    std::FILE* tool = ::popen(command.c_str(), "r");
+    if (tool == nullptr) {
+        return result;
+    }
+    char buffer[4096];
+    while (const std::size_t count = std::fread(buffer, 1, sizeof(buffer), tool)) {
+        result.output.append(buffer, count);
+    }
+    const int status = ::pclose(tool);
+    result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
 }
 
 }  // namespace hostlinkbb

@@ -65,6 +65,13 @@ public:
     blackbox::CProgramRun& run() { return m_run; }
     // Waits until the started program named its port (0 when it did not).
     std::uint16_t port() const { return m_run.hostLinkPort(); }
+    // What the host tool (vxk-hostlink) run with `arguments` on this machine's port printed, its error output
+    // included; `exitStatus` is what it ended with (-1 when it did not run).
+    struct SToolRun {
+        int exitStatus{-1};
+        std::string output;
+    };
+    SToolRun runHostTool(const std::string& arguments) const;
 
 private:
     blackbox::CProgramRun m_run;

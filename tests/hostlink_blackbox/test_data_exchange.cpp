@@ -191,17 +191,10 @@ TEST_F(HostDataExchange, theHostTool_printsAndAcknowledgesTheStartNotification)
     }
     ASSERT_TRUE(listening());
     const std::string unknown = hostlink::adxRecord("Nothing", "");
-    const std::string command =
-        (blackbox::CProgramRun::buildDirectory() / "tools" / "hostlink" / "vxk-hostlink").string() + " --port " +
-        std::to_string(m_link.port()) + " --quiet 1000 notified 30000 adx " + hostlink::toHex(unknown) + " 2>&1";
-    std::FILE* tool = ::popen(command.c_str(), "r");
-    ASSERT_NE(tool, nullptr);
-    std::string output;
-    char buffer[4096];
-    while (const std::size_t count = std::fread(buffer, 1, sizeof(buffer), tool)) {
-        output.append(buffer, count);
-    }
-    EXPECT_EQ(::pclose(tool), 0) << output;
+    const CHostLinkRun::SToolRun tool =
+        m_link.runHostTool("--quiet 1000 notified 30000 adx " + hostlink::toHex(unknown));
+    const std::string& output = tool.output;
+    EXPECT_EQ(tool.exitStatus, 0) << output;
     EXPECT_NE(output.find("adx MachineState { State \"Started\" }\n"), std::string::npos) << output;
     // The unknown command is answered as failed, with its code.
     EXPECT_NE(output.find("adx Status { Result \"false\" Message 3 }\n"), std::string::npos) << output;

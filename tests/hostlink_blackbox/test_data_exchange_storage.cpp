@@ -440,26 +440,18 @@ TEST_F(HostDataExchangeStorage, theHostTool_runsDataExchangeCommandsOneAfterTheO
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     ASSERT_TRUE(listening());
-    const std::string command =
-        (blackbox::CProgramRun::buildDirectory() / "tools" / "hostlink" / "vxk-hostlink").string() + " --port " +
-        std::to_string(m_link.port()) +
+    const CHostLinkRun::SToolRun tool = m_link.runHostTool(
         // The change of a watched parameter comes as a notification after
         // the change's reply; a command the host sends while one is on its
         // way is taken for the (missing) acknowledgement, so the tool waits
         // for it first. 30 s only bound a broken run.
-        " notified 30000 mode watch 475 setparam 475 77 notified 30000 dir PC_CARD exists PC_CARD/x.exp"
+        "notified 30000 mode watch 475 setparam 475 77 notified 30000 dir PC_CARD exists PC_CARD/x.exp"
         " rename PC_CARD/x.exp y.exp delete PC_CARD/x.exp mkdir EBY_PC_CARD/made"
         " load-object EBY_PC_CARD OBJ " +
         objectFile.string() + " store-object EBY_PC_CARD OBJ " + objectFile.string() + " store " + storedFile.string() +
-        " PC_CARD/t.bin load PC_CARD/t.bin " + copyFile.string() + " 2>&1";
-    std::FILE* tool = ::popen(command.c_str(), "r");
-    ASSERT_NE(tool, nullptr);
-    std::string output;
-    char buffer[4096];
-    while (const std::size_t count = std::fread(buffer, 1, sizeof(buffer), tool)) {
-        output.append(buffer, count);
-    }
-    EXPECT_EQ(::pclose(tool), 0) << output;
+        " PC_CARD/t.bin load PC_CARD/t.bin " + copyFile.string());
+    const std::string& output = tool.output;
+    EXPECT_EQ(tool.exitStatus, 0) << output;
     std::size_t last = 0;
     for (const char* reply :
          {"adx MachineMode { Mode \"Sewing\" EbyRunningAllowed \"false\" }\n",

@@ -119,20 +119,7 @@ protected:
     std::string hostTool(const std::string& arguments)
     {
         m_host.reset();
-        const std::string command =
-            (blackbox::CProgramRun::buildDirectory() / "tools" / "hostlink" / "vxk-hostlink").string() + " --port " +
-            std::to_string(m_link.port()) + " " + arguments + " 2>&1";
-        std::FILE* tool = ::popen(command.c_str(), "r");
-        if (tool == nullptr) {
-            return {};
-        }
-        std::string output;
-        char buffer[4096];
-        while (const std::size_t count = std::fread(buffer, 1, sizeof(buffer), tool)) {
-            output.append(buffer, count);
-        }
-        ::pclose(tool);
-        return output;
+        return m_link.runHostTool(arguments).output;
     }
     fs::path myDesignFolder()
     {

@@ -8,6 +8,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -188,6 +191,34 @@ TEST_F(HostLinkProgram, aHostThatAsksForTheScreenRightAfterItsListens_hearsEvery
     }
     ASSERT_FALSE(values.empty()) << "the mode told at the listen";
     EXPECT_EQ(values, std::vector<std::string>(values.size(), "4 81 0"));
+}
+
+// The host tool listens and asks for the screen at once: the value told while it waits for the picture is printed,
+// before the picture's line, and the picture is written.
+TEST_F(HostLinkProgram, theHostToolThatAsksForTheScreenRightAfterItsListen_printsTheListenedValue)
+{
+    constexpr std::int32_t kCombinationMode = 81;
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(CHostLinkRun::waitForChannel(*host, 1));
+    // The machine has published the mode once a host is told it; then the test's host lets go.
+    ASSERT_TRUE(host->sendMessage(1, parameterCommand({1, kCombinationMode})));
+    ASSERT_TRUE(host->receiveMessageOn(1, 6 * kReplyLimitMs).has_value()) << "the mode is published after the start";
+    host.reset();
+
+    const std::filesystem::path picture = m_link.run().sandbox() / "screen.png";
+    const CHostLinkRun::SToolRun tool = m_link.runHostTool("--quiet 300 listen 81 snapshot '" + picture.string() + "'");
+    const std::string& output = tool.output;
+    EXPECT_EQ(tool.exitStatus, 0) << output;
+    const std::size_t value = output.find("notification 4 81 0\n");
+    const std::size_t written = output.find(" written to " + picture.string());
+    ASSERT_NE(value, std::string::npos) << output;
+    ASSERT_NE(written, std::string::npos) << output;
+    EXPECT_LT(value, written) << output;
+    std::ifstream png(picture, std::ios::binary);
+    std::string head(8, '\0');
+    ASSERT_TRUE(png.read(head.data(), 8)) << "no picture written";
+    EXPECT_EQ(head, "\x89PNG\r\n\x1a\n");
 }
 
 TEST_F(HostLinkProgram, aHeaderWithLengthZeroDoesNotDesynchroniseTheStream)

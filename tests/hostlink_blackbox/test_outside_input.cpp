@@ -313,17 +313,9 @@ TEST_F(OutsideInput, theHostToolStartedAsSoonAsTheLinkAnswers_runsItsScript)
     const std::filesystem::path file = m_link.run().sandbox() / "quick.xml";
     std::ofstream(file) << script(setVariable("quick", 1));
     ASSERT_NE(m_link.connectHost(), nullptr);
-    const std::string command =
-        (blackbox::CProgramRun::buildDirectory() / "tools" / "hostlink" / "vxk-hostlink").string() + " --port " +
-        std::to_string(m_link.port()) + " --quiet 100 script '" + file.string() + "'";
-    std::FILE* tool = ::popen(command.c_str(), "r");
-    ASSERT_NE(tool, nullptr);
-    std::string output;
-    char buffer[4096];
-    while (const std::size_t count = std::fread(buffer, 1, sizeof(buffer), tool)) {
-        output.append(buffer, count);
-    }
-    EXPECT_EQ(::pclose(tool), 0) << output;
+    const CHostLinkRun::SToolRun tool = m_link.runHostTool("--quiet 100 script '" + file.string() + "'");
+    const std::string& output = tool.output;
+    EXPECT_EQ(tool.exitStatus, 0) << output;
     EXPECT_NE(output.find("onCmdExecuterSuccessful"), std::string::npos) << output;
 }
 

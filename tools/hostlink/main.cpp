@@ -4,6 +4,7 @@
 #include "HostLinkFormat.h"
 #include "SnapshotPicture.h"
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -51,7 +52,8 @@ constexpr const char* kUsage =
     "  inject XML             send the message element XML (<Message TYPE=\"CMsg...\">...</Message>)\n"
     "                         inside the machine (channel 6); the answer holds its number\n"
     "  snapshot FILE          fetch the screen (channel 85) and write it as the PNG file FILE\n"
-    "  tap X Y                touch the screen at (X, Y): a press and a release (channel 85)\n"
+    "  tap X Y                touch the screen at (X, Y): a press and a release (channel 85);\n"
+    "                         waits up to 12 s for the answer and prints it\n"
     "  adx HEX                a data-exchange message (channel 4) whose body is HEX; the\n"
     "                         header (AA 77 23 55, length) is added\n"
     "data-exchange commands (channel 4; each waits up to 12 s for its reply and prints it):\n"
@@ -86,6 +88,7 @@ constexpr const char* kUsage =
     "and after each message of channel 4 its records, for example\n"
     "  adx Status { Result \"true\" Message 0 }\n"
     "(notifications, \"ParameterData\" and \"MachineState\", are acknowledged with \"Status\" \"true\")\n"
+    "what arrives while an action waits for its answer is printed as it comes, in that order\n"
     "exit status: 0 done, 1 usage error, 2 no connection, 3 the machine closed the connection\n";
 
 struct SOptions {
@@ -344,22 +347,6 @@ bool printDataExchange(hostlink::CHostLinkClient& client, const std::string& mes
     return true;
 }
 
-// Prints the messages of channel 4 up to the reply of a command (notifications
-// on the way are acknowledged); false when none came within the limit.
-std::optional<std::string> awaitDataExchangeReply(hostlink::CHostLinkClient& client)
-{
-    for (;;) {
-        std::optional<std::string> message = client.receiveMessageOn(hostlink::kDataExchangeChannel, kReplyLimitMs);
-        if (!message) {
-            return std::nullopt;
-        }
-        if (!printDataExchange(client, *message)) {
-            std::cout.flush();
-            return message;
-        }
-    }
-}
-
 std::uint32_t le32At(const std::string& bytes, std::size_t at)
 {
     std::uint32_t value = 0;
@@ -404,46 +391,131 @@ std::optional<std::string> loadedContent(const std::string& message, bool stream
     return std::nullopt;
 }
 
+// Datagrams of a channel-4 message not complete yet.
+std::string g_dataExchangePart;
+
+// Prints a datagram as it came; true when it ended a data-exchange
+// notification (which is acknowledged).
+bool printDatagram(hostlink::CHostLinkClient& client, const hostlink::SDatagram& datagram, const SOptions& options)
+{
+    std::cout << "datagram channel=" << static_cast<int>(datagram.channel)
+              << " flag=" << static_cast<int>(datagram.flag) << " last=" << (datagram.last ? 1 : 0);
+    printPayload(datagram.payload, options);
+    if (datagram.last) {
+        printNotification(datagram.channel, datagram.payload);
+    }
+    bool notified = false;
+    if (datagram.channel == hostlink::kDataExchangeChannel) {
+        g_dataExchangePart += datagram.payload;
+        if (datagram.last) {
+            notified = printDataExchange(client, g_dataExchangePart);
+            g_dataExchangePart.clear();
+        }
+    }
+    std::cout.flush();
+    return notified;
+}
+
+// As `printDatagram`, for a whole message.
+bool printMessage(hostlink::CHostLinkClient& client, const hostlink::SMessage& message, const SOptions& options)
+{
+    std::cout << "message channel=" << static_cast<int>(message.channel);
+    printPayload(message.payload, options);
+    printNotification(message.channel, message.payload);
+    const bool notified =
+        message.channel == hostlink::kDataExchangeChannel && printDataExchange(client, message.payload);
+    std::cout.flush();
+    return notified;
+}
+
+// The next whole message on `channel` within `limitMs`, or nothing. What the
+// other channels send meanwhile is printed as it comes, so every message that
+// arrived is printed, in arrival order; with `printAnswer` the awaited one is
+// printed too.
+std::optional<std::string> awaitMessageOn(hostlink::CHostLinkClient& client, std::uint8_t channel, int limitMs,
+                                          const SOptions& options, bool printAnswer = false)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
+    auto left = [&deadline] {
+        const auto ms =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+        return ms > 0 ? static_cast<int>(ms) : 0;
+    };
+    std::string answer;
+    for (;;) {
+        if (options.messages) {
+            std::optional<hostlink::SMessage> message = client.receiveMessage(left());
+            if (!message) {
+                return std::nullopt;
+            }
+            if (message->channel == channel) {
+                if (printAnswer) {
+                    printMessage(client, *message, options);
+                }
+                return std::move(message->payload);
+            }
+            printMessage(client, *message, options);
+        } else {
+            std::optional<hostlink::SDatagram> datagram = client.receiveDatagram(left());
+            if (!datagram) {
+                return std::nullopt;
+            }
+            if (datagram->channel != channel) {
+                printDatagram(client, *datagram, options);
+            } else {
+                if (printAnswer) {
+                    printDatagram(client, *datagram, options);
+                }
+                answer += datagram->payload;
+                if (datagram->last) {
+                    return answer;
+                }
+            }
+        }
+        if (left() == 0) {
+            return std::nullopt;
+        }
+    }
+}
+
+// Prints the messages of channel 4 up to the reply of a command (notifications
+// on the way are acknowledged); false when none came within the limit. What
+// other channels send meanwhile is printed as it comes.
+std::optional<std::string> awaitDataExchangeReply(hostlink::CHostLinkClient& client, const SOptions& options)
+{
+    for (;;) {
+        std::optional<std::string> message =
+            awaitMessageOn(client, hostlink::kDataExchangeChannel, kReplyLimitMs, options);
+        if (!message) {
+            return std::nullopt;
+        }
+        if (!printDataExchange(client, *message)) {
+            std::cout.flush();
+            return message;
+        }
+    }
+}
+
 // Prints what arrives until nothing came for `quietMs` (or, with
 // `untilNotified`, until a data-exchange notification was printed); false
 // when the machine closed the connection.
 bool printIncoming(hostlink::CHostLinkClient& client, int quietMs, const SOptions& options, bool untilNotified = false)
 {
-    bool notified = false;
-    // Datagrams of a channel-4 message not complete yet.
-    static std::string dataExchangePart;
     for (;;) {
+        bool notified = false;
         if (options.messages) {
             std::optional<hostlink::SMessage> message = client.receiveMessage(quietMs);
             if (!message) {
                 break;
             }
-            std::cout << "message channel=" << static_cast<int>(message->channel);
-            printPayload(message->payload, options);
-            printNotification(message->channel, message->payload);
-            if (message->channel == hostlink::kDataExchangeChannel) {
-                notified = printDataExchange(client, message->payload);
-            }
+            notified = printMessage(client, *message, options);
         } else {
             std::optional<hostlink::SDatagram> datagram = client.receiveDatagram(quietMs);
             if (!datagram) {
                 break;
             }
-            std::cout << "datagram channel=" << static_cast<int>(datagram->channel)
-                      << " flag=" << static_cast<int>(datagram->flag) << " last=" << (datagram->last ? 1 : 0);
-            printPayload(datagram->payload, options);
-            if (datagram->last) {
-                printNotification(datagram->channel, datagram->payload);
-            }
-            if (datagram->channel == hostlink::kDataExchangeChannel) {
-                dataExchangePart += datagram->payload;
-                if (datagram->last) {
-                    notified = printDataExchange(client, dataExchangePart);
-                    dataExchangePart.clear();
-                }
-            }
+            notified = printDatagram(client, *datagram, options);
         }
-        std::cout.flush();
         if (untilNotified && notified) {
             return true;
         }
@@ -551,7 +623,7 @@ int main(int argc, char** argv)
             }
             sent = sent && client.sendMessage(hostlink::kDataExchangeChannel, hostlink::frameAdx(**adxBody));
             const std::optional<std::string> reply =
-                sent ? awaitDataExchangeReply(client) : std::optional<std::string>();
+                sent ? awaitDataExchangeReply(client, options) : std::optional<std::string>();
             if (sent && !reply) {
                 std::cerr << "vxk-hostlink: no reply to " << action << "\n";
             }
@@ -640,7 +712,7 @@ int main(int argc, char** argv)
             }
             sent = client.sendMessage(kScriptChannel, hostlink::frameScript(*script));
             const std::optional<std::string> response =
-                sent ? client.receiveMessageOn(kScriptChannel, kScriptLimitMs) : std::nullopt;
+                sent ? awaitMessageOn(client, kScriptChannel, kScriptLimitMs, options) : std::nullopt;
             const std::optional<std::string> result =
                 response ? hostlink::unframeScriptResponse(*response) : std::nullopt;
             if (!result) {
@@ -678,7 +750,7 @@ int main(int argc, char** argv)
             }
             sent = client.sendMessage(hostlink::kSnapshotChannel, hostlink::encodeSnapshotRequest());
             const std::optional<std::string> reply =
-                sent ? client.receiveMessageOn(hostlink::kSnapshotChannel, kScriptLimitMs) : std::nullopt;
+                sent ? awaitMessageOn(client, hostlink::kSnapshotChannel, kScriptLimitMs, options) : std::nullopt;
             std::string problem = "no snapshot reply";
             const std::optional<hostlink::SSnapshot> snapshot =
                 reply ? hostlink::decodeSnapshot(*reply, problem) : std::nullopt;
@@ -708,6 +780,10 @@ int main(int argc, char** argv)
             sent = client.sendMessage(
                 hostlink::kSnapshotChannel,
                 hostlink::encodeTapRequest(static_cast<std::int32_t>(*x), static_cast<std::int32_t>(*y)));
+            // The answer is awaited (and printed), so a picture asked for next is not taken for it.
+            if (sent && !awaitMessageOn(client, hostlink::kSnapshotChannel, kReplyLimitMs, options, true)) {
+                std::cerr << "vxk-hostlink: no reply to tap\n";
+            }
         } else {
             return usageError("unknown action '" + action + "'");
         }

@@ -1,0 +1,135 @@
+// The host tool (vxk-hostlink) against a machine played by the test on a loopback socket: what it prints while it
+// waits for an answer.
+#include "HostLinkFormat.h"
+#include "SnapshotPicture.h"
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace hostlinktest {
+namespace {
+
+// A 1x1 picture as the machine answers a snapshot request: the 10-byte header, then the zlib stream of its pixels.
+std::string pictureReply()
+{
+    const std::string pixels(4, '\x7f');
+    uLongf size = compressBound(static_cast<uLong>(pixels.size()));
+    std::string packed(size, '\0');
+    compress(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(pixels.data()),
+             static_cast<uLong>(pixels.size()));
+    packed.resize(size);
+    // flags, bits per pixel, width, height (16-bit), transparent colour (32-bit).
+    return std::string("\x00\x20\x01\x00\x01\x00\x00\x00\x00\x00", 10) + packed;
+}
+
+// The parameter notification "4 <id> <value>": a 16-bit length, then the text.
+std::string notification(const std::string& text)
+{
+    return std::string{static_cast<char>(text.size()), '\0'} + text;
+}
+
+// The output of the tool, run with `arguments` against a machine that sends `machine` at once after it accepted the
+// connection, and keeps it open until the tool ends.
+std::string runTool(const std::string& arguments, const std::string& machine)
+{
+    const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, IPPROTO_TCP);
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof(local);
+    if (listener < 0 || ::bind(listener, reinterpret_cast<const sockaddr*>(&local), sizeof(local)) != 0 ||
+        ::listen(listener, 1) != 0 || ::getsockname(listener, reinterpret_cast<sockaddr*>(&local), &size) != 0) {
+        ADD_FAILURE() << "no listening socket";
+        return {};
+    }
+    const std::string command =
+        std::string(VXK_HOST_TOOL) + " --port " + std::to_string(ntohs(local.sin_port)) + " --quiet 200 " + arguments;
+    std::FILE* tool = ::popen(command.c_str(), "r");
+    const int connection = tool != nullptr ? ::accept(listener, nullptr, nullptr) : -1;
+    std::string output;
+    if (connection >= 0 &&
+        ::send(connection, machine.data(), machine.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(machine.size())) {
+        char buffer[4096];
+        while (const std::size_t count = std::fread(buffer, 1, sizeof(buffer), tool)) {
+            output.append(buffer, count);
+        }
+    } else {
+        ADD_FAILURE() << "the tool did not connect";
+    }
+    if (tool != nullptr) {
+        output += "exit " + std::to_string(WEXITSTATUS(::pclose(tool)));
+    }
+    if (connection >= 0) {
+        ::close(connection);
+    }
+    ::close(listener);
+    return output;
+}
+
+// Every message that arrives while the tool waits for a picture or a tap's answer is printed, in arrival order; the
+// picture is the answer to its own request, not a tap's answer that came before it.
+TEST(HostTool, whatArrivesWhileAnAnswerIsAwaited_isPrintedInArrivalOrder)
+{
+    const std::filesystem::path picture =
+        std::filesystem::temp_directory_path() / ("host-tool-" + std::to_string(::getpid()) + ".png");
+    const std::string announced = hostlink::encodeMessage(0, hostlink::encodeLongs({1, 1})) +
+                                  hostlink::encodeMessage(0, hostlink::encodeLongs({1, 85}));
+    const std::string told = hostlink::encodeMessage(1, notification("4 81 0"));
+    const std::string tapAnswer = hostlink::encodeMessage(85, hostlink::encodeLong(0));
+    const std::string reply = hostlink::encodeMessage(85, pictureReply());
+    const std::string written = "snapshot 1x1 written to " + picture.string() + "\n";
+    struct SCase {
+        const char* name;
+        std::string arguments;
+        std::string machine;
+        // Lines (or their beginnings) that must come in this order.
+        std::vector<std::string> inOrder;
+    };
+    const std::vector<SCase> cases = {
+        {"a value told while the picture is awaited",
+         "listen 81 snapshot " + picture.string(),
+         announced + told + reply,
+         {"datagram channel=1 flag=0 last=1 length=8 payload=0600", "notification 4 81 0\n", written, "exit 0"}},
+        {"whole messages",
+         "--messages listen 81 snapshot " + picture.string(),
+         announced + told + reply,
+         {"message channel=1 length=8", "notification 4 81 0\n", written, "exit 0"}},
+        {"a tap's answer, then a value, then the picture",
+         "tap 5 6 snapshot " + picture.string(),
+         announced + tapAnswer + told + reply,
+         {"datagram channel=85 flag=0 last=1 length=4 payload=00000000\n", "notification 4 81 0\n", written, "exit 0"}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(picture);
+        const std::string output = runTool(c.arguments, c.machine);
+        std::size_t at = 0;
+        for (const std::string& line : c.inOrder) {
+            const std::size_t found = output.find(line, at);
+            if (found == std::string::npos) {
+                ADD_FAILURE() << "'" << line << "' after " << at << " in\n" << output;
+                break;
+            }
+            at = found + line.size();
+        }
+        EXPECT_EQ(output.find("notification", output.find("notification") + 1), std::string::npos)
+            << "the value is printed once:\n"
+            << output;
+        EXPECT_TRUE(std::filesystem::exists(picture));
+    }
+    std::filesystem::remove(picture);
+}
+
+}  // namespace
+}  // namespace hostlinktest
