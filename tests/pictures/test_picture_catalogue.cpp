@@ -542,6 +542,52 @@ TEST_F(PicturePainter, theIconsValuesAreWrittenOver_leaveTheValuesPartToTheGroun
     }
 }
 
+// The time and size fields write their value from 20 pixels in, right of the icon at the plate's left end: the icon
+// stands in those first columns, nearly as high as the plate, and nothing light lies under the value; the plain plate
+// puts a small subject in its corner instead.
+TEST_F(PicturePainter, aFieldsPlate_drawsItsIconHighAtTheLeftEnd_andLeavesTheValuesPartPlain)
+{
+    constexpr int kWidth = 82;
+    constexpr int kHeight = 18;
+    constexpr int kValueLeft = 20;
+    const auto light = [](std::uint32_t pixel) {
+        return ((pixel >> 16) & 0xFF) > 0x80 && ((pixel >> 8) & 0xFF) > 0x80 && (pixel & 0xFF) > 0x80;
+    };
+    // The rows and the rightmost column of light pixels, inside the plate's edge (its corners may be the key).
+    const auto lightExtent = [&light](const std::vector<std::uint32_t>& pixels, int& rows, int& right) {
+        int top = kHeight;
+        int bottom = -1;
+        right = -1;
+        for (int y = 2; y < kHeight - 2; ++y) {
+            for (int x = 2; x < kWidth - 2; ++x) {
+                if (light(pixels[static_cast<std::size_t>(y * kWidth + x)])) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                    right = std::max(right, x);
+                }
+            }
+        }
+        rows = bottom < top ? 0 : bottom - top + 1;
+    };
+    for (const char* name : {"ICONINFOTIME", "ICONINFOSIZE", "ICONINFOTIMECOLOR"}) {
+        std::string error;
+        const std::optional<SRecipe> shipped = m_catalogue.recipeFor(name, error);
+        ASSERT_TRUE(shipped.has_value()) << error;
+        const std::vector<std::uint32_t> field = paint(*shipped, kWidth, kHeight);
+        ASSERT_EQ(field.size(), static_cast<std::size_t>(kWidth * kHeight)) << name;
+        int rows = 0;
+        int right = 0;
+        lightExtent(field, rows, right);
+        EXPECT_GE(rows, kHeight / 2) << name;
+        EXPECT_GE(right, 0) << name;
+        EXPECT_LT(right, kValueLeft) << name;
+        SRecipe plain = *shipped;
+        plain.shape.clear();
+        lightExtent(paint(plain, kWidth, kHeight), rows, right);
+        EXPECT_LT(rows, kHeight / 2) << name;
+    }
+}
+
 // The feed-dog help's page, 358 x 254, lies under the page's text, which fills its upper part: the feed dog stands
 // whole in a band below the text and nothing dark lies under the text; drawn as a plain panel, the feed dog would lie
 // in the middle, under the text.

@@ -421,6 +421,12 @@ bool CPicturePainter::paintPlate(CCanvas& canvas, const SRecipe& recipe, std::st
     const double radius = std::clamp(std::min(w, h) * 0.15, 2.0, 6.0);
     canvas.fillRoundRect(0.5, 0.5, w - 1, h - 1, radius, colours.top, colours.bottom);
     canvas.strokeRoundRect(0.5, 0.5, w - 1, h - 1, radius, 1.0, colours.frame);
+    if (recipe.shape == "lead") {
+        // A field whose value the screens write right of its icon: the subject at the left end, as high as the
+        // plate allows, in the ink the value is written in.
+        const double lead = h - 4.0;
+        return drawGlyph(canvas, recipe, 2.0 + lead / 2.0, h / 2.0, lead, colours.ink, error);
+    }
     const double side = std::clamp(std::min(w, h) * 0.42, 7.0, 22.0);
     return drawGlyph(canvas, recipe, 2 + side / 2.0, 2 + side / 2.0, side, mix(colours.ink, colours.top, 0.35), error);
 }
