@@ -90,6 +90,9 @@ function(vxk_test target)
   add_executable(${target} ${ARG_SOURCES})
   target_compile_options(${target} PRIVATE ${VXK_WARNINGS})
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} vxk_testsupport GTest::gtest GTest::gtest_main)
+  if(VXK_HAVE_LLD)
+    target_link_options(${target} PRIVATE -fuse-ld=lld)
+  endif()
   # Value-parameterised tests are named by their index, so that a result
   # line stays short (the values are byte dumps). A test that makes no
   # settings store of its own (a folder of its own as XDG_CONFIG_HOME, as

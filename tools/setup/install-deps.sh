@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(
-  g++ cmake ninja-build
+  g++ cmake ninja-build lld
   zlib1g-dev libsdl2-dev libstb-dev
   libfreetype-dev fonts-dejavu-core fonts-unifont hershey-fonts-data
   fonts-material-design-icons-iconfont librsvg2-dev pkg-config
