@@ -121,6 +121,23 @@ std::string sanitizerLogPath(const char* variable)
     return path;
 }
 
+// True for the first line of a sanitizer report.
+bool startsSanitizerReport(const std::string& line)
+{
+    if (line.find(": runtime error: ") != std::string::npos) {
+        return true;
+    }
+    for (const char* level : {"WARNING: ", "ERROR: ", "FATAL: "}) {
+        for (const char* tool :
+             {"AddressSanitizer", "LeakSanitizer", "ThreadSanitizer", "UndefinedBehaviorSanitizer"}) {
+            if (line.find(std::string(level) + tool) != std::string::npos) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 // Replaces the first `from` in the file at `path` by `to`; false when the file has none or cannot be rewritten.
 bool replaceInFile(const std::filesystem::path& path, const std::string& from, const std::string& to)
 {
@@ -484,6 +501,26 @@ std::vector<std::string> CProgramRun::linesFrom(const std::string& text) const
     return std::vector<std::string>(first, all.end());
 }
 
+std::vector<std::string> sanitizerReportsIn(const std::vector<std::string>& lines)
+{
+    constexpr std::size_t kMostLines = 60;
+    std::vector<std::string> reports;
+    for (std::size_t at = 0; at < lines.size(); ++at) {
+        if (!startsSanitizerReport(lines[at])) {
+            continue;
+        }
+        std::string report = lines[at] + "\n";
+        std::size_t taken = 1;
+        while (at + 1 < lines.size() && !lines[at + 1].empty() && taken < kMostLines) {
+            ++at;
+            ++taken;
+            report += lines[at] + "\n";
+        }
+        reports.push_back(std::move(report));
+    }
+    return reports;
+}
+
 bool CProgramRun::sendSignal(int signalNumber)
 {
     return m_pid > 0 && !m_exit && kill(m_pid, signalNumber) == 0;
@@ -540,6 +577,18 @@ void CProgramRun::collectSanitizerReports()
         m_sanitizerReports.push_back(text.str());
         ADD_FAILURE() << "sanitizer report of " << kProgramName << " (pid " << m_pid << ", " << file << "):\n"
                       << text.str();
+    }
+    if (paths.empty()) {
+        return;
+    }
+    // The lines of an earlier run (before a restart) were read when it ended.
+    std::vector<std::string> console = lines();
+    console.erase(console.begin(),
+                  console.begin() + static_cast<std::ptrdiff_t>(std::min(m_linesRead, console.size())));
+    m_linesRead += console.size();
+    for (const std::string& report : sanitizerReportsIn(console)) {
+        m_sanitizerReports.push_back(report);
+        ADD_FAILURE() << "sanitizer report of " << kProgramName << " (pid " << m_pid << ") on its console:\n" << report;
     }
 }
 

@@ -62,7 +62,10 @@ struct CExitStatus {
 // Under a sanitizer build whose runtime options name a `log_path` (as
 // tools/check/sanitize.sh sets them), the reports the program wrote are read
 // once it ended and fail the running test with their text, so that they do
-// not stay unseen among its output.
+// not stay unseen among its output; so do the reports that a runtime wrote
+// to the console all the same (UndefinedBehaviorSanitizer's beside
+// AddressSanitizer in a gcc build), found among the program's lines
+// (`sanitizerReportsIn`).
 //
 // Before `start` a test may change the sandbox (files in `dataDirectory()`,
 // settings below `configDirectory()`) and add environment variables or
@@ -74,6 +77,12 @@ struct CExitStatus {
 // sends the program SIGKILL once the thread that started it ends (a restart
 // included), so a test starts its runs on a thread that lasts as long as they
 // do, as its main thread does.
+// The sanitizer reports among a program's console lines: each from the line
+// that starts one ("... runtime error: ..." or "WARNING:/ERROR:/FATAL:
+// <Address|Leak|Thread|UndefinedBehavior>Sanitizer ...") up to the next empty
+// line, at most 60 lines; empty when there is none.
+std::vector<std::string> sanitizerReportsIn(const std::vector<std::string>& lines);
+
 class CProgramRun {
 public:
     static constexpr const char* kProgramName = "SimulatorVelmoraQ71";
@@ -168,6 +177,8 @@ private:
     pid_t m_pid{-1};
     std::optional<CExitStatus> m_exit;
     std::vector<std::string> m_sanitizerReports;
+    // The console lines read for sanitizer reports so far.
+    std::size_t m_linesRead{0};
 
     mutable std::mutex m_mutex;
     mutable std::condition_variable m_changed;

@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -171,6 +173,48 @@ TEST(ProgramRunLifetime, theProgramOfAKilledTestProcess_endsWithIt)
     ASSERT_TRUE(programStatus.has_value()) << "the program ran on after its test process was killed";
     EXPECT_TRUE(WIFSIGNALED(*programStatus));
     EXPECT_EQ(WTERMSIG(*programStatus), SIGKILL);
+}
+
+// The reports a sanitizer's runtime wrote to the program's console (where a
+// gcc build's UndefinedBehaviorSanitizer writes beside AddressSanitizer).
+TEST(ProgramRunSanitizerReports, onTheConsole_areFoundWithTheirStacks)
+{
+    struct SCase {
+        const char* what;
+        std::vector<std::string> lines;
+        std::vector<std::string> reports;
+    };
+    const std::vector<SCase> cases = {
+        {"none among the program's lines",
+         {"+++++++ Starting Application +++++++", "error in a design file: no runtime", ""},
+         {}},
+        {"an undefined behaviour, its stack up to the empty line",
+         {"trace line", "CPos.cpp:12:7: runtime error: signed integer overflow", "    #0 0x1 in f CPos.cpp:12", "",
+          "trace after"},
+         {"CPos.cpp:12:7: runtime error: signed integer overflow\n    #0 0x1 in f CPos.cpp:12\n"}},
+        {"a race and a heap fault, each a report of its own",
+         {"WARNING: ThreadSanitizer: data race (pid=7)", "  Write of size 4", "",
+          "==9==ERROR: AddressSanitizer: heap-use-after-free", "    #0 0x2 in g"},
+         {"WARNING: ThreadSanitizer: data race (pid=7)\n  Write of size 4\n",
+          "==9==ERROR: AddressSanitizer: heap-use-after-free\n    #0 0x2 in g\n"}},
+        {"a leak and a fatal error of the runtime",
+         {"==3==ERROR: LeakSanitizer: detected memory leaks", "", "FATAL: ThreadSanitizer: unexpected memory mapping"},
+         {"==3==ERROR: LeakSanitizer: detected memory leaks\n", "FATAL: ThreadSanitizer: unexpected memory mapping\n"}},
+    };
+    for (const SCase& c : cases) {
+        EXPECT_EQ(blackbox::sanitizerReportsIn(c.lines), c.reports) << c.what;
+    }
+}
+
+TEST(ProgramRunSanitizerReports, aReportWithoutEnd_isCutAfterSixtyLines)
+{
+    std::vector<std::string> lines = {"x.cpp:1:1: runtime error: load of misaligned address"};
+    for (int frame = 0; frame < 100; ++frame) {
+        lines.push_back("    #" + std::to_string(frame) + " 0x0 in f");
+    }
+    const std::vector<std::string> reports = blackbox::sanitizerReportsIn(lines);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(std::count(reports[0].begin(), reports[0].end(), '\n'), 60);
 }
 
 }  // namespace

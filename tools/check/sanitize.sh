@@ -4,12 +4,18 @@
 # Each sanitizer set has a build folder of its own (build-asan, build-tsan),
 # compiled by gcc. Every report, also those of programs that the tests start
 # (the black-box runs, the crash writers), is written below
-# <build folder>/sanitizer-reports/ instead of into a pipe that nobody reads;
-# the script prints each report and fails when there is one or a test failed.
+# <build folder>/sanitizer-reports/ instead of into a pipe that nobody reads
+# (tools/check/sanitizer-options.sh); the reports that a runtime writes to
+# standard error all the same are found in the tests' output, which ctest
+# keeps in <build folder>/Testing/Temporary/LastTest.log. The script prints
+# each report (tools/check/sanitizer-findings.sh) and fails when there is one
+# or a test failed.
 # Environment: VXK_SANITIZE_JOBS (parallel tests, default 8), VXK_SANITIZE_BUILD_JOBS
 # (parallel compilations, default 8: the computer is shared),
 # VXK_SANITIZE_TIMEOUT (seconds per test, default 900), VXK_TEST_TIME_SCALE (what
-# the black-box tests multiply their limits by; default 4, 8 under ThreadSanitizer).
+# the black-box tests multiply their limits by; default 4, 8 under ThreadSanitizer),
+# VXK_SANITIZE_TESTS (ctest's arguments that choose the tests, default all:
+# "-LE realtime" first and "-L realtime" after it run the suite in two parts).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 cd "$root"
@@ -25,6 +31,7 @@ if command -v ccache >/dev/null 2>&1; then
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 fi
 jobs="${VXK_SANITIZE_JOBS:-8}"
+read -r -a selection <<<"${VXK_SANITIZE_TESTS:-}"
 build_jobs="${VXK_SANITIZE_BUILD_JOBS:-8}"
 timeout="${VXK_SANITIZE_TIMEOUT:-900}"
 
@@ -53,27 +60,21 @@ for sanitize in "$@"; do
 
   rm -rf "$reports"
   mkdir -p "$reports"
-  # log_path: each process writes its reports to <prefix>.<pid>. The runtime
-  # options of all three are set, whichever are built in.
-  common="log_path=$reports/report:print_stacktrace=1"
-  export ASAN_OPTIONS="$common:detect_leaks=1:strict_init_order=1:detect_stack_use_after_return=1"
-  export LSAN_OPTIONS="$common:suppressions=$root/tools/check/lsan.supp:print_suppressions=0"
-  export UBSAN_OPTIONS="$common:halt_on_error=1"
-  export TSAN_OPTIONS="$common:suppressions=$root/tools/check/tsan.supp:print_suppressions=0:halt_on_error=0:second_deadlock_stack=1"
+  # shellcheck source=tools/check/sanitizer-options.sh
+  source "$root/tools/check/sanitizer-options.sh"
+  sanitizer_options "$reports" "$root"
 
   if [ "$sanitize" = thread ]; then scale="${VXK_TEST_TIME_SCALE:-8}"; else scale="${VXK_TEST_TIME_SCALE:-4}"; fi
   status=0
-  VXK_TEST_TIME_SCALE="$scale" ctest --test-dir "$build" --output-on-failure --timeout "$timeout" -j "$jobs" || status=$?
+  testlog="$build/Testing/Temporary/LastTest.log"
+  rm -f "$testlog"
+  VXK_TEST_TIME_SCALE="$scale" ctest --test-dir "$build" --output-on-failure --timeout "$timeout" -j "$jobs" \
+    "${selection[@]}" || status=$?
 
-  shopt -s nullglob
-  found=("$reports"/report.*)
-  shopt -u nullglob
-  for report in "${found[@]}"; do
-    echo "---- sanitizer report $report"
-    cat "$report"
-  done
-  if [ ${#found[@]} -gt 0 ]; then
-    echo "error: VXK_SANITIZE=$sanitize: ${#found[@]} sanitizer report(s) in $reports" >&2
+  findings=0
+  "$root/tools/check/sanitizer-findings.sh" "$reports" "$testlog" || findings=$?
+  if [ "$findings" -ne 0 ]; then
+    echo "error: VXK_SANITIZE=$sanitize: sanitizer reports (see above)" >&2
     failed=1
   fi
   if [ "$status" -ne 0 ]; then
