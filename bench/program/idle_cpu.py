@@ -9,9 +9,10 @@ thread waking every 10 ms at absolute deadlines, nothing else: what a
 program whose tick ran every 10 ms would cost at the least; the framework's
 tick sleeps over ticks nobody waits for, so the idle program costs less). After `--settle` seconds it takes
 the CPU time of both processes (all threads, from the scheduler's nanosecond
-figures) over `--seconds` seconds, and prints both and their ratio. The goal
-is a ratio of at most 1.5. Figures are printed, never asserted; on a loaded
-machine repeat the runs and look at the range.
+figures) over `--seconds` seconds, and prints both and their ratio; after
+several runs also the ratio of the sums of all runs and the median run's. The
+goal is a ratio of at most 1.5. Figures are printed, never asserted; on a
+loaded machine repeat the runs and look at the range.
 
 `--against DIR` runs the program of a second build folder beside the first,
 over the same window and against the same bare tick, and prints its figures
@@ -52,7 +53,8 @@ def pin_threads(pid, cpu):
             pass  # the thread ended meanwhile
 
 
-def measure(build_dirs, bare_path, settle_s, seconds, display=None, floor=False, cpu=None):
+def measure(build_dirs, bare_path, settle_s, seconds, totals, display=None, floor=False, cpu=None):
+    """One round; appends (each program's CPU seconds, the bare tick's) to `totals`."""
     pinned = (lambda: os.sched_setaffinity(0, {cpu})) if cpu is not None else None
     bare = subprocess.Popen([bare_path], stdout=subprocess.DEVNULL, preexec_fn=pinned)
     polls = subprocess.Popen([bare_path, "--polls"], stdout=subprocess.DEVNULL, preexec_fn=pinned) if floor else None
@@ -74,6 +76,7 @@ def measure(build_dirs, bare_path, settle_s, seconds, display=None, floor=False,
         polls_cpu = sandbox.cpu_seconds(polls.pid) - polls_start if polls else 0
         wall = time.monotonic() - wall_start
         lines = []
+        totals.append((program_cpus, bare_cpu))
         for build_dir, run, program_cpu in zip(build_dirs, runs, program_cpus):
             ratio = program_cpu / bare_cpu if bare_cpu > 0 else float("inf")
             name = f"{build_dir} " if len(runs) > 1 else ""
@@ -91,6 +94,26 @@ def measure(build_dirs, bare_path, settle_s, seconds, display=None, floor=False,
             if baseline:
                 baseline.send_signal(signal.SIGTERM)
                 baseline.wait()
+
+
+def summary(build_dirs, totals):
+    """The rounds together: each program's CPU over the bare tick's, summed, and the median round's ratio.
+
+    The bare tick's CPU spreads by up to a half from one round to the next (its
+    wake-ups find the CPU idle or busy), the program's by a tenth: the sums of
+    all rounds weigh every round by its length instead of letting one round
+    with a cheap baseline decide."""
+    bare_total = sum(bare for _, bare in totals)
+    lines = []
+    for index, build_dir in enumerate(build_dirs):
+        program_total = sum(programs[index] for programs, _ in totals)
+        ratios = sorted(programs[index] / bare for programs, bare in totals if bare > 0)
+        median = ratios[len(ratios) // 2] if len(ratios) % 2 else (ratios[len(ratios) // 2 - 1] + ratios[len(ratios) // 2]) / 2
+        name = f"{build_dir} " if len(build_dirs) > 1 else ""
+        lines.append(f"{len(totals)} rounds: {name}program {program_total * 1000:.1f} ms CPU, bare tick "
+                     f"{bare_total * 1000:.1f} ms; ratio of the sums {program_total / bare_total:.2f}, "
+                     f"median round {median:.2f}")
+    return "\n".join(lines)
 
 
 def main():
@@ -119,11 +142,14 @@ def main():
         where += f", all on CPU {args.cpu}"
     print(f"program: {' and '.join(f'{build}/{sandbox.PROGRAM}' for build in build_dirs)}, {where}, "
           f"baseline: {bare}")
+    totals = []
     try:
         for run in range(args.runs):
-            figures = measure(build_dirs, bare, args.settle, args.seconds, display and display.display, args.floor,
-                              args.cpu)
+            figures = measure(build_dirs, bare, args.settle, args.seconds, totals, display and display.display,
+                              args.floor, args.cpu)
             print(f"[{run + 1}] {figures}", flush=True)
+        if len(totals) > 1:
+            print(summary(build_dirs, totals))
     finally:
         if display:
             display.close()
