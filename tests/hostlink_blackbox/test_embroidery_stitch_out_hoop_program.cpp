@@ -12,7 +12,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <functional>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -130,18 +129,17 @@ protected:
             }
         }
     }
-    bool listenUntil(const std::function<bool()>& done, std::chrono::milliseconds limit)
+    // Reads what the host hears until it heard `count` stitch indexes, 20 s at most (stretched for a slowed
+    // program); whether it did.
+    bool hearStitchIndexes(std::size_t count)
     {
-        const auto end = std::chrono::steady_clock::now() + blackbox::scaledLimit(limit);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() >= end) {
-                return false;
-            }
+        const auto end = std::chrono::steady_clock::now() + blackbox::scaledLimit(std::chrono::seconds(20));
+        while (m_stitchIndexes.size() < count && std::chrono::steady_clock::now() < end) {
             if (const std::optional<hostlink::SMessage> message = m_host->receiveMessage(50)) {
                 heard(*message);
             }
         }
-        return true;
+        return m_stitchIndexes.size() >= count;
     }
 
     std::unique_ptr<hostlink::CHostLinkClient> m_host;
@@ -181,7 +179,7 @@ TEST_F(EmbroideryStitchOutFirstSeconds, theStitchOutShowsTheTimeLeft_fromTheMome
     ASSERT_TRUE(tapWindow(*m_host, kPedalX, kPedalY));
     ASSERT_TRUE(m_link.run().waitForLine("CUICEbyControl: mode 8", std::chrono::seconds(20)));
     const std::size_t atStart = m_stitchIndexes.size();
-    ASSERT_TRUE(listenUntil([&] { return m_stitchIndexes.size() > atStart + 5; }, std::chrono::seconds(20)));
+    ASSERT_TRUE(hearStitchIndexes(atStart + 6));
     const std::string running = shownText("UICEby::CUICEbyControl::CModelTotalRemainingStitchingTime");
     int runningMinutes = 0;
     ASSERT_EQ(std::sscanf(running.c_str(), "%d min.", &runningMinutes), 1) << running;
