@@ -8,6 +8,7 @@
 
 #include "UIF/CUIFActionButton.h"
 #include "UIF/CUIFCardDeck.h"
+#include "UIF/CUIFDerivedModels.h"
 #include "UIF/CUIFPanel.h"
 #include "UIF/CUIFValueButton.h"
 
@@ -65,6 +66,24 @@ TEST_F(LooksTree, tree_listsEveryWidgetInAddingOrder_indentedByDepth_withItsAspe
         "fg none text1 none text2 none",
     };
     EXPECT_EQ(lines, expected);
+}
+
+// With the bindings a panel bound to a text model says the text it shows now (what the user reads there); a model
+// without a text adds nothing.
+TEST_F(LooksTree, treeWithBindings_addsTheTextThatATextModelGivesNow)
+{
+    auto* root = new UIF::CUIFPanel(0, 0, 480, 272);
+    auto* time = new UIF::CUIFSimpleTextPresentationModel("3 min.", true);
+    root->add(new UIF::CUIFPanel(62, 221, 82, 18, time));
+    root->add(new UIF::CUIFPanel(62, 242, 82, 18, new UIF::CUIFSimpleTextPresentationModel("", true)));
+    show(root);
+
+    const Lines lines = UIM43::describeTree(root, UIM43::ETreeDetail::kWithBindings);
+    ASSERT_EQ(lines.size(), 6U);
+    EXPECT_EQ(lines[3],
+              "    binds model UIF::CUIFSimpleTextPresentationModel show - hide - click - press - move - "
+              "text \"3 min.\"");
+    EXPECT_EQ(lines[5], "    binds model UIF::CUIFSimpleTextPresentationModel show - hide - click - press - move -");
 }
 
 TEST_F(LooksTree, noRoot_noLines)

@@ -16,6 +16,7 @@
 #include "UIF/IUIFActionCB.h"
 #include "UIF/IUIFBitmapStreamFactory.h"
 #include "UIF/IUIFFontProvider.h"
+#include "UIF/IUIFTextProvider.h"
 
 #include <cxxabi.h>
 
@@ -235,6 +236,15 @@ std::string bindingLine(UIF::CUIFWidget* widget)
             }
         }
         line += shown;
+    }
+    UIF::IUIFTextProvider* const provider = model != nullptr ? model->textProvider() : nullptr;
+    if (provider != nullptr) {
+        provider->retain();
+        const char* const text = provider->text();
+        if (text != nullptr) {
+            line += std::string(" text \"") + text + "\"";
+        }
+        provider->release();
     }
     return line;
 }

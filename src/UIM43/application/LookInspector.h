@@ -43,10 +43,11 @@ std::vector<std::string> describeLook(std::string_view name);
 // one level deeper names the classes of what it is bound to:
 //   binds model <class|-> [param <id>] show <classes> hide <classes>
 //     click <classes> press <classes> move <classes>
-//     [selector <class|-> [param <id>] shows <card|none>]
+//     [selector <class|-> [param <id>] shows <card|none>] [text "<text>"]
 // (classes with their namespaces, joined by ',', "-" for none; param: the
 // parameter a parameter adapter stands for; a card deck adds its selector
-// and the index of the card it shows). Null root:
+// and the index of the card it shows; a model that gives a text adds the
+// text it gives now). Null root:
 // no lines.
 enum class ETreeDetail { kLooks, kWithBindings };
 std::vector<std::string> describeTree(PegThing* root, ETreeDetail detail = ETreeDetail::kLooks);
