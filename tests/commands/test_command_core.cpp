@@ -131,6 +131,15 @@ protected:
     {
         onScriptThread([this] { m_probe->execute(m_callback.get()); });
     }
+    // Runs `step` on `thread`, then holds the thread until `release` is signalled.
+    void holdAfter(OMThread* thread, OMOSEventFlag& release, std::function<void()> step)
+    {
+        postTo(thread, [&release, step = std::move(step)] {
+            step();
+            release.wait();
+        });
+        settle();
+    }
     // Deletes `going` on the test's thread. Its destructor lets the thread
     // held by `release` go on and waits until every thread is idle: what that
     // thread still had for the object reaches it then, or never. Answers what
@@ -315,11 +324,7 @@ TEST_F(CommandCore, deletedWithItsExecutionQueued_theExecutionNeverReachesIt)
     auto* going = new CGoing<CProbe>();
     onScriptThread([&] { going->attach(m_session.get()); });
     OMOSEventFlag& release = makeFlag();
-    postTo(m_scriptThread, [&] {
-        going->execute(m_callback.get());
-        release.wait();
-    });
-    settle();
+    holdAfter(m_scriptThread, release, [&] { going->execute(m_callback.get()); });
     EXPECT_EQ(deleteWhileHeld<CProbe>(going, release,
                                       [](CGoing<CProbe>& probe) {
                                           probe.cancel();
@@ -338,8 +343,7 @@ TEST_F(CommandCore, deletedWithAReportQueued_theReportNeverReachesIt)
     {
         SCOPED_TRACE("callback");
         auto* going = new CGoing<CProbeCallback>(m_callbackThread);
-        postTo(m_callbackThread, [&] { release.wait(); });
-        settle();
+        holdAfter(m_callbackThread, release, [] {});
         m_probe->reportAtOnce = true;
         onScriptThread([&] { m_probe->execute(going); });
         EXPECT_EQ(
@@ -358,11 +362,7 @@ TEST_F(CommandCore, deletedWithAReportQueued_theReportNeverReachesIt)
             going->execute(m_callback.get());
         });
         ASSERT_TRUE(m_probe->isRunning());
-        postTo(m_scriptThread, [&] {
-            m_probe->notifySuccessful();
-            release.wait();
-        });
-        settle();
+        holdAfter(m_scriptThread, release, [this] { m_probe->notifySuccessful(); });
         EXPECT_EQ(deleteWhileHeld<CProbeParent>(going, release,
                                                 [](CGoing<CProbeParent>& parent) {
                                                     parent.cancel();
