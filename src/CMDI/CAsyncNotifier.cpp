@@ -11,6 +11,19 @@ ICmdCB::ICmdCB() : m_notifier(std::make_unique<CAsyncNotifier>(*this))
 
 ICmdCB::~ICmdCB() = default;
 
+void ICmdCB::operator delete(ICmdCB* callback, std::destroying_delete_t)
+{
+    callback->stopNotifier();
+    void* const storage = dynamic_cast<void*>(callback);
+    callback->~ICmdCB();
+    ::operator delete(storage);
+}
+
+void ICmdCB::stopNotifier()
+{
+    m_notifier->stopDispatching();
+}
+
 void ICmdCB::report(bool successful)
 {
     m_notifier->report(successful);

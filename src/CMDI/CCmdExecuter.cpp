@@ -74,6 +74,12 @@ CCmdExecuter::~CCmdExecuter()
 #pragma GCC diagnostic pop
 #endif
 
+void CCmdExecuter::operator delete(CCmdExecuter* executer, std::destroying_delete_t)
+{
+    executer->stopNotifier();
+    OMReactive::destroy(executer);
+}
+
 bool CCmdExecuter::readScript(SERI::IInputStreamer& input)
 {
     // A new script replaces the commands of an earlier load.

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,9 @@ public:
     // the framework's main thread is reported through the assertion function.
     explicit CCmdExecuter(OMThread* thread = nullptr);
     ~CCmdExecuter() override;
+    // Both bases delete so: the notifier stops, then the reactive part's
+    // dispatch, before any destructor runs.
+    void operator delete(CCmdExecuter* executer, std::destroying_delete_t);
 
     // A file or an archive member ("startupscripts.zip|a.xml") in the XML
     // file dialect. False, with "Failed to load: <path>" on "CMDI", when it

@@ -5,6 +5,12 @@
 
 namespace CMDI {
 
+void CCmdParent::operator delete(CCmdParent* command, std::destroying_delete_t)
+{
+    command->stopNotifier();
+    ICmd::destroy(command);
+}
+
 OMThread* CCmdParent::getCallbackThread()
 {
     return getSession() != nullptr ? getSession()->getThread() : OMThread::getCurrentThread();

@@ -4,12 +4,18 @@
 #include "CMDI/ICmd.h"
 #include "CMDI/ICmdCB.h"
 
+#include <new>
+
 namespace CMDI {
 
 // Children are executed with the parent as callback; their reports arrive
 // on the session's thread. Helpers take null children and do nothing.
 class CCmdParent : public ICmd, public ICmdCB {
 public:
+    // Both bases delete so: the runner and the notifier stop before any
+    // destructor runs.
+    void operator delete(CCmdParent* command, std::destroying_delete_t);
+
     OMThread* getCallbackThread() override;
     // A report that arrives after this command was cancelled (or has
     // reported) is stale and ignored.

@@ -37,6 +37,26 @@ ICmd::ICmd() = default;
 
 ICmd::~ICmd() = default;
 
+void ICmd::operator delete(ICmd* command, std::destroying_delete_t)
+{
+    destroy(command);
+}
+
+void ICmd::destroy(ICmd* command)
+{
+    command->stopRunner();
+    void* const storage = dynamic_cast<void*>(command);
+    command->~ICmd();
+    ::operator delete(storage);
+}
+
+void ICmd::stopRunner()
+{
+    if (m_runner != nullptr) {
+        m_runner->stopDispatching();
+    }
+}
+
 SERI::IInputStreamer& ICmd::read(SERI::IInputStreamer& in)
 {
     m_aliases.clear();

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <string>
 
 class OMEvent;
@@ -38,6 +39,21 @@ public:
     ~ICmd() override;
     ICmd(const ICmd&) = delete;
     ICmd& operator=(const ICmd&) = delete;
+
+    // Deleting a command stops its runner before any destructor runs: an
+    // execution or time-out under way on the session's thread ends first and
+    // the queued ones are dropped, so the runner never calls into parts of
+    // the command that are gone. A class with a second base that deletes so
+    // (`ICmdCB`, a reactive object) declares its own delete, which stops
+    // that base too and then calls `destroy`. A command that is not made with
+    // new stops its runner only in this class's destructor: its session's
+    // thread must be idle or stopped by then.
+    void operator delete(ICmd* command, std::destroying_delete_t);
+    // What that `delete` does: stops the runner, destroys and frees `command`.
+    static void destroy(ICmd* command);
+    // Takes no more executions or time-outs; one under way on the session's
+    // thread has ended on return. Harmless before the first attach.
+    void stopRunner();
 
     // Reads the attributes and keeps the aliases found on this command's own
     // attributes (those of child commands stay with the children). A tree

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <new>
 
 class OMThread;
 
@@ -18,6 +19,15 @@ public:
     virtual ~ICmdCB();
     ICmdCB(const ICmdCB&) = delete;
     ICmdCB& operator=(const ICmdCB&) = delete;
+
+    // Deleting a callback stops its notifier before any destructor runs: a
+    // report under way on the callback's thread ends first and the queued
+    // ones are dropped, so no report reaches parts that are gone. A class
+    // with a second base that deletes so declares its own delete, which calls
+    // `stopNotifier` and then that base's destroy step.
+    void operator delete(ICmdCB* callback, std::destroying_delete_t);
+    // Takes no more reports; one under way has ended on return.
+    void stopNotifier();
 
     // The framework thread on which the reports are to arrive.
     virtual OMThread* getCallbackThread() = 0;

@@ -419,7 +419,8 @@ bool CPositionController::isApproachSlowEnough()
     const std::int32_t turning = windows->getDirection();
     const std::uint32_t size = windows->getEncoderSize();
     const std::uint32_t start = m_targetWindow->getStart();
-    std::uint32_t stop = m_targetWindow->getStop();
+    const std::uint32_t stopInTurn = m_targetWindow->getStop();
+    std::uint32_t stop = stopInTurn;
     if (stop < start) {
         stop += size;
     }
@@ -429,7 +430,10 @@ bool CPositionController::isApproachSlowEnough()
     } else if (turning == -1) {
         distance = position + (position < start ? size : 0) - start;
     } else {
-        distance = stop + (stop < position ? size : 0) - position;
+        // Forwards to the window's end within one turn: in a window over the
+        // zero mark the shaft past the mark is as near its end as its Stop
+        // says, not a turn further.
+        distance = stopInTurn + (stopInTurn < position ? size : 0) - position;
     }
     if (distance > size) {
         traceError("distance calculation wrong!!!");

@@ -69,6 +69,17 @@ CCmdUMSLockDrive::~CCmdUMSLockDrive()
     delete m_nested;
 }
 
+void CStartHoldCmd::operator delete(CStartHoldCmd* command, std::destroying_delete_t)
+{
+    // Stopped first, nothing registers the voter again or hears the nested
+    // command's end.
+    command->stopRunner();
+    command->stopNotifier();
+    command->denyIfAsked();
+    command->m_voter.reset();
+    CMDI::ICmd::destroy(command);
+}
+
 void CCmdUMSLockDrive::describe(SERI::ISerContext& context)
 {
     context.streamSimpleAttribute(SERI::CSimpleOptionalAttribute<std::int32_t>("TimeoutMs", m_timeoutMs, 1));

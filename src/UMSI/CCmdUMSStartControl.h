@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <new>
 
 namespace UMSI {
 
@@ -189,6 +190,9 @@ private:
 class CStartHoldCmd : public CMDI::ICmd, public CMDI::ICmdCB {
 public:
     ~CStartHoldCmd() override;
+    // The runner, the notifier and the voter (which asks the derived class's
+    // `onStartQuestion`) stop before any destructor runs.
+    void operator delete(CStartHoldCmd* command, std::destroying_delete_t);
 
     bool isPlainCommand() const override { return false; }
     void forwardToChildren() override;

@@ -1,5 +1,6 @@
 // The machine controller in the running program: the first mode, the start-up scripts.
 #include "CProgramRun.h"
+#include "support/FileBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -208,9 +209,7 @@ TEST(MainDriveStart, withoutTheDriveConfiguration_oneErrorLineNamesIt_andTheMach
     ASSERT_TRUE(run.isPrepared());
     run.writeTraceLevels("SYM=4");
     const std::filesystem::path catalog = run.dataDirectory() / "SimulatorVelmoraQ71_V38.01.40_1.xml";
-    std::ifstream in(catalog, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    in.close();
+    std::string text = testsupport::readFile(catalog);
     const std::size_t at = text.find("<Element v=\"CZIPClassClass\"><Name>UMS_CDrive</Name>");
     ASSERT_NE(at, std::string::npos);
     text.erase(at, text.find("</Element>", at) + std::string("</Element>").size() - at);

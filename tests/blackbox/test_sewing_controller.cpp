@@ -1,6 +1,7 @@
 // The sewing controller in the running program: its configuration, its public set, the run modes it follows, the
 // ".exp" design written when sewing mode ends and the script that loads a whole sew catalog.
 #include "CProgramRun.h"
+#include "support/FileBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -148,12 +149,6 @@ std::vector<std::filesystem::path> waitForOneFile(blackbox::CProgramRun& run, co
     return found;
 }
 
-std::string readBytes(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 TEST(SewingControllerProgram, leavingSewingModeWithExportOn_writesOneMonochromeDesignToMyDesign_andReplacesIt)
 {
     blackbox::CProgramRun run;
@@ -178,7 +173,7 @@ TEST(SewingControllerProgram, leavingSewingModeWithExportOn_writesOneMonochromeD
     const std::string name = "Sew-Stitch-Monochrome.exp";
     std::vector<std::filesystem::path> designs = waitForOneFile(run, name);
     ASSERT_EQ(designs.size(), 1U);
-    const std::string first = readBytes(designs.front());
+    const std::string first = testsupport::readFile(designs.front());
     // The design ends with its end record.
     ASSERT_GE(first.size(), 2U);
     EXPECT_EQ(first.substr(first.size() - 2), std::string("\x80\x81"));
@@ -187,7 +182,7 @@ TEST(SewingControllerProgram, leavingSewingModeWithExportOn_writesOneMonochromeD
     ASSERT_TRUE(run.waitForLine("CCmdTrace: second exit")) << ::testing::PrintToString(run.lines());
     designs = waitForOneFile(run, name);
     ASSERT_EQ(designs.size(), 1U);
-    EXPECT_EQ(readBytes(designs.front()), first) << "the same combination gives the same design";
+    EXPECT_EQ(testsupport::readFile(designs.front()), first) << "the same combination gives the same design";
     stop(run);
     const std::vector<std::string> lines = run.lines();
     EXPECT_TRUE(linesContaining(lines, "doStoreSerializable").empty()) << ::testing::PrintToString(lines);

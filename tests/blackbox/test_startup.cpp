@@ -2,6 +2,7 @@
 #include "CProgramRun.h"
 
 #include "os/CSettingsStore.h"
+#include "support/FileBytes.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -173,8 +174,7 @@ TEST(ProgramStart, aNetworkFileTheEmulatorCannotTake_isAFatalErrorWithItsLines)
         if (c.removeFile) {
             std::filesystem::remove(network);
         } else {
-            std::ifstream in(network, std::ios::binary);
-            std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            std::string text = testsupport::readFile(network);
             const std::string description =
                 "<e><Key>Description</Key><Value v=\"Attribute\"><Type>String</Type>"
                 "<Value>main motor speed command, output steps</Value></Value></e>";

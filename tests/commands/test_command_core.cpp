@@ -2,6 +2,7 @@
 #include "CommandsFixture.h"
 
 #include "CMDI/CCmdSession.h"
+#include "CMDI/CCmdParent.h"
 #include "CMDI/CMDIEvents.h"
 #include "CMDI/ICmd.h"
 #include "CMDI/ICmdCB.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -79,6 +81,33 @@ private:
     OMThread* m_thread;
 };
 
+// An object that runs `whileGoing` in its own destructor, while its parts
+// are being destroyed.
+template <typename Base> class CGoing : public Base {
+public:
+    using Base::Base;
+    ~CGoing() override
+    {
+        if (whileGoing) {
+            whileGoing(*this);
+        }
+    }
+    std::function<void(CGoing&)> whileGoing;
+};
+
+// A parent that runs one child and counts what it hears of it.
+class CProbeParent : public CMDI::CCmdParent {
+public:
+    const char* getClassName() const override { return "CProbeParent"; }
+    void describe(SERI::ISerContext& /*context*/) override {}
+    void doExecute() override { executeChild(child); }
+    void onChildFailed() override { ++heard; }
+    void onChildSucceeded() override { ++heard; }
+
+    ICmd* child{nullptr};
+    std::atomic<int> heard{0};
+};
+
 class CommandCore : public CommandsFixture {
 protected:
     void SetUp() override
@@ -101,6 +130,31 @@ protected:
     void execute()
     {
         onScriptThread([this] { m_probe->execute(m_callback.get()); });
+    }
+    // Runs `step` on `thread`, then holds the thread until `release` is signalled.
+    void holdAfter(OMThread* thread, OMOSEventFlag& release, std::function<void()> step)
+    {
+        postTo(thread, [&release, step = std::move(step)] {
+            step();
+            release.wait();
+        });
+        settle();
+    }
+    // Deletes `going` on the test's thread. Its destructor lets the thread
+    // held by `release` go on and waits until every thread is idle: what that
+    // thread still had for the object reaches it then, or never. Answers what
+    // `count` finds of it at that point.
+    template <typename T>
+    static int deleteWhileHeld(CGoing<T>* going, OMOSEventFlag& release, const std::function<int(CGoing<T>&)>& count)
+    {
+        int found = -1;
+        going->whileGoing = [&](CGoing<T>& object) {
+            release.signal();
+            settle();
+            found = count(object);
+        };
+        delete going;
+        return found;
     }
 
     OMThread* m_callbackThread{nullptr};
@@ -261,6 +315,62 @@ TEST_F(CommandCore, aReportAfterTheSessionsThreadStopped_isRefusedAsAnOrderlyEnd
     // Nothing runs on the stopped thread any more.
     probe.reset();
     session.reset();
+}
+
+// The session's thread, held by `release`, has queued an execution for a
+// command that is then deleted on the test's thread.
+TEST_F(CommandCore, deletedWithItsExecutionQueued_theExecutionNeverReachesIt)
+{
+    auto* going = new CGoing<CProbe>();
+    onScriptThread([&] { going->attach(m_session.get()); });
+    OMOSEventFlag& release = makeFlag();
+    holdAfter(m_scriptThread, release, [&] { going->execute(m_callback.get()); });
+    EXPECT_EQ(deleteWhileHeld<CProbe>(going, release,
+                                      [](CGoing<CProbe>& probe) {
+                                          probe.cancel();
+                                          return probe.executions.load();
+                                      }),
+              0);
+    EXPECT_EQ(m_callback->succeeded + m_callback->failed, 0);
+    EXPECT_TRUE(assertions().empty());
+}
+
+// A report queued for a callback (and for a parent, which is a command as
+// well) that is then deleted: it never reaches the callback.
+TEST_F(CommandCore, deletedWithAReportQueued_theReportNeverReachesIt)
+{
+    OMOSEventFlag& release = makeFlag();
+    {
+        SCOPED_TRACE("callback");
+        auto* going = new CGoing<CProbeCallback>(m_callbackThread);
+        holdAfter(m_callbackThread, release, [] {});
+        m_probe->reportAtOnce = true;
+        onScriptThread([&] { m_probe->execute(going); });
+        EXPECT_EQ(
+            deleteWhileHeld<CProbeCallback>(
+                going, release, [](CGoing<CProbeCallback>& callback) { return callback.succeeded + callback.failed; }),
+            0);
+    }
+    {
+        SCOPED_TRACE("parent");
+        release.reset();
+        m_probe->reportAtOnce = false;
+        auto* going = new CGoing<CProbeParent>();
+        going->child = m_probe.get();
+        onScriptThread([&] {
+            going->attach(m_session.get());
+            going->execute(m_callback.get());
+        });
+        ASSERT_TRUE(m_probe->isRunning());
+        holdAfter(m_scriptThread, release, [this] { m_probe->notifySuccessful(); });
+        EXPECT_EQ(deleteWhileHeld<CProbeParent>(going, release,
+                                                [](CGoing<CProbeParent>& parent) {
+                                                    parent.cancel();
+                                                    return parent.heard.load();
+                                                }),
+                  0);
+    }
+    EXPECT_TRUE(assertions().empty());
 }
 
 TEST_F(CommandCore, timeoutOfZero_isAProgrammingError)

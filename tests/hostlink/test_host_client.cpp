@@ -135,5 +135,61 @@ TEST_F(HostClientTest, aKeptMessageTakenByItsOwnChannelsReceive_isNotHandedOutAg
     EXPECT_EQ(drain(), std::vector<std::string>{"5:b"});
 }
 
+// A host that keeps a channel and forgets to read it holds at most the
+// newest messages within the bounds; the caller sees how many went.
+TEST_F(HostClientTest, keptMessagesBeyondTheBounds_dropTheOldestAndCountThem)
+{
+    struct SCase {
+        const char* name;
+        std::size_t maxMessages;
+        std::size_t maxBytes;
+        std::vector<std::string> sent;
+        std::vector<std::string> kept;
+    };
+    const std::vector<SCase> cases = {
+        {"by count", 2, 1000, {"a", "b", "c", "d"}, {"1:c", "1:d"}},
+        {"by bytes", 100, 10, {"aaaa", "bbbb", "cccc"}, {"1:bbbb", "1:cccc"}},
+        {"one message beyond the bytes", 100, 3, {"aa", "bbbb"}, {}},
+        {"within both", 3, 12, {"aaaa", "bbbb", "cccc"}, {"1:aaaa", "1:bbbb", "1:cccc"}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        closeAll();
+        ASSERT_NO_FATAL_FAILURE(open());
+        m_host->keepMessagesOf(1);
+        m_host->setKeptLimits(c.maxMessages, c.maxBytes);
+        std::vector<SSent> sent;
+        for (const std::string& payload : c.sent) {
+            sent.push_back({1, true, payload});
+        }
+        sent.push_back({kAnswerChannel, true, "answer"});
+        machineSends(sent);
+
+        ASSERT_EQ(m_host->receiveMessageOn(kAnswerChannel, kLimitMs), std::optional<std::string>("answer"));
+        EXPECT_EQ(m_host->getDroppedKeptCount(), c.sent.size() - c.kept.size());
+        EXPECT_EQ(drain(), c.kept);
+    }
+}
+
+TEST_F(HostClientTest, byDefault_atMostTheNewestThousandMessagesAreKept)
+{
+    static_assert(hostlink::CHostLinkClient::kMaxKeptMessages == 1000);
+    m_host->keepMessagesOf(1);
+    const std::size_t extra = 5;
+    std::vector<SSent> sent;
+    for (std::size_t i = 0; i < hostlink::CHostLinkClient::kMaxKeptMessages + extra; ++i) {
+        sent.push_back({1, true, std::to_string(i)});
+    }
+    sent.push_back({kAnswerChannel, true, "answer"});
+    machineSends(sent);
+
+    ASSERT_EQ(m_host->receiveMessageOn(kAnswerChannel, kLimitMs), std::optional<std::string>("answer"));
+    EXPECT_EQ(m_host->getDroppedKeptCount(), extra);
+    const std::vector<std::string> kept = drain();
+    ASSERT_EQ(kept.size(), hostlink::CHostLinkClient::kMaxKeptMessages);
+    EXPECT_EQ(kept.front(), "1:" + std::to_string(extra));
+    EXPECT_EQ(kept.back(), "1:" + std::to_string(hostlink::CHostLinkClient::kMaxKeptMessages + extra - 1));
+}
+
 }  // namespace
 }  // namespace hostlinktest

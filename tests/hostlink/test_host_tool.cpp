@@ -1,5 +1,6 @@
 // The host tool (vxk-hostlink) against a machine played by the test on a loopback socket: what it prints while it
 // waits for an answer.
+#include "AdxFormat.h"
 #include "HostLinkFormat.h"
 #include "SnapshotPicture.h"
 
@@ -89,6 +90,10 @@ TEST(HostTool, whatArrivesWhileAnAnswerIsAwaited_isPrintedInArrivalOrder)
     const std::string tapAnswer = hostlink::encodeMessage(85, hostlink::encodeLong(0));
     const std::string reply = hostlink::encodeMessage(85, pictureReply());
     const std::string written = "snapshot 1x1 written to " + picture.string() + "\n";
+    // A data-exchange notification in two datagrams, the value told between them.
+    const std::string state = hostlink::frameAdx(hostlink::adxRecord("MachineState", hostlink::adxIntRecord("Id", 7)));
+    const std::string stateCut = hostlink::encodeDatagram(hostlink::SDatagram{4, 0, false, state.substr(0, 6)}) + told +
+                                 hostlink::encodeDatagram(hostlink::SDatagram{4, 0, true, state.substr(6)});
     struct SCase {
         const char* name;
         std::string arguments;
@@ -109,6 +114,11 @@ TEST(HostTool, whatArrivesWhileAnAnswerIsAwaited_isPrintedInArrivalOrder)
          "tap 5 6 snapshot " + picture.string(),
          announced + tapAnswer + told + reply,
          {"datagram channel=85 flag=0 last=1 length=4 payload=00000000\n", "notification 4 81 0\n", written, "exit 0"}},
+        {"a data-exchange message put together from its datagrams",
+         "listen 81 snapshot " + picture.string(),
+         announced + stateCut + reply,
+         {"datagram channel=4 flag=0 last=0", "notification 4 81 0\n", "datagram channel=4 flag=0 last=1",
+          "adx MachineState { Id 7 }\n", written, "exit 0"}},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);

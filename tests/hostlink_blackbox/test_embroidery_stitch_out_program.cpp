@@ -1124,6 +1124,11 @@ TEST_F(EmbroideryStitchOutProgram, theModuleTakenOffWhileItEmbroiders_stopsTheSt
     const auto resumed = std::find_if(indexes.begin(), indexes.end(), [&](std::int32_t i) { return i > reached; });
     ASSERT_NE(resumed, indexes.end());
     EXPECT_EQ(*resumed, reached + 1) << ::testing::PrintToString(indexes);
+    // The stop in the needle's top window, over the shaft's zero mark, measured the way left in the window wherever
+    // the shaft stood in it.
+    for (const std::string& line : run().lines()) {
+        EXPECT_EQ(line.find("distance calculation wrong"), std::string::npos) << line;
+    }
 }
 
 // A machine killed while it stitches and switched on again: with the stitch-out back by itself, the panel's feed-dog

@@ -142,7 +142,8 @@ template <typename T> void streamIn(const std::string& xml, T& object)
     streamer.streamComplexType(object);
 }
 
-// "Here" is 0..7 (the shaft stands at 0), "There" 70..77; the speed-distance
+// "Here" is 0..7 (the shaft stands at 0), "There" 70..77, "Top" 140..3 over
+// the zero mark; the speed-distance
 // list allows 100 + 10 n rpm for n increments; the safety clock is available.
 class PositionController : public testsupport::MessageThreadsFixture {
 protected:
@@ -165,8 +166,8 @@ protected:
         const std::string xml =
             "<root><UMS_WindowEncoderManager ID=\"1\" VERSION=\"0\"><EncoderSize>144</EncoderSize>"
             "<ReactionTimeUs>0</ReactionTimeUs><Windows>" +
-            window("Here", 0, 7) + window("There", 70, 77) + window("UMS_ExceptionStop", 36, 40) +
-            "</Windows></UMS_WindowEncoderManager></root>";
+            window("Here", 0, 7) + window("There", 70, 77) + window("Top", 140, 3) +
+            window("UMS_ExceptionStop", 36, 40) + "</Windows></UMS_WindowEncoderManager></root>";
         onDrive([&] {
             m_windows = std::make_unique<UMS::CWindowEncoderManager>();
             streamIn(xml, *m_windows);
@@ -388,6 +389,60 @@ INSTANTIATE_TEST_SUITE_P(Cases, PositionControllerApproach,
                                            SApproachCase{"tooFast_checkAgain", false, {188, 500, 150}, 0}),
                          [](const ::testing::TestParamInfo<SApproachCase>& approach) {
                              return std::string(approach.param.name);
+                         });
+
+// A stop in a window the shaft already stands in, while it runs: the
+// approach check measures the way left to the window's end. In "Top", over
+// the zero mark, the shaft at 1 turning forwards has 2 increments left
+// (120 * 1.1 = 132 rpm allowed), at 142 it has 5 (165 rpm), turning backwards
+// at 1 it has 5 back to the start. Too fast, the shaft comes round once more;
+// slow enough, the move ends there.
+struct SInWindowStopCase {
+    const char* name;
+    std::int32_t position;
+    std::int32_t forward;
+    std::int32_t measured;
+    bool endsThere;
+};
+
+class PositionControllerInWindowStop : public PositionController,
+                                       public ::testing::WithParamInterface<SInWindowStopCase> {};
+
+TEST_P(PositionControllerInWindowStop, measuresTheWayLeftInTheWindow)
+{
+    const SInWindowStopCase& c = GetParam();
+    const std::int32_t run = move("", false, 1, 0, 600);
+    m_log.take();
+    m_drive.m_log.take();
+    m_shaft.m_position = c.position;
+    m_forward.m_value = c.forward;
+    m_speed.m_value = c.measured;
+    testing::internal::CaptureStdout();
+    const std::int32_t stop = move("Top", false, 1, 0, 300);
+    const std::string output = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(output.find("distance calculation wrong"), std::string::npos) << output;
+    if (c.endsThere) {
+        EXPECT_EQ(m_log.take(),
+                  (Strings{result(run, -1, kEndless, 3), "drive state 0", result(stop, 0, kNextEntry, 0)}));
+        EXPECT_TRUE(m_controller->isInState(UMS::CPositionControllerState::kWaitForCommand));
+        EXPECT_EQ(m_controller->getTargetWindow(), nullptr);
+    } else {
+        EXPECT_EQ(m_log.take(), (Strings{result(run, -1, kEndless, 3), result(stop, 1, kNextEntry, 0)}));
+        EXPECT_TRUE(m_controller->isInState(UMS::CPositionControllerState::kWaitForWindowReached));
+        EXPECT_NE(m_controller->getTargetWindow(), nullptr);
+        EXPECT_EQ(m_drive.m_log.take(), (Strings{"drive 300 0"}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PositionControllerInWindowStop,
+                         ::testing::Values(SInWindowStopCase{"pastTheZeroMark_tooFast", 1, 1, 133, false},
+                                           SInWindowStopCase{"pastTheZeroMark_slowEnough", 1, 1, 132, true},
+                                           SInWindowStopCase{"beforeTheZeroMark_tooFast", 142, 1, 166, false},
+                                           SInWindowStopCase{"beforeTheZeroMark_slowEnough", 142, 1, 165, true},
+                                           SInWindowStopCase{"backwards_tooFast", 1, 0, 166, false},
+                                           SInWindowStopCase{"backwards_slowEnough", 1, 0, 165, true}),
+                         [](const ::testing::TestParamInfo<SInWindowStopCase>& stop) {
+                             return std::string(stop.param.name);
                          });
 
 TEST_F(PositionController, whileStartIsDisabled_theRequestIsRefusedWithoutAVote)

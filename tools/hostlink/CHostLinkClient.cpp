@@ -18,12 +18,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-int millisLeft(Clock::time_point deadline)
-{
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-    return left > 0 ? static_cast<int>(left) : 0;
-}
-
 }  // namespace
 
 std::uint16_t CHostLinkClient::findFreePort()
@@ -45,6 +39,12 @@ std::uint16_t CHostLinkClient::findFreePort()
     return port;
 }
 
+int CHostLinkClient::millisLeft(Clock::time_point deadline)
+{
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    return left > 0 ? static_cast<int>(left) : 0;
+}
+
 CHostLinkClient::~CHostLinkClient()
 {
     close();
@@ -59,6 +59,8 @@ bool CHostLinkClient::connect(const std::string& address, std::uint16_t port, in
     m_partial.clear();
     m_held.clear();
     m_kept.clear();
+    m_keptBytes = 0;
+    m_droppedKept = 0;
     m_announced.clear();
     m_readySent = false;
     sockaddr_in remote{};
@@ -207,9 +209,7 @@ std::optional<SDatagram> CHostLinkClient::receiveDatagram(int timeoutMs)
 std::optional<SMessage> CHostLinkClient::receiveMessage(int timeoutMs)
 {
     if (!m_kept.empty()) {
-        SMessage message = std::move(m_kept.front());
-        m_kept.pop_front();
-        return message;
+        return takeKept(m_kept.begin());
     }
     return readMessage(timeoutMs);
 }
@@ -237,9 +237,7 @@ std::optional<std::string> CHostLinkClient::receiveMessageOn(std::uint8_t channe
     const auto waiting =
         std::find_if(m_kept.begin(), m_kept.end(), [channel](const SMessage& kept) { return kept.channel == channel; });
     if (waiting != m_kept.end()) {
-        std::string payload = std::move(waiting->payload);
-        m_kept.erase(waiting);
-        return payload;
+        return takeKept(waiting).payload;
     }
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
     for (;;) {
@@ -251,9 +249,39 @@ std::optional<std::string> CHostLinkClient::receiveMessageOn(std::uint8_t channe
             return std::move(message->payload);
         }
         if (m_keptChannels.count(message->channel) != 0) {
-            m_kept.push_back(std::move(*message));
+            keep(std::move(*message));
         }
     }
+}
+
+void CHostLinkClient::setKeptLimits(std::size_t messages, std::size_t bytes)
+{
+    m_maxKeptMessages = messages;
+    m_maxKeptBytes = bytes;
+    dropKeptBeyondLimits();
+}
+
+void CHostLinkClient::keep(SMessage message)
+{
+    m_keptBytes += message.payload.size();
+    m_kept.push_back(std::move(message));
+    dropKeptBeyondLimits();
+}
+
+void CHostLinkClient::dropKeptBeyondLimits()
+{
+    while (!m_kept.empty() && (m_kept.size() > m_maxKeptMessages || m_keptBytes > m_maxKeptBytes)) {
+        takeKept(m_kept.begin());
+        ++m_droppedKept;
+    }
+}
+
+SMessage CHostLinkClient::takeKept(std::deque<SMessage>::iterator kept)
+{
+    SMessage message = std::move(*kept);
+    m_keptBytes -= message.payload.size();
+    m_kept.erase(kept);
+    return message;
 }
 
 bool CHostLinkClient::awaitChannel(std::uint8_t channel, int timeoutMs)

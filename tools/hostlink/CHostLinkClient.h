@@ -3,6 +3,8 @@
 
 #include "HostLinkFormat.h"
 
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -16,6 +18,11 @@ namespace hostlink {
 // bounded by the caller's limit in milliseconds of real time.
 class CHostLinkClient {
 public:
+    // What the kept channels may hold at most while nobody reads them: the
+    // oldest kept messages go first (counted by `getDroppedKeptCount`).
+    static constexpr std::size_t kMaxKeptMessages = 1000;
+    static constexpr std::size_t kMaxKeptBytes = std::size_t{16} << 20;
+
     CHostLinkClient() = default;
     ~CHostLinkClient();
 
@@ -25,6 +32,9 @@ public:
     // A TCP port on 127.0.0.1 that was free a moment ago (0 when none was
     // found), for a machine the caller is about to start.
     static std::uint16_t findFreePort();
+    // The milliseconds left until `deadline`, 0 once it passed: the limit
+    // for the next wait of a caller that waits in several steps.
+    static int millisLeft(std::chrono::steady_clock::time_point deadline);
 
     // Connects to the IPv4 `address` and `port` within `timeoutMs`; false
     // with the reason in `error`.
@@ -61,6 +71,12 @@ public:
     // From now on messages of `channel` are not dropped while another
     // channel is awaited (a host listening to events while it works).
     void keepMessagesOf(std::uint8_t channel) { m_keptChannels.insert(channel); }
+    // Lowers (or raises) the bounds of what is kept (by default the
+    // constants above); the oldest messages beyond them go at once.
+    void setKeptLimits(std::size_t messages, std::size_t bytes);
+    // The kept messages dropped since the connection was made, the oldest
+    // first, because the caller did not read them before the bounds were reached.
+    std::size_t getDroppedKeptCount() const { return m_droppedKept; }
     // Waits until the machine has announced `channel` open; the control
     // channel 0 always is. The machine opens its service channels while it
     // starts, a little after it answers on channel 0, and drops (with an
@@ -88,6 +104,10 @@ private:
     // The next message put together from what the machine sends (the kept
     // ones aside).
     std::optional<SMessage> readMessage(int timeoutMs);
+    // Keeps `message` and drops the oldest kept ones beyond the bounds.
+    void keep(SMessage message);
+    void dropKeptBeyondLimits();
+    SMessage takeKept(std::deque<SMessage>::iterator kept);
 
     int m_socket{-1};
     bool m_closedByPeer{false};
@@ -101,6 +121,10 @@ private:
     // Messages of the kept channels that arrived while another was awaited, in arrival order.
     std::set<std::uint8_t> m_keptChannels;
     std::deque<SMessage> m_kept;
+    std::size_t m_keptBytes{0};
+    std::size_t m_maxKeptMessages{kMaxKeptMessages};
+    std::size_t m_maxKeptBytes{kMaxKeptBytes};
+    std::size_t m_droppedKept{0};
     bool m_readySent{false};
     // The datagrams of the message being sent.
     std::string m_outbox;

@@ -131,12 +131,6 @@ bool readItems(CCursor& cursor, std::string& text)
     }
 }
 
-int millisLeft(Clock::time_point deadline)
-{
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-    return left > 0 ? static_cast<int>(left) : 0;
-}
-
 }  // namespace
 
 const char* levelName(std::uint32_t level)
@@ -231,7 +225,8 @@ std::optional<SMessage> CTraceMonitor::receive(int timeoutMs)
 {
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
     for (;;) {
-        std::optional<std::string> outer = m_host.receiveMessageOn(kTunnelChannel, millisLeft(deadline));
+        std::optional<std::string> outer =
+            m_host.receiveMessageOn(kTunnelChannel, CHostLinkClient::millisLeft(deadline));
         if (!outer) {
             return std::nullopt;
         }
@@ -260,12 +255,12 @@ std::optional<std::vector<STraceChannel>> CTraceMonitor::readChannels(int timeou
     // drops the command: it is asked again every second.
     constexpr int kAskAgainMs = 1000;
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (millisLeft(deadline) > 0) {
+    while (CHostLinkClient::millisLeft(deadline) > 0) {
         if (!sendCommand({kMonitorStatus})) {
             return std::nullopt;
         }
         const Clock::time_point again = std::min(deadline, Clock::now() + std::chrono::milliseconds(kAskAgainMs));
-        while (std::optional<SMessage> message = receive(millisLeft(again))) {
+        while (std::optional<SMessage> message = receive(CHostLinkClient::millisLeft(again))) {
             if (message->channel != kTraceCommandChannel) {
                 continue;
             }

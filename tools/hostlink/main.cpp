@@ -391,80 +391,102 @@ std::optional<std::string> loadedContent(const std::string& message, bool stream
     return std::nullopt;
 }
 
-// Datagrams of a channel-4 message not complete yet.
-std::string g_dataExchangePart;
+// Prints what the machine sends while the actions wait: datagram by datagram
+// or message by message, as the options say, each data-exchange notification
+// acknowledged. In datagram mode the datagrams of a channel-4 message are
+// gathered here until its last one.
+class CIncomingPrinter {
+public:
+    CIncomingPrinter(hostlink::CHostLinkClient& client, const SOptions& options) : m_client(client), m_options(options)
+    {
+    }
 
-// Prints a datagram as it came; true when it ended a data-exchange
-// notification (which is acknowledged).
-bool printDatagram(hostlink::CHostLinkClient& client, const hostlink::SDatagram& datagram, const SOptions& options)
+    // The next whole message on `channel` within `limitMs`, or nothing. What
+    // the other channels send meanwhile is printed as it comes, so every
+    // message that arrived is printed, in arrival order; with `printAnswer`
+    // the awaited one is printed too.
+    std::optional<std::string> awaitMessageOn(std::uint8_t channel, int limitMs, bool printAnswer = false);
+    // Prints the messages of channel 4 up to the reply of a command
+    // (notifications on the way are acknowledged); nothing when none came
+    // within the limit. What other channels send meanwhile is printed as it comes.
+    std::optional<std::string> awaitDataExchangeReply();
+    // Prints what arrives until nothing came for `quietMs` (or, with
+    // `untilNotified`, until a data-exchange notification was printed); false
+    // when the machine closed the connection.
+    bool printIncoming(int quietMs, bool untilNotified = false);
+
+private:
+    // Prints a datagram as it came; true when it ended a data-exchange
+    // notification (which is acknowledged).
+    bool printDatagram(const hostlink::SDatagram& datagram);
+    // As `printDatagram`, for a whole message.
+    bool printMessage(const hostlink::SMessage& message);
+
+    hostlink::CHostLinkClient& m_client;
+    const SOptions& m_options;
+    // Datagrams of a channel-4 message not complete yet.
+    std::string m_dataExchangePart;
+};
+
+bool CIncomingPrinter::printDatagram(const hostlink::SDatagram& datagram)
 {
     std::cout << "datagram channel=" << static_cast<int>(datagram.channel)
               << " flag=" << static_cast<int>(datagram.flag) << " last=" << (datagram.last ? 1 : 0);
-    printPayload(datagram.payload, options);
+    printPayload(datagram.payload, m_options);
     if (datagram.last) {
         printNotification(datagram.channel, datagram.payload);
     }
     bool notified = false;
     if (datagram.channel == hostlink::kDataExchangeChannel) {
-        g_dataExchangePart += datagram.payload;
+        m_dataExchangePart += datagram.payload;
         if (datagram.last) {
-            notified = printDataExchange(client, g_dataExchangePart);
-            g_dataExchangePart.clear();
+            notified = printDataExchange(m_client, m_dataExchangePart);
+            m_dataExchangePart.clear();
         }
     }
     std::cout.flush();
     return notified;
 }
 
-// As `printDatagram`, for a whole message.
-bool printMessage(hostlink::CHostLinkClient& client, const hostlink::SMessage& message, const SOptions& options)
+bool CIncomingPrinter::printMessage(const hostlink::SMessage& message)
 {
     std::cout << "message channel=" << static_cast<int>(message.channel);
-    printPayload(message.payload, options);
+    printPayload(message.payload, m_options);
     printNotification(message.channel, message.payload);
     const bool notified =
-        message.channel == hostlink::kDataExchangeChannel && printDataExchange(client, message.payload);
+        message.channel == hostlink::kDataExchangeChannel && printDataExchange(m_client, message.payload);
     std::cout.flush();
     return notified;
 }
 
-// The next whole message on `channel` within `limitMs`, or nothing. What the
-// other channels send meanwhile is printed as it comes, so every message that
-// arrived is printed, in arrival order; with `printAnswer` the awaited one is
-// printed too.
-std::optional<std::string> awaitMessageOn(hostlink::CHostLinkClient& client, std::uint8_t channel, int limitMs,
-                                          const SOptions& options, bool printAnswer = false)
+std::optional<std::string> CIncomingPrinter::awaitMessageOn(std::uint8_t channel, int limitMs, bool printAnswer)
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
-    auto left = [&deadline] {
-        const auto ms =
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
-        return ms > 0 ? static_cast<int>(ms) : 0;
-    };
     std::string answer;
     for (;;) {
-        if (options.messages) {
-            std::optional<hostlink::SMessage> message = client.receiveMessage(left());
+        const int left = hostlink::CHostLinkClient::millisLeft(deadline);
+        if (m_options.messages) {
+            std::optional<hostlink::SMessage> message = m_client.receiveMessage(left);
             if (!message) {
                 return std::nullopt;
             }
             if (message->channel == channel) {
                 if (printAnswer) {
-                    printMessage(client, *message, options);
+                    printMessage(*message);
                 }
                 return std::move(message->payload);
             }
-            printMessage(client, *message, options);
+            printMessage(*message);
         } else {
-            std::optional<hostlink::SDatagram> datagram = client.receiveDatagram(left());
+            std::optional<hostlink::SDatagram> datagram = m_client.receiveDatagram(left);
             if (!datagram) {
                 return std::nullopt;
             }
             if (datagram->channel != channel) {
-                printDatagram(client, *datagram, options);
+                printDatagram(*datagram);
             } else {
                 if (printAnswer) {
-                    printDatagram(client, *datagram, options);
+                    printDatagram(*datagram);
                 }
                 answer += datagram->payload;
                 if (datagram->last) {
@@ -472,55 +494,48 @@ std::optional<std::string> awaitMessageOn(hostlink::CHostLinkClient& client, std
                 }
             }
         }
-        if (left() == 0) {
+        if (hostlink::CHostLinkClient::millisLeft(deadline) == 0) {
             return std::nullopt;
         }
     }
 }
 
-// Prints the messages of channel 4 up to the reply of a command (notifications
-// on the way are acknowledged); false when none came within the limit. What
-// other channels send meanwhile is printed as it comes.
-std::optional<std::string> awaitDataExchangeReply(hostlink::CHostLinkClient& client, const SOptions& options)
+std::optional<std::string> CIncomingPrinter::awaitDataExchangeReply()
 {
     for (;;) {
-        std::optional<std::string> message =
-            awaitMessageOn(client, hostlink::kDataExchangeChannel, kReplyLimitMs, options);
+        std::optional<std::string> message = awaitMessageOn(hostlink::kDataExchangeChannel, kReplyLimitMs);
         if (!message) {
             return std::nullopt;
         }
-        if (!printDataExchange(client, *message)) {
+        if (!printDataExchange(m_client, *message)) {
             std::cout.flush();
             return message;
         }
     }
 }
 
-// Prints what arrives until nothing came for `quietMs` (or, with
-// `untilNotified`, until a data-exchange notification was printed); false
-// when the machine closed the connection.
-bool printIncoming(hostlink::CHostLinkClient& client, int quietMs, const SOptions& options, bool untilNotified = false)
+bool CIncomingPrinter::printIncoming(int quietMs, bool untilNotified)
 {
     for (;;) {
         bool notified = false;
-        if (options.messages) {
-            std::optional<hostlink::SMessage> message = client.receiveMessage(quietMs);
+        if (m_options.messages) {
+            std::optional<hostlink::SMessage> message = m_client.receiveMessage(quietMs);
             if (!message) {
                 break;
             }
-            notified = printMessage(client, *message, options);
+            notified = printMessage(*message);
         } else {
-            std::optional<hostlink::SDatagram> datagram = client.receiveDatagram(quietMs);
+            std::optional<hostlink::SDatagram> datagram = m_client.receiveDatagram(quietMs);
             if (!datagram) {
                 break;
             }
-            notified = printDatagram(client, *datagram, options);
+            notified = printDatagram(*datagram);
         }
         if (untilNotified && notified) {
             return true;
         }
     }
-    return !client.isClosedByPeer();
+    return !m_client.isClosedByPeer();
 }
 
 int usageError(const std::string& problem)
@@ -573,6 +588,7 @@ int main(int argc, char** argv)
         std::cerr << "vxk-hostlink: " << error << '\n';
         return 2;
     }
+    CIncomingPrinter incoming(client, options);
 
     auto channelArg = [&](std::size_t index) -> std::optional<std::uint8_t> {
         if (index >= args.size()) {
@@ -619,11 +635,11 @@ int main(int argc, char** argv)
                 // A notification the machine sent on connection (its start) waits for
                 // its acknowledgement: a command sent before that would be dropped.
                 drained = true;
-                sent = printIncoming(client, kDrainQuietMs, options);
+                sent = incoming.printIncoming(kDrainQuietMs);
             }
             sent = sent && client.sendMessage(hostlink::kDataExchangeChannel, hostlink::frameAdx(**adxBody));
             const std::optional<std::string> reply =
-                sent ? awaitDataExchangeReply(client, options) : std::optional<std::string>();
+                sent ? incoming.awaitDataExchangeReply() : std::optional<std::string>();
             if (sent && !reply) {
                 std::cerr << "vxk-hostlink: no reply to " << action << "\n";
             }
@@ -701,7 +717,7 @@ int main(int argc, char** argv)
             if (!ms) {
                 return usageError(action + " needs milliseconds");
             }
-            sent = printIncoming(client, static_cast<int>(*ms), options, action == "notified");
+            sent = incoming.printIncoming(static_cast<int>(*ms), action == "notified");
         } else if (action == "script") {
             const std::optional<std::string> script = next < args.size() ? readFile(args[next++]) : std::nullopt;
             if (!script) {
@@ -712,7 +728,7 @@ int main(int argc, char** argv)
             }
             sent = client.sendMessage(kScriptChannel, hostlink::frameScript(*script));
             const std::optional<std::string> response =
-                sent ? awaitMessageOn(client, kScriptChannel, kScriptLimitMs, options) : std::nullopt;
+                sent ? incoming.awaitMessageOn(kScriptChannel, kScriptLimitMs) : std::nullopt;
             const std::optional<std::string> result =
                 response ? hostlink::unframeScriptResponse(*response) : std::nullopt;
             if (!result) {
@@ -750,7 +766,7 @@ int main(int argc, char** argv)
             }
             sent = client.sendMessage(hostlink::kSnapshotChannel, hostlink::encodeSnapshotRequest());
             const std::optional<std::string> reply =
-                sent ? awaitMessageOn(client, hostlink::kSnapshotChannel, kScriptLimitMs, options) : std::nullopt;
+                sent ? incoming.awaitMessageOn(hostlink::kSnapshotChannel, kScriptLimitMs) : std::nullopt;
             std::string problem = "no snapshot reply";
             const std::optional<hostlink::SSnapshot> snapshot =
                 reply ? hostlink::decodeSnapshot(*reply, problem) : std::nullopt;
@@ -781,14 +797,14 @@ int main(int argc, char** argv)
                 hostlink::kSnapshotChannel,
                 hostlink::encodeTapRequest(static_cast<std::int32_t>(*x), static_cast<std::int32_t>(*y)));
             // The answer is awaited (and printed), so a picture asked for next is not taken for it.
-            if (sent && !awaitMessageOn(client, hostlink::kSnapshotChannel, kReplyLimitMs, options, true)) {
+            if (sent && !incoming.awaitMessageOn(hostlink::kSnapshotChannel, kReplyLimitMs, true)) {
                 std::cerr << "vxk-hostlink: no reply to tap\n";
             }
         } else {
             return usageError("unknown action '" + action + "'");
         }
     }
-    if (!sent || !printIncoming(client, options.quietMs, options)) {
+    if (!sent || !incoming.printIncoming(options.quietMs)) {
         std::cerr << "vxk-hostlink: the machine closed the connection\n";
         return 3;
     }
