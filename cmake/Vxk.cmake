@@ -64,28 +64,32 @@ function(vxk_group target)
   target_link_libraries(${target} INTERFACE ${ARGN})
 endfunction()
 
-# vxk_test(<target> SOURCES <file>... LIBS <lib>... [COST <seconds>] [SERIAL] [REALTIME])
+# vxk_test(<target> SOURCES <file>... LIBS <lib>... [COST <seconds>] [APART] [REALTIME])
 # A GoogleTest program registered with CTest test by test. COST, the seconds
 # a test of the program takes about, lets the long ones start first when the
 # suite runs in parallel (ctest orders by it until it has timed a run of its
-# own, which a fresh build folder has not). SERIAL runs each of its tests
-# alone (RUN_SERIAL): for tests whose program must keep up with real time
-# and would miss its deadlines beside the rest of the suite. REALTIME labels
-# its tests "realtime": they run the real program, which keeps up with the
-# wall clock, so the machine's other load can hold them up; only these may
-# pass on a retry (tools/check/passed-on-retry.sh).
+# own, which a fresh build folder has not). APART sets its tests apart:
+# their program must keep up with real time at full speed and would miss its
+# deadlines beside the rest of the suite, so they run in a phase of their
+# own after it, a few at a time and nothing else beside them
+# (tools/check/run-suite.sh; a plain ctest runs them with the rest). REALTIME
+# says that they run the real program, which keeps up with the wall clock,
+# so the machine's other load can hold them up; only these may pass on a
+# retry (tools/check/passed-on-retry.sh). A test has one label (the
+# discovered tests' properties cannot carry a list): "realtime", "apart", or
+# "realtime-apart" for both; a label ending in "apart" sets it apart.
 function(vxk_test target)
-  cmake_parse_arguments(ARG "SERIAL;REALTIME" "COST" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "APART;REALTIME" "COST" "SOURCES;LIBS" ${ARGN})
   if(NOT ARG_COST)
     set(ARG_COST 0)
   endif()
-  set(serial FALSE)
-  if(ARG_SERIAL)
-    set(serial TRUE)
-  endif()
   set(labels "")
-  if(ARG_REALTIME)
+  if(ARG_REALTIME AND ARG_APART)
+    set(labels realtime-apart)
+  elseif(ARG_REALTIME)
     set(labels realtime)
+  elseif(ARG_APART)
+    set(labels apart)
   endif()
   add_executable(${target} ${ARG_SOURCES})
   target_compile_options(${target} PRIVATE ${VXK_WARNINGS})
@@ -102,7 +106,6 @@ function(vxk_test target)
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
                        PROPERTIES ENVIRONMENT "VXK_BUILD_DIR=${PROJECT_BINARY_DIR};SDL_VIDEODRIVER=dummy;XDG_CONFIG_HOME=/dev/null/no-settings"
                                   COST ${ARG_COST}
-                                  RUN_SERIAL ${serial}
                                   LABELS "${labels}"
                        DISCOVERY_TIMEOUT 30)
 endfunction()

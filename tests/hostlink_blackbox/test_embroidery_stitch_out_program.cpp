@@ -306,6 +306,16 @@ protected:
         }
         return std::nullopt;
     }
+    // Whether the module said the hoop stands still (the last hoop status's "MovingStatus" 0).
+    bool hoopAtRest() const
+    {
+        for (auto message = m_forwarded.rbegin(); message != m_forwarded.rend(); ++message) {
+            if (message->find("CMsgEBYHoopStatus") != std::string::npos) {
+                return lastHoopAt().has_value() && field(*message, "MovingStatus") == "0";
+            }
+        }
+        return false;
+    }
     // The hoop the module said it stands in (the last hoop status's "HoopType"), 0 before any.
     int lastHoopType() const
     {
@@ -351,7 +361,8 @@ protected:
     void awaitStoppedView()
     {
         ASSERT_TRUE(run().waitForLine("CUICEbyControl: mode 7"));
-        ASSERT_TRUE(listenUntil([this] { return lastValue(kEmbroideryStitches) >= 0 && lastHoopAt().has_value(); }));
+        // The first hoop status may still tell the hoop moving from where it stood to the design's first stitch.
+        ASSERT_TRUE(listenUntil([this] { return lastValue(kEmbroideryStitches) >= 0 && hoopAtRest(); }));
         m_countedBefore = lastValue(kEmbroideryStitches);
         m_designStart = *lastHoopAt();
         m_designHoop = lastHoopType();
@@ -366,7 +377,19 @@ protected:
                 return false;
             }
         }
-        return listenTo(kStitchIndex) && listenTo(kEmbroideryStitches) && listenTo(kPedalPosition);
+        if (!listenTo(kStitchIndex) || !listenTo(kEmbroideryStitches) || !listenTo(kPedalPosition)) {
+            return false;
+        }
+        // The machine tells the embroidery stitch counter at once; the other channels' messages meanwhile are
+        // dropped, as a tap's answer drops them (the counter comes again only at a stop or a minute later).
+        m_values[kEmbroideryStitches].clear();
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kReplyLimitMs);
+        while (m_values[kEmbroideryStitches].empty() && std::chrono::steady_clock::now() < end) {
+            if (const std::optional<std::string> payload = m_host->receiveMessageOn(1, kReplyLimitMs)) {
+                keep(hostlink::SMessage{1, *payload});
+            }
+        }
+        return !m_values[kEmbroideryStitches].empty();
     }
     // The stopped view shown a second time, for the next colour, and the hoop at that colour's first stitch
     // `first` (the design placed at `designStart`).
@@ -654,12 +677,23 @@ TEST_F(EmbroideryStitchOutProgram, theFabricAreaShowsTheHoop_andTheDesignAsItIsS
         }
     };
 
-    // Before the first stitch: the hoop's rim (its lower edge and its sides) round bare fabric.
-    std::optional<hostlink::SSnapshot> shot = windowPicture();
-    ASSERT_TRUE(shot.has_value());
-    ASSERT_GE(shot->width, 1124);
-    for (const SPoint& edge :
-         {SPoint{hoop.width / 2, 0}, SPoint{0, hoop.height / 2}, SPoint{hoop.width, hoop.height / 2}}) {
+    // Before the first stitch: the hoop's rim (its lower edge and its sides) round bare fabric. The panel draws
+    // the hoop a frame or so after the module told where it stands: pictures are taken until the rim shows.
+    const std::vector<SPoint> edges{SPoint{hoop.width / 2, 0}, SPoint{0, hoop.height / 2},
+                                    SPoint{hoop.width, hoop.height / 2}};
+    const auto rimShown = [&](const hostlink::SSnapshot& picture) {
+        return std::all_of(edges.begin(), edges.end(), [&](const SPoint& edge) {
+            return colourAt(picture, hoop.pixelOf(edge).x, hoop.pixelOf(edge).y) == kRim;
+        });
+    };
+    std::optional<hostlink::SSnapshot> shot;
+    const auto drawn = std::chrono::steady_clock::now() + blackbox::scaledLimit(std::chrono::seconds(10));
+    do {
+        shot = windowPicture();
+        ASSERT_TRUE(shot.has_value());
+        ASSERT_GE(shot->width, 1124);
+    } while (!rimShown(*shot) && std::chrono::steady_clock::now() < drawn);
+    for (const SPoint& edge : edges) {
         EXPECT_EQ(colourAt(*shot, hoop.pixelOf(edge).x, hoop.pixelOf(edge).y), kRim) << edge.x << ", " << edge.y;
     }
     EXPECT_EQ(threadPixels(*shot), 0U);

@@ -162,7 +162,7 @@ protected:
     {
         const std::size_t before = m_texts[id].size();
         if (!m_host->sendMessage(1, hostlink::encodeLongs({3, id, value})) ||
-            !listenUntil([&] { return m_texts[id].size() > before; }, kAnswerLimitMs)) {
+            !awaitNotice(id, before, kAnswerLimitMs)) {
             return std::nullopt;
         }
         return m_texts[id][before];
@@ -171,11 +171,25 @@ protected:
     std::optional<std::string> listenTo(std::int32_t id)
     {
         const std::size_t before = m_texts[id].size();
-        if (!m_host->sendMessage(1, hostlink::encodeLongs({1, id})) ||
-            !listenUntil([&] { return m_texts[id].size() > before; }, 2000)) {
+        if (!m_host->sendMessage(1, hostlink::encodeLongs({1, id})) || !awaitNotice(id, before, 2000)) {
             return std::nullopt;
         }
         return m_texts[id].back();
+    }
+    // Reads the host's messages until a notification of `id` beyond the `before`-th came (true) or `limitMs`
+    // passed: each message is looked at as it comes, so an answer costs only its round trip.
+    bool awaitNotice(std::int32_t id, std::size_t before, int limitMs)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
+        while (m_texts[id].size() <= before) {
+            if (std::chrono::steady_clock::now() >= end) {
+                return false;
+            }
+            if (const std::optional<hostlink::SMessage> message = m_host->receiveMessage(20)) {
+                keep(*message);
+            }
+        }
+        return true;
     }
 
     // The probes of a parameter of `type` whose known range is `range`.

@@ -11,14 +11,8 @@
 #   test_sanitizer_findings.sh <source root>
 set -uo pipefail
 root="$1"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() {
-  echo "FAILED: $1"
-  failures=$((failures + 1))
-}
+# shellcheck source=tests/suite/check-lib.sh
+source "$(dirname "$0")/check-lib.sh"
 
 cat >"$work/overflow.cpp" <<'CPP'
 #include <climits>

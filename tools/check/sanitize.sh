@@ -16,6 +16,8 @@
 # the black-box tests multiply their limits by; default 4, 8 under ThreadSanitizer),
 # VXK_SANITIZE_TESTS (ctest's arguments that choose the tests, default all:
 # "-LE realtime" first and "-L realtime" after it run the suite in two parts).
+# Without a choice the tests set apart (their program sews at full
+# speed) run after all the others, one at a time; a choice runs as it is.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 cd "$root"
@@ -67,12 +69,26 @@ for sanitize in "$@"; do
   if [ "$sanitize" = thread ]; then scale="${VXK_TEST_TIME_SCALE:-8}"; else scale="${VXK_TEST_TIME_SCALE:-4}"; fi
   status=0
   testlog="$build/Testing/Temporary/LastTest.log"
-  rm -f "$testlog"
-  VXK_TEST_TIME_SCALE="$scale" ctest --test-dir "$build" --output-on-failure --timeout "$timeout" -j "$jobs" \
-    "${selection[@]}" || status=$?
+  restlog="$build/Testing/Temporary/LastTest-rest.log"
+  rm -f "$testlog" "$restlog"
+  logs=()
+  chosen=("${selection[@]}")
+  test_jobs="$jobs"
+  if [ ${#chosen[@]} -eq 0 ]; then
+    # Each ctest run writes its own log: the first one's is kept aside.
+    VXK_TEST_TIME_SCALE="$scale" ctest --test-dir "$build" --output-on-failure --timeout "$timeout" -j "$jobs" \
+      -LE 'apart$' || status=$?
+    if [ -e "$testlog" ]; then mv "$testlog" "$restlog"; fi
+    logs+=("$restlog")
+    chosen=(-L 'apart$')
+    test_jobs=1
+  fi
+  VXK_TEST_TIME_SCALE="$scale" ctest --test-dir "$build" --output-on-failure --timeout "$timeout" -j "$test_jobs" \
+    "${chosen[@]}" || status=$?
+  logs+=("$testlog")
 
   findings=0
-  "$root/tools/check/sanitizer-findings.sh" "$reports" "$testlog" || findings=$?
+  "$root/tools/check/sanitizer-findings.sh" "$reports" "${logs[@]}" || findings=$?
   if [ "$findings" -ne 0 ]; then
     echo "error: VXK_SANITIZE=$sanitize: sanitizer reports (see above)" >&2
     failed=1
