@@ -92,6 +92,7 @@ function(vxk_test target)
     set(labels apart)
   endif()
   add_executable(${target} ${ARG_SOURCES})
+  set_property(GLOBAL APPEND PROPERTY VXK_TEST_PROGRAMS ${target})
   target_compile_options(${target} PRIVATE ${VXK_WARNINGS})
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} vxk_testsupport GTest::gtest GTest::gtest_main)
   if(VXK_HAVE_LLD)
@@ -153,8 +154,8 @@ endmacro()
 # vxk_unity_build(<on> <batch size>)
 # Every library and program made after this call compiles its sources in
 # batches of <batch size> (CMake's unity build): the common headers are read
-# once a batch instead of once a source. vxk_unity_set_apart() keeps the
-# sources that cannot share a batch in their own unit. The layering check
+# once a batch instead of once a source. vxk_unity_batches() sorts the
+# sources into batches whose names do not clash. The layering check
 # reads the sources themselves, so a batch never hides an include across the
 # layers; the sanitizer builds (tools/check/sanitize.sh) compile source by
 # source and catch a source that leans on an include of its neighbour.
@@ -178,14 +179,17 @@ function(vxk_all_targets variable)
   set(${variable} ${found} PARENT_SCOPE)
 endfunction()
 
-# vxk_unity_set_apart()
-# Called once at the end of the top-level CMakeLists: a source of a unity
-# target keeps its own unit when a file-local name of it (each component's
-# `kSource`, a helper in an anonymous namespace) meets a name of a header or
-# of another source of its target, or when a class of it uses a type of its
-# anonymous namespace (cmake/unity_apart.py finds them). New sources need
-# nothing: the configuration that a new file starts sorts them.
-function(vxk_unity_set_apart)
+# vxk_unity_batches()
+# Called once at the end of the top-level CMakeLists: sorts the sources of
+# each unity target into batches of at most VXK_UNITY_BATCH_SIZE whose
+# file-local names (each component's `kSource`, a helper in an anonymous
+# namespace) meet no name of another source of the batch nor of a header
+# another includes; a source keeps its own unit when such a name meets a
+# header it includes itself, when another target of its folder compiles it
+# too, or when a class of it uses a type of its anonymous namespace
+# (cmake/unity_apart.py sorts them). New sources need nothing: the
+# configuration that a new file starts sorts them.
+function(vxk_unity_batches)
   if(NOT CMAKE_UNITY_BUILD)
     return()
   endif()
@@ -198,12 +202,14 @@ function(vxk_unity_set_apart)
     if(NOT unity OR type STREQUAL "INTERFACE_LIBRARY" OR type STREQUAL "UTILITY")
       continue()
     endif()
+    # Sources without a batch compile on their own.
+    set_target_properties(${target} PROPERTIES UNITY_BUILD_MODE GROUP)
     get_target_property(sources ${target} SOURCES)
     get_target_property(source_dir ${target} SOURCE_DIR)
     foreach(source IN LISTS sources)
       if(source MATCHES "\\.(cpp|cc|cxx)$" AND NOT source MATCHES "^\\$<")
         cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${source_dir} NORMALIZE OUTPUT_VARIABLE path)
-        string(APPEND listing "${target}\t${path}\n")
+        string(APPEND listing "${target}\t${source_dir}\t${path}\n")
       endif()
     endforeach()
   endforeach()
@@ -211,18 +217,19 @@ function(vxk_unity_set_apart)
                ${PROJECT_SOURCE_DIR}/cmake/unity_apart.py)
   set(listing_file ${PROJECT_BINARY_DIR}/unity_sources.txt)
   file(WRITE ${listing_file} "${listing}")
-  execute_process(COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/cmake/unity_apart.py ${listing_file} ${PROJECT_SOURCE_DIR}
-                  OUTPUT_VARIABLE apart RESULT_VARIABLE result)
+  execute_process(COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/cmake/unity_apart.py ${listing_file}
+                          ${PROJECT_SOURCE_DIR} ${CMAKE_UNITY_BUILD_BATCH_SIZE}
+                  OUTPUT_VARIABLE sorted RESULT_VARIABLE result)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "cmake/unity_apart.py failed (${result})")
   endif()
-  # One "<target>\t<source>" a line; the property belongs to the folder of
-  # the target that compiles the source.
-  string(REPLACE "\n" ";" apart "${apart}")
-  foreach(entry IN LISTS apart)
-    if(entry MATCHES "^([^\t]+)\t(.+)$")
+  # One "<target>\t<source>\t<batch>" a line; the property belongs to the
+  # folder of the target that compiles the source.
+  string(REPLACE "\n" ";" sorted "${sorted}")
+  foreach(entry IN LISTS sorted)
+    if(entry MATCHES "^([^\t]+)\t([^\t]+)\t(.+)$")
       set_source_files_properties(${CMAKE_MATCH_2} TARGET_DIRECTORY ${CMAKE_MATCH_1}
-                                  PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+                                  PROPERTIES UNITY_GROUP ${CMAKE_MATCH_3})
     endif()
   endforeach()
 endfunction()
@@ -250,10 +257,63 @@ function(vxk_precompile_headers)
       continue()
     endif()
     get_target_property(pic ${target} POSITION_INDEPENDENT_CODE)
+    set(own FALSE)
     if(pic OR type STREQUAL "MODULE_LIBRARY")
-      target_precompile_headers(${target} PRIVATE ${headers})
-    else()
-      target_precompile_headers(${target} REUSE_FROM vxk_precompiled)
+      set(own TRUE)
     endif()
+    vxk_reuse_precompiled_headers(${target} vxk_precompiled ${own} ${headers})
+  endforeach()
+endfunction()
+
+# vxk_reuse_precompiled_headers(<target> <shared> <own> <header>...)
+# <target> uses the precompiled header of <shared>, or, when <own> is true
+# (its flags differ), compiles the headers into one of its own; a target
+# that has one already (a test program, which shares GoogleTest's) keeps it.
+function(vxk_reuse_precompiled_headers target shared own)
+  get_target_property(reused ${target} PRECOMPILE_HEADERS_REUSE_FROM)
+  get_target_property(existing ${target} PRECOMPILE_HEADERS)
+  if(reused OR existing)
+    return()
+  elseif(own)
+    target_precompile_headers(${target} PRIVATE ${ARGN})
+  else()
+    target_precompile_headers(${target} REUSE_FROM ${shared})
+  endif()
+endfunction()
+
+# vxk_precompile_test_headers()
+# Called once at the end of the top-level CMakeLists of a unity build (when
+# VXK_PRECOMPILE_TEST_HEADERS is on): GoogleTest's header, which every test
+# source includes and which is most of what a test unit of its own reads, is
+# compiled once into a precompiled header that every test program made by
+# vxk_test shares. Only the test programs see it whether they include it or
+# not; the libraries and the programs keep their includes checked, and the
+# sanitizer builds compile the tests source by source without it. ccache
+# serves compiles that use a precompiled header only with the sloppiness
+# pch_defines,time_macros (the header defines no macro a test reads, and no
+# test uses __TIME__ or __DATE__), which the test programs' compiles get.
+function(vxk_precompile_test_headers)
+  get_property(programs GLOBAL PROPERTY VXK_TEST_PROGRAMS)
+  if(NOT programs)
+    return()
+  endif()
+  set(headers "$<$<COMPILE_LANGUAGE:CXX>:<gtest/gtest.h>>")
+  add_library(vxk_test_precompiled STATIC ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+  target_compile_options(vxk_test_precompiled PRIVATE ${VXK_WARNINGS})
+  target_link_libraries(vxk_test_precompiled PRIVATE GTest::gtest)
+  target_precompile_headers(vxk_test_precompiled PRIVATE ${headers})
+  set(targets vxk_test_precompiled ${programs})
+  if(CMAKE_CXX_COMPILER_LAUNCHER STREQUAL VXK_CCACHE)
+    set_target_properties(${targets} PROPERTIES CXX_COMPILER_LAUNCHER
+                          "${CMAKE_COMMAND};-E;env;CCACHE_SLOPPINESS=pch_defines,time_macros;${VXK_CCACHE}")
+  endif()
+  foreach(target IN LISTS programs)
+    # SDL's flags (-D_REENTRANT) make the shared header unusable.
+    get_target_property(libs ${target} LINK_LIBRARIES)
+    set(own FALSE)
+    if("vxk_sdlwindow_core" IN_LIST libs)
+      set(own TRUE)
+    endif()
+    vxk_reuse_precompiled_headers(${target} vxk_test_precompiled ${own} ${headers})
   endforeach()
 endfunction()

@@ -1,24 +1,33 @@
 #!/usr/bin/env python3
-"""Finds the sources that cannot share a unity batch with the others.
+"""Sorts the sources of each target into unity batches whose names do not clash.
 
-Usage: unity_apart.py LIST ROOT   (LIST: lines "<target>\\t<source>";
-                                   ROOT: the repository)
+Usage: unity_apart.py LIST ROOT SIZE   (LIST: lines "<target>\t<folder>\t<source>",
+                                        the folder being the target's own;
+                                        ROOT: the repository;
+                                        SIZE: the most sources a batch holds)
 
 A unity build compiles several sources of a target as one translation unit,
 so a file-local name (a constant, a helper function or a type in an
-anonymous namespace, such as each component's `kSource`) clashes with the
-same name defined by another source of the batch, or declared by a header
-that another source of the batch includes. Reads the names each source and
+anonymous namespace, such as a component's trace source name) clashes with
+the same name defined by another source of the batch, or declared by a
+header that another source of the batch includes, and a local variable of
+that name in another source shadows it. Reads the names each source and
 each header below ROOT defines at file scope (at the start of a line:
 sources are formatted without namespace indentation, and a macro call such
-as MMU_PLAIN_EVENT(evName, ...) defines its first argument) and prints, one
-a line as "<target>\\t<source>", every source whose names meet those of an
-earlier source of its target or of a header, or whose classes use a class
-of its anonymous namespace (see mixes_linkage); the build compiles those on
-their own. A name that is only declared twice (an overload, a forward
-declaration, a function a header declares) costs a source its batch, never
-a build.
+as MMU_PLAIN_EVENT(evName, ...) defines its first argument), the words of
+each source and the headers each includes, directly or through other
+headers, and prints one a line "<target>\t<source>\t<batch>": no word of a
+source of a batch (a use, a local variable) is a file-local name of another,
+nor is a name of a header it includes. A source keeps its own unit (an empty
+batch) when a file-local name of it meets a header it includes itself, when
+it includes a header of the project that cannot be found (generated, say),
+when another target of the same folder compiles it too (a batch is a
+property of the source in its folder), or when its classes use a class of
+its anonymous namespace (see mixes_linkage). A name that is only declared
+twice (an overload, a forward declaration, a function a header declares)
+costs a source a batch, never a build.
 """
+import os
 import pathlib
 import re
 import sys
@@ -39,6 +48,8 @@ MACRO_CALL = re.compile(r"^([A-Z][A-Z0-9_]*)\(\s*([A-Za-z_]\w*)\s*[,)]")
 TEST_MACROS = re.compile(r"^(TEST|TYPED_TEST|INSTANTIATE_|GTEST_|BENCHMARK|REGISTER_TYPED_TEST)")
 FIXTURE_TEST = re.compile(r"^(TEST_F|TEST_P|TYPED_TEST|TYPED_TEST_P)\(\s*([A-Za-z_]\w*)")
 HEADER_SUFFIXES = (".h", ".hpp", ".hh")
+WORD = re.compile(r"[A-Za-z_]\w*")
+INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.MULTILINE)
 ANONYMOUS_OPEN = re.compile(r"^namespace\s*\{")
 ANONYMOUS_CLOSE = re.compile(r"^\}\s*//\s*namespace\s*$")
 NOT_NAMES = {"operator", "const", "noexcept", "override", "final", "main"}
@@ -78,8 +89,9 @@ def declared_name(line: str):
     if not match or match.group(1):
         return None  # a member defined out of its class, or nothing named
     name = match.group(2)
-    if name in NOT_NAMES or MACRO_LIKE.match(name):
+    if name in NOT_NAMES or MACRO_LIKE.match(name) and end.group() == "(":
         return None  # TEST(...), TEST_F(...) and other macro calls
+    # A constant in capitals (constexpr std::uint8_t EOL = 0x80;) is a name.
     return name
 
 
@@ -145,64 +157,141 @@ def mixes_linkage(text: str):
 
 
 def names_of(path):
-    """(file-local names, all names, mixes_linkage) of a file, or None."""
+    """(file-local names, all names, mixes_linkage, quoted includes, every
+    word that may name something) of a file, or None."""
     try:
         with open(path, encoding="utf-8", errors="replace") as file:
             text = file.read()
     except OSError:
         return None
-    return (*defined_names(text), mixes_linkage(text))
+    return (*defined_names(text), mixes_linkage(text), INCLUDE.findall(text), set(WORD.findall(text)))
 
 
-def header_names(root):
-    """The names the project's headers define at file scope (build folders aside)."""
-    names = set()
-    root = pathlib.Path(root)
-    for folder in sorted(root.iterdir()):
-        if not folder.is_dir() or folder.name.startswith((".", "build")):
-            continue
-        for path in folder.rglob("*"):
-            if path.suffix in HEADER_SUFFIXES and path.is_file():
-                scanned = names_of(path)
-                if scanned is not None:
-                    names |= scanned[1]
-    return names
+class Headers:
+    """The project's headers (build folders aside): the names each defines at
+    file scope and the headers it includes."""
+
+    def __init__(self, root):
+        self.scanned = {}  # path -> (names, includes)
+        self.by_suffix = {}  # "SERI/ISerContext.h" -> [paths]
+        root = pathlib.Path(root)
+        for folder in sorted(root.iterdir()):
+            if not folder.is_dir() or folder.name.startswith((".", "build")):
+                continue
+            for path in sorted(folder.rglob("*")):
+                if path.suffix in HEADER_SUFFIXES and path.is_file():
+                    scanned = names_of(path)
+                    if scanned is None:
+                        continue
+                    key = os.path.normpath(str(path.resolve()))
+                    self.scanned[key] = (scanned[1], scanned[3])
+                    parts = pathlib.PurePath(key).parts
+                    for start in range(1, len(parts)):
+                        self.by_suffix.setdefault("/".join(parts[start:]), []).append(key)
+        self.defined_by = {}  # name -> the headers that define it
+        for header, (names, _) in self.scanned.items():
+            for name in names:
+                self.defined_by.setdefault(name, set()).add(header)
+        self.resolved = {}
+
+    def resolve(self, includer, include):
+        """The headers an #include "..." of a file may mean: the one beside
+        it, else every header whose path ends so; None when there is none."""
+        key = (os.path.dirname(includer), include)
+        if key not in self.resolved:
+            beside = os.path.normpath(os.path.join(key[0], include))
+            if beside in self.scanned:
+                self.resolved[key] = [beside]
+            else:
+                self.resolved[key] = self.by_suffix.get(os.path.normpath(include))
+        return self.resolved[key]
+
+    def reach(self, source, includes):
+        """The headers a source includes, directly or not, or None when one of
+        them cannot be found."""
+        seen = set()
+        pending = [(source, include) for include in includes]
+        while pending:
+            includer, include = pending.pop()
+            found = self.resolve(includer, include)
+            if found is None:
+                return None
+            for header in found:
+                if header not in seen:
+                    seen.add(header)
+                    pending.extend((header, nested) for nested in self.scanned[header][1])
+        return seen
+
+    def names_seen(self, names, own, reached):
+        """Which of the names a file defines itself (own) or finds in the
+        headers it reaches."""
+        return {name for name in names if name in own or not self.defined_by.get(name, set()).isdisjoint(reached)}
 
 
-def apart(entries, declared=frozenset()):
-    """The sources, in order, that cannot share a batch of their target.
+def batches(entries, size, headers):
+    """(target, source, batch) for each entry, in order; batch is "" for a
+    source that keeps its own unit.
 
-    A source's file-local names must meet no name of a header nor of an
-    earlier source of its batch, and its other names no file-local one of
-    those sources."""
-    kept = {}
+    entries: (target, folder of the target, source). A source joins the first
+    batch of its target with room whose sources neither write (at any scope:
+    a local variable of the same name would shadow it) nor see through their
+    headers one of its file-local names, and whose file-local names it neither
+    writes nor sees."""
+    compilers = {}
+    for target, folder, source in entries:
+        compilers.setdefault((folder, source), set()).add(target)
+    open_batches = {}  # target -> [(file-local names, words, headers reached, sources)]
     result = []
-    for target, source in entries:
+    for target, folder, source in entries:
         scanned = names_of(source)
         if scanned is None:
             continue  # generated later; it has no neighbour of its own
-        local, names, mixed = scanned
-        taken_local, taken = kept.setdefault(target, (set(), set()))
-        if local & (taken | declared) or names & taken_local or mixed:
-            result.append((target, source))
+        local, _, mixed, includes, words = scanned
+        reached = headers.reach(source, includes)
+        shared = len(compilers[(folder, source)]) > 1
+        if reached is None or mixed or shared or headers.names_seen(local, set(), reached):
+            result.append((target, source, ""))
+            continue
+        target_batches = open_batches.setdefault(target, [])
+        for index, batch in enumerate(target_batches):
+            batch_local, batch_words, batch_reached, members = batch
+            if (
+                len(members) < size
+                and not headers.names_seen(local, batch_words, batch_reached)
+                and not headers.names_seen(batch_local, words, reached)
+            ):
+                break
         else:
-            taken_local |= local
-            taken |= names
-    return result
+            index = len(target_batches)
+            target_batches.append((set(), set(), set(), []))
+            batch = target_batches[index]
+        batch[0].update(local)
+        batch[1].update(words)
+        batch[2].update(reached)
+        batch[3].append(source)
+        result.append((target, source, f"batch{index}"))
+    # A batch of one is a unit of its own.
+    sizes = {
+        (target, index): len(batch[3]) for target, kept in open_batches.items() for index, batch in enumerate(kept)
+    }
+    return [
+        (target, source, batch if batch and sizes[(target, int(batch[5:]))] > 1 else "")
+        for target, source, batch in result
+    ]
 
 
 def main(argv):
-    if len(argv) != 3:
+    if len(argv) != 4 or not argv[3].isdigit() or int(argv[3]) < 1:
         print(__doc__.strip().splitlines()[2], file=sys.stderr)
         return 2
     entries = []
     with open(argv[1], encoding="utf-8") as listing:
         for line in listing:
-            target, _, source = line.rstrip("\n").partition("\t")
-            if source:
-                entries.append((target, source))
-    for target, source in apart(entries, header_names(argv[2])):
-        print(f"{target}\t{source}")
+            fields = line.rstrip("\n").split("\t")
+            if len(fields) == 3 and fields[2]:
+                entries.append(tuple(fields))
+    for target, source, batch in batches(entries, int(argv[3]), Headers(argv[2])):
+        print(f"{target}\t{source}\t{batch}")
     return 0
 
 

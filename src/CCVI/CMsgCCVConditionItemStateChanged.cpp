@@ -15,7 +15,7 @@ namespace CCVI {
 
 namespace {
 
-constexpr const char* kSource = "CMsgCCVConditionItemStateChanged";
+constexpr const char* kCMsgCCVConditionItemStateChangedSource = "CMsgCCVConditionItemStateChanged";
 
 struct SPublishedState {
     bool published{false};
@@ -39,7 +39,7 @@ STables& getTables()
 
 bool isTableId(std::int32_t itemId, std::int32_t line)
 {
-    return VXK_CHECK(itemId >= 0 && itemId < kConditionItemCount, kSource, line);
+    return VXK_CHECK(itemId >= 0 && itemId < kConditionItemCount, kCMsgCCVConditionItemStateChangedSource, line);
 }
 
 }  // namespace
@@ -64,7 +64,7 @@ void CMsgCCVConditionItemStateChanged::describe(SERI::ISerContext& context)
 
 bool CMsgCCVConditionItemStateChanged::deliver(MSGI::IMsgReceiverList& receivers, MSGI::IMsgReceiver* target) const
 {
-    if (!checkItemForDelivery(kSource, 326)) {
+    if (!checkItemForDelivery(kCMsgCCVConditionItemStateChangedSource, 326)) {
         return false;
     }
     {
@@ -123,7 +123,7 @@ void CMsgCCVConditionItemStateChanged::setItemObserved(std::int32_t itemId, bool
     BTI::CMutexGuard guard(tables.mutex);
     std::int32_t& counter = tables.observers[static_cast<std::size_t>(itemId)];
     counter += on ? 1 : -1;
-    VXK_CHECK(counter >= 0, kSource, 280);
+    VXK_CHECK(counter >= 0, kCMsgCCVConditionItemStateChangedSource, 280);
 }
 
 void CMsgCCVConditionItemStateChanged::resetTables()

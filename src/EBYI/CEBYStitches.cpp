@@ -18,7 +18,7 @@ namespace EBYI {
 
 namespace {
 
-constexpr const char* kSource = "CEBYStitches";
+constexpr const char* kCEBYStitchesSource = "CEBYStitches";
 
 // Truncates towards zero and keeps the low 16 bits, as the producer's
 // conversion of a design coordinate does; what no integer holds becomes 0.
@@ -77,7 +77,7 @@ void CEBYStitches::addRef()
 
 void CEBYStitches::release()
 {
-    if (!VXK_CHECK(getRefCount() != 0, kSource, 60)) {
+    if (!VXK_CHECK(getRefCount() != 0, kCEBYStitchesSource, 60)) {
         return;
     }
     if (OSSI::decrement16(m_refCount) == 0) {
@@ -127,7 +127,7 @@ const CEBYStitches::CStitch& CEBYStitches::getStitch(std::size_t index) const
     if (index < m_stitches.size()) {
         return m_stitches[index];
     }
-    if (!VXK_CHECK(!m_stitches.empty(), kSource, 170)) {
+    if (!VXK_CHECK(!m_stitches.empty(), kCEBYStitchesSource, 170)) {
         return kNoStitch;
     }
     if (TCSI::isTraceLevelEnabled(TCSI::Channel::EBYI, TCSI::kError)) {
@@ -143,7 +143,7 @@ const CEBYStitches::CStitch& CEBYStitches::getStitch(std::size_t index) const
 
 CEBYStitches::CLayer& CEBYStitches::getLayer(std::size_t index)
 {
-    if (!VXK_CHECK(index < m_layers.size(), kSource, 191)) {
+    if (!VXK_CHECK(index < m_layers.size(), kCEBYStitchesSource, 191)) {
         // A fresh empty layer each time, so a caller's writes to it are lost
         // instead of spoiling a shared one.
         static thread_local CLayer noLayer;

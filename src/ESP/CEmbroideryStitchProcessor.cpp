@@ -19,7 +19,7 @@ namespace ESP {
 
 namespace {
 
-constexpr const char* kSource = "CEmbroideryStitchProcessor";
+constexpr const char* kCEmbroideryStitchProcessorSource = "CEmbroideryStitchProcessor";
 constexpr std::int32_t kLineNoBus = 240;
 constexpr std::int32_t kLineNoData = 259;
 constexpr std::int32_t kDoneProgress = 100;
@@ -82,7 +82,7 @@ void CEmbroideryStitchProcessor::run()
         while (!isAborted() && (scaleX > m_passLimit || scaleY > m_passLimit)) {
             m_inPass = true;
             m_engine(std::min(scaleX, m_passLimit), std::min(scaleY, m_passLimit), m_factorB, m_parameterA, this);
-            if (!VXK_CHECK(m_output != nullptr, kSource, kLineNoData)) {
+            if (!VXK_CHECK(m_output != nullptr, kCEmbroideryStitchProcessorSource, kLineNoData)) {
                 break;
             }
             if (m_input != nullptr) {
@@ -232,7 +232,7 @@ void CEmbroideryStitchProcessor::publish(MSBI::IMsg* message)
     message->addRef();
     MSBI::IMsgBusMGR* const manager = MSBI::IMsgBusMGR::getInstance();
     MSBI::IMsgBus* const bus = manager != nullptr ? manager->getMsgBus() : nullptr;
-    if (VXK_CHECK(bus != nullptr, kSource, kLineNoBus)) {
+    if (VXK_CHECK(bus != nullptr, kCEmbroideryStitchProcessorSource, kLineNoBus)) {
         bus->send(message);
     }
     message->release();

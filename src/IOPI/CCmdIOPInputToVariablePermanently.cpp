@@ -17,7 +17,7 @@
 namespace IOPI {
 
 namespace {
-constexpr const char* kSource = "CCmdIOPInputToVariablePermanently";
+constexpr const char* kCCmdIOPInputToVariablePermanentlySource = "CCmdIOPInputToVariablePermanently";
 }  // namespace
 
 CCmdIOPInputToVariablePermanently::CCmdIOPInputToVariablePermanently() = default;
@@ -141,7 +141,7 @@ CCmdIOPInputToVariablePermanently::CInterruptReceiver::CInterruptReceiver(CCmdIO
     const bool onMain = thread != nullptr ? thread == OMThread::getMainThread()
                                           : OMThread::getCurrentThread() == nullptr ||
                                                 OMThread::getCurrentThread() == OMThread::getMainThread();
-    VXK_CHECK(!onMain, kSource, 1);
+    VXK_CHECK(!onMain, kCCmdIOPInputToVariablePermanentlySource, 1);
     getRootState().setDefault(m_running);
     startBehavior();
 }

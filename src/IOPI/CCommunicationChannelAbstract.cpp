@@ -6,7 +6,7 @@
 namespace IOPI {
 
 namespace {
-constexpr const char* kSource = "CCommunicationChannelAbstract";
+constexpr const char* kCCommunicationChannelAbstractSource = "CCommunicationChannelAbstract";
 }  // namespace
 
 CCommunicationChannelAbstract::~CCommunicationChannelAbstract() = default;
@@ -39,7 +39,7 @@ bool CCommunicationChannelAbstract::isAvailable()
 bool CCommunicationChannelAbstract::receive(std::uint8_t* buffer, std::int32_t length)
 {
     OMResourceGuard guard(m_lock);
-    if (!VXK_CHECK(length == 0 || buffer != nullptr, kSource, 112)) {
+    if (!VXK_CHECK(length == 0 || buffer != nullptr, kCCommunicationChannelAbstractSource, 112)) {
         return false;
     }
     if (!m_open || !m_connected || m_receivePending) {
@@ -57,7 +57,7 @@ bool CCommunicationChannelAbstract::receive(std::uint8_t* buffer, std::int32_t l
 bool CCommunicationChannelAbstract::registerReceiverCB(ICommunicationChannelCB* callback)
 {
     OMResourceGuard guard(m_lock);
-    if (!VXK_CHECK(callback != nullptr, kSource, 141)) {
+    if (!VXK_CHECK(callback != nullptr, kCCommunicationChannelAbstractSource, 141)) {
         return false;
     }
     if (m_callback != nullptr) {
@@ -70,7 +70,7 @@ bool CCommunicationChannelAbstract::registerReceiverCB(ICommunicationChannelCB* 
 bool CCommunicationChannelAbstract::send(const std::uint8_t* buffer, std::int32_t length)
 {
     OMResourceGuard guard(m_lock);
-    if (!VXK_CHECK(length == 0 || buffer != nullptr, kSource, 156)) {
+    if (!VXK_CHECK(length == 0 || buffer != nullptr, kCCommunicationChannelAbstractSource, 156)) {
         return false;
     }
     if (!m_open || !m_connected || m_sendPending) {
@@ -97,7 +97,7 @@ bool CCommunicationChannelAbstract::configure(std::int32_t first, std::int32_t s
 bool CCommunicationChannelAbstract::unregisterReceiverCB(ICommunicationChannelCB* callback)
 {
     OMResourceGuard guard(m_lock);
-    if (!VXK_CHECK(callback != nullptr, kSource, 187)) {
+    if (!VXK_CHECK(callback != nullptr, kCCommunicationChannelAbstractSource, 187)) {
         return false;
     }
     if (m_callback != callback) {
@@ -127,7 +127,7 @@ bool CCommunicationChannelAbstract::doConfigure(std::int32_t /*first*/, std::int
 void CCommunicationChannelAbstract::onConnected()
 {
     OMResourceGuard guard(m_lock);
-    if (!VXK_CHECK(m_callback != nullptr, kSource, 215)) {
+    if (!VXK_CHECK(m_callback != nullptr, kCCommunicationChannelAbstractSource, 215)) {
         return;
     }
     m_connected = true;
@@ -137,7 +137,7 @@ void CCommunicationChannelAbstract::onConnected()
 void CCommunicationChannelAbstract::onDisconnected()
 {
     OMResourceGuard guard(m_lock);
-    if (!VXK_CHECK(m_callback != nullptr, kSource, 225)) {
+    if (!VXK_CHECK(m_callback != nullptr, kCCommunicationChannelAbstractSource, 225)) {
         return;
     }
     m_connected = false;
@@ -150,7 +150,8 @@ void CCommunicationChannelAbstract::onDisconnected()
 void CCommunicationChannelAbstract::receiveDone(std::int32_t length)
 {
     OMResourceGuard guard(m_lock);
-    if (!VXK_CHECK(m_callback != nullptr, kSource, 238) || !VXK_CHECK(m_receivePending, kSource, 239)) {
+    if (!VXK_CHECK(m_callback != nullptr, kCCommunicationChannelAbstractSource, 238) ||
+        !VXK_CHECK(m_receivePending, kCCommunicationChannelAbstractSource, 239)) {
         return;
     }
     m_receivePending = false;
@@ -160,7 +161,8 @@ void CCommunicationChannelAbstract::receiveDone(std::int32_t length)
 void CCommunicationChannelAbstract::sendDone(std::int32_t length)
 {
     OMResourceGuard guard(m_lock);
-    if (!VXK_CHECK(m_callback != nullptr, kSource, 248) || !VXK_CHECK(m_sendPending, kSource, 249)) {
+    if (!VXK_CHECK(m_callback != nullptr, kCCommunicationChannelAbstractSource, 248) ||
+        !VXK_CHECK(m_sendPending, kCCommunicationChannelAbstractSource, 249)) {
         return;
     }
     m_sendPending = false;

@@ -9,7 +9,7 @@
 namespace IOPI {
 
 namespace {
-constexpr const char* kSource = "CStepperRampStrategyProxy";
+constexpr const char* kCStepperRampStrategyProxySource = "CStepperRampStrategyProxy";
 }  // namespace
 
 CStepperRampStrategyProxy::CStepperRampStrategyProxy(std::string realStrategyName)
@@ -25,14 +25,14 @@ void CStepperRampStrategyProxy::describe(SERI::ISerContext& context)
 
 void CStepperRampStrategyProxy::generate(std::int32_t& steps, std::int32_t& timeUs, IStepperRampCB* sink)
 {
-    if (VXK_CHECK(!m_target.isNull(), kSource, 61)) {
+    if (VXK_CHECK(!m_target.isNull(), kCStepperRampStrategyProxySource, 61)) {
         m_target->generate(steps, timeUs, sink);
     }
 }
 
 std::int32_t CStepperRampStrategyProxy::getMinimumSteps()
 {
-    if (!VXK_CHECK(!m_target.isNull(), kSource, 53)) {
+    if (!VXK_CHECK(!m_target.isNull(), kCStepperRampStrategyProxySource, 53)) {
         return 0;
     }
     return m_target->getMinimumSteps();

@@ -10,7 +10,7 @@ namespace IOPI {
 
 namespace {
 
-constexpr const char* kSource = "CStepperRampStrategyScale";
+constexpr const char* kCStepperRampStrategyScaleSource = "CStepperRampStrategyScale";
 
 std::uint32_t scaled(std::uint16_t timeUs, double factor)
 {
@@ -120,7 +120,7 @@ void CStepperRampStrategyScale::describe(SERI::ISerContext& context)
 
 void CStepperRampStrategyScale::generate(std::int32_t& steps, std::int32_t& timeUs, IStepperRampCB* sink)
 {
-    if (!VXK_CHECK(!m_strategy.isNull(), kSource, 88)) {
+    if (!VXK_CHECK(!m_strategy.isNull(), kCStepperRampStrategyScaleSource, 88)) {
         return;
     }
     CStepperRampScale wrapper(m_factor.load(), timeUs, sink);
@@ -135,7 +135,7 @@ double CStepperRampStrategyScale::getCurrentFactor()
 
 std::int32_t CStepperRampStrategyScale::getMinimumSteps()
 {
-    if (!VXK_CHECK(!m_strategy.isNull(), kSource, 73)) {
+    if (!VXK_CHECK(!m_strategy.isNull(), kCStepperRampStrategyScaleSource, 73)) {
         return 0;
     }
     return m_strategy->getMinimumSteps();

@@ -10,7 +10,7 @@
 namespace IOPI {
 
 namespace {
-constexpr const char* kSource = "CStepperRampStrategyStepRange";
+constexpr const char* kCStepperRampStrategyStepRangeSource = "CStepperRampStrategyStepRange";
 }  // namespace
 
 CStepperRampStrategyStepRange::CStepperRampStrategyStepRange(std::int32_t stepRange, Ptr lower, Ptr upper)
@@ -28,7 +28,7 @@ void CStepperRampStrategyStepRange::describe(SERI::ISerContext& context)
 
 void CStepperRampStrategyStepRange::generate(std::int32_t& steps, std::int32_t& timeUs, IStepperRampCB* sink)
 {
-    if (!VXK_CHECK(!m_lower.isNull() && !m_upper.isNull(), kSource, 71)) {
+    if (!VXK_CHECK(!m_lower.isNull() && !m_upper.isNull(), kCStepperRampStrategyStepRangeSource, 71)) {
         return;
     }
     (steps > m_stepRange ? m_upper : m_lower)->generate(steps, timeUs, sink);
@@ -36,7 +36,7 @@ void CStepperRampStrategyStepRange::generate(std::int32_t& steps, std::int32_t& 
 
 std::int32_t CStepperRampStrategyStepRange::getMinimumSteps()
 {
-    if (!VXK_CHECK(!m_lower.isNull() && !m_upper.isNull(), kSource, 79)) {
+    if (!VXK_CHECK(!m_lower.isNull() && !m_upper.isNull(), kCStepperRampStrategyStepRangeSource, 79)) {
         return 0;
     }
     return std::min(m_lower->getMinimumSteps(), m_upper->getMinimumSteps());

@@ -10,7 +10,7 @@
 namespace IOPI {
 
 namespace {
-constexpr const char* kSource = "CStepperRampTraversingTimeCalculator";
+constexpr const char* kCStepperRampTraversingTimeCalculatorSource = "CStepperRampTraversingTimeCalculator";
 
 std::int64_t magnitude(std::int32_t steps)
 {
@@ -22,7 +22,7 @@ CStepperRampTraversingTimeCalculator::~CStepperRampTraversingTimeCalculator() = 
 
 std::int32_t CStepperRampTraversingTimeCalculator::getTraversingTime(std::int32_t steps)
 {
-    if (!VXK_CHECK(!m_peak.empty(), kSource, 1)) {
+    if (!VXK_CHECK(!m_peak.empty(), kCStepperRampTraversingTimeCalculatorSource, 1)) {
         return 0;
     }
     return m_peak[lookUp(m_peak, steps)];
@@ -30,7 +30,7 @@ std::int32_t CStepperRampTraversingTimeCalculator::getTraversingTime(std::int32_
 
 std::int32_t CStepperRampTraversingTimeCalculator::getRampTime(std::int32_t steps)
 {
-    if (!VXK_CHECK(!m_exact.empty(), kSource, 2)) {
+    if (!VXK_CHECK(!m_exact.empty(), kCStepperRampTraversingTimeCalculatorSource, 2)) {
         return 0;
     }
     return m_exact[lookUp(m_exact, steps)];
@@ -38,7 +38,7 @@ std::int32_t CStepperRampTraversingTimeCalculator::getRampTime(std::int32_t step
 
 void CStepperRampTraversingTimeCalculator::calculate(const IStepperRampStrategy::Ptr& strategy, std::int32_t maxSteps)
 {
-    if (!VXK_CHECK(static_cast<bool>(strategy), kSource, 3)) {
+    if (!VXK_CHECK(static_cast<bool>(strategy), kCStepperRampTraversingTimeCalculatorSource, 3)) {
         return;
     }
     const std::int64_t count = magnitude(maxSteps);

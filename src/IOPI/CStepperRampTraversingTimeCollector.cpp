@@ -7,7 +7,7 @@
 namespace IOPI {
 
 namespace {
-constexpr const char* kSource = "CStepperRampTraversingTimeCollector";
+constexpr const char* kCStepperRampTraversingTimeCollectorSource = "CStepperRampTraversingTimeCollector";
 constexpr std::int32_t kNotComputed = -1;
 }  // namespace
 
@@ -19,7 +19,7 @@ std::int32_t CStepperRampTraversingTimeCollector::getTraversingTime(std::int32_t
 std::int32_t CStepperRampTraversingTimeCollector::getRampTime(std::int32_t steps)
 {
     OMResourceGuard guard(getLock());
-    if (!VXK_CHECK(!m_lazy.empty(), kSource, 1)) {
+    if (!VXK_CHECK(!m_lazy.empty(), kCStepperRampTraversingTimeCollectorSource, 1)) {
         return 0;
     }
     const std::size_t index = lookUp(m_lazy, steps);
@@ -31,7 +31,7 @@ std::int32_t CStepperRampTraversingTimeCollector::getRampTime(std::int32_t steps
 
 void CStepperRampTraversingTimeCollector::init(const IStepperRampStrategy::Ptr& strategy, std::int32_t maxSteps)
 {
-    if (!VXK_CHECK(static_cast<bool>(strategy), kSource, 2)) {
+    if (!VXK_CHECK(static_cast<bool>(strategy), kCStepperRampTraversingTimeCollectorSource, 2)) {
         return;
     }
     OMResourceGuard guard(getLock());

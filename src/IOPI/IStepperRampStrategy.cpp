@@ -15,7 +15,7 @@
 namespace IOPI {
 
 namespace {
-constexpr const char* kSource = "IStepperRampStrategy";
+constexpr const char* kIStepperRampStrategySource = "IStepperRampStrategy";
 }  // namespace
 
 IStepperRampStrategy::IStepperRampCB::~IStepperRampCB() = default;
@@ -39,7 +39,7 @@ void IStepperRampStrategy::IStepperRampCB::enableStallGuard()
 
 void IStepperRampStrategy::IStepperRampCB::invertDirection()
 {
-    VXK_CHECK(false, kSource, 143);
+    VXK_CHECK(false, kIStepperRampStrategySource, 143);
 }
 
 void IStepperRampStrategy::IStepperRampCB::onBlockBegin(std::int32_t /*repeatCount*/)
@@ -79,7 +79,7 @@ void IStepperRampStrategy::IStepperRampCB::beginBlock(std::int32_t repeatCount)
 void IStepperRampStrategy::IStepperRampCB::endBlock()
 {
     --m_nestingDepth;
-    if (!VXK_CHECK(m_nestingDepth >= 0, kSource, 212)) {
+    if (!VXK_CHECK(m_nestingDepth >= 0, kIStepperRampStrategySource, 212)) {
         m_nestingDepth = 0;
         return;
     }

@@ -12,7 +12,7 @@ namespace IOPMgr {
 
 namespace {
 
-constexpr const char* kSource = "CIOPointMGR";
+constexpr const char* kCIOPointMGRSource = "CIOPointMGR";
 
 void trace(std::int32_t level, const std::string& text)
 {
@@ -117,7 +117,7 @@ CIOPointMGR::~CIOPointMGR() = default;
 IOPI::IIOPoint* CIOPointMGR::getByIndex(const char* getter, const char* const* table, std::int32_t size,
                                         std::int32_t index, std::int32_t assertionId, bool deprecationLine)
 {
-    if (!VXK_CHECK(index >= 0 && index < size, kSource, assertionId)) {
+    if (!VXK_CHECK(index >= 0 && index < size, kCIOPointMGRSource, assertionId)) {
         return nullptr;
     }
     const char* name = table[index];
@@ -272,7 +272,7 @@ void CIOPointMGR::registerIOPoint(const std::string& name, IOPI::IIOPoint* point
         BTI::CMutexGuard lock(m_mutex);
         inserted = m_points.emplace(name, SEntry{legacy, point}).second;
     }
-    VXK_CHECK(inserted, kSource, 212);
+    VXK_CHECK(inserted, kCIOPointMGRSource, 212);
 }
 
 void CIOPointMGR::registerIOPoint(const std::string& name, IOPI::IIOPoint* point)

@@ -24,7 +24,7 @@ namespace LMSFum {
 
 namespace {
 
-constexpr const char* kSource = "CButtonHoleCalibration";
+constexpr const char* kCButtonHoleCalibrationSource = "CButtonHoleCalibration";
 constexpr const char* kCounterName = "diLmsAbCounter";
 constexpr const char* kCounterFallbackName = "diLmsCount";
 // The storage answers within milliseconds; a missing answer counts as a failed store.
@@ -111,7 +111,7 @@ CButtonHoleCalibration::~CButtonHoleCalibration()
 
 void CButtonHoleCalibration::initialize(SYMI::CTokenRef token)
 {
-    if (!VXK_CHECK(startBehavior(), kSource, 1)) {
+    if (!VXK_CHECK(startBehavior(), kCButtonHoleCalibrationSource, 1)) {
         token.fail();
         return;
     }
@@ -198,7 +198,7 @@ void CButtonHoleCalibration::onInterrupt()
 bool CButtonHoleCalibration::isSignalDetected()
 {
     std::int32_t read = 0;
-    if (!VXK_CHECK(m_counter != nullptr && m_counter->read(read), kSource, 2)) {
+    if (!VXK_CHECK(m_counter != nullptr && m_counter->read(read), kCButtonHoleCalibrationSource, 2)) {
         return false;
     }
     const auto value = static_cast<std::uint32_t>(read);
@@ -291,7 +291,7 @@ void CButtonHoleCalibration::prepareStep()
         setChannelB(m_finalB);
         break;
     default:
-        VXK_CHECK(false, kSource, 3);
+        VXK_CHECK(false, kCButtonHoleCalibrationSource, 3);
         return;
     }
     // The counter's value now is the reference of this sweep.
@@ -361,7 +361,7 @@ bool CButtonHoleCalibration::evaluateStep()
         }
         return false;
     default:
-        VXK_CHECK(false, kSource, 4);
+        VXK_CHECK(false, kCButtonHoleCalibrationSource, 4);
         return false;
     }
 }
@@ -436,7 +436,7 @@ std::uint32_t CButtonHoleCalibration::getCalibrationDelayMs() const
 
 void CButtonHoleCalibration::post(OMEvent* event)
 {
-    VXK_CHECK(gen(event), kSource, 5);
+    VXK_CHECK(gen(event), kCButtonHoleCalibrationSource, 5);
 }
 
 void CButtonHoleCalibration::setPhase(ECalibrationState phase, const char* name)

@@ -23,7 +23,7 @@ namespace MAC {
 
 namespace {
 
-constexpr const char* kSource = "CMachineObserver";
+constexpr const char* kCMachineObserverSource = "CMachineObserver";
 
 enum EParameter : std::int32_t {
     kOverMaintenance = 252,
@@ -100,7 +100,7 @@ CMachineObserver::CMachineObserver(OMThread* thread)
       m_powerdown(*this, m_working, "powerdown", CMachineObserverState::kPowerdown),
       m_deinitialized(*this, getRootState(), "Deinitialized", CMachineObserverState::kDeinitialized)
 {
-    VXK_CHECK(thread != nullptr, kSource, 1);
+    VXK_CHECK(thread != nullptr, kCMachineObserverSource, 1);
     getRootState().setDefault(m_working);
     m_working.setDefault(m_stopped);
     for (std::int32_t id : {kOverMaintenance, kOverLubrication, kPowerOn, kStandby, kSewingTime, kEmbroideryTime,
@@ -168,7 +168,7 @@ void CMachineObserver::initialize(SYMI::CTokenRef token)
     registerWindow(kStitchWindowName, 0);
     if (PDOI::IPowerDownObserverMGR* manager = PDOI::IPowerDownObserverMGR::getInstance(); manager != nullptr) {
         PDOI::IPowerDownObserver* observer = manager->getPowerDownObserver();
-        VXK_CHECK(observer != nullptr, kSource, 6);
+        VXK_CHECK(observer != nullptr, kCMachineObserverSource, 6);
         if (observer != nullptr) {
             observer->registerPowerDownCB(this);
         }
@@ -179,7 +179,7 @@ void CMachineObserver::unregisterPowerDown()
 {
     if (PDOI::IPowerDownObserverMGR* manager = PDOI::IPowerDownObserverMGR::getInstance(); manager != nullptr) {
         PDOI::IPowerDownObserver* observer = manager->getPowerDownObserver();
-        VXK_CHECK(observer != nullptr, kSource, 7);
+        VXK_CHECK(observer != nullptr, kCMachineObserverSource, 7);
         if (observer != nullptr) {
             observer->unregisterPowerDownCB(this);
         }
@@ -254,7 +254,7 @@ void CMachineObserver::onMsgUMSDriveState(const UMSI::CMsgUMSDriveState& message
 
 void CMachineObserver::post(OMEvent* event, std::int32_t line)
 {
-    VXK_CHECK(gen(event), kSource, line);
+    VXK_CHECK(gen(event), kCMachineObserverSource, line);
 }
 
 void CMachineObserver::onMotorStart()

@@ -20,7 +20,7 @@ namespace MAC {
 
 namespace {
 
-constexpr const char* kSource = "CModeController";
+constexpr const char* kCModeControllerSource = "CModeController";
 
 constexpr std::int32_t kRunModeUICalibration = 5;
 constexpr std::int32_t kRunModeStitchRegulator = 6;
@@ -83,7 +83,7 @@ CModeController::CModeController(const std::string& managerName, OMThread* threa
       m_okForTermination(*this, m_working, "OkForTermination", CModeControllerState::kOkForTermination),
       m_terminate(*this, getRootState(), "Terminate", CModeControllerState::kTerminate)
 {
-    VXK_CHECK(thread != nullptr, kSource, 1);
+    VXK_CHECK(thread != nullptr, kCModeControllerSource, 1);
     getRootState().setDefault(m_working);
     m_working.setDefault(m_setInitialMode);
     m_setInitialMode.setDefault(m_wait);
@@ -128,12 +128,12 @@ bool CModeController::resolveRelations()
 
 void CModeController::post(OMEvent* event, std::int32_t line)
 {
-    VXK_CHECK(gen(event), kSource, line);
+    VXK_CHECK(gen(event), kCModeControllerSource, line);
 }
 
 void CModeController::enterInitialRunMode(std::int32_t runMode, std::int32_t subMode)
 {
-    VXK_CHECK(m_lockCount == 0, kSource, 2);
+    VXK_CHECK(m_lockCount == 0, kCModeControllerSource, 2);
     post(new evMACEnterInitialRunMode(runMode, subMode), 3);
 }
 

@@ -8,7 +8,7 @@ namespace MAC {
 
 namespace {
 
-constexpr const char* kSource = "CStartupKeyState";
+constexpr const char* kCStartupKeyStateSource = "CStartupKeyState";
 
 }  // namespace
 
@@ -32,8 +32,8 @@ CStartupKeyState::CStartupKeyState(std::int32_t function, VFM::CKeyCodeHandler* 
       m_pressed(*this, m_working, "Pressed", CStartupKeyStateState::kPressed),
       m_deinitialized(*this, getRootState(), "Deinitialized", CStartupKeyStateState::kDeinitialized)
 {
-    VXK_CHECK(thread != nullptr, kSource, 1);
-    VXK_CHECK(handler != nullptr, kSource, 2);
+    VXK_CHECK(thread != nullptr, kCStartupKeyStateSource, 1);
+    VXK_CHECK(handler != nullptr, kCStartupKeyStateSource, 2);
     getRootState().setDefault(m_working);
     m_working.setDefault(m_notPressed);
 }
@@ -48,7 +48,7 @@ CStartupKeyState::~CStartupKeyState()
 
 void CStartupKeyState::post(OMEvent* event, std::int32_t id)
 {
-    VXK_CHECK(gen(event), kSource, id);
+    VXK_CHECK(gen(event), kCStartupKeyStateSource, id);
 }
 
 void CStartupKeyState::initialize(SYMI::CTokenRef token)

@@ -23,7 +23,7 @@ namespace MAC {
 
 namespace {
 
-constexpr const char* kSource = "CStartupModeInvestigator";
+constexpr const char* kCStartupModeInvestigatorSource = "CStartupModeInvestigator";
 constexpr std::int32_t kFootParameter = 248;
 constexpr std::int32_t kWelcomeTextParameter = 259;
 constexpr std::int32_t kSubModeIdle = 1;
@@ -70,7 +70,7 @@ CStartupModeInvestigator::CStartupModeInvestigator(CModeController* controller, 
       m_stitchRegulator(*this, m_working, "StitchRegulator", CStartupModeInvestigatorState::kStitchRegulator),
       m_done(*this, getRootState(), "InvestigationDone", CStartupModeInvestigatorState::kInvestigationDone)
 {
-    VXK_CHECK(thread != nullptr, kSource, 1);
+    VXK_CHECK(thread != nullptr, kCStartupModeInvestigatorSource, 1);
     getRootState().setDefault(m_working);
     m_working.setDefault(m_startingUp);
     if (thread != nullptr) {
@@ -98,7 +98,7 @@ void CStartupModeInvestigator::describe(SERI::ISerContext& context)
 
 void CStartupModeInvestigator::post(OMEvent* event, std::int32_t line)
 {
-    VXK_CHECK(gen(event), kSource, line);
+    VXK_CHECK(gen(event), kCStartupModeInvestigatorSource, line);
 }
 
 void CStartupModeInvestigator::initialize(SYMI::CTokenRef token)

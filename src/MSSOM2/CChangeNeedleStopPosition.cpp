@@ -7,7 +7,7 @@ namespace MSSOM2 {
 
 namespace {
 
-constexpr const char* kSource = "CChangeNeedleStopPosition";
+constexpr const char* kCChangeNeedleStopPositionSource = "CChangeNeedleStopPosition";
 
 }  // namespace
 
@@ -29,7 +29,7 @@ CManualSpeedSensor::CChangeNeedleStopPosition::~CChangeNeedleStopPosition()
 
 bool CManualSpeedSensor::CChangeNeedleStopPosition::start()
 {
-    if (!VXK_CHECK(getThread() != OMThread::getMainThread(), kSource, 1)) {
+    if (!VXK_CHECK(getThread() != OMThread::getMainThread(), kCChangeNeedleStopPositionSource, 1)) {
         return false;
     }
     return startBehavior();

@@ -31,7 +31,7 @@ namespace MSSOM2 {
 
 namespace {
 
-constexpr const char* kSource = "CManualSpeedSensor";
+constexpr const char* kCManualSpeedSensorSource = "CManualSpeedSensor";
 constexpr std::int32_t kStartCheckRefused = 1;
 constexpr std::int32_t kStartCheckAsked = 3;
 constexpr std::int32_t kMessageBoxType = 0;
@@ -139,7 +139,7 @@ CManualSpeedSensor::CManualSpeedSensor(OMThread* thread)
     // The foot control's connection counts until somebody asks otherwise.
     sendMsgPARParameterChanged(PARI::CParameterRef(
         new PARI::CParameter(static_cast<std::uint16_t>(kIgnoreConnectId), new PARI::CVariant(false))));
-    VXK_CHECK(thread != OMThread::getMainThread(), kSource, 1);
+    VXK_CHECK(thread != OMThread::getMainThread(), kCManualSpeedSensorSource, 1);
 }
 
 CManualSpeedSensor::~CManualSpeedSensor()
@@ -278,8 +278,8 @@ void CManualSpeedSensor::initialise(SYMI::CTokenRef token)
             }
         }
     }
-    VXK_CHECK(getThread() != OMThread::getMainThread(), kSource, 2);
-    VXK_CHECK(startBehavior(), kSource, 3);
+    VXK_CHECK(getThread() != OMThread::getMainThread(), kCManualSpeedSensorSource, 2);
+    VXK_CHECK(startBehavior(), kCManualSpeedSensorSource, 3);
     m_needleStopToggle->start();
     m_sliderObserver->setParamSet(m_paramSet.get());
 }
@@ -512,7 +512,7 @@ std::uint32_t CManualSpeedSensor::computeSpeed() const
 void CManualSpeedSensor::sendRequest(std::int32_t state, std::uint32_t value)
 {
     const std::uint32_t sequence = sendMsgMSSSet(state, value);
-    VXK_CHECK(sequence != 0, kSource, 4);
+    VXK_CHECK(sequence != 0, kCManualSpeedSensorSource, 4);
     m_lastRequest = static_cast<std::int32_t>(sequence);
 }
 

@@ -11,7 +11,7 @@ namespace OSSI {
 namespace {
 
 constexpr std::int64_t kMicrosPerSecond = 1'000'000;
-constexpr const char* kSource = "COSServiceMGR";
+constexpr const char* kCServiceFunctionsSource = "COSServiceMGR";
 
 // One short lock for every ring of every pool: each operation holds it for a
 // few instructions only.
@@ -89,7 +89,7 @@ bool CServiceFunctions::ringPut(std::uint16_t* values, std::uint16_t& write, con
         }
     }
     // Reported outside the lock: the report itself may take pool blocks.
-    VXK_CHECK(inRange, kSource, 311);
+    VXK_CHECK(inRange, kCServiceFunctionsSource, 311);
     return notFull;
 }
 
@@ -106,7 +106,7 @@ std::uint16_t CServiceFunctions::ringGet(std::uint16_t* values, std::uint16_t& r
             read = static_cast<std::uint16_t>((read + 1u) % size);
         }
     }
-    VXK_CHECK(inRange, kSource, 272);
+    VXK_CHECK(inRange, kCServiceFunctionsSource, 272);
     return value;
 }
 

@@ -12,9 +12,9 @@ namespace {
 // The table is read on every reference count and pool operation; it is
 // written once by the manager's constructor, before other threads use it.
 SFunctionTable g_table{};
-constexpr const char* kSource = "IOSServiceMGR";
+constexpr const char* kIOSServiceMGRSource = "IOSServiceMGR";
 
-constinit CInstanceSlot<IOSServiceMGR> g_slot{kSource, 166, 167, 114};
+constinit CInstanceSlot<IOSServiceMGR> g_slot{kIOSServiceMGRSource, 166, 167, 114};
 std::atomic<AbortHandler> g_abortHandler{nullptr};
 // Every mutex lock asks for the hook, also on the framework's tick thread,
 // which runs before the bootstrap installs the manager: the hook is
@@ -92,7 +92,7 @@ void removeAbortHandler()
 
 void getTimeStamp(std::uint64_t& stamp)
 {
-    if (!VXK_CHECK(g_table.getTimeStamp != nullptr, kSource, 419)) {
+    if (!VXK_CHECK(g_table.getTimeStamp != nullptr, kIOSServiceMGRSource, 419)) {
         stamp = 0;
         return;
     }
@@ -101,7 +101,7 @@ void getTimeStamp(std::uint64_t& stamp)
 
 std::int32_t getElapsedMicros(std::uint64_t from, std::uint64_t to)
 {
-    if (!VXK_CHECK(g_table.getElapsedMicros != nullptr, kSource, 444)) {
+    if (!VXK_CHECK(g_table.getElapsedMicros != nullptr, kIOSServiceMGRSource, 444)) {
         return 0;
     }
     return g_table.getElapsedMicros(from, to);
@@ -109,7 +109,7 @@ std::int32_t getElapsedMicros(std::uint64_t from, std::uint64_t to)
 
 void getTimeDifference(const CTimeValue& earlier, const CTimeValue& later, CTimeValue& out)
 {
-    if (!VXK_CHECK(g_table.getTimeDifference != nullptr, kSource, 461)) {
+    if (!VXK_CHECK(g_table.getTimeDifference != nullptr, kIOSServiceMGRSource, 461)) {
         out = CTimeValue{};
         return;
     }
@@ -118,7 +118,7 @@ void getTimeDifference(const CTimeValue& earlier, const CTimeValue& later, CTime
 
 void getTimeSinceStart(CTimeValue& out)
 {
-    if (!VXK_CHECK(g_table.getTimeSinceStart != nullptr, kSource, 412)) {
+    if (!VXK_CHECK(g_table.getTimeSinceStart != nullptr, kIOSServiceMGRSource, 412)) {
         out = CTimeValue{};
         return;
     }
@@ -128,7 +128,7 @@ void getTimeSinceStart(CTimeValue& out)
 bool ringPut(std::uint16_t* values, std::uint16_t& write, const std::uint16_t& read, std::uint16_t value,
              std::uint16_t size)
 {
-    if (!VXK_CHECK(g_table.ringPut != nullptr, kSource, 398)) {
+    if (!VXK_CHECK(g_table.ringPut != nullptr, kIOSServiceMGRSource, 398)) {
         return false;
     }
     return g_table.ringPut(values, write, read, value, size);
@@ -136,7 +136,7 @@ bool ringPut(std::uint16_t* values, std::uint16_t& write, const std::uint16_t& r
 
 std::uint16_t ringGet(std::uint16_t* values, std::uint16_t& read, const std::uint16_t& write, std::uint16_t size)
 {
-    if (!VXK_CHECK(g_table.ringGet != nullptr, kSource, 376)) {
+    if (!VXK_CHECK(g_table.ringGet != nullptr, kIOSServiceMGRSource, 376)) {
         return kRingEmpty;
     }
     return g_table.ringGet(values, read, write, size);
@@ -144,7 +144,7 @@ std::uint16_t ringGet(std::uint16_t* values, std::uint16_t& read, const std::uin
 
 std::int32_t atomicIncrement32(std::int32_t& cell)
 {
-    if (!VXK_CHECK(g_table.atomicIncrement32 != nullptr, kSource, 384)) {
+    if (!VXK_CHECK(g_table.atomicIncrement32 != nullptr, kIOSServiceMGRSource, 384)) {
         return cell;
     }
     return g_table.atomicIncrement32(cell);
@@ -152,7 +152,7 @@ std::int32_t atomicIncrement32(std::int32_t& cell)
 
 std::int32_t atomicDecrement32(std::int32_t& cell)
 {
-    if (!VXK_CHECK(g_table.atomicDecrement32 != nullptr, kSource, 361)) {
+    if (!VXK_CHECK(g_table.atomicDecrement32 != nullptr, kIOSServiceMGRSource, 361)) {
         return cell;
     }
     return g_table.atomicDecrement32(cell);
@@ -160,7 +160,7 @@ std::int32_t atomicDecrement32(std::int32_t& cell)
 
 std::uint16_t increment16(std::uint16_t& cell)
 {
-    if (!VXK_CHECK(g_table.increment16 != nullptr, kSource, 391)) {
+    if (!VXK_CHECK(g_table.increment16 != nullptr, kIOSServiceMGRSource, 391)) {
         return cell;
     }
     return g_table.increment16(cell);
@@ -168,7 +168,7 @@ std::uint16_t increment16(std::uint16_t& cell)
 
 std::uint16_t decrement16(std::uint16_t& cell)
 {
-    if (!VXK_CHECK(g_table.decrement16 != nullptr, kSource, 369)) {
+    if (!VXK_CHECK(g_table.decrement16 != nullptr, kIOSServiceMGRSource, 369)) {
         return cell;
     }
     return g_table.decrement16(cell);

@@ -25,7 +25,7 @@ namespace PARI {
 
 namespace {
 
-constexpr const char* kSource = "CMsgPARChangeParameter";
+constexpr const char* kCMsgPARChangeParameterSource = "CMsgPARChangeParameter";
 
 CParamReceiverLists& getServers()
 {
@@ -52,7 +52,7 @@ CParameterRef currentNumeric(std::int32_t id)
 
 bool CMsgPARChangeParameter::CMsgPARChangeParameterSender::sendMsgPARChangeParameter(const CParameterRef& parameter)
 {
-    if (!VXK_CHECK(!parameter.isNull(), kSource, 52)) {
+    if (!VXK_CHECK(!parameter.isNull(), kCMsgPARChangeParameterSource, 52)) {
         return false;
     }
     auto* message = new CMsgPARChangeParameter();

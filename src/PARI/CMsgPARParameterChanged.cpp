@@ -20,7 +20,7 @@ namespace PARI {
 
 namespace {
 
-constexpr const char* kSource = "CMsgPARParameterChanged";
+constexpr const char* kCMsgPARParameterChangedSource = "CMsgPARParameterChanged";
 
 CParamReceiverLists& getListeners()
 {
@@ -33,7 +33,7 @@ CParamReceiverLists& getListeners()
 std::uint32_t CMsgPARParameterChanged::CMsgPARParameterChangedSender::sendMsgPARParameterChanged(
     const CParameterRef& parameter)
 {
-    if (!VXK_CHECK(!parameter.isNull(), kSource, 33)) {
+    if (!VXK_CHECK(!parameter.isNull(), kCMsgPARParameterChangedSource, 33)) {
         return 0;
     }
     noteParameterUse(parameter->getId(), EParameterUse::kPublished);

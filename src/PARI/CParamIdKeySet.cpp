@@ -7,7 +7,7 @@ namespace PARI {
 
 namespace {
 
-constexpr const char* kSource = "CParamIdKeySet";
+constexpr const char* kCParamIdKeySetSource = "CParamIdKeySet";
 
 constexpr std::uint32_t bitOf(std::int32_t id)
 {
@@ -38,7 +38,7 @@ CParamIdKeySet::CParamIdKeySet(const IParameterSet& parameters)
 
 void CParamIdKeySet::insert(std::int32_t id)
 {
-    if (!VXK_CHECK(isInRange(id), kSource, 41)) {
+    if (!VXK_CHECK(isInRange(id), kCParamIdKeySetSource, 41)) {
         return;
     }
     m_words[wordOf(id)] |= bitOf(id);

@@ -16,7 +16,7 @@ namespace PARI {
 
 namespace {
 
-constexpr const char* kSource = "CParamSetPacker";
+constexpr const char* kCParamSetPackerSource = "CParamSetPacker";
 constexpr const char* kReferenceName = "ParameterSetRef";
 
 }  // namespace
@@ -75,13 +75,13 @@ void CParamSetPacker::describe(SERI::ISerContext& context)
 
 CRwParamSet& CParamSetPacker::getSet()
 {
-    VXK_CHECK(m_set != nullptr, kSource, 70);
+    VXK_CHECK(m_set != nullptr, kCParamSetPackerSource, 70);
     return *m_set;
 }
 
 const CRwParamSet& CParamSetPacker::getSet() const
 {
-    VXK_CHECK(m_set != nullptr, kSource, 76);
+    VXK_CHECK(m_set != nullptr, kCParamSetPackerSource, 76);
     return *m_set;
 }
 

@@ -18,7 +18,7 @@ namespace PARI {
 
 namespace {
 
-constexpr const char* kSource = "CParameter";
+constexpr const char* kCParameterSource = "CParameter";
 
 // Plain counters in spirit; atomic because parameters are made and dropped
 // on every component thread.
@@ -46,7 +46,7 @@ void CParameter::CParameterCB::onParameterChanged(CParameter& /*parameter*/)
 
 CParameter::CParameter(std::uint16_t id, CVariant* defaultValue, CVariant* min, CVariant* max) : m_id(id)
 {
-    VXK_CHECK(id != kNoId, kSource, 49);
+    VXK_CHECK(id != kNoId, kCParameterSource, 49);
     CVariant::replaceHeld(m_default, defaultValue != nullptr ? defaultValue : new CVariant());
     CVariant::replaceHeld(m_min, min);
     CVariant::replaceHeld(m_max, max);
@@ -96,7 +96,8 @@ void CParameter::addRef()
 void CParameter::release()
 {
     // Read as the count changes: atomically (other threads hold references).
-    if (!VXK_CHECK(std::atomic_ref<std::uint16_t>(m_refCount).load(std::memory_order_relaxed) != 0, kSource, 98)) {
+    if (!VXK_CHECK(std::atomic_ref<std::uint16_t>(m_refCount).load(std::memory_order_relaxed) != 0, kCParameterSource,
+                   98)) {
         return;
     }
     if (OSSI::decrement16(m_refCount) == 0) {
@@ -275,7 +276,7 @@ void CParameter::setDefault(CVariant* value)
 
 void CParameter::setMin(CVariant* value)
 {
-    if (!VXK_CHECK(value != nullptr, kSource, 277)) {
+    if (!VXK_CHECK(value != nullptr, kCParameterSource, 277)) {
         return;
     }
     CVariant::replaceHeld(m_min, value);
@@ -285,7 +286,7 @@ void CParameter::setMin(CVariant* value)
 
 void CParameter::setMax(CVariant* value)
 {
-    if (!VXK_CHECK(value != nullptr, kSource, 287)) {
+    if (!VXK_CHECK(value != nullptr, kCParameterSource, 287)) {
         return;
     }
     CVariant::replaceHeld(m_max, value);
@@ -295,7 +296,7 @@ void CParameter::setMax(CVariant* value)
 
 void CParameter::setRuntimeMin(CVariant* value)
 {
-    if (!VXK_CHECK(value != nullptr, kSource, 297)) {
+    if (!VXK_CHECK(value != nullptr, kCParameterSource, 297)) {
         return;
     }
     getAdditionalData().setRuntimeMin(value);
@@ -305,7 +306,7 @@ void CParameter::setRuntimeMin(CVariant* value)
 
 void CParameter::setRuntimeMax(CVariant* value)
 {
-    if (!VXK_CHECK(value != nullptr, kSource, 307)) {
+    if (!VXK_CHECK(value != nullptr, kCParameterSource, 307)) {
         return;
     }
     getAdditionalData().setRuntimeMax(value);
@@ -337,7 +338,7 @@ bool CParameter::clearLayer(EParamLayer layer)
 {
     switch (layer) {
     case kLayerDefault:
-        VXK_CHECK(false, kSource, 339);
+        VXK_CHECK(false, kCParameterSource, 339);
         return false;
     case kLayerUser:
         if ((getAttributes() & kParamAttrUserClearable) == 0 || m_user == nullptr) {
@@ -530,7 +531,7 @@ void CParameter::clampBetween(CVariant& value, const CVariant* min, const CVaria
 CVariant* CParameter::makeScalar(float value) const
 {
     const std::uint32_t type = getType();
-    if (!VXK_CHECK(type == kVarBool || type == kVarLong || type == kVarFloat, kSource, 532)) {
+    if (!VXK_CHECK(type == kVarBool || type == kVarLong || type == kVarFloat, kCParameterSource, 532)) {
         return nullptr;
     }
     return new CVariant(value, static_cast<std::uint16_t>(type));

@@ -16,7 +16,7 @@ namespace PARI {
 
 namespace {
 
-constexpr const char* kSource = "CParameterObserverRegistry";
+constexpr const char* kCParameterObserverRegistrySource = "CParameterObserverRegistry";
 
 }  // namespace
 
@@ -25,7 +25,7 @@ class CParameterObserverRegistry::CMsgPARChangeAdapter : public CMsgPARChangePar
 public:
     explicit CMsgPARChangeAdapter(CParameterObserverRegistry* registry) : m_registry(registry)
     {
-        VXK_CHECK(registry != nullptr, kSource, 28);
+        VXK_CHECK(registry != nullptr, kCParameterObserverRegistrySource, 28);
     }
     const char* getClassName() const override { return "CParameterObserverRegistry"; }
     void onMsgPARChangeParameter(const CMsgPARChangeParameter& message) override
@@ -45,7 +45,7 @@ class CParameterObserverRegistry::CMsgPARChangedAdapter
 public:
     explicit CMsgPARChangedAdapter(CParameterObserverRegistry* registry) : m_registry(registry)
     {
-        VXK_CHECK(registry != nullptr, kSource, 48);
+        VXK_CHECK(registry != nullptr, kCParameterObserverRegistrySource, 48);
     }
     const char* getClassName() const override { return "CParameterObserverRegistry"; }
     void onMsgPARParameterChanged(const CMsgPARParameterChanged& message) override
@@ -76,7 +76,7 @@ bool CParameterObserverRegistry::registerObserver(std::int32_t id, IParamObserve
     if (!isChainId(id)) {
         return false;
     }
-    if (!VXK_CHECK(observer != nullptr, kSource, 79)) {
+    if (!VXK_CHECK(observer != nullptr, kCParameterObserverRegistrySource, 79)) {
         return false;
     }
     CLinkNode* last = nullptr;
@@ -240,7 +240,7 @@ void CParameterObserverRegistry::setAdaptersOn(std::int32_t id, bool on)
 
 template <typename Call> void CParameterObserverRegistry::forEachObserver(const CParameterRef& parameter, Call call)
 {
-    if (!VXK_CHECK(!parameter.isNull(), kSource, 243)) {
+    if (!VXK_CHECK(!parameter.isNull(), kCParameterObserverRegistrySource, 243)) {
         return;
     }
     const std::int32_t id = parameter->getId();

@@ -17,14 +17,14 @@ namespace PARI {
 
 namespace {
 
-constexpr const char* kSource = "CPublicParamSetPacker";
+constexpr const char* kCPublicParamSetPackerSource = "CPublicParamSetPacker";
 
 // The persistence manager exists from start-up on; a set made without one
 // is a programming error.
 PLAI::IPersistenceMGR* getPersistence()
 {
     PLAI::IPersistenceMGR* persistence = PLAI::IPersistenceMGR::getInstance();
-    VXK_CHECK(persistence != nullptr, kSource, 27);
+    VXK_CHECK(persistence != nullptr, kCPublicParamSetPackerSource, 27);
     return persistence;
 }
 
@@ -64,7 +64,7 @@ CPublicParamSetPacker::~CPublicParamSetPacker()
 
 bool CPublicParamSetPacker::loadAndPublish()
 {
-    VXK_CHECK(m_enabled, kSource, 67);
+    VXK_CHECK(m_enabled, kCPublicParamSetPackerSource, 67);
     PLAI::IPersistenceMGR* persistence = getPersistence();
     const bool loaded = persistence != nullptr && persistence->loadObject(m_packer.get());
     const CRwParamSet& set = m_packer->getSet();

@@ -9,7 +9,7 @@ namespace PARI {
 
 namespace {
 
-constexpr const char* kSource = "CReadParamSet";
+constexpr const char* kCReadParamSetSource = "CReadParamSet";
 
 }  // namespace
 
@@ -50,7 +50,7 @@ CReadParamSet& CReadParamSet::operator=(const CReadParamSet& other)
 
 void CReadParamSet::insertParameter(const CParameterRef& parameter)
 {
-    if (!VXK_CHECK(!parameter.isNull(), kSource, 53)) {
+    if (!VXK_CHECK(!parameter.isNull(), kCReadParamSetSource, 53)) {
         return;
     }
     insertShared(parameter);

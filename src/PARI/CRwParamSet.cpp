@@ -14,7 +14,7 @@ namespace PARI {
 
 namespace {
 
-constexpr const char* kSource = "CRwParamSet";
+constexpr const char* kCRwParamSetSource = "CRwParamSet";
 
 void traceRefusedRequest(const CParameter& requested, const std::string& reason)
 {
@@ -60,7 +60,7 @@ CRwParamSet& CRwParamSet::operator=(const CRwParamSet& other)
 
 void CRwParamSet::insertParameter(const CParameterRef& parameter)
 {
-    if (!VXK_CHECK(!parameter.isNull(), kSource, 63)) {
+    if (!VXK_CHECK(!parameter.isNull(), kCRwParamSetSource, 63)) {
         return;
     }
     insertShared(CParameterRef(parameter->clone()));
@@ -98,7 +98,7 @@ CParameterRef CRwParamSet::getParameterCopy(std::int32_t id) const
 
 CParameterRef CRwParamSet::applyValue(const CParameterRef& requested)
 {
-    if (!VXK_CHECK(!requested.isNull(), kSource, 101)) {
+    if (!VXK_CHECK(!requested.isNull(), kCRwParamSetSource, 101)) {
         return CParameterRef();
     }
     const CParameterRef target(find(requested->getId()));
@@ -115,7 +115,7 @@ CParameterRef CRwParamSet::applyValue(const CParameterRef& requested)
 
 CParameterRef CRwParamSet::incrementValue(const CParameterRef& requested)
 {
-    if (!VXK_CHECK(!requested.isNull(), kSource, 118)) {
+    if (!VXK_CHECK(!requested.isNull(), kCRwParamSetSource, 118)) {
         return CParameterRef();
     }
     const CParameterRef target(find(requested->getId()));

@@ -17,7 +17,7 @@ namespace PARI {
 
 namespace {
 
-constexpr const char* kSource = "CVariant";
+constexpr const char* kCVariantSource = "CVariant";
 
 // Truncation toward zero into 32 bits without leaving the range; not a
 // number gives 0.
@@ -132,14 +132,14 @@ CVariant::CVariant(float value, std::uint16_t type)
         m_payload.emplace<float>(value);
         break;
     default:
-        VXK_CHECK(false, kSource, 135);
+        VXK_CHECK(false, kCVariantSource, 135);
         break;
     }
 }
 
 CVariant::CVariant(EVariantType type)
 {
-    if (!VXK_CHECK(type <= kVarTypeLast, kSource, 142)) {
+    if (!VXK_CHECK(type <= kVarTypeLast, kCVariantSource, 142)) {
         return;
     }
     m_type = type;
@@ -190,7 +190,7 @@ void CVariant::release()
 {
     // A variant nobody holds is not counted down: that would wrap the count.
     // Other threads change the count atomically: it is read the same way.
-    if (!VXK_CHECK(getRefCount() != 0, kSource, 192)) {
+    if (!VXK_CHECK(getRefCount() != 0, kCVariantSource, 192)) {
         return;
     }
     if (OSSI::decrement16(m_refCount) == 0) {
@@ -355,7 +355,7 @@ CCountedRef<CVariant> CVariant::operator+(const CVariant& other) const
     case kVarString:
         return CCountedRef<CVariant>(new CVariant(getString() + other.getString()));
     default:
-        VXK_CHECK(false, kSource, 357);
+        VXK_CHECK(false, kCVariantSource, 357);
         return CCountedRef<CVariant>();
     }
 }
@@ -555,7 +555,7 @@ void CVariant::freePayload()
 
 bool CVariant::reportWrongType(std::int32_t line) const
 {
-    VXK_CHECK(false, kSource, line);
+    VXK_CHECK(false, kCVariantSource, line);
     return false;
 }
 

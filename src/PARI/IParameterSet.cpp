@@ -12,7 +12,7 @@ namespace PARI {
 
 namespace {
 
-constexpr const char* kSource = "IParameterSet";
+constexpr const char* kIParameterSetSource = "IParameterSet";
 
 }  // namespace
 
@@ -76,7 +76,7 @@ void IParameterSet::unionWith(const IParameterSet& other, IParameterSet& result)
 
 void IParameterSet::userLayerSubset(IParameterSet& result) const
 {
-    if (!VXK_CHECK(&result != this, kSource, 79)) {
+    if (!VXK_CHECK(&result != this, kIParameterSetSource, 79)) {
         return;
     }
     result.clear();
@@ -249,7 +249,7 @@ void IParameterSet::onParameterChanged(CParameter& parameter)
 
 bool IParameterSet::checkDistinct(const IParameterSet& other, const IParameterSet& result) const
 {
-    return VXK_CHECK(&other != this && &result != this && &result != &other, kSource, 252);
+    return VXK_CHECK(&other != this && &result != this && &result != &other, kIParameterSetSource, 252);
 }
 
 void IParameterSet::letLeave(CParameter& parameter)

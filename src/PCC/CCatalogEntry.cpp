@@ -12,7 +12,7 @@ namespace PCC {
 
 namespace {
 
-constexpr const char* kSource = "CCatalogEntry";
+constexpr const char* kCCatalogEntrySource = "CCatalogEntry";
 
 MMU::CPagedPool& entryPool()
 {
@@ -25,7 +25,7 @@ MMU::CPagedPool& entryPool()
 
 void* CCatalogEntry::operator new(std::size_t size)
 {
-    if (!VXK_CHECK(size == entryPool().getBlockSize(), kSource, 44)) {
+    if (!VXK_CHECK(size == entryPool().getBlockSize(), kCCatalogEntrySource, 44)) {
         return ::operator new(size);
     }
     return entryPool().allocate();
@@ -56,7 +56,7 @@ void CCatalogEntry::describe(SERI::ISerContext& context)
 void CCatalogEntry::accept(ICatalogVisitor& visitor)
 {
     // Holding an entry nobody holds would delete it when the hold ends.
-    if (!VXK_CHECK(getRefCount() != 0, kSource, 80)) {
+    if (!VXK_CHECK(getRefCount() != 0, kCCatalogEntrySource, 80)) {
         return;
     }
     visitor.visitEntry(CCatalogEntryRef(this));
@@ -64,7 +64,7 @@ void CCatalogEntry::accept(ICatalogVisitor& visitor)
 
 void CCatalogEntry::accept(IConstCatalogVisitor& visitor) const
 {
-    if (!VXK_CHECK(getRefCount() != 0, kSource, 94)) {
+    if (!VXK_CHECK(getRefCount() != 0, kCCatalogEntrySource, 94)) {
         return;
     }
     visitor.visitEntry(IConstCatalogVisitor::CEntryRef(this));

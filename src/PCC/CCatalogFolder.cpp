@@ -18,7 +18,7 @@ namespace PCC {
 
 namespace {
 
-constexpr const char* kSource = "CCatalogFolder";
+constexpr const char* kCCatalogFolderSource = "CCatalogFolder";
 
 MMU::CPagedPool& folderPool()
 {
@@ -46,7 +46,7 @@ void CCatalogFolder::CCatalogConstIterator::reset()
 
 void* CCatalogFolder::operator new(std::size_t size)
 {
-    if (!VXK_CHECK(size == folderPool().getBlockSize(), kSource, 115)) {
+    if (!VXK_CHECK(size == folderPool().getBlockSize(), kCCatalogFolderSource, 115)) {
         return ::operator new(size);
     }
     return folderPool().allocate();
@@ -64,7 +64,7 @@ void CCatalogFolder::operator delete(void* block, std::size_t size) noexcept
 CCatalogFolder::CCatalogFolder(const std::string& name, CCatalogFolder* parent, IChildNodeFactory* factory)
     : CCatalogNode(name, parent), m_factory(factory)
 {
-    if (VXK_CHECK(m_factory != nullptr, kSource, 418)) {
+    if (VXK_CHECK(m_factory != nullptr, kCCatalogFolderSource, 418)) {
         m_factory->setFolder(this);
     }
 }
@@ -92,7 +92,7 @@ void CCatalogFolder::describe(SERI::ISerContext& context)
 void CCatalogFolder::accept(ICatalogVisitor& visitor)
 {
     // Holding a folder nobody holds would release it when the hold ends.
-    if (!VXK_CHECK(getRefCount() != 0, kSource, 151)) {
+    if (!VXK_CHECK(getRefCount() != 0, kCCatalogFolderSource, 151)) {
         return;
     }
     visitor.visitFolder(CCatalogFolderRef(this));
@@ -100,7 +100,7 @@ void CCatalogFolder::accept(ICatalogVisitor& visitor)
 
 void CCatalogFolder::accept(IConstCatalogVisitor& visitor) const
 {
-    if (!VXK_CHECK(getRefCount() != 0, kSource, 202)) {
+    if (!VXK_CHECK(getRefCount() != 0, kCCatalogFolderSource, 202)) {
         return;
     }
     visitor.visitFolder(IConstCatalogVisitor::CFolderRef(this));
@@ -133,7 +133,7 @@ CCatalogNodeRef CCatalogFolder::findPath(const std::string& path) const
 
 IChildNodeFactory* CCatalogFolder::getNodeFactory() const
 {
-    VXK_CHECK(m_factory != nullptr, kSource, 296);
+    VXK_CHECK(m_factory != nullptr, kCCatalogFolderSource, 296);
     return m_factory;
 }
 

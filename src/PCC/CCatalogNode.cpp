@@ -15,7 +15,7 @@ namespace PCC {
 
 namespace {
 
-constexpr const char* kSource = "CCatalogNode";
+constexpr const char* kCCatalogNodeSource = "CCatalogNode";
 
 PARI::CParameterRef makeParameter(std::int32_t id, PARI::CVariant* value)
 {
@@ -38,7 +38,7 @@ CCatalogNode::CCatalogNode(CCatalogFolder* parent) : CCatalogNode(std::string(),
 
 CCatalogNode::~CCatalogNode()
 {
-    VXK_CHECK(getRefCount() == 0, kSource, 108);
+    VXK_CHECK(getRefCount() == 0, kCCatalogNodeSource, 108);
     delete m_properties;
     m_properties = nullptr;
     if (m_parent != nullptr) {
@@ -54,7 +54,7 @@ void CCatalogNode::addRef() const
 
 void CCatalogNode::release() const
 {
-    if (!VXK_CHECK(getRefCount() != 0, kSource, 120)) {
+    if (!VXK_CHECK(getRefCount() != 0, kCCatalogNodeSource, 120)) {
         return;
     }
     if (OSSI::decrement16(m_refCount) == 0) {
@@ -109,7 +109,7 @@ bool CCatalogNode::hasProperty(std::int32_t id) const
 PARI::CReadParamSet CCatalogNode::getProperties() const
 {
     PARI::CReadParamSet copies;
-    if (!VXK_CHECK(m_properties != nullptr, kSource, 228)) {
+    if (!VXK_CHECK(m_properties != nullptr, kCCatalogNodeSource, 228)) {
         return copies;
     }
     if (IChildNodeFactory* factory = getNodeFactory()) {

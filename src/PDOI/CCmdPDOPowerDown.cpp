@@ -13,7 +13,7 @@ namespace PDOI {
 
 namespace {
 
-constexpr const char* kSource = "CCmdPDOPowerDown";
+constexpr const char* kCCmdPDOPowerDownSource = "CCmdPDOPowerDown";
 
 }  // namespace
 
@@ -60,7 +60,7 @@ IPowerDownObserver* CCmdPDOPowerDown::findObserver()
         return nullptr;
     }
     IPowerDownObserver* observer = manager->getPowerDownObserver();
-    VXK_CHECK(observer != nullptr, kSource, 1);
+    VXK_CHECK(observer != nullptr, kCCmdPDOPowerDownSource, 1);
     return observer;
 }
 

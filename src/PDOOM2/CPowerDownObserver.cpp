@@ -16,7 +16,7 @@
 namespace PDOOM2 {
 
 namespace {
-constexpr const char* kSource = "CPowerDownObserver";
+constexpr const char* kCPowerDownObserverSource = "CPowerDownObserver";
 }  // namespace
 
 CPowerDownObserverState::CPowerDownObserverState(CPowerDownObserver& owner, OMState& parent, const char* name, EId id,
@@ -43,11 +43,11 @@ CPowerDownObserver::CPowerDownObserver(OMThread* thread)
       m_powerdown(*this, getRootState(), "Powerdown", CPowerDownObserverState::kPowerdown),
       m_deinitialized(*this, getRootState(), "Deinitialized", CPowerDownObserverState::kDeinitialized)
 {
-    VXK_CHECK(thread != nullptr, kSource, 1);
+    VXK_CHECK(thread != nullptr, kCPowerDownObserverSource, 1);
     getRootState().setDefault(m_idle);
     m_idle.setDefault(m_start);
     IOPI::IIOPointMGR* points = IOPI::IIOPointMGR::getInstance();
-    VXK_CHECK(points != nullptr, kSource, 2);
+    VXK_CHECK(points != nullptr, kCPowerDownObserverSource, 2);
     if (points != nullptr && points->existsIOPoint(kInputName)) {
         m_input = IOPI::toDigitalInput(points->getIOPoint(kInputName));
     }
@@ -64,7 +64,7 @@ CPowerDownObserver::~CPowerDownObserver()
     if (m_input != nullptr && m_callbackSet) {
         m_input->unregisterInterruptCB(this);
     }
-    VXK_CHECK(!m_idle.isActive() && !m_powerdown.isActive(), kSource, 3);
+    VXK_CHECK(!m_idle.isActive() && !m_powerdown.isActive(), kCPowerDownObserverSource, 3);
 }
 
 void CPowerDownObserver::initialize(SYMI::CTokenRef token)
@@ -110,7 +110,7 @@ void CPowerDownObserver::onInterrupt()
 
 void CPowerDownObserver::post(OMEvent* event, std::int32_t line)
 {
-    VXK_CHECK(gen(event), kSource, 10 + line);
+    VXK_CHECK(gen(event), kCPowerDownObserverSource, 10 + line);
 }
 
 void CPowerDownObserver::sortCallbacks()

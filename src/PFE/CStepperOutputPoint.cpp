@@ -15,7 +15,7 @@ namespace PFE {
 
 namespace {
 
-constexpr const char* kSource = "CStepperOutputPoint";
+constexpr const char* kCStepperOutputPointSource = "CStepperOutputPoint";
 constexpr std::int32_t kPhaseUnits = 16;
 // The start-time table's length is a 16-bit count.
 constexpr std::size_t kMaxStartTimes = 65535;
@@ -410,7 +410,7 @@ void CStepperOutputPoint::addTimingRecord(const CTiming& timing)
     const auto convert = [](const std::vector<std::uint32_t>& times, std::vector<std::uint16_t>& ticks,
                             std::int64_t& sumUs) {
         const std::size_t count = std::min(times.size(), kMaxTimingSteps);
-        VXK_CHECK(times.size() <= kMaxTimingSteps, kSource, 1);
+        VXK_CHECK(times.size() <= kMaxTimingSteps, kCStepperOutputPointSource, 1);
         for (std::size_t index = 0; index < count; ++index) {
             ticks.push_back(static_cast<std::uint16_t>(std::trunc(times[index] / kTickNs)));
             sumUs += times[index] / 1000U;
@@ -478,14 +478,14 @@ void CStepperOutputPoint::addTimingRecord(const CTiming& timing)
 
 std::uint32_t CStepperOutputPoint::getStepStartTime(std::size_t index)
 {
-    if (!VXK_CHECK(!m_startTimes.empty(), kSource, 2)) {
+    if (!VXK_CHECK(!m_startTimes.empty(), kCStepperOutputPointSource, 2)) {
         return 0;
     }
     if (index < m_startTimes.size()) {
         return m_startTimes[index];
     }
     const CTimingRecord* record = !m_pending.empty() ? &m_pending.back() : (m_current ? &*m_current : nullptr);
-    if (!VXK_CHECK(record != nullptr, kSource, 3)) {
+    if (!VXK_CHECK(record != nullptr, kCStepperOutputPointSource, 3)) {
         return m_startTimes.back();
     }
     const auto beyond = static_cast<std::int64_t>(index + 1 - m_startTimes.size());
@@ -495,7 +495,7 @@ std::uint32_t CStepperOutputPoint::getStepStartTime(std::size_t index)
 std::optional<std::uint32_t> CStepperOutputPoint::getStepTime(std::uint16_t halfStepIndex, std::int32_t kind,
                                                               std::int32_t /*reserved*/, std::uint16_t offset)
 {
-    if (!VXK_CHECK(kind == 1, kSource, 4)) {
+    if (!VXK_CHECK(kind == 1, kCStepperOutputPointSource, 4)) {
         return std::nullopt;
     }
     return clampedTime(static_cast<std::int64_t>(getStepStartTime(halfStepIndex / 2U)) +

@@ -15,7 +15,7 @@ namespace PLA {
 
 namespace {
 
-constexpr const char* kSource = "CArchiveBasedDevice";
+constexpr const char* kCArchiveBasedDeviceSource = "CArchiveBasedDevice";
 
 }  // namespace
 
@@ -31,7 +31,7 @@ CArchiveBasedDevice::CArchiveBasedDevice(std::string className, std::string devi
 void CArchiveBasedDevice::deleteEntry(const char* name, const PCC::CCatalogFolderRef& folder,
                                       SDDI::ILogicDeviceClientCB* cb)
 {
-    if (!VXK_CHECK(cb != nullptr, kSource, 35)) {
+    if (!VXK_CHECK(cb != nullptr, kCArchiveBasedDeviceSource, 35)) {
         return;
     }
     PCC::IChildNodeFactory* factory = folder.isNull() ? nullptr : folder->getNodeFactory();
@@ -57,11 +57,11 @@ double CArchiveBasedDevice::getFreeUserSpace()
 
 void CArchiveBasedDevice::makeUniqueName(const PCC::CCatalogNodeRef& node, SDDI::ILogicDeviceClientCB* cb)
 {
-    if (!VXK_CHECK(cb != nullptr, kSource, 70)) {
+    if (!VXK_CHECK(cb != nullptr, kCArchiveBasedDeviceSource, 70)) {
         return;
     }
     PCC::IChildNodeFactory* factory = node.isNull() ? nullptr : node->getNodeFactory();
-    if (!VXK_CHECK(factory != nullptr, kSource, 74)) {
+    if (!VXK_CHECK(factory != nullptr, kCArchiveBasedDeviceSource, 74)) {
         cb->logicDeviceError();
         return;
     }
@@ -70,7 +70,7 @@ void CArchiveBasedDevice::makeUniqueName(const PCC::CCatalogNodeRef& node, SDDI:
 
 void CArchiveBasedDevice::openReader(const PCC::CCatalogEntryRef& entry, SDDI::ILogicDeviceClientCB* cb)
 {
-    if (!VXK_CHECK(cb != nullptr, kSource, 83)) {
+    if (!VXK_CHECK(cb != nullptr, kCArchiveBasedDeviceSource, 83)) {
         return;
     }
     if (entry.isNull()) {
@@ -84,7 +84,7 @@ void CArchiveBasedDevice::openReader(const PCC::CCatalogEntryRef& entry, SDDI::I
 
 void CArchiveBasedDevice::openWriter(const PCC::CCatalogEntryRef& entry, SDDI::ILogicDeviceClientCB* cb)
 {
-    if (!VXK_CHECK(cb != nullptr, kSource, 96)) {
+    if (!VXK_CHECK(cb != nullptr, kCArchiveBasedDeviceSource, 96)) {
         return;
     }
     if (entry.isNull()) {
@@ -97,7 +97,7 @@ void CArchiveBasedDevice::openWriter(const PCC::CCatalogEntryRef& entry, SDDI::I
 
 bool CArchiveBasedDevice::deleteEntryContent(const PCC::CCatalogEntryRef& entry)
 {
-    if (!VXK_CHECK(!entry.isNull() && getStorageHandler() != nullptr, kSource, 107)) {
+    if (!VXK_CHECK(!entry.isNull() && getStorageHandler() != nullptr, kCArchiveBasedDeviceSource, 107)) {
         return false;
     }
     const CArchiveEntryAddress address = CArchiveEntryAddress::of(entry);

@@ -22,7 +22,7 @@ namespace PLA {
 
 namespace {
 
-constexpr const char* kSource = "CArchiveBasedDeviceNodeFactory";
+constexpr const char* kCArchiveBasedDeviceNodeFactorySource = "CArchiveBasedDeviceNodeFactory";
 constexpr std::int32_t kPropertyObjectId = 45;
 constexpr std::int32_t kPropertyClassName = 201;
 
@@ -79,7 +79,8 @@ PCC::CCatalogEntryRef CArchiveBasedDeviceNodeFactory::createEntry(const std::str
     const std::string& className = getFolderName();
     const std::uint16_t objectId = handler->assignNewObjectId(className);
     if (objectId == 0) {
-        traceError(std::string(kSource) + ": createEntry of " + name + " refused, no new object id of " + className);
+        traceError(std::string(kCArchiveBasedDeviceNodeFactorySource) + ": createEntry of " + name +
+                   " refused, no new object id of " + className);
         return {};
     }
     if (!handler->storeCatalog()) {
@@ -92,7 +93,8 @@ PCC::CCatalogEntryRef CArchiveBasedDeviceNodeFactory::createEntry(const std::str
     if (properties != nullptr) {
         for (auto it = properties->begin(); properties->isValid(it);) {
             PARI::CParameter* parameter = properties->nextParameter(it);
-            if (VXK_CHECK(parameter != nullptr, kSource, 80) && parameter->getId() != kPropertyObjectId) {
+            if (VXK_CHECK(parameter != nullptr, kCArchiveBasedDeviceNodeFactorySource, 80) &&
+                parameter->getId() != kPropertyObjectId) {
                 entry->setProperty(PARI::CParameterRef(parameter));
             }
         }

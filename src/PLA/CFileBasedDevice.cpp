@@ -16,7 +16,7 @@ namespace PLA {
 
 namespace {
 
-constexpr const char* kSource = "CFileBasedDevice";
+constexpr const char* kCFileBasedDeviceSource = "CFileBasedDevice";
 
 }  // namespace
 
@@ -33,7 +33,7 @@ CFileBasedDevice::CFileBasedDevice(std::string className, std::string deviceName
 void CFileBasedDevice::deleteEntry(const char* name, const PCC::CCatalogFolderRef& folder,
                                    SDDI::ILogicDeviceClientCB* cb)
 {
-    if (!VXK_CHECK(cb != nullptr, kSource, 37)) {
+    if (!VXK_CHECK(cb != nullptr, kCFileBasedDeviceSource, 37)) {
         return;
     }
     PCC::IChildNodeFactory* factory = folder.isNull() ? nullptr : folder->getNodeFactory();
@@ -47,7 +47,7 @@ void CFileBasedDevice::deleteEntry(const char* name, const PCC::CCatalogFolderRe
 void CFileBasedDevice::deleteFolder(const char* name, const PCC::CCatalogFolderRef& parent,
                                     SDDI::ILogicDeviceClientCB* cb)
 {
-    if (!VXK_CHECK(cb != nullptr, kSource, 51)) {
+    if (!VXK_CHECK(cb != nullptr, kCFileBasedDeviceSource, 51)) {
         return;
     }
     auto* factory = parent.isNull() ? nullptr : dynamic_cast<CFileBasedDeviceNodeFactory*>(parent->getNodeFactory());
@@ -69,11 +69,11 @@ double CFileBasedDevice::getFreeUserSpace()
 
 void CFileBasedDevice::makeUniqueName(const PCC::CCatalogNodeRef& node, SDDI::ILogicDeviceClientCB* cb)
 {
-    if (!VXK_CHECK(cb != nullptr, kSource, 74)) {
+    if (!VXK_CHECK(cb != nullptr, kCFileBasedDeviceSource, 74)) {
         return;
     }
     PCC::IChildNodeFactory* factory = node.isNull() ? nullptr : node->getNodeFactory();
-    if (!VXK_CHECK(factory != nullptr, kSource, 78)) {
+    if (!VXK_CHECK(factory != nullptr, kCFileBasedDeviceSource, 78)) {
         cb->logicDeviceError();
         return;
     }
@@ -84,7 +84,7 @@ void CFileBasedDevice::makeUniqueName(const PCC::CCatalogNodeRef& node, SDDI::IL
 
 void CFileBasedDevice::openReader(const PCC::CCatalogEntryRef& entry, SDDI::ILogicDeviceClientCB* cb)
 {
-    if (!VXK_CHECK(cb != nullptr, kSource, 99)) {
+    if (!VXK_CHECK(cb != nullptr, kCFileBasedDeviceSource, 99)) {
         return;
     }
     if (entry.isNull()) {
@@ -97,7 +97,7 @@ void CFileBasedDevice::openReader(const PCC::CCatalogEntryRef& entry, SDDI::ILog
 
 void CFileBasedDevice::openWriter(const PCC::CCatalogEntryRef& entry, SDDI::ILogicDeviceClientCB* cb)
 {
-    if (!VXK_CHECK(cb != nullptr, kSource, 111)) {
+    if (!VXK_CHECK(cb != nullptr, kCFileBasedDeviceSource, 111)) {
         return;
     }
     if (entry.isNull()) {
@@ -111,7 +111,7 @@ void CFileBasedDevice::openWriter(const PCC::CCatalogEntryRef& entry, SDDI::ILog
 bool CFileBasedDevice::deleteEntryContent(const PCC::CCatalogEntryRef& entry)
 {
     FSAI::IAbstractFactory* access = FSAI::getFileAccessFactory();
-    if (!VXK_CHECK(!entry.isNull() && access != nullptr, kSource, 124)) {
+    if (!VXK_CHECK(!entry.isNull() && access != nullptr, kCFileBasedDeviceSource, 124)) {
         return false;
     }
     return access->deleteFile(CFileBasedDeviceNodeFactory::pathOf(getDevicePath(), *entry));

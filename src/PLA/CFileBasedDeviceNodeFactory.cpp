@@ -18,7 +18,7 @@ namespace PLA {
 
 namespace {
 
-constexpr const char* kSource = "CFileBasedDeviceNodeFactory";
+constexpr const char* kCFileBasedDeviceNodeFactorySource = "CFileBasedDeviceNodeFactory";
 
 void traceError(const std::string& text)
 {
@@ -129,7 +129,7 @@ PCC::CCatalogEntryRef CFileBasedDeviceNodeFactory::createEntry(const std::string
     if (properties != nullptr) {
         for (auto it = properties->begin(); properties->isValid(it);) {
             PARI::CParameter* parameter = properties->nextParameter(it);
-            if (!VXK_CHECK(parameter != nullptr, kSource, 70)) {
+            if (!VXK_CHECK(parameter != nullptr, kCFileBasedDeviceNodeFactorySource, 70)) {
                 continue;
             }
             if (parameter->getId() == PCC::kPropertyReadOnly) {
@@ -156,8 +156,8 @@ PCC::CCatalogFolderRef CFileBasedDeviceNodeFactory::createFolder(const std::stri
     FSAI::IAbstractFactory* access = FSAI::getFileAccessFactory();
     const std::string path = childPath(name);
     if (access == nullptr || (!access->exists(path) && !access->createDirectory(path))) {
-        traceError(std::string(kSource) + ": createFolder of " + name + " refused, the folder " + path +
-                   " could not be made");
+        traceError(std::string(kCFileBasedDeviceNodeFactorySource) + ": createFolder of " + name +
+                   " refused, the folder " + path + " could not be made");
         return {};
     }
     return CInternalCatalogNodeFactory::createFolder(name);
@@ -167,7 +167,7 @@ bool CFileBasedDeviceNodeFactory::removeEntry(const std::string& name)
 {
     BTI::CMutexGuard guard(getLock());
     FSAI::IAbstractFactory* access = FSAI::getFileAccessFactory();
-    if (!VXK_CHECK(access != nullptr, kSource, 110) || !loadForChange("removeEntry", name)) {
+    if (!VXK_CHECK(access != nullptr, kCFileBasedDeviceNodeFactorySource, 110) || !loadForChange("removeEntry", name)) {
         return false;
     }
     if (PCC::CCatalogNode* entry = findListed(name, true)) {
@@ -186,7 +186,7 @@ bool CFileBasedDeviceNodeFactory::renameEntry(PCC::CCatalogEntry& entry, const s
 {
     BTI::CMutexGuard guard(getLock());
     FSAI::IAbstractFactory* access = FSAI::getFileAccessFactory();
-    if (!VXK_CHECK(access != nullptr, kSource, 126) ||
+    if (!VXK_CHECK(access != nullptr, kCFileBasedDeviceNodeFactorySource, 126) ||
         !access->renameFile(childPath(entry.getNodeName()), childPath(newName))) {
         return false;
     }

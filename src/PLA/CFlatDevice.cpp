@@ -14,7 +14,7 @@ namespace PLA {
 
 namespace {
 
-constexpr const char* kSource = "CFlatDeviceNodeFactory";
+constexpr const char* kCFlatDeviceSource = "CFlatDeviceNodeFactory";
 
 void answerError(SDDI::ILogicDeviceClientCB* cb)
 {
@@ -68,8 +68,8 @@ void CFlatDeviceNodeFactory::collectEntries(const PCC::CCatalogFolder& folder, s
 {
     if (depth >= kMaxDepth) {
         TCSI::trace(TCSI::Channel::PLA, TCSI::kError, TCSI::kDefault,
-                    std::string(kSource) + ": not listed, the folder lies deeper than " + std::to_string(kMaxDepth) +
-                        " levels: " + folder.getNodeName());
+                    std::string(kCFlatDeviceSource) + ": not listed, the folder lies deeper than " +
+                        std::to_string(kMaxDepth) + " levels: " + folder.getNodeName());
         return;
     }
     std::vector<PCC::CCatalogNodeRef> children;
@@ -85,8 +85,9 @@ void CFlatDeviceNodeFactory::collectEntries(const PCC::CCatalogFolder& folder, s
             continue;
         }
         if (m_flatList.size() > std::numeric_limits<std::uint16_t>::max()) {
-            TCSI::trace(TCSI::Channel::PLA, TCSI::kError, TCSI::kDefault,
-                        std::string(kSource) + ": not listed, more entries than ids: " + child->getNodeName());
+            TCSI::trace(
+                TCSI::Channel::PLA, TCSI::kError, TCSI::kDefault,
+                std::string(kCFlatDeviceSource) + ": not listed, more entries than ids: " + child->getNodeName());
             return;
         }
         const auto id = static_cast<std::uint16_t>(m_flatList.size());
@@ -127,37 +128,37 @@ void CFlatDeviceNodeFactory::openSourceReader(const PCC::CCatalogEntryRef& entry
 PCC::CCatalogEntryRef CFlatDeviceNodeFactory::createEntry(const std::string& /*name*/,
                                                           const PARI::IParameterSet* /*properties*/)
 {
-    VXK_CHECK(false, kSource, 140);
+    VXK_CHECK(false, kCFlatDeviceSource, 140);
     return {};
 }
 
 PCC::CCatalogEntryRef CFlatDeviceNodeFactory::createEntry(const std::string& /*name*/)
 {
-    VXK_CHECK(false, kSource, 146);
+    VXK_CHECK(false, kCFlatDeviceSource, 146);
     return {};
 }
 
 PCC::CCatalogFolderRef CFlatDeviceNodeFactory::createFolder(const std::string& /*name*/)
 {
-    VXK_CHECK(false, kSource, 152);
+    VXK_CHECK(false, kCFlatDeviceSource, 152);
     return {};
 }
 
 bool CFlatDeviceNodeFactory::removeEntry(const std::string& /*name*/)
 {
-    VXK_CHECK(false, kSource, 158);
+    VXK_CHECK(false, kCFlatDeviceSource, 158);
     return false;
 }
 
 bool CFlatDeviceNodeFactory::removeFolder(const std::string& /*name*/)
 {
-    VXK_CHECK(false, kSource, 164);
+    VXK_CHECK(false, kCFlatDeviceSource, 164);
     return false;
 }
 
 bool CFlatDeviceNodeFactory::store()
 {
-    VXK_CHECK(false, kSource, 170);
+    VXK_CHECK(false, kCFlatDeviceSource, 170);
     return false;
 }
 

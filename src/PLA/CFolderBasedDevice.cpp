@@ -20,7 +20,7 @@ namespace PLA {
 
 namespace {
 
-constexpr const char* kSource = "CFolderBasedDevice";
+constexpr const char* kCFolderBasedDeviceSource = "CFolderBasedDevice";
 
 }  // namespace
 
@@ -60,11 +60,11 @@ void CFolderBasedDevice::changeCatalogEntry(const PCC::CCatalogEntryRef& entry,
                                             const SDDI::CCountedParamSetRef& properties, bool deleteFile,
                                             SDDI::ILogicDeviceClientCB* cb)
 {
-    if (!VXK_CHECK(cb != nullptr, kSource, 62)) {
+    if (!VXK_CHECK(cb != nullptr, kCFolderBasedDeviceSource, 62)) {
         return;
     }
     CFolderBasedNodeFactory* factory = factoryOf(PCC::CCatalogNodeRef(entry.get()));
-    if (!VXK_CHECK(factory != nullptr, kSource, 66)) {
+    if (!VXK_CHECK(factory != nullptr, kCFolderBasedDeviceSource, 66)) {
         cb->logicDeviceError();
         return;
     }
@@ -90,7 +90,7 @@ void CFolderBasedDevice::changeCatalogEntry(const PCC::CCatalogEntryRef& entry,
     bool done = kept != nullptr && factory->writeMetaProperties(changed->getNodeName(), *kept);
     if (deleteFile) {
         FSAI::IAbstractFactory* access = FSAI::getFileAccessFactory();
-        done = VXK_CHECK(access != nullptr, kSource, 90) &&
+        done = VXK_CHECK(access != nullptr, kCFolderBasedDeviceSource, 90) &&
                access->deleteFile(CFolderBasedDeviceReader::fileOf(m_folderPath, changed)) && done;
     }
     if (!done) {
@@ -103,7 +103,7 @@ void CFolderBasedDevice::changeCatalogEntry(const PCC::CCatalogEntryRef& entry,
 void CFolderBasedDevice::createEntry(const char* name, const SDDI::CCountedParamSetRef& properties,
                                      const PCC::CCatalogFolderRef& folder, SDDI::ILogicDeviceClientCB* cb)
 {
-    if (!VXK_CHECK(cb != nullptr, kSource, 103)) {
+    if (!VXK_CHECK(cb != nullptr, kCFolderBasedDeviceSource, 103)) {
         return;
     }
     CFolderBasedNodeFactory* factory = factoryOf(PCC::CCatalogNodeRef(folder.get()));
@@ -122,7 +122,7 @@ void CFolderBasedDevice::createEntry(const char* name, const SDDI::CCountedParam
 void CFolderBasedDevice::createFolder(const char* name, const PCC::CCatalogFolderRef& parent,
                                       SDDI::ILogicDeviceClientCB* cb)
 {
-    if (!VXK_CHECK(cb != nullptr, kSource, 121)) {
+    if (!VXK_CHECK(cb != nullptr, kCFolderBasedDeviceSource, 121)) {
         return;
     }
     CFolderBasedNodeFactory* factory = factoryOf(PCC::CCatalogNodeRef(parent.get()));
@@ -138,7 +138,7 @@ void CFolderBasedDevice::createFolder(const char* name, const PCC::CCatalogFolde
 void CFolderBasedDevice::deleteEntry(const char* name, const PCC::CCatalogFolderRef& folder,
                                      SDDI::ILogicDeviceClientCB* cb)
 {
-    if (!VXK_CHECK(cb != nullptr, kSource, 137)) {
+    if (!VXK_CHECK(cb != nullptr, kCFolderBasedDeviceSource, 137)) {
         return;
     }
     CFolderBasedNodeFactory* factory = factoryOf(PCC::CCatalogNodeRef(folder.get()));
@@ -152,7 +152,7 @@ void CFolderBasedDevice::deleteEntry(const char* name, const PCC::CCatalogFolder
 void CFolderBasedDevice::deleteFolder(const char* name, const PCC::CCatalogFolderRef& parent,
                                       SDDI::ILogicDeviceClientCB* cb)
 {
-    if (!VXK_CHECK(cb != nullptr, kSource, 151)) {
+    if (!VXK_CHECK(cb != nullptr, kCFolderBasedDeviceSource, 151)) {
         return;
     }
     CFolderBasedNodeFactory* factory = factoryOf(PCC::CCatalogNodeRef(parent.get()));
@@ -170,11 +170,11 @@ double CFolderBasedDevice::getFreeUserSpace()
 
 void CFolderBasedDevice::makeUniqueName(const PCC::CCatalogNodeRef& node, SDDI::ILogicDeviceClientCB* cb)
 {
-    if (!VXK_CHECK(cb != nullptr, kSource, 170)) {
+    if (!VXK_CHECK(cb != nullptr, kCFolderBasedDeviceSource, 170)) {
         return;
     }
     PCC::IChildNodeFactory* factory = node.isNull() ? nullptr : node->getNodeFactory();
-    if (!VXK_CHECK(factory != nullptr, kSource, 174)) {
+    if (!VXK_CHECK(factory != nullptr, kCFolderBasedDeviceSource, 174)) {
         cb->logicDeviceError();
         return;
     }
@@ -190,7 +190,7 @@ void CFolderBasedDevice::openCatalog(SDDI::ILogicDeviceClientCB* cb)
 
 void CFolderBasedDevice::openCatalogPF(PARI::IParameterSet* filter, SDDI::ILogicDeviceClientCB* cb)
 {
-    if (!VXK_CHECK(cb != nullptr, kSource, 190)) {
+    if (!VXK_CHECK(cb != nullptr, kCFolderBasedDeviceSource, 190)) {
         return;
     }
     if (filter != nullptr) {
@@ -202,7 +202,7 @@ void CFolderBasedDevice::openCatalogPF(PARI::IParameterSet* filter, SDDI::ILogic
 
 void CFolderBasedDevice::openReader(const PCC::CCatalogEntryRef& entry, SDDI::ILogicDeviceClientCB* cb)
 {
-    if (!VXK_CHECK(cb != nullptr, kSource, 202)) {
+    if (!VXK_CHECK(cb != nullptr, kCFolderBasedDeviceSource, 202)) {
         return;
     }
     if (entry.isNull()) {
@@ -215,7 +215,7 @@ void CFolderBasedDevice::openReader(const PCC::CCatalogEntryRef& entry, SDDI::IL
 
 void CFolderBasedDevice::openWriter(const PCC::CCatalogEntryRef& entry, SDDI::ILogicDeviceClientCB* cb)
 {
-    if (!VXK_CHECK(cb != nullptr, kSource, 215)) {
+    if (!VXK_CHECK(cb != nullptr, kCFolderBasedDeviceSource, 215)) {
         return;
     }
     if (entry.isNull()) {

@@ -26,13 +26,13 @@ namespace PLA {
 
 namespace {
 
-constexpr const char* kSource = "CFolderBasedNodeFactory";
+constexpr const char* kCFolderBasedNodeFactorySource = "CFolderBasedNodeFactory";
 constexpr std::int32_t kPropertyObjectId = 45;
 constexpr const char* kPropertiesAttribute = "Properties";
 
 void trace(std::int32_t level, const std::string& text)
 {
-    TCSI::trace(TCSI::Channel::PLA, level, TCSI::kDefault, std::string(kSource) + ": " + text);
+    TCSI::trace(TCSI::Channel::PLA, level, TCSI::kDefault, std::string(kCFolderBasedNodeFactorySource) + ": " + text);
 }
 
 PARI::CParameterRef longParameter(std::int32_t id, std::int32_t value)
@@ -105,7 +105,7 @@ void CFolderBasedNodeFactory::readMetaProperties(PCC::CCatalogNode& node, const 
         return;
     }
     for (const auto& [id, parameter] : read.getParameters()) {
-        if (VXK_CHECK(parameter != nullptr, kSource, 115)) {
+        if (VXK_CHECK(parameter != nullptr, kCFolderBasedNodeFactorySource, 115)) {
             node.setProperty(PARI::CParameterRef(parameter->clone()));
         }
     }
@@ -218,7 +218,7 @@ PCC::CCatalogEntryRef CFolderBasedNodeFactory::createEntry(const std::string& na
                                                            const PARI::IParameterSet* properties)
 {
     BTI::CMutexGuard guard(getLock());
-    if (!VXK_CHECK(m_folder != nullptr && m_device != nullptr, kSource, 214)) {
+    if (!VXK_CHECK(m_folder != nullptr && m_device != nullptr, kCFolderBasedNodeFactorySource, 214)) {
         return {};
     }
     // An entry the listing would not show could never be found again.
@@ -247,7 +247,7 @@ PCC::CCatalogEntryRef CFolderBasedNodeFactory::createEntry(const std::string& na
         return entry;
     }
     for (const auto& [id, parameter] : all->getParameters()) {
-        if (VXK_CHECK(parameter != nullptr, kSource, 237)) {
+        if (VXK_CHECK(parameter != nullptr, kCFolderBasedNodeFactorySource, 237)) {
             entry->setProperty(PARI::CParameterRef(parameter->clone()));
         }
     }

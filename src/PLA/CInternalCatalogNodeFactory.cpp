@@ -19,7 +19,7 @@ namespace PLA {
 
 namespace {
 
-constexpr const char* kSource = "CInternalCatalogNodeFactory";
+constexpr const char* kCInternalCatalogNodeFactorySource = "CInternalCatalogNodeFactory";
 
 std::mutex g_reporterLock;
 CInternalCatalogNodeFactory::DataErrorReporter g_reporter;
@@ -44,7 +44,7 @@ CInternalCatalogNodeFactory::CInternalCatalogNodeFactory(SDDI::CCountedParamSetR
       m_loader(std::make_unique<CChildNodeLoader>(m_children, this, classNameOf(device))),
       m_device(device)
 {
-    VXK_CHECK(device != nullptr, kSource, 60);
+    VXK_CHECK(device != nullptr, kCInternalCatalogNodeFactorySource, 60);
 }
 
 CInternalCatalogNodeFactory::~CInternalCatalogNodeFactory()
@@ -78,7 +78,7 @@ std::uint16_t CInternalCatalogNodeFactory::getListId() const
 const std::string& CInternalCatalogNodeFactory::getFolderName() const
 {
     static const std::string none;
-    if (!VXK_CHECK(m_folder != nullptr, kSource, 120)) {
+    if (!VXK_CHECK(m_folder != nullptr, kCInternalCatalogNodeFactorySource, 120)) {
         return none;
     }
     return m_folder->getNodeName();
@@ -86,7 +86,7 @@ const std::string& CInternalCatalogNodeFactory::getFolderName() const
 
 CStorageHandler* CInternalCatalogNodeFactory::getStorageHandler() const
 {
-    if (!VXK_CHECK(m_device != nullptr, kSource, 127)) {
+    if (!VXK_CHECK(m_device != nullptr, kCInternalCatalogNodeFactorySource, 127)) {
         return nullptr;
     }
     return m_device->getStorageHandler();
@@ -105,7 +105,7 @@ bool CInternalCatalogNodeFactory::loadChildren(bool& answered)
     releaseChildren();
     CStorageHandler* handler = getStorageHandler();
     const std::uint16_t listId = getListId();
-    if (!VXK_CHECK(listId != 0, kSource, 140) || handler == nullptr) {
+    if (!VXK_CHECK(listId != 0, kCInternalCatalogNodeFactorySource, 140) || handler == nullptr) {
         return false;
     }
     m_loader->setObjectId(listId);
@@ -175,8 +175,9 @@ bool CInternalCatalogNodeFactory::loadForChange(const char* change, const std::s
     if (loadChildren(answered) || (answered && rebuildLostList())) {
         return true;
     }
-    traceError(std::string(kSource) + ": " + change + " of " + name + " refused, the catalog " +
-               (m_folder != nullptr ? m_folder->getNodeName() + " " : std::string()) + "was not loaded");
+    traceError(std::string(kCInternalCatalogNodeFactorySource) + ": " + change + " of " + name +
+               " refused, the catalog " + (m_folder != nullptr ? m_folder->getNodeName() + " " : std::string()) +
+               "was not loaded");
     // The next listing tries the stored list again.
     m_reload = true;
     return false;
@@ -209,12 +210,12 @@ PCC::CCatalogFolder* CInternalCatalogNodeFactory::addRebuiltFolder(const std::st
 {
     const std::uint16_t id = listId != 0 ? listId : m_device->assignEntryObjectId();
     if (id == 0) {
-        traceError(std::string(kSource) + ": the folder " + name + " is not rebuilt, no new object id of " +
-                   m_device->getClassName());
+        traceError(std::string(kCInternalCatalogNodeFactorySource) + ": the folder " + name +
+                   " is not rebuilt, no new object id of " + m_device->getClassName());
         return nullptr;
     }
     CInternalCatalogNodeFactory* childFactory = createChildFactory(m_propertyFilter, m_device);
-    if (!VXK_CHECK(childFactory != nullptr, kSource, 251)) {
+    if (!VXK_CHECK(childFactory != nullptr, kCInternalCatalogNodeFactorySource, 251)) {
         return nullptr;
     }
     auto* folder = new PCC::CCatalogFolder(name, m_folder, childFactory);
@@ -319,12 +320,12 @@ PCC::CCatalogFolderRef CInternalCatalogNodeFactory::createFolder(const std::stri
     }
     const std::uint16_t objectId = m_device->assignEntryObjectId();
     if (objectId == 0) {
-        traceError(std::string(kSource) + ": createFolder of " + name + " refused, no new object id of " +
-                   m_device->getClassName());
+        traceError(std::string(kCInternalCatalogNodeFactorySource) + ": createFolder of " + name +
+                   " refused, no new object id of " + m_device->getClassName());
         return {};
     }
     CInternalCatalogNodeFactory* childFactory = createChildFactory(m_propertyFilter, m_device);
-    if (!VXK_CHECK(childFactory != nullptr, kSource, 250)) {
+    if (!VXK_CHECK(childFactory != nullptr, kCInternalCatalogNodeFactorySource, 250)) {
         return {};
     }
     auto* folder = new PCC::CCatalogFolder(name, m_folder, childFactory);
@@ -355,7 +356,7 @@ SERI::IComplexType* CInternalCatalogNodeFactory::create(const char* className)
 {
     if (className != nullptr && std::strcmp(className, "CatalogFolder") == 0) {
         CInternalCatalogNodeFactory* childFactory = createChildFactory(m_propertyFilter, m_device);
-        if (!VXK_CHECK(childFactory != nullptr, kSource, 280)) {
+        if (!VXK_CHECK(childFactory != nullptr, kCInternalCatalogNodeFactorySource, 280)) {
             return nullptr;
         }
         return new PCC::CCatalogFolder(m_folder, childFactory);

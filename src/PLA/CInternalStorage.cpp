@@ -20,7 +20,7 @@ namespace PLA {
 
 namespace {
 
-constexpr const char* kSource = "CInternalStorage";
+constexpr const char* kCInternalStorageSource = "CInternalStorage";
 
 }  // namespace
 
@@ -33,7 +33,7 @@ CInternalStorage::CInternalStorage(std::string className, std::string deviceName
       m_propertySet(new SDDI::CCountedParamSet()),
       m_storageHandler(storageHandler)
 {
-    VXK_CHECK(storageHandler != nullptr, kSource, 40);
+    VXK_CHECK(storageHandler != nullptr, kCInternalStorageSource, 40);
 }
 
 CInternalStorage::~CInternalStorage() = default;
@@ -57,7 +57,7 @@ void CInternalStorage::changeCatalogEntry(const PCC::CCatalogEntryRef& entry,
                                           const SDDI::CCountedParamSetRef& properties, bool deleteFile,
                                           SDDI::ILogicDeviceClientCB* cb)
 {
-    if (!VXK_CHECK(cb != nullptr, kSource, 70)) {
+    if (!VXK_CHECK(cb != nullptr, kCInternalStorageSource, 70)) {
         return;
     }
     if (!properties.isNull()) {
@@ -82,15 +82,16 @@ void CInternalStorage::changeCatalogEntry(const PCC::CCatalogEntryRef& entry,
 void CInternalStorage::createEntry(const char* name, const SDDI::CCountedParamSetRef& properties,
                                    const PCC::CCatalogFolderRef& folder, SDDI::ILogicDeviceClientCB* cb)
 {
-    if (!VXK_CHECK(cb != nullptr, kSource, 95)) {
+    if (!VXK_CHECK(cb != nullptr, kCInternalStorageSource, 95)) {
         return;
     }
-    if (!VXK_CHECK(name != nullptr && !folder.isNull(), kSource, 98) || !acceptName(name, "createEntry")) {
+    if (!VXK_CHECK(name != nullptr && !folder.isNull(), kCInternalStorageSource, 98) ||
+        !acceptName(name, "createEntry")) {
         cb->logicDeviceError();
         return;
     }
     PCC::IChildNodeFactory* factory = folder->getNodeFactory();
-    if (!VXK_CHECK(factory != nullptr, kSource, 103)) {
+    if (!VXK_CHECK(factory != nullptr, kCInternalStorageSource, 103)) {
         cb->logicDeviceError();
         return;
     }
@@ -106,15 +107,16 @@ void CInternalStorage::createEntry(const char* name, const SDDI::CCountedParamSe
 void CInternalStorage::createFolder(const char* name, const PCC::CCatalogFolderRef& parent,
                                     SDDI::ILogicDeviceClientCB* cb)
 {
-    if (!VXK_CHECK(cb != nullptr, kSource, 118)) {
+    if (!VXK_CHECK(cb != nullptr, kCInternalStorageSource, 118)) {
         return;
     }
-    if (!VXK_CHECK(name != nullptr && !parent.isNull(), kSource, 121) || !acceptName(name, "createFolder")) {
+    if (!VXK_CHECK(name != nullptr && !parent.isNull(), kCInternalStorageSource, 121) ||
+        !acceptName(name, "createFolder")) {
         cb->logicDeviceError();
         return;
     }
     PCC::IChildNodeFactory* factory = parent->getNodeFactory();
-    if (!VXK_CHECK(factory != nullptr, kSource, 126)) {
+    if (!VXK_CHECK(factory != nullptr, kCInternalStorageSource, 126)) {
         cb->logicDeviceError();
         return;
     }
@@ -128,7 +130,7 @@ void CInternalStorage::createFolder(const char* name, const PCC::CCatalogFolderR
 
 void CInternalStorage::openCatalog(SDDI::ILogicDeviceClientCB* cb)
 {
-    if (!VXK_CHECK(cb != nullptr, kSource, 140)) {
+    if (!VXK_CHECK(cb != nullptr, kCInternalStorageSource, 140)) {
         return;
     }
     m_propertySet->clear();
@@ -137,10 +139,10 @@ void CInternalStorage::openCatalog(SDDI::ILogicDeviceClientCB* cb)
 
 void CInternalStorage::openCatalogPF(PARI::IParameterSet* filter, SDDI::ILogicDeviceClientCB* cb)
 {
-    if (!VXK_CHECK(cb != nullptr, kSource, 149)) {
+    if (!VXK_CHECK(cb != nullptr, kCInternalStorageSource, 149)) {
         return;
     }
-    if (VXK_CHECK(filter != nullptr, kSource, 152)) {
+    if (VXK_CHECK(filter != nullptr, kCInternalStorageSource, 152)) {
         m_propertySet->assign(*filter);
     }
     answerCatalog(cb);
@@ -148,7 +150,7 @@ void CInternalStorage::openCatalogPF(PARI::IParameterSet* filter, SDDI::ILogicDe
 
 void CInternalStorage::answerCatalog(SDDI::ILogicDeviceClientCB* cb)
 {
-    if (!VXK_CHECK(m_rootNodeFactory != nullptr, kSource, 160)) {
+    if (!VXK_CHECK(m_rootNodeFactory != nullptr, kCInternalStorageSource, 160)) {
         cb->logicDeviceError();
         return;
     }

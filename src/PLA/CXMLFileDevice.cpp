@@ -18,7 +18,7 @@ namespace PLA {
 
 namespace {
 
-constexpr const char* kSource = "CXMLFileDevice";
+constexpr const char* kCXMLFileDeviceSource = "CXMLFileDevice";
 
 bool acceptName(const std::string& device, const char* name, const char* request)
 {
@@ -42,14 +42,14 @@ CXMLFileDevice::~CXMLFileDevice() = default;
 void CXMLFileDevice::changeCatalogEntry(const PCC::CCatalogEntryRef& entry, const SDDI::CCountedParamSetRef& properties,
                                         bool deleteFile, SDDI::ILogicDeviceClientCB* cb)
 {
-    if (!VXK_CHECK(cb != nullptr, kSource, 44)) {
+    if (!VXK_CHECK(cb != nullptr, kCXMLFileDeviceSource, 44)) {
         return;
     }
     const PCC::CCatalogEntryRef changed = entry.isNull() ? entry : SDDI::applyEntryChange(entry, properties);
     bool done = !changed.isNull();
     if (done && deleteFile) {
         FSAI::IAbstractFactory* access = FSAI::getFileAccessFactory();
-        done = VXK_CHECK(access != nullptr, kSource, 51) &&
+        done = VXK_CHECK(access != nullptr, kCXMLFileDeviceSource, 51) &&
                access->deleteFile(CXMLFileDeviceReader::fileOf(m_deviceName, changed));
     }
     if (!done) {
@@ -62,7 +62,7 @@ void CXMLFileDevice::changeCatalogEntry(const PCC::CCatalogEntryRef& entry, cons
 void CXMLFileDevice::createEntry(const char* name, const SDDI::CCountedParamSetRef& /*properties*/,
                                  const PCC::CCatalogFolderRef& folder, SDDI::ILogicDeviceClientCB* cb)
 {
-    if (!VXK_CHECK(cb != nullptr, kSource, 64)) {
+    if (!VXK_CHECK(cb != nullptr, kCXMLFileDeviceSource, 64)) {
         return;
     }
     PCC::IChildNodeFactory* factory = folder.isNull() ? nullptr : folder->getNodeFactory();
@@ -79,14 +79,14 @@ void CXMLFileDevice::createEntry(const char* name, const SDDI::CCountedParamSetR
 void CXMLFileDevice::createFolder(const char* /*name*/, const PCC::CCatalogFolderRef& /*parent*/,
                                   SDDI::ILogicDeviceClientCB* cb)
 {
-    if (VXK_CHECK(cb != nullptr, kSource, 81)) {
+    if (VXK_CHECK(cb != nullptr, kCXMLFileDeviceSource, 81)) {
         cb->logicDeviceError();
     }
 }
 
 void CXMLFileDevice::deleteEntry(const char* name, const PCC::CCatalogFolderRef& folder, SDDI::ILogicDeviceClientCB* cb)
 {
-    if (!VXK_CHECK(cb != nullptr, kSource, 89)) {
+    if (!VXK_CHECK(cb != nullptr, kCXMLFileDeviceSource, 89)) {
         return;
     }
     PCC::IChildNodeFactory* factory = folder.isNull() ? nullptr : folder->getNodeFactory();
@@ -100,18 +100,18 @@ void CXMLFileDevice::deleteEntry(const char* name, const PCC::CCatalogFolderRef&
 void CXMLFileDevice::deleteFolder(const char* /*name*/, const PCC::CCatalogFolderRef& /*parent*/,
                                   SDDI::ILogicDeviceClientCB* cb)
 {
-    if (VXK_CHECK(cb != nullptr, kSource, 103)) {
+    if (VXK_CHECK(cb != nullptr, kCXMLFileDeviceSource, 103)) {
         cb->logicDeviceError();
     }
 }
 
 void CXMLFileDevice::makeUniqueName(const PCC::CCatalogNodeRef& node, SDDI::ILogicDeviceClientCB* cb)
 {
-    if (!VXK_CHECK(cb != nullptr, kSource, 110)) {
+    if (!VXK_CHECK(cb != nullptr, kCXMLFileDeviceSource, 110)) {
         return;
     }
     PCC::IChildNodeFactory* factory = node.isNull() ? nullptr : node->getNodeFactory();
-    if (!VXK_CHECK(factory != nullptr, kSource, 114)) {
+    if (!VXK_CHECK(factory != nullptr, kCXMLFileDeviceSource, 114)) {
         cb->logicDeviceError();
         return;
     }
@@ -126,14 +126,14 @@ void CXMLFileDevice::answerCatalog(const SDDI::CCountedParamSetRef& filter, SDDI
 
 void CXMLFileDevice::openCatalog(SDDI::ILogicDeviceClientCB* cb)
 {
-    if (VXK_CHECK(cb != nullptr, kSource, 129)) {
+    if (VXK_CHECK(cb != nullptr, kCXMLFileDeviceSource, 129)) {
         answerCatalog({}, cb);
     }
 }
 
 void CXMLFileDevice::openCatalogPF(PARI::IParameterSet* filter, SDDI::ILogicDeviceClientCB* cb)
 {
-    if (!VXK_CHECK(cb != nullptr, kSource, 136)) {
+    if (!VXK_CHECK(cb != nullptr, kCXMLFileDeviceSource, 136)) {
         return;
     }
     if (filter != nullptr) {
@@ -144,7 +144,7 @@ void CXMLFileDevice::openCatalogPF(PARI::IParameterSet* filter, SDDI::ILogicDevi
 
 void CXMLFileDevice::openReader(const PCC::CCatalogEntryRef& entry, SDDI::ILogicDeviceClientCB* cb)
 {
-    if (!VXK_CHECK(cb != nullptr, kSource, 147)) {
+    if (!VXK_CHECK(cb != nullptr, kCXMLFileDeviceSource, 147)) {
         return;
     }
     if (entry.isNull()) {
@@ -156,7 +156,7 @@ void CXMLFileDevice::openReader(const PCC::CCatalogEntryRef& entry, SDDI::ILogic
 
 void CXMLFileDevice::openWriter(const PCC::CCatalogEntryRef& entry, SDDI::ILogicDeviceClientCB* cb)
 {
-    if (!VXK_CHECK(cb != nullptr, kSource, 159)) {
+    if (!VXK_CHECK(cb != nullptr, kCXMLFileDeviceSource, 159)) {
         return;
     }
     if (entry.isNull()) {

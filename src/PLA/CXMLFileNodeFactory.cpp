@@ -23,12 +23,12 @@ namespace PLA {
 
 namespace {
 
-constexpr const char* kSource = "CXMLFileNodeFactory";
+constexpr const char* kCXMLFileNodeFactorySource = "CXMLFileNodeFactory";
 constexpr const char* kMetaParams = "MetaParams";
 
 void trace(std::int32_t level, const std::string& text)
 {
-    TCSI::trace(TCSI::Channel::PLA, level, TCSI::kDefault, std::string(kSource) + ": " + text);
+    TCSI::trace(TCSI::Channel::PLA, level, TCSI::kDefault, std::string(kCXMLFileNodeFactorySource) + ": " + text);
 }
 
 bool isDesign(const std::string& name)
@@ -111,7 +111,7 @@ void CXMLFileNodeFactory::addMember(const std::string& archiveName, const std::s
         return;
     }
     for (const auto& [id, parameter] : properties.getParameters()) {
-        if (VXK_CHECK(parameter != nullptr, kSource, 117)) {
+        if (VXK_CHECK(parameter != nullptr, kCXMLFileNodeFactorySource, 117)) {
             entry->setProperty(PARI::CParameterRef(parameter->clone()));
         }
     }

@@ -15,7 +15,7 @@ namespace SDD {
 
 namespace {
 
-constexpr const char* kSource = "CDeviceAutomaton";
+constexpr const char* kCDeviceAutomatonSource = "CDeviceAutomaton";
 
 }  // namespace
 
@@ -24,7 +24,7 @@ CDeviceAutomaton::CDeviceAutomaton(SDDI::ILogicDeviceProvider* provider, OMThrea
 {
     getRootState().setDefault(m_alive);
     m_alive.setHistory(OMHistory::Shallow);
-    if (!VXK_CHECK(provider != nullptr, kSource, 34)) {
+    if (!VXK_CHECK(provider != nullptr, kCDeviceAutomatonSource, 34)) {
         m_alive.setDefault(m_passive);
         startBehavior();
         return;
@@ -65,7 +65,7 @@ void CDeviceAutomaton::changeCatalogEntry(const PCC::CCatalogEntryRef& entry,
                                           const SDDI::CCountedParamSetRef& properties, bool deleteFile,
                                           SDDI::ILogicDeviceClientCB* cb)
 {
-    if (VXK_CHECK(cb != nullptr, kSource, 377)) {
+    if (VXK_CHECK(cb != nullptr, kCDeviceAutomatonSource, 377)) {
         request<evSDDChangeCatalogEntry>(cb, entry, properties, deleteFile);
     }
 }
@@ -73,7 +73,7 @@ void CDeviceAutomaton::changeCatalogEntry(const PCC::CCatalogEntryRef& entry,
 void CDeviceAutomaton::changeCatalogFolder(const PCC::CCatalogFolderRef& folder,
                                            const SDDI::CCountedParamSetRef& properties, SDDI::ILogicDeviceClientCB* cb)
 {
-    if (VXK_CHECK(cb != nullptr, kSource, 377)) {
+    if (VXK_CHECK(cb != nullptr, kCDeviceAutomatonSource, 377)) {
         request<evSDDChangeCatalogFolder>(cb, folder, properties);
     }
 }
@@ -81,7 +81,7 @@ void CDeviceAutomaton::changeCatalogFolder(const PCC::CCatalogFolderRef& folder,
 void CDeviceAutomaton::createEntry(const char* name, const SDDI::CCountedParamSetRef& properties,
                                    const PCC::CCatalogFolderRef& folder, SDDI::ILogicDeviceClientCB* cb)
 {
-    if (VXK_CHECK(cb != nullptr, kSource, 377)) {
+    if (VXK_CHECK(cb != nullptr, kCDeviceAutomatonSource, 377)) {
         request<evSDDCreateEntry>(cb, name, properties, folder);
     }
 }
@@ -89,7 +89,7 @@ void CDeviceAutomaton::createEntry(const char* name, const SDDI::CCountedParamSe
 void CDeviceAutomaton::createFolder(const char* name, const PCC::CCatalogFolderRef& parent,
                                     SDDI::ILogicDeviceClientCB* cb)
 {
-    if (VXK_CHECK(cb != nullptr, kSource, 377)) {
+    if (VXK_CHECK(cb != nullptr, kCDeviceAutomatonSource, 377)) {
         request<evSDDCreateFolder>(cb, name, parent);
     }
 }
@@ -97,7 +97,7 @@ void CDeviceAutomaton::createFolder(const char* name, const PCC::CCatalogFolderR
 void CDeviceAutomaton::deleteEntry(const char* name, const PCC::CCatalogFolderRef& folder,
                                    SDDI::ILogicDeviceClientCB* cb)
 {
-    if (VXK_CHECK(cb != nullptr, kSource, 377)) {
+    if (VXK_CHECK(cb != nullptr, kCDeviceAutomatonSource, 377)) {
         request<evSDDdeleteEntry>(cb, name, folder);
     }
 }
@@ -105,42 +105,42 @@ void CDeviceAutomaton::deleteEntry(const char* name, const PCC::CCatalogFolderRe
 void CDeviceAutomaton::deleteFolder(const char* name, const PCC::CCatalogFolderRef& parent,
                                     SDDI::ILogicDeviceClientCB* cb)
 {
-    if (VXK_CHECK(cb != nullptr, kSource, 377)) {
+    if (VXK_CHECK(cb != nullptr, kCDeviceAutomatonSource, 377)) {
         request<evSDDdeleteFolder>(cb, name, parent);
     }
 }
 
 void CDeviceAutomaton::makeUniqueName(const PCC::CCatalogNodeRef& node, SDDI::ILogicDeviceClientCB* cb)
 {
-    if (VXK_CHECK(cb != nullptr, kSource, 377)) {
+    if (VXK_CHECK(cb != nullptr, kCDeviceAutomatonSource, 377)) {
         request<evSDDMakeUniqueName>(cb, node);
     }
 }
 
 void CDeviceAutomaton::openCatalog(SDDI::ILogicDeviceClientCB* cb)
 {
-    if (VXK_CHECK(cb != nullptr, kSource, 104)) {
+    if (VXK_CHECK(cb != nullptr, kCDeviceAutomatonSource, 104)) {
         request<evSDDOpenCatalog>(cb);
     }
 }
 
 void CDeviceAutomaton::openCatalogPF(PARI::IParameterSet* filter, SDDI::ILogicDeviceClientCB* cb)
 {
-    if (VXK_CHECK(filter != nullptr && cb != nullptr, kSource, 97)) {
+    if (VXK_CHECK(filter != nullptr && cb != nullptr, kCDeviceAutomatonSource, 97)) {
         request<evSDDOpenCatalogPF>(cb, filter);
     }
 }
 
 void CDeviceAutomaton::openReader(const PCC::CCatalogEntryRef& entry, SDDI::ILogicDeviceClientCB* cb)
 {
-    if (VXK_CHECK(!entry.isNull() && cb != nullptr, kSource, 111)) {
+    if (VXK_CHECK(!entry.isNull() && cb != nullptr, kCDeviceAutomatonSource, 111)) {
         request<evSDDOpenReader>(cb, entry);
     }
 }
 
 void CDeviceAutomaton::openWriter(const PCC::CCatalogEntryRef& entry, SDDI::ILogicDeviceClientCB* cb)
 {
-    if (VXK_CHECK(!entry.isNull() && cb != nullptr, kSource, 118)) {
+    if (VXK_CHECK(!entry.isNull() && cb != nullptr, kCDeviceAutomatonSource, 118)) {
         request<evSDDOpenWriter>(cb, entry);
     }
 }
@@ -161,14 +161,14 @@ void CDeviceAutomaton::unregisterObserver(SDDI::ILogicDeviceClientCB* observer)
 
 void CDeviceAutomaton::activate(SDDI::ILogicDeviceProvider* provider)
 {
-    if (VXK_CHECK(provider != nullptr, kSource, 62)) {
+    if (VXK_CHECK(provider != nullptr, kCDeviceAutomatonSource, 62)) {
         TCSI::postOrTrace(*this, new evSDDActivate(provider), TCSI::Channel::SDD);
     }
 }
 
 void CDeviceAutomaton::passivate(SDDI::ILogicDeviceProvider* provider)
 {
-    if (VXK_CHECK(provider != nullptr, kSource, 125)) {
+    if (VXK_CHECK(provider != nullptr, kCDeviceAutomatonSource, 125)) {
         TCSI::postOrTrace(*this, new evSDDPassivate(provider), TCSI::Channel::SDD);
     }
 }
@@ -206,7 +206,7 @@ double CDeviceAutomaton::getTotalUserSpace()
 bool CDeviceAutomaton::takeProvider(const SDDI::ILogicDeviceProviderRef& provider)
 {
     const bool fits = holdProvider().isNull() && !provider.isNull() && provider->getName() == m_name;
-    if (!VXK_CHECK(fits, kSource, 181)) {
+    if (!VXK_CHECK(fits, kCDeviceAutomatonSource, 181)) {
         return false;
     }
     BTI::CMutexGuard guard(m_providerLock);
@@ -239,7 +239,7 @@ void CDeviceAutomaton::changeObservers(SDDI::ILogicDeviceClientCB* observer, boo
 
 void CDeviceAutomaton::answerError(const evSDDDeviceRequest& request)
 {
-    if (VXK_CHECK(request.getCallback() != nullptr, kSource, 377)) {
+    if (VXK_CHECK(request.getCallback() != nullptr, kCDeviceAutomatonSource, 377)) {
         request.getCallback()->logicDeviceError();
     }
 }
@@ -258,7 +258,7 @@ void CDeviceAutomaton::forward(const OMEvent& event)
     const auto& request = static_cast<const evSDDDeviceRequest&>(event);
     SDDI::ILogicDeviceClientCB* cb = request.getCallback();
     SDDI::ILogicDeviceProvider* provider = m_provider.get();
-    if (!VXK_CHECK(provider != nullptr, kSource, 286)) {
+    if (!VXK_CHECK(provider != nullptr, kCDeviceAutomatonSource, 286)) {
         answerError(request);
         return;
     }

@@ -8,7 +8,7 @@ namespace SDD {
 
 namespace {
 
-constexpr const char* kSource = "CDeviceMGR";
+constexpr const char* kCDeviceMGRSource = "CDeviceMGR";
 
 }  // namespace
 
@@ -18,7 +18,7 @@ CDeviceMGR::CDeviceMGR()
         threads->registerOwner(this);
     }
     m_registration = std::make_unique<CDeviceRegistration>(findThread());
-    VXK_CHECK(m_registration->startBehavior(), kSource, 33);
+    VXK_CHECK(m_registration->startBehavior(), kCDeviceMGRSource, 33);
 }
 
 CDeviceMGR::~CDeviceMGR()
@@ -31,7 +31,7 @@ CDeviceMGR::~CDeviceMGR()
 
 void CDeviceMGR::getDeviceByName(const char* name, SDDI::IDeviceNotificationCB* cb)
 {
-    if (VXK_CHECK(name != nullptr, kSource, 52)) {
+    if (VXK_CHECK(name != nullptr, kCDeviceMGRSource, 52)) {
         m_registration->getDeviceByName(name, cb);
     }
 }

@@ -20,7 +20,7 @@ namespace SDDI {
 
 namespace {
 
-constexpr const char* kSource = "CSynchronousStorageDeviceCatalog";
+constexpr const char* kCSynchronousStorageDeviceCatalogSource = "CSynchronousStorageDeviceCatalog";
 
 void traceError(const std::string& text)
 {
@@ -118,7 +118,7 @@ CSynchronousStorageDeviceCatalog::CSynchronousStorageDeviceCatalog(ILogicDevice*
                                                                    const PCC::CCatalogFolderRef& catalog)
     : m_device(device), m_catalog(catalog)
 {
-    VXK_CHECK(m_device != nullptr, kSource, 271);
+    VXK_CHECK(m_device != nullptr, kCSynchronousStorageDeviceCatalogSource, 271);
 }
 
 CSynchronousStorageDeviceCatalog::~CSynchronousStorageDeviceCatalog() = default;

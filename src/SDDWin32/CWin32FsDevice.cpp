@@ -26,7 +26,7 @@ namespace SDDWin32 {
 
 namespace {
 
-constexpr const char* kSource = "CWin32FsDevice";
+constexpr const char* kCWin32FsDeviceSource = "CWin32FsDevice";
 // Tries of `makeUniqueName` before it gives up on a folder full of its names.
 constexpr std::int32_t kUniqueNameTries = 1000;
 
@@ -57,7 +57,7 @@ CWin32FsDevice::CWin32FsDevice(std::string name, std::unique_ptr<SDD::CFSFileFil
       m_propertyFilter(new SDDI::CCountedParamSet()),
       m_filter(std::move(filter))
 {
-    VXK_CHECK(m_filter != nullptr, kSource, 54);
+    VXK_CHECK(m_filter != nullptr, kCWin32FsDeviceSource, 54);
     FSAI::IAbstractFactory* access = FSAI::getFileAccessFactory();
     m_folderExists = access != nullptr && access->exists(m_folder);
     if (!m_folderExists) {
@@ -101,7 +101,7 @@ std::string CWin32FsDevice::pathOf(const PCC::CCatalogEntryRef& entry)
 void CWin32FsDevice::changeCatalogEntry(const PCC::CCatalogEntryRef& entry, const SDDI::CCountedParamSetRef& properties,
                                         bool deleteFile, SDDI::ILogicDeviceClientCB* cb)
 {
-    if (!VXK_CHECK(cb != nullptr, kSource, 120)) {
+    if (!VXK_CHECK(cb != nullptr, kCWin32FsDeviceSource, 120)) {
         return;
     }
     const PARI::CParameter* name = properties.isNull() ? nullptr : properties->find(PCC::kPropertyName);
@@ -127,7 +127,7 @@ void CWin32FsDevice::changeCatalogEntry(const PCC::CCatalogEntryRef& entry, cons
 void CWin32FsDevice::createEntry(const char* name, const SDDI::CCountedParamSetRef& properties,
                                  const PCC::CCatalogFolderRef& folder, SDDI::ILogicDeviceClientCB* cb)
 {
-    if (!VXK_CHECK(cb != nullptr, kSource, 153)) {
+    if (!VXK_CHECK(cb != nullptr, kCWin32FsDeviceSource, 153)) {
         return;
     }
     CWin32FsNodeFactory* factory = factoryOf(folder);
@@ -144,7 +144,7 @@ void CWin32FsDevice::createEntry(const char* name, const SDDI::CCountedParamSetR
 void CWin32FsDevice::createFolder(const char* name, const PCC::CCatalogFolderRef& parent,
                                   SDDI::ILogicDeviceClientCB* cb)
 {
-    if (!VXK_CHECK(cb != nullptr, kSource, 173)) {
+    if (!VXK_CHECK(cb != nullptr, kCWin32FsDeviceSource, 173)) {
         return;
     }
     CWin32FsNodeFactory* factory = factoryOf(parent);
@@ -159,7 +159,7 @@ void CWin32FsDevice::createFolder(const char* name, const PCC::CCatalogFolderRef
 
 void CWin32FsDevice::deleteEntry(const char* name, const PCC::CCatalogFolderRef& folder, SDDI::ILogicDeviceClientCB* cb)
 {
-    if (!VXK_CHECK(cb != nullptr, kSource, 193)) {
+    if (!VXK_CHECK(cb != nullptr, kCWin32FsDeviceSource, 193)) {
         return;
     }
     CWin32FsNodeFactory* factory = factoryOf(folder);
@@ -173,7 +173,7 @@ void CWin32FsDevice::deleteEntry(const char* name, const PCC::CCatalogFolderRef&
 void CWin32FsDevice::deleteFolder(const char* name, const PCC::CCatalogFolderRef& parent,
                                   SDDI::ILogicDeviceClientCB* cb)
 {
-    if (!VXK_CHECK(cb != nullptr, kSource, 210)) {
+    if (!VXK_CHECK(cb != nullptr, kCWin32FsDeviceSource, 210)) {
         return;
     }
     CWin32FsNodeFactory* factory = factoryOf(parent);
@@ -198,7 +198,7 @@ double CWin32FsDevice::getTotalSpace()
 
 void CWin32FsDevice::makeUniqueName(const PCC::CCatalogNodeRef& node, SDDI::ILogicDeviceClientCB* cb)
 {
-    if (!VXK_CHECK(cb != nullptr && !node.isNull(), kSource, 262)) {
+    if (!VXK_CHECK(cb != nullptr && !node.isNull(), kCWin32FsDeviceSource, 262)) {
         return;
     }
     // The folder the name is for: the node itself, or an entry's folder.
@@ -233,14 +233,14 @@ void CWin32FsDevice::answerCatalog(const SDDI::CCountedParamSetRef& propertyFilt
 
 void CWin32FsDevice::openCatalog(SDDI::ILogicDeviceClientCB* cb)
 {
-    if (VXK_CHECK(cb != nullptr, kSource, 314)) {
+    if (VXK_CHECK(cb != nullptr, kCWin32FsDeviceSource, 314)) {
         answerCatalog({}, cb);
     }
 }
 
 void CWin32FsDevice::openCatalogPF(PARI::IParameterSet* filter, SDDI::ILogicDeviceClientCB* cb)
 {
-    if (!VXK_CHECK(cb != nullptr, kSource, 291)) {
+    if (!VXK_CHECK(cb != nullptr, kCWin32FsDeviceSource, 291)) {
         return;
     }
     if (filter != nullptr) {
@@ -251,7 +251,7 @@ void CWin32FsDevice::openCatalogPF(PARI::IParameterSet* filter, SDDI::ILogicDevi
 
 void CWin32FsDevice::openReader(const PCC::CCatalogEntryRef& entry, SDDI::ILogicDeviceClientCB* cb)
 {
-    if (!VXK_CHECK(cb != nullptr, kSource, 336)) {
+    if (!VXK_CHECK(cb != nullptr, kCWin32FsDeviceSource, 336)) {
         return;
     }
     const std::string path = pathOf(entry);
@@ -264,7 +264,7 @@ void CWin32FsDevice::openReader(const PCC::CCatalogEntryRef& entry, SDDI::ILogic
 
 void CWin32FsDevice::openWriter(const PCC::CCatalogEntryRef& entry, SDDI::ILogicDeviceClientCB* cb)
 {
-    if (!VXK_CHECK(cb != nullptr, kSource, 352)) {
+    if (!VXK_CHECK(cb != nullptr, kCWin32FsDeviceSource, 352)) {
         return;
     }
     const std::string path = pathOf(entry);

@@ -7,10 +7,10 @@
 namespace SERI {
 
 namespace {
-constexpr const char* kSource = "CBinaryBufferReader";
+constexpr const char* kCBinaryBufferReaderSource = "CBinaryBufferReader";
 }  // namespace
 
-CBinaryBufferReader::CBinaryBufferReader() : CBinaryDecoder({kSource, 179, 192, true})
+CBinaryBufferReader::CBinaryBufferReader() : CBinaryDecoder({kCBinaryBufferReaderSource, 179, 192, true})
 {
 }
 
@@ -21,7 +21,7 @@ CBinaryBufferReader::CBinaryBufferReader(const void* buffer, std::int32_t size) 
 
 void CBinaryBufferReader::setBuffer(const void* buffer, std::int32_t size)
 {
-    const bool valid = VXK_CHECK(buffer != nullptr && size >= 0, kSource, 21);
+    const bool valid = VXK_CHECK(buffer != nullptr && size >= 0, kCBinaryBufferReaderSource, 21);
     m_buffer = valid ? static_cast<const std::uint8_t*>(buffer) : nullptr;
     reset(valid ? size : 0, valid);
 }

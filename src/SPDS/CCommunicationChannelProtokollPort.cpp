@@ -10,7 +10,7 @@
 namespace SPDS {
 
 namespace {
-constexpr const char* kSource = "CCommunicationChannelProtokollPort";
+constexpr const char* kCCommunicationChannelProtokollPortSource = "CCommunicationChannelProtokollPort";
 }  // namespace
 
 CCommunicationChannelProtokollPort::~CCommunicationChannelProtokollPort() = default;
@@ -69,7 +69,7 @@ void CCommunicationChannelProtokollPort::doClose()
 
 bool CCommunicationChannelProtokollPort::doOpen()
 {
-    if (!VXK_CHECK(m_tunnelPort != nullptr, kSource, 61)) {
+    if (!VXK_CHECK(m_tunnelPort != nullptr, kCCommunicationChannelProtokollPortSource, 61)) {
         return false;
     }
     onConnected();
@@ -78,8 +78,8 @@ bool CCommunicationChannelProtokollPort::doOpen()
 
 void CCommunicationChannelProtokollPort::doReceive(std::uint8_t* buffer, std::int32_t length)
 {
-    if (!VXK_CHECK(buffer != nullptr && length > 0, kSource, 70) ||
-        !VXK_CHECK(m_pendingBuffer == nullptr, kSource, 71)) {
+    if (!VXK_CHECK(buffer != nullptr && length > 0, kCCommunicationChannelProtokollPortSource, 70) ||
+        !VXK_CHECK(m_pendingBuffer == nullptr, kCCommunicationChannelProtokollPortSource, 71)) {
         return;
     }
     m_pendingBuffer = buffer;
@@ -89,12 +89,13 @@ void CCommunicationChannelProtokollPort::doReceive(std::uint8_t* buffer, std::in
 
 void CCommunicationChannelProtokollPort::doSend(const std::uint8_t* buffer, std::int32_t length)
 {
-    if (!VXK_CHECK(buffer != nullptr && length > 0, kSource, 81) || !VXK_CHECK(m_tunnelPort != nullptr, kSource, 82)) {
+    if (!VXK_CHECK(buffer != nullptr && length > 0, kCCommunicationChannelProtokollPortSource, 81) ||
+        !VXK_CHECK(m_tunnelPort != nullptr, kCCommunicationChannelProtokollPortSource, 82)) {
         return;
     }
     MMU::CRcPtr<BTI::ITypedWriter> writer;
     m_tunnelPort->createWriter(writer);
-    VXK_CHECK(writer->writeRaw(buffer, length) == length, kSource, 87);
+    VXK_CHECK(writer->writeRaw(buffer, length) == length, kCCommunicationChannelProtokollPortSource, 87);
     m_sentLengths.push_back(length);
     // Releasing the writer sends the bytes as one channel-89 message.
 }

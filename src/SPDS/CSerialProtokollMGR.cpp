@@ -20,7 +20,7 @@
 namespace SPDS {
 
 namespace {
-constexpr const char* kSource = "CSerialProtokollMGR";
+constexpr const char* kCSerialProtokollMGRSource = "CSerialProtokollMGR";
 }  // namespace
 
 CSerialProtokollMGR::CSerialProtokollMGR() = default;
@@ -29,7 +29,7 @@ CSerialProtokollMGR::~CSerialProtokollMGR()
 {
     // The monitor context goes first: it works on the tunnel, whose port lives in the main context.
     for (auto context = m_contexts.rbegin(); context != m_contexts.rend(); ++context) {
-        VXK_CHECK(*context != nullptr, kSource, 71);
+        VXK_CHECK(*context != nullptr, kCSerialProtokollMGRSource, 71);
         context->reset();
     }
     m_contexts.clear();
@@ -41,7 +41,7 @@ CSerialProtokollMGR::~CSerialProtokollMGR()
 void CSerialProtokollMGR::doCreateSubSystem()
 {
     IOPI::IIOPointMGR* points = IOPI::IIOPointMGR::getInstance();
-    if (!VXK_CHECK(points != nullptr, kSource, 96)) {
+    if (!VXK_CHECK(points != nullptr, kCSerialProtokollMGRSource, 96)) {
         return;
     }
     const char* name = points->existsIOPoint(kUsbChannelName) ? kUsbChannelName : kTcpChannelName;
@@ -67,7 +67,7 @@ void CSerialProtokollMGR::buildContexts(IOPI::ICommunicationChannel* channel, OM
 
     m_tunnel = std::make_unique<CCommunicationChannelProtokollPort>();
     m_tunnelPort.reset(registerChannel(SPDI::kChannelMonitorTunnel, m_tunnel.get()));
-    VXK_CHECK(m_tunnelPort != nullptr, kSource, 126);
+    VXK_CHECK(m_tunnelPort != nullptr, kCSerialProtokollMGRSource, 126);
     m_tunnel->setTunnelPort(m_tunnelPort.get());
 
     auto monitor =
@@ -76,7 +76,7 @@ void CSerialProtokollMGR::buildContexts(IOPI::ICommunicationChannel* channel, OM
     m_contexts.push_back(std::move(monitor));
 
     m_controlPort.reset(registerChannel(SPDI::kChannelControl, this));
-    VXK_CHECK(m_controlPort != nullptr, kSource, 134);
+    VXK_CHECK(m_controlPort != nullptr, kCSerialProtokollMGRSource, 134);
     // What a quick host sent before the port was kept waited for it.
     protokollReceived();
 }
@@ -113,7 +113,7 @@ void CSerialProtokollMGR::doTerminate()
 
 void CSerialProtokollMGR::unregisterChannel(SPDI::IProtokollPort*& port)
 {
-    if (!VXK_CHECK(port != nullptr, kSource, 158)) {
+    if (!VXK_CHECK(port != nullptr, kCSerialProtokollMGRSource, 158)) {
         return;
     }
     const std::uint8_t channelId = port->getId();
@@ -128,7 +128,7 @@ void CSerialProtokollMGR::unregisterChannel(SPDI::IProtokollPort*& port)
 
 SPDI::IProtokollPort* CSerialProtokollMGR::registerChannel(std::uint8_t channelId, SPDI::IProtokollCB* callback)
 {
-    if (!VXK_CHECK(callback != nullptr, kSource, 172)) {
+    if (!VXK_CHECK(callback != nullptr, kCSerialProtokollMGRSource, 172)) {
         return nullptr;
     }
     SPDI::IProtokollPort* port = nullptr;

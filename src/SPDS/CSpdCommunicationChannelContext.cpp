@@ -12,7 +12,7 @@
 namespace SPDS {
 
 namespace {
-constexpr const char* kSource = "CSpdCommunicationChannelContext";
+constexpr const char* kCSpdCommunicationChannelContextSource = "CSpdCommunicationChannelContext";
 }  // namespace
 
 CSpdCommunicationChannelContext::CSpdCommunicationChannelContext(IOPI::ICommunicationChannel* channel, const char* name,
@@ -25,7 +25,7 @@ CSpdCommunicationChannelContext::CSpdCommunicationChannelContext(IOPI::ICommunic
       m_started(*this, getRootState())
 {
     getRootState().setDefault(m_started);
-    if (!VXK_CHECK(channel != nullptr, kSource, 61)) {
+    if (!VXK_CHECK(channel != nullptr, kCSpdCommunicationChannelContextSource, 61)) {
         return;
     }
     m_receiver = std::make_unique<CSpdCommunicationChannelReceiver>(thread);
@@ -34,14 +34,14 @@ CSpdCommunicationChannelContext::CSpdCommunicationChannelContext(IOPI::ICommunic
         m_receiver->holdEarlyMessages();
     }
     setReceiver(m_receiver.get());
-    VXK_CHECK(m_receiver->startBehavior(), kSource, 66);
+    VXK_CHECK(m_receiver->startBehavior(), kCSpdCommunicationChannelContextSource, 66);
     m_sender = std::make_unique<CSpdCommunicationChannelSender>(thread);
     m_sender->setContext(this);
     setSender(m_sender.get());
-    VXK_CHECK(startBehavior(), kSource, 70);
-    VXK_CHECK(channel->isAvailable(), kSource, 71);
-    VXK_CHECK(channel->registerReceiverCB(this), kSource, 72);
-    VXK_CHECK(m_sender->startBehavior(), kSource, 73);
+    VXK_CHECK(startBehavior(), kCSpdCommunicationChannelContextSource, 70);
+    VXK_CHECK(channel->isAvailable(), kCSpdCommunicationChannelContextSource, 71);
+    VXK_CHECK(channel->registerReceiverCB(this), kCSpdCommunicationChannelContextSource, 72);
+    VXK_CHECK(m_sender->startBehavior(), kCSpdCommunicationChannelContextSource, 73);
 }
 
 CSpdCommunicationChannelContext::~CSpdCommunicationChannelContext()
@@ -56,7 +56,7 @@ CSpdCommunicationChannelContext::~CSpdCommunicationChannelContext()
         thread->cancelEvents(this);
     }
     OMResourceGuard guard(getLock());
-    VXK_CHECK(m_receiver != nullptr && m_sender != nullptr, kSource, 80);
+    VXK_CHECK(m_receiver != nullptr && m_sender != nullptr, kCSpdCommunicationChannelContextSource, 80);
     m_sender.reset();
     m_receiver.reset();
     setSender(nullptr);
@@ -72,7 +72,7 @@ void CSpdCommunicationChannelContext::detachChannel()
         return;
     }
     channel->close();
-    VXK_CHECK(channel->unregisterReceiverCB(this), kSource, 88);
+    VXK_CHECK(channel->unregisterReceiverCB(this), kCSpdCommunicationChannelContextSource, 88);
 }
 
 void CSpdCommunicationChannelContext::endHoldingEarlyMessages()
@@ -144,7 +144,7 @@ void CSpdCommunicationChannelContext::generate(OMEvent* event, std::int32_t line
         delete event;
         return;
     }
-    VXK_CHECK(gen(event), kSource, line);
+    VXK_CHECK(gen(event), kCSpdCommunicationChannelContextSource, line);
 }
 
 void CSpdCommunicationChannelContext::passConnected()

@@ -9,7 +9,7 @@ namespace SPDS {
 
 namespace {
 
-constexpr const char* kSource = "CSpdCommunicationChannelReceiver";
+constexpr const char* kCSpdCommunicationChannelReceiverStatesSource = "CSpdCommunicationChannelReceiver";
 
 std::int32_t getCount(const OMEvent& event)
 {
@@ -22,13 +22,13 @@ bool CSpdCommunicationChannelReceiver_started::handle(const OMEvent& event)
 {
     switch (event.getId()) {
     case SPDI::onCommunicationChannelConnectedId:
-        VXK_CHECK(false, kSource, 301);
+        VXK_CHECK(false, kCSpdCommunicationChannelReceiverStatesSource, 301);
         return true;
     case SPDI::onCommunicationChannelDisconnectedId:
-        VXK_CHECK(false, kSource, 305);
+        VXK_CHECK(false, kCSpdCommunicationChannelReceiverStatesSource, 305);
         return true;
     case SPDI::onCommunicationChannelReceivedId:
-        VXK_CHECK(false, kSource, 309);
+        VXK_CHECK(false, kCSpdCommunicationChannelReceiverStatesSource, 309);
         return true;
     default:
         return OMState::handle(event);

@@ -14,7 +14,7 @@
 namespace SPDS {
 
 namespace {
-constexpr const char* kSource = "CSpdCommunicationChannelSender";
+constexpr const char* kCSpdCommunicationChannelSenderSource = "CSpdCommunicationChannelSender";
 constexpr std::uint64_t kMicrosPerMilli = 1000;
 }  // namespace
 
@@ -88,7 +88,7 @@ void CSpdCommunicationChannelSender::failHandedOver()
 
 void CSpdCommunicationChannelSender::openChannel()
 {
-    if (VXK_CHECK(m_context != nullptr, kSource, 201)) {
+    if (VXK_CHECK(m_context != nullptr, kCSpdCommunicationChannelSenderSource, 201)) {
         m_context->open();
     }
 }
@@ -97,7 +97,7 @@ void CSpdCommunicationChannelSender::closeChannel()
 {
     // The channel may have closed itself (the host left) just before the
     // time-out was taken; its loss report is then already on its way.
-    if (VXK_CHECK(m_context != nullptr, kSource, 209)) {
+    if (VXK_CHECK(m_context != nullptr, kCSpdCommunicationChannelSenderSource, 209)) {
         m_context->close();
     }
 }
@@ -115,7 +115,7 @@ bool CSpdCommunicationChannelSender::startSending()
 
 void CSpdCommunicationChannelSender::sendFragment()
 {
-    if (!VXK_CHECK(m_current != nullptr && m_context != nullptr, kSource, 231)) {
+    if (!VXK_CHECK(m_current != nullptr && m_context != nullptr, kCSpdCommunicationChannelSenderSource, 231)) {
         return;
     }
     const std::string& fragment = m_current->getFragment();
@@ -149,7 +149,7 @@ void CSpdCommunicationChannelSender::failAll()
 void CSpdCommunicationChannelSender::failDatagram(CSpdDatagramm* datagram)
 {
     const std::unique_ptr<CSpdDatagramm> owned(datagram);
-    if (VXK_CHECK(owned != nullptr && owned->getCallback() != nullptr, kSource, 270)) {
+    if (VXK_CHECK(owned != nullptr && owned->getCallback() != nullptr, kCSpdCommunicationChannelSenderSource, 270)) {
         owned->getCallback()->protokollConnectionFailed();
     }
 }
@@ -157,7 +157,7 @@ void CSpdCommunicationChannelSender::failDatagram(CSpdDatagramm* datagram)
 void CSpdCommunicationChannelSender::completeDatagram(CSpdDatagramm* datagram)
 {
     const std::unique_ptr<CSpdDatagramm> owned(datagram);
-    if (VXK_CHECK(owned != nullptr && owned->getCallback() != nullptr, kSource, 280)) {
+    if (VXK_CHECK(owned != nullptr && owned->getCallback() != nullptr, kCSpdCommunicationChannelSenderSource, 280)) {
         owned->getCallback()->protokollSent();
     }
 }

@@ -8,23 +8,23 @@
 namespace SPDS {
 
 namespace {
-constexpr const char* kSource = "CSpdContext";
+constexpr const char* kCSpdContextSource = "CSpdContext";
 }  // namespace
 
 CSpdContext::~CSpdContext() = default;
 
 void CSpdContext::removePort(SPDI::IProtokollPort* port)
 {
-    if (!VXK_CHECK(m_receiver != nullptr, kSource, 88)) {
+    if (!VXK_CHECK(m_receiver != nullptr, kCSpdContextSource, 88)) {
         return;
     }
     auto* protokollPort = dynamic_cast<CProtokollPort*>(port);
-    if (!VXK_CHECK(protokollPort != nullptr, kSource, 91)) {
+    if (!VXK_CHECK(protokollPort != nullptr, kCSpdContextSource, 91)) {
         return;
     }
     OMResourceGuard guard(m_receiver->getPortsLock());
     const auto found = m_ports.find(protokollPort->getId());
-    if (!VXK_CHECK(found != m_ports.end() && found->second == protokollPort, kSource, 95)) {
+    if (!VXK_CHECK(found != m_ports.end() && found->second == protokollPort, kCSpdContextSource, 95)) {
         return;
     }
     m_receiver->removePort(protokollPort);
@@ -33,15 +33,16 @@ void CSpdContext::removePort(SPDI::IProtokollPort* port)
 
 CProtokollPort* CSpdContext::createPort(std::uint8_t channelId, SPDI::IProtokollCB* callback)
 {
-    if (!VXK_CHECK(callback != nullptr, kSource, 104) || !VXK_CHECK(m_receiver != nullptr, kSource, 105) ||
-        !VXK_CHECK(m_sender != nullptr, kSource, 106)) {
+    if (!VXK_CHECK(callback != nullptr, kCSpdContextSource, 104) ||
+        !VXK_CHECK(m_receiver != nullptr, kCSpdContextSource, 105) ||
+        !VXK_CHECK(m_sender != nullptr, kCSpdContextSource, 106)) {
         return nullptr;
     }
     if (!holdsId(channelId)) {
         return nullptr;
     }
     OMResourceGuard guard(m_receiver->getPortsLock());
-    if (!VXK_CHECK(m_ports.find(channelId) == m_ports.end(), kSource, 112)) {
+    if (!VXK_CHECK(m_ports.find(channelId) == m_ports.end(), kCSpdContextSource, 112)) {
         return nullptr;
     }
     auto* port = new CProtokollPort(channelId, callback, m_sender);

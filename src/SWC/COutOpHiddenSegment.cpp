@@ -10,7 +10,7 @@ namespace SWC {
 
 namespace {
 
-constexpr const char* kSource = "COutOpHiddenSegment";
+constexpr const char* kCOutOpHiddenSegmentSource = "COutOpHiddenSegment";
 
 // The modes in which the segment change is published as false: recording and manual.
 bool holdsSegmentChange(std::int32_t mode)
@@ -26,7 +26,7 @@ COutOpHiddenSegment::COutOpHiddenSegment(ISewingController* controller) : COutOp
 
 void COutOpHiddenSegment::onCLEnterScope(std::int32_t paramId)
 {
-    const PARI::CParameterRef mode = readControlLink(Param::SEW_LENGTH_CONTROL_MODE, kSource, 69);
+    const PARI::CParameterRef mode = readControlLink(Param::SEW_LENGTH_CONTROL_MODE, kCOutOpHiddenSegmentSource, 69);
     if (!mode.isNull()) {
         const std::int32_t value = PARI::isParameterValueSet(mode) ? mode->getValue()->getLong() : 0;
         if (holdsSegmentChange(value)) {

@@ -19,7 +19,7 @@ namespace SWC {
 
 namespace {
 
-constexpr const char* kSource = "COutOpLengthControlMode";
+constexpr const char* kCOutOpLengthControlModeSource = "COutOpLengthControlMode";
 
 PARI::CParameterRef makeLong(std::int32_t paramId, std::int32_t value)
 {
@@ -45,7 +45,7 @@ COutOpLengthControlMode::COutOpLengthControlMode(ISewingController* controller)
       m_sensor(controller != nullptr ? controller->getLmsSensorCB() : nullptr)
 {
     if (m_sensor == nullptr) {
-        ::assertionFailed(kSource, 44);
+        ::assertionFailed(kCOutOpLengthControlModeSource, 44);
     }
 }
 
@@ -85,7 +85,8 @@ bool COutOpLengthControlMode::setManual(bool on)
         writeMode(LengthControl::kManual, Param::SEW_MANUAL_IS_ACTIVE, true);
         publishUnset(Param::SEW_PATTERN_REPEAT_COUNT);
     } else {
-        const PARI::CParameterRef repeat = readControlLink(Param::SEW_PATTERN_REPEAT_COUNT, kSource, 0);
+        const PARI::CParameterRef repeat =
+            readControlLink(Param::SEW_PATTERN_REPEAT_COUNT, kCOutOpLengthControlModeSource, 0);
         if (PARI::isParameterValueSet(repeat)) {
             m_controller->queueParameterChanged(repeat);
         }
@@ -118,7 +119,8 @@ bool COutOpLengthControlMode::applyMode(std::int32_t paramId)
     if (processor() == nullptr || paramId != Param::SEW_LENGTH_CONTROL_MODE) {
         return false;
     }
-    const PARI::CParameterRef mode = readControlLink(Param::SEW_LENGTH_CONTROL_MODE, kSource, 412);
+    const PARI::CParameterRef mode =
+        readControlLink(Param::SEW_LENGTH_CONTROL_MODE, kCOutOpLengthControlModeSource, 412);
     if (mode.isNull()) {
         return false;
     }
@@ -135,7 +137,8 @@ bool COutOpLengthControlMode::applyMode(std::int32_t paramId)
 
 std::int32_t COutOpLengthControlMode::readMode()
 {
-    const PARI::CParameterRef mode = readControlLink(Param::SEW_LENGTH_CONTROL_MODE, kSource, 412);
+    const PARI::CParameterRef mode =
+        readControlLink(Param::SEW_LENGTH_CONTROL_MODE, kCOutOpLengthControlModeSource, 412);
     return PARI::isParameterValueSet(mode) ? mode->getValue()->getLong() : 0;
 }
 
@@ -196,7 +199,7 @@ void COutOpLengthControlMode::onCLEnterScope(std::int32_t paramId)
 {
     const std::int32_t mode = readMode();
     if (paramId == Param::SEW_MANUAL_IS_ACTIVE) {
-        const PARI::CParameterRef manual = readControlLink(paramId, kSource, 0);
+        const PARI::CParameterRef manual = readControlLink(paramId, kCOutOpLengthControlModeSource, 0);
         if (PARI::isParameterValueSet(manual) && !manual->getValue()->getBool() && mode == LengthControl::kManual) {
             writeControlLink(CSWCHelper::makeBoolParameter(Param::SEW_MANUAL_IS_ACTIVE, true));
         }
@@ -204,7 +207,7 @@ void COutOpLengthControlMode::onCLEnterScope(std::int32_t paramId)
         // the pattern's flag has a value: it is told as the pattern comes in.
         publishControlLink(Param::SEW_MANUAL_IS_ACTIVE);
     } else if (paramId == Param::SEW_LENGTH_CONTROL_MODE) {
-        if (PARI::isParameterValueSet(readControlLink(paramId, kSource, 412))) {
+        if (PARI::isParameterValueSet(readControlLink(paramId, kCOutOpLengthControlModeSource, 412))) {
             switchSensor(mode);
         }
         enterMode(mode);
@@ -239,7 +242,7 @@ void COutOpLengthControlMode::onCLExitScope(std::int32_t paramId)
                     std::string("COutOpLengthControlMode::onCLExitScope( ") + (name != nullptr ? name : "") +
                         " )  no handler available");
     }
-    ::assertionFailed(kSource, 257);
+    ::assertionFailed(kCOutOpLengthControlModeSource, 257);
 }
 
 }  // namespace SWC

@@ -12,7 +12,7 @@ namespace SWC {
 
 namespace {
 
-constexpr const char* kSource = "COutOpRecordingFinished";
+constexpr const char* kCOutOpRecordingFinishedSource = "COutOpRecordingFinished";
 
 // The replay of a recording mode; any other mode is its own.
 std::int32_t replayModeOf(std::int32_t mode)
@@ -43,11 +43,12 @@ void COutOpRecordingFinished::onSOChangeValue(std::int32_t paramId)
     }
     const PARI::CParameterRef finished = usp->getStateOutputParameter(paramId, -1, -1, -1);
     if (finished.isNull()) {
-        ::assertionFailed(kSource, 58);
+        ::assertionFailed(kCOutOpRecordingFinishedSource, 58);
         return;
     }
     if (PARI::isParameterValueSet(finished) && finished->getValue()->getBool()) {
-        const PARI::CParameterRef mode = readControlLink(Param::SEW_LENGTH_CONTROL_MODE, kSource, 73);
+        const PARI::CParameterRef mode =
+            readControlLink(Param::SEW_LENGTH_CONTROL_MODE, kCOutOpRecordingFinishedSource, 73);
         if (PARI::isParameterValueSet(mode)) {
             const std::int32_t recording = mode->getValue()->getLong();
             const std::int32_t replay = replayModeOf(recording);

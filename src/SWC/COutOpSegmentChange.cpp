@@ -14,7 +14,7 @@ namespace SWC {
 
 namespace {
 
-constexpr const char* kSource = "COutOpSegmentChange";
+constexpr const char* kCOutOpSegmentChangeSource = "COutOpSegmentChange";
 
 }  // namespace
 
@@ -45,7 +45,7 @@ void COutOpSegmentChange::setSegmentChange(bool value, std::int32_t segment)
             continue;
         }
         if (link->getId() != Param::SEW_SEGMENT_CHANGE) {
-            ::assertionFailed(kSource, line);
+            ::assertionFailed(kCOutOpSegmentChangeSource, line);
         }
         const PARI::CParameterRef flag(
             new PARI::CParameter(static_cast<std::uint16_t>(Param::SEW_SEGMENT_CHANGE), new PARI::CVariant(value)));
@@ -64,10 +64,10 @@ void COutOpSegmentChange::onCLChangeScope(std::int32_t paramId)
 
 void COutOpSegmentChange::onCLEnterScope(std::int32_t paramId)
 {
-    const PARI::CParameterRef mode = readControlLink(Param::SEW_LENGTH_CONTROL_MODE, kSource, 90);
+    const PARI::CParameterRef mode = readControlLink(Param::SEW_LENGTH_CONTROL_MODE, kCOutOpSegmentChangeSource, 90);
     bool flag = false;
     if (PARI::isParameterValueSet(mode) && LengthControl::isReplay(mode->getValue()->getLong())) {
-        auto exists = [this](std::int32_t id) { return !readControlLink(id, kSource, 90).isNull(); };
+        auto exists = [this](std::int32_t id) { return !readControlLink(id, kCOutOpSegmentChangeSource, 90).isNull(); };
         flag = !exists(Param::SEW_MANUAL_IS_ACTIVE) || exists(Param::SEW_MM_COUNTER_IS_ACTIVE) ||
                exists(Param::SEW_LMS_IS_ACTIVE) || exists(Param::SEW_STITCH_COUNTER_IS_ACTIVE);
     }

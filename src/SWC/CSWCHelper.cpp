@@ -20,7 +20,7 @@ namespace SWC {
 
 namespace {
 
-constexpr const char* kSource = "CSWCHelper";
+constexpr const char* kCSWCHelperSource = "CSWCHelper";
 
 // Parameter ids.
 constexpr std::int32_t kPatternScaleX = 6;                   // SEW_PATTERN_SCALE_X
@@ -369,7 +369,7 @@ bool CSWCHelper::isScaleXZeroAtFirstPattern()
 void CSWCHelper::addParameterValues(PARI::CParameterRef& result, const PARI::CParameterRef& p,
                                     const PARI::CParameterRef& q, bool onlyTemp)
 {
-    if (!VXK_CHECK(!p.isNull() && !q.isNull() && p->getId() == q->getId(), kSource, 1340)) {
+    if (!VXK_CHECK(!p.isNull() && !q.isNull() && p->getId() == q->getId(), kCSWCHelperSource, 1340)) {
         result.reset();
         return;
     }
@@ -396,7 +396,7 @@ void CSWCHelper::addParameterValues(PARI::CParameterRef& result, const PARI::CPa
 
 void CSWCHelper::snapToResolution(PARI::CParameterRef& parameter, double step)
 {
-    if (!VXK_CHECK(step > 0.0, kSource, 898) || parameter.isNull()) {
+    if (!VXK_CHECK(step > 0.0, kCSWCHelperSource, 898) || parameter.isNull()) {
         return;
     }
     const auto snapped = [step](const PARI::CVariant& value) {
@@ -422,7 +422,7 @@ void CSWCHelper::snapToResolution(PARI::CParameterRef& parameter, double step)
 
 void CSWCHelper::snapToDivisions(PARI::CParameterRef& parameter, std::int32_t divisions)
 {
-    if (!VXK_CHECK(divisions > 0, kSource, 885)) {
+    if (!VXK_CHECK(divisions > 0, kCSWCHelperSource, 885)) {
         return;
     }
     snapToResolution(parameter, 1.0 / divisions);
@@ -486,7 +486,7 @@ double CSWCHelper::getMillimetresPerStep(const SSwcAxisExtent& extent, double fa
 
 void CSWCHelper::maxOverPatterns(PARI::CParameterRef& parameter)
 {
-    if (!VXK_CHECK(!parameter.isNull(), kSource, 1400)) {
+    if (!VXK_CHECK(!parameter.isNull(), kCSWCHelperSource, 1400)) {
         return;
     }
     std::int32_t patterns = 0;
@@ -510,7 +510,7 @@ void CSWCHelper::maxOverPatterns(PARI::CParameterRef& parameter)
 
 void CSWCHelper::combineScaleRange(PARI::CParameterRef& parameter)
 {
-    if (!VXK_CHECK(!parameter.isNull(), kSource, 1450)) {
+    if (!VXK_CHECK(!parameter.isNull(), kCSWCHelperSource, 1450)) {
         return;
     }
     const std::int32_t id = parameter->getId();

@@ -47,7 +47,7 @@ namespace SWC {
 
 namespace {
 
-constexpr const char* kSource = "CSewingController";
+constexpr const char* kCSewingControllerSource = "CSewingController";
 
 constexpr std::int32_t kSewScaleMeasureY = 227;         // SEW_SCALE_MEASURE_Y
 constexpr std::int32_t kSewTaperingIsActive = 301;      // SEW_TAPERING_IS_ACTIVE
@@ -83,7 +83,7 @@ void traceInfo(const std::string& text)
 void checkCreated(const void* part, std::int32_t line)
 {
     if (part == nullptr) {
-        ::assertionFailed(kSource, line);
+        ::assertionFailed(kCSewingControllerSource, line);
     }
 }
 
@@ -211,7 +211,7 @@ void CSewingController::takeProcessor()
         TCSI::trace(TCSI::Channel::SWC, TCSI::kError, TCSI::kDefault,
                     "USPI::IUniversalSewingProcessorMGR* pUSPMgr = USPI::IUniversalSewingProcessorMGR::getInstance();  "
                     "failed...");
-        ::assertionFailed(kSource, 6);
+        ::assertionFailed(kCSewingControllerSource, 6);
         return;
     }
     m_processor = processorManager->getUniversalSewingProcessor();
@@ -1002,7 +1002,7 @@ bool CSewingController::notifyMachineStopped()
 void CSewingController::queueParameterChanged(const PARI::CParameterRef& parameter)
 {
     if (parameter.isNull()) {
-        ::assertionFailed(kSource, 40);
+        ::assertionFailed(kCSewingControllerSource, 40);
     }
     m_queue->queueParameterChanged(parameter);
 }
@@ -1280,7 +1280,7 @@ void CSewingController::overrideSecuringStitchesForImmediatelyBeforeThreadCutter
 {
     TCSI::trace(TCSI::Channel::SWC, TCSI::kError, TCSI::kDefault,
                 "CSewingController::overrideSecuringStitchesForImmediatelyBeforeThreadCutter()  no handler available");
-    ::assertionFailed(kSource, 50);
+    ::assertionFailed(kCSewingControllerSource, 50);
 }
 
 // Operations registry and function chains
@@ -1567,7 +1567,7 @@ float CSewingController::getRestrictedRangeYTolerance()
 bool CSewingController::isOrientationAngleWithin(double limit)
 {
     if (limit <= 0.0) {
-        ::assertionFailed(kSource, 1760);
+        ::assertionFailed(kCSewingControllerSource, 1760);
     }
     double angle = 0.0;
     if (const PARI::CParameterRef combination = processorParameter(Param::SEW_COMBINATION_ORIENTATION_ANGLE);

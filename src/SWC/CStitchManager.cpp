@@ -27,7 +27,7 @@ MMU_DEFINE_POOLED_CLASS(evSwcReleaseTieUpStitches, "evSwcReleaseTieUpStitches", 
 
 namespace {
 
-constexpr const char* kSource = "CStitchManager";
+constexpr const char* kCStitchManagerSource = "CStitchManager";
 
 constexpr std::int32_t kVxkAllowedNeedleBarRange = 373;      // VXK_ALLOWED_NEEDLE_BAR_RANGE
 constexpr std::int32_t kSewCombinationRewindImplicit = 576;  // SEW_COMBINATION_REWIND_IMPLIZIT_MODE
@@ -35,7 +35,7 @@ constexpr std::int32_t kSewCombinationRewindImplicit = 576;  // SEW_COMBINATION_
 template <typename Event> void post(CStitchManager& target, std::int32_t line, std::int32_t argument = 0)
 {
     if (!target.gen(new Event(argument))) {
-        ::assertionFailed(kSource, line);
+        ::assertionFailed(kCStitchManagerSource, line);
     }
 }
 

@@ -23,7 +23,7 @@ namespace SWC {
 
 namespace {
 
-constexpr const char* kSource = "CSwcCombinationStarter";
+constexpr const char* kCSwcCombinationStarterSource = "CSwcCombinationStarter";
 
 constexpr std::int32_t kSewManualIsActive = 61;          // SEW_MANUAL_IS_ACTIVE
 constexpr std::int32_t kSewLmsIsActive = 122;            // SEW_LMS_IS_ACTIVE
@@ -91,7 +91,7 @@ CSwcCombinationStarter::CSwcCombinationStarter(ISewingController* controller, OM
     : m_controller(controller), m_thread(thread), m_machine(std::make_unique<CMachine>(*this, thread))
 {
     if (m_controller == nullptr) {
-        ::assertionFailed(kSource, 37);
+        ::assertionFailed(kCSwcCombinationStarterSource, 37);
     }
 }
 
@@ -157,7 +157,7 @@ void CSwcCombinationStarter::restartAt(std::int32_t pattern, std::int32_t segmen
 void CSwcCombinationStarter::releaseRewind(std::int32_t pattern, std::int32_t segment, std::int32_t action)
 {
     if (!m_machine->gen(new evSwcReleaseRewind(pattern, segment, action))) {
-        ::assertionFailed(kSource, 136);
+        ::assertionFailed(kCSwcCombinationStarterSource, 136);
     }
 }
 
@@ -322,7 +322,7 @@ void CSwcCombinationStarter::findLengthControlPatterns()
 void CSwcCombinationStarter::changeLengthControlMode(const PARI::CParameterRef& parameter)
 {
     if (parameter.isNull()) {
-        ::assertionFailed(kSource, 455);
+        ::assertionFailed(kCSwcCombinationStarterSource, 455);
         return;
     }
     USPI::IUniversalSewingProcessor* usp = processor();

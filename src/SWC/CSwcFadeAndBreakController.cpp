@@ -11,7 +11,7 @@ namespace SWC {
 
 namespace {
 
-constexpr const char* kSource = "CSwcFadeAndBreakController";
+constexpr const char* kCSwcFadeAndBreakControllerSource = "CSwcFadeAndBreakController";
 
 void traceWarning(const char* text)
 {
@@ -50,7 +50,7 @@ bool CSwcFadeAndBreakController::startBehavior()
 
 template <typename Event> void CSwcFadeAndBreakController::receive(std::int32_t line)
 {
-    genOnePending<Event>(*this, kSource, line);
+    genOnePending<Event>(*this, kCSwcFadeAndBreakControllerSource, line);
 }
 
 void CSwcFadeAndBreakController::receiveEvSWCStopBottom()

@@ -14,7 +14,7 @@ namespace SWC {
 
 namespace {
 
-constexpr const char* kSource = "CSwcFunctionChainController";
+constexpr const char* kCSwcFunctionChainControllerSource = "CSwcFunctionChainController";
 
 }  // namespace
 
@@ -23,15 +23,15 @@ CSwcFunctionChainController::CSwcFunctionChainController(ISewingController* cont
 {
     OMThread* owner = thread != nullptr ? thread : OMThread::getCurrentThread();
     m_securing = std::make_unique<CSwcFunctionChainSecuring>(controller, owner);
-    VXK_CHECK(m_securing != nullptr, kSource, 1);
+    VXK_CHECK(m_securing != nullptr, kCSwcFunctionChainControllerSource, 1);
     m_backKick = std::make_unique<CSwcFunctionChainFootControllerBackKick>(controller, owner);
-    VXK_CHECK(m_backKick != nullptr, kSource, 2);
+    VXK_CHECK(m_backKick != nullptr, kCSwcFunctionChainControllerSource, 2);
 }
 
 CSwcFunctionChainController::~CSwcFunctionChainController()
 {
-    VXK_CHECK(m_securing != nullptr, kSource, 3);
-    VXK_CHECK(m_backKick != nullptr, kSource, 4);
+    VXK_CHECK(m_securing != nullptr, kCSwcFunctionChainControllerSource, 3);
+    VXK_CHECK(m_backKick != nullptr, kCSwcFunctionChainControllerSource, 4);
     m_backKick.reset();
     m_securing.reset();
 }
@@ -60,7 +60,8 @@ void CSwcFunctionChainController::notifyMachineStopped()
 {
     m_securing->notifyMachineStopped();
     if (m_backKick != nullptr) {
-        genOnePending<evSwcFunctionChainFootControllerBackKickMachineStopped>(*m_backKick, kSource, 10);
+        genOnePending<evSwcFunctionChainFootControllerBackKickMachineStopped>(*m_backKick,
+                                                                              kCSwcFunctionChainControllerSource, 10);
     }
 }
 

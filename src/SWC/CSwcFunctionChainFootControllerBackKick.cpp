@@ -11,7 +11,7 @@ namespace SWC {
 
 namespace {
 
-constexpr const char* kSource = "CSwcFunctionChainFootControllerBackKick";
+constexpr const char* kCSwcFunctionChainFootControllerBackKickSource = "CSwcFunctionChainFootControllerBackKick";
 
 constexpr std::int32_t kSewSecuringStitchModeOnBackKick = 620;  // SEW_SECURING_STITCH_MODE_ON_FOOT_CONTROLLER_BACKWARDS
 constexpr std::int32_t kSewThreadCutterOnBackKick = 623;        // SEW_THREAD_CUTTER_ON_FOOT_CONTROLLER_BACKWARD_ACTIVE
@@ -47,22 +47,26 @@ void CSwcFunctionChainFootControllerBackKick::startFunctionChain(std::int32_t st
         return;
     }
     m_startIndex = startIndex;
-    genOnePending<evSwcStartFunctionChainFootControllerBackKick>(*this, kSource, 1, startIndex);
+    genOnePending<evSwcStartFunctionChainFootControllerBackKick>(*this, kCSwcFunctionChainFootControllerBackKickSource,
+                                                                 1, startIndex);
 }
 
 void CSwcFunctionChainFootControllerBackKick::cancelFunctionChain()
 {
-    genOnePending<evSwcCancelFunctionChainFootControllerBackKick>(*this, kSource, 2);
+    genOnePending<evSwcCancelFunctionChainFootControllerBackKick>(*this, kCSwcFunctionChainFootControllerBackKickSource,
+                                                                  2);
 }
 
 void CSwcFunctionChainFootControllerBackKick::notifySWCPartFinished()
 {
-    genOnePending<evSwcFunctionChainFootControllerBackKickSWCPartFinished>(*this, kSource, 3);
+    genOnePending<evSwcFunctionChainFootControllerBackKickSWCPartFinished>(
+        *this, kCSwcFunctionChainFootControllerBackKickSource, 3);
 }
 
 void CSwcFunctionChainFootControllerBackKick::notifyStopPositionReached()
 {
-    genOnePending<evSwcFunctionChainFootControllerBackKickStopPositionReached>(*this, kSource, 4);
+    genOnePending<evSwcFunctionChainFootControllerBackKickStopPositionReached>(
+        *this, kCSwcFunctionChainFootControllerBackKickSource, 4);
 }
 
 void CSwcFunctionChainFootControllerBackKick::observeZrgSecuring(bool observe)

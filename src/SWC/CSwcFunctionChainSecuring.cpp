@@ -17,7 +17,7 @@ namespace SWC {
 
 namespace {
 
-constexpr const char* kSource = "CSwcFunctionChainSecuring";
+constexpr const char* kCSwcFunctionChainSecuringSource = "CSwcFunctionChainSecuring";
 
 constexpr std::int32_t kSewInsertSecuringStitches = 56;            // SEW_INSERT_SECURING_STITCHES
 constexpr std::int32_t kSewPatternTemporaryBreakAtEnd = 107;       // SEW_PATTERN_TEMPORARY_BREAK_AT_END
@@ -60,7 +60,7 @@ void CSwcFunctionChainSecuring::primeFunctionChain(std::int32_t ledId, bool ledS
         return;
     }
     m_ledId = ledId;
-    genOnePending<evSWCPrimeFunctionChain>(*this, kSource, 1, ledId, ledState ? 1 : 0);
+    genOnePending<evSWCPrimeFunctionChain>(*this, kCSwcFunctionChainSecuringSource, 1, ledId, ledState ? 1 : 0);
 }
 
 void CSwcFunctionChainSecuring::startFunctionChain(std::int32_t startIndex)
@@ -69,27 +69,27 @@ void CSwcFunctionChainSecuring::startFunctionChain(std::int32_t startIndex)
         return;
     }
     m_startIndex = startIndex;
-    genOnePending<evSwcStartFunctionChainSecuring>(*this, kSource, 2, startIndex);
+    genOnePending<evSwcStartFunctionChainSecuring>(*this, kCSwcFunctionChainSecuringSource, 2, startIndex);
 }
 
 void CSwcFunctionChainSecuring::cancelFunctionChain()
 {
-    genOnePending<evSwcCancelFunctionChainSecuring>(*this, kSource, 3);
+    genOnePending<evSwcCancelFunctionChainSecuring>(*this, kCSwcFunctionChainSecuringSource, 3);
 }
 
 void CSwcFunctionChainSecuring::notifySWCPartFinished()
 {
-    genOnePending<evSwcFunctionChainSecuringSWCPartFinished>(*this, kSource, 4);
+    genOnePending<evSwcFunctionChainSecuringSWCPartFinished>(*this, kCSwcFunctionChainSecuringSource, 4);
 }
 
 void CSwcFunctionChainSecuring::notifyStopPositionReached()
 {
-    genOnePending<evSwcFunctionChainStopPositionReached>(*this, kSource, 5);
+    genOnePending<evSwcFunctionChainStopPositionReached>(*this, kCSwcFunctionChainSecuringSource, 5);
 }
 
 void CSwcFunctionChainSecuring::notifyMachineStopped()
 {
-    genOnePending<evSwcFunctionChainMachineStopped>(*this, kSource, 6);
+    genOnePending<evSwcFunctionChainMachineStopped>(*this, kCSwcFunctionChainSecuringSource, 6);
 }
 
 void CSwcFunctionChainSecuring::setSecuringParameters(const PARI::IParameterSet& parameters)

@@ -21,7 +21,7 @@ namespace SWC {
 
 namespace {
 
-constexpr const char* kSource = "CSwcLMSSensorCB";
+constexpr const char* kCSwcLMSSensorCBSource = "CSwcLMSSensorCB";
 
 std::string textOf(const PARI::CParameterRef& parameter)
 {
@@ -42,7 +42,7 @@ CSwcLMSSensorCB::CSwcLMSSensorCB(ISewingController* controller, OMThread* thread
       m_active(*this, m_working)
 {
     if (itsISewingController == nullptr) {
-        ::assertionFailed(kSource, 47);
+        ::assertionFailed(kCSwcLMSSensorCBSource, 47);
     }
     getRootState().setDefault(m_working);
     m_working.setDefault(m_inactive);
@@ -94,7 +94,7 @@ void CSwcLMSSensorCB::sensorOn()
         takeTrigger(event);
         return;
     }
-    genOnePending<evSwcWaitForLmsPresserFootIsPossible>(*this, kSource, 127);
+    genOnePending<evSwcWaitForLmsPresserFootIsPossible>(*this, kCSwcLMSSensorCBSource, 127);
 }
 
 void CSwcLMSSensorCB::sensorOff()
@@ -105,7 +105,7 @@ void CSwcLMSSensorCB::sensorOff()
 
 void CSwcLMSSensorCB::signalLmsPresserFootPossible()
 {
-    genOnePending<evSwcLmsPresserFootIsPossibleSignaled>(*this, kSource, 151);
+    genOnePending<evSwcLmsPresserFootIsPossibleSignaled>(*this, kCSwcLMSSensorCBSource, 151);
 }
 
 void CSwcLMSSensorCB::takeCounts(std::int32_t counts, bool asChangeRequest)

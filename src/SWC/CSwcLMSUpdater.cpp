@@ -16,7 +16,7 @@ namespace SWC {
 
 namespace {
 
-constexpr const char* kSource = "CSwcLMSUpdater";
+constexpr const char* kCSwcLMSUpdaterSource = "CSwcLMSUpdater";
 // Added to the recorded length before it is compared with the cutting space.
 constexpr double kSegmentChangeMargin = 0.1;
 
@@ -68,7 +68,7 @@ void CSwcLMSUpdater::destroyInstance()
 CSwcLMSUpdater* CSwcLMSUpdater::getInstance()
 {
     if (g_instance == nullptr) {
-        ::assertionFailed(kSource, 83);
+        ::assertionFailed(kCSwcLMSUpdaterSource, 83);
     }
     return g_instance;
 }
@@ -115,12 +115,12 @@ void CSwcLMSUpdater::deactivateLms()
 
 void CSwcLMSUpdater::enterRecordableSegment()
 {
-    genOnePending<evSwcEnterRecordableSegment>(*this, kSource, 104);
+    genOnePending<evSwcEnterRecordableSegment>(*this, kCSwcLMSUpdaterSource, 104);
 }
 
 void CSwcLMSUpdater::exitRecordableSegment()
 {
-    genOnePending<evSwcExitRecordableSegment>(*this, kSource, 113);
+    genOnePending<evSwcExitRecordableSegment>(*this, kCSwcLMSUpdaterSource, 113);
 }
 
 void CSwcLMSUpdater::updateLmsValue(const PARI::CParameterRef& length)
@@ -155,7 +155,7 @@ bool CSwcLMSUpdater::accumulate(const PARI::CParameterRef& length, double& sum)
         return false;
     }
     if (recorded->getId() != length->getId()) {
-        ::assertionFailed(kSource, 150);
+        ::assertionFailed(kCSwcLMSUpdaterSource, 150);
         return false;
     }
     PARI::CParameterRef total;

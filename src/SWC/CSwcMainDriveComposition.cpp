@@ -19,7 +19,7 @@ namespace SWC {
 
 namespace {
 
-constexpr const char* kSource = "CSwcMainDriveComposition";
+constexpr const char* kCSwcMainDriveCompositionSource = "CSwcMainDriveComposition";
 constexpr std::int32_t kVxkThreadlessStitching = 440;  // VXK_THREADLESS_STITCHING
 constexpr std::uint32_t kNoSpeedRestriction = 2147483647U;
 
@@ -45,7 +45,7 @@ CSwcMainDriveComposition::CSwcMainDriveComposition(ISewingController* controller
 {
     m_fadeAndBreak = std::make_unique<CSwcFadeAndBreakController>(m_thread);
     if (m_fadeAndBreak == nullptr) {
-        ::assertionFailed(kSource, 40);
+        ::assertionFailed(kCSwcMainDriveCompositionSource, 40);
     }
 }
 

@@ -14,7 +14,7 @@ namespace SWC {
 
 namespace {
 
-constexpr const char* kSource = "CSwcModeChanger";
+constexpr const char* kCSwcModeChangerSource = "CSwcModeChanger";
 constexpr std::int32_t kSewElementPatternIndex = 69;  // SEW_ELEMENT_PATTERN_INDEX
 constexpr std::int32_t kSubCutThreadAndRaisePresserFoot = 175;
 constexpr std::int32_t kSubRaisePresserFoot = 177;
@@ -24,7 +24,7 @@ std::unique_ptr<CSwcMode> makeMode(CSewingController* controller, CStitchManager
 {
     std::unique_ptr<CSwcMode> mode = std::make_unique<Mode>(controller, stitches);
     if (mode == nullptr) {
-        ::assertionFailed(kSource, line);
+        ::assertionFailed(kCSwcModeChangerSource, line);
     }
     return mode;
 }
@@ -48,11 +48,11 @@ CSwcModeChanger::CSwcModeChanger(const std::string& name, CStitchManager* stitch
     getRootState().setDefault(m_readyForModeChange);
     m_sewingMode.setDefault(m_sewingWorking);
     if (m_stitchManager == nullptr) {
-        ::assertionFailed(kSource, 54);
+        ::assertionFailed(kCSwcModeChangerSource, 54);
     }
     m_controller = std::make_unique<CSewingController>(name, stitchManager, manager, thread);
     if (m_stitchManager == nullptr) {
-        ::assertionFailed(kSource, 325);
+        ::assertionFailed(kCSwcModeChangerSource, 325);
     } else {
         m_stitchManager->setItsISewingController(m_controller.get());
     }
@@ -82,7 +82,7 @@ bool CSwcModeChanger::readConfiguration()
 bool CSwcModeChanger::isSewingSilentMode(std::int32_t runMode, std::int32_t subMode)
 {
     if (m_manager == nullptr) {
-        ::assertionFailed(kSource, 200);
+        ::assertionFailed(kCSwcModeChangerSource, 200);
         return false;
     }
     return m_manager->isSewingSilentMode(runMode, subMode);
@@ -91,7 +91,7 @@ bool CSwcModeChanger::isSewingSilentMode(std::int32_t runMode, std::int32_t subM
 bool CSwcModeChanger::isSewingIdleMode(std::int32_t runMode, std::int32_t subMode)
 {
     if (m_manager == nullptr) {
-        ::assertionFailed(kSource, 201);
+        ::assertionFailed(kCSwcModeChangerSource, 201);
         return false;
     }
     return m_manager->isSewingIdleMode(runMode, subMode);
@@ -100,7 +100,7 @@ bool CSwcModeChanger::isSewingIdleMode(std::int32_t runMode, std::int32_t subMod
 bool CSwcModeChanger::isButtonholeCalibrationMode(std::int32_t runMode, std::int32_t subMode)
 {
     if (m_manager == nullptr) {
-        ::assertionFailed(kSource, 202);
+        ::assertionFailed(kCSwcModeChangerSource, 202);
         return false;
     }
     return m_manager->isButtonholeCalibrationMode(runMode, subMode);
@@ -109,7 +109,7 @@ bool CSwcModeChanger::isButtonholeCalibrationMode(std::int32_t runMode, std::int
 bool CSwcModeChanger::isSewingWorkingMode(std::int32_t runMode, std::int32_t subMode)
 {
     if (m_manager == nullptr) {
-        ::assertionFailed(kSource, 203);
+        ::assertionFailed(kCSwcModeChangerSource, 203);
         return false;
     }
     return m_manager->isSewingWorkingMode(runMode, subMode);
@@ -281,7 +281,7 @@ void CSwcModeChanger::terminate()
     }
     m_controller.reset();
     if (m_stitchManager == nullptr) {
-        ::assertionFailed(kSource, 353);
+        ::assertionFailed(kCSwcModeChangerSource, 353);
     }
     // The manager owns the stitch manager and this object and deletes both.
     endBehavior(false);

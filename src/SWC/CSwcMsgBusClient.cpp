@@ -28,7 +28,7 @@ namespace SWC {
 
 namespace {
 
-constexpr const char* kSource = "CSwcMsgBusClient";
+constexpr const char* kCSwcMsgBusClientSource = "CSwcMsgBusClient";
 
 void warnRefused(const char* request)
 {
@@ -192,7 +192,7 @@ CSwcMsgBusClient::CSwcMsgBusClient(ISewingController* controller, OMThread* thre
 CSwcMsgBusClient::~CSwcMsgBusClient()
 {
     if (m_connected) {
-        ::assertionFailed(kSource, 65);
+        ::assertionFailed(kCSwcMsgBusClientSource, 65);
     }
     // Stops the machine's dispatch before the client it calls goes.
     m_machine.reset();
@@ -276,14 +276,14 @@ bool CSwcMsgBusClient::isConnected()
 
 void CSwcMsgBusClient::enterAbsoluteCoordsActive()
 {
-    genEvent<evSwcEnterAbsoluteCoordsActive>(*m_machine, kSource, 569);
+    genEvent<evSwcEnterAbsoluteCoordsActive>(*m_machine, kCSwcMsgBusClientSource, 569);
 }
 
 void CSwcMsgBusClient::requestMaxDifferenceCoordsRecalculation(std::int32_t flags)
 {
     m_maxDifferenceCoordsFlags =
         static_cast<std::uint8_t>(m_maxDifferenceCoordsFlags | static_cast<std::uint8_t>(flags));
-    genOnePending<evSwcReCalculateMaxDifferenceCoords>(*m_machine, kSource, 578);
+    genOnePending<evSwcReCalculateMaxDifferenceCoords>(*m_machine, kCSwcMsgBusClientSource, 578);
 }
 
 void CSwcMsgBusClient::stitchSnapshotPending()
@@ -295,12 +295,12 @@ void CSwcMsgBusClient::stitchSnapshotPending()
 
 void CSwcMsgBusClient::disableSnapshot()
 {
-    genEvent<evSWCDisableSnapshot>(*m_machine, kSource, 143);
+    genEvent<evSWCDisableSnapshot>(*m_machine, kCSwcMsgBusClientSource, 143);
 }
 
 void CSwcMsgBusClient::enableSnapshot()
 {
-    genEvent<evSWCEnableSnapshot>(*m_machine, kSource, 149);
+    genEvent<evSWCEnableSnapshot>(*m_machine, kCSwcMsgBusClientSource, 149);
 }
 
 // Actions of the states
@@ -383,7 +383,7 @@ void CSwcMsgBusClient::onMsgSWCLoadNewCombination(const SWCI::CMsgSWCLoadNewComb
     }
     SDDI::CDeviceCatalogReaderRef reader = message.getReader();
     if (reader.isNull()) {
-        ::assertionFailed(kSource, 331);
+        ::assertionFailed(kCSwcMsgBusClientSource, 331);
         return;
     }
     disableNotification();
@@ -410,7 +410,7 @@ void CSwcMsgBusClient::onMsgSewLoadAndInsertCombination(const SWCI::CMsgSWCLoadA
     }
     SDDI::CDeviceCatalogReaderRef reader = message.getReader();
     if (reader.isNull()) {
-        ::assertionFailed(kSource, 266);
+        ::assertionFailed(kCSwcMsgBusClientSource, 266);
         return;
     }
     m_controller->disableStart();
@@ -435,7 +435,7 @@ void CSwcMsgBusClient::onMsgSewLoadCombinationAndReplacePattern(
     }
     SDDI::CDeviceCatalogReaderRef reader = message.getReader();
     if (reader.isNull()) {
-        ::assertionFailed(kSource, 301);
+        ::assertionFailed(kCSwcMsgBusClientSource, 301);
         return;
     }
     m_controller->disableStart();
@@ -471,7 +471,7 @@ void CSwcMsgBusClient::onMsgSWCSaveCombination(const SWCI::CMsgSWCSaveCombinatio
 {
     SDDI::CDeviceCatalogWriterRef writer = message.getWriter();
     if (writer.isNull()) {
-        ::assertionFailed(kSource, 451);
+        ::assertionFailed(kCSwcMsgBusClientSource, 451);
         return;
     }
     m_controller->disableStart();

@@ -93,7 +93,7 @@ namespace {
 using namespace Param;
 using EIn = CSwcOperations::EIn;
 
-constexpr const char* kSource = "CSwcOperations";
+constexpr const char* kCSwcOperationsSource = "CSwcOperations";
 constexpr std::int32_t kRestartCurrentPattern = 1;
 
 struct SInBinding {
@@ -491,7 +491,7 @@ COutOperation* CSwcOperations::makeOutOperation(std::int32_t kind)
 CSwcOperations::CSwcOperations(ISewingController* controller) : m_controller(controller)
 {
     if (m_controller == nullptr) {
-        ::assertionFailed(kSource, 218);
+        ::assertionFailed(kCSwcOperationsSource, 218);
     }
     createOperations();
 }
@@ -500,10 +500,10 @@ CSwcOperations::~CSwcOperations()
 {
     deleteOperations();
     if (m_changeRequests == nullptr) {
-        ::assertionFailed(kSource, 229);
+        ::assertionFailed(kCSwcOperationsSource, 229);
     }
     if (m_parameterChanged == nullptr) {
-        ::assertionFailed(kSource, 234);
+        ::assertionFailed(kCSwcOperationsSource, 234);
     }
 }
 
@@ -512,7 +512,7 @@ void CSwcOperations::createOperations()
     m_changeRequests = std::make_unique<PARI::CParameterObserverRegistry>();
     m_parameterChanged = std::make_unique<PARI::CParameterObserverRegistry>();
     if (m_controller == nullptr) {
-        ::assertionFailed(kSource, 820);
+        ::assertionFailed(kCSwcOperationsSource, 820);
     }
     createInOperations();
     createParameterObservers();
@@ -718,7 +718,7 @@ bool CSwcOperations::readConfiguration()
 void CSwcOperations::addOutOperation(std::int32_t paramId, COutOperation* operation)
 {
     if (operation == nullptr) {
-        ::assertionFailed(kSource, 791);
+        ::assertionFailed(kCSwcOperationsSource, 791);
         return;
     }
     const auto [found, added] = m_dispatch.emplace(paramId, operation);
@@ -730,7 +730,7 @@ void CSwcOperations::addOutOperation(std::int32_t paramId, COutOperation* operat
         TCSI::trace(TCSI::Channel::SWC, TCSI::kError, TCSI::kDefault,
                     std::string("CSwcOperations::addOutOperation( ") + (name != nullptr ? name : "") + " )");
     }
-    ::assertionFailed(kSource, 803);
+    ::assertionFailed(kCSwcOperationsSource, 803);
 }
 
 COutOperation* CSwcOperations::findOutOperation(std::int32_t paramId) const
@@ -844,7 +844,7 @@ void CSwcOperations::observeTieUpStitches(bool on)
 void CSwcOperations::deliverChangeRequest(const PARI::CParameterRef& parameter)
 {
     if (parameter.isNull()) {
-        ::assertionFailed(kSource, 688);
+        ::assertionFailed(kCSwcOperationsSource, 688);
         return;
     }
     m_changeRequests->notifyChangeRequest(parameter);
@@ -853,7 +853,7 @@ void CSwcOperations::deliverChangeRequest(const PARI::CParameterRef& parameter)
 void CSwcOperations::deliverParameterChanged(const PARI::CParameterRef& parameter)
 {
     if (parameter.isNull()) {
-        ::assertionFailed(kSource, 695);
+        ::assertionFailed(kCSwcOperationsSource, 695);
         return;
     }
     m_changeRequests->notifyParameterChanged(parameter);

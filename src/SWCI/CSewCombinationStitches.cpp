@@ -11,7 +11,7 @@ namespace SWCI {
 
 namespace {
 
-constexpr const char* kSource = "CSewCombinationStitches";
+constexpr const char* kCSewCombinationStitchesSource = "CSewCombinationStitches";
 
 MMU::CPagedPool& combinationPool()
 {
@@ -25,7 +25,7 @@ MMU::CPagedPool& combinationPool()
 void* CSewCombinationStitches::operator new(std::size_t size)
 {
     MMU::CPagedPool& pool = combinationPool();
-    if (!VXK_CHECK(size == pool.getBlockSize(), kSource, 20)) {
+    if (!VXK_CHECK(size == pool.getBlockSize(), kCSewCombinationStitchesSource, 20)) {
         return ::operator new(size);
     }
     return pool.allocate();

@@ -13,7 +13,7 @@ namespace SWCI {
 
 namespace {
 
-constexpr const char* kSource = "CSewPatternStitches";
+constexpr const char* kCSewPatternStitchesSource = "CSewPatternStitches";
 // The key id of the pattern type.
 constexpr std::int32_t kSewPatternType = 59;
 
@@ -29,7 +29,7 @@ MMU::CPagedPool& patternPool()
 void* CSewPatternStitches::operator new(std::size_t size)
 {
     MMU::CPagedPool& pool = patternPool();
-    if (!VXK_CHECK(size == pool.getBlockSize(), kSource, 20)) {
+    if (!VXK_CHECK(size == pool.getBlockSize(), kCSewPatternStitchesSource, 20)) {
         return ::operator new(size);
     }
     return pool.allocate();

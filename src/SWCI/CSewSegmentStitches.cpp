@@ -11,7 +11,7 @@ namespace SWCI {
 
 namespace {
 
-constexpr const char* kSource = "CSewSegmentStitches";
+constexpr const char* kCSewSegmentStitchesSource = "CSewSegmentStitches";
 
 MMU::CPagedPool& segmentPool()
 {
@@ -25,7 +25,7 @@ MMU::CPagedPool& segmentPool()
 void* CSewSegmentStitches::operator new(std::size_t size)
 {
     MMU::CPagedPool& pool = segmentPool();
-    if (!VXK_CHECK(size == pool.getBlockSize(), kSource, 20)) {
+    if (!VXK_CHECK(size == pool.getBlockSize(), kCSewSegmentStitchesSource, 20)) {
         return ::operator new(size);
     }
     return pool.allocate();

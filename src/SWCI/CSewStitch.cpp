@@ -9,7 +9,7 @@ namespace SWCI {
 
 namespace {
 
-constexpr const char* kSource = "CSewStitch";
+constexpr const char* kCSewStitchSource = "CSewStitch";
 
 MMU::CPagedPool& stitchPool()
 {
@@ -22,7 +22,7 @@ MMU::CPagedPool& stitchPool()
 void* CSewStitch::operator new(std::size_t size)
 {
     MMU::CPagedPool& pool = stitchPool();
-    if (!VXK_CHECK(size == pool.getBlockSize(), kSource, 20)) {
+    if (!VXK_CHECK(size == pool.getBlockSize(), kCSewStitchSource, 20)) {
         return ::operator new(size);
     }
     return pool.allocate();

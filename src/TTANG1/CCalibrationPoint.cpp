@@ -12,7 +12,7 @@ namespace TTANG1 {
 
 namespace {
 
-constexpr const char* kSource = "CCalibrationPoint";
+constexpr const char* kCCalibrationPointSource = "CCalibrationPoint";
 
 std::int32_t toInteger(const PARI::CVariant* value)
 {
@@ -72,7 +72,7 @@ std::int32_t CCalibrationPoint::getStepsMax() const
 std::int32_t CCalibrationPoint::lookUp(const std::string& name)
 {
     const std::int32_t id = PARI::CParamInfo::getId(name);
-    VXK_CHECK(id >= 0, kSource, 1);
+    VXK_CHECK(id >= 0, kCCalibrationPointSource, 1);
     return id;
 }
 

@@ -21,7 +21,7 @@ namespace TTANG1 {
 
 namespace {
 
-constexpr const char* kSource = "CRegulation";
+constexpr const char* kCRegulationSource = "CRegulation";
 
 void traceAt(std::int32_t level, const std::string& text)
 {
@@ -213,7 +213,7 @@ void CRegulation::onTimer(const MSGI::CMsgTimer& /*message*/)
 
 double CRegulation::findKp(double absError) const
 {
-    if (!VXK_CHECK(m_kpLines.getCount() > 0, kSource, 2)) {
+    if (!VXK_CHECK(m_kpLines.getCount() > 0, kCRegulationSource, 2)) {
         return 0.0;
     }
     for (std::size_t index = 0; index < m_kpLines.getCount(); ++index) {
@@ -239,7 +239,7 @@ void CRegulation::beginBurnIn()
 void CRegulation::beginRun()
 {
     if (m_active) {
-        VXK_CHECK(m_points != nullptr, kSource, 3);
+        VXK_CHECK(m_points != nullptr, kCRegulationSource, 3);
         traceAt(TCSI::kInfo, "CRegulation myScale: " + formatNumber(kScale));
         m_running = true;
         if (m_stableBuffer == nullptr) {
@@ -367,7 +367,7 @@ bool CRegulation::take(OMEventId id)
 void CRegulation::selectPoint(std::size_t index)
 {
     const CCalibrationPoint* point = m_points != nullptr ? m_points->getPoint(index) : nullptr;
-    VXK_CHECK(point != nullptr, kSource, 4);
+    VXK_CHECK(point != nullptr, kCRegulationSource, 4);
     m_pointIndex = index;
     m_point = point;
     m_integrator = 0.0;

@@ -22,7 +22,7 @@ namespace UCSWin32 {
 
 namespace {
 
-constexpr const char* kSource = "CCommunicationChannelTcpIp";
+constexpr const char* kCCommunicationChannelTcpIpSource = "CCommunicationChannelTcpIp";
 // Kept as data only (the OS threads run at normal scheduling).
 constexpr int kHelperPriority = 12;
 // The helpers block in socket calls inside their handlings.
@@ -62,19 +62,19 @@ CCommunicationChannelTcpIp::CCommunicationChannelTcpIp(std::string name, CListen
       m_turnedAway(TCSI::Channel::UCSWin32, "Host link connection", TCSI::kWarning)
 {
     IOPI::IIOPointMGR* points = IOPI::IIOPointMGR::getInstance();
-    if (VXK_CHECK(points != nullptr, kSource, 61)) {
+    if (VXK_CHECK(points != nullptr, kCCommunicationChannelTcpIpSource, 61)) {
         points->registerIOPoint(m_name, this);
         m_registered = true;
     }
     m_listenThread = std::make_unique<OMThread>("TcpIpListen", kHelperPriority, 0, kHelperQueueSize, kHelperOptions);
     m_listenHelper = std::make_unique<CHelper>(*this, m_listenThread.get());
-    VXK_CHECK(m_listenHelper->startBehavior(), kSource, 64);
+    VXK_CHECK(m_listenHelper->startBehavior(), kCCommunicationChannelTcpIpSource, 64);
     m_acceptThread = std::make_unique<OMThread>("TcpIpReceive", kHelperPriority, 0, kHelperQueueSize, kHelperOptions);
     m_acceptHelper = std::make_unique<CHelper>(*this, m_acceptThread.get());
-    VXK_CHECK(m_acceptHelper->startBehavior(), kSource, 67);
+    VXK_CHECK(m_acceptHelper->startBehavior(), kCCommunicationChannelTcpIpSource, 67);
     m_sendThread = std::make_unique<OMThread>("TcpIpSend", kHelperPriority, 0, kHelperQueueSize, kHelperOptions);
     m_sendHelper = std::make_unique<CHelper>(*this, m_sendThread.get());
-    VXK_CHECK(m_sendHelper->startBehavior(), kSource, 70);
+    VXK_CHECK(m_sendHelper->startBehavior(), kCCommunicationChannelTcpIpSource, 70);
 }
 
 CCommunicationChannelTcpIp::~CCommunicationChannelTcpIp()
@@ -196,7 +196,7 @@ bool CCommunicationChannelTcpIp::doOpen()
 
 void CCommunicationChannelTcpIp::doReceive(std::uint8_t* buffer, std::int32_t length)
 {
-    if (!VXK_CHECK(m_state == kConnected || m_state == kSendPending, kSource, 144)) {
+    if (!VXK_CHECK(m_state == kConnected || m_state == kSendPending, kCCommunicationChannelTcpIpSource, 144)) {
         return;
     }
     // Bytes that already wait, in the read-ahead or in the connection, are
@@ -224,7 +224,7 @@ void CCommunicationChannelTcpIp::doReceive(std::uint8_t* buffer, std::int32_t le
 
 void CCommunicationChannelTcpIp::doSend(const std::uint8_t* buffer, std::int32_t length)
 {
-    if (!VXK_CHECK(m_state == kConnected || m_state == kReceivePending, kSource, 153)) {
+    if (!VXK_CHECK(m_state == kConnected || m_state == kReceivePending, kCCommunicationChannelTcpIpSource, 153)) {
         return;
     }
     const std::int32_t sent = m_connection != nullptr ? m_connection->sendNow(buffer, length) : 0;
@@ -388,7 +388,7 @@ void CCommunicationChannelTcpIp::dropSockets()
 
 void CCommunicationChannelTcpIp::generateTo(CHelper& helper, OMEvent* event, std::int32_t line)
 {
-    VXK_CHECK(helper.gen(event), kSource, line);
+    VXK_CHECK(helper.gen(event), kCCommunicationChannelTcpIpSource, line);
 }
 
 }  // namespace UCSWin32

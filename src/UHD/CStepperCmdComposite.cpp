@@ -6,7 +6,7 @@
 namespace UHD {
 
 namespace {
-constexpr const char* kSource = "CStepperCmdComposite";
+constexpr const char* kCStepperCmdCompositeSource = "CStepperCmdComposite";
 }  // namespace
 
 CStepperCmdComposite::CStepperCmdComposite(UHDI::IStepperCmdTrigger* trigger, UHDI::IStepperCmd* cmd1,
@@ -23,8 +23,8 @@ CStepperCmdComposite::CStepperCmdComposite(UHDI::IStepperCmdTrigger* trigger, UH
       m_executingCmd2(*this, getRootState()),
       m_done(*this, getRootState())
 {
-    VXK_CHECK(cmd1 != nullptr && cmd2 != nullptr, kSource, 57);
-    VXK_CHECK(thread != nullptr, kSource, 58);
+    VXK_CHECK(cmd1 != nullptr && cmd2 != nullptr, kCStepperCmdCompositeSource, 57);
+    VXK_CHECK(thread != nullptr, kCStepperCmdCompositeSource, 58);
     if (m_cmd1) {
         m_cmd1->setTrigger(trigger);
     }
@@ -113,7 +113,7 @@ void CStepperCmdComposite::reportFailure()
 
 void CStepperCmdComposite::send(OMEvent* event, std::int32_t line)
 {
-    VXK_CHECK(gen(event), kSource, line);
+    VXK_CHECK(gen(event), kCStepperCmdCompositeSource, line);
 }
 
 }  // namespace UHD

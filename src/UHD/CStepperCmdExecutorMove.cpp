@@ -14,7 +14,7 @@ namespace UHD {
 
 namespace {
 
-constexpr const char* kSource = "CStepperCmdExecutorMove";
+constexpr const char* kCStepperCmdExecutorMoveSource = "CStepperCmdExecutorMove";
 
 void trace(std::int32_t level, const std::string& text)
 {
@@ -29,7 +29,7 @@ CStepperCmdExecutorMove::CStepperCmdExecutorMove(const std::string& pointName, b
         m_diagnostic = std::make_unique<CIOPDiagnosticStepper>(pointName);
     }
     IOPI::IIOPointMGR* points = IOPI::IIOPointMGR::getInstance();
-    if (!VXK_CHECK(points != nullptr, kSource, 48)) {
+    if (!VXK_CHECK(points != nullptr, kCStepperCmdExecutorMoveSource, 48)) {
         return;
     }
     m_stepper = IOPI::toStepper(points->getIOPoint(pointName));
@@ -45,7 +45,7 @@ CStepperCmdExecutorMove::~CStepperCmdExecutorMove() = default;
 
 void CStepperCmdExecutorMove::execute(UHDI::IStepperCmd* /*cmd*/, UHDI::IStepperCmdExecutorCB* callback)
 {
-    if (!VXK_CHECK(callback != nullptr, kSource, 97)) {
+    if (!VXK_CHECK(callback != nullptr, kCStepperCmdExecutorMoveSource, 97)) {
         return;
     }
     m_callback = callback;
@@ -56,7 +56,7 @@ void CStepperCmdExecutorMove::execute(UHDI::IStepperCmd* /*cmd*/, UHDI::IStepper
 
 void CStepperCmdExecutorMove::prepare(UHDI::IStepperCmd* cmd, UHDI::IStepperCmdExecutorCB* callback)
 {
-    if (!VXK_CHECK(cmd != nullptr && callback != nullptr, kSource, 74)) {
+    if (!VXK_CHECK(cmd != nullptr && callback != nullptr, kCStepperCmdExecutorMoveSource, 74)) {
         return;
     }
     if (m_stepper == nullptr) {

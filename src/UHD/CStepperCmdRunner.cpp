@@ -15,7 +15,7 @@ namespace UHD {
 
 namespace {
 
-constexpr const char* kSource = "CStepperCmdRunner";
+constexpr const char* kCStepperCmdRunnerSource = "CStepperCmdRunner";
 
 void trace(std::int32_t level, const std::string& text)
 {
@@ -42,7 +42,7 @@ CStepperCmdRunner::CStepperCmdRunner(OMThread* thread, bool /*receiverThreadFlag
       m_executing(*this, m_running),
       m_abortPending(*this, m_running)
 {
-    VXK_CHECK(thread != nullptr, kSource, 66);
+    VXK_CHECK(thread != nullptr, kCStepperCmdRunnerSource, 66);
     m_position =
         std::make_unique<TCSI::CObservableLong>((threadNameOf(thread) + "-Pos").c_str(), TCSI::Channel::StepperPos, 0);
     getRootState().setDefault(m_idle);
@@ -62,7 +62,7 @@ CStepperCmdRunner::~CStepperCmdRunner()
 
 void CStepperCmdRunner::runCommand(UHDI::IStepperCmd* cmd)
 {
-    if (!VXK_CHECK(cmd != nullptr, kSource, 112)) {
+    if (!VXK_CHECK(cmd != nullptr, kCStepperCmdRunnerSource, 112)) {
         return;
     }
     for (auto queued = m_queue.rbegin(); queued != m_queue.rend(); ++queued) {
@@ -169,7 +169,7 @@ bool CStepperCmdRunner::absorbPending()
     }
     bool absorbed = false;
     for (auto queued = m_queue.begin(); queued != m_queue.end();) {
-        VXK_CHECK(*queued != m_current, kSource, 249);
+        VXK_CHECK(*queued != m_current, kCStepperCmdRunnerSource, 249);
         if (m_current->absorb(*queued)) {
             delete *queued;
             queued = m_queue.erase(queued);
@@ -206,7 +206,7 @@ void CStepperCmdRunner::handleDone()
           "Stepper needed " + std::to_string(executionUs) + " us, Calculated: " + std::to_string(m_calculatedUs) +
               " us, Interrupt: " + std::to_string(interruptLatencyUs) +
               " us, Trigger: " + std::to_string(triggerLatencyUs));
-    if (VXK_CHECK(m_current != nullptr, kSource, 301)) {
+    if (VXK_CHECK(m_current != nullptr, kCStepperCmdRunnerSource, 301)) {
         m_current->finished();
         m_position->setValue(m_current->getTargetPosition());
     }
@@ -267,7 +267,7 @@ void CStepperCmdRunner::deleteCurrent()
 
 void CStepperCmdRunner::send(OMEvent* event, std::int32_t line)
 {
-    VXK_CHECK(gen(event), kSource, line);
+    VXK_CHECK(gen(event), kCStepperCmdRunnerSource, line);
 }
 
 std::int64_t CStepperCmdRunner::sinceUs(std::uint64_t stamp)

@@ -7,7 +7,7 @@
 namespace UHDI {
 
 namespace {
-constexpr const char* kSource = "IStepperCmd";
+constexpr const char* kIStepperCmdSource = "IStepperCmd";
 }  // namespace
 
 IStepperCmd::IStepperCmd(IStepperCmdTrigger* trigger, IStepperCmdExecutor* executor)
@@ -36,7 +36,7 @@ void IStepperCmd::triggered()
 
 void IStepperCmd::execute()
 {
-    if (VXK_CHECK(m_executor != nullptr, kSource, 61)) {
+    if (VXK_CHECK(m_executor != nullptr, kIStepperCmdSource, 61)) {
         m_executor->execute(this, this);
     }
 }
@@ -55,7 +55,7 @@ std::int32_t IStepperCmd::getWindowTimeUs()
 
 void IStepperCmd::prepare()
 {
-    if (VXK_CHECK(m_executor != nullptr, kSource, 97)) {
+    if (VXK_CHECK(m_executor != nullptr, kIStepperCmdSource, 97)) {
         m_executor->prepare(this, this);
     }
 }

@@ -8,7 +8,7 @@ namespace UICI {
 
 namespace {
 
-constexpr const char* kSource = "CUIActionContainer";
+constexpr const char* kCUIActionContainerSource = "CUIActionContainer";
 constexpr std::int32_t kAssertNullAction = 1;
 
 }  // namespace
@@ -20,7 +20,7 @@ CUIActionContainer::~CUIActionContainer()
 
 void CUIActionContainer::add(IUIAction* action)
 {
-    if (!VXK_CHECK(action != nullptr, kSource, kAssertNullAction)) {
+    if (!VXK_CHECK(action != nullptr, kCUIActionContainerSource, kAssertNullAction)) {
         return;
     }
     if (std::find(m_actions.begin(), m_actions.end(), action) != m_actions.end()) {

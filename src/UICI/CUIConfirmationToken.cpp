@@ -7,7 +7,7 @@ namespace UICI {
 
 namespace {
 
-constexpr const char* kSource = "CUIConfirmationToken";
+constexpr const char* kCUIConfirmationTokenSource = "CUIConfirmationToken";
 constexpr std::int32_t kAssertReleasedWithoutReference = 83;
 constexpr std::int32_t kAssertDestroyedWithReferences = 2;
 
@@ -30,7 +30,7 @@ CUIConfirmationToken::CUIConfirmationToken(CUIConfirmationToken* parent, IUIConf
 
 CUIConfirmationToken::~CUIConfirmationToken()
 {
-    VXK_CHECK(count() == 0, kSource, kAssertDestroyedWithReferences);
+    VXK_CHECK(count() == 0, kCUIConfirmationTokenSource, kAssertDestroyedWithReferences);
 }
 
 void CUIConfirmationToken::addRef()
@@ -40,7 +40,7 @@ void CUIConfirmationToken::addRef()
 
 void CUIConfirmationToken::release()
 {
-    if (!VXK_CHECK(count() > 0, kSource, kAssertReleasedWithoutReference)) {
+    if (!VXK_CHECK(count() > 0, kCUIConfirmationTokenSource, kAssertReleasedWithoutReference)) {
         return;
     }
     if (OSSI::atomicDecrement32(m_count) != 0) {

@@ -17,7 +17,7 @@ namespace UICI {
 
 namespace {
 
-constexpr const char* kSource = "CUIParamAdapter";
+constexpr const char* kCUIParamAdapterSource = "CUIParamAdapter";
 
 enum EParameter : std::int32_t {
     kCombinationScaleX = 3,
@@ -111,7 +111,7 @@ std::optional<float> g_scaleXMaximum;
 
 CUIParamAdapter::CValueTextProvider::CValueTextProvider(CUIParamAdapter* adapter) : m_adapter(adapter)
 {
-    VXK_CHECK(adapter != nullptr, kSource, 1);
+    VXK_CHECK(adapter != nullptr, kCUIParamAdapterSource, 1);
 }
 
 const char* CUIParamAdapter::CValueTextProvider::text()

@@ -10,7 +10,7 @@ namespace UICI {
 
 namespace {
 
-constexpr const char* kSource = "CUIThingContainer";
+constexpr const char* kCUIThingContainerSource = "CUIThingContainer";
 constexpr std::int32_t kAssertNullThing = 1;
 constexpr std::int32_t kAssertThingTwice = 2;
 
@@ -32,11 +32,11 @@ void CUIThingContainer::remove(IUIThing* thing)
 
 void CUIThingContainer::add(IUIThing* thing)
 {
-    if (!VXK_CHECK(thing != nullptr, kSource, kAssertNullThing)) {
+    if (!VXK_CHECK(thing != nullptr, kCUIThingContainerSource, kAssertNullThing)) {
         return;
     }
     const bool known = std::find(m_things.begin(), m_things.end(), thing) != m_things.end();
-    if (!VXK_CHECK(!known, kSource, kAssertThingTwice)) {
+    if (!VXK_CHECK(!known, kCUIThingContainerSource, kAssertThingTwice)) {
         return;
     }
     m_things.push_back(thing);

@@ -15,7 +15,7 @@ namespace UICI {
 
 namespace {
 
-constexpr const char* kSource = "IUIMainApp";
+constexpr const char* kIUIMainAppSource = "IUIMainApp";
 constexpr std::int32_t kAssertSecondInstance = 69;
 constexpr std::int32_t kAssertEnterRunModeRefused = 79;
 constexpr std::int32_t kAssertPrepareModeChangeRefused = 85;
@@ -50,7 +50,7 @@ bool isUndefinedLanguage(const std::string& text)
 IUIMainApp::IUIMainApp(OMThread* thread) : IUIReactiveAndMsgHandler(thread)
 {
     IUIMainApp* expected = nullptr;
-    VXK_CHECK(g_instance.compare_exchange_strong(expected, this), kSource, kAssertSecondInstance);
+    VXK_CHECK(g_instance.compare_exchange_strong(expected, this), kIUIMainAppSource, kAssertSecondInstance);
 }
 
 IUIMainApp::~IUIMainApp()
@@ -88,7 +88,7 @@ void IUIMainApp::startThings()
     if (m_current != nullptr) {
         m_current->start();
     }
-    post(new evUICIStartRunMode, kSource, kAssertStartRunModeRefused);
+    post(new evUICIStartRunMode, kIUIMainAppSource, kAssertStartRunModeRefused);
 }
 
 bool IUIMainApp::startAgain()
@@ -99,13 +99,13 @@ bool IUIMainApp::startAgain()
 
 void IUIMainApp::enterRunMode(std::int32_t runMode, std::int32_t subMode, CUIConfirmationToken* token)
 {
-    post(new evUICIEnterRunMode(runMode, subMode, token), kSource, kAssertEnterRunModeRefused);
+    post(new evUICIEnterRunMode(runMode, subMode, token), kIUIMainAppSource, kAssertEnterRunModeRefused);
     drop(token);
 }
 
 void IUIMainApp::prepareModeChange(CUIConfirmationToken* token)
 {
-    post(new evUICIPrepareModeChange(token), kSource, kAssertPrepareModeChangeRefused);
+    post(new evUICIPrepareModeChange(token), kIUIMainAppSource, kAssertPrepareModeChangeRefused);
     drop(token);
 }
 

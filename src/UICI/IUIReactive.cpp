@@ -13,7 +13,7 @@ namespace UICI {
 
 namespace {
 
-constexpr const char* kSource = "IUIReactive";
+constexpr const char* kIUIReactiveSource = "IUIReactive";
 
 }  // namespace
 
@@ -53,7 +53,7 @@ void IUIReactive::queueStep(CUIConfirmationToken* token, bool initializing)
                                   : static_cast<OMEvent*>(new evUICIDeInitialize(child));
     event->setDestination(this);
     if (!gen(event)) {
-        assertionFailed(kSource, kAssertRefused);
+        assertionFailed(kIUIReactiveSource, kAssertRefused);
         child->markFailed();
     }
     child->release();
@@ -91,12 +91,12 @@ void IUIReactive::terminate()
         terminateThings();
         return;
     }
-    post(new evUICITerminate, kSource);
+    post(new evUICITerminate, kIUIReactiveSource);
 }
 
 void IUIReactive::start()
 {
-    post(new evUICIStart, kSource);
+    post(new evUICIStart, kIUIReactiveSource);
 }
 
 bool IUIReactive::attachThread(OMThread* thread)
@@ -138,14 +138,14 @@ void IUIReactive::onTerminateWhileUninitialized()
 void IUIReactive::onUIConfirmDone()
 {
     TCSI::trace(TCSI::Channel::UICI, TCSI::kInfo, TCSI::kDefault, "IUIReactive::onUIConfirmDone");
-    post(new evUICIConfirmDone, kSource);
+    post(new evUICIConfirmDone, kIUIReactiveSource);
     m_phase = kPhaseNone;
 }
 
 void IUIReactive::onUIConfirmFailed()
 {
     TCSI::trace(TCSI::Channel::UICI, TCSI::kInfo, TCSI::kDefault, "IUIReactive::onUIConfirmFailed");
-    post(new evUICIConfirmFailed, kSource);
+    post(new evUICIConfirmFailed, kIUIReactiveSource);
     m_phase = kPhaseNone;
 }
 

@@ -10,7 +10,7 @@ namespace UICI {
 
 namespace {
 
-constexpr const char* kSource = "IUIReactiveAndMsgHandler";
+constexpr const char* kIUIReactiveAndMsgHandlerSource = "IUIReactiveAndMsgHandler";
 
 }  // namespace
 
@@ -31,7 +31,7 @@ bool IUIReactiveAndMsgHandler::hasBus()
 
 void IUIReactiveAndMsgHandler::dispatch(const MSBI::IMsg& message)
 {
-    post(new evUICIDispatchMsg(message), kSource);
+    post(new evUICIDispatchMsg(message), kIUIReactiveAndMsgHandlerSource);
 }
 
 bool IUIReactiveAndMsgHandler::activate()

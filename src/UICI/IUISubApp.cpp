@@ -7,7 +7,7 @@ namespace UICI {
 
 namespace {
 
-constexpr const char* kSource = "IUISubApp";
+constexpr const char* kIUISubAppSource = "IUISubApp";
 
 }  // namespace
 
@@ -43,12 +43,12 @@ bool IUISubApp::handleInAnyState(const OMEvent& event)
 
 void IUISubApp::enterSetup()
 {
-    post(new evUICIEnterSetup, kSource);
+    post(new evUICIEnterSetup, kIUISubAppSource);
 }
 
 void IUISubApp::exitSetup()
 {
-    post(new evUICIExitSetup, kSource);
+    post(new evUICIExitSetup, kIUISubAppSource);
 }
 
 }  // namespace UICI

@@ -41,7 +41,7 @@ std::string CUICSewControl::s_lastCombinationFamilyEntryName;
 
 namespace {
 
-constexpr const char* kSource = "CUICSewControl";
+constexpr const char* kCUICSewControlSource = "CUICSewControl";
 
 // The parameters the controller listens to while initialised.
 constexpr std::array<std::int32_t, 7> kListened{
@@ -294,7 +294,7 @@ void CUICSewControl::queue(OMEvent* event)
         OMEvent::release(event);
         return;
     }
-    UICI::IUIReactive::post(event, kSource, kAssertRefused);
+    UICI::IUIReactive::post(event, kCUICSewControlSource, kAssertRefused);
 }
 
 void CUICSewControl::escape()
@@ -1124,7 +1124,7 @@ namespace {
 
 bool hasOwner(const void* owner)
 {
-    return VXK_CHECK(owner != nullptr, kSource, CUICSewControl::kAssertNoOwner);
+    return VXK_CHECK(owner != nullptr, kCUICSewControlSource, CUICSewControl::kAssertNoOwner);
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ std::string patternNumberText(const PARI::CVariant& value, std::size_t maxLength
 
 namespace {
 
-constexpr const char* kSource = "CUICSewModelHistory";
+constexpr const char* kCUICSewModelHistorySource = "CUICSewModelHistory";
 
 void traceLine(std::int32_t level, const std::string& text)
 {
@@ -76,7 +76,7 @@ bool objectIdOf(const PARI::CParameter* parameter, std::int32_t& id)
 
 CUICSewModelHistory::CUICSewModelHistory(CUICSewControl* controller) : m_controller(controller)
 {
-    VXK_CHECK(controller != nullptr, kSource, kAssertNoController);
+    VXK_CHECK(controller != nullptr, kCUICSewModelHistorySource, kAssertNoController);
 }
 
 CUICSewModelHistory::~CUICSewModelHistory()
@@ -343,7 +343,7 @@ CUICSewModelHistory::CHistoryItem::CHistoryItem(CUICSewControl* controller, cons
                                                 const PARI::IParameterSet* historyValues)
     : m_controller(controller)
 {
-    VXK_CHECK(controller != nullptr, kSource, kAssertNoController);
+    VXK_CHECK(controller != nullptr, kCUICSewModelHistorySource, kAssertNoController);
     for (const std::int32_t id : kEntryValueIds) {
         const PARI::CParameter* const property = properties.find(id);
         if (hasValue(property)) {

@@ -22,7 +22,7 @@ namespace UICSew {
 
 namespace {
 
-constexpr const char* kSource = "CUICSewStitchSnapshot";
+constexpr const char* kCUICSewStitchSnapshotSource = "CUICSewStitchSnapshot";
 
 using param::SEW_PERMANENT_REVERSE_Y;
 using param::VXK_ALLOWED_NEEDLE_BAR_RANGE;
@@ -416,7 +416,7 @@ bool CUICSewStitchSnapshot::setDisplayWidth(std::int32_t micrometres)
     if (micrometres == s_displayWidth) {
         return false;
     }
-    VXK_CHECK(micrometres >= 1, kSource, 1);
+    VXK_CHECK(micrometres >= 1, kCUICSewStitchSnapshotSource, 1);
     s_displayWidth = micrometres;
     return true;
 }

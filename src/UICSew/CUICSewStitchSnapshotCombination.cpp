@@ -22,7 +22,7 @@ namespace UICSew {
 
 namespace {
 
-constexpr const char* kSource = "CUICSewStitchSnapshotCombination";
+constexpr const char* kCUICSewStitchSnapshotCombinationSource = "CUICSewStitchSnapshotCombination";
 
 constexpr std::int32_t kPatternIndex = 69;
 constexpr std::int32_t kSegmentIndex = 70;
@@ -108,7 +108,7 @@ CUICSewStitchSnapshotCombination::CModelPatternPosition::CModelPatternPosition(
     CUICSewStitchSnapshotCombination* combination)
     : m_combination(combination)
 {
-    VXK_CHECK(combination != nullptr, kSource, 2);
+    VXK_CHECK(combination != nullptr, kCUICSewStitchSnapshotCombinationSource, 2);
 }
 
 float CUICSewStitchSnapshotCombination::CModelPatternPosition::value()
@@ -157,7 +157,7 @@ CUICSewStitchSnapshotCombination::CModelSelectedPattern::CModelSelectedPattern(
     CUICSewStitchSnapshotCombination* combination)
     : m_combination(combination), m_text(new CModelSelectedPatternSimpleText(this))
 {
-    VXK_CHECK(combination != nullptr, kSource, 3);
+    VXK_CHECK(combination != nullptr, kCUICSewStitchSnapshotCombinationSource, 3);
     m_text->retain();
 }
 
@@ -213,7 +213,7 @@ CUICSewStitchSnapshotCombination::CUICSewStitchSnapshotSimpleText::CUICSewStitch
     CUICSewStitchSnapshotCombination* combination)
     : m_combination(combination)
 {
-    VXK_CHECK(combination != nullptr, kSource, 4);
+    VXK_CHECK(combination != nullptr, kCUICSewStitchSnapshotCombinationSource, 4);
 }
 
 CUICSewStitchSnapshotCombination::CUICSewStitchSnapshotSimpleText::~CUICSewStitchSnapshotSimpleText()
@@ -235,7 +235,7 @@ CUICSewStitchSnapshotCombination::CActionKeepRecentBalancedSegments::CActionKeep
     CUICSewStitchSnapshotCombination* combination, bool keep)
     : m_keep(keep), m_combination(combination)
 {
-    VXK_CHECK(combination != nullptr, kSource, 5);
+    VXK_CHECK(combination != nullptr, kCUICSewStitchSnapshotCombinationSource, 5);
 }
 
 void CUICSewStitchSnapshotCombination::CActionKeepRecentBalancedSegments::run(float /*context*/)
@@ -249,7 +249,7 @@ CUICSewStitchSnapshotCombination::CActionSelectPattern::CActionSelectPattern(
     CUICSewStitchSnapshotCombination* combination)
     : m_combination(combination)
 {
-    VXK_CHECK(combination != nullptr, kSource, 6);
+    VXK_CHECK(combination != nullptr, kCUICSewStitchSnapshotCombinationSource, 6);
     if (m_combination != nullptr) {
         m_combination->retain();
     }
@@ -281,7 +281,7 @@ void CUICSewStitchSnapshotCombination::CActionSelectPattern::run(UIF::CUIFWidget
 CUICSewStitchSnapshotCombination::CActionMovePattern::CActionMovePattern(CUICSewStitchSnapshotCombination* combination)
     : m_combination(combination)
 {
-    VXK_CHECK(combination != nullptr, kSource, 7);
+    VXK_CHECK(combination != nullptr, kCUICSewStitchSnapshotCombinationSource, 7);
     if (m_combination != nullptr) {
         m_combination->retain();
     }
@@ -372,7 +372,7 @@ void CUICSewStitchSnapshotCombination::releasePatterns()
 
 void CUICSewStitchSnapshotCombination::setStitchData(const SWCI::CSewCombinationStitchesRef& combination, bool rebuild)
 {
-    VXK_CHECK(!combination.isNull(), kSource, 1);
+    VXK_CHECK(!combination.isNull(), kCUICSewStitchSnapshotCombinationSource, 1);
     if (combination.isNull()) {
         return;
     }

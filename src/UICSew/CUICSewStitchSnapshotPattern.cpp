@@ -23,7 +23,7 @@ namespace UICSew {
 
 namespace {
 
-constexpr const char* kSource = "CUICSewStitchSnapshotPattern";
+constexpr const char* kCUICSewStitchSnapshotPatternSource = "CUICSewStitchSnapshotPattern";
 constexpr const char* kPenetrationMarker = "sew_penetration_marker";
 constexpr std::size_t kReservedRecords = 300;
 
@@ -142,7 +142,7 @@ CUICSewStitchSnapshotPattern::CSegmentPresentationModel::CSegmentPresentationMod
     std::int32_t segment, CUICSewStitchSnapshotPattern* pattern)
     : m_segment(segment), m_pattern(pattern), m_drawer(new CDrawer(*this))
 {
-    VXK_CHECK(pattern != nullptr, kSource, 2);
+    VXK_CHECK(pattern != nullptr, kCUICSewStitchSnapshotPatternSource, 2);
     m_drawer->retain();
 }
 
@@ -185,7 +185,7 @@ CUICSewStitchSnapshotPattern::CUICSewStitchSnapshotPattern(CUICSewStitchSnapshot
                                                            const SWCI::CSewPatternStitchesRef& pattern)
     : m_combination(combination)
 {
-    VXK_CHECK(combination != nullptr, kSource, 1);
+    VXK_CHECK(combination != nullptr, kCUICSewStitchSnapshotPatternSource, 1);
     load(pattern);
 }
 

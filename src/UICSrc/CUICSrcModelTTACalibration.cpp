@@ -22,7 +22,7 @@ namespace UICSrc {
 
 namespace {
 
-constexpr const char* kSource = "CUICSrcModelTTACalibration";
+constexpr const char* kCUICSrcModelTTACalibrationSource = "CUICSrcModelTTACalibration";
 constexpr std::int32_t kLineNoTrackType = 697;
 constexpr std::int32_t kPanelKind = 0;
 constexpr std::size_t kLabelSize = 128;
@@ -251,7 +251,8 @@ bool CUICSrcModelTTACalibration::buildContent()
     }
     for (const std::int32_t id : {kFactoryTrackId, kServiceTrackId}) {
         const std::uint32_t type = PARI::CParamInfo::getType(id);
-        if (!VXK_CHECK(type == PARI::kVarLongVector || type == PARI::kVarDoubleVector, kSource, kLineNoTrackType)) {
+        if (!VXK_CHECK(type == PARI::kVarLongVector || type == PARI::kVarDoubleVector,
+                       kCUICSrcModelTTACalibrationSource, kLineNoTrackType)) {
             continue;
         }
         auto* track = new CTrack(this, id, trackColour(m_tracks.size()));

@@ -15,7 +15,7 @@ namespace UICSrc {
 
 namespace {
 
-constexpr const char* kSource = "CUICSrcModelZRGDirection";
+constexpr const char* kCUICSrcModelZRGDirectionSource = "CUICSrcModelZRGDirection";
 constexpr std::int32_t kLineNoParameters = 107;
 constexpr std::int32_t kTrigScale = 1024;
 constexpr std::int32_t kRimInset = 4;
@@ -78,7 +78,7 @@ void CUICSrcModelZRGDirection::CAngleDrawer::drawWithoutBitmap(PegThing* widget)
 CUICSrcModelZRGDirection::CUICSrcModelZRGDirection(UICI::CUIParameters* parameters, std::int32_t selector)
     : m_parameters(parameters), m_selector(selector)
 {
-    VXK_CHECK(parameters != nullptr, kSource, kLineNoParameters);
+    VXK_CHECK(parameters != nullptr, kCUICSrcModelZRGDirectionSource, kLineNoParameters);
 }
 
 CUICSrcModelZRGDirection::~CUICSrcModelZRGDirection()

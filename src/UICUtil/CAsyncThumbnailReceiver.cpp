@@ -9,7 +9,7 @@
 namespace UICUtil {
 
 namespace {
-constexpr const char* kSource = "CAsyncThumbnailReceiver";
+constexpr const char* kCAsyncThumbnailReceiverSource = "CAsyncThumbnailReceiver";
 // Assertion ids: the window thread refused a served request.
 constexpr std::int32_t kAssertRefused = 1;
 }  // namespace
@@ -23,7 +23,7 @@ CAsyncThumbnailReceiver::CAsyncThumbnailReceiver(OMThread* thread)
 void CAsyncThumbnailReceiver::thumbnailLoaded(CNodePresentationModel* model)
 {
     if (!gen(new evUICUtilThumbnailLoaded(model))) {
-        assertionFailed(kSource, kAssertRefused);
+        assertionFailed(kCAsyncThumbnailReceiverSource, kAssertRefused);
     }
 }
 

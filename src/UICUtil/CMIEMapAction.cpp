@@ -13,7 +13,7 @@ namespace UICUtil {
 
 namespace {
 
-constexpr const char* kSource = "CUIManualIncrementEncoder";
+constexpr const char* kCMIEMapActionSource = "CUIManualIncrementEncoder";
 constexpr std::int32_t kLineNoMap = 375;
 constexpr std::int32_t kLinePushParamNoAdapter = 486;
 constexpr std::int32_t kLinePushValueNoModel = 525;
@@ -84,7 +84,7 @@ void CMap::terminate()
 
 CMap::CAction::CAction(std::int32_t encoderCode, CMIEMapAction* map) : m_encoderCode(encoderCode)
 {
-    if (VXK_CHECK(map != nullptr, kSource, kLineNoMap)) {
+    if (VXK_CHECK(map != nullptr, kCMIEMapActionSource, kLineNoMap)) {
         m_map = map->m_self;
     }
 }
@@ -129,7 +129,7 @@ CMap::CActionPushParamAction::CActionPushParamAction(std::int32_t encoderCode, C
                                                      UICI::CUIParamAdapter* adapter, float degreesPerRange, float step)
     : CAction(encoderCode, map), m_degreesPerRange(degreesPerRange), m_step(step)
 {
-    VXK_CHECK(adapter != nullptr, kSource, kLinePushParamNoAdapter);
+    VXK_CHECK(adapter != nullptr, kCMIEMapActionSource, kLinePushParamNoAdapter);
     UIF::replaceHeld(m_adapter, adapter);
 }
 
@@ -147,7 +147,7 @@ CMap::CActionPushValueAction::CActionPushValueAction(std::int32_t encoderCode, C
                                                      UIF::CUIFValueModel* model, float degreesPerRange, float step)
     : CAction(encoderCode, map), m_degreesPerRange(degreesPerRange), m_step(step)
 {
-    VXK_CHECK(model != nullptr, kSource, kLinePushValueNoModel);
+    VXK_CHECK(model != nullptr, kCMIEMapActionSource, kLinePushValueNoModel);
     UIF::replaceHeld(m_model, model);
 }
 

@@ -8,7 +8,7 @@ namespace UICUtil {
 
 namespace {
 
-constexpr const char* kSource = "CUIActionAlterParameter";
+constexpr const char* kCUIActionChangeParameterSource = "CUIActionAlterParameter";
 constexpr std::int32_t kLineNoType = 113;
 
 }  // namespace
@@ -25,7 +25,7 @@ void CUIActionChangeParameter::run(float /*context*/)
     }
     const std::uint32_t type = PARI::CParamInfo::getType(parameterId());
     const bool numeric = type == PARI::kVarBool || type == PARI::kVarLong || type == PARI::kVarFloat;
-    if (!VXK_CHECK(numeric, kSource, kLineNoType)) {
+    if (!VXK_CHECK(numeric, kCUIActionChangeParameterSource, kLineNoType)) {
         return;
     }
     UICI::CUIParamValues::sendTyped(*this, parameterId(), actionValue());

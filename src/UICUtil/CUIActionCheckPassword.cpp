@@ -9,7 +9,7 @@ namespace UICUtil {
 
 namespace {
 
-constexpr const char* kSource = "CUIActionCheckPassword";
+constexpr const char* kCUIActionCheckPasswordSource = "CUIActionCheckPassword";
 constexpr std::int32_t kLineNoCode = 50;
 
 }  // namespace
@@ -17,7 +17,7 @@ constexpr std::int32_t kLineNoCode = 50;
 CUIActionCheckPassword::CUIActionCheckPassword(const char* code, UIF::IUIFActionCB* acceptAction,
                                                UIF::IUIFActionCB* cancelAction)
 {
-    if (VXK_CHECK(code != nullptr, kSource, kLineNoCode)) {
+    if (VXK_CHECK(code != nullptr, kCUIActionCheckPasswordSource, kLineNoCode)) {
         m_code.reset(new PARI::CParameter(kCodeParameterId, new PARI::CVariant(code)));
     } else {
         m_code.reset(new PARI::CParameter(kCodeParameterId));

@@ -9,7 +9,7 @@
 namespace UICUtil {
 
 namespace {
-constexpr const char* kSource = "CUIActionExecuteCmd";
+constexpr const char* kCUIActionExecuteCmdSource = "CUIActionExecuteCmd";
 constexpr std::int32_t kAssertNoCommand = 27;
 constexpr const char* kScriptEnding = ".xml";
 
@@ -19,7 +19,8 @@ CMDI::CCmdExecuterSet* g_running = nullptr;
 }  // namespace
 
 CUIActionExecuteCmd::CUIActionExecuteCmd(const char* command)
-    : m_command(command != nullptr ? command : ""), m_valid(VXK_CHECK(command != nullptr, kSource, kAssertNoCommand))
+    : m_command(command != nullptr ? command : ""),
+      m_valid(VXK_CHECK(command != nullptr, kCUIActionExecuteCmdSource, kAssertNoCommand))
 {
 }
 

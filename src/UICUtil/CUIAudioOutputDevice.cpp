@@ -19,7 +19,7 @@ namespace UICUtil {
 
 namespace {
 
-constexpr const char* kSource = "CUIAudioOutputDevice";
+constexpr const char* kCUIAudioOutputDeviceSource = "CUIAudioOutputDevice";
 constexpr std::int32_t kLineKeyStrokeNoPlayer = 72;
 constexpr std::int32_t kLinePlaySoundNoPlayer = 108;
 constexpr std::int32_t kLineFeedbackNoPlayer = 131;
@@ -41,7 +41,7 @@ CUIAudioOutputDevice::CUIAudioOutputDevice(OMThread* thread)
       m_set(std::make_unique<PARI::CPublicParamSetPacker>(kSetName))
 {
     m_started.setDefault(m_idle);
-    if (VXK_CHECK(g_instance == nullptr, kSource, kLineSecondInstance)) {
+    if (VXK_CHECK(g_instance == nullptr, kCUIAudioOutputDeviceSource, kLineSecondInstance)) {
         g_instance = this;
     }
     m_set->setEnabled(true);
@@ -62,7 +62,7 @@ CUIAudioOutputDevice::~CUIAudioOutputDevice()
     m_feedback.reset();
     m_set->removeCallback(this);
     m_set.reset();
-    if (VXK_CHECK(g_instance == this, kSource, kLineNotTheInstance)) {
+    if (VXK_CHECK(g_instance == this, kCUIAudioOutputDeviceSource, kLineNotTheInstance)) {
         g_instance = nullptr;
     }
 }
@@ -295,7 +295,7 @@ void CUIAudioOutputDevice::warnFabricTooFast(std::int32_t beepType)
 CUIAudioOutputDevice::CActionPlaySound::CActionPlaySound(std::int32_t sound, CUIAudioOutputDevice* player)
     : m_sound(sound), m_player(player)
 {
-    VXK_CHECK(player != nullptr, kSource, kLinePlaySoundNoPlayer);
+    VXK_CHECK(player != nullptr, kCUIAudioOutputDeviceSource, kLinePlaySoundNoPlayer);
 }
 
 void CUIAudioOutputDevice::CActionPlaySound::run(float /*context*/)
@@ -307,7 +307,7 @@ void CUIAudioOutputDevice::CActionPlaySound::run(float /*context*/)
 
 CUIAudioOutputDevice::CKeyStrokeAction::CKeyStrokeAction(CUIAudioOutputDevice* player) : m_player(player)
 {
-    VXK_CHECK(player != nullptr, kSource, kLineKeyStrokeNoPlayer);
+    VXK_CHECK(player != nullptr, kCUIAudioOutputDeviceSource, kLineKeyStrokeNoPlayer);
 }
 
 void CUIAudioOutputDevice::CKeyStrokeAction::execute(UIF::CUIFWidget* widget)
@@ -328,7 +328,7 @@ void CUIAudioOutputDevice::CKeyStrokeAction::run(float /*context*/)
 
 CUIAudioOutputDevice::CVFMAudioFeedBack::CVFMAudioFeedBack(CUIAudioOutputDevice* player) : m_player(player)
 {
-    VXK_CHECK(player != nullptr, kSource, kLineFeedbackNoPlayer);
+    VXK_CHECK(player != nullptr, kCUIAudioOutputDeviceSource, kLineFeedbackNoPlayer);
 }
 
 void CUIAudioOutputDevice::CVFMAudioFeedBack::playKeyFeedback(bool pressed)

@@ -31,7 +31,7 @@ namespace UICUtil {
 
 namespace {
 
-constexpr const char* kSource = "CUIBitmapStreamFactory";
+constexpr const char* kCUIBitmapStreamFactorySource = "CUIBitmapStreamFactory";
 constexpr const char* kPictureEndings[] = {".png", ".bmp", ".gif"};
 
 // `text` as page text that reads as itself: a name asked for by a link must not add tags to the page.
@@ -144,7 +144,7 @@ std::uint32_t CUIBitmapStreamFactory::CStreamReader::read(std::uint8_t* buffer, 
 
 CUIBitmapStreamFactory::CUIBitmapStreamFactory() : m_scripts(std::make_unique<CMDI::CCmdExecuterSet>())
 {
-    if (!VXK_CHECK(g_instance == nullptr, kSource, 545)) {
+    if (!VXK_CHECK(g_instance == nullptr, kCUIBitmapStreamFactorySource, 545)) {
         return;
     }
     g_instance = this;

@@ -15,7 +15,7 @@ namespace UICUtil {
 
 namespace {
 
-constexpr const char* kSource = "CUIFavoriteFunction";
+constexpr const char* kCUIFavoriteFunctionSource = "CUIFavoriteFunction";
 constexpr std::int32_t kLineInvokeNoModel = 33;
 constexpr std::int32_t kLineRegisterNoModel = 84;
 constexpr std::int32_t kLineRegisterNoWidget = 85;
@@ -30,14 +30,14 @@ CUIFavoriteFunction* g_instance = nullptr;
 
 CUIFavoriteFunction::CUIFavoriteFunction() : m_set(std::make_unique<PARI::CPublicParamSetPacker>(kSetName))
 {
-    if (VXK_CHECK(g_instance == nullptr, kSource, kLineSecondInstance)) {
+    if (VXK_CHECK(g_instance == nullptr, kCUIFavoriteFunctionSource, kLineSecondInstance)) {
         g_instance = this;
     }
 }
 
 CUIFavoriteFunction::~CUIFavoriteFunction()
 {
-    if (VXK_CHECK(g_instance == this, kSource, kLineNotTheInstance)) {
+    if (VXK_CHECK(g_instance == this, kCUIFavoriteFunctionSource, kLineNotTheInstance)) {
         g_instance = nullptr;
     }
     UIF::replaceHeld(m_invoke, static_cast<UICI::IUIAction*>(nullptr));
@@ -128,7 +128,7 @@ void CUIFavoriteFunction::invokeFavorite()
 CUIFavoriteFunction::CActionInvokeFavoriteFunction::CActionInvokeFavoriteFunction(CUIFavoriteFunction* model)
     : m_model(model)
 {
-    VXK_CHECK(model != nullptr, kSource, kLineInvokeNoModel);
+    VXK_CHECK(model != nullptr, kCUIFavoriteFunctionSource, kLineInvokeNoModel);
 }
 
 void CUIFavoriteFunction::CActionInvokeFavoriteFunction::run(float /*context*/)
@@ -142,8 +142,8 @@ CUIFavoriteFunction::CActionRegisterWidget::CActionRegisterWidget(CUIFavoriteFun
                                                                   UIF::CUIFWidget* widget)
     : m_model(model), m_favorite(favorite), m_widget(widget)
 {
-    VXK_CHECK(model != nullptr, kSource, kLineRegisterNoModel);
-    VXK_CHECK(widget != nullptr, kSource, kLineRegisterNoWidget);
+    VXK_CHECK(model != nullptr, kCUIFavoriteFunctionSource, kLineRegisterNoModel);
+    VXK_CHECK(widget != nullptr, kCUIFavoriteFunctionSource, kLineRegisterNoWidget);
 }
 
 void CUIFavoriteFunction::CActionRegisterWidget::run(float /*context*/)
@@ -157,8 +157,8 @@ CUIFavoriteFunction::CActionUnregisterWidget::CActionUnregisterWidget(CUIFavorit
                                                                       UIF::CUIFWidget* widget)
     : m_model(model), m_widget(widget)
 {
-    VXK_CHECK(model != nullptr, kSource, kLineUnregisterNoModel);
-    VXK_CHECK(widget != nullptr, kSource, kLineUnregisterNoWidget);
+    VXK_CHECK(model != nullptr, kCUIFavoriteFunctionSource, kLineUnregisterNoModel);
+    VXK_CHECK(widget != nullptr, kCUIFavoriteFunctionSource, kLineUnregisterNoWidget);
 }
 
 void CUIFavoriteFunction::CActionUnregisterWidget::run(float /*context*/)

@@ -10,7 +10,7 @@ namespace UICUtil {
 
 namespace {
 
-constexpr const char* kSource = "CUIManualIncrementEncoder";
+constexpr const char* kCUIManualIncrementEncoderSource = "CUIManualIncrementEncoder";
 constexpr std::int32_t kLineEventRefused = 931;
 
 }  // namespace
@@ -61,7 +61,8 @@ void CUIManualIncrementEncoder::onMsgMIEEncoderValueChanged(const MIEI::CMsgMIEE
         return;
     }
     m_ticksPerRotation = static_cast<float>(message.getTicksPerRotation());
-    VXK_CHECK(gen(new evUICUtilMIEValueChanged(message.getDelta())), kSource, kLineEventRefused);
+    VXK_CHECK(gen(new evUICUtilMIEValueChanged(message.getDelta())), kCUIManualIncrementEncoderSource,
+              kLineEventRefused);
 }
 
 void CUIManualIncrementEncoder::pushItem(std::unique_ptr<CActionItem> item)

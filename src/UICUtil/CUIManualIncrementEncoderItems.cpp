@@ -15,7 +15,7 @@ namespace UICUtil {
 
 namespace {
 
-constexpr const char* kSource = "CUIManualIncrementEncoder";
+constexpr const char* kCUIManualIncrementEncoderItemsSource = "CUIManualIncrementEncoder";
 constexpr std::int32_t kLineParamItemNoAdapter = 83;
 constexpr std::int32_t kLineUnknownType = 212;
 constexpr std::int32_t kLineValueItemNoModel = 659;
@@ -87,7 +87,7 @@ CUIManualIncrementEncoder::CActionIncrementValue::CActionIncrementValue(UIF::CUI
                                                                         float degreesPerRange, float step)
     : CActionItem(1.0f, nullptr), m_degreesPerRange(degreesPerRange), m_step(step)
 {
-    VXK_CHECK(model != nullptr, kSource, kLineValueItemNoModel);
+    VXK_CHECK(model != nullptr, kCUIManualIncrementEncoderItemsSource, kLineValueItemNoModel);
     m_sign = takeSign(m_degreesPerRange, m_step);
     UIF::replaceHeld(m_model, model);
     if (m_model != nullptr) {
@@ -138,7 +138,7 @@ CUIManualIncrementEncoder::CActionIncrementParam::CActionIncrementParam(UICI::CU
                                                                         float degreesPerRange, float step)
     : CActionItem(1.0f, nullptr), m_degreesPerRange(degreesPerRange), m_step(step)
 {
-    VXK_CHECK(adapter != nullptr, kSource, kLineParamItemNoAdapter);
+    VXK_CHECK(adapter != nullptr, kCUIManualIncrementEncoderItemsSource, kLineParamItemNoAdapter);
     m_sign = takeSign(m_degreesPerRange, m_step);
     UIF::replaceHeld(m_adapter, adapter);
     if (m_adapter != nullptr) {
@@ -190,7 +190,7 @@ void CUIManualIncrementEncoder::CActionIncrementParam::increment(float value)
         break;
     }
     default:
-        VXK_CHECK(false, kSource, kLineUnknownType);
+        VXK_CHECK(false, kCUIManualIncrementEncoderItemsSource, kLineUnknownType);
         return;
     }
     write(c);

@@ -14,7 +14,7 @@ namespace UICUtil {
 
 namespace {
 
-constexpr const char* kSource = "CUIModelExceptions";
+constexpr const char* kCUIModelExceptionsSource = "CUIModelExceptions";
 
 }  // namespace
 
@@ -30,7 +30,7 @@ CUIModelExceptions::CException::CException(std::int32_t code, std::int32_t sever
 
 CUIModelExceptions::CActionConfirmOK::CActionConfirmOK(CUIModelExceptions* model) : m_model(model)
 {
-    VXK_CHECK(model != nullptr, kSource, kAssertNoModel);
+    VXK_CHECK(model != nullptr, kCUIModelExceptionsSource, kAssertNoModel);
 }
 
 void CUIModelExceptions::CActionConfirmOK::run(float /*context*/)

@@ -6,14 +6,14 @@ namespace UICUtil {
 
 namespace {
 
-constexpr const char* kSource = "CUIModelMaindriveRunning";
+constexpr const char* kCUIModelMaindriveRunningSource = "CUIModelMaindriveRunning";
 CUIModelMaindriveRunning* s_instance = nullptr;
 
 }  // namespace
 
 CUIModelMaindriveRunning::CUIModelMaindriveRunning()
 {
-    VXK_CHECK(s_instance == nullptr, kSource, kAssertSecondInstance);
+    VXK_CHECK(s_instance == nullptr, kCUIModelMaindriveRunningSource, kAssertSecondInstance);
 }
 
 CUIModelMaindriveRunning::~CUIModelMaindriveRunning()

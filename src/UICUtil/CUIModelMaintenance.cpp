@@ -9,13 +9,13 @@ namespace UICUtil {
 
 namespace {
 
-constexpr const char* kSource = "CUIModelMaintenance";
+constexpr const char* kCUIModelMaintenanceSource = "CUIModelMaintenance";
 
 }  // namespace
 
 CUIModelMaintenance::CActionConfirmMaintenance::CActionConfirmMaintenance(CUIModelMaintenance* model) : m_model(model)
 {
-    VXK_CHECK(model != nullptr, kSource, kAssertNoModel);
+    VXK_CHECK(model != nullptr, kCUIModelMaintenanceSource, kAssertNoModel);
 }
 
 void CUIModelMaintenance::CActionConfirmMaintenance::run(float /*context*/)
@@ -104,7 +104,7 @@ void CUIModelMaintenance::confirmReminder()
         break;
     case kReminderThreadCutterCleaning:
         // The cleaning reminder has no counter to reset here.
-        ::assertionFailed(kSource, kAssertCleaningAcknowledged);
+        ::assertionFailed(kCUIModelMaintenanceSource, kAssertCleaningAcknowledged);
         break;
     default:
         break;

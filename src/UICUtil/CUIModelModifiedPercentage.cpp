@@ -8,13 +8,13 @@ namespace UICUtil {
 
 namespace {
 
-constexpr const char* kSource = "CUIModelModifiedPercentage";
+constexpr const char* kCUIModelModifiedPercentageSource = "CUIModelModifiedPercentage";
 
 }  // namespace
 
 CUIModelModifiedPercentage::CUIModelModifiedPercentage(UIF::CUIFValueModel* source, bool animate) : m_animate(animate)
 {
-    if (!VXK_CHECK(source != nullptr, kSource, kAssertNoSource)) {
+    if (!VXK_CHECK(source != nullptr, kCUIModelModifiedPercentageSource, kAssertNoSource)) {
         return;
     }
     UIF::replaceHeld(m_source, source);

@@ -14,7 +14,7 @@ namespace UICUtil {
 
 namespace {
 
-constexpr const char* kSource = "CUIModelPointer";
+constexpr const char* kCUIModelPointerSource = "CUIModelPointer";
 constexpr int kRightAngle = 90;
 constexpr int kScale = 1024;
 constexpr int kNeedleWidth = 2;
@@ -26,7 +26,7 @@ constexpr int kRadiusInset = 4;
 CUIModelPointer::CAngleDrawer::CAngleDrawer(UIF::CUIFValueModel* source, float offset)
     : m_source(source), m_offset(offset)
 {
-    if (VXK_CHECK(source != nullptr, kSource, kAssertNoSource)) {
+    if (VXK_CHECK(source != nullptr, kCUIModelPointerSource, kAssertNoSource)) {
         m_source->retain();
     }
 }
@@ -85,7 +85,7 @@ void CUIModelPointer::CAngleDrawer::drawWithoutBitmap(PegThing* widget)
 
 CUIModelPointer::CUIModelPointer(UIF::CUIFValueModel* source, float offset) : m_offset(offset)
 {
-    if (!VXK_CHECK(source != nullptr, kSource, kAssertNoSource)) {
+    if (!VXK_CHECK(source != nullptr, kCUIModelPointerSource, kAssertNoSource)) {
         return;
     }
     UIF::replaceHeld(m_source, source);

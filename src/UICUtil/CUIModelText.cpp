@@ -19,7 +19,7 @@ namespace UICUtil {
 
 namespace {
 
-constexpr const char* kSource = "CUIModelText";
+constexpr const char* kCUIModelTextSource = "CUIModelText";
 constexpr std::int32_t kLineAddText = 47;
 constexpr std::int32_t kLineBackSpace = 71;
 constexpr std::int32_t kLineFinished = 94;
@@ -55,7 +55,7 @@ std::optional<double> readDouble(const std::string& text)
 template <typename T> T* madeWithModel(CUIModelText* model, std::int32_t line, T* (*make)(CUIModelText*))
 {
     if (model == nullptr) {
-        ::assertionFailed(kSource, line);
+        ::assertionFailed(kCUIModelTextSource, line);
         return nullptr;
     }
     return make(model);
@@ -173,7 +173,7 @@ CUIModelText::~CUIModelText()
 CUIModelText::CActionAddText* CUIModelText::createActionAddText(CUIModelText* model, const char* text)
 {
     if (model == nullptr) {
-        ::assertionFailed(kSource, kLineAddText);
+        ::assertionFailed(kCUIModelTextSource, kLineAddText);
         return nullptr;
     }
     return new CActionAddText(model, text);
@@ -189,7 +189,7 @@ CUIModelText::CActionCalculatorOperation* CUIModelText::createActionCalculatorOp
                                                                                         std::int32_t op)
 {
     if (model == nullptr) {
-        ::assertionFailed(kSource, kLineCalculator);
+        ::assertionFailed(kCUIModelTextSource, kLineCalculator);
         return nullptr;
     }
     return new CActionCalculatorOperation(model, op);

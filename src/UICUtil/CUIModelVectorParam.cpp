@@ -13,7 +13,7 @@ namespace UICUtil {
 
 namespace {
 
-constexpr const char* kSource = "CUIModelVectorParam";
+constexpr const char* kCUIModelVectorParamSource = "CUIModelVectorParam";
 constexpr std::int32_t kLineNoList = 169;
 constexpr std::int32_t kLineNoValue = 170;
 
@@ -28,8 +28,8 @@ CUIModelVectorParam::CUIModelVectorParam(std::int32_t listId, std::int32_t value
                                          const char* filter, const char* helpPrefix)
     : CUIModelVectorParam(listId, valueId, bitmapPrefix, filter, helpPrefix, SOfferedValueRules{})
 {
-    VXK_CHECK(listId != -1, kSource, kLineNoList);
-    VXK_CHECK(valueId != -1, kSource, kLineNoValue);
+    VXK_CHECK(listId != -1, kCUIModelVectorParamSource, kLineNoList);
+    VXK_CHECK(valueId != -1, kCUIModelVectorParamSource, kLineNoValue);
     listen(m_listId);
     listen(m_valueId);
     rebuild();

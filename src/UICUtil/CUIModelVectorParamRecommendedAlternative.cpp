@@ -11,7 +11,7 @@ namespace UICUtil {
 
 namespace {
 
-constexpr const char* kSource = "CUIModelVectorParamRecommendedAlternative";
+constexpr const char* kCUIModelVectorParamRecommendedAlternativeSource = "CUIModelVectorParamRecommendedAlternative";
 constexpr std::int32_t kLineNoList = 218;
 constexpr std::int32_t kLineNoValue = 219;
 constexpr std::int32_t kLineNoRecommendation = 220;
@@ -31,10 +31,10 @@ CUIModelVectorParamRecommendedAlternative::CUIModelVectorParamRecommendedAlterna
       m_recommendationId(recommendationId),
       m_alternativesId(alternativesId)
 {
-    VXK_CHECK(listId != -1, kSource, kLineNoList);
-    VXK_CHECK(valueId != -1, kSource, kLineNoValue);
-    VXK_CHECK(recommendationId != -1, kSource, kLineNoRecommendation);
-    VXK_CHECK(alternativesId != -1, kSource, kLineNoAlternatives);
+    VXK_CHECK(listId != -1, kCUIModelVectorParamRecommendedAlternativeSource, kLineNoList);
+    VXK_CHECK(valueId != -1, kCUIModelVectorParamRecommendedAlternativeSource, kLineNoValue);
+    VXK_CHECK(recommendationId != -1, kCUIModelVectorParamRecommendedAlternativeSource, kLineNoRecommendation);
+    VXK_CHECK(alternativesId != -1, kCUIModelVectorParamRecommendedAlternativeSource, kLineNoAlternatives);
     for (const std::int32_t id : {listId, valueId, recommendationId, alternativesId}) {
         if (PARI::CParamInfo::isValidId(id)) {
             setListening(id, true);

@@ -20,7 +20,7 @@ namespace UICUtil {
 
 namespace {
 
-constexpr const char* kSource = "CUIMsgBusMsgBox";
+constexpr const char* kCUIMsgBusMsgBoxSource = "CUIMsgBusMsgBox";
 constexpr std::int32_t kLineRefused = 201;
 constexpr std::int32_t kLineUnknownKind = 109;
 constexpr std::int32_t kBusKindNotice = 0;
@@ -83,7 +83,7 @@ void CUIMsgBusMsgBox::onMsgUICMessageBoxShow(const UICI::CMsgUICMessageBoxShow& 
         postPendingBox(message);
         return;
     }
-    IUIReactive::post(new evUICUtilMessageBoxShow(message), kSource, kLineRefused);
+    IUIReactive::post(new evUICUtilMessageBoxShow(message), kCUIMsgBusMsgBoxSource, kLineRefused);
 }
 
 void CUIMsgBusMsgBox::postPendingBox(const UICI::CMsgUICMessageBoxShow& message)
@@ -165,7 +165,7 @@ void CUIMsgBusMsgBox::onMsgUIMessageBox(const MSBI::CMsgUIMessageBox& message)
     if (message.getKind() == kBusKindQuestion) {
         boxType = kTypeQuestion;
     } else if (message.getKind() != kBusKindNotice) {
-        ::assertionFailed(kSource, kLineUnknownKind);
+        ::assertionFailed(kCUIMsgBusMsgBoxSource, kLineUnknownKind);
     }
     std::string text =
         message.getHelpPage().empty() ? message.getText() : CUIModelText::kHelpPrefix + message.getHelpPage() + ".htm";

@@ -31,7 +31,7 @@ namespace UICUtil {
 
 namespace {
 
-constexpr const char* kSource = "CUIStorageDeviceCatalog";
+constexpr const char* kCUIStorageDeviceCatalogSource = "CUIStorageDeviceCatalog";
 // Assertion ids: a request the framework refused to queue.
 constexpr std::int32_t kAssertRefused = 1;
 
@@ -138,7 +138,7 @@ bool CUIStorageDeviceCatalog::post(OMEvent* event)
 {
     event->setDestination(this);
     if (!gen(event)) {
-        assertionFailed(kSource, kAssertRefused);
+        assertionFailed(kCUIStorageDeviceCatalogSource, kAssertRefused);
         return false;
     }
     return true;

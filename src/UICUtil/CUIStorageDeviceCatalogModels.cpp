@@ -16,7 +16,7 @@ namespace UICUtil {
 
 namespace {
 
-constexpr const char* kSource = "CUIStorageDeviceCatalog";
+constexpr const char* kCUIStorageDeviceCatalogModelsSource = "CUIStorageDeviceCatalog";
 // Assertion ids: a model or action made without a browser; an open-device
 // action without a device name.
 constexpr std::int32_t kAssertNoBrowser = 2;
@@ -24,7 +24,7 @@ constexpr std::int32_t kAssertNoDeviceName = 3;
 
 void checkBrowser(const CUIStorageDeviceCatalog* browser)
 {
-    VXK_CHECK(browser != nullptr, kSource, kAssertNoBrowser);
+    VXK_CHECK(browser != nullptr, kCUIStorageDeviceCatalogModelsSource, kAssertNoBrowser);
 }
 
 bool sameTextIgnoringCase(const std::string& left, const std::string& right)
@@ -418,7 +418,7 @@ CUIStorageDeviceCatalog::CModelFolderNameLookup* CUIStorageDeviceCatalog::getMod
 CUIStorageDeviceCatalog::CActionOpenDevice* CUIStorageDeviceCatalog::createActionOpenDevice(
     const char* name, const PARI::CParameterRef& start, std::int32_t notify)
 {
-    if (!VXK_CHECK(name != nullptr, kSource, kAssertNoDeviceName)) {
+    if (!VXK_CHECK(name != nullptr, kCUIStorageDeviceCatalogModelsSource, kAssertNoDeviceName)) {
         return nullptr;
     }
     return new CActionOpenDevice(this, name, start, notify);

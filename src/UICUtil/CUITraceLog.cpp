@@ -21,7 +21,7 @@ namespace UICUtil {
 
 namespace {
 
-constexpr const char* kSource = "CUITraceLog";
+constexpr const char* kCUITraceLogSource = "CUITraceLog";
 constexpr std::int32_t kAssertSnapshotOwner = 105;
 constexpr std::int32_t kAssertWriteOwner = 127;
 constexpr const char* kLineEnd = "\r\n";
@@ -90,7 +90,7 @@ bool CUITraceLog::CTraceEntry::isSelected()
 
 CUITraceLog::CActionDoSnapshot::CActionDoSnapshot(CUITraceLog* log) : m_log(log)
 {
-    VXK_CHECK(log != nullptr, kSource, kAssertSnapshotOwner);
+    VXK_CHECK(log != nullptr, kCUITraceLogSource, kAssertSnapshotOwner);
 }
 
 void CUITraceLog::CActionDoSnapshot::run(float /*context*/)
@@ -102,7 +102,7 @@ void CUITraceLog::CActionDoSnapshot::run(float /*context*/)
 
 CUITraceLog::CActionWriteSnapshotToUSBStick::CActionWriteSnapshotToUSBStick(CUITraceLog* log) : m_log(log)
 {
-    VXK_CHECK(log != nullptr, kSource, kAssertWriteOwner);
+    VXK_CHECK(log != nullptr, kCUITraceLogSource, kAssertWriteOwner);
 }
 
 void CUITraceLog::CActionWriteSnapshotToUSBStick::run(float /*context*/)

@@ -9,7 +9,7 @@ namespace UICUtil {
 
 namespace {
 
-constexpr const char* kSource = "CUIVFMActionDelegator";
+constexpr const char* kCUIVFMActionDelegatorMappingSource = "CUIVFMActionDelegator";
 constexpr std::int32_t kLineMappingNoHandler = 41;
 constexpr std::int32_t kLineMappingNoAction = 42;
 constexpr std::int32_t kLineAdapterNoHandler = 94;
@@ -30,8 +30,8 @@ CUIVFMActionDelegator::CActionDelegator::CActionDelegator(VFM::CKeyCodeHandler* 
                                                           UICI::IUIAction* action)
     : m_startFunction(function)
 {
-    VXK_CHECK(handler != nullptr, kSource, kLineMappingNoHandler);
-    VXK_CHECK(action != nullptr, kSource, kLineMappingNoAction);
+    VXK_CHECK(handler != nullptr, kCUIVFMActionDelegatorMappingSource, kLineMappingNoHandler);
+    VXK_CHECK(action != nullptr, kCUIVFMActionDelegatorMappingSource, kLineMappingNoAction);
     UIF::replaceHeld(m_action, action);
     m_adapters.push_back(std::make_unique<CVirtualFunctionAdapter>(handler, function, this));
 }
@@ -41,9 +41,9 @@ CUIVFMActionDelegator::CActionDelegator::CActionDelegator(VFM::CKeyCodeHandler* 
                                                           UICI::IUIAction* action, CUIVFMActionDelegator* owner)
     : m_period(periodMs), m_startFunction(startFunction), m_stopFunction(stopFunction), m_owner(owner)
 {
-    VXK_CHECK(handler != nullptr, kSource, kLineRepeatNoHandler);
-    VXK_CHECK(action != nullptr, kSource, kLineRepeatNoAction);
-    VXK_CHECK(periodMs != 0, kSource, kLineRepeatNoPeriod);
+    VXK_CHECK(handler != nullptr, kCUIVFMActionDelegatorMappingSource, kLineRepeatNoHandler);
+    VXK_CHECK(action != nullptr, kCUIVFMActionDelegatorMappingSource, kLineRepeatNoAction);
+    VXK_CHECK(periodMs != 0, kCUIVFMActionDelegatorMappingSource, kLineRepeatNoPeriod);
     UIF::replaceHeld(m_action, action);
     m_adapters.push_back(std::make_unique<CVirtualFunctionAdapter>(handler, startFunction, this));
     m_adapters.push_back(std::make_unique<CVirtualFunctionAdapter>(handler, stopFunction, this));
@@ -67,7 +67,7 @@ void CUIVFMActionDelegator::CActionDelegator::onVirtualFunction(std::int32_t fun
         if (!m_active) {
             return;
         }
-        if (!VXK_CHECK(function == m_startFunction, kSource, kLineNotStartFunction)) {
+        if (!VXK_CHECK(function == m_startFunction, kCUIVFMActionDelegatorMappingSource, kLineNotStartFunction)) {
             return;
         }
         // A second start without a stop comes from the keys (a host can
@@ -82,7 +82,7 @@ void CUIVFMActionDelegator::CActionDelegator::onVirtualFunction(std::int32_t fun
     if (!m_active) {
         return;
     }
-    if (VXK_CHECK(function == m_startFunction, kSource, kLinePlainNotStartFunction)) {
+    if (VXK_CHECK(function == m_startFunction, kCUIVFMActionDelegatorMappingSource, kLinePlainNotStartFunction)) {
         runAction();
     }
 }
@@ -118,8 +118,8 @@ CUIVFMActionDelegator::CVirtualFunctionAdapter::CVirtualFunctionAdapter(VFM::CKe
                                                                         CActionDelegator* mapping)
     : m_function(function), m_mapping(mapping), m_handler(handler)
 {
-    VXK_CHECK(handler != nullptr, kSource, kLineAdapterNoHandler);
-    VXK_CHECK(mapping != nullptr, kSource, kLineAdapterNoMapping);
+    VXK_CHECK(handler != nullptr, kCUIVFMActionDelegatorMappingSource, kLineAdapterNoHandler);
+    VXK_CHECK(mapping != nullptr, kCUIVFMActionDelegatorMappingSource, kLineAdapterNoMapping);
     if (m_handler != nullptr) {
         m_handler->registerVirtualFunctionCB(m_function, this);
     }
@@ -149,7 +149,7 @@ CUIVFMActionDelegator::CActionDelegatorStack::CActionDelegatorStack(std::int32_t
                                                                     VFM::CKeyCodeHandler* handler)
     : m_function(function), m_handler(handler)
 {
-    VXK_CHECK(handler != nullptr, kSource, kLineStackNoHandler);
+    VXK_CHECK(handler != nullptr, kCUIVFMActionDelegatorMappingSource, kLineStackNoHandler);
 }
 
 CUIVFMActionDelegator::CActionDelegatorStack::~CActionDelegatorStack()
@@ -182,8 +182,8 @@ CUIVFMActionDelegator::CActionPushAction::CActionPushAction(CUIVFMActionDelegato
                                                             UICI::IUIAction* action)
     : m_delegator(delegator), m_function(function)
 {
-    VXK_CHECK(delegator != nullptr, kSource, kLinePushNoDelegator);
-    VXK_CHECK(action != nullptr, kSource, kLinePushNoAction);
+    VXK_CHECK(delegator != nullptr, kCUIVFMActionDelegatorMappingSource, kLinePushNoDelegator);
+    VXK_CHECK(action != nullptr, kCUIVFMActionDelegatorMappingSource, kLinePushNoAction);
     UIF::replaceHeld(m_action, action);
 }
 
@@ -202,7 +202,7 @@ void CUIVFMActionDelegator::CActionPushAction::run(float /*context*/)
 CUIVFMActionDelegator::CActionPopAction::CActionPopAction(CUIVFMActionDelegator* delegator, std::int32_t function)
     : m_delegator(delegator), m_function(function)
 {
-    VXK_CHECK(delegator != nullptr, kSource, kLinePopNoDelegator);
+    VXK_CHECK(delegator != nullptr, kCUIVFMActionDelegatorMappingSource, kLinePopNoDelegator);
 }
 
 void CUIVFMActionDelegator::CActionPopAction::run(float /*context*/)

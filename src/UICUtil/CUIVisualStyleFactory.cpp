@@ -22,7 +22,7 @@ namespace UICUtil {
 
 namespace {
 
-constexpr const char* kSource = "CUIVisualStyleFactory";
+constexpr const char* kCUIVisualStyleFactorySource = "CUIVisualStyleFactory";
 constexpr int kCloseLine = 160;
 
 // The whole screen is drawn again with the styles now current.
@@ -88,7 +88,7 @@ CUIVisualStyleFactory::~CUIVisualStyleFactory()
 
 void CUIVisualStyleFactory::close()
 {
-    VXK_CHECK(false, kSource, kCloseLine);
+    VXK_CHECK(false, kCUIVisualStyleFactorySource, kCloseLine);
 }
 
 UIF::CUIFStyleSheet* CUIVisualStyleFactory::styleSet(const std::string& name) const

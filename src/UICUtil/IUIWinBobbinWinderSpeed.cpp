@@ -11,7 +11,7 @@ namespace UICUtil {
 
 namespace {
 
-constexpr const char* kSource = "IUIWinBobbinWinderSpeed";
+constexpr const char* kIUIWinBobbinWinderSpeedSource = "IUIWinBobbinWinderSpeed";
 constexpr std::int32_t kAssertNoModel = 76;
 constexpr std::int32_t kFeedbackKind = 0;
 
@@ -19,7 +19,7 @@ constexpr std::int32_t kFeedbackKind = 0;
 
 IUIWinBobbinWinderSpeed::IUIWinBobbinWinderSpeed(CUIModelBobbinWinderSpeed* model) : m_model(model, *this)
 {
-    VXK_CHECK(model != nullptr, kSource, kAssertNoModel);
+    VXK_CHECK(model != nullptr, kIUIWinBobbinWinderSpeedSource, kAssertNoModel);
 }
 
 IUIWinBobbinWinderSpeed::~IUIWinBobbinWinderSpeed()

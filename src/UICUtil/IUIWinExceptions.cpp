@@ -10,13 +10,13 @@ namespace UICUtil {
 
 namespace {
 
-constexpr const char* kSource = "IUIWinExceptions";
+constexpr const char* kIUIWinExceptionsSource = "IUIWinExceptions";
 
 }  // namespace
 
 IUIWinExceptions::IUIWinExceptions(UIF::CUIFValueModel* model) : m_model(model, *this)
 {
-    if (!VXK_CHECK(model != nullptr, kSource, kAssertNoModel)) {
+    if (!VXK_CHECK(model != nullptr, kIUIWinExceptionsSource, kAssertNoModel)) {
         return;
     }
     m_traceLog = new CUITraceLog();

@@ -12,13 +12,13 @@ namespace UICUtil {
 
 namespace {
 
-constexpr const char* kSource = "IUIWinMaintenance";
+constexpr const char* kIUIWinMaintenanceSource = "IUIWinMaintenance";
 
 }  // namespace
 
 IUIWinMaintenance::IUIWinMaintenance(CUIModelMaintenance* model) : m_model(model, *this)
 {
-    VXK_CHECK(model != nullptr, kSource, kAssertNoModel);
+    VXK_CHECK(model != nullptr, kIUIWinMaintenanceSource, kAssertNoModel);
 }
 
 IUIWinMaintenance::~IUIWinMaintenance()

@@ -19,7 +19,7 @@ namespace UICUtil {
 
 namespace {
 
-constexpr const char* kSource = "IUIWinMsgBox";
+constexpr const char* kIUIWinMsgBoxSource = "IUIWinMsgBox";
 constexpr std::int32_t kLineNoFactory = 1123;
 constexpr std::int32_t kLineNoBox = 105;
 
@@ -41,7 +41,7 @@ std::int32_t IUIWinMsgBox::show(std::int32_t boxType, const char* text, const PA
                                 IUIWinMsgBox** boxOut, const char* allowedCharacters)
 {
     if (g_factory == nullptr) {
-        ::assertionFailed(kSource, kLineNoFactory);
+        ::assertionFailed(kIUIWinMsgBoxSource, kLineNoFactory);
         return kNotConfirmed;
     }
     return g_factory->showMessageBox(boxType, text, value, boxOut, allowedCharacters);
@@ -71,7 +71,7 @@ IUIWinMsgBox::CActionChangeParam* IUIWinMsgBox::createActionChangeParam(std::int
 IUIWinMsgBox::CConfirmationAction* IUIWinMsgBox::createConfirmationAction(IUIWinMsgBox* box, std::int32_t value)
 {
     if (box == nullptr) {
-        ::assertionFailed(kSource, kLineNoBox);
+        ::assertionFailed(kIUIWinMsgBoxSource, kLineNoBox);
         return nullptr;
     }
     return new CConfirmationAction(box, value);

@@ -9,12 +9,12 @@
 namespace UIF {
 
 namespace {
-constexpr const char* kSource = "CUIFSmallObject";
+constexpr const char* kCSmallObjectAllocatorSource = "CUIFSmallObject";
 }  // namespace
 
 CFixedAllocator::CFixedAllocator(std::size_t blockSize) : m_blockSize(blockSize)
 {
-    VXK_CHECK(blockSize != 0, kSource, 1);
+    VXK_CHECK(blockSize != 0, kCSmallObjectAllocatorSource, 1);
     m_blockSize = blockSize == 0 ? 1 : blockSize;
     m_blocksPerChunk = static_cast<std::uint8_t>(std::min<std::size_t>(kChunkSize / m_blockSize, 255));
 }
@@ -23,7 +23,7 @@ CFixedAllocator::~CFixedAllocator()
 {
     for (const SChunk& chunk : m_chunks) {
         if (chunk.data) {
-            VXK_CHECK(chunk.freeCount == m_blocksPerChunk, kSource, 2);
+            VXK_CHECK(chunk.freeCount == m_blocksPerChunk, kCSmallObjectAllocatorSource, 2);
         }
     }
 }
@@ -84,12 +84,12 @@ bool CFixedAllocator::release(void* block)
         --down;
         ++up;
     }
-    if (!VXK_CHECK(found < m_chunks.size(), kSource, 3)) {
+    if (!VXK_CHECK(found < m_chunks.size(), kCSmallObjectAllocatorSource, 3)) {
         return false;
     }
     SChunk& chunk = m_chunks[found];
     const auto offset = static_cast<std::size_t>(static_cast<std::uint8_t*>(block) - chunk.data.get());
-    if (!VXK_CHECK(offset % m_blockSize == 0, kSource, 4)) {
+    if (!VXK_CHECK(offset % m_blockSize == 0, kCSmallObjectAllocatorSource, 4)) {
         return false;
     }
     *static_cast<std::uint8_t*>(block) = chunk.firstFree;
@@ -167,7 +167,7 @@ void CSmallObjectAllocator::release(void* block, std::size_t size)
     }
     const std::lock_guard<std::mutex> lock(m_mutex);
     CFixedAllocator* fixed = lookup(size);
-    if (VXK_CHECK(fixed != nullptr, kSource, 5)) {
+    if (VXK_CHECK(fixed != nullptr, kCSmallObjectAllocatorSource, 5)) {
         fixed->release(block);
     }
 }

@@ -11,7 +11,7 @@ namespace UIF {
 
 namespace {
 
-constexpr const char* kSource = "CUIFBitmapDrawer";
+constexpr const char* kCUIFBitmapDrawerSource = "CUIFBitmapDrawer";
 constexpr std::int64_t kOne = 65536;
 
 std::uint32_t channel(PegColor c, int shift)
@@ -38,12 +38,12 @@ PegColor blend(PegColor pixel, PegColor colour)
 
 CUIFBitmapDrawer::CUIFBitmapDrawer(PegBitmap* bitmap)
 {
-    if (!VXK_CHECK(bitmap != nullptr && bitmap->pixels != nullptr, kSource, 1)) {
+    if (!VXK_CHECK(bitmap != nullptr && bitmap->pixels != nullptr, kCUIFBitmapDrawerSource, 1)) {
         return;
     }
     // Both sides are checked, so that each one too long is reported.
-    const bool heightFits = VXK_CHECK(bitmap->height <= kMaxSide, kSource, 2);
-    const bool widthFits = VXK_CHECK(bitmap->width <= kMaxSide, kSource, 3);
+    const bool heightFits = VXK_CHECK(bitmap->height <= kMaxSide, kCUIFBitmapDrawerSource, 2);
+    const bool widthFits = VXK_CHECK(bitmap->width <= kMaxSide, kCUIFBitmapDrawerSource, 3);
     const bool fits = heightFits && widthFits;
     if (!fits) {
         return;
@@ -56,15 +56,15 @@ CUIFBitmapDrawer::CUIFBitmapDrawer(PegBitmap* bitmap)
 
 CUIFBitmapDrawer::CUIFBitmapDrawer(L32Screen* screen, const PegRect& rect)
 {
-    if (!VXK_CHECK(screen != nullptr, kSource, 4)) {
+    if (!VXK_CHECK(screen != nullptr, kCUIFBitmapDrawerSource, 4)) {
         return;
     }
     const PegRect area = rect.intersect(screen->getRect());
     if (area.isEmpty()) {
         return;
     }
-    const bool heightFits = VXK_CHECK(area.height() <= kMaxSide, kSource, 5);
-    const bool widthFits = VXK_CHECK(area.width() <= kMaxSide, kSource, 6);
+    const bool heightFits = VXK_CHECK(area.height() <= kMaxSide, kCUIFBitmapDrawerSource, 5);
+    const bool widthFits = VXK_CHECK(area.width() <= kMaxSide, kCUIFBitmapDrawerSource, 6);
     const bool fits = heightFits && widthFits;
     if (!fits) {
         return;

@@ -14,7 +14,7 @@
 namespace UIF {
 
 namespace {
-constexpr const char* kSource = "CUIFBitmapProviderCache";
+constexpr const char* kCUIFBitmapProviderCacheSource = "CUIFBitmapProviderCache";
 
 void traceLine(std::int32_t level, const std::string& text)
 {
@@ -102,7 +102,7 @@ CUIFStreamedBitmapProvider* CUIFBitmapProviderCache::find(const std::string& nam
 void CUIFBitmapProviderCache::touch(CUIFStreamedBitmapProvider* provider)
 {
     const auto entry = findEntry(provider);
-    if (!VXK_CHECK(entry != m_recent.end(), kSource, 1)) {
+    if (!VXK_CHECK(entry != m_recent.end(), kCUIFBitmapProviderCacheSource, 1)) {
         return;
     }
     // Splicing keeps the iterator in the name index valid.
@@ -111,7 +111,7 @@ void CUIFBitmapProviderCache::touch(CUIFStreamedBitmapProvider* provider)
 
 bool CUIFBitmapProviderCache::freeOne(std::uint32_t byteCount)
 {
-    if (!VXK_CHECK(byteCount != 0, kSource, 2)) {
+    if (!VXK_CHECK(byteCount != 0, kCUIFBitmapProviderCacheSource, 2)) {
         return false;
     }
     for (auto it = m_recent.rbegin(); it != m_recent.rend(); ++it) {

@@ -8,7 +8,7 @@ namespace UIF {
 
 namespace {
 
-constexpr const char* kSource = "CUIFCardDeck";
+constexpr const char* kCUIFCardDeckSource = "CUIFCardDeck";
 constexpr std::int32_t kAssertItemWithoutWidget = 1;
 
 std::int64_t truncated(float value)
@@ -487,7 +487,7 @@ void CUIFCardDeck::prepareTransitions()
 
 void CUIFCardDeck::advance(SMoveItem& item)
 {
-    if (!VXK_CHECK(item.item != nullptr, kSource, kAssertItemWithoutWidget) || item.stepsInAll < 1) {
+    if (!VXK_CHECK(item.item != nullptr, kCUIFCardDeckSource, kAssertItemWithoutWidget) || item.stepsInAll < 1) {
         return;
     }
     if (item.stepsDone >= item.stepsInAll) {

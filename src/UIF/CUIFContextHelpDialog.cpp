@@ -13,7 +13,7 @@ namespace UIF {
 
 namespace {
 
-constexpr const char* kSource = "CUIFContextHelpDialog";
+constexpr const char* kCUIFContextHelpDialogSource = "CUIFContextHelpDialog";
 constexpr std::int32_t kAssertNoHelp = 1;
 constexpr std::int32_t kAssertNoParent = 2;
 constexpr std::uint16_t kDialogStyle = 1;
@@ -25,7 +25,7 @@ std::string CUIFContextHelpDialog::s_chosenPage;
 
 CUIFContextHelpDialog::CUIFContextHelpDialog(IUIFWinContextHelp* help) : m_help(help)
 {
-    VXK_CHECK(help != nullptr, kSource, kAssertNoHelp);
+    VXK_CHECK(help != nullptr, kCUIFContextHelpDialogSource, kAssertNoHelp);
     setStyle(kDialogStyle);
     m_window = help != nullptr ? help->helpWindow() : nullptr;
     if (m_window == nullptr) {
@@ -157,7 +157,7 @@ bool showContextHelpDialog(CUIFContextHelpDialog* dialog, PegThing* parent)
         delete dialog;
         return false;
     }
-    if (dialog == nullptr || !VXK_CHECK(parent != nullptr, kSource, kAssertNoParent)) {
+    if (dialog == nullptr || !VXK_CHECK(parent != nullptr, kCUIFContextHelpDialogSource, kAssertNoParent)) {
         delete dialog;
         return false;
     }

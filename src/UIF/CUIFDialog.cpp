@@ -11,7 +11,7 @@ namespace UIF {
 
 namespace {
 
-constexpr const char* kSource = "CUIFDialog";
+constexpr const char* kCUIFDialogSource = "CUIFDialog";
 constexpr std::int32_t kAssertNoWidget = 1;
 constexpr std::int32_t kAssertNoParent = 2;
 constexpr std::uint16_t kDialogStyle = 1;
@@ -23,7 +23,7 @@ PegThing* CUIFDialog::s_screenArea{nullptr};
 
 CUIFDialog::CUIFDialog(CUIFWidget* widget) : m_widget(widget)
 {
-    VXK_CHECK(widget != nullptr, kSource, kAssertNoWidget);
+    VXK_CHECK(widget != nullptr, kCUIFDialogSource, kAssertNoWidget);
     setStyle(kDialogStyle);
     if (widget == nullptr) {
         return;
@@ -45,7 +45,7 @@ void CUIFDialog::moveTo(const PegRect& rect)
 
 void CUIFDialog::show(PegThing* parent)
 {
-    if (!VXK_CHECK(parent != nullptr, kSource, kAssertNoParent)) {
+    if (!VXK_CHECK(parent != nullptr, kCUIFDialogSource, kAssertNoParent)) {
         return;
     }
     if (s_screenArea != nullptr && parent == presentation()) {

@@ -12,7 +12,7 @@ namespace UIF {
 
 namespace {
 
-constexpr const char* kSource = "CUIFFader";
+constexpr const char* kCUIFFaderSource = "CUIFFader";
 constexpr std::int32_t kAssertNoWidget = 1;
 constexpr std::int32_t kAssertNoModel = 2;
 constexpr std::uint16_t kFaderStyle = 1;
@@ -30,7 +30,7 @@ void CUIFFader::CModel::CActionApply::execute(CUIFWidget* /*widget*/)
 
 CUIFFader::CModel::CActionRegisterExitValueFader::CActionRegisterExitValueFader(CModel* model, CUIFFader* fader)
 {
-    VXK_CHECK(model != nullptr, kSource, kAssertNoModel);
+    VXK_CHECK(model != nullptr, kCUIFFaderSource, kAssertNoModel);
     replaceHeld(m_model, model);
     replaceHeld(m_fader, fader);
 }
@@ -111,7 +111,7 @@ CUIFFader::CUIFFader(CUIFWidget* widget, std::int32_t direction, std::int32_t of
       m_duration(durationMs),
       m_target(widget)
 {
-    VXK_CHECK(widget != nullptr, kSource, kAssertNoWidget);
+    VXK_CHECK(widget != nullptr, kCUIFFaderSource, kAssertNoWidget);
     setStyle(kFaderStyle);
     replaceHeld(m_endAction, endAction);
 }

@@ -12,13 +12,13 @@ namespace UIF {
 
 namespace {
 
-constexpr const char* kSource = "CUIFGridPanel";
+constexpr const char* kCUIFGridPanelSource = "CUIFGridPanel";
 constexpr std::int32_t kAssertWrongSize = 1;
 
 MMU::CUntypedMemPool& pool()
 {
     static MMU::CUntypedMemPool* const made =
-        MMU::createClassPool(CUIFGridPanel::kPoolBlocks, sizeof(CUIFGridPanel), kSource);
+        MMU::createClassPool(CUIFGridPanel::kPoolBlocks, sizeof(CUIFGridPanel), kCUIFGridPanelSource);
     return *made;
 }
 
@@ -87,7 +87,7 @@ CUIFGridPanel::~CUIFGridPanel()
 
 void* CUIFGridPanel::operator new(std::size_t size)
 {
-    if (!VXK_CHECK(size == sizeof(CUIFGridPanel), kSource, kAssertWrongSize)) {
+    if (!VXK_CHECK(size == sizeof(CUIFGridPanel), kCUIFGridPanelSource, kAssertWrongSize)) {
         return ::operator new(size);
     }
     return pool().allocate();

@@ -14,7 +14,7 @@ namespace UIF {
 
 namespace {
 
-constexpr const char* kSource = "CUIFHTMLPageParser";
+constexpr const char* kCUIFHTMLPageParserSource = "CUIFHTMLPageParser";
 
 thread_local CUIFHTMLPageParser* t_current = nullptr;
 
@@ -45,7 +45,8 @@ std::size_t CUIFHTMLPageParser::offsetOf(std::string_view text) const
     const char* const begin = m_page.data();
     const char* const end = begin + m_page.size();
     // Every item inside a page is read from a part of that page that runs to its end.
-    if (!VXK_CHECK(text.data() >= begin && text.data() <= end && text.data() + text.size() == end, kSource, 1)) {
+    if (!VXK_CHECK(text.data() >= begin && text.data() <= end && text.data() + text.size() == end,
+                   kCUIFHTMLPageParserSource, 1)) {
         return m_page.size();
     }
     return static_cast<std::size_t>(text.data() - begin);

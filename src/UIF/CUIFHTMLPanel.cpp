@@ -18,7 +18,7 @@ namespace UIF {
 
 namespace {
 
-constexpr const char* kSource = "CUIFHTMLPanel";
+constexpr const char* kCUIFHTMLPanelSource = "CUIFHTMLPanel";
 constexpr std::int32_t kAssertNoHistoryPanel = 1;
 constexpr std::int32_t kAssertNoHistoryWidget = 2;
 constexpr const char* kPageEnding = ".htm";
@@ -62,8 +62,8 @@ bool CUIFHTMLPanel::s_dragging{false};
 CUIFHTMLPanel::CScrollHistoryItem::CScrollHistoryItem(CUIFHTMLPanel* panel, CUIFWidget* widget, bool back)
     : m_back(back ? 1 : 0), m_widget(widget), m_panel(panel)
 {
-    VXK_CHECK(panel != nullptr, kSource, kAssertNoHistoryPanel);
-    if (VXK_CHECK(widget != nullptr, kSource, kAssertNoHistoryWidget)) {
+    VXK_CHECK(panel != nullptr, kCUIFHTMLPanelSource, kAssertNoHistoryPanel);
+    if (VXK_CHECK(widget != nullptr, kCUIFHTMLPanelSource, kAssertNoHistoryWidget)) {
         widget->addClickAction(this);
     }
 }
@@ -132,7 +132,7 @@ CUIFHTMLPanel::~CUIFHTMLPanel()
 
 void* CUIFHTMLPanel::operator new(std::size_t size)
 {
-    return CUIFWidgetPool::allocate(size, sizeof(CUIFHTMLPanel), kSource);
+    return CUIFWidgetPool::allocate(size, sizeof(CUIFHTMLPanel), kCUIFHTMLPanelSource);
 }
 
 void CUIFHTMLPanel::operator delete(void* block, std::size_t size) noexcept

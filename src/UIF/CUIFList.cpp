@@ -14,7 +14,7 @@ namespace UIF {
 
 namespace {
 
-constexpr const char* kSource = "CUIFList";
+constexpr const char* kCUIFListSource = "CUIFList";
 constexpr std::int32_t kAssertNoListOrWidget = 1;
 constexpr std::int32_t kAssertNegativeReserve = 2;
 constexpr std::size_t kPageTextSize = 20;
@@ -33,7 +33,7 @@ std::uint32_t CUIFList::s_globalOptions{0};
 CUIFList::CListItem::CListItem(CUIFList* list, CUIFWidget* widget, std::int32_t index)
     : m_list(list), m_widget(widget), m_index(index)
 {
-    VXK_CHECK(list != nullptr && widget != nullptr, kSource, kAssertNoListOrWidget);
+    VXK_CHECK(list != nullptr && widget != nullptr, kCUIFListSource, kAssertNoListOrWidget);
 }
 
 void CUIFList::CListItem::execute(CUIFWidget* /*widget*/)
@@ -46,7 +46,7 @@ void CUIFList::CListItem::execute(CUIFWidget* /*widget*/)
 CUIFList::CScrollItem::CScrollItem(CUIFList* list, CUIFWidget* widget, std::int32_t direction)
     : m_list(list), m_widget(widget), m_direction(direction)
 {
-    VXK_CHECK(list != nullptr && widget != nullptr, kSource, kAssertNoListOrWidget);
+    VXK_CHECK(list != nullptr && widget != nullptr, kCUIFListSource, kAssertNoListOrWidget);
 }
 
 void CUIFList::CScrollItem::execute(CUIFWidget* /*widget*/)
@@ -133,7 +133,7 @@ void CUIFList::registerModel(CUIFPresentationModel* model)
 
 void CUIFList::setFirstRowReserve(std::int32_t width)
 {
-    if (!VXK_CHECK(width >= 0, kSource, kAssertNegativeReserve)) {
+    if (!VXK_CHECK(width >= 0, kCUIFListSource, kAssertNegativeReserve)) {
         return;
     }
     m_firstRowReserve = width;

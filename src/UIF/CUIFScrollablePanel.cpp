@@ -14,7 +14,7 @@ namespace UIF {
 
 namespace {
 
-constexpr const char* kSource = "CUIFScrollablePanel";
+constexpr const char* kCUIFScrollablePanelSource = "CUIFScrollablePanel";
 constexpr std::int32_t kAssertWrongSize = 1;
 // Past an end by less than this the content counts as inside.
 constexpr float kEndSlack = 0.2f;
@@ -25,7 +25,7 @@ constexpr int kShadowRightGap = 5;
 MMU::CUntypedMemPool& pool()
 {
     static MMU::CUntypedMemPool* const made =
-        MMU::createClassPool(CUIFScrollablePanel::kPoolBlocks, sizeof(CUIFScrollablePanel), kSource);
+        MMU::createClassPool(CUIFScrollablePanel::kPoolBlocks, sizeof(CUIFScrollablePanel), kCUIFScrollablePanelSource);
     return *made;
 }
 
@@ -62,7 +62,7 @@ CUIFScrollablePanel::~CUIFScrollablePanel()
 
 void* CUIFScrollablePanel::operator new(std::size_t size)
 {
-    if (!VXK_CHECK(size == sizeof(CUIFScrollablePanel), kSource, kAssertWrongSize)) {
+    if (!VXK_CHECK(size == sizeof(CUIFScrollablePanel), kCUIFScrollablePanelSource, kAssertWrongSize)) {
         return ::operator new(size);
     }
     return pool().allocate();

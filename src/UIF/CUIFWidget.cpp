@@ -31,7 +31,7 @@ void cutPicture(const CUIFBitmapDescriptor* descriptor, IUIFBitmapProvider* fall
     remaining = descriptor->placement().pictureRest(remaining, picture->width, picture->height);
 }
 
-constexpr const char* kSource = "CUIFWidget";
+constexpr const char* kCUIFWidgetSource = "CUIFWidget";
 constexpr std::int32_t kAssertNoTimedAction = 1;
 constexpr std::int32_t kAssertHiddenNotEmpty = 2;
 constexpr std::int32_t kMaxClonedAspect = 9;
@@ -72,7 +72,7 @@ CUIFWidget::CActionTimed::CActionTimed(std::int32_t delayMs, std::int32_t period
     : m_delayTicks(std::max<std::int32_t>(1, ticksOf(delayMs))),
       m_periodTicks(std::max<std::int32_t>(0, ticksOf(periodMs)))
 {
-    VXK_CHECK(action != nullptr, kSource, kAssertNoTimedAction);
+    VXK_CHECK(action != nullptr, kCUIFWidgetSource, kAssertNoTimedAction);
     replaceHeld(m_action, action);
 }
 
@@ -771,7 +771,7 @@ void CUIFWidget::modelChanged()
         collapse();
         return;
     } else {
-        VXK_CHECK(getRect().isEmpty(), kSource, kAssertHiddenNotEmpty);
+        VXK_CHECK(getRect().isEmpty(), kCUIFWidgetSource, kAssertHiddenNotEmpty);
     }
     refresh(false);
 }

@@ -3,14 +3,14 @@
 #include "OSSI/Assert.h"
 
 namespace {
-constexpr const char* kSource = "IUIFReferenceCounted";
+constexpr const char* kIUIFReferenceCountedSource = "IUIFReferenceCounted";
 }
 
 namespace UIF {
 
 IUIFReferenceCounted::~IUIFReferenceCounted()
 {
-    VXK_CHECK(m_count.load() == 0, kSource, 1);
+    VXK_CHECK(m_count.load() == 0, kIUIFReferenceCountedSource, 1);
 }
 
 void IUIFReferenceCounted::retain()
@@ -22,7 +22,7 @@ void IUIFReferenceCounted::release()
 {
     std::int32_t count = m_count.load();
     do {
-        if (!VXK_CHECK(count > 0, kSource, 2)) {
+        if (!VXK_CHECK(count > 0, kIUIFReferenceCountedSource, 2)) {
             return;
         }
     } while (!m_count.compare_exchange_weak(count, count - 1));
@@ -33,7 +33,7 @@ void IUIFReferenceCounted::release()
 
 void IUIFReferenceCounted::destroySelf()
 {
-    if (!VXK_CHECK(m_count.load() == 0, kSource, 3)) {
+    if (!VXK_CHECK(m_count.load() == 0, kIUIFReferenceCountedSource, 3)) {
         return;
     }
     delete this;

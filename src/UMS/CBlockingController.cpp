@@ -18,7 +18,7 @@ namespace UMS {
 
 namespace {
 
-constexpr const char* kSource = "CBlockingController";
+constexpr const char* kCBlockingControllerSource = "CBlockingController";
 constexpr const char* kSpeedInputName = "diSpeed2";
 
 TCSI::CTraceChannel g_channel("UMS_CBlockingControl", TCSI::kWarning);
@@ -51,7 +51,7 @@ void CBlockingController::describe(SERI::ISerContext& context)
 bool CBlockingController::startController()
 {
     const bool onMainThread = getThread() == OMThread::getMainThread();
-    VXK_CHECK(!onMainThread, kSource, 99);
+    VXK_CHECK(!onMainThread, kCBlockingControllerSource, 99);
     return !onMainThread && startBehavior();
 }
 
@@ -104,7 +104,7 @@ bool CBlockingController::isShaftStanding() const
 void CBlockingController::raiseBlocked()
 {
     EXMI::IExmMGR* exceptions = EXMI::IExmMGR::getInstance();
-    if (VXK_CHECK(exceptions != nullptr, kSource, 132)) {
+    if (VXK_CHECK(exceptions != nullptr, kCBlockingControllerSource, 132)) {
         exceptions->throwException(new EXMI::CVXK_MainDriveBlocked("No Position Change"));
     }
     sendMsgCCVConditionItemStateChanged(kUnblockedItem, false, false);

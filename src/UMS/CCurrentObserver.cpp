@@ -25,7 +25,7 @@ namespace UMS {
 
 namespace {
 
-constexpr const char* kSource = "CCurrentObserver";
+constexpr const char* kCCurrentObserverSource = "CCurrentObserver";
 constexpr std::int32_t kLowestCurrent = 0;
 constexpr std::int32_t kHighestCurrent = 10000;
 
@@ -279,7 +279,7 @@ void CCurrentObserver::onMsgUMSDriveState(const UMSI::CMsgUMSDriveState& message
 void CCurrentObserver::raiseOverCurrentException()
 {
     EXMI::IExmMGR* exceptions = EXMI::IExmMGR::getInstance();
-    if (VXK_CHECK(exceptions != nullptr, kSource, 347)) {
+    if (VXK_CHECK(exceptions != nullptr, kCCurrentObserverSource, 347)) {
         exceptions->throwException(new EXMI::CVXK_MainDriveBlocked("Current overflow or Overheat"));
     }
     sendMsgCCVConditionItemStateChanged(kUnblockedItem, false, false);

@@ -31,7 +31,7 @@ namespace UMS {
 
 namespace {
 
-constexpr const char* kSource = "CDrive";
+constexpr const char* kCDriveSource = "CDrive";
 
 TCSI::CTraceChannel g_channel("UMS_CDrive", TCSI::kWarning);
 
@@ -72,7 +72,7 @@ CDrive::CDrive(OMThread* thread)
       m_postChangeDir(*this, m_changeDirection, "postChangeDir", CDriveState::kPostChangeDir),
       m_endChangeDir(*this, m_changeDirection, "endChangeDir", CDriveState::kEndChangeDir)
 {
-    VXK_CHECK(thread != nullptr, kSource, 1);
+    VXK_CHECK(thread != nullptr, kCDriveSource, 1);
     getRootState().setDefault(m_stopped);
     m_running.setDefault(m_idle);
     m_idle.setDefault(m_noHammer);
@@ -227,7 +227,7 @@ void CDrive::initialize(SYMI::CTokenRef token)
     }
     if (PDOI::IPowerDownObserverMGR* manager = PDOI::IPowerDownObserverMGR::getInstance()) {
         PDOI::IPowerDownObserver* observer = manager->getPowerDownObserver();
-        VXK_CHECK(observer != nullptr, kSource, 274);
+        VXK_CHECK(observer != nullptr, kCDriveSource, 274);
         if (observer != nullptr) {
             observer->registerPowerDownCB(this);
             m_powerDownRegistered = true;
@@ -251,7 +251,7 @@ void CDrive::unregisterPowerDown()
 bool CDrive::startDrive()
 {
     const bool onMainThread = TCSI::CObservableReactive::getThread() == OMThread::getMainThread();
-    VXK_CHECK(!onMainThread, kSource, 481);
+    VXK_CHECK(!onMainThread, kCDriveSource, 481);
     return !onMainThread && startBehavior();
 }
 

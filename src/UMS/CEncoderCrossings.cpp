@@ -13,7 +13,7 @@ namespace UMS {
 
 namespace {
 
-constexpr const char* kSource = "CEncoder2Window";
+constexpr const char* kCEncoderCrossingsSource = "CEncoder2Window";
 
 }  // namespace
 
@@ -23,7 +23,7 @@ CEncoderCrossings::CEncoderCrossings(CWindowEncoderManager& manager, OMThread* t
       m_wake(std::make_unique<evUMSEncoder>(-1, true)),
       m_watching(getRootState())
 {
-    VXK_CHECK(thread == nullptr || thread != OMThread::getMainThread(), kSource, 37);
+    VXK_CHECK(thread == nullptr || thread != OMThread::getMainThread(), kCEncoderCrossingsSource, 37);
     getRootState().setDefault(m_watching);
     startBehavior();
 }

@@ -16,7 +16,7 @@ namespace UMS {
 
 namespace {
 
-constexpr const char* kSource = "CExceptionConsumer";
+constexpr const char* kCExceptionConsumerSource = "CExceptionConsumer";
 constexpr const char* kSpeedInputName = "diSpeed2";
 
 TCSI::CTraceChannel g_channel("UMS_CExceptionConsumer", TCSI::kWarning);
@@ -37,7 +37,7 @@ CExceptionConsumer::CExceptionConsumer(IExceptionStopClient& client, std::uint32
     getRootState().setDefault(m_inActive);
     m_active.setDefault(m_init);
     setWindowEncoderManager(windows);
-    if (VXK_CHECK(windows != nullptr, kSource, 77)) {
+    if (VXK_CHECK(windows != nullptr, kCExceptionConsumerSource, 77)) {
         m_window = windows->findWindow(kWindowName);
     }
     IOPI::IIOPointMGR* points = IOPI::IIOPointMGR::getInstance();
@@ -69,7 +69,7 @@ void CExceptionConsumer::registerHandler(SYMI::CTokenRef token)
         token.fail();
     }
     const bool onMainThread = getThread() == OMThread::getMainThread();
-    if (VXK_CHECK(!onMainThread, kSource, 179)) {
+    if (VXK_CHECK(!onMainThread, kCExceptionConsumerSource, 179)) {
         startBehavior();
         start();
     }
@@ -128,7 +128,7 @@ void CExceptionConsumer::onException(EXMI::CVXK_CurrentOverload& /*exception*/)
 
 void CExceptionConsumer::onException(EXMI::IException& exception)
 {
-    VXK_CHECK(OMThread::getCurrentThread() == getThread(), kSource, 136);
+    VXK_CHECK(OMThread::getCurrentThread() == getThread(), kCExceptionConsumerSource, 136);
     const std::int32_t level = exception.getSeverity();
     if (level != 1 && level != 2) {
         return;

@@ -15,7 +15,7 @@ namespace UMS {
 
 namespace {
 
-constexpr const char* kSource = "CHammerObserver";
+constexpr const char* kCHammerPulsersSource = "CHammerObserver";
 
 // Opens, writes and closes one of the hardware pulser's setting outputs.
 bool writeSetting(const char* name, std::uint32_t value)
@@ -86,7 +86,7 @@ void CPulseByBrake::tick()
     if (m_counter >= m_intervalMs) {
         m_counter = 0;
     }
-    if (VXK_CHECK(m_output != nullptr, kSource, 232)) {
+    if (VXK_CHECK(m_output != nullptr, kCHammerPulsersSource, 232)) {
         drive(m_output, m_counter >= m_weightMs);
     }
 }
@@ -94,7 +94,7 @@ void CPulseByBrake::tick()
 void CPulseByBrake::stop()
 {
     stopTimer();
-    if (VXK_CHECK(m_output != nullptr, kSource, 284)) {
+    if (VXK_CHECK(m_output != nullptr, kCHammerPulsersSource, 284)) {
         drive(m_output, false);
     }
 }
@@ -107,7 +107,7 @@ void CPulseByDigitalOut::describe(SERI::ISerContext& context)
 
 bool CPulseByDigitalOut::init()
 {
-    VXK_CHECK(IOPI::IIOPointMGR::getInstance() != nullptr, kSource, 341);
+    VXK_CHECK(IOPI::IIOPointMGR::getInstance() != nullptr, kCHammerPulsersSource, 341);
     m_output = findOutput(m_outputName);
     return m_output != nullptr;
 }
@@ -127,7 +127,7 @@ void CPulseByDigitalOut::tick()
     if (m_counter >= m_intervalMs) {
         m_counter = 0;
     }
-    if (VXK_CHECK(m_output != nullptr, kSource, 309)) {
+    if (VXK_CHECK(m_output != nullptr, kCHammerPulsersSource, 309)) {
         drive(m_output, m_counter >= m_weightMs);
     }
 }
@@ -135,7 +135,7 @@ void CPulseByDigitalOut::tick()
 void CPulseByDigitalOut::stop()
 {
     stopTimer();
-    if (VXK_CHECK(m_output != nullptr, kSource, 375)) {
+    if (VXK_CHECK(m_output != nullptr, kCHammerPulsersSource, 375)) {
         drive(m_output, false);
     }
     if (m_drive != nullptr) {
@@ -153,7 +153,7 @@ void CPulseByDigitalOutEnable::describe(SERI::ISerContext& context)
 
 bool CPulseByDigitalOutEnable::init()
 {
-    VXK_CHECK(IOPI::IIOPointMGR::getInstance() != nullptr, kSource, 461);
+    VXK_CHECK(IOPI::IIOPointMGR::getInstance() != nullptr, kCHammerPulsersSource, 461);
     m_output = findOutput(m_outputName);
     m_enable = findOutput(m_enableName);
     return m_output != nullptr && m_enable != nullptr && m_enable->isAvailable() && m_enable->open();
@@ -161,7 +161,7 @@ bool CPulseByDigitalOutEnable::init()
 
 void CPulseByDigitalOutEnable::start()
 {
-    if (!VXK_CHECK(m_output != nullptr, kSource, 495)) {
+    if (!VXK_CHECK(m_output != nullptr, kCHammerPulsersSource, 495)) {
         return;
     }
     if (m_enable != nullptr) {
@@ -202,7 +202,7 @@ void CPulseByDigitalOutEnable::stop()
 {
     stopTimer();
     m_delaying = false;
-    if (!VXK_CHECK(m_output != nullptr, kSource, 518)) {
+    if (!VXK_CHECK(m_output != nullptr, kCHammerPulsersSource, 518)) {
         return;
     }
     drive(m_output, false);
@@ -216,7 +216,7 @@ void CPulseByDigitalOutEnable::stop()
 
 bool CPulseByFpga::init()
 {
-    if (!VXK_CHECK(IOPI::IIOPointMGR::getInstance() != nullptr, kSource, 109)) {
+    if (!VXK_CHECK(IOPI::IIOPointMGR::getInstance() != nullptr, kCHammerPulsersSource, 109)) {
         return false;
     }
     m_mode = findOutput("doPWMHammerMode5");
@@ -233,14 +233,14 @@ bool CPulseByFpga::init()
 
 void CPulseByFpga::start()
 {
-    if (VXK_CHECK(m_mode != nullptr, kSource, 200)) {
+    if (VXK_CHECK(m_mode != nullptr, kCHammerPulsersSource, 200)) {
         m_mode->write(1);
     }
 }
 
 void CPulseByFpga::stop()
 {
-    if (VXK_CHECK(m_mode != nullptr, kSource, 207)) {
+    if (VXK_CHECK(m_mode != nullptr, kCHammerPulsersSource, 207)) {
         m_mode->write(0);
     }
 }

@@ -17,7 +17,7 @@ namespace UMS {
 
 namespace {
 
-constexpr const char* kSource = "CMinTimeManager";
+constexpr const char* kCMinTimeManagerSource = "CMinTimeManager";
 
 TCSI::CTraceChannel g_channel("UMS_CMinTimeManager", TCSI::kWarning);
 
@@ -139,7 +139,7 @@ bool CMinTimeManager::readConfiguration()
 bool CMinTimeManager::startManager()
 {
     const bool onMainThread = getThread() == OMThread::getMainThread();
-    VXK_CHECK(!onMainThread, kSource, 405);
+    VXK_CHECK(!onMainThread, kCMinTimeManagerSource, 405);
     return !onMainThread && startBehavior();
 }
 

@@ -27,7 +27,7 @@ namespace UMS {
 
 namespace {
 
-constexpr const char* kSource = "CPositionController";
+constexpr const char* kCPositionControllerSource = "CPositionController";
 constexpr const char* kSpeedInputName = "diSpeed2";
 
 TCSI::CTraceChannel g_channel("UMS_CPositionControl", TCSI::kWarning);
@@ -120,7 +120,7 @@ void CPositionController::initialize(SYMI::CTokenRef token)
 {
     m_consumer = std::make_unique<CExceptionConsumer>(*this, m_exceptionSpeed, getThread(), getWindowEncoderManager());
     m_consumer->registerHandler(token);
-    VXK_CHECK(m_blocking->startController(), kSource, 284);
+    VXK_CHECK(m_blocking->startController(), kCPositionControllerSource, 284);
     m_ussControl = std::make_unique<CUSSControl>();
     CCVI::CMsgCCVLimit::CLimitManager& limits = CCVI::CMsgCCVLimit::CLimitManager::getInstance();
     limits.registerReceiver(static_cast<CCVI::CMsgCCVLimit::CMsgCCVLimitReceiver*>(this), true, kSpeedLimitName);
@@ -144,7 +144,7 @@ void CPositionController::initialize(SYMI::CTokenRef token)
 bool CPositionController::startController()
 {
     const bool onMainThread = getThread() == OMThread::getMainThread();
-    VXK_CHECK(!onMainThread, kSource, 283);
+    VXK_CHECK(!onMainThread, kCPositionControllerSource, 283);
     if (onMainThread) {
         return false;
     }
@@ -269,7 +269,7 @@ bool CPositionController::prepareCommand()
         }
         return true;
     }
-    VXK_CHECK(m_targetWindow == nullptr, kSource, 705);
+    VXK_CHECK(m_targetWindow == nullptr, kCPositionControllerSource, 705);
     m_targetWindow = registerWindow(m_current.windowName, true, false, nullptr);
     m_current.acceleration = 0;
     if (m_targetWindow == nullptr) {

@@ -11,7 +11,7 @@ namespace UMS {
 
 namespace {
 
-constexpr const char* kSource = "CMinTimeManager";
+constexpr const char* kCTempStopControlSource = "CMinTimeManager";
 
 TCSI::CTraceChannel g_channel("UMS_CTempStopControl", TCSI::kWarning);
 
@@ -63,7 +63,7 @@ CMinTimeManager::CTempStopControl::CTempStopControl(CMinTimeManager& manager, CM
     traceInfo("Register TempStop Window: " + window.getWindowName());
     registerAt(&window, true, false, nullptr);
     const bool onMainThread = thread == OMThread::getMainThread();
-    VXK_CHECK(!onMainThread, kSource, 90);
+    VXK_CHECK(!onMainThread, kCTempStopControlSource, 90);
     if (window.isInWindow()) {
         setTempStop();
         getRootState().setDefault(m_waitMinTime);

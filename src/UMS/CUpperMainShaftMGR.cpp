@@ -17,9 +17,9 @@ namespace UMS {
 
 namespace {
 
-constexpr const char* kSource = "CUpperMainShaftMGR";
+constexpr const char* kCUpperMainShaftMGRSource = "CUpperMainShaftMGR";
 
-SYMI::CSubSystemSlot<CUpperMainShaftMGR> g_slot{kSource, 57, 58};
+SYMI::CSubSystemSlot<CUpperMainShaftMGR> g_slot{kCUpperMainShaftMGRSource, 57, 58};
 
 }  // namespace
 
@@ -78,9 +78,9 @@ void CUpperMainShaftMGR::doInitialize(SYMI::CTokenRef token)
     // Missing points are reported by the windows; the machine still starts.
     m_windows->initialize(getThread());
     m_positionController->initialize(token);
-    VXK_CHECK(m_drive->startDrive(), kSource, 90);
-    VXK_CHECK(m_positionController->startController(), kSource, 91);
-    VXK_CHECK(m_minTimes->startManager(), kSource, 92);
+    VXK_CHECK(m_drive->startDrive(), kCUpperMainShaftMGRSource, 90);
+    VXK_CHECK(m_positionController->startController(), kCUpperMainShaftMGRSource, 91);
+    VXK_CHECK(m_minTimes->startManager(), kCUpperMainShaftMGRSource, 92);
     m_speedMsgHandler->startMeasuring(*m_windows);
     m_currentObserver->initialize(token);
 }

@@ -8,13 +8,13 @@ namespace UMS {
 
 namespace {
 
-constexpr const char* kSource = "CWindowCB";
+constexpr const char* kCWindowCBSource = "CWindowCB";
 
 }  // namespace
 
 CManager2Encoder* CWindowCB::findWindow(const std::string& name) const
 {
-    VXK_CHECK(m_windowManager != nullptr, kSource, 46);
+    VXK_CHECK(m_windowManager != nullptr, kCWindowCBSource, 46);
     return m_windowManager != nullptr ? m_windowManager->findWindow(name) : nullptr;
 }
 

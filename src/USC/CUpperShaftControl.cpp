@@ -21,7 +21,7 @@ namespace USC {
 
 namespace {
 
-constexpr const char* kSource = "CUpperShaftControl";
+constexpr const char* kCUpperShaftControlSource = "CUpperShaftControl";
 constexpr std::int32_t kSewMaxSpeedId = 1;
 constexpr std::int32_t kSewSpeedLimitId = 307;
 constexpr std::int32_t kVxkSpeedLimitId = 49;
@@ -217,87 +217,87 @@ void CUpperShaftControl::setStartCondition(const std::string& conditionSet)
 
 void CUpperShaftControl::onKickbackWindowChanged(bool /*inside*/)
 {
-    VXK_CHECK(false, kSource, 440);
+    VXK_CHECK(false, kCUpperShaftControlSource, 440);
 }
 
 void CUpperShaftControl::toChangeMaxSpeed()
 {
-    VXK_CHECK(false, kSource, 471);
+    VXK_CHECK(false, kCUpperShaftControlSource, 471);
 }
 
 void CUpperShaftControl::toConditionsFailed()
 {
-    VXK_CHECK(false, kSource, 477);
+    VXK_CHECK(false, kCUpperShaftControlSource, 477);
 }
 
 void CUpperShaftControl::toConditionsOk()
 {
-    VXK_CHECK(false, kSource, 483);
+    VXK_CHECK(false, kCUpperShaftControlSource, 483);
 }
 
 void CUpperShaftControl::toDisableStart()
 {
-    VXK_CHECK(false, kSource, 489);
+    VXK_CHECK(false, kCUpperShaftControlSource, 489);
 }
 
 void CUpperShaftControl::toEnableStart()
 {
-    VXK_CHECK(false, kSource, 495);
+    VXK_CHECK(false, kCUpperShaftControlSource, 495);
 }
 
 void CUpperShaftControl::toMSSAbort()
 {
-    VXK_CHECK(false, kSource, 511);
+    VXK_CHECK(false, kCUpperShaftControlSource, 511);
 }
 
 void CUpperShaftControl::toMSSChange()
 {
-    VXK_CHECK(false, kSource, 517);
+    VXK_CHECK(false, kCUpperShaftControlSource, 517);
 }
 
 void CUpperShaftControl::toMSSStart()
 {
-    VXK_CHECK(false, kSource, 536);
+    VXK_CHECK(false, kCUpperShaftControlSource, 536);
 }
 
 void CUpperShaftControl::toMSSStop()
 {
-    VXK_CHECK(false, kSource, 542);
+    VXK_CHECK(false, kCUpperShaftControlSource, 542);
 }
 
 void CUpperShaftControl::toMSSStopNozero()
 {
-    VXK_CHECK(false, kSource, 548);
+    VXK_CHECK(false, kCUpperShaftControlSource, 548);
 }
 
 void CUpperShaftControl::toStartAccept()
 {
-    VXK_CHECK(false, kSource, 574);
+    VXK_CHECK(false, kCUpperShaftControlSource, 574);
 }
 
 void CUpperShaftControl::toStop()
 {
-    VXK_CHECK(false, kSource, 580);
+    VXK_CHECK(false, kCUpperShaftControlSource, 580);
 }
 
 void CUpperShaftControl::toTimerReceived()
 {
-    VXK_CHECK(false, kSource, 586);
+    VXK_CHECK(false, kCUpperShaftControlSource, 586);
 }
 
 void CUpperShaftControl::toUMSResultSoftStop()
 {
-    VXK_CHECK(false, kSource, 598);
+    VXK_CHECK(false, kCUpperShaftControlSource, 598);
 }
 
 void CUpperShaftControl::toUMSResultStart()
 {
-    VXK_CHECK(false, kSource, 604);
+    VXK_CHECK(false, kCUpperShaftControlSource, 604);
 }
 
 void CUpperShaftControl::toUMSResultStop()
 {
-    VXK_CHECK(false, kSource, 610);
+    VXK_CHECK(false, kCUpperShaftControlSource, 610);
 }
 
 // ---- Speeds -------------------------------------------------------------------

@@ -9,7 +9,7 @@ namespace USC {
 
 namespace {
 
-constexpr const char* kSource = "CUpperShaftControlBrushline";
+constexpr const char* kCUpperShaftControlBrushlineSource = "CUpperShaftControlBrushline";
 
 }  // namespace
 
@@ -47,7 +47,7 @@ CUpperShaftControlBrushline::CUpperShaftControlBrushline(OMThread* thread)
     m_softStop.setDefault(m_posNeedleUp);
     registerWindow(kNeedleDownWindow, 0);
     registerWindow(kNeedleUpWindow, 0);
-    VXK_CHECK(thread != OMThread::getMainThread(), kSource, 53);
+    VXK_CHECK(thread != OMThread::getMainThread(), kCUpperShaftControlBrushlineSource, 53);
     startBehavior();
 }
 

@@ -13,7 +13,7 @@ namespace USC {
 
 namespace {
 
-constexpr const char* kSource = "CUpperShaftControlEMC";
+constexpr const char* kCUpperShaftControlEMCSource = "CUpperShaftControlEMC";
 constexpr std::int32_t kEbySpeedLimitId = 308;
 constexpr std::int32_t kVxkSpeedLimitId = 49;
 constexpr std::int32_t kPresserFootSpeedMaxId = 352;
@@ -81,7 +81,7 @@ CUpperShaftControlEMC::CUpperShaftControlEMC(OMThread* thread) : OMReactive(thre
     createMachineStateObserver(thread);
     loadStartScript();
     loadResumeScript();
-    VXK_CHECK(thread != OMThread::getMainThread(), kSource, 59);
+    VXK_CHECK(thread != OMThread::getMainThread(), kCUpperShaftControlEMCSource, 59);
     startBehavior();
 }
 

@@ -15,7 +15,7 @@ namespace USC {
 
 namespace {
 
-constexpr const char* kSource = "CUpperShaftControlSWC";
+constexpr const char* kCUpperShaftControlSWCSource = "CUpperShaftControlSWC";
 constexpr std::int32_t kSewMaxSpeedId = 1;
 constexpr std::int32_t kSewSpeedLimitId = 307;
 constexpr std::int32_t kVxkSpeedLimitId = 49;
@@ -103,7 +103,7 @@ CUpperShaftControlSWC::CUpperShaftControlSWC(OMThread* thread)
     loadStartScript();
     loadStopScript();
     loadKickbackScript();
-    VXK_CHECK(thread != OMThread::getMainThread(), kSource, 62);
+    VXK_CHECK(thread != OMThread::getMainThread(), kCUpperShaftControlSWCSource, 62);
 }
 
 CUpperShaftControlSWC::~CUpperShaftControlSWC()

@@ -16,7 +16,7 @@ namespace USC {
 
 namespace {
 
-constexpr const char* kSource = "CUpperShaftControlZRG";
+constexpr const char* kCUpperShaftControlZRGSource = "CUpperShaftControlZRG";
 constexpr std::int32_t kModelId = 256;
 constexpr std::int32_t kRegulatorNeedleStopIsUpId = 260;
 // The machine model whose drive reports a stop of the regulator's run as a replaced move.
@@ -85,7 +85,7 @@ CUpperShaftControlZRG::CUpperShaftControlZRG(OMThread* thread) : OMReactive(thre
     loadStartScript();
     loadStopScript();
     loadKickbackScript();
-    VXK_CHECK(thread != OMThread::getMainThread(), kSource, 62);
+    VXK_CHECK(thread != OMThread::getMainThread(), kCUpperShaftControlZRGSource, 62);
     startBehavior();
 }
 

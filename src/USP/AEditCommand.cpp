@@ -14,7 +14,7 @@ namespace USP {
 
 namespace {
 
-constexpr const char* kSource = "AEditCommand";
+constexpr const char* kAEditCommandSource = "AEditCommand";
 constexpr const char* kCombination = "Combination";
 constexpr const char* kSelection = "Selection";
 
@@ -34,7 +34,7 @@ AEditCommand::~AEditCommand() = default;
 
 void AEditCommand::addRef()
 {
-    if (!VXK_CHECK(myRefCount != std::numeric_limits<std::uint16_t>::max(), kSource, 61)) {
+    if (!VXK_CHECK(myRefCount != std::numeric_limits<std::uint16_t>::max(), kAEditCommandSource, 61)) {
         return;
     }
     ++myRefCount;
@@ -42,7 +42,7 @@ void AEditCommand::addRef()
 
 void AEditCommand::release()
 {
-    if (!VXK_CHECK(myRefCount != 0, kSource, 131)) {
+    if (!VXK_CHECK(myRefCount != 0, kAEditCommandSource, 131)) {
         return;
     }
     if (--myRefCount == 0) {

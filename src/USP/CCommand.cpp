@@ -18,7 +18,7 @@ namespace USP {
 
 namespace {
 
-constexpr const char* kSource = "CCommand";
+constexpr const char* kCCommandSource = "CCommand";
 
 struct STypeName {
     std::int32_t type;
@@ -71,7 +71,7 @@ std::atomic<std::int32_t> CCommand::s_liveCount{0};
 void* CCommand::operator new(std::size_t size)
 {
     MMU::CPagedPool& pool = commandPool();
-    if (!VXK_CHECK(size == pool.getBlockSize(), kSource, 40)) {
+    if (!VXK_CHECK(size == pool.getBlockSize(), kCCommandSource, 40)) {
         return ::operator new(size);
     }
     return pool.allocate();
@@ -94,7 +94,7 @@ CCommand::CCommand()
 
 CCommand::~CCommand()
 {
-    VXK_CHECK(myReferenceCount == 0, kSource, 132);
+    VXK_CHECK(myReferenceCount == 0, kCCommandSource, 132);
     s_liveCount.fetch_sub(1, std::memory_order_relaxed);
 }
 
@@ -120,7 +120,7 @@ RcCommandPtr CCommand::create(std::int32_t type, double absoluteX, double absolu
                 ->writeText("CCommand::create() invalid CommandType = ")
                 .writeText(getTypeName(type));
         }
-        ::assertionFailed(kSource, 74);
+        ::assertionFailed(kCCommandSource, 74);
     }
     return RcCommandPtr(command);
 }
@@ -129,7 +129,7 @@ RcCommandPtr CCommand::clone(const CCommand* source)
 {
     if (source == nullptr) {
         TCSI::trace(TCSI::Channel::USP, TCSI::kWarning, TCSI::kDefault, "CCommand::clone()  this isNull  !!!");
-        ::assertionFailed(kSource, 189);
+        ::assertionFailed(kCCommandSource, 189);
         return RcCommandPtr();
     }
     CCommand* copy = nullptr;
@@ -258,7 +258,7 @@ void CCommand::setMyAngle(double value)
 
 void CCommand::takeReference()
 {
-    if (!VXK_CHECK(myReferenceCount != std::numeric_limits<std::uint32_t>::max(), kSource, 171)) {
+    if (!VXK_CHECK(myReferenceCount != std::numeric_limits<std::uint32_t>::max(), kCCommandSource, 171)) {
         return;
     }
     ++myReferenceCount;
@@ -266,7 +266,8 @@ void CCommand::takeReference()
 
 void CCommand::dropReference(CCommand* command)
 {
-    if (!VXK_CHECK(command != nullptr, kSource, 598) || !VXK_CHECK(command->myReferenceCount != 0, kSource, 599)) {
+    if (!VXK_CHECK(command != nullptr, kCCommandSource, 598) ||
+        !VXK_CHECK(command->myReferenceCount != 0, kCCommandSource, 599)) {
         return;
     }
     if (--command->myReferenceCount == 0) {

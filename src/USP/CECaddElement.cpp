@@ -13,7 +13,7 @@ namespace USP {
 
 namespace {
 
-constexpr const char* kSource = "CECaddElement";
+constexpr const char* kCECaddElementSource = "CECaddElement";
 constexpr const char* kNewElement = "NewElement";
 constexpr const char* kOwner = "Owner";
 constexpr const char* kPositionX = "UsdPositionX";
@@ -69,7 +69,7 @@ bool CECaddElement::apply()
         reportError(kErrorInvalidState, "CECaddElement::apply()");
         return false;
     }
-    VXK_CHECK(getElementFactory() != nullptr, kSource, 69);
+    VXK_CHECK(getElementFactory() != nullptr, kCECaddElementSource, 69);
     AElement* parent = getSelectedElement();
     if (parent == nullptr) {
         reportError(kErrorInvalidState, "CECaddElement::apply()  selection.isNull()");

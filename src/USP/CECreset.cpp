@@ -11,7 +11,7 @@ namespace USP {
 
 namespace {
 
-constexpr const char* kSource = "CECreset";
+constexpr const char* kCECresetSource = "CECreset";
 constexpr const char* kNewCombination = "NewCombination";
 
 }  // namespace
@@ -29,7 +29,7 @@ bool CECreset::checkState()
 
 bool CECreset::apply()
 {
-    VXK_CHECK(getElementFactory() != nullptr, kSource, 49);
+    VXK_CHECK(getElementFactory() != nullptr, kCECresetSource, 49);
     CElementRef combination;
     if (!readElement(kNewCombination, combination)) {
         reportError(kErrorInvalidArguments, "CECreset::apply()");
@@ -45,19 +45,19 @@ bool CECreset::apply()
             reportError(kErrorCommandFailed, "CECreset::apply()");
             return false;
         }
-        VXK_CHECK(combination->getRefCount() == 1, kSource, 75);
-        VXK_CHECK(pattern->getRefCount() == 1, kSource, 77);
-        VXK_CHECK(segment->getRefCount() == 1, kSource, 79);
+        VXK_CHECK(combination->getRefCount() == 1, kCECresetSource, 75);
+        VXK_CHECK(pattern->getRefCount() == 1, kCECresetSource, 77);
+        VXK_CHECK(segment->getRefCount() == 1, kCECresetSource, 79);
         combination->addChild(pattern);
         pattern->addChild(segment);
-        VXK_CHECK(combination->getRefCount() == 1, kSource, 80);
+        VXK_CHECK(combination->getRefCount() == 1, kCECresetSource, 80);
     }
     if (!combination || combination->getLevel() != kLevelCombination) {
         reportError(kErrorInvalidArguments, "CECreset::apply()");
         return false;
     }
     setArgument(CArgumentRef(new CArgument(kNewCombination, combination)));
-    VXK_CHECK(combination->getRefCount() >= 2, kSource, 97);
+    VXK_CHECK(combination->getRefCount() >= 2, kCECresetSource, 97);
     return true;
 }
 

@@ -15,7 +15,7 @@ namespace USP {
 
 namespace {
 
-constexpr const char* kSource = "CElementTreeEditor";
+constexpr const char* kCElementTreeEditorSource = "CElementTreeEditor";
 
 // The machine's ranges when the processor knows none.
 constexpr double kDefaultMinX = -4.5;
@@ -68,7 +68,7 @@ bool CElementTreeEditor::adjustSideWayMotion(CElementVector& elements, double& s
 
 CEditCommandRef CElementTreeEditor::createCommand(const std::string& name)
 {
-    if (!VXK_CHECK(myCommandFactory != nullptr, kSource, 87)) {
+    if (!VXK_CHECK(myCommandFactory != nullptr, kCElementTreeEditorSource, 87)) {
         return {};
     }
     CEditCommandRef command = myCommandFactory->createCommand(name);
@@ -112,15 +112,16 @@ void CElementTreeEditor::adoptNewCombination(const AEditCommand& command)
 {
     reset();
     const CArgumentRef argument = command.getArgument("NewCombination");
-    if (!VXK_CHECK(argument, kSource, 449) || !VXK_CHECK(argument->getType() == CArgument::kElement, kSource, 450)) {
+    if (!VXK_CHECK(argument, kCElementTreeEditorSource, 449) ||
+        !VXK_CHECK(argument->getType() == CArgument::kElement, kCElementTreeEditorSource, 450)) {
         return;
     }
     // Held here and by the command.
     const CElementRef combination(argument->getElement());
-    if (!VXK_CHECK(combination, kSource, 452)) {
+    if (!VXK_CHECK(combination, kCElementTreeEditorSource, 452)) {
         return;
     }
-    VXK_CHECK(combination->getRefCount() > 1, kSource, 453);
+    VXK_CHECK(combination->getRefCount() > 1, kCElementTreeEditorSource, 453);
     myCombination = combination;
 }
 

@@ -15,7 +15,7 @@ namespace USP {
 
 namespace {
 
-constexpr const char* kSource = "CHistoryCommandLists";
+constexpr const char* kCHistoryCommandListsSource = "CHistoryCommandLists";
 constexpr const char* kNullCommand =
     "CProcessor::getDualLayeredHistoryCommandList()  --> "
     "localIterator.getNextAssembledSewCommand()  returned NULL command";
@@ -48,7 +48,7 @@ bool CHistoryCommandLists::takeRing(CCommandList& list, std::int32_t count, std:
                                                                endOfPatternPass, true);
         if (raw.isNull()) {
             traceElementWarning(kNullCommand);
-            VXK_CHECK(false, kSource, 1);
+            VXK_CHECK(false, kCHistoryCommandListsSource, 1);
             // The walk has nothing more to give: the ring ends here.
             break;
         }

@@ -36,7 +36,7 @@ namespace {
 using EList = CControlLinkObservers::EList;
 using EEvent = CControlLinkObservers::EEvent;
 
-constexpr const char* kSource = "CProcessor";
+constexpr const char* kCProcessorSource = "CProcessor";
 
 // The shared and the private processors run on different threads.
 std::atomic<bool> g_globalSwitch{false};
@@ -157,14 +157,14 @@ PARI::CParameterRef CProcessor::getStateOutputParameter(std::int32_t key) const
 PARI::CParameterRef CProcessor::getParameter(std::int32_t paramId)
 {
     PARI::CParameterRef parameter = parameterOf(findControlInputLink(paramId));
-    VXK_CHECK(!parameter || parameter->getId() == paramId, kSource, 1);
+    VXK_CHECK(!parameter || parameter->getId() == paramId, kCProcessorSource, 1);
     return parameter;
 }
 
 PARI::CParameterRef CProcessor::getStateOutputPropertyParameter(std::int32_t paramId)
 {
     PARI::CParameterRef parameter = parameterOf(findStateOutputLink(paramId));
-    VXK_CHECK(!parameter || parameter->getId() == paramId, kSource, 2);
+    VXK_CHECK(!parameter || parameter->getId() == paramId, kCProcessorSource, 2);
     return parameter;
 }
 
@@ -507,7 +507,7 @@ bool CProcessor::setStateOutputValue(const PARI::CParameterRef& parameter, bool 
     }
     if (held->isNull() || parameter->isNull()) {
         traceMissing("setStateOutputValue", held->isNull() ? held : parameter, "value");
-        ::assertionFailed(kSource, 3);
+        ::assertionFailed(kCProcessorSource, 3);
         return false;
     }
     if (!PARI::CVariant::equalAsType(held->getValue(), parameter->getValue(), held->getType())) {
@@ -639,7 +639,7 @@ CProcessor::~CProcessor()
 
 void CProcessor::setUserCallbackHolder(CUniversalSewingProcessorCB* holder)
 {
-    VXK_CHECK(holder != nullptr, kSource, 4);
+    VXK_CHECK(holder != nullptr, kCProcessorSource, 4);
     myUserCallbackHolder = holder;
 }
 
@@ -1118,7 +1118,7 @@ void gatherScopeKeys(const std::vector<AElement*>& path, bool secondary, ScopeKe
 
 bool sameValue(const PARI::CParameterRef& old, const PARI::CParameterRef& now)
 {
-    if (!VXK_CHECK(old && now, kSource, 5)) {
+    if (!VXK_CHECK(old && now, kCProcessorSource, 5)) {
         return true;
     }
     const PARI::CVariant* oldValue = old->getValue();
@@ -1690,7 +1690,7 @@ bool CProcessor::getDualLayeredCommandUpdate(CCommandList& pair, std::int32_t /*
 bool CProcessor::getSewCommandUpdate(CCommandList& pair, std::int32_t /*arg*/)
 {
     traceElementError("CProcessor::getSewCommandUpdate() not supported anymore!!!");
-    ::assertionFailed(kSource, 8);
+    ::assertionFailed(kCProcessorSource, 8);
     pair.clear();
     for (const CCommandIterator* source : {myLookAheadMarkIterator.get(), myLookAheadIterator.get()}) {
         RcCommandPtr command;
@@ -1841,7 +1841,7 @@ void CProcessor::CParameterNotifierAdapter::publishParameter(PARI::CParameter& p
                                                              bool notifyLink, std::int32_t pattern,
                                                              std::int32_t segment, std::int32_t action)
 {
-    VXK_CHECK(unaddressed(pattern, segment, action), kSource, 6);
+    VXK_CHECK(unaddressed(pattern, segment, action), kCProcessorSource, 6);
     myProcessor->setStateOutputValue(held(parameter), informObservers, notifyLink);
 }
 
@@ -1849,7 +1849,7 @@ void CProcessor::CParameterNotifierAdapter::publishStateOutputRange(PARI::CParam
                                                                     bool notifyLink, std::int32_t pattern,
                                                                     std::int32_t segment, std::int32_t action)
 {
-    VXK_CHECK(unaddressed(pattern, segment, action), kSource, 7);
+    VXK_CHECK(unaddressed(pattern, segment, action), kCProcessorSource, 7);
     myProcessor->setStateOutputRange(held(parameter), informObservers, notifyLink);
 }
 

@@ -28,7 +28,7 @@ namespace USP {
 
 namespace {
 
-constexpr const char* kSource = "CSwcCombinationSupplier";
+constexpr const char* kCSwcCombinationSupplierSource = "CSwcCombinationSupplier";
 constexpr std::int32_t kExceptionLevel = 1;
 constexpr std::int32_t kOffsetLimit = 1000000;
 constexpr std::int32_t kLowestMaxSpeed = 100;
@@ -183,7 +183,7 @@ void CSwcCombinationSupplier::getName(std::string& name)
 
 bool CSwcCombinationSupplier::clonePattern(const CElementRef& combination, CElementRef& pattern, std::int32_t index)
 {
-    if (!VXK_CHECK(combination, kSource, 10)) {
+    if (!VXK_CHECK(combination, kCSwcCombinationSupplierSource, 10)) {
         return false;
     }
     AElement* child = combination->getChild(index);
@@ -196,7 +196,7 @@ bool CSwcCombinationSupplier::clonePattern(const CElementRef& combination, CElem
 
 bool CSwcCombinationSupplier::getPackedPattern(CElementTreePacker* packer, CElementRef& pattern, std::int32_t index)
 {
-    if (!VXK_CHECK(packer != nullptr, kSource, 11)) {
+    if (!VXK_CHECK(packer != nullptr, kCSwcCombinationSupplierSource, 11)) {
         return false;
     }
     // A copy: the pattern gets a new owner while the packer's tree still holds the original.
@@ -400,7 +400,7 @@ void CSwcCombinationSupplier::resetToDefaults()
                                   Param::SEW_COMBINATION_ORIENTATION_ANGLE, Param::SEW_COMBINATION_DISTORTION_X,
                                   Param::SEW_COMBINATION_DISTORTION_Y}) {
         const PARI::CParameterRef parameter = makeCombinationDefault(id);
-        VXK_CHECK(parameter, kSource, 26);
+        VXK_CHECK(parameter, kCSwcCombinationSupplierSource, 26);
         addProperty(parameter, -1, -1, -1);
     }
 }

@@ -22,7 +22,7 @@ namespace USP {
 
 namespace {
 
-constexpr const char* kSource = "CSwcCombinationSupplierCombiMode";
+constexpr const char* kCSwcCombinationSupplierCombiModeSource = "CSwcCombinationSupplierCombiMode";
 
 }  // namespace
 
@@ -62,7 +62,8 @@ void CSwcCombinationSupplierCombiMode::startOver()
 void CSwcCombinationSupplierCombiMode::setCombination(const CElementRef& combination)
 {
     startOver();
-    if (!VXK_CHECK(combination && combination->getLevel() == kLevelCombination, kSource, 60)) {
+    if (!VXK_CHECK(combination && combination->getLevel() == kLevelCombination, kCSwcCombinationSupplierCombiModeSource,
+                   60)) {
         return;
     }
     myCombination = combination;
@@ -79,7 +80,7 @@ CElementRef CSwcCombinationSupplierCombiMode::loadCombination(SDDI::CDeviceCatal
         myCombination = CElementRef(myPacker.getElementTree());
         myCombination->setObjectId(myPacker.getObjectId());
     }
-    if (!VXK_CHECK(myCombination, kSource, 88)) {
+    if (!VXK_CHECK(myCombination, kCSwcCombinationSupplierCombiModeSource, 88)) {
         return {};
     }
     myEditor.setCombination(myCombination);

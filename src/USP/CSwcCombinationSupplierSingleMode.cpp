@@ -23,7 +23,7 @@ namespace USP {
 
 namespace {
 
-constexpr const char* kSource = "CSwcCombinationSupplierSingleMode";
+constexpr const char* kCSwcCombinationSupplierSingleModeSource = "CSwcCombinationSupplierSingleMode";
 constexpr std::int32_t kLayerUser = 1;
 constexpr std::int32_t kLayerTemp = 2;
 
@@ -76,7 +76,8 @@ CSwcCombinationSupplierSingleMode::~CSwcCombinationSupplierSingleMode() = defaul
 
 void CSwcCombinationSupplierSingleMode::holdInPacker(const CElementRef& combination)
 {
-    if (!VXK_CHECK(combination && combination->getLevel() == kLevelCombination, kSource, 40)) {
+    if (!VXK_CHECK(combination && combination->getLevel() == kLevelCombination,
+                   kCSwcCombinationSupplierSingleModeSource, 40)) {
         return;
     }
     myPacker.setElementTree(static_cast<CCombination*>(combination.get()));
@@ -104,7 +105,7 @@ void CSwcCombinationSupplierSingleMode::clearParameterLayer(std::int32_t layer, 
         TCSI::trace(
             TCSI::Channel::USP, TCSI::kError, TCSI::kDefault,
             "CSwcCombinationSupplierSingleMode::clearParameterLayer()  unknown layer = " + std::to_string(layer));
-        VXK_CHECK(false, kSource, 93);
+        VXK_CHECK(false, kCSwcCombinationSupplierSingleModeSource, 93);
     }
 }
 
@@ -192,7 +193,7 @@ void CSwcCombinationSupplierSingleMode::saveCombination(SDDI::CDeviceCatalogWrit
         return;
     }
     const CElementRef copy = myActiveCombination->makeDeepCopy();
-    if (!VXK_CHECK(copy, kSource, 215)) {
+    if (!VXK_CHECK(copy, kCSwcCombinationSupplierSingleModeSource, 215)) {
         return;
     }
     copy->setObjectId(myActiveCombination->getObjectId());
@@ -248,7 +249,7 @@ void CSwcCombinationSupplierSingleMode::applyStoredSettings()
     if (found == myStoredSettings.end()) {
         return;
     }
-    if (!VXK_CHECK(found->second != nullptr, kSource, 260)) {
+    if (!VXK_CHECK(found->second != nullptr, kCSwcCombinationSupplierSingleModeSource, 260)) {
         return;
     }
     found->second->applyTo(CElementRef(myPacker.getElementTree()), PARI::kLayerTemp);
@@ -271,7 +272,7 @@ bool CSwcCombinationSupplierSingleMode::persistUserSettings()
 {
     const CElementRef tree(myPacker.getElementTree());
     const std::uint16_t objectId = myPacker.getObjectId();
-    if (!VXK_CHECK(tree && objectId != 0, kSource, 290)) {
+    if (!VXK_CHECK(tree && objectId != 0, kCSwcCombinationSupplierSingleModeSource, 290)) {
         return false;
     }
     PLAI::IPersistenceMGR* persistence = getPersistence();

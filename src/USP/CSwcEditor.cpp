@@ -11,15 +11,15 @@ namespace USP {
 
 namespace {
 
-constexpr const char* kSource = "CSwcEditor";
+constexpr const char* kCSwcEditorSource = "CSwcEditor";
 
 }  // namespace
 
 CSwcEditor::CSwcEditor(CSwcCombinationSupplier* supplier, IStitchManager* stitchManager, IUspManager& root)
     : myCombinationSupplier(supplier), myHelper(std::make_unique<CSwcEditorHelper>()), myStitchManager(stitchManager)
 {
-    VXK_CHECK(supplier != nullptr, kSource, 32);
-    VXK_CHECK(stitchManager != nullptr, kSource, 34);
+    VXK_CHECK(supplier != nullptr, kCSwcEditorSource, 32);
+    VXK_CHECK(stitchManager != nullptr, kCSwcEditorSource, 34);
     // The root's processor is its core.
     myHelper->setUspObjects(root.getElementTreeEditor(), static_cast<CProcessor*>(root.getProcessor()),
                             root.getElementFactory());

@@ -15,7 +15,7 @@ namespace USP {
 
 namespace {
 
-constexpr const char* kSource = "CSwcEditorElongationAndDensity";
+constexpr const char* kCSwcEditorElongationAndDensitySource = "CSwcEditorElongationAndDensity";
 
 // The value behind the pattern's link of the mirror property, else its own.
 bool isMirrorWanted(const AElement& pattern)
@@ -74,7 +74,7 @@ bool CSwcEditorElongationAndDensity::execute(std::int32_t patternIndex, bool for
         return false;
     }
     const CElementRef combination = tools.getCombination();
-    if (!VXK_CHECK(combination, kSource, 75)) {
+    if (!VXK_CHECK(combination, kCSwcEditorElongationAndDensitySource, 75)) {
         return false;
     }
     bool result = true;

@@ -16,7 +16,7 @@ namespace USP {
 
 namespace {
 
-constexpr const char* kSource = "CSwcEditorElongationByIntegerOnly";
+constexpr const char* kCSwcEditorElongationByIntegerOnlySource = "CSwcEditorElongationByIntegerOnly";
 constexpr double kNoMove = 0.000001;
 
 CSegment* asSegment(const CElementRef& element)
@@ -62,7 +62,7 @@ bool CSwcEditorElongationByIntegerOnly::elongateByInteger()
         return false;
     }
     const CElementRef combination = tools.getCombination();
-    if (!VXK_CHECK(combination, kSource, 47)) {
+    if (!VXK_CHECK(combination, kCSwcEditorElongationByIntegerOnlySource, 47)) {
         return false;
     }
     bool result = true;
@@ -104,7 +104,7 @@ bool CSwcEditorElongationByIntegerOnly::isElongatedByFactor(const CElementRef& c
     const std::int32_t factor = elongationFactorOf(*pattern);
     for (std::int32_t s = 0; s < pattern->getChildCount(); ++s) {
         const CSegment* segment = asSegment(tools.getSegment(combination, patternIndex, s));
-        if (!VXK_CHECK(segment != nullptr, kSource, 605)) {
+        if (!VXK_CHECK(segment != nullptr, kCSwcEditorElongationByIntegerOnlySource, 605)) {
             continue;
         }
         if (segment->getIntegerElongation() != factor) {
@@ -134,14 +134,14 @@ bool CSwcEditorElongationByIntegerOnly::checkInsertedStitches(const CElementRef&
     bool result = true;
     for (std::int32_t s = 0; s < pattern->getChildCount() && result; ++s) {
         const CElementRef segment = tools.getSegment(combination, patternIndex, s);
-        if (!VXK_CHECK(segment, kSource, 644)) {
+        if (!VXK_CHECK(segment, kCSwcEditorElongationByIntegerOnlySource, 644)) {
             continue;
         }
         const bool satin = elongationStyleOf(*segment) == 1;
-        if (!VXK_CHECK(factor >= 1, kSource, satin ? 488 : 537)) {
+        if (!VXK_CHECK(factor >= 1, kCSwcEditorElongationByIntegerOnlySource, satin ? 488 : 537)) {
             continue;
         }
-        if (!VXK_CHECK(segment->getChildCount() >= 2, kSource, satin ? 500 : 549)) {
+        if (!VXK_CHECK(segment->getChildCount() >= 2, kCSwcEditorElongationByIntegerOnlySource, satin ? 500 : 549)) {
             result = false;
             continue;
         }
@@ -178,7 +178,7 @@ bool CSwcEditorElongationByIntegerOnly::restoreSegments(std::int32_t patternInde
     for (std::int32_t s = 0; s < pattern->getChildCount(); ++s) {
         const CElementRef segment = tools.getSegment(patternIndex, s);
         CSegment* target = asSegment(segment);
-        if (!VXK_CHECK(target != nullptr, kSource, 682)) {
+        if (!VXK_CHECK(target != nullptr, kCSwcEditorElongationByIntegerOnlySource, 682)) {
             continue;
         }
         // A segment an earlier run elongated gets its plain stitches back
@@ -206,7 +206,7 @@ bool CSwcEditorElongationByIntegerOnly::elongateSegments(std::int32_t patternInd
     for (std::int32_t s = 0; s < pattern->getChildCount(); ++s) {
         const CElementRef segment = tools.getSegment(patternIndex, s);
         CSegment* target = asSegment(segment);
-        if (!VXK_CHECK(target != nullptr, kSource, 425)) {
+        if (!VXK_CHECK(target != nullptr, kCSwcEditorElongationByIntegerOnlySource, 425)) {
             continue;
         }
         switch (elongationStyleOf(*target)) {
@@ -227,11 +227,11 @@ bool CSwcEditorElongationByIntegerOnly::elongateSegments(std::int32_t patternInd
 bool CSwcEditorElongationByIntegerOnly::elongateSubdividedSegment(const CElementRef& segment, std::int32_t factor,
                                                                   std::int32_t segmentIndex, std::int32_t patternIndex)
 {
-    if (!VXK_CHECK(segment, kSource, 309)) {
+    if (!VXK_CHECK(segment, kCSwcEditorElongationByIntegerOnlySource, 309)) {
         return false;
     }
     std::int32_t n = segment->getChildCount();
-    if (!VXK_CHECK(n >= 2, kSource, 317)) {
+    if (!VXK_CHECK(n >= 2, kCSwcEditorElongationByIntegerOnlySource, 317)) {
         return false;
     }
     CSwcEditorHelper& tools = getHelper();
@@ -272,11 +272,11 @@ bool CSwcEditorElongationByIntegerOnly::elongateSubdividedSegment(const CElement
 bool CSwcEditorElongationByIntegerOnly::elongateSatinSegment(const CElementRef& segment, std::int32_t factor,
                                                              std::int32_t segmentIndex, std::int32_t patternIndex)
 {
-    if (!VXK_CHECK(segment, kSource, 118)) {
+    if (!VXK_CHECK(segment, kCSwcEditorElongationByIntegerOnlySource, 118)) {
         return false;
     }
     std::int32_t n = segment->getChildCount();
-    if (!VXK_CHECK(n >= 2, kSource, 126)) {
+    if (!VXK_CHECK(n >= 2, kCSwcEditorElongationByIntegerOnlySource, 126)) {
         return false;
     }
     CSwcEditorHelper& tools = getHelper();

@@ -17,7 +17,7 @@ namespace USP {
 
 namespace {
 
-constexpr const char* kSource = "CSwcEditorElongationOneDimension";
+constexpr const char* kCSwcEditorElongationOneDimensionSource = "CSwcEditorElongationOneDimension";
 
 }  // namespace
 
@@ -50,7 +50,7 @@ bool CSwcEditorElongationOneDimension::elongateAllSegments(const CElementRef& pa
             result = tools.insertSkipStitches(segment, skipCount, 0) && result;
             continue;
         }
-        if (beginSegment(segment, kSource, 957) == nullptr) {
+        if (beginSegment(segment, kCSwcEditorElongationOneDimensionSource, 957) == nullptr) {
             continue;
         }
         if (!sizeFactor) {
@@ -95,7 +95,7 @@ bool CSwcEditorElongationOneDimension::elongateAllSegments(const CElementRef& pa
 bool CSwcEditorElongationOneDimension::restoreSourceStitches(const CElementRef& segment, std::int32_t segmentIndex,
                                                              std::int32_t patternIndex)
 {
-    return putSourcesBack(segment, segmentIndex, patternIndex, kSource, 241);
+    return putSourcesBack(segment, segmentIndex, patternIndex, kCSwcEditorElongationOneDimensionSource, 241);
 }
 
 bool CSwcEditorElongationOneDimension::toAbsolutePositions(CElementVector& list, double factor, double extraX,
@@ -117,7 +117,7 @@ bool CSwcEditorElongationOneDimension::elongateBySubdivision(const CElementRef& 
                                                              double nextFirstX)
 {
     CSegment* target = asSegment(segment);
-    if (!VXK_CHECK(target != nullptr, kSource, 607)) {
+    if (!VXK_CHECK(target != nullptr, kCSwcEditorElongationOneDimensionSource, 607)) {
         return false;
     }
     return subdivide(*target, SStretch{1.0F, factor, false}, segmentIndex, patternIndex, nextFirstX);

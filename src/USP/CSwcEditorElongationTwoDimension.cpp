@@ -16,7 +16,7 @@ namespace USP {
 
 namespace {
 
-constexpr const char* kSource = "CSwcEditorElongationTwoDimension";
+constexpr const char* kCSwcEditorElongationTwoDimensionSource = "CSwcEditorElongationTwoDimension";
 
 float factorOf(const PARI::CParameterRef& property)
 {
@@ -58,7 +58,7 @@ bool CSwcEditorElongationTwoDimension::elongateAllSegments(const CElementRef& pa
             result = tools.runLongStitchSecondPass(segment, skipCount, sum);
             continue;
         }
-        if (beginSegment(segment, kSource, 888) == nullptr) {
+        if (beginSegment(segment, kCSwcEditorElongationTwoDimensionSource, 888) == nullptr) {
             continue;
         }
         if (!xProperty && !yProperty) {
@@ -96,7 +96,7 @@ bool CSwcEditorElongationTwoDimension::elongateAllSegments(const CElementRef& pa
 bool CSwcEditorElongationTwoDimension::restoreSourceStitches(const CElementRef& segment, std::int32_t segmentIndex,
                                                              std::int32_t patternIndex)
 {
-    return putSourcesBack(segment, segmentIndex, patternIndex, kSource, 146);
+    return putSourcesBack(segment, segmentIndex, patternIndex, kCSwcEditorElongationTwoDimensionSource, 146);
 }
 
 bool CSwcEditorElongationTwoDimension::toAbsolutePositions(CElementVector& list, float fx, float fy, double extraX,
@@ -118,7 +118,7 @@ bool CSwcEditorElongationTwoDimension::elongateBySubdivision(const CElementRef& 
                                                              double nextFirstX)
 {
     CSegment* target = asSegment(segment);
-    if (!VXK_CHECK(target != nullptr, kSource, 516)) {
+    if (!VXK_CHECK(target != nullptr, kCSwcEditorElongationTwoDimensionSource, 516)) {
         return false;
     }
     return subdivide(*target, SStretch{fx, fy, true}, segmentIndex, patternIndex, nextFirstX);

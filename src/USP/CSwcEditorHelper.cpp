@@ -29,7 +29,7 @@ namespace USP {
 
 namespace {
 
-constexpr const char* kSource = "CSwcEditorHelper";
+constexpr const char* kCSwcEditorHelperSource = "CSwcEditorHelper";
 constexpr double kAngleEpsilon = 1e-13;
 constexpr double kLineEpsilon = 0.000001;
 // The machine ranges `ensurePatternExtremaProperties` assumes where the
@@ -151,7 +151,7 @@ bool CSwcEditorHelper::insertSkipStitches(const CElementRef& segment, const PARI
                                           std::int32_t /*ignored*/)
 {
     CSegment* target = asSegment(segment);
-    if (!VXK_CHECK(target != nullptr, kSource, 217)) {
+    if (!VXK_CHECK(target != nullptr, kCSwcEditorHelperSource, 217)) {
         return false;
     }
     const std::int32_t initialSkip = valueAsLong(skipCount);
@@ -262,8 +262,8 @@ void CSwcEditorHelper::removeIndexedElementAgain(std::int32_t pattern, std::int3
 
 void CSwcEditorHelper::selectElements(const CElementRef& first, const CElementRef& second)
 {
-    const bool firstGiven = VXK_CHECK(first, kSource, 1789);
-    const bool secondGiven = VXK_CHECK(second, kSource, 1790);
+    const bool firstGiven = VXK_CHECK(first, kCSwcEditorHelperSource, 1789);
+    const bool secondGiven = VXK_CHECK(second, kCSwcEditorHelperSource, 1790);
     if (!firstGiven || !secondGiven) {
         return;
     }
@@ -288,7 +288,7 @@ CElementRef CSwcEditorHelper::getCombination()
 CElementRef CSwcEditorHelper::requireCombination(std::int32_t line)
 {
     CElementRef combination = getCombination();
-    VXK_CHECK(combination, kSource, line);
+    VXK_CHECK(combination, kCSwcEditorHelperSource, line);
     return combination;
 }
 
@@ -300,7 +300,7 @@ CElementRef CSwcEditorHelper::getPattern(std::int32_t pattern)
 
 CElementRef CSwcEditorHelper::getPattern(const CElementRef& combination, std::int32_t pattern)
 {
-    if (!VXK_CHECK(combination, kSource, 532)) {
+    if (!VXK_CHECK(combination, kCSwcEditorHelperSource, 532)) {
         return {};
     }
     if (pattern < 0) {
@@ -317,7 +317,7 @@ CElementRef CSwcEditorHelper::getSegment(std::int32_t pattern, std::int32_t segm
 
 CElementRef CSwcEditorHelper::getSegment(const CElementRef& combination, std::int32_t pattern, std::int32_t segment)
 {
-    if (!VXK_CHECK(combination, kSource, 619)) {
+    if (!VXK_CHECK(combination, kCSwcEditorHelperSource, 619)) {
         return {};
     }
     if (pattern < 0 || segment < 0) {
@@ -541,7 +541,7 @@ void CSwcEditorHelper::chooseLongStitchStrategy(bool forceClassic)
 bool CSwcEditorHelper::runLongStitchFirstPass(const CElementRef& segment, const PARI::CParameterRef& skipCount,
                                               double& sum)
 {
-    if (!VXK_CHECK(segment, kSource, 90) || myLongStitch == nullptr) {
+    if (!VXK_CHECK(segment, kCSwcEditorHelperSource, 90) || myLongStitch == nullptr) {
         return false;
     }
     return myLongStitch->firstPass(segment, skipCount, sum);
@@ -550,7 +550,7 @@ bool CSwcEditorHelper::runLongStitchFirstPass(const CElementRef& segment, const 
 bool CSwcEditorHelper::runLongStitchSecondPass(const CElementRef& segment, const PARI::CParameterRef& skipCount,
                                                double& sum)
 {
-    if (!VXK_CHECK(segment, kSource, 207) || myLongStitch == nullptr) {
+    if (!VXK_CHECK(segment, kCSwcEditorHelperSource, 207) || myLongStitch == nullptr) {
         return false;
     }
     return myLongStitch->secondPass(segment, skipCount, sum);

@@ -12,7 +12,7 @@ namespace USP {
 
 namespace {
 
-constexpr const char* kSource = "CSwcEditorLongstitchClassic";
+constexpr const char* kCSwcEditorLongstitchClassicSource = "CSwcEditorLongstitchClassic";
 
 }  // namespace
 
@@ -25,7 +25,7 @@ bool CSwcEditorLongstitchClassic::firstPass(const CElementRef& /*segment*/, cons
 bool CSwcEditorLongstitchClassic::secondPass(const CElementRef& segment, const PARI::CParameterRef& skipCount,
                                              double& /*sum*/)
 {
-    if (!VXK_CHECK(segment, kSource, 49)) {
+    if (!VXK_CHECK(segment, kCSwcEditorLongstitchClassicSource, 49)) {
         return false;
     }
     const std::int32_t skip = PARI::isParameterValueSet(skipCount) ? skipCount->getValue()->getLong() : 0;

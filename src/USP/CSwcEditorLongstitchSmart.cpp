@@ -14,7 +14,7 @@ namespace USP {
 
 namespace {
 
-constexpr const char* kSource = "CSwcEditorLongstitchSmart";
+constexpr const char* kCSwcEditorLongstitchSmartSource = "CSwcEditorLongstitchSmart";
 
 bool isMarkedTrue(const AElement& action)
 {
@@ -26,7 +26,7 @@ bool isMarkedTrue(const AElement& action)
 
 bool CSwcEditorLongstitchSmart::firstPass(const CElementRef& segment, const PARI::CParameterRef& skipCount, double& sum)
 {
-    if (!VXK_CHECK(segment, kSource, 37)) {
+    if (!VXK_CHECK(segment, kCSwcEditorLongstitchSmartSource, 37)) {
         return false;
     }
     bool result = true;

@@ -12,7 +12,7 @@ namespace USP {
 
 namespace {
 
-constexpr const char* kSource = "CUniversalSewingProcessor";
+constexpr const char* kCUniversalSewingProcessorSource = "CUniversalSewingProcessor";
 // `VXK_ALLOWED_NEEDLE_BAR_RANGE`: the needle positions the fitted sewing tool allows.
 constexpr std::int32_t kAllowedNeedleBarRange = 373;
 
@@ -176,7 +176,7 @@ void CUniversalSewingProcessor::registerErrorHandler(USPI::IErrorHandler* handle
 
 void CUniversalSewingProcessor::registerUserCB(USPI::IUniversalSewingProcessorUserCB* callback)
 {
-    if (!VXK_CHECK(callback != nullptr, kSource, 311)) {
+    if (!VXK_CHECK(callback != nullptr, kCUniversalSewingProcessorSource, 311)) {
         return;
     }
     itsCUniversalSewingProcessorCB.setItsIUniversalSewingProcessorUserCB(callback);

@@ -25,7 +25,7 @@ namespace USP {
 
 namespace {
 
-constexpr const char* kSource = "CUsp2003CommandSupplier";
+constexpr const char* kCUsp2003CommandSupplierSource = "CUsp2003CommandSupplier";
 
 // Parameter ids of the securing and tie-up requests.
 constexpr std::int32_t kSecuringModeOnTc = 398;                  // SEW_SECURING_STITCH_MODE_ON_TC
@@ -65,16 +65,16 @@ CUsp2003CommandSupplier::CUsp2003CommandSupplier(CUniversalSewingProcessorCB& us
       myProcessor(processor)
 {
     myRegularSupplier = std::make_unique<CSwcCommandSupplier>(myProcessor);
-    VXK_CHECK(myRegularSupplier != nullptr, kSource, 1);
+    VXK_CHECK(myRegularSupplier != nullptr, kCUsp2003CommandSupplierSource, 1);
     myRegularSupplier->setCoordDistributorCB(this);
     myAddOnStitches = std::make_unique<CSwcCommandSupplierAddOnStitches>(myProcessor);
-    VXK_CHECK(myAddOnStitches != nullptr, kSource, 2);
+    VXK_CHECK(myAddOnStitches != nullptr, kCUsp2003CommandSupplierSource, 2);
     myAddOnStitches->setCoordDistributorCB(this);
     myTieUpStitches = std::make_unique<CSwcCommandSupplierTieUpStitches>(myProcessor);
-    VXK_CHECK(myTieUpStitches != nullptr, kSource, 3);
+    VXK_CHECK(myTieUpStitches != nullptr, kCUsp2003CommandSupplierSource, 3);
     myTieUpStitches->setCoordDistributorCB(this);
     selectRegularGenerator(false);
-    VXK_CHECK(myCurrentGenerator != nullptr, kSource, 4);
+    VXK_CHECK(myCurrentGenerator != nullptr, kCUsp2003CommandSupplierSource, 4);
 }
 
 CUsp2003CommandSupplier::~CUsp2003CommandSupplier()
@@ -220,14 +220,14 @@ bool CUsp2003CommandSupplier::getUpdatedDualLayeredCommands(USPI::RcUspDualLayer
     }
     auto entry = commands.begin();
     if (entry != commands.end()) {
-        VXK_CHECK(*entry, kSource, 5);
+        VXK_CHECK(*entry, kCUsp2003CommandSupplierSource, 5);
         previous = makeDualLayeredCommand(*entry);
         ++entry;
     } else if (myPreviousCommand) {
         previous = myPreviousCommand->clone();
     }
     if (entry != commands.end()) {
-        VXK_CHECK(*entry, kSource, 6);
+        VXK_CHECK(*entry, kCUsp2003CommandSupplierSource, 6);
         last = makeDualLayeredCommand(*entry);
     } else if (myLastCommand) {
         last = myLastCommand->clone();
@@ -528,7 +528,7 @@ void CUsp2003CommandSupplier::insertSecuringStitches(ESecuringRequest request,
         compileToDualLayeredCommands(combination, commands);
         if (!commands.isEmpty()) {
             const RcCommandPtr first = commands.front();
-            if (VXK_CHECK(first, kSource, 7) && lastCommand) {
+            if (VXK_CHECK(first, kCUsp2003CommandSupplierSource, 7) && lastCommand) {
                 first->setMyAbsoluteX(lastCommand->getAbsoluteX());
                 first->setMyAbsoluteXStroke(first->getMyAbsoluteX());
             }

@@ -43,7 +43,7 @@ namespace USP {
 
 namespace {
 
-constexpr const char* kSource = "CUsp2003StitchManager";
+constexpr const char* kCUsp2003StitchManagerSource = "CUsp2003StitchManager";
 
 constexpr const char* kObjectIdZeroNote =
     "\r\n <<<  ElementTreePacker ID=\"0\"  --> this is the ObjectId.\r\nIf this combination should be selected via a "
@@ -282,7 +282,7 @@ bool CUsp2003StitchManager::loadCombination(const CElementRef& combination,
     if (userCallback == nullptr) {
         return false;
     }
-    if (!VXK_CHECK(combination, kSource, 1564)) {
+    if (!VXK_CHECK(combination, kCUsp2003StitchManagerSource, 1564)) {
         return false;
     }
     if (combination->getObjectId() == 0 && !myProcessor.isCombinationMode()) {
@@ -321,7 +321,7 @@ CElementRef CUsp2003StitchManager::createConnectingPattern()
     constexpr float kStitchLength = 2.5F;
     constexpr std::int32_t kLargest = std::numeric_limits<std::int32_t>::max();
     CElementFactory* factory = myRoot.getElementFactory();
-    if (!VXK_CHECK(factory != nullptr, kSource, 3190)) {
+    if (!VXK_CHECK(factory != nullptr, kCUsp2003StitchManagerSource, 3190)) {
         return {};
     }
     CElementRef pattern(factory->createPattern());
@@ -346,7 +346,7 @@ CElementRef CUsp2003StitchManager::createNewCombination()
     kept(myNewCombinationTemplate);
     CElementRef combination;
     myCurrentSupplier->createCombination(myNewCombinationTemplate, combination, 0);
-    if (!VXK_CHECK(combination, kSource, 3165)) {
+    if (!VXK_CHECK(combination, kCUsp2003StitchManagerSource, 3165)) {
         return {};
     }
     if (!combination->hasOwnParameter(Param::SEW_MAX_SPEED)) {
@@ -385,7 +385,7 @@ bool CUsp2003StitchManager::selectStitchFor(std::int32_t stitchNumber,
 
 void CUsp2003StitchManager::switchToSingleMode()
 {
-    if (!VXK_CHECK(mySingleModeSupplier != nullptr, kSource, 3017)) {
+    if (!VXK_CHECK(mySingleModeSupplier != nullptr, kCUsp2003StitchManagerSource, 3017)) {
         return;
     }
     myCurrentSupplier = mySingleModeSupplier.get();
@@ -395,7 +395,7 @@ void CUsp2003StitchManager::switchToSingleMode()
 
 void CUsp2003StitchManager::switchToCombiMode()
 {
-    if (!VXK_CHECK(myCombiModeSupplier != nullptr, kSource, 2996)) {
+    if (!VXK_CHECK(myCombiModeSupplier != nullptr, kCUsp2003StitchManagerSource, 2996)) {
         return;
     }
     myCurrentSupplier = myCombiModeSupplier.get();
@@ -576,7 +576,7 @@ void CUsp2003StitchManager::resetSettings(std::int32_t x)
         myPersistence != nullptr ? myPersistence : PLAI::IPersistenceMGR::getInstance();
     PLAI::IStorageHandler* storage = persistence != nullptr ? persistence->getStorageHandler() : nullptr;
     if (x == kOneSetting) {
-        if (!VXK_CHECK(storage != nullptr, kSource, 3383)) {
+        if (!VXK_CHECK(storage != nullptr, kCUsp2003StitchManagerSource, 3383)) {
             return;
         }
         CStorageRequest* request = CStorageRequest::make();
@@ -588,7 +588,7 @@ void CUsp2003StitchManager::resetSettings(std::int32_t x)
     }
     std::int32_t model = 0;
     if (readModel(model) && (model < 0 || model > 1)) {
-        if (!VXK_CHECK(storage != nullptr, kSource, 3372)) {
+        if (!VXK_CHECK(storage != nullptr, kCUsp2003StitchManagerSource, 3372)) {
             return;
         }
         CStorageRequest* request = CStorageRequest::make();

@@ -14,7 +14,7 @@ namespace USP {
 
 namespace {
 
-constexpr const char* kSource = "CUspDualLayeredCommand";
+constexpr const char* kCUspDualLayeredCommandSource = "CUspDualLayeredCommand";
 
 MMU::CPagedPool& commandPool()
 {
@@ -45,7 +45,7 @@ std::atomic<std::int32_t> CUspDualLayeredCommand::s_liveCount{0};
 void* CUspDualLayeredCommand::operator new(std::size_t size)
 {
     MMU::CPagedPool& pool = commandPool();
-    if (!VXK_CHECK(size == pool.getBlockSize(), kSource, 40)) {
+    if (!VXK_CHECK(size == pool.getBlockSize(), kCUspDualLayeredCommandSource, 40)) {
         return ::operator new(size);
     }
     return pool.allocate();
@@ -94,7 +94,7 @@ CUspDualLayeredCommand::CUspDualLayeredCommand(std::int32_t type, double needleP
                 ->writeText("CUspDualLayeredCommand::CUspDualLayeredCommand(...)   invalid CommandType = ")
                 .writeLong(myCommandType);
         }
-        ::assertionFailed(kSource, 97);
+        ::assertionFailed(kCUspDualLayeredCommandSource, 97);
     }
     myAdjustedNeedlePositionX = myNeedlePositionX;
 }
@@ -120,13 +120,13 @@ CUspDualLayeredCommand::CUspDualLayeredCommand(const USPI::IUspDualLayeredComman
 
 CUspDualLayeredCommand::~CUspDualLayeredCommand()
 {
-    VXK_CHECK(myReferenceCount == 0, kSource, 130);
+    VXK_CHECK(myReferenceCount == 0, kCUspDualLayeredCommandSource, 130);
     s_liveCount.fetch_sub(1, std::memory_order_relaxed);
 }
 
 void CUspDualLayeredCommand::addRef()
 {
-    if (!VXK_CHECK(myReferenceCount != std::numeric_limits<std::uint16_t>::max(), kSource, 148)) {
+    if (!VXK_CHECK(myReferenceCount != std::numeric_limits<std::uint16_t>::max(), kCUspDualLayeredCommandSource, 148)) {
         return;
     }
     ++myReferenceCount;
@@ -144,7 +144,7 @@ USPI::RcUspDualLayeredCommandPtr CUspDualLayeredCommand::clone() const
 
 void CUspDualLayeredCommand::release()
 {
-    if (!VXK_CHECK(myReferenceCount != 0, kSource, 170)) {
+    if (!VXK_CHECK(myReferenceCount != 0, kCUspDualLayeredCommandSource, 170)) {
         return;
     }
     if (--myReferenceCount == 0) {

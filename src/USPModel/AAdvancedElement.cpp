@@ -14,7 +14,7 @@ namespace USP {
 
 namespace {
 
-constexpr const char* kSource = "AAdvancedElement";
+constexpr const char* kAAdvancedElementSource = "AAdvancedElement";
 
 // The grid of stored extent values, halves away from zero.
 float roundToGrid(double value)
@@ -50,9 +50,9 @@ AAdvancedElement::~AAdvancedElement()
 void AAdvancedElement::checkChildLevel(const AElement& child, std::int32_t firstLine)
 {
     const std::int32_t level = child.getLevel();
-    VXK_CHECK(level >= kLevelPattern, kSource, firstLine);
-    VXK_CHECK(level <= kLevelAction, kSource, firstLine + 1);
-    VXK_CHECK(level == getLevel() + 1, kSource, firstLine + 2);
+    VXK_CHECK(level >= kLevelPattern, kAAdvancedElementSource, firstLine);
+    VXK_CHECK(level <= kLevelAction, kAAdvancedElementSource, firstLine + 1);
+    VXK_CHECK(level == getLevel() + 1, kAAdvancedElementSource, firstLine + 2);
 }
 
 bool AAdvancedElement::addChild(CElementRef child)
@@ -306,26 +306,26 @@ bool AAdvancedElement::rewind(bool recursive, bool childrenFirst)
 bool AAdvancedElement::getCurrentLength(double& length)
 {
     traceElementError("AAdvancedElement::getCurrentLength( " + std::to_string(length) + " )  not provided");
-    assertionFailed(kSource, 285);
+    assertionFailed(kAAdvancedElementSource, 285);
     return false;
 }
 
 bool AAdvancedElement::getCurrentWidth(double& width)
 {
     traceElementError("AAdvancedElement::getCurrentWidth( " + std::to_string(width) + " )  not provided");
-    assertionFailed(kSource, 294);
+    assertionFailed(kAAdvancedElementSource, 294);
     return false;
 }
 
 bool AAdvancedElement::getScaledExtendY(double& /*extent*/)
 {
-    reportWrongUse("AAdvancedElement::getScaledExtendY()  only valid for segments", kSource, 400);
+    reportWrongUse("AAdvancedElement::getScaledExtendY()  only valid for segments", kAAdvancedElementSource, 400);
     return false;
 }
 
 bool AAdvancedElement::getScaledExtendY(double& /*extent*/, double /*step*/)
 {
-    reportWrongUse("AAdvancedElement::getScaledExtendY()  only valid for segments", kSource, 410);
+    reportWrongUse("AAdvancedElement::getScaledExtendY()  only valid for segments", kAAdvancedElementSource, 410);
     return false;
 }
 

@@ -23,7 +23,7 @@ namespace USP {
 
 namespace {
 
-constexpr const char* kSource = "AElement";
+constexpr const char* kAElementSource = "AElement";
 constexpr const char* kMessagePrefix = "\r\nCombinationInfo: ";
 constexpr const char* kPathSeparator = " || ";
 constexpr std::int32_t kMaxTreeDepth = 3;
@@ -72,7 +72,7 @@ AElement::AElement(IElementFactory& factory, float x, float y)
 
 AElement::~AElement()
 {
-    VXK_CHECK(m_refCount == 0, kSource, 1);
+    VXK_CHECK(m_refCount == 0, kAElementSource, 1);
     m_refCount = -1;
     // A link may outlive the element (the processor holds links too): it must
     // not call back an element that is gone.
@@ -93,7 +93,7 @@ void AElement::addRef()
 {
     std::int16_t count = m_refCount.load();
     do {
-        if (!VXK_CHECK(count != -1, kSource, 2)) {
+        if (!VXK_CHECK(count != -1, kAElementSource, 2)) {
             return;
         }
     } while (!m_refCount.compare_exchange_weak(count, static_cast<std::int16_t>(count + 1)));
@@ -103,7 +103,7 @@ void AElement::release()
 {
     std::int16_t count = m_refCount.load();
     do {
-        if (!VXK_CHECK(count > 0, kSource, 3)) {
+        if (!VXK_CHECK(count > 0, kAElementSource, 3)) {
             return;
         }
     } while (!m_refCount.compare_exchange_weak(count, static_cast<std::int16_t>(count - 1)));
@@ -309,24 +309,24 @@ void AElement::collectOwnParameterIds(PARI::CParamIdKeySet& ids) const
 
 std::uint16_t AElement::getObjectId() const
 {
-    reportWrongUse("AElement::getObjectId()  nur in Combination/Pattern", kSource, 10);
+    reportWrongUse("AElement::getObjectId()  nur in Combination/Pattern", kAElementSource, 10);
     return 0;
 }
 
 std::int32_t AElement::getVersion() const
 {
-    reportWrongUse("AElement::getVersion()  nur in Pattern/Combination", kSource, 11);
+    reportWrongUse("AElement::getVersion()  nur in Pattern/Combination", kAElementSource, 11);
     return 0;
 }
 
 void AElement::setObjectId(std::uint16_t /*objectId*/)
 {
-    reportWrongUse("AElement::setObjectId()  base class does nothing", kSource, 12);
+    reportWrongUse("AElement::setObjectId()  base class does nothing", kAElementSource, 12);
 }
 
 void AElement::setVersion(std::int32_t /*version*/)
 {
-    reportWrongUse("AElement::setVersion()  base class does nothing", kSource, 13);
+    reportWrongUse("AElement::setVersion()  base class does nothing", kAElementSource, 13);
 }
 
 PARI::CParamIdKeySet AElement::collectLinkIds() const
@@ -362,7 +362,7 @@ void AElement::acquireStateOutputKeys(PARI::CParamIdKeySet& keys, bool /*recursi
 
 void AElement::acquireRefProperties()
 {
-    reportWrongUse("AElement::acquireRefProperties()  only valid for segments", kSource, 14);
+    reportWrongUse("AElement::acquireRefProperties()  only valid for segments", kAElementSource, 14);
 }
 
 PARI::CParamIdKeySet AElement::collectSecondaryLinkIds() const
@@ -374,47 +374,47 @@ PARI::CParamIdKeySet AElement::collectSecondaryLinkIds() const
 
 bool AElement::addChild(CElementRef /*child*/)
 {
-    reportWrongUse("AElement::addChild()  Actions haben keine Childs!!", kSource, 15);
+    reportWrongUse("AElement::addChild()  Actions haben keine Childs!!", kAElementSource, 15);
     return false;
 }
 
 bool AElement::insertChild(CElementRef /*child*/, std::int32_t /*index*/)
 {
-    reportWrongUse("AElement::insertChild()  base class does nothing", kSource, 16);
+    reportWrongUse("AElement::insertChild()  base class does nothing", kAElementSource, 16);
     return false;
 }
 
 bool AElement::removeChild(AElement* /*child*/)
 {
-    reportWrongUse("AElement::removeChild()  base class does nothing", kSource, 17);
+    reportWrongUse("AElement::removeChild()  base class does nothing", kAElementSource, 17);
     return false;
 }
 
 CElementPoint AElement::getPoint()
 {
-    reportWrongUse("AElement::getPoint()  only valid for actions", kSource, 53);
+    reportWrongUse("AElement::getPoint()  only valid for actions", kAElementSource, 53);
     return {};
 }
 
 bool AElement::rewindCounters()
 {
-    reportWrongUse("AElement::rewindCounters()  only valid for patterns and segments", kSource, 49);
+    reportWrongUse("AElement::rewindCounters()  only valid for patterns and segments", kAElementSource, 49);
     return false;
 }
 
 void AElement::updateTaperingCenterLine(float /*position*/)
 {
-    reportWrongUse("AElement::updateTaperingCenterLine()  only valid for segments", kSource, 50);
+    reportWrongUse("AElement::updateTaperingCenterLine()  only valid for segments", kAElementSource, 50);
 }
 
 void AElement::updateTaperingAngle(float /*angle*/)
 {
-    reportWrongUse("AElement::updateTaperingAngle()  only valid for segments", kSource, 51);
+    reportWrongUse("AElement::updateTaperingAngle()  only valid for segments", kAElementSource, 51);
 }
 
 void AElement::notifyRecordingFinished()
 {
-    reportWrongUse("AElement::notifyRecordingFinished()  only valid for segments", kSource, 52);
+    reportWrongUse("AElement::notifyRecordingFinished()  only valid for segments", kAElementSource, 52);
 }
 
 bool AElement::getParameterRange(double& lower, double& upper, const PARI::CParameterRef& parameter)
@@ -435,13 +435,13 @@ AElement* AElement::findElement(AElement* element)
 void AElement::findCoordinateExtremaX(double& /*nearNegative*/, double& /*nearPositive*/, double& /*farNegative*/,
                                       double& /*farPositive*/, std::int32_t /*first*/, std::int32_t /*selector*/)
 {
-    reportWrongUse("AElement::findCoordinateExtremaX()  base class does nothing!!", kSource, 18);
+    reportWrongUse("AElement::findCoordinateExtremaX()  base class does nothing!!", kAElementSource, 18);
 }
 
 void AElement::findCoordinateExtremaY(double& /*nearNegative*/, double& /*nearPositive*/, double& /*farNegative*/,
                                       double& /*farPositive*/, std::int32_t /*first*/, std::int32_t /*selector*/)
 {
-    reportWrongUse("AElement::findCoordinateExtremaY()  base class does nothing!!", kSource, 19);
+    reportWrongUse("AElement::findCoordinateExtremaY()  base class does nothing!!", kAElementSource, 19);
 }
 
 double AElement::placeChildren(double /*x*/, bool /*notLast*/, bool /*third*/)
@@ -451,7 +451,7 @@ double AElement::placeChildren(double /*x*/, bool /*notLast*/, bool /*third*/)
 
 double AElement::getAscender()
 {
-    reportWrongUse("AElement::getAscender()  only valid for a CPattern!!", kSource, 20);
+    reportWrongUse("AElement::getAscender()  only valid for a CPattern!!", kAElementSource, 20);
     return 0.0;
 }
 
@@ -469,19 +469,19 @@ PARI::CParameterRef AElement::findSecondaryLinkParameter(std::int32_t id) const
 
 bool AElement::getCurrentLength(double& /*length*/)
 {
-    reportWrongUse("AElement::getCurrentLength()  base implementation does nothing", kSource, 21);
+    reportWrongUse("AElement::getCurrentLength()  base implementation does nothing", kAElementSource, 21);
     return false;
 }
 
 bool AElement::getCurrentWidth(double& /*width*/)
 {
-    reportWrongUse("AElement::getCurrentWidth()  base implementation does nothing", kSource, 22);
+    reportWrongUse("AElement::getCurrentWidth()  base implementation does nothing", kAElementSource, 22);
     return false;
 }
 
 double AElement::getDescender()
 {
-    reportWrongUse("AElement::getDescender()  only valid for a CPattern!", kSource, 23);
+    reportWrongUse("AElement::getDescender()  only valid for a CPattern!", kAElementSource, 23);
     return 0.0;
 }
 
@@ -492,37 +492,37 @@ void AElement::getXBounds(double& first, double& second, double& third, double& 
 
 bool AElement::getXSpan(double& /*lower*/, double& /*upper*/)
 {
-    reportWrongUse("base class does nothing", kSource, 24);
+    reportWrongUse("base class does nothing", kAElementSource, 24);
     return false;
 }
 
 double AElement::getFirstAbsoluteX()
 {
-    reportWrongUse("AElement::getFirstAbsoluteX()  nur in Pattern!", kSource, 25);
+    reportWrongUse("AElement::getFirstAbsoluteX()  nur in Pattern!", kAElementSource, 25);
     return 0.0;
 }
 
 double AElement::getFirstAbsoluteX(std::int32_t /*index*/)
 {
-    reportWrongUse("AElement::getFirstAbsoluteX()  nur in Pattern!", kSource, 25);
+    reportWrongUse("AElement::getFirstAbsoluteX()  nur in Pattern!", kAElementSource, 25);
     return 0.0;
 }
 
 bool AElement::getHeight(double& /*height*/)
 {
-    reportWrongUse("AElement::getHeight()  nur in Segment!", kSource, 26);
+    reportWrongUse("AElement::getHeight()  nur in Segment!", kAElementSource, 26);
     return false;
 }
 
 double AElement::getLastAbsoluteX()
 {
-    reportWrongUse("AElement::getLastAbsoluteX()  nur in Pattern!", kSource, 27);
+    reportWrongUse("AElement::getLastAbsoluteX()  nur in Pattern!", kAElementSource, 27);
     return 0.0;
 }
 
 double AElement::getLastAbsoluteX(std::int32_t /*index*/)
 {
-    reportWrongUse("AElement::getLastAbsoluteX()  nur in Pattern!", kSource, 27);
+    reportWrongUse("AElement::getLastAbsoluteX()  nur in Pattern!", kAElementSource, 27);
     return 0.0;
 }
 
@@ -556,7 +556,7 @@ void AElement::setRootSecondaryIdList(const CRootLinkMap& links)
 
 IRepeatCondition* AElement::getMyRepeatCondition()
 {
-    reportWrongUse("AElement::getMyRepeatCondition()  base class does nothing", kSource, 28);
+    reportWrongUse("AElement::getMyRepeatCondition()  base class does nothing", kAElementSource, 28);
     return nullptr;
 }
 
@@ -582,61 +582,61 @@ PARI::CParameterRef AElement::getEffectiveParameter(std::int32_t id)
 
 std::int32_t AElement::getRefPropertyCount()
 {
-    reportWrongUse("AElement::getRefPropertyCount()  only valid for segments", kSource, 29);
+    reportWrongUse("AElement::getRefPropertyCount()  only valid for segments", kAElementSource, 29);
     return 0;
 }
 
 COperandMap* AElement::getRefPropertyMap()
 {
-    reportWrongUse("AElement::getRefPropertyMap()  only valid for segments", kSource, 30);
+    reportWrongUse("AElement::getRefPropertyMap()  only valid for segments", kAElementSource, 30);
     return nullptr;
 }
 
 std::int32_t AElement::getRepeatCountSnapshot()
 {
-    reportWrongUse("AElement::getRepeatCountSnapshot()  base class does nothing", kSource, 31);
+    reportWrongUse("AElement::getRepeatCountSnapshot()  base class does nothing", kAElementSource, 31);
     return 1;
 }
 
 bool AElement::getScaledExtendY(double& /*extent*/)
 {
-    reportWrongUse("AElement::getScaledExtendY()  nur in Segment!", kSource, 32);
+    reportWrongUse("AElement::getScaledExtendY()  nur in Segment!", kAElementSource, 32);
     return false;
 }
 
 bool AElement::getScaledExtendY(double& /*extent*/, double /*step*/)
 {
-    reportWrongUse("AElement::getScaledExtendY()  nur in Segment!", kSource, 32);
+    reportWrongUse("AElement::getScaledExtendY()  nur in Segment!", kAElementSource, 32);
     return false;
 }
 
 COperandRef AElement::getScalerX()
 {
-    reportWrongUse("AElement::getScalerX()  nur auf Pattern/Segment", kSource, 33);
+    reportWrongUse("AElement::getScalerX()  nur auf Pattern/Segment", kAElementSource, 33);
     return {};
 }
 
 COperandRef AElement::getScalerY()
 {
-    reportWrongUse("AElement::getScalerY()  nur auf Pattern/Segment", kSource, 34);
+    reportWrongUse("AElement::getScalerY()  nur auf Pattern/Segment", kAElementSource, 34);
     return {};
 }
 
 COperandRef AElement::getTranslatorX()
 {
-    reportWrongUse("AElement::getTranslatorX()  nur auf Pattern/Segment", kSource, 35);
+    reportWrongUse("AElement::getTranslatorX()  nur auf Pattern/Segment", kAElementSource, 35);
     return {};
 }
 
 bool AElement::getWidth(double& /*width*/)
 {
-    reportWrongUse("AElement::getWidth()  nur in Segment", kSource, 36);
+    reportWrongUse("AElement::getWidth()  nur in Segment", kAElementSource, 36);
     return false;
 }
 
 bool AElement::hasUserSettings()
 {
-    assertionFailed(kSource, 37);
+    assertionFailed(kAElementSource, 37);
     return false;
 }
 
@@ -648,63 +648,63 @@ bool AElement::hasOwnParameter(std::int32_t id) const
 bool AElement::hasRefProperty(const PARI::CParameter& parameter)
 {
     reportWrongUse(
-        std::string("AElement::hasRefProperty( ") + nameOf(parameter.getId()) + " )  only valid for segments", kSource,
-        38);
+        std::string("AElement::hasRefProperty( ") + nameOf(parameter.getId()) + " )  only valid for segments",
+        kAElementSource, 38);
     return false;
 }
 
 bool AElement::needsFillGapY()
 {
-    reportWrongUse("AElement::needsFillGapY()  only valid for segments", kSource, 39);
+    reportWrongUse("AElement::needsFillGapY()  only valid for segments", kAElementSource, 39);
     return false;
 }
 
 bool AElement::removeRefProperty(std::int32_t /*id*/)
 {
-    reportWrongUse("AElement::removeRefProperty()  base class does nothing", kSource, 40);
+    reportWrongUse("AElement::removeRefProperty()  base class does nothing", kAElementSource, 40);
     return false;
 }
 
 void AElement::setFirstAbsoluteX(double /*x*/)
 {
-    reportWrongUse("AElement::setFirstAbsoluteX()  base class does nothing", kSource, 41);
+    reportWrongUse("AElement::setFirstAbsoluteX()  base class does nothing", kAElementSource, 41);
 }
 
 void AElement::setLastAbsoluteX(double /*x*/)
 {
-    reportWrongUse("AElement::setLastAbsoluteX()  base class does nothing", kSource, 42);
+    reportWrongUse("AElement::setLastAbsoluteX()  base class does nothing", kAElementSource, 42);
 }
 
 void AElement::setRefExtX(COperandRef /*operand*/)
 {
-    reportWrongUse("AElement::setRefExtX()  base class does nothing", kSource, 43);
+    reportWrongUse("AElement::setRefExtX()  base class does nothing", kAElementSource, 43);
 }
 
 void AElement::setRefExtY(COperandRef /*operand*/)
 {
-    reportWrongUse("AElement::setRefExtY()  base class does nothing", kSource, 44);
+    reportWrongUse("AElement::setRefExtY()  base class does nothing", kAElementSource, 44);
 }
 
 void AElement::setRefOffX(COperandRef /*operand*/)
 {
-    reportWrongUse("AElement::setRefOffX()  base class does nothing", kSource, 45);
+    reportWrongUse("AElement::setRefOffX()  base class does nothing", kAElementSource, 45);
 }
 
 bool AElement::setRefProperty(std::int32_t /*id*/, COperandRef /*operand*/)
 {
-    reportWrongUse("AElement::setRefProperty()  base class does nothing", kSource, 46);
+    reportWrongUse("AElement::setRefProperty()  base class does nothing", kAElementSource, 46);
     return false;
 }
 
 COperandMap* AElement::setRefPropertyMap(COperandMap* /*map*/)
 {
-    reportWrongUse("AElement::setRefPropertyMap()  base class does nothing", kSource, 47);
+    reportWrongUse("AElement::setRefPropertyMap()  base class does nothing", kAElementSource, 47);
     return nullptr;
 }
 
 bool AElement::writeUserSettingsFlag()
 {
-    assertionFailed(kSource, 48);
+    assertionFailed(kAElementSource, 48);
     return false;
 }
 

@@ -12,7 +12,7 @@ namespace USP {
 
 namespace {
 
-constexpr const char* kSource = "CArgument";
+constexpr const char* kCArgumentSource = "CArgument";
 
 }  // namespace
 
@@ -64,7 +64,7 @@ CArgument::~CArgument() = default;
 
 void CArgument::addRef()
 {
-    if (!VXK_CHECK(m_refCount < std::numeric_limits<std::uint16_t>::max(), kSource, 134)) {
+    if (!VXK_CHECK(m_refCount < std::numeric_limits<std::uint16_t>::max(), kCArgumentSource, 134)) {
         return;
     }
     ++m_refCount;
@@ -72,7 +72,7 @@ void CArgument::addRef()
 
 void CArgument::release()
 {
-    if (!VXK_CHECK(m_refCount > 0, kSource, 253)) {
+    if (!VXK_CHECK(m_refCount > 0, kCArgumentSource, 253)) {
         return;
     }
     if (--m_refCount == 0) {
@@ -82,7 +82,7 @@ void CArgument::release()
 
 void CArgument::checkType(EType type, std::int32_t line) const
 {
-    VXK_CHECK(m_type == type, kSource, line);
+    VXK_CHECK(m_type == type, kCArgumentSource, line);
 }
 
 const bool& CArgument::getBool() const

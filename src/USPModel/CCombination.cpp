@@ -23,7 +23,7 @@ namespace USP {
 
 namespace {
 
-constexpr const char* kSource = "CCombination";
+constexpr const char* kCCombinationSource = "CCombination";
 constexpr const char* kDraftMarker = "DRAFT .......  NOT APPROVED";
 // The release text of a combination that has none (Latin-1).
 constexpr const char* kDefaultReleaseInfo =
@@ -210,7 +210,7 @@ void CCombination::mirrorHorizontally()
 {
     for (std::int32_t i = 0; i < getChildCount(); ++i) {
         AElement* pattern = getChild(i);
-        if (!VXK_CHECK(pattern != nullptr, kSource, 396)) {
+        if (!VXK_CHECK(pattern != nullptr, kCCombinationSource, 396)) {
             continue;
         }
         pattern->mirrorHorizontally();

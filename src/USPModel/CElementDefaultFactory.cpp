@@ -12,7 +12,7 @@ namespace USP {
 
 namespace {
 
-constexpr const char* kSource = "CElementDefaultFactory";
+constexpr const char* kCElementDefaultFactorySource = "CElementDefaultFactory";
 
 // A text default or limit; `kNone` stands for no limit.
 struct SText {
@@ -264,7 +264,7 @@ CElementDefaultFactory::~CElementDefaultFactory() = default;
 const std::string& CElementDefaultFactory::getDescription(std::int32_t paramId) const
 {
     if (!m_descriptions) {
-        assertionFailed(kSource, __LINE__);
+        assertionFailed(kCElementDefaultFactorySource, __LINE__);
         return CDefaultPropertyDescriptionTable::getDefaultText();
     }
     return m_descriptions->getDescription(paramId);

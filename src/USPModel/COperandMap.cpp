@@ -17,7 +17,7 @@ namespace USP {
 
 namespace {
 
-constexpr const char* kSource = "COperandMap";
+constexpr const char* kCOperandMapSource = "COperandMap";
 
 }  // namespace
 
@@ -54,7 +54,7 @@ SERI::IInputStreamer& COperandMap::read(SERI::IInputStreamer& in)
     }
     if (!valid) {
         traceElementError("OperandMap: a value read is no property operation naming a parameter");
-        in.setFormatError(kSource);
+        in.setFormatError(kCOperandMapSource);
         m_entries.clear();
     }
     return in;
@@ -73,7 +73,7 @@ SERI::IOutputStreamer& COperandMap::write(SERI::IOutputStreamer& out)
 
 void COperandMap::describe(SERI::ISerContext& context)
 {
-    VXK_CHECK(m_factory != nullptr, kSource, 106);
+    VXK_CHECK(m_factory != nullptr, kCOperandMapSource, 106);
     context.streamCollection(SERI::CComplexMap<std::map<std::uint32_t, IOperand*>>(m_name, m_streamed, m_factory));
 }
 
@@ -109,7 +109,8 @@ bool COperandMap::remove(std::uint32_t key)
 void COperandMap::collectKeys(PARI::CParamIdKeySet& keys) const
 {
     for (const auto& [key, operand] : m_entries) {
-        if (!VXK_CHECK(operand, kSource, 65) || !VXK_CHECK(operand->getOperationKind() == kOpProperty, kSource, 78)) {
+        if (!VXK_CHECK(operand, kCOperandMapSource, 65) ||
+            !VXK_CHECK(operand->getOperationKind() == kOpProperty, kCOperandMapSource, 78)) {
             continue;
         }
         if (const PARI::CParameterRef parameter = operand->getParameter()) {

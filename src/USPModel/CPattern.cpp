@@ -36,7 +36,7 @@ namespace USP {
 
 namespace {
 
-constexpr const char* kSource = "CPattern";
+constexpr const char* kCPatternSource = "CPattern";
 constexpr std::int32_t kPatternTypeBalanced = 44;
 constexpr const char* kMissingForCombinationMode =
     " <<< This is used in the combination mode. Without this property on the pattern, the combination mode might "
@@ -251,7 +251,7 @@ void CPattern::findCoordinateExtremaX(double& nearNegative, double& nearPositive
     double running[4] = {-100.0, 100.0, 0.0, 0.0};
     for (std::int32_t i = 0; i < getChildCount(); ++i) {
         AElement* segment = getChild(i);
-        if (!VXK_CHECK(segment != nullptr, kSource, 337)) {
+        if (!VXK_CHECK(segment != nullptr, kCPatternSource, 337)) {
             continue;
         }
         segment->findCoordinateExtremaX(running[0], running[1], running[2], running[3], first, selector);
@@ -268,7 +268,7 @@ void CPattern::findCoordinateExtremaY(double& nearNegative, double& nearPositive
     double running[4] = {-100.0, 100.0, 0.0, 0.0};
     for (std::int32_t i = 0; i < getChildCount(); ++i) {
         AElement* segment = getChild(i);
-        if (!VXK_CHECK(segment != nullptr, kSource, 381)) {
+        if (!VXK_CHECK(segment != nullptr, kCPatternSource, 381)) {
             continue;
         }
         segment->findCoordinateExtremaY(running[0], running[1], running[2], running[3], first, selector);
@@ -1020,7 +1020,7 @@ bool CPattern::rewindCounters()
 {
     for (std::int32_t i = 0; i < getChildCount(); ++i) {
         AElement* segment = getChild(i);
-        if (VXK_CHECK(segment != nullptr, kSource, 939)) {
+        if (VXK_CHECK(segment != nullptr, kCPatternSource, 939)) {
             segment->rewindCounters();
         }
     }
@@ -1031,7 +1031,7 @@ bool CPattern::rewindRepeatConditions()
 {
     for (std::int32_t i = 0; i < getChildCount(); ++i) {
         AElement* segment = getChild(i);
-        if (!VXK_CHECK(segment != nullptr, kSource, 960)) {
+        if (!VXK_CHECK(segment != nullptr, kCPatternSource, 960)) {
             continue;
         }
         IRepeatCondition* condition = segment->getMyRepeatCondition();
@@ -1194,7 +1194,7 @@ void CPattern::applyTaperingCenterLine()
     if (linkValue(findLink(Param::SEW_PATTERN_TAPERING_CENTER_LINE_POSITION), position)) {
         for (std::int32_t i = 0; i < getChildCount(); ++i) {
             AElement* segment = getChild(i);
-            if (VXK_CHECK(segment != nullptr, kSource, 6058)) {
+            if (VXK_CHECK(segment != nullptr, kCPatternSource, 6058)) {
                 segment->updateTaperingCenterLine(static_cast<float>(position));
             }
         }
@@ -1563,7 +1563,7 @@ bool CPattern::restrictScale()
 void CPattern::publishScaleLimits(std::int32_t id, double lower, double upper, std::int32_t line)
 {
     const PARI::CParameterRef parameter = findLinkParameter(id);
-    if (!VXK_CHECK(static_cast<bool>(parameter), kSource, line)) {
+    if (!VXK_CHECK(static_cast<bool>(parameter), kCPatternSource, line)) {
         return;
     }
     const PARI::CParameterRef copy(parameter->clone());
@@ -1762,7 +1762,7 @@ void CPattern::invertOffsetX()
 {
     for (std::int32_t i = 0; i < getChildCount(); ++i) {
         AElement* segment = getChild(i);
-        if (!VXK_CHECK(segment != nullptr, kSource, 770)) {
+        if (!VXK_CHECK(segment != nullptr, kCPatternSource, 770)) {
             continue;
         }
         if (auto* typed = dynamic_cast<CSegment*>(segment)) {
@@ -1975,7 +1975,7 @@ bool CPattern::applyScaleLinks()
     }
     const PARI::CParameterRef linkX = findLinkParameter(Param::SEW_SCALE_X);
     const PARI::CParameterRef scaleX = findOwnParameter(Param::SEW_PATTERN_SCALE_X);
-    VXK_CHECK(static_cast<bool>(scaleX), kSource, 5210);
+    VXK_CHECK(static_cast<bool>(scaleX), kCPatternSource, 5210);
     if (linkX && scaleX && m_scaleRatioX != 0.0) {
         copyScaledLayers(*scaleX, *linkX, m_scaleRatioX, {PARI::kLayerTemp, PARI::kLayerUser, PARI::kLayerDefault});
     }
@@ -1984,7 +1984,7 @@ bool CPattern::applyScaleLinks()
     }
     const PARI::CParameterRef linkY = findLinkParameter(Param::SEW_SCALE_Y);
     const PARI::CParameterRef scaleY = findOwnParameter(Param::SEW_PATTERN_SCALE_Y);
-    VXK_CHECK(static_cast<bool>(scaleY), kSource, 5254);
+    VXK_CHECK(static_cast<bool>(scaleY), kCPatternSource, 5254);
     if (linkY && scaleY && m_scaleRatioY != 0.0) {
         copyScaledLayers(*scaleY, *linkY, m_scaleRatioY, {PARI::kLayerDefault, PARI::kLayerUser, PARI::kLayerTemp});
     }

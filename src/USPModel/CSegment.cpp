@@ -39,7 +39,7 @@ namespace USP {
 
 namespace {
 
-constexpr const char* kSource = "CSegment";
+constexpr const char* kCSegmentSource = "CSegment";
 
 // The title every action after the first gets when a segment is read.
 constexpr const char* kReadActionTitle = "ActionIndex  ";
@@ -543,7 +543,7 @@ void CSegment::sumActionY(double& sum) const
 {
     for (std::int32_t i = 0; i < getChildCount(); ++i) {
         const AElement* action = getChild(i);
-        if (VXK_CHECK(action != nullptr, kSource, 6000)) {
+        if (VXK_CHECK(action != nullptr, kCSegmentSource, 6000)) {
             sum += action->getY();
         }
     }
@@ -555,7 +555,7 @@ void CSegment::initializeElement()
 {
     // The operands take counted references to the segment for a moment: one
     // not held by anybody would be destroyed by them.
-    if (!VXK_CHECK(getRefCount() > 0, kSource, 3000)) {
+    if (!VXK_CHECK(getRefCount() > 0, kCSegmentSource, 3000)) {
         return;
     }
     const CElementRef self(this);
@@ -681,7 +681,7 @@ bool CSegment::processExtentOperands()
         m_scaledLengthY = makeProduct(getScalerY(), makeConstant(getMovement().y));
     } else {
         traceElementError("CSegment::processExtentOperands: no Y scaler" + describeForMessage());
-        assertionFailed(kSource, 3341);
+        assertionFailed(kCSegmentSource, 3341);
     }
     return true;
 }
@@ -1473,12 +1473,12 @@ void CSegment::copyOffsetToLink()
     }
     const PARI::CParameterRef source = getPropertyOrReference(Param::SEW_SEGMENT_OFFSET_X);
     if (!source) {
-        assertionFailed(kSource, 6766);
+        assertionFailed(kCSegmentSource, 6766);
         return;
     }
     const PARI::CParameterRef target = findLinkParameter(Param::SEW_OFFSET_X);
     if (!target) {
-        assertionFailed(kSource, 6769);
+        assertionFailed(kCSegmentSource, 6769);
         return;
     }
     for (const PARI::EParamLayer layer : {PARI::kLayerTemp, PARI::kLayerUser, PARI::kLayerDefault}) {
@@ -2026,7 +2026,8 @@ void CSegment::rewindStitchCounter()
     // Both links are made with the property while the segment is processed.
     const PARI::CParameterRef amount = findLinkParameter(Param::SEW_STITCH_COUNTER_AMOUNT);
     const PARI::CParameterRef count = findSecondaryLinkParameter(Param::SEW_STITCH_COUNTER_AMOUNT_TEMP);
-    if (!VXK_CHECK(amount && count, kSource, 7339) || !VXK_CHECK(getParameterNotifier() != nullptr, kSource, 7343)) {
+    if (!VXK_CHECK(amount && count, kCSegmentSource, 7339) ||
+        !VXK_CHECK(getParameterNotifier() != nullptr, kCSegmentSource, 7343)) {
         return;
     }
     const PARI::CVariant* min = count->getMin();
@@ -2239,7 +2240,7 @@ void CSegment::reverseStitchOrder(double x, double /*offsetX*/, double /*y*/, bo
         }
         place(last, -placed - sum, flag ? stepsY[1] : stepsY[static_cast<std::size_t>(last)]);
     }
-    VXK_CHECK(static_cast<std::int32_t>(order.size()) == count, kSource, 7280);
+    VXK_CHECK(static_cast<std::int32_t>(order.size()) == count, kCSegmentSource, 7280);
     childVector().clear();
     for (const CElementRef& action : order) {
         childVector().append(action);

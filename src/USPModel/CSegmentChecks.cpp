@@ -21,7 +21,7 @@ namespace USP {
 
 namespace {
 
-constexpr const char* kSource = "CSegment";
+constexpr const char* kCSegmentChecksSource = "CSegment";
 constexpr double kAxisEpsilon = 1e-13;
 // Below this a sewable width and a pattern's X range count as nothing.
 constexpr double kSmallWidth = 0.02;
@@ -245,7 +245,7 @@ bool CSegmentChecks::applyRangesX(double machineLower, double machineUpper, doub
     }
     const COperandRef control = m_segment.findLink(Param::SEW_SCALE_X);
     if (!control) {
-        assertionFailed(kSource, 4972);
+        assertionFailed(kCSegmentChecksSource, 4972);
         return true;
     }
     publishLinkLimits(m_segment, control, lower, upper);
@@ -296,13 +296,13 @@ bool CSegmentChecks::checkScaleLimitsY()
 
     const PARI::CParameterRef scale = m_segment.getPropertyOrReference(Param::SEW_SEGMENT_SCALE_Y);
     if (!scale) {
-        assertionFailed(kSource, 5142);
+        assertionFailed(kCSegmentChecksSource, 5142);
     } else {
         setRuntimeLimits(*scale, lower * reference, upper * reference);
     }
     const COperandRef control = m_segment.findLink(Param::SEW_SCALE_Y);
     if (!control) {
-        assertionFailed(kSource, 5150);
+        assertionFailed(kCSegmentChecksSource, 5150);
         return true;
     }
     publishLinkLimits(m_segment, control, lower, upper + 0.001);

@@ -14,7 +14,7 @@ namespace USP {
 
 namespace {
 
-constexpr const char* kSource = "CSegment";
+constexpr const char* kCSegmentExtentsSource = "CSegment";
 
 SCoordinateExtrema cachedExtrema(const AAdvancedElement& segment, bool alongX)
 {
@@ -213,7 +213,7 @@ SCoordinateExtrema CSegmentExtents::findExtrema(bool alongX, std::int32_t group)
         return own;
     }
     const AElement* pattern = m_segment.getOwner();
-    if (!VXK_CHECK(pattern != nullptr, kSource, alongX ? 676 : 986)) {
+    if (!VXK_CHECK(pattern != nullptr, kCSegmentExtentsSource, alongX ? 676 : 986)) {
         return own;
     }
     // One measuring of the pattern serves all its segments in a pass: a
@@ -245,7 +245,7 @@ void CSegmentExtents::cacheExtrema(const AElement& pattern, bool alongX)
         const std::int32_t actions = segment->getChildCount();
         for (std::int32_t k = alongX ? 1 : 0; k < actions; ++k) {
             const AElement* action = segment->getChild(k);
-            if (!VXK_CHECK(action != nullptr, kSource, alongX ? 675 : 985)) {
+            if (!VXK_CHECK(action != nullptr, kCSegmentExtentsSource, alongX ? 675 : 985)) {
                 continue;
             }
             double value = alongX ? action->getX() : action->getY();

@@ -12,7 +12,7 @@ namespace USP {
 
 namespace {
 
-constexpr const char* kSource = "IOperand";
+constexpr const char* kIOperandSource = "IOperand";
 
 }  // namespace
 
@@ -24,7 +24,7 @@ IOperand::~IOperand()
 
 void IOperand::addControlLinkObserver(IControlLinkObserver* /*observer*/)
 {
-    assertionFailed(kSource, 1);
+    assertionFailed(kIOperandSource, 1);
 }
 
 const std::string& IOperand::getDescription()
@@ -40,13 +40,13 @@ const std::string& IOperand::setDescription(const char* text)
 
 CElementRef IOperand::getElement()
 {
-    reportWrongUse("IOperand::getElement()  only valid for referencing operations!", kSource, 2);
+    reportWrongUse("IOperand::getElement()  only valid for referencing operations!", kIOperandSource, 2);
     return {};
 }
 
 const CElementPointer& IOperand::getElementPointer()
 {
-    reportWrongUse("IOperand::getElementPointer()  override needed!", kSource, 3);
+    reportWrongUse("IOperand::getElementPointer()  override needed!", kIOperandSource, 3);
     return CElementPointer::getEmpty();
 }
 
@@ -57,7 +57,7 @@ PARI::CParameterRef IOperand::getParameterCopy()
 
 PARI::CParameterRef IOperand::getParameter()
 {
-    reportWrongUse("IOperand::getParameter()  base class does nothing", kSource, 4);
+    reportWrongUse("IOperand::getParameter()  base class does nothing", kIOperandSource, 4);
     return {};
 }
 
@@ -74,22 +74,22 @@ AElement* IOperand::getResolvedElement()
 
 void IOperand::notify()
 {
-    reportWrongUse("IOperand::notify()  base class does nothing", kSource, 5);
+    reportWrongUse("IOperand::notify()  base class does nothing", kIOperandSource, 5);
 }
 
 void IOperand::removeAllControlLinkObservers()
 {
-    reportWrongUse("IOperand::removeAllControlLinkObservers()  base class does nothing", kSource, 6);
+    reportWrongUse("IOperand::removeAllControlLinkObservers()  base class does nothing", kIOperandSource, 6);
 }
 
 void IOperand::removeControlLinkObserver(IControlLinkObserver* /*observer*/)
 {
-    assertionFailed(kSource, 7);
+    assertionFailed(kIOperandSource, 7);
 }
 
 void IOperand::reset()
 {
-    reportWrongUse("IOperand::reset()  base class does nothing", kSource, 8);
+    reportWrongUse("IOperand::reset()  base class does nothing", kIOperandSource, 8);
 }
 
 bool IOperand::resolveReferenceInformation(const CElementPointer& ownPosition, const CElementPointer& editPosition,
@@ -118,7 +118,7 @@ bool IOperand::resolveReverseReferenceInformation()
 
 bool IOperand::setElementPointer(const CElementPointer& /*pointer*/)
 {
-    reportWrongUse("IOperand::setElementPointer()  override needed!", kSource, 9);
+    reportWrongUse("IOperand::setElementPointer()  override needed!", kIOperandSource, 9);
     return false;
 }
 
@@ -138,17 +138,17 @@ void IOperand::setElement(CElementRef element)
 
 void IOperand::setParameter(const PARI::CParameterRef& /*parameter*/)
 {
-    reportWrongUse("IOperand::setParameter()  override needed!", kSource, 10);
+    reportWrongUse("IOperand::setParameter()  override needed!", kIOperandSource, 10);
 }
 
 void IOperand::update()
 {
-    reportWrongUse("IOperand::update()  override needed!", kSource, 11);
+    reportWrongUse("IOperand::update()  override needed!", kIOperandSource, 11);
 }
 
 void IOperand::addRef()
 {
-    if (!VXK_CHECK(m_refCount < std::numeric_limits<std::uint16_t>::max(), kSource, 12)) {
+    if (!VXK_CHECK(m_refCount < std::numeric_limits<std::uint16_t>::max(), kIOperandSource, 12)) {
         return;
     }
     ++m_refCount;
@@ -156,7 +156,7 @@ void IOperand::addRef()
 
 void IOperand::release()
 {
-    if (!VXK_CHECK(m_refCount > 0, kSource, 13)) {
+    if (!VXK_CHECK(m_refCount > 0, kIOperandSource, 13)) {
         return;
     }
     if (--m_refCount == 0) {

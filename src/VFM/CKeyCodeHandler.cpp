@@ -21,7 +21,7 @@ namespace VFM {
 
 namespace {
 
-constexpr const char* kSource = "CKeyCodeHandler";
+constexpr const char* kCKeyCodeHandlerSource = "CKeyCodeHandler";
 // The functions whose keys are replayed when already held at subscription.
 constexpr std::int32_t kCalibrationKeyFunction = 28;
 constexpr std::int32_t kServiceKeyFunction = 29;
@@ -89,7 +89,7 @@ void CKeyCodeHandler::bindToThread(OMThread* thread)
 
 bool CKeyCodeHandler::startBehavior()
 {
-    if (!VXK_CHECK(getThread() != nullptr && getThread() != OMThread::getMainThread(), kSource, 1)) {
+    if (!VXK_CHECK(getThread() != nullptr && getThread() != OMThread::getMainThread(), kCKeyCodeHandlerSource, 1)) {
         return false;
     }
     return OMReactive::startBehavior();
@@ -97,7 +97,7 @@ bool CKeyCodeHandler::startBehavior()
 
 bool CKeyCodeHandler::registerVirtualFunctionCB(std::int32_t function, IVirtualFunctionCB* callback)
 {
-    if (!VXK_CHECK(callback != nullptr, kSource, 2)) {
+    if (!VXK_CHECK(callback != nullptr, kCKeyCodeHandlerSource, 2)) {
         return false;
     }
     std::uint32_t index = callback->getIndex();
@@ -117,7 +117,7 @@ bool CKeyCodeHandler::registerVirtualFunctionCB(std::int32_t function, IVirtualF
             index = static_cast<std::uint32_t>(found - m_delegators.begin()) + 1;
         }
         callback->setIndex(index);
-    } else if (!VXK_CHECK(index <= m_delegators.size(), kSource, 3)) {
+    } else if (!VXK_CHECK(index <= m_delegators.size(), kCKeyCodeHandlerSource, 3)) {
         // Bound to a delegator of another handler.
         return false;
     }
@@ -126,14 +126,14 @@ bool CKeyCodeHandler::registerVirtualFunctionCB(std::int32_t function, IVirtualF
 
 void CKeyCodeHandler::unregisterVirtualFunctionCB(IVirtualFunctionCB* callback)
 {
-    if (!VXK_CHECK(callback != nullptr, kSource, 4)) {
+    if (!VXK_CHECK(callback != nullptr, kCKeyCodeHandlerSource, 4)) {
         return;
     }
     const std::uint32_t index = callback->getIndex();
     if (index == 0 || index > m_delegators.size()) {
         return;
     }
-    VXK_CHECK(m_delegators[index - 1]->detach(callback), kSource, 5);
+    VXK_CHECK(m_delegators[index - 1]->detach(callback), kCKeyCodeHandlerSource, 5);
 }
 
 bool CKeyCodeHandler::isFunctionActive(std::int32_t function)
@@ -152,7 +152,7 @@ bool CKeyCodeHandler::isFunctionActive(std::int32_t function)
 bool CKeyCodeHandler::registerStateObserver(std::int32_t enterFunction, std::int32_t exitFunction,
                                             IStateObserver* observer)
 {
-    if (!VXK_CHECK(observer != nullptr, kSource, 6)) {
+    if (!VXK_CHECK(observer != nullptr, kCKeyCodeHandlerSource, 6)) {
         return false;
     }
     auto& entry = m_observers[observer];
@@ -195,7 +195,7 @@ bool CKeyCodeHandler::unregisterStateObserver(IStateObserver* observer)
 
 void CKeyCodeHandler::setAudioFeedback(IAudioFeedback* feedback)
 {
-    if (!VXK_CHECK(feedback != nullptr, kSource, 7)) {
+    if (!VXK_CHECK(feedback != nullptr, kCKeyCodeHandlerSource, 7)) {
         return;
     }
     m_audioFeedback = feedback;
@@ -223,7 +223,7 @@ void CKeyCodeHandler::requestAudioFeedback(bool pressed)
     if (role.handler == nullptr || VFMevAudioFeedback::getClassPool().getUsedCount() != 0) {
         return;
     }
-    VXK_CHECK(role.handler->gen(new VFMevAudioFeedback(pressed)), kSource, 8);
+    VXK_CHECK(role.handler->gen(new VFMevAudioFeedback(pressed)), kCKeyCodeHandlerSource, 8);
 }
 
 void CKeyCodeHandler::onMsgKICKeyStateChanged(const KICI::CMsgKICKeyStateChanged& message)
@@ -289,7 +289,7 @@ void CKeyCodeHandler::playKeyFeedback(bool pressed)
 
 void CKeyCodeHandler::dropTrigger(std::unique_ptr<CStateChangeTrigger> trigger)
 {
-    if (!VXK_CHECK(trigger != nullptr, kSource, 9)) {
+    if (!VXK_CHECK(trigger != nullptr, kCKeyCodeHandlerSource, 9)) {
         return;
     }
     unregisterVirtualFunctionCB(trigger.get());

@@ -10,7 +10,7 @@ namespace VFM {
 
 namespace {
 
-constexpr const char* kSource = "CKeyStateReflectorRegistry";
+constexpr const char* kCKeyStateReflectorRegistrySource = "CKeyStateReflectorRegistry";
 
 bool isIn(const std::vector<CKeyStateReflector*>& list, const CKeyStateReflector* reflector)
 {
@@ -21,7 +21,7 @@ bool isIn(const std::vector<CKeyStateReflector*>& list, const CKeyStateReflector
 
 bool CKeyStateReflectorRegistry::add(CKeyStateReflector* reflector)
 {
-    if (!VXK_CHECK(reflector != nullptr, kSource, 1)) {
+    if (!VXK_CHECK(reflector != nullptr, kCKeyStateReflectorRegistrySource, 1)) {
         return false;
     }
     auto& list = reflector->getEntry().getPriority() == 0 ? m_plain : m_priority;
@@ -34,7 +34,7 @@ bool CKeyStateReflectorRegistry::add(CKeyStateReflector* reflector)
 
 bool CKeyStateReflectorRegistry::remove(CKeyStateReflector* reflector)
 {
-    if (!VXK_CHECK(reflector != nullptr, kSource, 2)) {
+    if (!VXK_CHECK(reflector != nullptr, kCKeyStateReflectorRegistrySource, 2)) {
         return false;
     }
     for (auto* list : {&m_plain, &m_priority}) {

@@ -67,6 +67,7 @@ class UnityApart(unittest.TestCase):
             ("enum class EStep : std::uint8_t {", {"EStep"}),
             ("using Times = std::vector<int>;", {"Times"}),
             ("const std::map<int, std::string> kNames = {", {"kNames"}),
+            ("constexpr std::uint8_t EOL = EBYI::CEBYStitches::kEndOfLayer;", {"EOL"}),
             # Not file-local names: members defined out of their class,
             # macro calls, operators, declarations of others, code inside.
             ("void CFoo::bar() const", set()),
@@ -107,16 +108,20 @@ class UnityApart(unittest.TestCase):
         )
         self.assertEqual(unity_apart.defined_names(text)[0], {"EParameter", "kSinceLubrication", "kFlashFree", "EMode"})
 
-    def test_a_source_that_repeats_a_name_of_its_target_is_set_apart(self):
+    def test_sources_share_a_batch_only_where_their_names_do_not_meet(self):
         with tempfile.TemporaryDirectory() as folder:
             root = pathlib.Path(folder)
             files = {
+                "events.h": "MMU_PLAIN_EVENT(evTick, evTickId, 32);\nvoid registerCreators();\n",
+                "uses_events.h": '#include "events.h"\n',
                 "a.cpp": "namespace {\nconstexpr const char* kSource = \"A\";\n}\n",
+                # Its kSource meets the one of a.cpp: the next batch.
                 "b.cpp": "namespace {\nconstexpr const char* kSource = \"B\";\n}\n",
                 "c.cpp": "namespace {\nbool isSpace(char c)\n{\n    return c == ' ';\n}\n}\n",
+                # Its own kSource would shadow those of a.cpp and b.cpp: not their batches.
                 "d.cpp": "void CD::run()\n{\n    const int kSource = 0;\n}\n",
-                # Its own evTick clashes with the one a header declares.
-                "e.cpp": "namespace {\nMMU_PLAIN_EVENT(evTick, evTickId, 32);\n}  // namespace\n",
+                # Its own evTick meets the one of the header it includes: alone.
+                "e.cpp": '#include "events.h"\nnamespace {\nMMU_PLAIN_EVENT(evTick, evTickId, 32);\n}  // namespace\n',
                 # It defines what a header declares: no file-local name.
                 "f.cpp": "namespace SERI {\nvoid registerCreators()\n{\n}\n}  // namespace SERI\n",
                 # It defines isSpace for everyone, which c.cpp keeps to itself.
@@ -129,29 +134,54 @@ class UnityApart(unittest.TestCase):
                 "TEST_F(KitTree, Draws)\n{\n}\n",
                 # A helper class of its own, and a fixture from a header.
                 "j.cpp": "namespace {\nclass CProbe {\n};\n}  // namespace\nTEST_F(OxfFixture, Probes)\n{\n}\n",
+                # It sees evTick through a header of a header.
+                "k.cpp": '#include "uses_events.h"\n',
+                # Its own evTick meets the one k.cpp sees: not k.cpp's batch.
+                "l.cpp": "namespace {\nMMU_PLAIN_EVENT(evTick, evTickId, 32);\n}  // namespace\n",
+                # A header that cannot be found may hold any name: alone.
+                "m.cpp": '#include "generated.h"\n',
+                # Two targets of one folder compile it: alone in both.
+                "n.cpp": "int shared()\n{\n}\n",
+                "o.cpp": "namespace {\nconstexpr const char* kSource = \"O\";\n}\n",
             }
+            (root / "src").mkdir()
             for name, text in files.items():
-                (root / name).write_text(text)
-            path = lambda name: str(root / name)  # noqa: E731
-            entries = [
-                ("lib", path("a.cpp")),
-                ("lib", path("b.cpp")),
-                ("lib", path("c.cpp")),
-                ("lib", path("d.cpp")),
-                ("lib", path("e.cpp")),
-                ("lib", path("f.cpp")),
-                ("lib", path("g.cpp")),
-                ("lib", path("h.cpp")),
-                ("lib", path("i.cpp")),
-                ("lib", path("j.cpp")),
-                ("other", path("b.cpp")),
-                ("lib", path("generated_later.cpp")),
+                (root / "src" / name).write_text(text)
+            path = lambda name: str(root / "src" / name)  # noqa: E731
+            listed = "abcdefghijklmn"
+            entries = [("lib", "src", path(f"{name}.cpp")) for name in listed]
+            entries += [
+                ("lib", "src", path("generated_later.cpp")),
+                ("neighbour", "src", path("n.cpp")),
+                # Another folder's target of its own.
+                ("other", "tests", path("b.cpp")),
+                ("other", "tests", path("n.cpp")),
+                ("lib", "src", path("o.cpp")),
             ]
-            declared = {"evTick", "registerCreators"}
+            expected = dict(zip(listed, [0, 1, 0, None, None, 0, 1, None, None, 0, 0, 1, None, None]))
+            result = unity_apart.batches(entries, 16, unity_apart.Headers(folder))
+            batch = lambda index: "" if index is None else f"batch{index}"  # noqa: E731
             self.assertEqual(
-                unity_apart.apart(entries, declared),
-                [("lib", path(name)) for name in ("b.cpp", "e.cpp", "g.cpp", "h.cpp", "i.cpp")],
+                result,
+                [("lib", path(f"{name}.cpp"), batch(expected[name])) for name in listed]
+                + [
+                    ("neighbour", path("n.cpp"), ""),
+                    ("other", path("b.cpp"), "batch0"),
+                    ("other", path("n.cpp"), "batch0"),
+                    # Its kSource meets all three batches; a batch of one is a unit of its own.
+                    ("lib", path("o.cpp"), ""),
+                ],
             )
+
+    def test_a_full_batch_opens_the_next(self):
+        with tempfile.TemporaryDirectory() as folder:
+            root = pathlib.Path(folder)
+            entries = []
+            for index in range(5):
+                (root / f"s{index}.cpp").write_text(f"int own{index}()\n{{\n}}\n")
+                entries.append(("lib", "src", str(root / f"s{index}.cpp")))
+            result = unity_apart.batches(entries, 2, unity_apart.Headers(folder))
+            self.assertEqual([batch for _, _, batch in result], ["batch0", "batch0", "batch1", "batch1", ""])
 
 
 class BuildCost(unittest.TestCase):

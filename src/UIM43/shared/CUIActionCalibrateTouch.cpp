@@ -28,7 +28,7 @@ namespace UIM43 {
 
 namespace {
 
-constexpr const char* kSource = "CUIActionCalibrateTouch";
+constexpr const char* kCUIActionCalibrateTouchSource = "CUIActionCalibrateTouch";
 constexpr std::int32_t kLineTerminate = 253;
 constexpr std::int32_t kLinePointDone = 224;
 constexpr std::int32_t kLinePointFailed = 228;
@@ -385,7 +385,7 @@ void CUIActionCalibrateTouch::closeCalibrationWindow()
 
 template <typename Event> void CUIActionCalibrateTouch::raise(std::int32_t assertionLine)
 {
-    VXK_CHECK(gen(new Event), kSource, assertionLine);
+    VXK_CHECK(gen(new Event), kCUIActionCalibrateTouchSource, assertionLine);
 }
 
 }  // namespace UIM43
