@@ -103,10 +103,14 @@ function(vxk_test target)
   # settings store of its own (a folder of its own as XDG_CONFIG_HOME, as
   # the program runs and the in-process program tests do) finds none: the
   # folder named here cannot exist, so no test reads or writes the user's
-  # ~/.config.
+  # ~/.config. The environment comes with the command that starts the test
+  # (`cmake -E env`, the program's launcher for its discovery and its
+  # tests): the discovery hands a property's list on element by element,
+  # so an ENVIRONMENT property of several entries would keep only its first.
+  set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR
+    "${CMAKE_COMMAND};-E;env;VXK_BUILD_DIR=${PROJECT_BINARY_DIR};SDL_VIDEODRIVER=dummy;XDG_CONFIG_HOME=/dev/null/no-settings")
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
-                       PROPERTIES ENVIRONMENT "VXK_BUILD_DIR=${PROJECT_BINARY_DIR};SDL_VIDEODRIVER=dummy;XDG_CONFIG_HOME=/dev/null/no-settings"
-                                  COST ${ARG_COST}
+                       PROPERTIES COST ${ARG_COST}
                                   LABELS "${labels}"
                        DISCOVERY_TIMEOUT 30)
 endfunction()
