@@ -12,8 +12,6 @@
 #include "SERI/ISerContext.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
-#include "UHD/CStepperCmdCalibrate.h"
-#include "UHD/CStepperCmdComposite.h"
 #include "UHD/CStepperCmdExecutorMove.h"
 #include "UHD/CStepperCmdMove.h"
 #include "UHD/CStepperCmdNoMove.h"
@@ -78,15 +76,7 @@ CFFYHandler::~CFFYHandler()
 
 void CFFYHandler::describe(SERI::ISerContext& context)
 {
-    context.streamSimpleAttribute(SERI::CSimpleAttribute<float>("LogicalUnitRangeMin", m_logicalMin));
-    context.streamSimpleAttribute(SERI::CSimpleAttribute<float>("LogicalUnitRangeMax", m_logicalMax));
-    context.streamSimpleAttribute(SERI::CSimpleAttribute<float>("LogicalUnitMappingOrigin", m_logicalOrigin));
-    context.streamSimpleAttribute(SERI::CSimpleAttribute<std::int32_t>("DeviceUnitRangeMin", m_deviceMin));
-    context.streamSimpleAttribute(SERI::CSimpleAttribute<std::int32_t>("DeviceUnitRangeMax", m_deviceMax));
-    context.streamSimpleAttribute(SERI::CSimpleAttribute<std::int32_t>("DeviceUnitMappingOrigin", m_deviceOrigin));
-    context.streamSimpleAttribute(SERI::CSimpleAttribute<std::int32_t>("CalibrationSteps", m_calibrationSteps));
-    context.streamSimpleAttribute(
-        SERI::CSimpleAttribute<std::int32_t>("StepPositionAfterCalibration", m_stepPositionAfterCalibration));
+    m_range.describe(context);
     context.streamSimpleAttribute(SERI::CSimpleAttribute<bool>("UseStepRemainder", m_useStepRemainder));
     context.streamSimpleAttribute(SERI::CSimpleAttribute<double>("MaxSpeed", m_maxSpeed->m_maxSpeed));
     context.streamSimpleAttribute(
@@ -98,7 +88,7 @@ void CFFYHandler::describe(SERI::ISerContext& context)
 std::int32_t CFFYHandler::getStepRange() const
 {
     return static_cast<std::int32_t>(
-        std::min<std::int64_t>(std::llabs(std::int64_t{m_deviceMax} - m_deviceMin), INT32_MAX));
+        std::min<std::int64_t>(std::llabs(std::int64_t{m_range.deviceMax} - m_range.deviceMin), INT32_MAX));
 }
 
 std::string CFFYHandler::getWorkingStrategyName() const
@@ -175,14 +165,14 @@ void CFFYHandler::fillTimeCalculator(const IOPI::IStepperRampStrategy::Ptr& stra
 
 bool CFFYHandler::mmToSteps(double mm, std::int32_t& steps) const
 {
-    const double scaled = (mm - m_logicalOrigin) * (static_cast<double>(m_deviceMax) - m_deviceMin) /
-                          (static_cast<double>(m_logicalMax) - m_logicalMin);
+    const double scaled = (mm - m_range.logicalOrigin) * (static_cast<double>(m_range.deviceMax) - m_range.deviceMin) /
+                          (static_cast<double>(m_range.logicalMax) - m_range.logicalMin);
     if (std::isnan(scaled)) {
         return false;
     }
     double relative = std::trunc(scaled + (scaled >= 0.0 ? 0.5 : -0.5));
-    relative = std::min(relative, static_cast<double>(m_deviceMax));
-    relative = std::max(relative, static_cast<double>(m_deviceMin));
+    relative = std::min(relative, static_cast<double>(m_range.deviceMax));
+    relative = std::max(relative, static_cast<double>(m_range.deviceMin));
     const double shifted = relative + m_stepOrigin;
     steps = static_cast<std::int32_t>(std::clamp(shifted, static_cast<double>(std::numeric_limits<std::int32_t>::min()),
                                                  static_cast<double>(std::numeric_limits<std::int32_t>::max())));
@@ -201,7 +191,7 @@ bool CFFYHandler::stepsToMm(std::int32_t steps, double& mm)
     if (!table.lookup(static_cast<std::int32_t>(relative), found, positionMm)) {
         return false;
     }
-    mm = positionMm + m_logicalOrigin;
+    mm = positionMm + m_range.logicalOrigin;
     return true;
 }
 
@@ -235,10 +225,10 @@ void CFFYHandler::onMsgFFYSetWorkFeedMm(const FFYI::CMsgFFYSetWorkFeedMm& messag
         // What rounding to whole steps could not realise; a clamped feed
         // carries nothing.
         const double realised = (static_cast<double>(target) - m_stepOrigin) *
-                                    (static_cast<double>(m_logicalMax) - m_logicalMin) /
-                                    (static_cast<double>(m_deviceMax) - m_deviceMin) +
-                                m_logicalOrigin;
-        const bool clamped = target - m_stepOrigin == m_deviceMin || target - m_stepOrigin == m_deviceMax;
+                                    (static_cast<double>(m_range.logicalMax) - m_range.logicalMin) /
+                                    (static_cast<double>(m_range.deviceMax) - m_range.deviceMin) +
+                                m_range.logicalOrigin;
+        const bool clamped = target - m_stepOrigin == m_range.deviceMin || target - m_stepOrigin == m_range.deviceMax;
         m_remainder = clamped || !std::isfinite(realised) ? 0.0 : requested - realised;
     }
     if (target == m_currentTarget) {
@@ -254,8 +244,8 @@ void CFFYHandler::onMsgFFYMoveToPositionSteps(const FFYI::CMsgFFYMoveToPositionS
         return;
     }
     // Kept inside the work-feed range: a position from outside may lie anywhere.
-    const std::int64_t low = std::int64_t{std::min(m_deviceMin, m_deviceMax)} + m_stepOrigin;
-    const std::int64_t high = std::int64_t{std::max(m_deviceMin, m_deviceMax)} + m_stepOrigin;
+    const std::int64_t low = std::int64_t{std::min(m_range.deviceMin, m_range.deviceMax)} + m_stepOrigin;
+    const std::int64_t high = std::int64_t{std::max(m_range.deviceMin, m_range.deviceMax)} + m_stepOrigin;
     const auto target = static_cast<std::int32_t>(std::clamp<std::int64_t>(message.getPositionSteps(), low, high));
     if (target == m_currentTarget) {
         return;
@@ -280,15 +270,10 @@ void CFFYHandler::calibrate(std::int32_t behavior)
         return;
     }
     m_runner->abortAll();
-    m_currentPosition = m_stepPositionAfterCalibration;
-    auto* run = new UHD::CStepperCmdCalibrate(nullptr, m_executor.get(), m_calibrateStrategy,
-                                              m_stepPositionAfterCalibration, m_calibrationSteps, &m_currentPosition);
-    // The way back from the calibration position is longer than any feed the
-    // calculator is filled for: this move plans itself.
-    auto* back =
-        new UHD::CStepperCmdMove(nullptr, m_executor.get(), m_workingStrategy, m_currentTarget, &m_currentPosition);
-    m_runner->runCommand(
-        new UHD::CStepperCmdComposite(behavior == 0 ? m_calibrationTrigger.get() : nullptr, run, back, m_thread));
+    m_currentPosition = m_range.stepPositionAfterCalibration;
+    m_runner->runCommand(UHD::makeCalibrationRun(behavior == 0 ? m_calibrationTrigger.get() : nullptr, m_executor.get(),
+                                                 m_range, m_calibrateStrategy, m_workingStrategy, m_currentTarget,
+                                                 &m_currentPosition, m_thread));
 }
 
 void CFFYHandler::doCalibrate(SYMI::CTokenRef token)
@@ -443,8 +428,8 @@ void CFFYHandler::onMsgPARParameterChanged(const PARI::CMsgPARParameterChanged& 
 
 void CFFYHandler::publish(const PARI::CNullableValue<std::int32_t>& steps, const PARI::CNullableValue<double>& mm)
 {
-    sendMsgFFYWorkFeedStateChanged(steps, mm, m_deviceMin, m_deviceMax, m_logicalMin, m_logicalMax, m_stepOrigin,
-                                   m_logicalOrigin);
+    sendMsgFFYWorkFeedStateChanged(steps, mm, m_range.deviceMin, m_range.deviceMax, m_range.logicalMin,
+                                   m_range.logicalMax, m_stepOrigin, m_range.logicalOrigin);
 }
 
 void CFFYHandler::stepperCmdFinished(UHDI::IStepperCmd* cmd)

@@ -17,6 +17,7 @@
 #include "PARI/CMsgPARParameterChanged.h"
 #include "SERI/IComplexType.h"
 #include "SYMI/CTokenRef.h"
+#include "UHD/StepperAxis.h"
 #include "UHD/IStepperCmdRunnerCB.h"
 
 #include <cstdint>
@@ -156,14 +157,7 @@ private:
     OMThread* m_thread{nullptr};
 
     // Configuration.
-    float m_logicalMin{0.0F};
-    float m_logicalMax{0.0F};
-    float m_logicalOrigin{0.0F};
-    std::int32_t m_deviceMin{0};
-    std::int32_t m_deviceMax{0};
-    std::int32_t m_deviceOrigin{0};
-    std::int32_t m_calibrationSteps{0};
-    std::int32_t m_stepPositionAfterCalibration{0};
+    UHD::SStepperAxisRange m_range;
     bool m_useStepRemainder{false};
     MMU::CRcPtr<IOPI::CStepperRampStrategyRoot> m_strategies;
 

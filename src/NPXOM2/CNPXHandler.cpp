@@ -11,8 +11,6 @@
 #include "SERI/ISerContext.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
-#include "UHD/CStepperCmdCalibrate.h"
-#include "UHD/CStepperCmdComposite.h"
 #include "UHD/CStepperCmdExecutorMove.h"
 #include "UHD/CStepperCmdMove.h"
 #include "UHD/CStepperCmdNoMove.h"
@@ -54,15 +52,7 @@ CNPXHandler::~CNPXHandler()
 
 void CNPXHandler::describe(SERI::ISerContext& context)
 {
-    context.streamSimpleAttribute(SERI::CSimpleAttribute<float>("LogicalUnitRangeMin", m_logicalMin));
-    context.streamSimpleAttribute(SERI::CSimpleAttribute<float>("LogicalUnitRangeMax", m_logicalMax));
-    context.streamSimpleAttribute(SERI::CSimpleAttribute<float>("LogicalUnitMappingOrigin", m_logicalOrigin));
-    context.streamSimpleAttribute(SERI::CSimpleAttribute<std::int32_t>("DeviceUnitRangeMin", m_deviceMin));
-    context.streamSimpleAttribute(SERI::CSimpleAttribute<std::int32_t>("DeviceUnitRangeMax", m_deviceMax));
-    context.streamSimpleAttribute(SERI::CSimpleAttribute<std::int32_t>("DeviceUnitMappingOrigin", m_deviceOrigin));
-    context.streamSimpleAttribute(SERI::CSimpleAttribute<std::int32_t>("CalibrationSteps", m_calibrationSteps));
-    context.streamSimpleAttribute(
-        SERI::CSimpleAttribute<std::int32_t>("StepPositionAfterCalibration", m_stepPositionAfterCalibration));
+    m_range.describe(context);
     context.streamSimpleAttribute(SERI::CSimpleAttribute<bool>("UseStepperDiagnostic", m_useStepperDiagnostic));
     context.streamCollection(
         SERI::CComplexCollection("StepperCmdTriggerThickness", m_rules, &SERI::CGlobalFactory::instance()));
@@ -71,8 +61,8 @@ void CNPXHandler::describe(SERI::ISerContext& context)
 
 std::int32_t CNPXHandler::getFullStroke() const
 {
-    const std::int64_t width = std::llabs(std::int64_t{m_deviceMax} - m_deviceMin);
-    const std::int64_t calibration = std::llabs(std::int64_t{m_calibrationSteps});
+    const std::int64_t width = std::llabs(std::int64_t{m_range.deviceMax} - m_range.deviceMin);
+    const std::int64_t calibration = std::llabs(std::int64_t{m_range.calibrationSteps});
     return static_cast<std::int32_t>(std::min<std::int64_t>(std::max(width, calibration), INT32_MAX));
 }
 
@@ -174,8 +164,8 @@ void CNPXHandler::applyFabricThickness(float thickness)
 
 IOPI::IStepperRampStrategy::Ptr CNPXHandler::selectRampStrategy(std::int32_t from, std::int32_t to) const
 {
-    const std::int64_t low = std::min(m_deviceMin, m_deviceMax);
-    const std::int64_t high = std::max(m_deviceMin, m_deviceMax);
+    const std::int64_t low = std::min(m_range.deviceMin, m_range.deviceMax);
+    const std::int64_t high = std::max(m_range.deviceMin, m_range.deviceMax);
     const bool nearLowEnd = to < from && from < low + kReduceSwingZone;
     const bool nearHighEnd = to > from && from > high - kReduceSwingZone;
     if (m_reduceSwingStrategy && (nearLowEnd || nearHighEnd)) {
@@ -189,7 +179,8 @@ void CNPXHandler::move(std::int32_t target, std::int32_t behavior)
     if (!m_configured) {
         return;
     }
-    target = std::clamp(target, std::min(m_deviceMin, m_deviceMax), std::max(m_deviceMin, m_deviceMax));
+    target = std::clamp(target, std::min(m_range.deviceMin, m_range.deviceMax),
+                        std::max(m_range.deviceMin, m_range.deviceMax));
     if (target == m_lastTarget) {
         return;
     }
@@ -224,13 +215,10 @@ void CNPXHandler::calibrate(std::int32_t behavior)
         return;
     }
     m_runner->abortAll();
-    m_currentPosition = m_stepPositionAfterCalibration;
-    auto* run = new UHD::CStepperCmdCalibrate(nullptr, m_executor.get(), m_calibrateStrategy,
-                                              m_stepPositionAfterCalibration, m_calibrationSteps, &m_currentPosition);
-    auto* back =
-        new UHD::CStepperCmdMove(nullptr, m_executor.get(), m_defaultStrategy, m_lastTarget, &m_currentPosition);
-    m_runner->runCommand(
-        new UHD::CStepperCmdComposite(behavior == 0 ? m_calibrationTrigger.get() : nullptr, run, back, m_thread));
+    m_currentPosition = m_range.stepPositionAfterCalibration;
+    m_runner->runCommand(UHD::makeCalibrationRun(behavior == 0 ? m_calibrationTrigger.get() : nullptr, m_executor.get(),
+                                                 m_range, m_calibrateStrategy, m_defaultStrategy, m_lastTarget,
+                                                 &m_currentPosition, m_thread));
 }
 
 void CNPXHandler::doCalibrate(SYMI::CTokenRef token)
@@ -314,8 +302,8 @@ void CNPXHandler::onMsgPARParameterChanged(const PARI::CMsgPARParameterChanged& 
 
 void CNPXHandler::publish(const PARI::CNullableValue<std::int32_t>& position)
 {
-    sendMsgNPXStateChanged(position, m_deviceMin, m_deviceMax, m_logicalMin, m_logicalMax, m_deviceOrigin,
-                           m_logicalOrigin);
+    sendMsgNPXStateChanged(position, m_range.deviceMin, m_range.deviceMax, m_range.logicalMin, m_range.logicalMax,
+                           m_range.deviceOrigin, m_range.logicalOrigin);
 }
 
 void CNPXHandler::stepperCmdFinished(UHDI::IStepperCmd* cmd)

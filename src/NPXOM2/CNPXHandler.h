@@ -15,6 +15,7 @@
 #include "PARI/CMsgPARParameterChanged.h"
 #include "SERI/IComplexType.h"
 #include "SYMI/CTokenRef.h"
+#include "UHD/StepperAxis.h"
 #include "UHD/IStepperCmdRunnerCB.h"
 
 #include <cstdint>
@@ -128,14 +129,7 @@ private:
     OMThread* m_thread{nullptr};
 
     // Configuration.
-    float m_logicalMin{0.0F};
-    float m_logicalMax{0.0F};
-    float m_logicalOrigin{0.0F};
-    std::int32_t m_deviceMin{0};
-    std::int32_t m_deviceMax{0};
-    std::int32_t m_deviceOrigin{0};
-    std::int32_t m_calibrationSteps{0};
-    std::int32_t m_stepPositionAfterCalibration{0};
+    UHD::SStepperAxisRange m_range;
     bool m_useStepperDiagnostic{false};
     std::vector<std::unique_ptr<CStepperCmdTriggerThickness>> m_rules;
     MMU::CRcPtr<IOPI::CStepperRampStrategyRoot> m_strategies;

@@ -79,6 +79,25 @@ protected:
         }
         return host;
     }
+    // The line that ends the program's start (traced at the level SYM=4).
+    static constexpr const char* kStartEndedLine = "SYM/Info/Master> ********** Start ***********";
+    // Starts the program, waits for the line that ends its start (set the
+    // trace level SYM=4 before) and connects a host once the machine has
+    // announced each of `channels` open (the host keeps what arrives
+    // meanwhile). Null, and the test failed, otherwise.
+    std::unique_ptr<hostlink::CHostLinkClient> startAndConnectOnceStarted(const std::set<std::uint8_t>& channels)
+    {
+        if (!m_link.start() || !m_link.run().waitForLine(kStartEndedLine)) {
+            ADD_FAILURE() << "the program did not start";
+            return nullptr;
+        }
+        std::unique_ptr<hostlink::CHostLinkClient> host = m_link.connectHost();
+        if (host == nullptr || !awaitChannels(*host, channels)) {
+            ADD_FAILURE() << "no host link with the channels the test needs";
+            return nullptr;
+        }
+        return host;
+    }
     // Injects a message of `type` with `attributes` on channel 6 and waits for the answer.
     static bool inject(hostlink::CHostLinkClient& host, const std::string& type, const std::string& attributes)
     {

@@ -18,8 +18,6 @@
 namespace hostlinkbb {
 namespace {
 
-constexpr const char* kStartLine = "SYM/Info/Master> ********** Start ***********";
-
 std::string readText(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -62,11 +60,8 @@ protected:
                   "<ID>848</ID><Def>AAAAAAAAAAAKAAAAAAAA</Def>");
         replaceIn(data / "EBY1.xml", "<ID>849</ID><Def>AAAAAAAAAAAAAAAAAAAA</Def>",
                   "<ID>849</ID><Def>AAAAAAAAAAD2AAAAAAAA</Def>");
-        ASSERT_TRUE(m_link.start());
-        ASSERT_TRUE(m_link.run().waitForLine(kStartLine));
-        m_host = m_link.connectHost();
+        m_host = startAndConnectOnceStarted({1, 2, 5, 6});
         ASSERT_NE(m_host, nullptr);
-        ASSERT_TRUE(awaitChannels(*m_host, {1, 2, 5, 6}));
         // In place before the first move: the calibration's reports are awaited.
         ASSERT_TRUE(subscribe(*m_host, "CMsgEXYMoveStateChanged"));
     }

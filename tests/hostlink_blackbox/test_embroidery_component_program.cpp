@@ -19,7 +19,6 @@
 namespace hostlinkbb {
 namespace {
 
-constexpr const char* kStartLine = "SYM/Info/Master> ********** Start ***********";
 constexpr const char* kNotPossible =
     "EBY/Warning/Default> Embroidery is not possible: embroideryscripts.zip will not be loaded";
 constexpr const char* kNoCheckScript =
@@ -86,11 +85,8 @@ protected:
     // (without a host the test cannot go on).
     void startAndConnect()
     {
-        ASSERT_TRUE(m_link.start());
-        ASSERT_TRUE(m_link.run().waitForLine(kStartLine));
-        m_host = m_link.connectHost();
+        m_host = startAndConnectOnceStarted({2});
         ASSERT_NE(m_host, nullptr);
-        ASSERT_TRUE(awaitChannels(*m_host, {2}));
     }
     // Runs `commands` as a composite from the data directory's file `name`; how it ended.
     std::string runFile(const std::string& name, const std::string& commands)

@@ -21,7 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kStartLine = "SYM/Info/Master> ********** Start ***********";
 // The design choice's tiles (102 pixels apart from (11, 48)), by position.
 constexpr int kTileX[] = {62, 164, 266};
 constexpr int kTileY = 99;
@@ -49,11 +48,8 @@ protected:
     }
     void startInEmbroidery()
     {
-        ASSERT_TRUE(m_link.start());
-        ASSERT_TRUE(m_link.run().waitForLine(kStartLine));
-        m_host = m_link.connectHost();
+        m_host = startAndConnectOnceStarted({2, 5, 85});
         ASSERT_NE(m_host, nullptr);
-        ASSERT_TRUE(awaitChannels(*m_host, {2, 5, 85}));
         const std::string change =
             "<Element v=\"CCmdMACChangeSystemMode\"><RunMode>Embroidery</RunMode><SubMode></SubMode></Element>";
         std::string result;

@@ -22,7 +22,6 @@
 namespace hostlinkbb {
 namespace {
 
-constexpr const char* kStartLine = "SYM/Info/Master> ********** Start ***********";
 // The design the machine comes with, in the user designs' "Motifs" folder.
 constexpr const char* kShippedDesign = "Motifs/SQUARE.EXP";
 
@@ -172,11 +171,8 @@ protected:
 TEST_F(EmbroideryEndlessProgram, fillingTheHoopWithThreeRepeats_showsThreeStackedCopiesAndTheMarkers)
 {
     ASSERT_NO_FATAL_FAILURE(attachModule());
-    ASSERT_TRUE(m_link.start());
-    ASSERT_TRUE(m_link.run().waitForLine(kStartLine));
-    m_host = m_link.connectHost();
+    m_host = startAndConnectOnceStarted({2, 6, 85});
     ASSERT_NE(m_host, nullptr);
-    ASSERT_TRUE(awaitChannels(*m_host, {2, 6, 85}));
     ASSERT_EQ(changeMode("Embroidery"), "onCmdExecuterSuccessful");
     ASSERT_TRUE(m_link.run().waitForLine("CUICEbyControl: mode 0"));
     ASSERT_EQ(runFile(*m_host, "load.xml",
@@ -213,11 +209,8 @@ TEST_F(EmbroideryEndlessProgram, fillingTheHoopWithThreeRepeats_showsThreeStacke
 TEST_F(EmbroideryEndlessProgram, theSizeKey_showsTheSizePage_withWidthAndHeightTogether)
 {
     ASSERT_NO_FATAL_FAILURE(attachModule());
-    ASSERT_TRUE(m_link.start());
-    ASSERT_TRUE(m_link.run().waitForLine(kStartLine));
-    m_host = m_link.connectHost();
+    m_host = startAndConnectOnceStarted({2, 6, 85});
     ASSERT_NE(m_host, nullptr);
-    ASSERT_TRUE(awaitChannels(*m_host, {2, 6, 85}));
     ASSERT_EQ(changeMode("Embroidery"), "onCmdExecuterSuccessful");
     ASSERT_TRUE(m_link.run().waitForLine("CUICEbyControl: mode 0"));
     ASSERT_EQ(runFile(*m_host, "load.xml",

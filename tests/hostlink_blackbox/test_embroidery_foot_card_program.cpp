@@ -91,11 +91,8 @@ protected:
 TEST_F(EmbroideryFootCardProgram, aTouchedFoot_becomesTheMachinesFoot_andShowsChosen)
 {
     ASSERT_NO_FATAL_FAILURE(attachModule());
-    ASSERT_TRUE(m_link.start());
-    ASSERT_TRUE(m_link.run().waitForLine(kStartLine));
-    std::unique_ptr<hostlink::CHostLinkClient> host = m_link.connectHost();
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnectOnceStarted({1, 2, 85});
     ASSERT_NE(host, nullptr);
-    ASSERT_TRUE(awaitChannels(*host, {1, 2, 85}));
     host->keepMessagesOf(1);
     ASSERT_EQ(awaitMode(*host, "Embroidery"), "onCmdExecuterSuccessful");
     ASSERT_TRUE(m_link.run().waitForLine("CUICEbyControl: mode 0"));

@@ -16,7 +16,6 @@
 namespace hostlinkbb {
 namespace {
 
-constexpr const char* kStartLine = "SYM/Info/Master> ********** Start ***********";
 // The design choice's tiles (102 pixels square from (11, 48)): the first one's middle.
 constexpr int kFirstTileX = 62;
 constexpr int kFirstTileY = 99;
@@ -79,11 +78,8 @@ protected:
 TEST_F(EmbroideryLetteringProgram, aWordTypedForAShippedFont_isLaidOutInTheHoop)
 {
     ASSERT_NO_FATAL_FAILURE(attachModule());
-    ASSERT_TRUE(m_link.start());
-    ASSERT_TRUE(m_link.run().waitForLine(kStartLine));
-    m_host = m_link.connectHost();
+    m_host = startAndConnectOnceStarted({2, 6, 85});
     ASSERT_NE(m_host, nullptr);
-    ASSERT_TRUE(awaitChannels(*m_host, {2, 6, 85}));
     ASSERT_EQ(changeRunMode(*m_host, "Embroidery"), "onCmdExecuterSuccessful");
     ASSERT_TRUE(m_link.run().waitForLine("CUICEbyControl: mode 0"));
     CMachineScreen screen(*m_host);

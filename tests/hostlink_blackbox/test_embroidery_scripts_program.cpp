@@ -15,8 +15,6 @@
 namespace hostlinkbb {
 namespace {
 
-constexpr const char* kStartLine = "SYM/Info/Master> ********** Start ***********";
-
 // The value of `field` in the last forwarded hoop status, or nullopt.
 std::optional<long> fieldOf(const std::string& payload, const std::string& field)
 {
@@ -34,11 +32,8 @@ protected:
     {
         m_link.run().writeTraceLevels("SYM=4");
         attachModule();
-        ASSERT_TRUE(m_link.start());
-        ASSERT_TRUE(m_link.run().waitForLine(kStartLine));
-        m_host = m_link.connectHost();
+        m_host = startAndConnectOnceStarted({2, 5, 6});
         ASSERT_NE(m_host, nullptr);
-        ASSERT_TRUE(awaitChannels(*m_host, {2, 5, 6}));
         ASSERT_TRUE(m_host->sendMessage(
             5, encode("<CMessageReceiver ID=\"1 \" VERSION=\"0 \"><Register>1 </Register><MessageName>"
                       "\"CMsgEBYHoopStatus\"</MessageName></CMessageReceiver>")));

@@ -20,7 +20,6 @@
 namespace hostlinkbb {
 namespace {
 
-constexpr const char* kStartLine = "SYM/Info/Master> ********** Start ***********";
 constexpr const char* kShippedDesign = "Motifs/SQUARE.EXP";
 
 // The places tapped: the edit view's thread colour key, the first row's chart
@@ -107,11 +106,8 @@ protected:
     void startEditingTheShippedDesign(const std::string& design = kShippedDesign)
     {
         ASSERT_NO_FATAL_FAILURE(attachModule());
-        ASSERT_TRUE(m_link.start());
-        ASSERT_TRUE(m_link.run().waitForLine(kStartLine));
-        m_host = m_link.connectHost();
+        m_host = startAndConnectOnceStarted({2, 6, 85});
         ASSERT_NE(m_host, nullptr);
-        ASSERT_TRUE(awaitChannels(*m_host, {2, 6, 85}));
         ASSERT_EQ(changeMode("Embroidery"), "onCmdExecuterSuccessful");
         ASSERT_TRUE(m_link.run().waitForLine("CUICEbyControl: mode 0"));
         ASSERT_EQ(

@@ -100,11 +100,8 @@ protected:
 TEST_F(EmbroideryWindowProgram, enteringEmbroidery_buildsTheWindowOnce_andShowsItAgainAfterSewing)
 {
     ASSERT_NO_FATAL_FAILURE(attachModule());
-    ASSERT_TRUE(m_link.start());
-    ASSERT_TRUE(m_link.run().waitForLine(kStartLine));
-    m_host = m_link.connectHost();
+    m_host = startAndConnectOnceStarted({2, 85});
     ASSERT_NE(m_host, nullptr);
-    ASSERT_TRUE(awaitChannels(*m_host, {2, 85}));
 
     ASSERT_EQ(changeMode("Embroidery"), "onCmdExecuterSuccessful");
     CMachineScreen screen(*m_host);
@@ -209,11 +206,8 @@ constexpr SBinding kBindings[] = {
 TEST_F(EmbroideryWindowProgram, withADesign_everyViewIsBoundToTheAreasModels_noStandInIsListed)
 {
     ASSERT_NO_FATAL_FAILURE(attachModule());
-    ASSERT_TRUE(m_link.start());
-    ASSERT_TRUE(m_link.run().waitForLine(kStartLine));
-    m_host = m_link.connectHost();
+    m_host = startAndConnectOnceStarted({2, 85});
     ASSERT_NE(m_host, nullptr);
-    ASSERT_TRUE(awaitChannels(*m_host, {2, 85}));
     ASSERT_EQ(changeMode("Embroidery"), "onCmdExecuterSuccessful");
     ASSERT_TRUE(m_link.run().waitForLine("CUICEbyControl: mode 0"));
     ASSERT_EQ(runFile(*m_host, "load.xml",
@@ -260,11 +254,8 @@ TEST_F(EmbroideryWindowProgram, withADesign_everyViewIsBoundToTheAreasModels_noS
 TEST_F(EmbroideryWindowProgram, withoutADesign_theDesignChoiceShows_aShippedDesignLoadedByAHostIsEdited)
 {
     ASSERT_NO_FATAL_FAILURE(attachModule());
-    ASSERT_TRUE(m_link.start());
-    ASSERT_TRUE(m_link.run().waitForLine(kStartLine));
-    m_host = m_link.connectHost();
+    m_host = startAndConnectOnceStarted({2, 85});
     ASSERT_NE(m_host, nullptr);
-    ASSERT_TRUE(awaitChannels(*m_host, {2, 85}));
     ASSERT_EQ(changeMode("Embroidery"), "onCmdExecuterSuccessful");
     CMachineScreen screen(*m_host);
     ASSERT_TRUE(m_link.run().waitForLine("CUICEbyControl: mode 0"));
@@ -286,11 +277,8 @@ TEST_F(EmbroideryWindowProgram, withoutADesign_theDesignChoiceShows_aShippedDesi
 TEST_F(EmbroideryWindowProgram, theMachinesSource_showsItsFolders_andTheMotifsShowTheShippedDesignsPreviews)
 {
     ASSERT_NO_FATAL_FAILURE(attachModule());
-    ASSERT_TRUE(m_link.start());
-    ASSERT_TRUE(m_link.run().waitForLine(kStartLine));
-    m_host = m_link.connectHost();
+    m_host = startAndConnectOnceStarted({2, 85});
     ASSERT_NE(m_host, nullptr);
-    ASSERT_TRUE(awaitChannels(*m_host, {2, 85}));
     ASSERT_EQ(changeMode("Embroidery"), "onCmdExecuterSuccessful");
     ASSERT_TRUE(m_link.run().waitForLine("CUICEbyControl: mode 0"));
     CMachineScreen screen(*m_host);
@@ -321,11 +309,8 @@ TEST_F(EmbroideryWindowProgram, theMachinesSource_showsItsFolders_andTheMotifsSh
 TEST_F(EmbroideryWindowProgram, aTappedStitchOut_detectsTheHoop_sendsTheStitches_andAllowsRunning)
 {
     ASSERT_NO_FATAL_FAILURE(attachModule());
-    ASSERT_TRUE(m_link.start());
-    ASSERT_TRUE(m_link.run().waitForLine(kStartLine));
-    m_host = m_link.connectHost();
+    m_host = startAndConnectOnceStarted({2, 5, 6, 85});
     ASSERT_NE(m_host, nullptr);
-    ASSERT_TRUE(awaitChannels(*m_host, {2, 5, 6, 85}));
     ASSERT_EQ(changeMode("Embroidery"), "onCmdExecuterSuccessful");
     ASSERT_TRUE(m_link.run().waitForLine("CUICEbyControl: mode 0"));
     for (const char* name : {"CMsgEBYDetectHoop", "CMsgEBYStitchData", "CMsgEBYRunningIsAllowed"}) {
@@ -385,11 +370,8 @@ TEST_F(EmbroideryWindowProgram, aTappedStitchOut_detectsTheHoop_sendsTheStitches
 // the design again, by itself (no key of the screen or the panel needed); a second stitch-out says the same.
 TEST_F(EmbroideryWindowProgram, theStitchOutWithoutTheModule_saysSo_andGoesBackToTheEditView)
 {
-    ASSERT_TRUE(m_link.start());
-    ASSERT_TRUE(m_link.run().waitForLine(kStartLine));
-    m_host = m_link.connectHost();
+    m_host = startAndConnectOnceStarted({2, 85});
     ASSERT_NE(m_host, nullptr);
-    ASSERT_TRUE(awaitChannels(*m_host, {2, 85}));
     ASSERT_EQ(changeMode("Embroidery"), "onCmdExecuterSuccessful");
     ASSERT_TRUE(m_link.run().waitForLine("CUICEbyControl: mode 0"));
     EXPECT_EQ(runFile(*m_host, "load.xml",
@@ -420,11 +402,8 @@ TEST_F(EmbroideryWindowProgram, theStitchOutWithoutTheModule_saysSo_andGoesBackT
 TEST_F(EmbroideryWindowProgram, aDragOnTheCanvas_movesTheDesign_asOneUndoStep)
 {
     ASSERT_NO_FATAL_FAILURE(attachModule());
-    ASSERT_TRUE(m_link.start());
-    ASSERT_TRUE(m_link.run().waitForLine(kStartLine));
-    m_host = m_link.connectHost();
+    m_host = startAndConnectOnceStarted({2, 6, 85});
     ASSERT_NE(m_host, nullptr);
-    ASSERT_TRUE(awaitChannels(*m_host, {2, 6, 85}));
     ASSERT_EQ(changeMode("Embroidery"), "onCmdExecuterSuccessful");
     ASSERT_TRUE(m_link.run().waitForLine("CUICEbyControl: mode 0"));
     ASSERT_EQ(runFile(*m_host, "load.xml",
@@ -636,11 +615,8 @@ TEST_F(EmbroideryWindowProgram, anInterruptedStitchOut_comesBackAtItsPlaceAfterA
     // A turn of knob 1 (two rotations) moves the design 200 units in X.
     const std::string turn = "<EncoderCode>1 </EncoderCode><Delta>8 </Delta><TicksPerRotation>4 </TicksPerRotation>";
     ASSERT_NO_FATAL_FAILURE(attachModule());
-    ASSERT_TRUE(m_link.start());
-    ASSERT_TRUE(m_link.run().waitForLine(kStartLine));
-    m_host = m_link.connectHost();
+    m_host = startAndConnectOnceStarted({2, 6, 85});
     ASSERT_NE(m_host, nullptr);
-    ASSERT_TRUE(awaitChannels(*m_host, {2, 6, 85}));
     ASSERT_EQ(changeMode("Embroidery"), "onCmdExecuterSuccessful");
     ASSERT_TRUE(m_link.run().waitForLine("CUICEbyControl: mode 0"));
     // The hoop is known before the design comes: the stitch-out keeps it and the design's place.

@@ -65,16 +65,7 @@ protected:
     std::unique_ptr<hostlink::CHostLinkClient> startAndConnect()
     {
         m_link.run().writeTraceLevels("SYM=4");
-        if (!m_link.start()) {
-            ADD_FAILURE() << "the program did not start";
-            return nullptr;
-        }
-        std::unique_ptr<hostlink::CHostLinkClient> host = m_link.connectHost();
-        if (host == nullptr || !CHostLinkRun::waitForChannel(*host, 2)) {
-            ADD_FAILURE() << "no host link with the script channel";
-            return nullptr;
-        }
-        return host;
+        return HostLinkProgramTest::startAndConnect({2});
     }
 
     // The script's answer (the result object), or nothing.

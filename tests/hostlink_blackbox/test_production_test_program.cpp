@@ -11,8 +11,6 @@
 namespace hostlinkbb {
 namespace {
 
-constexpr const char* kStartEnded = "SYM/Info/Master> ********** Start ***********";
-
 std::string checkResponse(const std::string& attributes)
 {
     return "<Element v=\"CCmdSRCCheckTestResponse\">" + attributes + "</Element>";
@@ -27,13 +25,9 @@ class ProductionTestProgram : public HostLinkProgramTest {
 protected:
     bool startAndConnect(const std::string& traceLevels)
     {
-        // The start line tells when the start has ended.
         m_link.run().writeTraceLevels("SYM=4 " + traceLevels);
-        if (!m_link.start() || !m_link.run().waitForLine(kStartEnded)) {
-            return false;
-        }
-        m_host = m_link.connectHost();
-        return m_host != nullptr && awaitChannels(*m_host, {2, 6});
+        m_host = startAndConnectOnceStarted({2, 6});
+        return m_host != nullptr;
     }
     void TearDown() override
     {

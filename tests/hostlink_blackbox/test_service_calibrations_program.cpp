@@ -17,7 +17,6 @@ namespace {
 // The system manager's line once a mode change has reached every component.
 constexpr const char* kModeEntered = "EnteringRunMode elapsed";
 
-constexpr const char* kStartLine = "SYM/Info/Master> ********** Start ***********";
 // The send line of the tension stepper's state at 0.
 const std::string kAtZero = "IsNull=0     Value=0     MinSteps=0   MaxSteps=800";
 
@@ -36,11 +35,8 @@ protected:
     void SetUp() override
     {
         m_link.run().writeTraceLevels("SYM=4 CMsgTTAStepperStateChanged=4 CMsgMACSystemModeChanged=4");
-        ASSERT_TRUE(m_link.start());
-        ASSERT_TRUE(m_link.run().waitForLine(kStartLine));
-        m_host = m_link.connectHost();
+        m_host = startAndConnectOnceStarted({1, 2, 5, 6});
         ASSERT_NE(m_host, nullptr);
-        ASSERT_TRUE(awaitChannels(*m_host, {1, 2, 5, 6}));
         ASSERT_TRUE(subscribe("CMsgSRCTestResponse"));
         // Messages sent during the start wait until the start has ended, the start's system mode among
         // them, which would switch a calibration begun before it off again. The program version is

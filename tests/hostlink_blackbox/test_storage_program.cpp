@@ -28,7 +28,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kStatusTrue = "Status { Result \"true\" Message 0 }";
-constexpr const char* kStartLine = "SYM/Info/Master> ********** Start ***********";
 constexpr const char* kDesignFolder = "EBY_DATA/INTERN_EBY_DESIGNS/EmbroideryUserDesigns";
 
 std::string statusFalse(int code)
@@ -450,11 +449,8 @@ TEST_F(StorageProgram, aHostSubscribedToTheMoveState_receivesEveryOne_ofTenHoopD
 {
     m_link.run().writeTraceLevels("SYM=4 CMsgEXYMoveStateChanged=4");
     ASSERT_NO_FATAL_FAILURE(attachModule());
-    ASSERT_TRUE(m_link.start());
-    ASSERT_TRUE(m_link.run().waitForLine(kStartLine));
-    m_host = m_link.connectHost();
+    m_host = startAndConnectOnceStarted({2, 5, 6});
     ASSERT_NE(m_host, nullptr);
-    ASSERT_TRUE(awaitChannels(*m_host, {2, 5, 6}));
     // Copies that arrive while a reply of channel 6 is awaited are counted too.
     m_host->keepMessagesOf(5);
     ASSERT_TRUE(subscribe(*m_host, "CMsgEXYMoveStateChanged"));

@@ -27,11 +27,8 @@ protected:
     void SetUp() override
     {
         m_link.run().writeTraceLevels("SYM=4 CMsgTTAStepperStateChanged=4");
-        ASSERT_TRUE(m_link.start());
-        ASSERT_TRUE(m_link.run().waitForLine(kStartLine));
-        m_host = m_link.connectHost();
+        m_host = startAndConnectOnceStarted({2});
         ASSERT_NE(m_host, nullptr);
-        ASSERT_TRUE(awaitChannels(*m_host, {2}));
     }
     void TearDown() override
     {

@@ -13,8 +13,6 @@
 namespace hostlinkbb {
 namespace {
 
-constexpr const char* kStartLine = "SYM/Info/Master> ********** Start ***********";
-
 std::string encodeText(const std::string& text)
 {
     return hostlink::encodeText(text).value_or(std::string());
@@ -58,11 +56,8 @@ protected:
             "<e><Key>ReferencedExpression</Key><Value v=\"Attribute\"><Type>String</Type><Value>stEbyX"
             "</Value></Value></e></Attributes></Value></e></Expressions></Value></e>");
         std::ofstream(file, std::ios::trunc) << network;
-        ASSERT_TRUE(m_link.start());
-        ASSERT_TRUE(m_link.run().waitForLine(kStartLine));
-        m_host = m_link.connectHost();
+        m_host = startAndConnectOnceStarted({2, 5, 6});
         ASSERT_NE(m_host, nullptr);
-        ASSERT_TRUE(awaitChannels(*m_host, {2, 5, 6}));
         ASSERT_TRUE(m_host->sendMessage(
             5, encodeText("<CMessageReceiver ID=\"1 \" VERSION=\"0 \"><Register>1 </Register><MessageName>"
                           "\"CMsgEXYMoveStateChanged\"</MessageName></CMessageReceiver>")));

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Tests of the layering check and the link-circle check on small fixture trees,
 and of the search for sources that cannot share a unity batch."""
+import json
 import pathlib
 import subprocess
 import sys
@@ -11,13 +12,33 @@ HERE = pathlib.Path(__file__).resolve().parent
 CHECKS = HERE.parents[1] / "tools" / "check"
 FIXTURES = HERE / "fixtures"
 sys.path.insert(0, str(HERE.parents[1] / "cmake"))
+sys.path.insert(0, str(CHECKS))
+import check_layering  # noqa: E402
 import unity_apart  # noqa: E402
 
 
-def run(script: str, fixture: str):
-    result = subprocess.run(
-        [sys.executable, str(CHECKS / script), str(FIXTURES / fixture)], capture_output=True, text=True
-    )
+def rules_of(tree: pathlib.Path):
+    """The repository's layer tables, cut to the folders a fixture tree has."""
+    rules = check_layering.RULES
+    has_src = lambda folder: (tree / "src" / folder).is_dir()  # noqa: E731
+    return {
+        "layers": [[name, [f for f in folders if has_src(f)]] for name, folders in rules["layers"]],
+        "platform_order": [f for f in rules["platform_order"] if (tree / "platform" / f).is_dir()],
+        "sdl_places": [place for place in rules["sdl_places"] if (tree / place).is_dir()],
+        "shared_without_i": [f for f in rules["shared_without_i"] if has_src(f)],
+        "implementations_ending_in_i": [f for f in rules["implementations_ending_in_i"] if has_src(f)],
+    }
+
+
+def run(script: str, fixture: str, rules=None):
+    tree = FIXTURES / fixture
+    command = [sys.executable, str(CHECKS / script)]
+    with tempfile.TemporaryDirectory() as folder:
+        if script == "check_layering.py":
+            path = pathlib.Path(folder) / "rules.json"
+            path.write_text(json.dumps(rules_of(tree) if rules is None else rules))
+            command += ["--rules", str(path)]
+        result = subprocess.run(command + [str(tree)], capture_output=True, text=True)
     return result.returncode, result.stdout
 
 
@@ -41,6 +62,36 @@ class LayeringCheck(unittest.TestCase):
         for fixture, line in cases:
             with self.subTest(fixture=fixture):
                 code, output = run("check_layering.py", fixture)
+                self.assertEqual(code, 1)
+                self.assertIn(line, output)
+
+    def test_every_table_entry_names_a_folder_of_the_tree(self):
+        good = rules_of(FIXTURES / "good")
+        cases = [
+            (
+                {**good, "layers": good["layers"] + [["kit ports", ["KITPORT"]]]},
+                "tools/check/check_layering.py: the layer kit ports names the missing folder src/KITPORT",
+            ),
+            (
+                {**good, "shared_without_i": good["shared_without_i"] + ["GONE"]},
+                "tools/check/check_layering.py: SHARED_WITHOUT_I names the missing folder src/GONE",
+            ),
+            (
+                {**good, "platform_order": ["image"] + good["platform_order"]},
+                "tools/check/check_layering.py: the platform's order names the missing folder platform/image",
+            ),
+            (
+                {**good, "sdl_places": good["sdl_places"] + ["platform/kit/port/"]},
+                "tools/check/check_layering.py: the SDL places name the missing folder platform/kit/port/",
+            ),
+            (
+                {**good, "platform_order": [f for f in good["platform_order"] if f != "window"]},
+                "platform/window: folder in no place of the platform's order",
+            ),
+        ]
+        for rules, line in cases:
+            with self.subTest(line=line):
+                code, output = run("check_layering.py", "good", rules)
                 self.assertEqual(code, 1)
                 self.assertIn(line, output)
 

@@ -63,7 +63,32 @@ private:
     CFakeProtokollPort& m_port;
 };
 
+// A base of its own, so that the bytes exist before the writer that writes into them.
+class CBytes {
+protected:
+    std::string m_bytes;
+};
+
+// What was written is handed to the port when the writer goes.
+class CWholeMessageWriter : private CBytes, public SERI::CBinaryBufferWriter {
+public:
+    explicit CWholeMessageWriter(CWholeMessagePort& port) : SERI::CBinaryBufferWriter(m_bytes), m_port(port) {}
+    ~CWholeMessageWriter() override
+    {
+        SERI::CBinaryBufferWriter::flush();
+        m_port.written(m_bytes);
+    }
+
+private:
+    CWholeMessagePort& m_port;
+};
+
 }  // namespace
+
+void CWholeMessagePort::createWriter(MMU::CRcPtr<BTI::ITypedWriter>& writer)
+{
+    writer = MMU::CRcPtr<BTI::ITypedWriter>(new CWholeMessageWriter(*this));
+}
 
 void CFakeProtokollPort::receive(MMU::CRcPtr<BTI::ITypedReader>& reader)
 {
@@ -81,11 +106,14 @@ void CFakeProtokollPort::createWriter(MMU::CRcPtr<BTI::ITypedWriter>& writer)
 
 void CFakeProtokollPort::deliver(const std::string& bytes)
 {
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_inbox.push_back(bytes);
-    }
+    queue(bytes);
     getCallback()->protokollReceived();
+}
+
+void CFakeProtokollPort::queue(const std::string& bytes)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_inbox.push_back(bytes);
 }
 
 void CFakeProtokollPort::keep(std::string bytes)

@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """Checks that every include follows the layers and the component libraries.
 
-Usage: check_layering.py [ROOT]   (ROOT defaults to the repository)
+Usage: check_layering.py [--rules FILE] [ROOT]   (ROOT defaults to the repository)
+
+FILE, a JSON object with the keys of RULES, replaces the repository's tables
+below for a smaller tree (the fixtures of tests/layering).
 
 The components are read from ROOT/src/CMakeLists.txt: each
 `vxk_component(<name> DIRS <dir>... [USES <component>...] ...)` is one
@@ -12,10 +15,13 @@ library of its folders. The rules:
   (UIM43/sewing, one folder per window of the user-interface application);
   then every file of that folder lies in one of them, none directly in it, and
   no named folder lies inside another.
-- platform/ includes nothing from src/; in platform/, os includes nothing of
-  oxf.
-- SDL is included only by the window port (platform/window/,
-  platform/kit/port/).
+- Every folder the tables below name exists: a layer's folders, the shared
+  and implementation folders in src/, the platform's folders and the SDL
+  places. Every folder of platform/ has its place in the platform's order.
+- platform/ includes nothing from src/; a platform folder includes only
+  itself and the ones before it in the platform's order (image before os,
+  os before oxf...).
+- SDL is included only by the window port (platform/window/).
 - A header below an `internal/` folder is private to its library.
 - A source in src/ includes, of another component, only an interface folder
   (one whose name ends in "I", such as SWCI, or MMU and VFM); CSI, the command-script
@@ -28,6 +34,7 @@ library of its folders. The rules:
   components it uses), so the include is backed by a link.
 app/ may include anything. Prints every offence and exits 1 when there is one.
 """
+import json
 import pathlib
 import re
 import sys
@@ -54,7 +61,7 @@ LAYERS = [
 SUBSYSTEMS = "subsystems"
 # The platform's own order: a folder includes only itself and the ones before it.
 PLATFORM_ORDER = ["image", "os", "oxf", "kit", "window"]
-SDL_PLACES = ("platform/window/", "platform/kit/port/")
+SDL_PLACES = ("platform/window/",)
 # VFM: every component that binds machine functions builds its own key-code
 # handler and callbacks from it.
 # USPModel: the stitch-pattern element model, which the processor, the
@@ -84,9 +91,60 @@ SHARED_WITHOUT_I = {"MMU", "VFM", "TWD", "UIF", "UICUtil", "UICSew", "UICEby", "
                     "UICSim"}
 IMPLEMENTATIONS_ENDING_IN_I = {"CSI"}
 
+# The tables of the repository; --rules gives a smaller tree its own.
+RULES = {
+    "layers": [[name, sorted(folders)] for name, folders in LAYERS],
+    "platform_order": PLATFORM_ORDER,
+    "sdl_places": list(SDL_PLACES),
+    "shared_without_i": sorted(SHARED_WITHOUT_I),
+    "implementations_ending_in_i": sorted(IMPLEMENTATIONS_ENDING_IN_I),
+}
+
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 COMPONENT = re.compile(r"\bvxk_component\s*\(([^)]*)\)", re.S)
 KEYWORDS = {"DIRS", "USES", "LIBS"}
+# Where the tables live, for the lines that name a stale entry.
+TABLES = "tools/check/check_layering.py"
+
+
+def use_rules(rules: dict) -> None:
+    """Takes the tables of `rules` (the keys of RULES) in place of the repository's."""
+    global LAYERS, PLATFORM_ORDER, SDL_PLACES, SHARED_WITHOUT_I, IMPLEMENTATIONS_ENDING_IN_I
+    unknown = set(rules) - set(RULES)
+    if unknown:
+        raise ValueError("unknown rules: " + " ".join(sorted(unknown)))
+    merged = {**RULES, **rules}
+    LAYERS = [(name, set(folders)) for name, folders in merged["layers"]]
+    PLATFORM_ORDER = list(merged["platform_order"])
+    SDL_PLACES = tuple(merged["sdl_places"])
+    SHARED_WITHOUT_I = set(merged["shared_without_i"])
+    IMPLEMENTATIONS_ENDING_IN_I = set(merged["implementations_ending_in_i"])
+
+
+def stale_entries(root: pathlib.Path):
+    """Answers a line for every folder the tables name that the tree lacks,
+    and for every folder of platform/ that has no place in its order."""
+    bad = []
+    src, platform = root / "src", root / "platform"
+    for name, folders in LAYERS:
+        for folder in sorted(folders):
+            if not (src / folder).is_dir():
+                bad.append(f"{TABLES}: the layer {name} names the missing folder src/{folder}")
+    for table, folders in (("SHARED_WITHOUT_I", SHARED_WITHOUT_I), ("IMPLEMENTATIONS_ENDING_IN_I", IMPLEMENTATIONS_ENDING_IN_I)):
+        for folder in sorted(folders):
+            if not (src / folder).is_dir():
+                bad.append(f"{TABLES}: {table} names the missing folder src/{folder}")
+    for folder in PLATFORM_ORDER:
+        if not (platform / folder).is_dir():
+            bad.append(f"{TABLES}: the platform's order names the missing folder platform/{folder}")
+    for place in SDL_PLACES:
+        if not (root / place).is_dir():
+            bad.append(f"{TABLES}: the SDL places name the missing folder {place}")
+    if platform.is_dir():
+        for folder in sorted(p.name for p in platform.iterdir() if p.is_dir()):
+            if folder not in PLATFORM_ORDER:
+                bad.append(f"platform/{folder}: folder in no place of the platform's order")
+    return bad
 
 
 def layer_of(folder: str) -> int:
@@ -133,7 +191,7 @@ def is_sdl(target: str) -> bool:
 
 
 def check(root: pathlib.Path):
-    bad = []
+    bad = stale_entries(root)
     src, platform = root / "src", root / "platform"
     src_folders = {p.name for p in src.iterdir() if p.is_dir()} if src.is_dir() else set()
 
@@ -243,7 +301,17 @@ def check(root: pathlib.Path):
 
 
 def main() -> int:
-    root = pathlib.Path(sys.argv[1]).resolve() if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parents[2]
+    arguments = sys.argv[1:]
+    if arguments[:1] == ["--rules"]:
+        if len(arguments) < 2:
+            print("usage: check_layering.py [--rules FILE] [ROOT]", file=sys.stderr)
+            return 2
+        use_rules(json.loads(pathlib.Path(arguments[1]).read_text()))
+        arguments = arguments[2:]
+    if len(arguments) > 1:
+        print("usage: check_layering.py [--rules FILE] [ROOT]", file=sys.stderr)
+        return 2
+    root = pathlib.Path(arguments[0]).resolve() if arguments else pathlib.Path(__file__).resolve().parents[2]
     bad = check(root)
     for line in bad:
         print(line)

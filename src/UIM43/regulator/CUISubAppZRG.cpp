@@ -29,28 +29,19 @@ UICSew::SStitchSnapshotSettings regulatorSnapshots()
 
 }  // namespace
 
-CUISubAppZRG::CUISubAppZRG() = default;
+CUISubAppZRG::CUISubAppZRG() : CUISewAreaAppWithWindow(kFamilyStitchRegulator)
+{
+}
 
 CUISubAppZRG::~CUISubAppZRG()
 {
     stopDispatching();
 }
 
-bool CUISubAppZRG::isReady()
-{
-    if (!CUICSewApp::isReady()) {
-        return false;
-    }
-    m_window = std::make_unique<CUIWinZRG>(this);
-    return addStepActions();
-}
-
 void CUISubAppZRG::initializeStep(UICI::CUIConfirmationToken* token)
 {
     CUICSewApp::initializeStep(UICI::CUIConfirmationToken::share(token));
-    if (m_window != nullptr) {
-        m_window->createWindow(screenRootWidget());
-    }
+    createWindow();
     mapMachineFunctions();
     setStitchSnapshotSettings(regulatorSnapshots());
     container().initialize(token);
@@ -77,21 +68,7 @@ void CUISubAppZRG::deinitializeStep(UICI::CUIConfirmationToken* token)
 {
     CUICSewApp::deinitializeStep(UICI::CUIConfirmationToken::share(token));
     container().deinitialize(token);
-    if (m_window != nullptr) {
-        m_window->close();
-    }
-}
-
-void CUISubAppZRG::onRunModeChanged(std::int32_t runMode, std::int32_t subMode)
-{
-    selectPatternFamily(kFamilyStitchRegulator);
-    CUICSewApp::onRunModeChanged(runMode, subMode);
-}
-
-void CUISubAppZRG::terminateThings()
-{
-    m_window.reset();
-    CUISewAreaApp::terminateThings();
+    closeWindow();
 }
 
 }  // namespace UIM43

@@ -38,20 +38,13 @@ UICSew::SStitchSnapshotSettings sewingSnapshots()
 
 }  // namespace
 
-CUISubAppSewing::CUISubAppSewing() = default;
+CUISubAppSewing::CUISubAppSewing() : CUISewAreaAppWithWindow(kFamilySewing)
+{
+}
 
 CUISubAppSewing::~CUISubAppSewing()
 {
     stopDispatching();
-}
-
-bool CUISubAppSewing::isReady()
-{
-    if (!CUICSewApp::isReady()) {
-        return false;
-    }
-    m_window = std::make_unique<CUIWinSewing>(this);
-    return addStepActions();
 }
 
 void CUISubAppSewing::initializeStep(UICI::CUIConfirmationToken* token)
@@ -64,9 +57,7 @@ void CUISubAppSewing::initializeStep(UICI::CUIConfirmationToken* token)
     setStitchSnapshotSettings(sewingSnapshots());
     UIF::CUIFList::setGlobalOptionFlags(UIF::CUIFList::kOptionKeepControls, true);
     UICI::CUIParamAdapter::setScaleXMaximum(kScaleXMaximum);
-    if (m_window != nullptr) {
-        m_window->createWindow(screenRootWidget());
-    }
+    createWindow();
     UICSew::IUICSewWinStitchAdvisor::registerFactory(new CUICSewWinStitchAdvisor::CFactory);
     mapMachineFunctions();
     container().initialize(token);
@@ -89,9 +80,9 @@ void CUISubAppSewing::mapMachineFunctions()
         functions->addMapping(kFunctionBack, modes->createActionChangeToPreviousSystemMode());
     }
     // The tutorial key opens the sewing tutorial over the screens.
-    if (m_window != nullptr) {
+    if (window() != nullptr) {
         functions->addMapping(kFunctionSelectValue,
-                              new UICUtil::CUIActionSelectValue(m_window->getTutorialIsActiveModel(), 1.0f));
+                              new UICUtil::CUIActionSelectValue(window()->getTutorialIsActiveModel(), 1.0f));
     }
 }
 
@@ -110,21 +101,7 @@ void CUISubAppSewing::deinitializeStep(UICI::CUIConfirmationToken* token)
     CUICSewApp::deinitializeStep(UICI::CUIConfirmationToken::share(token));
     UICSew::IUICSewWinStitchAdvisor::removeFactory();
     container().deinitialize(token);
-    if (m_window != nullptr) {
-        m_window->close();
-    }
-}
-
-void CUISubAppSewing::onRunModeChanged(std::int32_t runMode, std::int32_t subMode)
-{
-    selectPatternFamily(kFamilySewing);
-    CUICSewApp::onRunModeChanged(runMode, subMode);
-}
-
-void CUISubAppSewing::terminateThings()
-{
-    m_window.reset();
-    CUISewAreaApp::terminateThings();
+    closeWindow();
 }
 
 }  // namespace UIM43

@@ -4,13 +4,13 @@
 #include "UIM43/shared/CUISewAreaApp.h"
 
 #include <cstdint>
-#include <memory>
 
 namespace UIM43 {
 
 class CUIWinSewing;
 
-class CUISubAppSewing : public CUISewAreaApp {
+// It shows the sewing pattern family.
+class CUISubAppSewing : public CUISewAreaAppWithWindow<CUISubAppSewing, CUIWinSewing> {
 public:
     // The limit of the stitch history handed to the sewing controller.
     static constexpr std::int32_t kMaxHistoryStitchesId = 345;
@@ -18,8 +18,6 @@ public:
     CUISubAppSewing();
     ~CUISubAppSewing() override;
 
-    // Makes the window.
-    bool isReady() override;
     // Reads the history limit, writes the snapshot settings, keeps the
     // lists' controls shown, sets the scale maximum and builds the window.
     void initializeStep(UICI::CUIConfirmationToken* token) override;
@@ -28,20 +26,13 @@ public:
     void onResume() override;
     // Closes the window after the things.
     void deinitializeStep(UICI::CUIConfirmationToken* token) override;
-    // Selects the sewing pattern family.
-    void onRunModeChanged(std::int32_t runMode, std::int32_t subMode) override;
-    // Deletes the window, then terminates the things.
-    void terminateThings() override;
 
     const char* getName() const override { return "CUISubAppSewing"; }
     const char* getReactiveName() const override { return "CUISubAppSewing"; }
-    CUIWinSewing* window() const { return m_window.get(); }
 
 private:
     // The machine functions the area maps on entry.
     void mapMachineFunctions();
-
-    std::unique_ptr<CUIWinSewing> m_window;
 };
 
 }  // namespace UIM43

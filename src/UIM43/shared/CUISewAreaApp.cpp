@@ -7,6 +7,12 @@
 
 namespace UIM43 {
 
+void CUISewAreaApp::onRunModeChanged(std::int32_t runMode, std::int32_t subMode)
+{
+    selectPatternFamily(m_patternFamily);
+    CUICSewApp::onRunModeChanged(runMode, subMode);
+}
+
 void CUISewAreaApp::onLeave()
 {
     CUICSewApp::onLeave();
