@@ -494,7 +494,8 @@ TEST_F(ShippedPictures, theSetupPagesMatrices_carryEveryInkTheSetupPagesWriteOnT
 }
 
 // Pictures that widgets of their own write on (so that no look of the picture names the ink): the help pages write
-// their black text and blue links on their page; the thread chart's name lies white on the chart page; each reads
+// their black text and blue links on their page; the thread chart's name lies white on the chart page, a stepper's
+// position on its window; each reads
 // under its inks. The thread name's field is open in its middle: the colour list's rows and the stitch-out view's
 // thread row write the thread's texts in white or in black over the thread's own colour, as it is dark or bright.
 TEST_F(ShippedPictures, thePicturesOtherWidgetsWriteOn_readUnderEachInkTheyWriteThere)
@@ -513,6 +514,9 @@ TEST_F(ShippedPictures, thePicturesOtherWidgetsWriteOn_readUnderEachInkTheyWrite
         {"PANELPOPUPKEYBOARD", {0x000000, 0xFFFFFF}},
         // The thread chart's name, written white between the chart steps.
         {"PANELMAINMENUHOMEEMBROIDERYCOLORALTERNATE", {0xFFFFFF}},
+        // The steppers of the sewing screen's middle panel (the patterns of a combination, the segments of a
+        // pattern) write their position ("2/3") white between their two keys, on their window's background.
+        {"BUTTONSAAACTIONWINDOWBACKGROUND", {0xFFFFFF}},
     };
     int fieldWidth = 0;
     int fieldHeight = 0;
@@ -782,5 +786,72 @@ TEST_F(ShippedPictures, thePresserFootPictures_pointTheWayTheLeverMoves)
             EXPECT_EQ(offY > 0.75 ? 1 : (offY < -0.75 ? -1 : 0), foot.down) << foot.name << " ink off by " << offY;
             EXPECT_GT(bottom - top, height / 3) << foot.name << " arrow too short to read";
         }
+    }
+}
+
+// The backgrounds the screens lay their tiles, lists and texts on are an even ground: shaded from top to bottom only,
+// so that no line or mark of their own runs between the tiles or under a text. A page background keeps that ground
+// left of its page and in the column right of it.
+TEST_F(ShippedPictures, theScreenBackgrounds_areShadedFromTopToBottomOnly)
+{
+    const CPictureCatalogue catalogue = shippedCatalogue();
+    std::size_t checked = 0;
+    for (const SListed& listed : listedPictures()) {
+        std::string error;
+        const std::optional<SRecipe> recipe = catalogue.recipeFor(listed.name, error);
+        if (!recipe.has_value() || recipe->family != "background" || !recipe->subject.empty() ||
+            !recipe->label.empty()) {
+            continue;
+        }
+        int width = 0;
+        int height = 0;
+        const std::vector<std::uint32_t> pixels = pixelsOf(listed.name, width, height);
+        ASSERT_FALSE(pixels.empty()) << listed.name;
+        const bool page = recipe->shape == "page";
+        int uneven = 0;
+        for (int y = 0; y < height; ++y) {
+            const std::uint32_t ground = pixels[static_cast<std::size_t>(y) * width];
+            for (int x = 0; x < width; ++x) {
+                if (page && x >= 6 && x < width - 53) {
+                    continue;
+                }
+                uneven += pixels[static_cast<std::size_t>(y) * width + x] != ground ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(uneven, 0) << listed.name << " has marks of its own on its ground";
+        ++checked;
+    }
+    EXPECT_GE(checked, 10u);
+}
+
+// The three entries of the machine information (software, dealer, log) show their icons alike in size: each glyph
+// stands at least nine tenths as high as the tallest of them.
+TEST_F(ShippedPictures, theMachineInformationsEntryIcons_standAlikeInSize)
+{
+    std::map<std::string, int> heights;
+    for (const char* name : {"ICON_12_027_01NORMAL", "ICON_12_034_01NORMAL", "ICON_12_035_01NORMAL"}) {
+        int width = 0;
+        int height = 0;
+        const std::vector<std::uint32_t> pixels = pixelsOf(name, width, height);
+        ASSERT_FALSE(pixels.empty()) << name;
+        const std::uint32_t ground = pixels.front();
+        int top = height;
+        int bottom = -1;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                if (pixels[static_cast<std::size_t>(y) * width + x] != ground) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+        }
+        ASSERT_GE(bottom, top) << name << " shows no glyph";
+        heights[name] = bottom - top + 1;
+    }
+    const int tallest = std::max_element(heights.begin(), heights.end(), [](const auto& a, const auto& b) {
+                            return a.second < b.second;
+                        })->second;
+    for (const auto& [name, height] : heights) {
+        EXPECT_GE(height * 10, tallest * 9) << name << " stands " << height << " pixels high, the tallest " << tallest;
     }
 }

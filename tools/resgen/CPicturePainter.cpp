@@ -607,14 +607,8 @@ void CPicturePainter::paintBackground(CCanvas& canvas, const SRecipe& recipe)
     const double h = canvas.height();
     const std::string tone = recipe.tone == "light" ? "screen" : recipe.tone;
     const SBody colours = body(tone, recipe.state);
+    // A plain gradient: the tiles, texts and lists the screens lay over it stand on an even ground.
     canvas.fillRoundRect(0, 0, w, h, 0, colours.top, colours.bottom, {false, false, false, false});
-    // A seam of running stitches across the screen, faint.
-    const Rgb seam = mix(colours.bottom, colours.frame, 0.35);
-    for (double y = h * 0.78; y < h; y += 22) {
-        for (double x = 6; x < w; x += 14) {
-            canvas.line(x, y, x + 8, y, 1.4, seam);
-        }
-    }
     if (recipe.shape == "page") {
         // A light page over most of the screen, for the black texts and blue links of the pages written on it; the
         // column at the right keeps the screen's tone for the keys beside the page.

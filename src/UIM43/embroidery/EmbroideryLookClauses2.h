@@ -603,15 +603,19 @@ inline constexpr SLookClause kEbyStyle278[] = {
     {.state = 6, .frame = 1, .foreground = bitmap("BUTTONPANELPRESSERFOOTRECOMMENDEDPRESSED")},
 };
 
+// A design tile: its 80 x 80 preview sits 8 pixels below the middle, under the number at its top right, and the
+// preview of a design that fills its square still leaves the number on the tile's own ground.
 inline constexpr SLookClause kEbyStyle279[] = {
     {.state = 0,
      .frame = 1,
      .background = bitmap("BUTTONPATTERNEMBROIDERYDIMMED"),
+     .foreground = modelBitmap(at("C0/M8")),
      .secondary = modelText(at("R10/T6 cut"), rgb(0, 0, 0), 3)},
     {.state = 1, .background = bitmap("BUTTONPATTERNEMBROIDERYDISABLED")},
     {.state = 2,
      .frame = 1,
      .background = bitmap("BUTTONPATTERNEMBROIDERYSEL"),
+     .foreground = modelBitmap(at("C0/M8")),
      .secondary = modelText(at("R10/T6 cut"), rgb(0, 0, 0), 3)},
     {.state = 4,
      .frame = 1,
@@ -621,6 +625,7 @@ inline constexpr SLookClause kEbyStyle279[] = {
     {.state = 6,
      .frame = 1,
      .background = bitmap("BUTTONPATTERNEMBROIDERYPRESSED"),
+     .foreground = modelBitmap(at("C0/M8")),
      .secondary = modelText(at("R10/T6 cut"), rgb(0, 0, 0), 3)},
 };
 
