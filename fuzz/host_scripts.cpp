@@ -100,6 +100,7 @@
 #include "support/CProtokollMGRStub.h"
 #include "support/CTextPersistence.h"
 #include "support/CThreadRunner.h"
+#include "support/FileBytes.h"
 #include "support/ScratchFolder.h"
 
 #include <algorithm>
@@ -111,9 +112,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -295,16 +294,10 @@ SInput splitInput(const std::uint8_t* data, std::size_t size)
     return input;
 }
 
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
 // Reads the configuration file `name` of the shipped data directory into `object`.
 bool readConfiguration(const std::string& name, SERI::IComplexType& object)
 {
-    const std::string text = readFile(std::string(VXK_CONFIGURATION_DIR) + "/" + name);
+    const std::string text = testsupport::readFile(std::string(VXK_CONFIGURATION_DIR) + "/" + name);
     SERI::CStringBufferReader reader(text.data(), static_cast<std::int32_t>(text.size()));
     SERI::CXMLENV2ObjStreamer in(reader);
     in.streamComplexType(object);
@@ -419,9 +412,10 @@ struct SMachine {
         USCI::registerMessageCreators();
         USCI::registerCommandCreators();
         testsupport::CTextPersistence::instance().set(
-            "USC_UpperShaftControl", readFile(std::string(VXK_CONFIGURATION_DIR) + "/USC_UpperShaftControl1.xml"));
-        testsupport::CTextPersistence::instance().set("USC",
-                                                      readFile(std::string(VXK_CONFIGURATION_DIR) + "/../USC1.xml"));
+            "USC_UpperShaftControl",
+            testsupport::readFile(std::string(VXK_CONFIGURATION_DIR) + "/USC_UpperShaftControl1.xml"));
+        testsupport::CTextPersistence::instance().set(
+            "USC", testsupport::readFile(std::string(VXK_CONFIGURATION_DIR) + "/../USC1.xml"));
         USCI::IUpperShaftControlMGR::setInstance(new USC::CUpperShaftControlMGR());
         EBYI::registerMessageCreators();
         TTAI::registerMessageCreators();
@@ -484,7 +478,7 @@ struct SMachine {
         startConditions();
         startModes();
 
-        const std::string text = readFile(VXK_EMULATOR_NETWORK);
+        const std::string text = testsupport::readFile(VXK_EMULATOR_NETWORK);
         bool linked = false;
         emulator->post([&] {
             network = std::make_unique<PFE::CExpressionNamespace>(*store);

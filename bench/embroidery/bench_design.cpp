@@ -7,6 +7,7 @@
 // generation times each stitch's move and speed as it joins: budget 200 µs).
 #include "support/BenchFramework.h"
 #include "support/CThreadRunner.h"
+#include "support/FileBytes.h"
 
 #include "EMMCmd/CDesignTimes.h"
 #include "EMMCmd/CEbyDesign.h"
@@ -23,8 +24,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 
@@ -104,8 +103,8 @@ public:
         if (!m_corvel) {
             m_runner->runAndWait([this] {
                 m_corvel = std::make_unique<EMMCmdCorvel::CEbyDesignCorvel>(m_thread.get());
-                std::ifstream in(std::string(VXK_SHIPPED_DATA) + "/config.zip/EMM_DriveSpeedConfig1.xml");
-                const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+                const std::string text =
+                    testsupport::readFile(std::string(VXK_SHIPPED_DATA) + "/config.zip/EMM_DriveSpeedConfig1.xml");
                 SERI::CStringBufferReader reader(text.data(), static_cast<std::int32_t>(text.size()));
                 SERI::CXMLENV2ObjStreamer streamer(reader);
                 streamer.streamComplexType(*m_corvel);

@@ -11,13 +11,12 @@
 #include "SERI/CGlobalFactory.h"
 #include "SERI/CStringBufferReader.h"
 #include "SERI/CXMLENV2ObjStreamer.h"
+#include "support/FileBytes.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 
@@ -30,8 +29,7 @@ constexpr std::int32_t kTravelSteps = 5200;
 // The shipped handler configuration's strategies, read as a root of their own.
 MMU::CRcPtr<IOPI::CStepperRampStrategyRoot> loadShippedStrategies()
 {
-    std::ifstream in(std::string(VXK_SHIPPED_DATA) + "/config.zip/CEXYHandler1.xml");
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string text = testsupport::readFile(std::string(VXK_SHIPPED_DATA) + "/config.zip/CEXYHandler1.xml");
     const std::size_t begin = text.find("<StepperRampStrategies>");
     const std::size_t end = text.find("</StepperRampStrategies>");
     if (begin == std::string::npos || end == std::string::npos) {

@@ -1,13 +1,12 @@
 // The reading of the design definitions: what a design, its layers and stitched shapes become, and each fault
 // named with its file and line; the shipped borders' shapes.
 #include "Definitions.h"
+#include "support/FileBytes.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -169,8 +168,7 @@ TEST(ShippedBorderDefinitions, everyBorder_spansNinetyMillimetres_fromAndToTheMi
     SDefinitions definitions;
     std::string error;
     for (const char* file : {"motifs.txt", "borders.txt"}) {
-        std::ifstream in(std::string(VXK_DESIGN_DEFINITIONS) + "/" + file);
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string text = testsupport::readFile(std::string(VXK_DESIGN_DEFINITIONS) + "/" + file);
         ASSERT_FALSE(text.empty()) << file;
         ASSERT_TRUE(readDefinitions(text, file, definitions, error)) << error;
     }

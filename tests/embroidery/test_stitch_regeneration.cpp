@@ -338,8 +338,9 @@ struct STaperColumn {
     // Rows from this one on have rail-2 stitches this long (mm); before it 0.3 mm.
     int longFrom;
     float longStitch;
-    std::vector<int> sharpRows;  // rail-2 rows with a sharp corner
-    int guideCorners;            // sharp corners counted on rail 1 (none marked)
+    int firstSharpRow;  // rail-2 rows from this one ...
+    int lastSharpRow;   // ... to this one have a sharp corner
+    int guideCorners;   // sharp corners counted on rail 1 (none marked)
 };
 
 RecalcState& loadTaperColumn(CListProvider& provider, const STaperColumn& column)
@@ -364,7 +365,7 @@ RecalcState& loadTaperColumn(CListProvider& provider, const STaperColumn& column
             state.pointY[number] = 4.0F;
         }
     }
-    for (const int row : column.sharpRows) {
+    for (int row = column.firstSharpRow; row <= column.lastSharpRow; ++row) {
         state.cornerKept[2 * row] = false;
         ++state.sharpCorners[2];
     }
@@ -381,24 +382,15 @@ TEST(StitchRegeneration, aColumnWithSharpCornersOnItsInnerRailIsCutWhereItsTaper
         bool shortened;
     };
     const std::vector<SCase> cases = {
-        {"a taper to row 12, then long inner stitches: cut after row 12",
-         {41, 13, 0.6F, {7, 8, 9, 10, 11}, 0},
-         {24, 41},
-         true},
-        {"a taper to the column's end: one section, shortened", {41, 99, 0.0F, {7, 8, 9, 10, 11}, 0}, {41}, true},
+        {"a taper to row 12, then long inner stitches: cut after row 12", {41, 13, 0.6F, 7, 11, 0}, {24, 41}, true},
+        {"a taper to the column's end: one section, shortened", {41, 99, 0.0F, 7, 11, 0}, {41}, true},
         {"a taper that ends three rows before the end: the column is closing",
-         {41, 18, 0.6F, {7, 8, 9, 10, 11}, 0},
+         {41, 18, 0.6F, 7, 11, 0},
          {34, 41},
          true},
-        {"more than five rows in a row without a kept corner: no taper",
-         {41, 13, 0.6F, {5, 6, 7, 8, 9, 10, 11}, 0},
-         {41},
-         false},
-        {"a taper of four rows is too short: no section", {41, 5, 0.6F, {7, 8, 9, 10, 11}, 0}, {41}, false},
-        {"corners on the guide rail and no shortening stitch: the search fails",
-         {41, 13, 0.6F, {7, 8, 9, 10, 11}, 1},
-         {41},
-         false},
+        {"more than five rows in a row without a kept corner: no taper", {41, 13, 0.6F, 5, 11, 0}, {41}, false},
+        {"a taper of four rows is too short: no section", {41, 5, 0.6F, 7, 11, 0}, {41}, false},
+        {"corners on the guide rail and no shortening stitch: the search fails", {41, 13, 0.6F, 7, 11, 1}, {41}, false},
     };
     for (const SCase& entry : cases) {
         SCOPED_TRACE(entry.name);

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -82,8 +83,9 @@ protected:
 
 Bytes dstFile(const Bytes& records)
 {
-    Bytes out(512, 0x20);
-    out.insert(out.end(), records.begin(), records.end());
+    // A 512-byte header of blanks, then the records.
+    Bytes out(512 + records.size(), 0x20);
+    std::copy(records.begin(), records.end(), out.begin() + 512);
     return out;
 }
 

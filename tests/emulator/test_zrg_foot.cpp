@@ -328,7 +328,9 @@ TEST_F(ZrgFootTest, AfterADownloadTheApplicationVersionIsTheFilesFirstFourDigits
         EXPECT_EQ(exchange(bytesOf("e")), Bytes{kAck});
         EXPECT_EQ(exchange(Bytes{0x40, 0x00, 0x00}), Bytes{kAck});
         Bytes fill{'M', static_cast<std::uint8_t>(c.data.size() / 2)};
-        fill.insert(fill.end(), c.data.begin(), c.data.end());
+        for (const std::uint8_t byte : c.data) {
+            fill.push_back(byte);
+        }
         ASSERT_EQ(exchange(fill).size(), 5U);
         EXPECT_EQ(exchange(bytesOf("m")), Bytes{kAck});
         EXPECT_EQ(exchange(bytesOf("E")), bytesOf(c.version));

@@ -3,6 +3,7 @@
 
 #include "AdxFormat.h"
 #include "HostLinkFormat.h"
+#include "support/FileBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <thread>
@@ -46,8 +46,7 @@ void writeFile(const fs::path& path, const std::string& bytes)
 
 std::string readBytes(const fs::path& path)
 {
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    return testsupport::readFile(path);
 }
 
 // The names in a folder, sorted.

@@ -2,6 +2,7 @@
 #include "HostLinkProgramTest.h"
 
 #include "ForeignFileWriters.h"
+#include "support/FileBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -26,8 +26,7 @@ protected:
 
     std::string readFile(const std::string& name)
     {
-        std::ifstream in(m_link.run().dataDirectory() / "EBY_PC_CARD" / name, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        return testsupport::readFile(m_link.run().dataDirectory() / "EBY_PC_CARD" / name);
     }
 
     static std::string loadAndTrace(const std::string& path, const std::string& svgPath = {})

@@ -5,6 +5,7 @@
 #include "EmbroideryEditView.h"
 #include "HostLinkProgramTest.h"
 #include "MachineScreen.h"
+#include "support/FileBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -60,8 +59,7 @@ struct SPoint {
 // 0x04 a move without a stitch (its offset follows), 0x10 the end.
 std::vector<std::vector<SPoint>> readExpLayers(const std::filesystem::path& path)
 {
-    std::ifstream file(path, std::ios::binary);
-    const std::vector<char> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const std::string bytes = testsupport::readFile(path);
     std::vector<std::vector<SPoint>> layers(1);
     SPoint at;
     for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
@@ -600,8 +598,8 @@ struct SHoopFrame {
     // The size of the hoop `hoopId` from its description in the shipped data; no size when it has none.
     explicit SHoopFrame(int hoopId)
     {
-        std::ifstream file(std::string(VXK_SOURCE_DATA_DIR) + "/hoops.zip/HoopData" + std::to_string(hoopId) + ".xml");
-        const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+        const std::string text = testsupport::readFile(std::string(VXK_SOURCE_DATA_DIR) + "/hoops.zip/HoopData" +
+                                                       std::to_string(hoopId) + ".xml");
         std::smatch size;
         if (std::regex_search(text, size, std::regex("<Size><X>([0-9]+)</X><Y>([0-9]+)</Y></Size>"))) {
             width = std::stoi(size[1]);

@@ -1,5 +1,6 @@
 // The file-system script commands against the running program: files and folders below the data directory, the storage's space, and the EEPROM image's words, backup and restore.
 #include "HostLinkProgramTest.h"
+#include "support/FileBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +8,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -48,8 +48,7 @@ std::string checkVariable(const std::string& name, const std::string& value)
 
 std::string readFile(const std::filesystem::path& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return testsupport::readFile(path);
 }
 
 void writeFile(const std::filesystem::path& path, const std::string& bytes)

@@ -4,6 +4,7 @@
 #include "AdxFormat.h"
 #include "CTraceMonitor.h"
 #include "support/ScriptText.h"
+#include "support/FileBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +13,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <map>
 #include <optional>
 #include <regex>
@@ -434,8 +433,7 @@ std::vector<std::filesystem::path> findings(const char* target)
 
 std::string readFile(const std::filesystem::path& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return testsupport::readFile(path);
 }
 
 // A data-exchange input is a sequence of messages, each a 16-bit

@@ -3,6 +3,7 @@
 
 #include "AdxFormat.h"
 #include "PARI/CParamInfo.h"
+#include "support/FileBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,6 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <map>
 #include <optional>
@@ -60,8 +60,7 @@ std::map<std::int32_t, SRange> storedRanges(const std::filesystem::path& dataDir
         if (!entry.is_regular_file() || entry.path().extension() != ".xml") {
             continue;
         }
-        std::ifstream file(entry.path());
-        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        const std::string text = testsupport::readFile(entry.path());
         for (std::sregex_iterator it(text.begin(), text.end(), limited), end; it != end; ++it) {
             ranges[std::stoi((*it)[1])] = {std::stod((*it)[2]), std::stod((*it)[3])};
         }

@@ -3,6 +3,7 @@
 // the readings it shows followed as the simulated hardware changes, its end within the page's time, and no script
 // that fails to load in the whole walk.
 #include "ServicePageWalk.h"
+#include "support/FileBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -484,8 +485,7 @@ TEST_F(ServicePageTableProgram, customerSettings_savedChangedAndLoaded_theChange
     ASSERT_TRUE(tap(kSettingsStart));
     ASSERT_TRUE(awaitResponse(3));
     const std::filesystem::path file = m_link.run().dataDirectory() / "PC_CARD" / "UserSettings.xml";
-    std::ifstream stream(file);
-    const std::string written((std::istreambuf_iterator<char>(stream)), {});
+    const std::string written = testsupport::readFile(file);
     for (const auto& setting : settings) {
         EXPECT_NE(written.find(std::string("<ParamName>") + setting.name + "</ParamName>"), std::string::npos)
             << setting.name;

@@ -4,6 +4,7 @@
 #include "ScreenProgramTest.h"
 #include "MachineScreen.h"
 #include "SandboxArchive.h"
+#include "support/FileBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +12,6 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -273,10 +272,7 @@ TEST_F(ServiceWindowProgram, interfacePage4j_writesAndReadsTheStick_andWithoutIt
     ASSERT_TRUE(screen.tap(198 + 41, 48 + 29));
     EXPECT_TRUE(heard(*host, 5, "<Response>3", 5000));
     const std::filesystem::path stick = m_link.run().dataDirectory() / "PC_CARD";
-    const auto content = [](const std::filesystem::path& path) {
-        std::ifstream file(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(file), {});
-    };
+    const auto content = [](const std::filesystem::path& path) { return testsupport::readFile(path); };
     EXPECT_EQ(content(stick / "usbtest.txt"), "USB host interface test\r\n");
     EXPECT_EQ(content(stick / "usbtest_copy.txt"), "USB host interface test\r\n");
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_page_4j_passed.png"));

@@ -2,14 +2,13 @@
 #include "HostLinkProgramTest.h"
 #include "ScreenProgramTest.h"
 #include "MachineScreen.h"
+#include "support/FileBytes.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <regex>
 #include <string>
 #include <thread>
@@ -217,8 +216,7 @@ TEST_F(SetupWindowProgram, theLanguagePage_andTheTraceLogsFileOnTheCard)
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(4 * kReplyLimitMs);
     while (written.find("*** Params End ***\r\n") == std::string::npos && std::chrono::steady_clock::now() < end) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        std::ifstream in(file, std::ios::binary);
-        written.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        written = testsupport::readFile(file);
     }
     EXPECT_EQ(written.rfind("*** Params Begin ***\r\n", 0), 0u) << written.substr(0, 80);
     // The shipped welcome text among the parameters.

@@ -2,6 +2,7 @@
 // the figures its definition gives (the generator's manifest), within the hoop it is made for and without a
 // Warning; a word laid out with a shipped font holds its glyphs' stitches and is as wide as their advances.
 #include "HostLinkProgramTest.h"
+#include "support/FileBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -53,8 +54,7 @@ std::map<std::string, std::pair<int, int>> shippedHoops()
 {
     std::map<std::string, std::pair<int, int>> hoops;
     for (const auto& file : std::filesystem::directory_iterator(std::string(VXK_SOURCE_DATA_DIR) + "/hoops.zip")) {
-        std::ifstream in(file.path());
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string text = testsupport::readFile(file.path());
         const auto element = [&text](const std::string& tag, std::size_t from) {
             const std::size_t start = text.find("<" + tag + ">", from) + tag.size() + 2;
             return text.substr(start, text.find("</" + tag + ">", start) - start);

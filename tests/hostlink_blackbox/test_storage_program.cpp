@@ -5,6 +5,7 @@
 
 #include "AdxFormat.h"
 #include "HostLinkFormat.h"
+#include "support/FileBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,6 @@
 #include <functional>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -42,8 +42,7 @@ std::string storeRequest(const std::string& path, const std::string& bytes)
 
 std::string readBytes(const fs::path& path)
 {
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    return testsupport::readFile(path);
 }
 
 void writeBytes(const fs::path& path, const std::string& bytes)

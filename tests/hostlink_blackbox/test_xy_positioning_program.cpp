@@ -1,6 +1,7 @@
 // The XY positioning in the running program: the axes start at 0, and a host's scripts calibrate them and move the
 // hoop while it watches the position reports.
 #include "HostLinkProgramTest.h"
+#include "support/FileBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -38,11 +39,7 @@ protected:
         m_link.run().writeTraceLevels("SYM=4 CMsgEXYMoveStateChanged=4");
         // An input that shows where the X axis stepper stands.
         const std::filesystem::path file = m_link.run().dataDirectory() / "Emulator" / "SimulatedMachine1.xml";
-        std::string network;
-        {
-            std::ifstream in(file);
-            network.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        }
+        std::string network = testsupport::readFile(file);
         const std::size_t end = network.rfind("</Expressions>");
         ASSERT_NE(end, std::string::npos);
         network.insert(

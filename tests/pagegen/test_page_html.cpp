@@ -5,6 +5,7 @@
 #include "PageSource.h"
 
 #include "UIF/CUIFHTMLPanel.h"
+#include "support/FileBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -84,6 +84,8 @@ TEST(PageHtml, whatNoFontShows_andBytesThatAreNoUtf8_areRefused)
         {"\xE2\x86\x92", "the letter U+2192 is not in the screen's fonts"},
         {"\xD0\x96", "the letter U+0416 is not in the screen's fonts"},
         {"tab\there", "the letter U+0009 is not in the screen's fonts"},
+        {"\xF0\x9F\x98\x80", "the letter U+1F600 is not in the screen's fonts"},
+        {"\xF4\x8F\xBF\xBF", "the letter U+10FFFF is not in the screen's fonts"},
         {"\xF6", "the text is no UTF-8"},
         {"\xC3", "the text is no UTF-8"},
         {"\xE2\x80", "the text is no UTF-8"},
@@ -98,8 +100,7 @@ TEST(PageHtml, whatNoFontShows_andBytesThatAreNoUtf8_areRefused)
 
 std::string readFile(const fs::path& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return testsupport::readFile(path);
 }
 
 // Runs the generator on `sources` into `out`; its exit code, its output in `output`.

@@ -17,13 +17,13 @@
 #include "kit/PegBitmap.h"
 #include "support/CTempFolder.h"
 #include "support/MessageThreadsFixture.h"
+#include "support/FileBytes.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -77,8 +77,7 @@ inline std::map<std::string, SPictureSize> pictureSizes()
 // The shipped picture catalogue, read afresh; a catalogue that does not read fails the test.
 inline resgen::CPictureCatalogue shippedCatalogue()
 {
-    std::ifstream in(std::string(VXK_RESOURCE_LIST_DIR) + "/catalogue.txt", std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string text = testsupport::readFile(std::string(VXK_RESOURCE_LIST_DIR) + "/catalogue.txt");
     resgen::CPictureCatalogue catalogue;
     std::string error;
     EXPECT_TRUE(catalogue.read(text, error)) << error;

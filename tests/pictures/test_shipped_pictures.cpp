@@ -18,6 +18,7 @@
 #include "FSAWin32/CFileAccessFactory.h"
 #include "PLA/CZIPFileHandler.h"
 #include "kit/PegBitmap.h"
+#include "support/FileBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -25,8 +26,6 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
@@ -647,8 +646,8 @@ TEST_F(ShippedPictures, thePatternPicturesOfDifferingStitches_differ)
 // one (its words). The twelve fabric icons of its breadcrumb differ from one another as well.
 TEST_F(ShippedPictures, theAdvisorsFabricsAndTechniques_eachShowTheirOwnPictureAndName_inEnglishAndGerman)
 {
-    std::ifstream in(std::filesystem::path(VXK_BUILT_DATA_DIR) / "SewStitchAdvisor1.xml", std::ios::binary);
-    const std::string configuration((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string configuration =
+        testsupport::readFile(std::filesystem::path(VXK_BUILT_DATA_DIR) / "SewStitchAdvisor1.xml");
     std::vector<std::string> names;
     for (std::size_t at = configuration.find("<Image>"); at != std::string::npos;
          at = configuration.find("<Image>", at + 1)) {

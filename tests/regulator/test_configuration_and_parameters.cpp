@@ -18,11 +18,10 @@
 #include "SERI/CXMLENV2ObjStreamer.h"
 #include "SRCI/CMsgSRCTestCommand.h"
 #include "oxf/OMReactive.h"
+#include "support/FileBytes.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -36,8 +35,7 @@ using Lines = std::vector<std::string>;
 
 std::string shippedConfiguration()
 {
-    std::ifstream file(std::string(VXK_SHIPPED_DATA) + "/config.zip/ASL_CAslConfigurations1.xml");
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    return testsupport::readFile(std::string(VXK_SHIPPED_DATA) + "/config.zip/ASL_CAslConfigurations1.xml");
 }
 
 // Loads the configuration from one text (none: nothing is stored).

@@ -7,12 +7,11 @@
 #include "ASL/CZrgVersions.h"
 #include "SERI/CStringBufferReader.h"
 #include "SERI/CXMLENV2ObjStreamer.h"
+#include "support/FileBytes.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -118,8 +117,8 @@ private:
 
 TEST_F(UpdateTableTest, TheShippedTableFitsTheSimulatedFootWhichNeedsNoUpdate)
 {
-    std::ifstream file(std::string(VXK_SHIPPED_DATA) + "/config.zip/ZrgUpdateTable1.xml");
-    const std::string shipped{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const std::string shipped =
+        testsupport::readFile(std::string(VXK_SHIPPED_DATA) + "/config.zip/ZrgUpdateTable1.xml");
     ASL::CZrgVersions versions;
     versions.setBootloaderVersion("0027");
     versions.setHardwareRevision("0030");

@@ -151,6 +151,7 @@ protected:
         std::string text;
         runOn(m_thread, [&] {
             UICUtil::CUIModelFileContainer::CFile* file = container->fileAt(index);
+            ASSERT_NE(file, nullptr) << index;
             text = std::string(file->textProvider()->text()) + (file->isPressed() ? "|pressed" : "|");
         });
         return text;
@@ -228,7 +229,11 @@ TEST_F(ServiceWindowScripts, runOnTouch_showsTheStatusAndOutput_othersWait_theSe
     // b.xml has a picture: no text while it has no status.
     EXPECT_EQ(entry(container, 0), "a.xml|");
     EXPECT_EQ(entry(container, 1), "|");
-    runOn(m_thread, [&] { EXPECT_NE(container->fileAt(1)->bitmapProvider(), nullptr); });
+    runOn(m_thread, [&] {
+        UICUtil::CUIModelFileContainer::CFile* const picture = container->fileAt(1);
+        ASSERT_NE(picture, nullptr);
+        EXPECT_NE(picture->bitmapProvider(), nullptr);
+    });
 
     CTexts texts(container->fileAt(0));
     runOn(m_thread, [&] { container->fileAt(0)->addObserver(&texts); });

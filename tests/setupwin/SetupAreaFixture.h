@@ -121,19 +121,19 @@ protected:
     int stateAt(int x, int y)
     {
         int state = -1;
-        UIF::CUIFWidget* widget = widgetAt(x, y);
-        if (widget != nullptr) {
-            runOn(m_thread, [&] {
-                UIF::CUIFWidget* chosen = widget;
-                for (PegThing* up = widget; up != nullptr; up = up->getParent()) {
-                    if (auto* clickable = dynamic_cast<UIF::CUIFClickable*>(up)) {
-                        chosen = clickable;
-                        break;
-                    }
+        UIF::CUIFWidget* const widget = widgetAt(x, y);
+        runOn(m_thread, [&] {
+            UIF::CUIFWidget* chosen = widget;
+            for (PegThing* up = widget; up != nullptr; up = up->getParent()) {
+                if (auto* clickable = dynamic_cast<UIF::CUIFClickable*>(up)) {
+                    chosen = clickable;
+                    break;
                 }
+            }
+            if (chosen != nullptr) {
                 state = chosen->stateNumber();
-            });
-        }
+            }
+        });
         return state;
     }
     // The deck holding the innermost widget at (x, y).

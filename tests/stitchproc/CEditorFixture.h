@@ -130,11 +130,11 @@ protected:
 
     USP::CElementRef makeAction(float x, float ffx, float y)
     {
-        USP::CElementRef action(factory().createAction());
+        USP::CAction* const action = factory().createAction();
         action->setX(x);
         action->setFfx(ffx);
         action->setY(y);
-        return action;
+        return USP::CElementRef(action);
     }
     // One pattern per entry of `segments`, each with one segment per entry of
     // that list, of that many actions; action i has the steps (i, 0, 1).

@@ -4,13 +4,13 @@
 #include "support/screen/ScreenCompare.h"
 
 #include "kit/PegPng.h"
+#include "support/FileBytes.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <unistd.h>
@@ -29,8 +29,7 @@ std::vector<PegColor> picture(PegColor colour)
 
 std::string bytesOf(const std::filesystem::path& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return testsupport::readFile(path);
 }
 
 class ScreenReferences : public ::testing::Test {

@@ -32,7 +32,7 @@ public:
 
 std::string entryName(std::size_t index)
 {
-    char name[16] = {};
+    char name[32] = {};  // room for any index
     std::snprintf(name, sizeof(name), "e%03zu.exp", index);
     return name;
 }

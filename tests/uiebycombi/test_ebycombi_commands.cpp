@@ -330,8 +330,10 @@ TEST_F(EbyTransformCommands, twoRotationSteps_halfASecondApartMerge_aSecondApart
     advance(500);
     step(CDesignTransformationShare::kRotateBy, 15.0F);
     ASSERT_EQ(control().getUndoCount(), 1);
-    EXPECT_FLOAT_EQ(last()->getValue1(), 25.0F);
-    EXPECT_FLOAT_EQ(last()->getUndoValue1(), -25.0F);
+    const UICEby::CCmdTransformDesign* const merged = last();
+    ASSERT_NE(merged, nullptr);
+    EXPECT_FLOAT_EQ(merged->getValue1(), 25.0F);
+    EXPECT_FLOAT_EQ(merged->getUndoValue1(), -25.0F);
     advance(1000);
     step(CDesignTransformationShare::kRotateBy, 5.0F);
     EXPECT_EQ(control().getUndoCount(), 2);
@@ -386,8 +388,10 @@ TEST_F(EbyTransformCommands, mergeRules_byShareKindAndReferencePoint)
     step(CDesignTransformationShare::kRotateQuarter, 0.0F);
     step(CDesignTransformationShare::kRotateQuarter, 0.0F);
     EXPECT_EQ(control().getUndoCount(), 3);
-    EXPECT_EQ(last()->getKind(), CDesignTransformationShare::kRotateBy);
-    EXPECT_FLOAT_EQ(last()->getValue1(), 180.0F);
+    const UICEby::CCmdTransformDesign* const quarters = last();
+    ASSERT_NE(quarters, nullptr);
+    EXPECT_EQ(quarters->getKind(), CDesignTransformationShare::kRotateBy);
+    EXPECT_FLOAT_EQ(quarters->getValue1(), 180.0F);
     // Another kind does not merge.
     step(CDesignTransformationShare::kMoveXBy, 5.0F);
     EXPECT_EQ(control().getUndoCount(), 4);
@@ -434,7 +438,9 @@ TEST_F(EbyTransformCommands, aFullPool_dropsTheOldestCommandAndRecordsTheNewStep
     ASSERT_EQ(control().getUndoCount(), 50);
     step(CDesignTransformationShare::kMoveXBy, 7.0F);
     EXPECT_EQ(control().getUndoCount(), 50);
-    EXPECT_EQ(last()->getKind(), CDesignTransformationShare::kMoveXBy);
+    const UICEby::CCmdTransformDesign* const newest = last();
+    ASSERT_NE(newest, nullptr);
+    EXPECT_EQ(newest->getKind(), CDesignTransformationShare::kMoveXBy);
     EXPECT_FALSE(UICEby::getTransformDesignPool().wasEmptyReported());
     ui([&] { control().clear(); });
 }

@@ -120,8 +120,9 @@ TEST_F(EbyCombiModels, stopLayerRows_plainAndExtended_showNumbersOrThreadTextsWi
         m_design->selectStopLayer(2);
         EXPECT_EQ(textOf(selector), "3");
         EXPECT_EQ(textOf(row), "Brand2\n1002 / 1 min.");
-        ASSERT_NE(row->auxiliaryProvider(), nullptr);
-        EXPECT_STREQ(row->auxiliaryProvider()->text(), "3");
+        auto* const auxiliary = row->auxiliaryProvider();
+        ASSERT_NE(auxiliary, nullptr);
+        EXPECT_STREQ(auxiliary->text(), "3");
         row->release();
         // Past the last stop layer a row shows nothing.
         UIF::CUIFPresentationModel* const beyond = selector->itemModel(7.0f);

@@ -36,12 +36,11 @@
 #include "kit/L32Screen.h"
 #include "kit/PegMessageQueue.h"
 #include "kit/PegPresentationManager.h"
+#include "support/FileBytes.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 
 #include <algorithm>
@@ -472,8 +471,7 @@ private:
 
 std::string fileBytes(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return testsupport::readFile(path);
 }
 
 // The shipped square motif (one colour change: two stop layers) mapped to the

@@ -29,6 +29,7 @@
 
 #include "PageHtml.h"
 #include "PageSource.h"
+#include "support/FileBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <memory>
 #include <mutex>
@@ -620,8 +620,7 @@ TEST_F(ShippedResources, everyPageOfTheSourcesIsInBothLanguages_withTheLanguageI
     std::vector<pagegen::SPage> pages;
     for (const std::filesystem::directory_entry& source :
          std::filesystem::directory_iterator(std::string(VXK_RESOURCE_LIST_DIR) + "/pages")) {
-        std::ifstream in(source.path(), std::ios::binary);
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string text = testsupport::readFile(source.path());
         std::string error;
         ASSERT_TRUE(pagegen::readPages(text, source.path().filename().string(), pages, error)) << error;
     }

@@ -8,12 +8,11 @@
 
 #include "FSAI/IAbstractFactory.h"
 #include "FSAWin32/CFileAccessFactory.h"
+#include "support/FileBytes.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -164,8 +163,8 @@ TEST(ShippedFonts, holdEveryWindows1252CharacterAndTheCyrillicLetters)
         {"built-in 13", PegFont::builtin13().getSegments()}, {"built-in 16", PegFont::builtin16().getSegments()}};
     for (const char* name : {"ui_font_small.bin", "ui_font_medium.bin", "ui_font_medium_bold.bin",
                              "ui_font_default.bin", "ui_font_bold.bin"}) {
-        std::ifstream in(std::string(VXK_BUILT_DATA_DIR) + "/" + name, std::ios::binary);
-        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const std::string file = testsupport::readFile(std::string(VXK_BUILT_DATA_DIR) + "/" + name);
+        const std::vector<std::uint8_t> bytes(file.begin(), file.end());
         read.push_back(pegReadFontFile(bytes.data(), bytes.size()));
         fonts.emplace_back(name, read.back().get());
     }

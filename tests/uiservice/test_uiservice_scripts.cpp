@@ -13,12 +13,11 @@
 #include "UIF/IUIFTextProvider.h"
 
 #include "MMU/CGenericRcPtr.h"
+#include "support/FileBytes.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <regex>
 #include <string>
 #include <vector>
@@ -291,8 +290,7 @@ TEST_F(UiServiceShippedScripts, everyLineAServiceScriptSays_fitsTheStatusLineBeh
         if (entry.path().extension() != ".xml") {
             continue;
         }
-        std::ifstream file(entry.path());
-        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        const std::string text = testsupport::readFile(entry.path());
         for (std::sregex_iterator it(text.begin(), text.end(), said), end; it != end; ++it) {
             ++lines;
             EXPECT_LT(head.size() + (*it)[1].length(), CUICSrcScriptRunner::kDisplaySize)

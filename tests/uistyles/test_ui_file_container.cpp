@@ -60,6 +60,7 @@ protected:
         std::string text;
         runOn(m_thread, [&] {
             CUIModelFileContainer::CFile* file = container->fileAt(index);
+            ASSERT_NE(file, nullptr) << index;
             text = std::string(file->textProvider()->text()) + (file->isPressed() ? "|pressed" : "|");
         });
         return text;
@@ -108,11 +109,16 @@ TEST_F(UiFileContainer, texts_nameWithoutChartEnding_statusBesideTheName_onlyThe
     EXPECT_EQ(shown(container, 1), "calib.xml|");
     EXPECT_EQ(shown(container, 3), "|");
     runOn(m_thread, [&] {
-        EXPECT_EQ(container->fileAt(4)->bitmapProvider(), nullptr);
-        UIF::IUIFBitmapProvider* preview = container->fileAt(3)->bitmapProvider();
+        CUIModelFileContainer::CFile* const reset = container->fileAt(4);
+        CUIModelFileContainer::CFile* const picture = container->fileAt(3);
+        ASSERT_NE(reset, nullptr);
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(reset->bitmapProvider(), nullptr);
+        UIF::IUIFBitmapProvider* preview = picture->bitmapProvider();
         ASSERT_NE(preview, nullptr);
-        ASSERT_NE(preview->bitmap(), nullptr);
-        EXPECT_EQ(preview->bitmap()->pixels[0], pegRgb(7, 7, 7));
+        const PegBitmap* const bitmap = preview->bitmap();
+        ASSERT_NE(bitmap, nullptr);
+        EXPECT_EQ(bitmap->pixels[0], pegRgb(7, 7, 7));
     });
     runOn(m_thread, [&] { container->fileAt(3)->start(); });
     settle();

@@ -82,6 +82,7 @@ protected:
         runOn(m_thread, [&] {
             for (std::int32_t i = 0; i <= static_cast<std::int32_t>(list->maximum()); ++i) {
                 UIF::CUIFPresentationModel* item = list->itemModel(static_cast<float>(i));
+                ASSERT_NE(item, nullptr) << i;
                 UIF::IUIFBitmapProvider* picture = item->bitmapProvider();
                 const PegBitmap* bitmap = picture != nullptr ? picture->bitmap() : nullptr;
                 text += std::string(i == 0 ? "" : " ") + item->textProvider()->text() + ":" +

@@ -12,9 +12,8 @@
 
 #include "UIF/CUIFHTMLPanel.h"
 #include "UIF/IUIFBitmapStreamFactory.h"
+#include "support/FileBytes.h"
 
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -45,8 +44,7 @@ public:
 // The shipped help page of that file name, as the program's data directory has it.
 inline std::string shippedPage(const std::string& name)
 {
-    std::ifstream in(std::string(VXK_APPDATA_SOURCE_DIR) + "/PC_CARD/AppData/" + name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return testsupport::readFile(std::string(VXK_APPDATA_SOURCE_DIR) + "/PC_CARD/AppData/" + name);
 }
 
 class HtmlPagesFixture : public WidgetFixture {

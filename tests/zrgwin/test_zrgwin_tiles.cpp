@@ -285,7 +285,11 @@ TEST_F(ZrgTiles, theTilesOnTheDisabledModel_ignoreTaps_whileTheCombinationTilesO
         down.data = 1;
         m_queue.post(down);
         pump();
-        runOn(m_thread, [&] { pressed = dynamic_cast<UIF::CUIFClickable*>(button)->isBeingPressed(); });
+        runOn(m_thread, [&] {
+            auto* const clickable = dynamic_cast<UIF::CUIFClickable*>(button);
+            ASSERT_NE(clickable, nullptr);
+            pressed = clickable->isBeingPressed();
+        });
         PegMessage up(PegMsg::kPointerUp);
         up.point = at;
         m_queue.post(up);

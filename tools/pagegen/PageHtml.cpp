@@ -135,7 +135,7 @@ bool encodeText(const std::string& utf8, std::string& encoded, std::string& faul
             }
         }
         if (!named) {
-            char text[48];
+            char text[64];  // room for any 32-bit code point
             std::snprintf(text, sizeof text, "the letter U+%04X is not in the screen's fonts",
                           static_cast<unsigned>(codePoint));
             fault = text;
