@@ -37,6 +37,7 @@ class CStepperCmdTriggerUMSRestricted;
 
 namespace FFYOM2 {
 
+class CFeedDogLever;
 class CFFYMaxSpeed;
 class CFFYStepperAdjustment;
 
@@ -185,6 +186,7 @@ private:
     IOPI::IStepperRampStrategy::Ptr m_forwardStrategy;
     IOPI::IStepperRampStrategy::Ptr m_backStrategy;
 
+    std::unique_ptr<CFeedDogLever> m_feedDog;
     std::unique_ptr<PARI::CPublicParamSetPacker> m_set;
     std::unique_ptr<CFFYStepperAdjustment> m_table;
     std::unique_ptr<CFFYStepperAdjustment> m_upperFeedTable;
