@@ -1,6 +1,7 @@
 #include "FFYOM2/CFFYHandler.h"
 
 #include "FFYOM2/CFFYMaxSpeed.h"
+#include "FFYOM2/CFeedDogLever.h"
 #include "FFYOM2/CFFYStepperAdjustment.h"
 #include "PARI/CCurrentValueTable.h"
 #include "PARI/CParameter.h"
@@ -52,6 +53,7 @@ bool readInteger(std::int32_t id, std::int32_t& value)
 CFFYHandler::CFFYHandler(OMThread* thread)
     : m_thread(thread),
       m_strategies(MMU::makeRc<IOPI::CStepperRampStrategyRoot>()),
+      m_feedDog(std::make_unique<CFeedDogLever>()),
       m_set(std::make_unique<PARI::CPublicParamSetPacker>(kSetName)),
       m_table(std::make_unique<CFFYStepperAdjustment>()),
       m_upperFeedTable(std::make_unique<CFFYStepperAdjustmentUFY>()),
@@ -63,6 +65,8 @@ CFFYHandler::CFFYHandler(OMThread* thread)
       m_runner(std::make_unique<UHD::CStepperCmdRunner>(thread))
 {
     m_runner->setCallback(this);
+    // The feed dog's position 55 follows its lever only.
+    m_set->addCallback(m_feedDog.get());
     setListening(kParamFeedDogBalance, true);
     setListening(kParamUpperFeedActive, true);
     setListening(kParamPresserFootName, true);

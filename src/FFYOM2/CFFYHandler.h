@@ -38,6 +38,7 @@ class CStepperCmdTriggerUMSRestricted;
 
 namespace FFYOM2 {
 
+class CFeedDogLever;
 class CFFYMaxSpeed;
 class CFFYStepperAdjustment;
 
@@ -179,6 +180,7 @@ private:
     IOPI::IStepperRampStrategy::Ptr m_forwardStrategy;
     IOPI::IStepperRampStrategy::Ptr m_backStrategy;
 
+    std::unique_ptr<CFeedDogLever> m_feedDog;
     std::unique_ptr<PARI::CPublicParamSetPacker> m_set;
     std::unique_ptr<CFFYStepperAdjustment> m_table;
     std::unique_ptr<CFFYStepperAdjustment> m_upperFeedTable;

@@ -1197,5 +1197,62 @@ TEST_F(EmbroideryStitchOutProgram, afterAResume_theFeedDogButtonSetsTheFeedDog)
     expectNoErrorLine();
 }
 
+// The stitch-out opened with the feed dog up (as after every start): the pedal is refused and the machine asks for
+// the feed dog lowered, but it cannot lower it itself, as the user does that with the lever. So the feed dog stays up
+// (55 stays 1) and the panel's feed-dog button goes on showing it up. Lowered with the button, 55 follows, and the
+// pedal pressed again stitches.
+TEST_F(EmbroideryStitchOutProgram, withTheFeedDogUp_thePedalWaits_andTheFeedDogStaysUpUntilItsButtonLowersIt)
+{
+    constexpr std::int32_t kFeedDogIsUp = 55;  // VXK_FEED_DOG_IS_UP
+    openStitchOut();
+    ASSERT_FALSE(HasFatalFailure());
+    // Subscribing ends with a refused message of its own: the lines from then on are the user's.
+    const std::size_t refused = lineCount("Refused injected message");
+    ASSERT_TRUE(subscribe(*m_host, "CMsgCCVConditionItemViolated"));
+    ASSERT_TRUE(awaitLineCount("Refused injected message", refused + 1));
+    m_working = run().lines().size();
+    ASSERT_TRUE(listenTo(kFeedDogIsUp));
+    // The feed-dog button inside its deck (1000, 680, 100, 40 on the panel), as the window shows it.
+    const auto button = [this]() -> std::optional<std::string> {
+        const std::optional<hostlink::SSnapshot> picture = windowPicture();
+        if (!picture.has_value() || picture->width < 1100 || picture->height < 720) {
+            return std::nullopt;
+        }
+        std::string pixels;
+        for (std::size_t y = 682; y < 718; ++y) {
+            pixels += picture->pixels.substr((y * picture->width + 1002) * 4, 96 * 4);
+        }
+        return pixels;
+    };
+    const std::optional<std::string> up = button();
+    ASSERT_TRUE(up.has_value());
+
+    ASSERT_TRUE(tapWindow(kPedalX, kPedalY));
+    const auto askedToLower = [this] {
+        return std::any_of(m_forwarded.begin(), m_forwarded.end(), [](const std::string& message) {
+            return message.find("CMsgCCVConditionItemViolated") != std::string::npos &&
+                   message.find("FeedDogLowered") != std::string::npos;
+        });
+    };
+    ASSERT_TRUE(listenUntil(askedToLower, 10000)) << "the machine did not ask for the feed dog lowered";
+    // Longer than the machine ever took to answer the request (well under a second).
+    listenUntil([] { return false; }, 2000);
+    EXPECT_EQ(m_values[kFeedDogIsUp], std::vector<std::int32_t>{}) << "the feed dog moved without its lever";
+    EXPECT_EQ(countOf("CMsgEBYStitchingStarted"), 0U);
+    EXPECT_EQ(button(), up) << "the panel's feed-dog button no longer shows the feed dog up";
+
+    // The pedal released, the feed dog lowered with its button, the pedal pressed again: the design is stitched.
+    ASSERT_TRUE(tapWindow(kPedalX, kPedalY));
+    ASSERT_TRUE(tapWindow(kFeedDogX, kFeedDogY));
+    EXPECT_TRUE(listenUntil([&] { return lastValue(kFeedDogIsUp) == 0; }, 10000))
+        << "55 is " << ::testing::PrintToString(m_values[kFeedDogIsUp]);
+    EXPECT_NE(button(), up) << "the panel's feed-dog button still shows the feed dog up";
+    ASSERT_TRUE(tapWindow(kPedalX, kPedalY));
+    EXPECT_TRUE(listenUntil([this] { return m_values[kStitchIndex].size() > 5; }))
+        << "stitch indexes " << ::testing::PrintToString(m_values[kStitchIndex]);
+    EXPECT_EQ(countOf("CMsgEBYStitchingStarted"), 1U);
+    expectNoErrorLine();
+}
+
 }  // namespace
 }  // namespace hostlinkbb

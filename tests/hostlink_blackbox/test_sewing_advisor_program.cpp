@@ -139,12 +139,12 @@ TEST_F(SewingAdvisorProgram, theCloseButton_returnsToSewingWithoutApplying)
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
 }
 
-// A user with the feed dog lowered asks the advisor: the panel's setup key shows the home screen, whose advisor
-// button (240, 20, 95, 60 in the menu at 0, 172) opens the sewing advisor; the heavy woven fabric's seam
-// recommends the straight stitch (3) with the tension 0.6 (the stitch's own is 0.45) and the feed dog up, and
-// confirmed, the machine takes them: the sewing controller sews pattern 3, the tension is 0.6, the fabric feed has
-// its feed dog up.
-TEST_F(SewingAdvisorProgram, fromTheHomeScreen_theConfirmedRecommendationSetsThePatternTensionAndFeedDog)
+// A user with the feed dog lowered (the panel's button) asks the advisor: the panel's setup key shows the home
+// screen, whose advisor button (240, 20, 95, 60 in the menu at 0, 172) opens the sewing advisor; the heavy woven
+// fabric's seam recommends the straight stitch (3) with the tension 0.6 (the stitch's own is 0.45) and the feed dog
+// up, and confirmed, the machine takes what it can set: the sewing controller sews pattern 3, the tension is 0.6;
+// the feed dog stays down, as only its lever moves it.
+TEST_F(SewingAdvisorProgram, fromTheHomeScreen_theConfirmedRecommendationSetsThePatternAndTension_notTheFeedDog)
 {
     constexpr std::int32_t kTension = 14;            // SEW_THREAD_TENSION
     constexpr std::int32_t kCombinationNumber = 43;  // SEW_COMBINATION_NUMBER
@@ -153,7 +153,8 @@ TEST_F(SewingAdvisorProgram, fromTheHomeScreen_theConfirmedRecommendationSetsThe
     ASSERT_NE(host, nullptr);
     CMachineScreen screen(*host);
     ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
-    ASSERT_TRUE(host->sendMessage(1, hostlink::encodeLongs({3, kFeedDogUp, 0})));
+    ASSERT_TRUE(host->sendMessage(1, hostlink::encodeLongs({1, kFeedDogUp})));
+    ASSERT_TRUE(inject(*host, "CMsgPFEChangeItemValue", "<itemId>\"FeeddogSensor\"</itemId><value>0 </value>"));
     ASSERT_EQ(awaitValue(*host, kFeedDogUp, "0"), "0");
 
     ASSERT_TRUE(key(*host, 507, true));
@@ -169,7 +170,8 @@ TEST_F(SewingAdvisorProgram, fromTheHomeScreen_theConfirmedRecommendationSetsThe
 
     EXPECT_EQ(awaitValue(*host, kCombinationNumber, "3"), "3");
     EXPECT_EQ(awaitValue(*host, kTension, "0.600000"), "0.600000");
-    EXPECT_EQ(awaitValue(*host, kFeedDogUp, "1"), "1");
+    // The feed dog is where its lever holds it: the recommendation does not raise it.
+    EXPECT_EQ(awaitValue(*host, kFeedDogUp, "1"), "0");
 }
 
 }  // namespace

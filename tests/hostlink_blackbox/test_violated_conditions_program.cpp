@@ -35,13 +35,13 @@ protected:
     {
         return HostLinkProgramTest::startAndConnect({1, 5, 6, 85}, {5});
     }
-    // The feed dog lowered at its owner (the machine starts with it raised,
-    // which fulfils "FeedDogRaised"), once the owner's answer came.
+    // The feed dog lowered with the panel's button (the machine starts with
+    // it raised, which fulfils "FeedDogRaised"), once its owner says so.
     static bool lowerFeedDog(hostlink::CHostLinkClient& host)
     {
         constexpr std::int32_t kFeedDogIsUp = 55;
         if (!host.sendMessage(1, hostlink::encodeLongs({1, kFeedDogIsUp})) ||
-            !host.sendMessage(1, hostlink::encodeLongs({3, kFeedDogIsUp, 0}))) {
+            !inject(host, "CMsgPFEChangeItemValue", "<itemId>\"FeeddogSensor\"</itemId><value>0 </value>")) {
             return false;
         }
         while (const std::optional<std::string> received = host.receiveMessageOn(1, kReplyLimitMs)) {

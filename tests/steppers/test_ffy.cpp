@@ -10,11 +10,17 @@
 #include "FFYI/CMsgFFYStepperStrategy.h"
 #include "FFYOM2/CFFYMaxSpeed.h"
 #include "FFYOM2/CFFYStepperAdjustment.h"
+#include "IOPI/IDigitalInput.h"
+#include "IOPI/IIOPointMGR.h"
 #include "MACI/CMsgMACSystemModeChanged.h"
+#include "PARI/CCurrentValueTable.h"
+#include "PARI/CMsgPARChangeParameter.h"
+#include "PARI/CParameter.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
 
 namespace stepperaxes {
@@ -344,6 +350,85 @@ TEST_F(FfyHandler, withoutItsParameterSet_theHandlerStaysPassive)
     EXPECT_NE(trace.find("FFYOM2/Error/Default> Parameter set \"FFY\" could not be read"), std::string::npos) << trace;
     EXPECT_TRUE(ffyMotions().empty());
     EXPECT_TRUE(states().empty());
+}
+
+// The feed-dog lever's sensor as the panel sets it (1 up).
+class CLeverSensor : public IOPI::IDigitalInput {
+public:
+    std::int32_t getMaxRange() override { return 1; }
+    std::int32_t getMinRange() override { return 0; }
+    bool read(std::int32_t& value) override
+    {
+        value = m_up.load();
+        return true;
+    }
+    bool registerInterruptCB(IOPI::IInterruptCB* /*callback*/) override { return false; }
+    bool isAvailable() override { return true; }
+    bool open() override { return true; }
+    bool close() override { return true; }
+
+    std::atomic<std::int32_t> m_up{1};
+};
+
+class FfyFeedDog : public FfyHandler {
+protected:
+    static constexpr std::int32_t kFeedDogIsUp = 55;
+    void TearDown() override
+    {
+        FfyHandler::TearDown();
+        IOPI::IIOPointMGR::getInstance()->unregisterIOPoint("diFeeddogUp");
+    }
+    void request(bool up)
+    {
+        sendFromListener<PARI::CMsgPARChangeParameter::CMsgPARChangeParameterSender>(
+            [up](auto& sender) { sender.sendMsgPARChangeParameter(kFeedDogIsUp, up); }, false);
+    }
+    // 55 as the fabric feed keeps it: "up", "down" or "none".
+    static std::string feedDog()
+    {
+        const PARI::CParameterRef kept = PARI::getParameter(kFeedDogIsUp);
+        if (!PARI::isParameterValueSet(kept)) {
+            return "none";
+        }
+        return kept->getValue()->getBool() ? "up" : "down";
+    }
+    CLeverSensor m_lever;
+};
+
+// The machine has no feed-dog drive: 55 takes what the lever's sensor says and
+// declines a request for the other position (the conditions asking for the
+// feed dog lowered before embroidery, or a pattern's request); without the
+// sensor every request is taken.
+TEST_F(FfyFeedDog, aRequestForTheFeedDog_isTakenOnlyWhereTheLeverHoldsIt)
+{
+    struct SCase {
+        const char* name;
+        bool withSensor;
+        std::int32_t lever;
+        bool requested;
+        const char* kept;
+    };
+    const SCase cases[] = {
+        {"lowered while the lever holds it up", true, 1, false, "up"},
+        {"lowered with the lever down", true, 0, false, "down"},
+        {"raised while the lever holds it down", true, 0, true, "down"},
+        {"raised with the lever up", true, 1, true, "up"},
+        {"lowered without a sensor", false, 1, false, "down"},
+    };
+    for (const SCase& item : cases) {
+        SCOPED_TRACE(item.name);
+        if (item.withSensor) {
+            IOPI::IIOPointMGR::getInstance()->registerIOPoint("diFeeddogUp", &m_lever);
+        }
+        ASSERT_TRUE(makeFfy());
+        // The lever where the case has it, taken by the parameter first.
+        m_lever.m_up = item.lever;
+        request(!item.requested);
+        request(item.requested);
+        EXPECT_EQ(feedDog(), item.kept);
+        destroyOn(m_ffyThread, m_ffy);
+        IOPI::IIOPointMGR::getInstance()->unregisterIOPoint("diFeeddogUp");
+    }
 }
 
 class FfyCommands : public FfyHandler {
