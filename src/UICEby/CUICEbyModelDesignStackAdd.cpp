@@ -250,7 +250,7 @@ void CUICEbyModelDesignStackAdd::CActionSelectDesign::execute(UIF::CUIFWidget* /
 // ---- the stack
 
 CUICEbyModelDesignStackAdd::CUICEbyModelDesignStackAdd(CUICEbyCombinedDesign* design, CUICEbyControl* control)
-    : m_design(design), m_control(control)
+    : m_design(design)
 {
     VXK_CHECK(design != nullptr, kSource, kAssertNoDesign);
     VXK_CHECK(control != nullptr, kSource, kAssertNoControl);

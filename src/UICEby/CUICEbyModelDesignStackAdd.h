@@ -175,7 +175,6 @@ private:
 
     std::vector<CModelDesign*> m_items;
     CUICEbyCombinedDesign* m_design;
-    CUICEbyControl* m_control;
 };
 
 }  // namespace UICEby

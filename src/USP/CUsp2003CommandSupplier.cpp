@@ -57,12 +57,8 @@ std::int32_t breakModeOf(std::int32_t mode)
 
 CUsp2003CommandSupplier::CUsp2003CommandSupplier(CUniversalSewingProcessorCB& userCallbackHolder,
                                                  CUsp2003StitchManager& stitchManager, CProcessor& processor,
-                                                 CElementTreePacker& packer, IElementTreeEditor& editor)
-    : myUserCallbackHolder(userCallbackHolder),
-      myStitchManager(stitchManager),
-      myElementTreeEditor(editor),
-      myElementTreePacker(packer),
-      myProcessor(processor)
+                                                 CElementTreePacker& /*packer*/, IElementTreeEditor& /*editor*/)
+    : myUserCallbackHolder(userCallbackHolder), myStitchManager(stitchManager), myProcessor(processor)
 {
     myRegularSupplier = std::make_unique<CSwcCommandSupplier>(myProcessor);
     VXK_CHECK(myRegularSupplier != nullptr, kCUsp2003CommandSupplierSource, 1);

@@ -27,6 +27,7 @@ class IElementTreeEditor;
 // user callback while one is registered.
 class CUsp2003CommandSupplier : public CSwcCoordDistributorCB, public IUspCommandSupplier {
 public:
+    // The packer and the editor are the manager's; the supplier uses neither.
     CUsp2003CommandSupplier(CUniversalSewingProcessorCB& userCallbackHolder, CUsp2003StitchManager& stitchManager,
                             CProcessor& processor, CElementTreePacker& packer, IElementTreeEditor& editor);
     ~CUsp2003CommandSupplier() override;
@@ -123,8 +124,6 @@ private:
     std::unique_ptr<CSwcCommandSupplierTieUpStitches> myTieUpStitches;
     CUniversalSewingProcessorCB& myUserCallbackHolder;
     CUsp2003StitchManager& myStitchManager;
-    IElementTreeEditor& myElementTreeEditor;
-    CElementTreePacker& myElementTreePacker;
     CProcessor& myProcessor;
     ISwcCommandGenerator* myCurrentGenerator{nullptr};
 };
