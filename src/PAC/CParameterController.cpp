@@ -4,8 +4,10 @@
 #include "PAC/PACEvents.h"
 #include "PARI/CCurrentValueTable.h"
 #include "PARI/COutsideParameterValue.h"
+#include "PARI/ParameterCommandValues.h"
 #include "SPDI/IProtokollPort.h"
 #include "SPDI/ISerialProtokollMGR.h"
+#include "BTI/CMutex.h"
 #include "BTI/ITypedReader.h"
 #include "BTI/ITypedWriter.h"
 #include "TCSI/Assert.h"
@@ -84,9 +86,49 @@ bool CParameterController_initialized::handle(const OMEvent& event)
     }
 }
 
+// -- answers of change requests ------------------------------------------------
+
+// A change request on its way to its owner: what its answer needs.
+struct CParameterController::SPendingAnswer {
+    std::int32_t id{0};
+    // The value as the door made it (of the id's type).
+    PARI::CVariantRef requested;
+    // `m_broadcastsSent` of the id and `m_hostsLost` when it was sent.
+    std::uint32_t broadcastsBefore{0};
+    std::uint32_t hostsLost{0};
+    // Answered when it was sent (nobody took it): its owner's end says nothing more.
+    std::atomic<bool> settled{false};
+};
+
+// Outlives the controller in the requests still on their way: a request
+// handled after the controller went finds it detached.
+class CParameterController::CAnswerBox {
+public:
+    explicit CAnswerBox(CParameterController& controller) : m_controller(&controller) {}
+
+    void handled(const std::shared_ptr<SPendingAnswer>& answer)
+    {
+        BTI::CMutexGuard guard(m_mutex);
+        if (m_controller != nullptr) {
+            m_controller->keepAnswer(answer);
+        }
+    }
+    void detach()
+    {
+        BTI::CMutexGuard guard(m_mutex);
+        m_controller = nullptr;
+    }
+
+private:
+    // Held while a request is handed in: the controller waits for it before it goes.
+    BTI::CMutex m_mutex;
+    CParameterController* m_controller;
+};
+
 // -- controller --------------------------------------------------------------
 
-CParameterController::CParameterController(OMThread* thread) : OMReactive(thread), m_initialized(*this, getRootState())
+CParameterController::CParameterController(OMThread* thread)
+    : OMReactive(thread), m_initialized(*this, getRootState()), m_answerBox(std::make_shared<CAnswerBox>(*this))
 {
     getRootState().setDefault(m_initialized);
     m_changedAt.fill(-1);
@@ -95,6 +137,8 @@ CParameterController::CParameterController(OMThread* thread) : OMReactive(thread
 
 CParameterController::~CParameterController()
 {
+    // A request handled from now on answers nobody.
+    m_answerBox->detach();
     // Before the kept changes go: a broadcast being delivered holds the
     // listener lists, so none reaches this object after.
     setListeningAll(false);
@@ -161,6 +205,20 @@ void CParameterController::keepChanged(const PARI::CParameterRef& parameter)
             m_changed[static_cast<std::size_t>(at)] = parameter;
         }
     }
+    postChangedNotice();
+}
+
+void CParameterController::keepAnswer(const std::shared_ptr<SPendingAnswer>& answer)
+{
+    {
+        OMResourceGuard guard(m_changedLock);
+        m_answers.push_back(answer);
+    }
+    postChangedNotice();
+}
+
+void CParameterController::postChangedNotice()
+{
     if (!m_changedNoticeWaiting.exchange(true) &&
         !TCSI::postOrTrace(*this, new evPACParameterChanged(), TCSI::Channel::PAC)) {
         m_changedNoticeWaiting.store(false);
@@ -174,6 +232,7 @@ void CParameterController::dropChanged()
         m_changedAt[parameter->getId()] = -1;
     }
     m_changed.clear();
+    m_answers.clear();
 }
 
 void CParameterController::sendChanged()
@@ -181,9 +240,11 @@ void CParameterController::sendChanged()
     // Cleared first: a change that comes while these are sent posts again.
     m_changedNoticeWaiting.store(false);
     std::vector<PARI::CParameterRef> changed;
+    std::vector<std::shared_ptr<SPendingAnswer>> answers;
     {
         OMResourceGuard guard(m_changedLock);
         changed.swap(m_changed);
+        answers.swap(m_answers);
         for (const PARI::CParameterRef& parameter : changed) {
             m_changedAt[parameter->getId()] = -1;
         }
@@ -192,14 +253,37 @@ void CParameterController::sendChanged()
         // Asked again on this thread: a change kept before the host's loss
         // ended the listening is not for the next host.
         if (isListening(parameter->getId())) {
+            ++m_broadcastsSent[parameter->getId()];
             sendNotification(parameter);
         }
     }
+    // After the broadcasts: an owner broadcasts before it lets its request go.
+    for (const std::shared_ptr<SPendingAnswer>& pending : answers) {
+        answer(*pending);
+    }
+}
+
+void CParameterController::answer(const SPendingAnswer& pending)
+{
+    const std::int32_t id = pending.id;
+    // Answered already, asked by a host that left, or told since the
+    // request by a broadcast to the listening host (the owner's, as a rule).
+    if (pending.settled.load() || pending.hostsLost != m_hostsLost ||
+        m_broadcastsSent[id] != pending.broadcastsBefore) {
+        return;
+    }
+    // Applied as asked: a host hears that only while it listens.
+    if (!isListening(id) && PARI::matchesExpected(PARI::getParameter(id), pending.requested.get())) {
+        return;
+    }
+    traceText(TCSI::kInfo, "Parameter " + std::to_string(id) + " did not take the requested value");
+    sendHeldValue(id);
 }
 
 void CParameterController::stopListeningAll()
 {
     m_channel.lostNoticeTaken();
+    ++m_hostsLost;
     setListeningAll(false);
     dropChanged();
 }
@@ -302,19 +386,34 @@ void CParameterController::changeParameter(std::int32_t id, std::int32_t value)
     } else {
         const PARI::CVariantRef given(new PARI::CVariant(value));
         const PARI::CVariantRef checked = PARI::COutsideParameterValue::admit(door, id, given.get());
-        // The owner's broadcast tells a listening host the new value; the
-        // owner may be gone since it was counted.
-        if (!checked.isNull() && sendMsgPARChangeParameter(PARI::CParameterRef(
-                                     new PARI::CParameter(static_cast<std::uint16_t>(id), checked.get())))) {
-            return;
-        }
         if (!checked.isNull()) {
+            // The owner's broadcast tells a listening host the new value; what
+            // the owner did is looked at once it has let the request go.
+            auto pending = std::make_shared<SPendingAnswer>();
+            pending->id = id;
+            pending->requested = checked;
+            pending->broadcastsBefore = m_broadcastsSent[id];
+            pending->hostsLost = m_hostsLost;
+            const std::shared_ptr<CAnswerBox> box = m_answerBox;
+            if (sendMsgPARChangeParameter(
+                    PARI::CParameterRef(new PARI::CParameter(static_cast<std::uint16_t>(id), checked->clone())),
+                    [box, pending] { box->handled(pending); })) {
+                return;
+            }
+            // The owner may be gone since it was counted.
+            pending->settled.store(true);
             door.refuse(PARI::COutsideParameterValue::describeId(id) + ": no owner takes it");
         }
     }
-    // The protocol has no refusal of its own: the host hears the value the
-    // parameter keeps, whether it listens to the id or not; a parameter
-    // without a value is answered with none ("4 <id> ").
+    // The host hears the value the parameter keeps, whether it listens to
+    // the id or not.
+    sendHeldValue(id);
+}
+
+void CParameterController::sendHeldValue(std::int32_t id)
+{
+    // The protocol has no refusal of its own; a parameter without a value
+    // is answered with none ("4 <id> ").
     const PARI::CParameterRef kept = PARI::getParameter(id);
     const PARI::CVariant* keptValue = kept ? kept->getValue(PARI::kLayerTemp, true) : nullptr;
     if (keptValue == nullptr || keptValue->isNull()) {

@@ -46,11 +46,17 @@ public:
 // listening), 3 id value (change request), 5 n (save settings). A command
 // whose numbers are incomplete or whose id lies outside the store's ids is
 // dropped with an Error line, as is an unknown code. Notifications go back
-// as one string each: "4 <id> <effective value>". A change the door of
-// outside values refuses (`PARI::COutsideParameterValue`) keeps the value,
-// and the host is answered with its notification ("4 <id> " when the
-// parameter has no value). The Error lines of bad commands and of values
-// that cannot be sent are written at most once a second, with a count.
+// as one string each: "4 <id> <effective value>". The protocol has no
+// refusal of its own: a change that does not end with the value the host
+// asked for is answered with the notification of the value the parameter
+// holds ("4 <id> " when it has none), listened to or not. That is a value
+// the door of outside values refuses (`PARI::COutsideParameterValue`), one
+// no owner takes, and one the owner declines, clamps or leaves: the answer
+// goes out once the owner has handled the request, unless its broadcast
+// told the listening host already. A change applied as asked is told by the
+// owner's broadcast, to a host that listens. The Error lines of bad
+// commands and of values that cannot be sent are written at most once a
+// second, with a count.
 //
 // The broadcasts of listened parameters are taken on the sending threads and
 // kept, the latest value of each id in the order of their first change, until
@@ -106,16 +112,20 @@ public:
     // The steps of the state machine, on the PAC thread.
     void processReceived();
     void noteSent();
-    // Sends the kept changes of the ids still listened to.
+    // Sends the kept changes of the ids still listened to, then the answers
+    // of the change requests their owners have handled since.
     void sendChanged();
     void handleCommand(BTI::ITypedReader& reader);
     // Command 3: the value passes the door of outside parameter values and
     // goes to the id's owner; a refused value, or one no owner takes, is
-    // answered with the notification of the value the parameter keeps.
+    // answered at once with the notification of the value the parameter
+    // keeps, a request the owner handled as described above.
     void changeParameter(std::int32_t id, std::int32_t value);
     void startListening(std::int32_t id);
     void stopListeningAll();
     void sendNotification(const PARI::CParameterRef& parameter);
+    // The notification of the value `id` holds now, "4 <id> " without one.
+    void sendHeldValue(std::int32_t id);
     // One notification text to the host.
     void sendText(const std::string& text);
 
@@ -124,12 +134,19 @@ public:
     static bool formatNotification(const PARI::CParameter& parameter, std::string& text);
 
 private:
+    struct SPendingAnswer;
+    class CAnswerBox;
+
     // Reads an id of the store; false (Error line) when it is missing or out of range.
     static bool readId(BTI::ITypedReader& reader, std::int32_t code, std::int32_t& id);
 
     // Takes a broadcast on the sending thread: keeps it and posts the notice.
     void keepChanged(const PARI::CParameterRef& parameter);
+    // Takes a handled change request on the owner's thread: keeps it and posts the notice.
+    void keepAnswer(const std::shared_ptr<SPendingAnswer>& answer);
+    void postChangedNotice();
     void dropChanged();
+    void answer(const SPendingAnswer& answer);
 
     CParameterController_initialized m_initialized;
     SPDI::CChannelRegistration m_channel;
@@ -138,7 +155,16 @@ private:
     std::vector<PARI::CParameterRef> m_changed;
     // Where an id's entry is in `m_changed`, or -1.
     std::array<std::int32_t, kMaxId + 1> m_changedAt{};
+    // The change requests their owners have handled, in that order.
+    std::vector<std::shared_ptr<SPendingAnswer>> m_answers;
     std::atomic<bool> m_changedNoticeWaiting{false};
+    // Where the owners' threads hand handled requests in while the controller lives.
+    std::shared_ptr<CAnswerBox> m_answerBox;
+    // On the PAC thread: the broadcasts sent of each id, and the hosts lost,
+    // so an answer knows whether the listening host heard the owner since
+    // its request and whether it is still the same host's.
+    std::array<std::uint32_t, kMaxId + 1> m_broadcastsSent{};
+    std::uint32_t m_hostsLost{0};
 };
 
 }  // namespace PAC

@@ -52,11 +52,18 @@ CParameterRef currentNumeric(std::int32_t id)
 
 bool CMsgPARChangeParameter::CMsgPARChangeParameterSender::sendMsgPARChangeParameter(const CParameterRef& parameter)
 {
+    return sendMsgPARChangeParameter(parameter, {});
+}
+
+bool CMsgPARChangeParameter::CMsgPARChangeParameterSender::sendMsgPARChangeParameter(const CParameterRef& parameter,
+                                                                                     std::function<void()> whenHandled)
+{
     if (!VXK_CHECK(!parameter.isNull(), kCMsgPARChangeParameterSource, 52)) {
         return false;
     }
     auto* message = new CMsgPARChangeParameter();
     message->m_parameter = CParameterRef(parameter->clone());
+    message->m_whenHandled = std::move(whenHandled);
     bool delivered = false;
     send(message, nullptr, &delivered);
     return delivered;
@@ -141,6 +148,13 @@ void CMsgPARChangeParameter::CMsgPARChangeParameterReceiver::setServing(std::int
 bool CMsgPARChangeParameter::CMsgPARChangeParameterReceiver::isServing(std::int32_t id)
 {
     return getServers().isMember(id, this);
+}
+
+CMsgPARChangeParameter::~CMsgPARChangeParameter()
+{
+    if (m_whenHandled) {
+        m_whenHandled();
+    }
 }
 
 SERI::IInputStreamer& CMsgPARChangeParameter::read(SERI::IInputStreamer& in)

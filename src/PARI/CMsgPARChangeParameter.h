@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,12 @@ public:
         CMsgPARChangeParameterSender() : IMsgSender(&getClassChannel()) {}
         // Sends a clone of `parameter`; null asserts and sends nothing.
         bool sendMsgPARChangeParameter(const CParameterRef& parameter);
+        // The same, and `whenHandled` is called once the request is gone:
+        // every owner it reached has handled it, or it was not delivered (a
+        // full queue, an owner gone). It runs on the thread that let the
+        // request go, an owner's or, when nobody took it, the caller's
+        // inside this send; it must only take a note and post.
+        bool sendMsgPARChangeParameter(const CParameterRef& parameter, std::function<void()> whenHandled);
         // A parameter of `id` with the value as DEFAULT and no limits.
         bool sendMsgPARChangeParameter(std::int32_t id, std::int32_t value);
         bool sendMsgPARChangeParameter(std::int32_t id, float value);
@@ -60,6 +67,8 @@ public:
     };
 
     CMsgPARChangeParameter() = default;
+    // Calls the sender's `whenHandled`, when it gave one.
+    ~CMsgPARChangeParameter() override;
 
     // "Parameter", a complex attribute.
     void describe(SERI::ISerContext& context) override;
@@ -79,6 +88,7 @@ public:
 
 private:
     CParameterRef m_parameter;
+    std::function<void()> m_whenHandled;
 };
 
 // The number of receivers that serve `id` (0: nobody owns the parameter).

@@ -145,6 +145,41 @@ public:
     std::atomic<int> saves{0};
 };
 
+// A request filter as owners have them: it declines 13 (as the feed-dog
+// lever declines the position it does not hold) and turns a value above 80
+// into 80, for id 1.
+class CDecliningFilter : public PARI::CPublicParamSetPacker::CPublicParamSetPackerCB {
+public:
+    static constexpr std::int32_t kDeclined = 13;
+    static constexpr std::int32_t kCeiling = 80;
+
+    CParameterRef filterRequest(const CParameterRef& requested) override
+    {
+        if (requested->getId() != 1 || requested->getValue() == nullptr || !requested->getValue()->isLong()) {
+            return requested;
+        }
+        const std::int32_t value = requested->getValue()->getLong();
+        if (value == kDeclined) {
+            return CParameterRef();
+        }
+        if (value > kCeiling) {
+            CParameterRef clamped(new CParameter(*requested));
+            clamped->setValue(new CVariant(kCeiling));
+            return clamped;
+        }
+        return requested;
+    }
+};
+
+// An owner of id 7 that lets every request go untouched (an owner whose part
+// of the machine does not run now).
+class CIgnoringOwner : public PARI::CMsgPARChangeParameter::CMsgPARChangeParameterReceiver {
+public:
+    CIgnoringOwner() { setServing(7, true); }
+    void onMsgPARChangeParameter(const PARI::CMsgPARChangeParameter& /*message*/) override { ++requests; }
+    std::atomic<int> requests{0};
+};
+
 class ParameterControllerTest : public ParamMsgFixture {
 protected:
     void SetUp() override
@@ -199,8 +234,16 @@ protected:
         return m_trace.countLines(TCSI::Channel::PAC, level, part);
     }
 
+    // The owner of `publishOwner` with its request filter.
+    void publishFilteringOwner()
+    {
+        publishOwner();
+        runOn(m_owner, [&] { m_published->addCallback(&m_filter); });
+    }
+
     OMThread* m_owner{nullptr};
     OMThread* m_pac{nullptr};
+    CDecliningFilter m_filter;
     std::unique_ptr<PARI::CPublicParamSetPacker> m_published;
     CFakeLink m_link;
     std::unique_ptr<PAC::CParameterController> m_controller;
@@ -278,6 +321,87 @@ TEST_F(ParameterControllerTest, aRefusedChange_keepsTheValue_andIsAnsweredWithIt
     host({3, 7, 5});
     EXPECT_EQ(m_port->takeSent(), std::vector<std::string>{"4 7 4"});
     EXPECT_EQ(pacLines(TCSI::kError, "(7): no owner takes it"), 1U);
+}
+
+// The owner declines a request, clamps it or takes it: the host hears the
+// value the parameter then holds, once, listening or not; a change taken as
+// asked is heard as before, through the owner's broadcast while listened.
+TEST_F(ParameterControllerTest, aChangeTheOwnerDeclinesOrClamps_isAnsweredOnceWithTheValueItHolds)
+{
+    publishFilteringOwner();
+    struct SCase {
+        const char* what;
+        bool listened;
+        std::int32_t value;
+        std::vector<std::string> answer;
+        std::int32_t holds;
+    };
+    const std::vector<SCase> cases = {
+        {"declined", false, 13, {"4 1 50"}, 50},
+        {"declined while listened", true, 13, {"4 1 50"}, 50},
+        {"clamped", false, 90, {"4 1 80"}, 80},
+        {"clamped while listened", true, 95, {"4 1 80"}, 80},
+        {"taken", false, 20, {}, 20},
+        {"taken while listened", true, 30, {"4 1 30"}, 30},
+        {"taken, the value it holds, while listened", true, 30, {"4 1 30"}, 30},
+        {"taken, the value it holds", false, 30, {}, 30},
+        {"declined after a change", false, 13, {"4 1 30"}, 30},
+    };
+    for (const SCase& c : cases) {
+        host({c.listened ? 1 : 2, 1});
+        m_port->takeSent();
+        host({3, 1, c.value});
+        EXPECT_EQ(m_port->takeSent(), c.answer) << c.what;
+        EXPECT_EQ(PARI::getParameter(1)->getValue()->getLong(), c.holds) << c.what;
+    }
+    EXPECT_TRUE(assertions().empty());
+}
+
+// An owner that lets a request go without a change or a broadcast: the host
+// hears the value the parameter keeps.
+TEST_F(ParameterControllerTest, aChangeTheOwnerLetsGoUntouched_isAnsweredWithTheValueKept)
+{
+    PARI::CMsgPARParameterChanged::CMsgPARParameterChangedSender().sendMsgPARParameterChanged(
+        makeParameter(7, new CVariant(std::int32_t{4})));
+    auto owner = makeOn<CIgnoringOwner>(m_owner);
+    settle();
+    for (const bool listened : {false, true}) {
+        host({listened ? 1 : 2, 7});
+        m_port->takeSent();
+        host({3, 7, 5});
+        EXPECT_EQ(m_port->takeSent(), std::vector<std::string>{"4 7 4"}) << (listened ? "listened" : "not listened");
+    }
+    EXPECT_EQ(owner->requests.load(), 2);
+    destroyOn(m_owner, owner);
+}
+
+// The answer waits until the owner has handled the request: one it handles
+// after the host left is for no host, and a controller gone by then is not
+// reached.
+TEST_F(ParameterControllerTest, aRequestHandledAfterTheHostOrTheControllerWent_answersNobody)
+{
+    publishFilteringOwner();
+    for (const bool controllerGone : {false, true}) {
+        OMOSEventFlag& release = makeFlag();
+        postTo(m_owner, [&release] { release.wait(); });
+        settle();
+        host({3, 1, CDecliningFilter::kDeclined});
+        EXPECT_TRUE(m_port->takeSent().empty()) << "answered before the owner handled it";
+        if (controllerGone) {
+            destroyOn(m_pac, m_controller);
+            m_port = nullptr;  // went with the controller
+        } else {
+            m_controller->protokollError();
+            settle();
+        }
+        release.signal();
+        settle();
+        if (!controllerGone) {
+            EXPECT_TRUE(m_port->takeSent().empty()) << "host gone";
+        }
+    }
+    EXPECT_EQ(PARI::getParameter(1)->getValue()->getLong(), 50);
+    EXPECT_TRUE(assertions().empty());
 }
 
 // A long from channel 1 for a float or bool id reaches the owner as the

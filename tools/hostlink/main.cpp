@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,7 +43,10 @@ constexpr const char* kUsage =
     "                         was printed and acknowledged, or nothing came for MS milliseconds\n"
     "  listen ID              parameter channel 1: notify the value of parameter ID, now and on change\n"
     "  stop ID                parameter channel 1: stop notifying parameter ID\n"
-    "  change ID VALUE        parameter channel 1: ask the owner of ID to take VALUE\n"
+    "  change ID VALUE        parameter channel 1: ask the owner of ID to take VALUE; a change\n"
+    "                         not taken as asked (declined, clamped, refused) is answered with\n"
+    "                         the value kept, printed \"change ID VALUE: kept V\"; one taken is\n"
+    "                         told (\"change ID VALUE: taken\") only while ID is listened\n"
     "  save                   parameter channel 1: the owners store their settings\n"
     "  script FILE            run the command script in FILE (channel 2); print its result\n"
     "                         (waits up to 60 s for the script to end)\n"
@@ -182,10 +186,43 @@ std::optional<std::string> parameterNotification(std::uint8_t channel, const std
     return payload.substr(2);
 }
 
-void printNotification(std::uint8_t channel, const std::string& payload)
+// The changes sent on channel 1 whose answer has not come yet: the value asked for by id.
+using PendingChanges = std::map<std::int32_t, std::int32_t>;
+
+// The outcome of a change, from the first notification of its id after it:
+// "change ID VALUE: taken", or "change ID VALUE: kept V" when the parameter
+// holds another value (none: "kept no value").
+void printChangeOutcome(const std::string& notification, PendingChanges& pending)
+{
+    if (notification.rfind("4 ", 0) != 0) {
+        return;
+    }
+    char* end = nullptr;
+    const long id = std::strtol(notification.c_str() + 2, &end, 10);
+    if (end == nullptr || *end != ' ') {
+        return;
+    }
+    const auto change = pending.find(static_cast<std::int32_t>(id));
+    if (change == pending.end()) {
+        return;
+    }
+    const std::string held(end + 1);
+    char* heldEnd = nullptr;
+    const double value = std::strtod(held.c_str(), &heldEnd);
+    const bool taken = !held.empty() && heldEnd != nullptr && *heldEnd == '\0' && value == change->second;
+    std::cout << "change " << change->first << ' ' << change->second << ": "
+              << (taken          ? "taken"
+                  : held.empty() ? "kept no value"
+                                 : "kept " + held)
+              << '\n';
+    pending.erase(change);
+}
+
+void printNotification(std::uint8_t channel, const std::string& payload, PendingChanges& pending)
 {
     if (std::optional<std::string> text = parameterNotification(channel, payload)) {
         std::cout << "notification " << *text << '\n';
+        printChangeOutcome(*text, pending);
     }
 }
 
@@ -414,6 +451,8 @@ public:
     // `untilNotified`, until a data-exchange notification was printed); false
     // when the machine closed the connection.
     bool printIncoming(int quietMs, bool untilNotified = false);
+    // A change of `id` to `value` went out: its answer is printed with its outcome.
+    void expectChangeAnswer(std::int32_t id, std::int32_t value) { m_changes[id] = value; }
 
 private:
     // Prints a datagram as it came; true when it ended a data-exchange
@@ -426,6 +465,7 @@ private:
     const SOptions& m_options;
     // Datagrams of a channel-4 message not complete yet.
     std::string m_dataExchangePart;
+    PendingChanges m_changes;
 };
 
 bool CIncomingPrinter::printDatagram(const hostlink::SDatagram& datagram)
@@ -434,7 +474,7 @@ bool CIncomingPrinter::printDatagram(const hostlink::SDatagram& datagram)
               << " flag=" << static_cast<int>(datagram.flag) << " last=" << (datagram.last ? 1 : 0);
     printPayload(datagram.payload, m_options);
     if (datagram.last) {
-        printNotification(datagram.channel, datagram.payload);
+        printNotification(datagram.channel, datagram.payload, m_changes);
     }
     bool notified = false;
     if (datagram.channel == hostlink::kDataExchangeChannel) {
@@ -452,7 +492,7 @@ bool CIncomingPrinter::printMessage(const hostlink::SMessage& message)
 {
     std::cout << "message channel=" << static_cast<int>(message.channel);
     printPayload(message.payload, m_options);
-    printNotification(message.channel, message.payload);
+    printNotification(message.channel, message.payload, m_changes);
     const bool notified =
         message.channel == hostlink::kDataExchangeChannel && printDataExchange(m_client, message.payload);
     std::cout.flush();
@@ -624,6 +664,11 @@ int main(int argc, char** argv)
                 return 3;
             }
             sent = client.sendMessage(kParameterChannel, **parameter);
+            if (action == "change") {
+                // Read back from the message: its id and value were checked.
+                const std::optional<std::vector<std::int32_t>> numbers = hostlink::decodeLongs(**parameter);
+                incoming.expectChangeAnswer((*numbers)[1], (*numbers)[2]);
+            }
         } else if (const auto adxBody = dataExchangeCommand(action, args, next)) {
             if (!*adxBody) {
                 return usageError(action + " needs its arguments (see the list of data-exchange commands)");
