@@ -38,12 +38,30 @@ struct SStep {
     double dy{0};
 };
 
+constexpr std::string_view kPattern = "v=\"Pattern\"";
+
+// The first pattern's own part of the text: from its element to its first child (its properties).
+std::string_view patternHead(std::string_view text)
+{
+    const std::size_t start = text.find(kPattern);
+    if (start == std::string_view::npos) {
+        return {};
+    }
+    const std::size_t end = std::min(text.find("<Child>", start), text.size());
+    return text.substr(start, end - start);
+}
+
 }  // namespace
+
+bool CStitchOutline::isLetter(std::string_view text)
+{
+    // `SEW_PATTERN_ASCII_VALUE`.
+    return patternHead(text).find("<ID>111</ID>") != std::string_view::npos;
+}
 
 std::vector<CStitchOutline::SPoint> CStitchOutline::fromElementTree(std::string_view text)
 {
     // Only the first pattern is drawn; its segments in order, each a list of steps.
-    constexpr std::string_view kPattern = "v=\"Pattern\"";
     constexpr std::string_view kSegment = "v=\"Segment\"";
     constexpr std::string_view kAction = "v=\"Action\"";
     const std::size_t patternStart = text.find(kPattern);
@@ -97,10 +115,10 @@ std::vector<CStitchOutline::SPoint> CStitchOutline::fromElementTree(std::string_
     }
     const double feed = std::abs(y);
     const double swing = std::max(maxX - minX, 2.0);
-    // A figure that ends where it began (a buttonhole) is drawn once; a seam as often as shows its course over
-    // about one and a half times its width.
+    // A figure that ends where it began (a buttonhole) and a letter are drawn once; a seam as often as shows its
+    // course over about one and a half times its width.
     int passes = 1;
-    if (feed > 0.05) {
+    if (feed > 0.05 && !isLetter(text)) {
         passes = std::clamp(static_cast<int>(std::ceil(1.5 * swing / feed)), 2, kMostPasses);
     }
     std::vector<SPoint> points;
@@ -122,7 +140,26 @@ std::vector<CStitchOutline::SPoint> CStitchOutline::fromElementTree(std::string_
 
 std::vector<std::uint32_t> CStitchOutline::draw(const std::vector<SPoint>& points, int width, int height)
 {
-    if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide || points.size() < 2) {
+    return drawBelow(points, width, height, 0);
+}
+
+std::vector<std::uint32_t> CStitchOutline::drawLetter(const std::vector<SPoint>& points, int width, int height,
+                                                      int clearTop)
+{
+    std::vector<SPoint> upright;
+    upright.reserve(points.size());
+    for (const SPoint& point : points) {
+        // The lowest x has no opposite: it is taken one higher.
+        upright.push_back({point.y, -std::max(point.x, -std::numeric_limits<std::int32_t>::max())});
+    }
+    return drawBelow(upright, width, height, clearTop);
+}
+
+std::vector<std::uint32_t> CStitchOutline::drawBelow(const std::vector<SPoint>& points, int width, int height,
+                                                     int clearTop)
+{
+    if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide || points.size() < 2 || clearTop < 0 ||
+        clearTop >= height) {
         return {};
     }
     double minX = std::numeric_limits<double>::max();
@@ -135,13 +172,15 @@ std::vector<std::uint32_t> CStitchOutline::draw(const std::vector<SPoint>& point
         minY = std::min(minY, static_cast<double>(point.y));
         maxY = std::max(maxY, static_cast<double>(point.y));
     }
-    // Fitted with a margin; a straight seam keeps a width of a few millimetres so that it is not stretched.
-    const double margin = std::max(2.0, std::min(width, height) * 0.1);
+    // Fitted with a margin into the rows below `clearTop`; a straight seam keeps a width of a few millimetres so that
+    // it is not stretched.
+    const int areaHeight = height - clearTop;
+    const double margin = std::max(2.0, std::min(width, areaHeight) * 0.1);
     const double spanX = std::max(maxX - minX, 3000.0);
     const double spanY = std::max(maxY - minY, 3000.0);
-    const double scale = std::min((width - 2 * margin) / spanX, (height - 2 * margin) / spanY);
+    const double scale = std::max(0.0, std::min((width - 2 * margin) / spanX, (areaHeight - 2 * margin) / spanY));
     const double offsetX = width / 2.0 - (minX + maxX) / 2.0 * scale;
-    const double offsetY = height / 2.0 - (minY + maxY) / 2.0 * scale;
+    const double offsetY = clearTop + areaHeight / 2.0 - (minY + maxY) / 2.0 * scale;
     std::vector<float> thread(static_cast<std::size_t>(width) * height, 0.0f);
     std::vector<float> marks(thread.size(), 0.0f);
     const double lineWidth = std::clamp(std::min(width, height) / 40.0, 1.0, 2.5);

@@ -24,14 +24,27 @@ public:
     // The needle points of the first pattern of an element tree in its text form (the "ElementTreePacker" of a
     // pattern file): each action's X and Y are the step from the point before, in millimetres; a segment is walked
     // as often as the picture needs to show the pattern's course (at least twice, more for a short one). Empty for
-    // a text that holds no action.
+    // a text that holds no action. A letter is walked once.
     static std::vector<SPoint> fromElementTree(std::string_view text);
+    // Whether the first pattern of an element tree is a letter of an alphabet: its own properties give its character
+    // code (`SEW_PATTERN_ASCII_VALUE`).
+    static bool isLetter(std::string_view text);
 
     // The points drawn into a picture of `width` x `height` (0xRRGGBB, rows top-down): the seam runs down the
     // picture from the top, scaled to fit with a margin, in the thread's colour with the needle points marked; the
     // rest is white, the colour the screens leave out of a thumbnail. Empty for a size outside 1 to `kMaxSide` or
     // fewer than two points.
     static std::vector<std::uint32_t> draw(const std::vector<SPoint>& points, int width, int height);
+    // A letter's points drawn as the letter reads: a letter is sewn with its height across the needle swing (up is
+    // +x) and its run along the feed (+y), so it is turned upright, its run to the right, and fitted below the top
+    // `clearTop` rows, which the tiles that show letters keep for the letter's number. Empty as `draw`, and for a
+    // `clearTop` that leaves no room.
+    static std::vector<std::uint32_t> drawLetter(const std::vector<SPoint>& points, int width, int height,
+                                                 int clearTop);
+
+private:
+    // The points drawn as they are, fitted into the rows below `clearTop`.
+    static std::vector<std::uint32_t> drawBelow(const std::vector<SPoint>& points, int width, int height, int clearTop);
 };
 
 }  // namespace UICSew

@@ -1,13 +1,16 @@
 // Every one of the service window's 80 pages on the shipped data: each page entered, its test started where it has
 // one (as the page shows, or with its key), the test's end awaited (by itself, stopped with the key again, or
 // answered), each end the response its page gives on this machine, and no script that fails to load in the whole
-// walk. What the tests measure as the simulated hardware changes is followed page by page in
+// walk; the status line of each page whose test ended on it keeps its text off the screen's edge.
+// What the tests measure as the simulated hardware changes is followed page by page in
 // test_service_page_table_program.cpp.
 #include "ServicePageWalk.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +51,11 @@ constexpr STap kAnyTestKey{240, 80};
 constexpr STap kSettingsStart = centreOf(15, 113, 450, 58);
 constexpr STap kNoAnswer{0, 0};
 constexpr std::int32_t kSensorZrg = 49;
+// The status line (0, 226, 327, 46) left of the OK key: its black text keeps at least the margin the pages' other
+// texts keep from the screen's left edge (8 pixels, "Position:" on "6e Test Thread Cutter").
+constexpr int kStatusTop = 226;
+constexpr int kStatusRight = 327;
+constexpr int kStatusMargin = 8;
 constexpr std::int32_t kPassed = 3;
 constexpr std::int32_t kFailed = 4;
 
@@ -207,11 +215,30 @@ protected:
             ASSERT_TRUE(tap(kAnyTestKey));
         }
         EXPECT_TRUE(awaitEnd(page.response));
+        expectStatusLineInsideItsMargins();
         ASSERT_EQ(changeMode("Service", "Idle"), "onCmdExecuterSuccessful");
         ASSERT_TRUE(awaitSubMode(1));
     }
 
 private:
+    // The ended test's status line, once the screen came to rest: its text's
+    // first column inside the margin (a page that shows its end elsewhere
+    // leaves the line empty).
+    void expectStatusLineInsideItsMargins()
+    {
+        const std::optional<hostlink::SSnapshot> shot = restingScreen();
+        ASSERT_TRUE(shot.has_value());
+        int first = kStatusRight;
+        for (int y = kStatusTop; y < CMachineScreen::kHeight; ++y) {
+            for (int x = 0; x < kStatusRight; ++x) {
+                if (CMachineScreen::pixel(*shot, x, y) == 0x000000u) {
+                    first = std::min(first, x);
+                }
+            }
+        }
+        EXPECT_GE(first, kStatusMargin);
+    }
+
     // The test's end: `response`, and not the other one before it.
     bool awaitEnd(std::int32_t response)
     {

@@ -15,6 +15,9 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <map>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -247,6 +250,54 @@ TEST_F(ServiceSettingsProgram, encoderCheck_lightsTheReferenceTheAngleStandsIn)
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_page_4h_none.png"));
     ASSERT_EQ(angle("9.0"), "onCmdExecuterSuccessful");
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_page_4h_low.png"));
+}
+
+// "4h Signals / Sensors": the labels of its three fields, on every card the angle chooses, are written in one font,
+// as the tree lister of the running program names it.
+TEST_F(ServiceSettingsProgram, encoderCheck_writesTheLabelsOfItsFieldsInOneFont)
+{
+    m_link.run().writeTraceLevels("UICM2=4");
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({2, 5, 6, 85}, {5});
+    ASSERT_NE(host, nullptr);
+    CMachineScreen screen(*host);
+    ASSERT_TRUE(enterPage(*host, screen, "SensorMainCrankPosition"));
+    // The lister's lines, up to the answer of a look asked for behind it.
+    const std::size_t before = m_link.run().lines().size();
+    ASSERT_EQ(runFile(*host, "list.xml", "<Element v=\"CCmdUICListTree\"></Element>"), "onCmdExecuterSuccessful");
+    runFile(*host, "end.xml", "<Element v=\"CCmdUICInspectLook\"><Name>endOfTheListing</Name></Element>");
+    ASSERT_TRUE(m_link.run().waitForLine("no look named endOfTheListing"));
+    std::vector<std::string> tree;
+    const std::vector<std::string> lines = m_link.run().lines();
+    for (std::size_t index = before; index < lines.size(); ++index) {
+        const std::size_t at = lines[index].find("UICM2/Info/");
+        const std::size_t text = at == std::string::npos ? at : lines[index].find("> ", at);
+        if (text != std::string::npos) {
+            tree.push_back(lines[index].substr(text + 2));
+        }
+    }
+    // The page: the panel that holds the page's title, and everything below it.
+    const auto depth = [](const std::string& line) { return line.find_first_not_of(' '); };
+    const auto title = std::find_if(tree.begin(), tree.end(), [](const std::string& line) {
+        return line.find("look styleTitle4hSignalsSensors") != std::string::npos;
+    });
+    ASSERT_NE(title, tree.end());
+    auto page = title;
+    while (page != tree.begin() && depth(*page) >= depth(*title)) {
+        --page;
+    }
+    static const std::regex kLabel(R"re(text1 "(Position[^"]*)" .*? font (\d+))re");
+    std::map<std::string, std::set<std::string>> fontsByLabel;
+    std::set<std::string> fonts;
+    for (auto line = page + 1; line != tree.end() && depth(*line) > depth(*page); ++line) {
+        std::smatch match;
+        if (std::regex_search(*line, match, kLabel)) {
+            fontsByLabel[match[1]].insert(match[2]);
+            fonts.insert(match[2]);
+        }
+    }
+    // The top reference's three cards, the low one's two, and the angle's field.
+    EXPECT_EQ(fontsByLabel.size(), 3u) << ::testing::PrintToString(fontsByLabel);
+    EXPECT_EQ(fonts.size(), 1u) << ::testing::PrintToString(fontsByLabel);
 }
 
 // "5f Motoric": the test key starts the bobbin winder's script and a second

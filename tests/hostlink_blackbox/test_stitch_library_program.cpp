@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -303,6 +304,55 @@ TEST_F(BlockLetteringProgram, aWordTypedWithTheBlockAlphabet_sewsItsLettersInOrd
         sewn.begin(), sewn.end(), [](const stitchgen::SStitch& a, const stitchgen::SStitch& b) { return a.x < b.x; });
     EXPECT_NEAR(lowest->x, kBaseline, kToleranceMm);
     EXPECT_NEAR(highest->x, kCapitalTop, kToleranceMm);
+}
+
+// The block alphabet's first nine letters on the selection card: each tile (54 x 64) writes its four-digit number at
+// its top right in dark grey and shows its letter's stitches in the thread's blue, none of them under the number.
+TEST_F(BlockLetteringProgram, theLetterTiles_showEachLetterClearOfItsNumber)
+{
+    constexpr std::uint32_t kNumberInk = 0x1E1E1E;
+    constexpr int kTileWidth = 54;
+    constexpr int kTileHeight = 64;
+    constexpr int kNumberRows = 24;
+    CMachineScreen screen(*m_host);
+    ASSERT_TRUE(screen.snapshot().has_value());
+    ASSERT_TRUE(screen.tap(kTabX, tabY("SewAlphabets")));
+    listen(kSlideMs);
+    ASSERT_TRUE(screen.tap(kFirstFolderX, kFirstFolderY));
+    listen(kSlideMs);
+    const std::optional<hostlink::SSnapshot> shot = screen.snapshot();
+    ASSERT_TRUE(shot.has_value());
+    const auto thread = [](std::uint32_t rgb) {
+        return static_cast<int>(rgb & 0xFF) - static_cast<int>(rgb >> 16) > 40;
+    };
+    for (int index = 0; index < 9; ++index) {
+        SCOPED_TRACE(index);
+        const int left = kFirstLetterX - 27 + (index % 3) * 56;
+        const int top = kFirstLetterY - 32 + (index / 3) * 68;
+        int numberLeft = left + kTileWidth;
+        int numberBottom = -1;
+        for (int y = top; y < top + kNumberRows; ++y) {
+            for (int x = left; x < left + kTileWidth; ++x) {
+                if (CMachineScreen::pixel(*shot, x, y) == kNumberInk) {
+                    numberLeft = std::min(numberLeft, x);
+                    numberBottom = std::max(numberBottom, y);
+                }
+            }
+        }
+        ASSERT_GE(numberBottom, top) << "no number";
+        int stitches = 0;
+        int underNumber = 0;
+        for (int y = top; y < top + kTileHeight; ++y) {
+            for (int x = left; x < left + kTileWidth; ++x) {
+                if (thread(CMachineScreen::pixel(*shot, x, y))) {
+                    ++stitches;
+                    underNumber += x >= numberLeft - 1 && y <= numberBottom + 1 ? 1 : 0;
+                }
+            }
+        }
+        EXPECT_GT(stitches, 20);
+        EXPECT_EQ(underNumber, 0);
+    }
 }
 
 }  // namespace

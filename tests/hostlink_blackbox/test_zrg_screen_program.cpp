@@ -7,11 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <regex>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 namespace hostlinkbb {
@@ -27,6 +31,29 @@ protected:
     {
         return inject(host, "CMsgPFEChangeItemValue",
                       std::string("<itemId>\"ZrgFootSensor\"</itemId><value>") + (attached ? "1 " : "0 ") + "</value>");
+    }
+    // From the sewing screen on: the foot attached, the regulator's screen shown, and the host publishing the
+    // needles 80, 90 and 100 and the plates "ZZ90", "ZZ0" and "CUT" (the shipped data has no owner of them), with
+    // `needle` and `plate` the current ones.
+    static ::testing::AssertionResult showWithNeedlesAndPlates(hostlink::CHostLinkClient& host, CMachineScreen& screen,
+                                                               const char* needle, const char* plate)
+    {
+        ::testing::AssertionResult shown = screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png");
+        if (!shown) {
+            return shown;
+        }
+        if (!attach(host, true)) {
+            return ::testing::AssertionFailure() << "the foot was not attached";
+        }
+        shown = screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_window.png", CMachineScreen::kHeight, kSewnPattern);
+        if (!shown) {
+            return shown;
+        }
+        if (!publishTexts(host, 533, {"80", "90", "100"}, true) || !publishTexts(host, 534, {needle}, false) ||
+            !publishTexts(host, 211, {"ZZ90", "ZZ0", "CUT"}, true) || !publishTexts(host, 525, {plate}, false)) {
+            return ::testing::AssertionFailure() << "the needles and plates were not published";
+        }
+        return ::testing::AssertionSuccess();
     }
 
     // The next forwarded message of `className` (channel 5, kept while the
@@ -263,16 +290,89 @@ TEST_F(ZrgScreenProgram, theNeedleView_withTheFirstNeedleCurrent_marksItsKeyAlon
     std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({5, 6, 85});
     ASSERT_NE(host, nullptr);
     CMachineScreen screen(*host);
-    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
-    ASSERT_TRUE(attach(*host, true));
-    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_window.png", CMachineScreen::kHeight, kSewnPattern));
-    ASSERT_TRUE(publishTexts(*host, 533, {"80", "90", "100"}, true));
-    ASSERT_TRUE(publishTexts(*host, 534, {"80"}, false));
-    ASSERT_TRUE(publishTexts(*host, 211, {"ZZ90", "ZZ0", "CUT"}, true));
-    ASSERT_TRUE(publishTexts(*host, 525, {"ZZ90"}, false));
+    ASSERT_TRUE(showWithNeedlesAndPlates(*host, screen, "80", "ZZ90"));
     ASSERT_TRUE(screen.tap(kNeedleEntryX, kNeedleEntryY));
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "zrg_needle_view_first_current.png", CMachineScreen::kHeight,
                                kSewnPattern));
+}
+
+// The needle entry of the side bar (0..53 across) in `shot`: the box of the plate label's yellow pixels and of the
+// plate alert's amber ones right of the needle's picture. A box that found nothing stays empty
+// (`right` below `left`).
+struct SBox {
+    int left{CMachineScreen::kWidth};
+    int top{CMachineScreen::kHeight};
+    int right{-1};
+    int bottom{-1};
+    void add(int x, int y)
+    {
+        left = std::min(left, x);
+        top = std::min(top, y);
+        right = std::max(right, x);
+        bottom = std::max(bottom, y);
+    }
+    bool found() const { return right >= left; }
+};
+constexpr int kNeedleEntryTop = 140;
+constexpr int kNeedleEntryBottom = 198;
+constexpr int kSideBarWidth = 54;
+constexpr int kMarkLeftmost = 30;
+
+std::pair<SBox, SBox> plateLabelAndAlert(const hostlink::SSnapshot& shot)
+{
+    SBox label;
+    SBox mark;
+    for (int y = kNeedleEntryTop; y < kNeedleEntryBottom; ++y) {
+        for (int x = 0; x < kSideBarWidth; ++x) {
+            const std::uint32_t rgb = CMachineScreen::pixel(shot, x, y);
+            const int red = static_cast<int>(rgb >> 16);
+            const int green = static_cast<int>((rgb >> 8) & 0xFF);
+            const int blue = static_cast<int>(rgb & 0xFF);
+            if (rgb == 0xFFFF00u) {
+                label.add(x, y);
+            } else if (x >= kMarkLeftmost && red > 200 && green > 100 && green < 200 && blue < 100) {
+                mark.add(x, y);
+            }
+        }
+    }
+    return {label, mark};
+}
+
+// Both needle views (the needles and plates, and the needle types) with the straight-stitch plate current and too
+// narrow for the stitch: the side bar's "0mm" and the alert mark in its corner both show, two pixels apart at least.
+TEST_F(ZrgScreenProgram, theNeedleViews_showThePlatesAlertBesideItsLabel_notOverIt)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({5, 6, 85});
+    ASSERT_NE(host, nullptr);
+    CMachineScreen screen(*host);
+    ASSERT_TRUE(showWithNeedlesAndPlates(*host, screen, "90", "ZZ0"));
+    constexpr int kGap = 2;
+    const auto expectApart = [&](const char* view) {
+        SCOPED_TRACE(view);
+        // The view slides in: the entry is read once both show.
+        std::pair<SBox, SBox> boxes;
+        for (int attempt = 0; attempt < 50; ++attempt) {
+            const std::optional<hostlink::SSnapshot> shot = screen.snapshot();
+            ASSERT_TRUE(shot.has_value());
+            boxes = plateLabelAndAlert(*shot);
+            if (boxes.first.found() && boxes.second.found()) {
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        const auto& [label, mark] = boxes;
+        ASSERT_TRUE(label.found());
+        ASSERT_TRUE(mark.found());
+        const bool apartAcross = mark.left - label.right > kGap || label.left - mark.right > kGap;
+        const bool apartDown = mark.top - label.bottom > kGap || label.top - mark.bottom > kGap;
+        EXPECT_TRUE(apartAcross || apartDown)
+            << "label " << label.left << "," << label.top << ".." << label.right << "," << label.bottom << " mark "
+            << mark.left << "," << mark.top << ".." << mark.right << "," << mark.bottom;
+    };
+    ASSERT_TRUE(screen.tap(kNeedleEntryX, kNeedleEntryY));
+    expectApart("needles and plates");
+    ASSERT_TRUE(screen.tap(kNeedleTypesX, kNeedleTypesY));
+    expectApart("needle types");
 }
 
 }  // namespace

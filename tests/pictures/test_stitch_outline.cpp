@@ -25,6 +25,30 @@ std::string pattern(const std::vector<std::pair<const char*, const char*>>& step
     return text;
 }
 
+// A letter "L" as the alphabets sew it: from the baseline (x -1.5) up its stem across the swing, down again, and its
+// foot along the feed; the pattern carries its character code.
+std::string letterL(const char* codeProperty = R"(<Element v="Parameter"><ID>111</ID><Def>76</Def></Element>)")
+{
+    std::string text = pattern({{"-1.5", "0"}, {"3", "0"}, {"-3", "0"}, {"0", "2"}});
+    const std::string head = R"(<Element v="Pattern">)";
+    text.insert(text.find(head) + head.size(),
+                std::string(R"(<Property v="ParameterSet"><Content>)") + codeProperty + "</Content></Property>");
+    return text;
+}
+
+// Whether any pixel of the rectangle (`left`, `top`) to (`right`, `bottom`), inclusive, is not white.
+bool inked(const std::vector<std::uint32_t>& pixels, int side, int left, int top, int right, int bottom)
+{
+    for (int y = top; y <= bottom; ++y) {
+        for (int x = left; x <= right; ++x) {
+            if (pixels[static_cast<std::size_t>(y) * side + x] != 0xFFFFFFu) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 struct SCase {
     const char* what;
     std::string text;
@@ -88,6 +112,55 @@ TEST(StitchOutline, thePicture_showsTheSeamOnWhite_andTwoPatternsGiveTwoPictures
     EXPECT_TRUE(CStitchOutline::draw({{0, 0}}, 48, 48).empty());
     EXPECT_TRUE(CStitchOutline::draw(straight, 0, 48).empty());
     EXPECT_TRUE(CStitchOutline::draw(straight, 48, CStitchOutline::kMaxSide + 1).empty());
+}
+
+TEST(StitchOutline, aPatternIsALetter_whenItsOwnPropertiesGiveItsCharacterCode)
+{
+    std::string inSegment = pattern({{"0", "2.5"}});
+    const std::string segment = R"(<Element v="Segment">)";
+    inSegment.insert(
+        inSegment.find(segment) + segment.size(),
+        R"(<Property v="ParameterSet"><Content><Element v="Parameter"><ID>111</ID></Element></Content></Property>)");
+    const struct {
+        const char* what;
+        std::string text;
+        bool letter;
+    } cases[] = {
+        {"character code", letterL(), true},
+        {"another property", letterL(R"(<Element v="Parameter"><ID>112</ID><Def>0</Def></Element>)"), false},
+        {"code on a segment", inSegment, false},
+        {"no pattern", "<root><ElementTreePacker><Patterns/></ElementTreePacker></root>", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CStitchOutline::isLetter(c.text), c.letter) << c.what;
+    }
+}
+
+// A letter is drawn once and upright, its stem on the left and its foot at the bottom running right, all of it
+// below the rows its tile's number takes; the same stitches as a seam run down the picture.
+TEST(StitchOutline, aLetter_isDrawnOnceUpright_belowTheRowsKeptClear)
+{
+    const std::string text = letterL();
+    const std::vector<CStitchOutline::SPoint> points = CStitchOutline::fromElementTree(text);
+    ASSERT_EQ(points.size(), 5u);
+    constexpr int kSide = 48;
+    constexpr int kClear = 10;
+    const std::vector<std::uint32_t> letter = CStitchOutline::drawLetter(points, kSide, kSide, kClear);
+    ASSERT_EQ(letter.size(), static_cast<std::size_t>(kSide * kSide));
+    EXPECT_FALSE(inked(letter, kSide, 0, 0, kSide - 1, kClear - 1));
+    // The stem stands at the left from near the top of the room to its bottom; the foot lies along the bottom to
+    // the right; the top right, beside the stem, is empty.
+    EXPECT_TRUE(inked(letter, kSide, 0, kClear, 16, kClear + 8));
+    EXPECT_TRUE(inked(letter, kSide, 0, kSide - 12, 16, kSide - 1));
+    EXPECT_TRUE(inked(letter, kSide, 31, kSide - 12, kSide - 1, kSide - 1));
+    EXPECT_FALSE(inked(letter, kSide, 24, kClear, kSide - 1, kSide - 16));
+
+    // As a seam the stem lies across the picture: ink in the top right.
+    const std::vector<std::uint32_t> seam = CStitchOutline::draw(points, kSide, kSide);
+    EXPECT_TRUE(inked(seam, kSide, 24, 0, kSide - 1, 23));
+    // No room left: no picture.
+    EXPECT_TRUE(CStitchOutline::drawLetter(points, kSide, kSide, kSide).empty());
+    EXPECT_TRUE(CStitchOutline::drawLetter(points, kSide, kSide, -1).empty());
 }
 
 }  // namespace

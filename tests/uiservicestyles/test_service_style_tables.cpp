@@ -145,7 +145,7 @@ const SStyleCase kStyleCases[] = {
     {"styleTitle6oCalibrateMagneticPositionEncoder",
      "[0] frame 2, fill (102,153,255), text \"6o Calibrate Magnetic Position Encoder \" C/M cut (0,0,0) font 8"},
     {"stylePositionTopPaleLarge",
-     "[0] frame 7, fill (255,255,128), text \"Position Top 180\xB0\" L3/M cut (0,0,0) font 8, "
+     "[0] frame 7, fill (255,255,128), text \"Position Top 180\xB0\" L3/M cut (0,0,0) font 5, "
      "text2 from model R6/M (0,0,255) font 5"},
     {"stylePromptAttachStandardFoot",
      "[0] frame 7, fill (255,255,128), text \"Attach Standard Foot 1\" C/M cut (0,0,0) font 5"},

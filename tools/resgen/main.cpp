@@ -62,6 +62,9 @@ struct SArguments {
 
 // The pictures of the shipped stitch patterns, square, as a pattern button shows them.
 constexpr int kStitchPictureSide = 48;
+// The letter tiles (54 x 64) centre a letter's picture and write its number in the medium font (14 rows high) two
+// rows from their top: the picture's top rows under the number, and two more between, stay clear.
+constexpr int kLetterNumberRows = 10;
 
 std::vector<std::string> readLines(const std::string& path, bool& ok)
 {
@@ -334,7 +337,7 @@ bool writeLooks(const CPictureCatalogue& catalogue, CGlyphSource& glyphs, const 
 
 // Every stitch pattern file of the folders (a text holding an element tree), drawn from its stitches as
 // "stitches_<file name without its ending>" into the thumbnails archive; the screens show it on the pattern's
-// button. Added to the contact sheet "stitches".
+// button, a letter upright below its number. Added to the contact sheet "stitches".
 bool drawStitchPictures(const std::vector<std::string>& folders, CGlyphSource& glyphs, const fs::path& out,
                         const std::string& sheets)
 {
@@ -359,7 +362,10 @@ bool drawStitchPictures(const std::vector<std::string>& folders, CGlyphSource& g
             }
             const std::vector<UICSew::CStitchOutline::SPoint> points = UICSew::CStitchOutline::fromElementTree(text);
             const std::vector<std::uint32_t> pixels =
-                UICSew::CStitchOutline::draw(points, kStitchPictureSide, kStitchPictureSide);
+                UICSew::CStitchOutline::isLetter(text)
+                    ? UICSew::CStitchOutline::drawLetter(points, kStitchPictureSide, kStitchPictureSide,
+                                                         kLetterNumberRows)
+                    : UICSew::CStitchOutline::draw(points, kStitchPictureSide, kStitchPictureSide);
             if (pixels.empty()) {
                 std::fprintf(stderr, "vxk_resgen: the pattern %s has no stitches to draw\n", file.string().c_str());
                 return false;

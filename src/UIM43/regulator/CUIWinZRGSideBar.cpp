@@ -54,6 +54,8 @@ constexpr std::int32_t kBobbinView = 5;
 constexpr float kFivePlatesAbove = 3.9f;
 constexpr std::int32_t kCompareGreater = 3;
 constexpr std::int32_t kCompareMaximum = 2;
+// The plate alert's corner panel, in the needle entry.
+constexpr std::int16_t kPlateAlertTop = 20;
 // 15 ticks of 50 ms.
 constexpr std::int32_t kBobbinBlinkTicks = 15;
 
@@ -198,8 +200,11 @@ UIF::CUIFWidget* CUIWinZRG::sideBarNeedleEntry(CTreeBuilder& builder, UIF::CUIFC
     CTreeBuilder::attach(plates, labelCard(kThreePlateLabels));
     CTreeBuilder::attach(plates, labelCard(kFivePlateLabels));
     CTreeBuilder::attach(needle, plates);
-    CTreeBuilder::attach(needle, CTreeBuilder::shape(new UIF::CUIFPanel(32, 0, 24, 30, modelStitchPlateAlerted()),
-                                                     styleZrgSideBarAlertBanderole, false));
+    // The plate's alert stands at the right below the label's row: at the top it would reach over the label's
+    // end ("0mm"), and beside the needle's picture both stay readable.
+    CTreeBuilder::attach(needle,
+                         CTreeBuilder::shape(new UIF::CUIFPanel(32, kPlateAlertTop, 24, 30, modelStitchPlateAlerted()),
+                                             styleZrgSideBarAlertBanderole, false));
     return needle;
 }
 

@@ -44,6 +44,10 @@ public:
     static constexpr std::int16_t kTileHeight = 58;
     static constexpr std::int16_t kKeyWidth = 60;
     static constexpr std::int16_t kKeyHeight = 41;
+    // The status line's text keeps this far from the screen's left edge and from the OK key's column, as the
+    // other texts of the pages do: a long line wraps inside, centred where a full-width line would be.
+    static constexpr std::int16_t kStatusMargin = 15;
+    static constexpr std::int16_t kStatusWidth = 327 - 2 * kStatusMargin;
     // The cards of the menu deck.
     enum EMenu : std::int32_t {
         kStartMenu = 0,

@@ -147,10 +147,12 @@ UIF::CUIFPanel* CServiceTreeBuild::buildFirmwareUpdatePage()
             // The failure and, under it, why: the line the update said last.
             UIF::CUIFPanel* const failed = flatPanel(0, 0, kUpdateLineWidth, kUpdateLineHeight, true);
             CTreeBuilder::attach(failed, panel(0, 0, kUpdateLineWidth, kUpdateFailedHeight, look));
-            CTreeBuilder::attach(failed, styled(new UIF::CUIFPanel(0, kUpdateFailedHeight, kUpdateLineWidth,
-                                                                   kUpdateLineHeight - kUpdateFailedHeight,
-                                                                   m_window.getModelScriptRunner()),
-                                                "styleNormalTextFont5"));
+            // The reason wraps inside the margin the status line keeps.
+            CTreeBuilder::attach(
+                failed,
+                styled(new UIF::CUIFPanel(kStatusMargin, kUpdateFailedHeight, kUpdateLineWidth - 2 * kStatusMargin,
+                                          kUpdateLineHeight - kUpdateFailedHeight, m_window.getModelScriptRunner()),
+                       "styleNormalTextFont5"));
             CTreeBuilder::attach(progress, failed);
             continue;
         }

@@ -105,7 +105,8 @@ void CServiceTreeBuild::picturePanel(UIF::CUIFWidget* page, const char* look)
 void CServiceTreeBuild::statusBar(UIF::CUIFWidget* page)
 {
     CTreeBuilder::attach(
-        page, styled(new UIF::CUIFPanel(0, 226, 327, 46, m_window.getModelScriptRunner()), "styleStatusBarScriptText"));
+        page, styled(new UIF::CUIFPanel(kStatusMargin, 226, kStatusWidth, 46, m_window.getModelScriptRunner()),
+                     "styleStatusBarScriptText"));
 }
 
 UIF::CUIFPanel* CServiceTreeBuild::axisTestPage(const char* title, const char* key, const char* caption)

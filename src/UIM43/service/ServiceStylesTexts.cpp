@@ -9,7 +9,7 @@ namespace servicestyle {
 namespace {
 
 constexpr SRow kStylePositionTopPaleLargeRows[] = {
-    clause(0), frame(7), fill(255, 255, 128), text("Position Top 180\xB0", at(kLeft, 3, kMiddle, 0, kCut), 0, 0, 0, 8),
+    clause(0), frame(7), fill(255, 255, 128), text("Position Top 180\xB0", at(kLeft, 3, kMiddle, 0, kCut), 0, 0, 0, 5),
     text2(at(kRight, 6, kMiddle, 0, kNoCut), 0, 0, 255, 5)};
 constexpr SMember kStylePositionTopPaleLarge{0, nullptr, nullptr, nullptr, kStylePositionTopPaleLargeRows};
 constexpr SRow kStylePositionLowPaleRows[] = {clause(0), frame(7), fill(255, 255, 128),
@@ -97,7 +97,7 @@ constexpr SRow kStyleValueSpmStartStopRows[] = {clause(0), frame(2), fill(255, 2
                                                 text2(at(kCentre, 0, kBottom, 4, kCut), 0, 0, 0, 5)};
 constexpr SMember kStyleValueSpmStartStop{0, nullptr, nullptr, nullptr, kStyleValueSpmStartStopRows};
 constexpr SRow kStyleValuePositionSignalsRows[] = {clause(0), frame(7), fill(255, 255, 128),
-                                                   text("Position:", at(kLeft, 3, kMiddle, 0, kNoCut), 0, 0, 0, 8),
+                                                   text("Position:", at(kLeft, 3, kMiddle, 0, kNoCut), 0, 0, 0, 5),
                                                    text2(at(kRight, 6, kMiddle, 0, kNoCut), 0, 0, 255, 5)};
 constexpr SMember kStyleValuePositionSignals{0, nullptr, nullptr, nullptr, kStyleValuePositionSignalsRows};
 constexpr SRow kStyleValueBQRows[] = {clause(0), frame(7), fill(255, 255, 128),
