@@ -97,7 +97,9 @@ void BM_RefreshAndShowAPage(benchmark::State& state)
         browser.onThread([](UICUtil::CUIStorageDeviceCatalog& catalog) {
             catalog.refresh();
             for (std::int32_t index = 0; index < kPage; ++index) {
-                benchmark::DoNotOptimize(catalog.itemModel(static_cast<float>(index))->textProvider()->text());
+                UIF::CUIFPresentationModel* const item = catalog.itemModel(static_cast<float>(index));
+                UIF::IUIFTextProvider* const text = item != nullptr ? item->textProvider() : nullptr;
+                benchmark::DoNotOptimize(text != nullptr ? text->text() : nullptr);
             }
         });
     }

@@ -83,7 +83,8 @@ void BM_ParameterListPage(benchmark::State& state)
             UIF::CUIFPresentationModel* const model = bench.list().itemModel(static_cast<float>((first + i) % rows));
             model->retain();
             model->setAuxiliaryState(bench.row(i));
-            benchmark::DoNotOptimize(model->textProvider()->text());
+            UIF::IUIFTextProvider* const text = model->textProvider();
+            benchmark::DoNotOptimize(text != nullptr ? text->text() : nullptr);
             model->release();
         }
         first = (first + kPage) % rows;

@@ -83,9 +83,19 @@ void OMReactive::stopDispatching()
     OMThread::waitForDispatchEnd(this);
 }
 
+void* OMReactive::operator new(std::size_t size)
+{
+    return ::operator new(size);
+}
+
 void OMReactive::operator delete(OMReactive* object, std::destroying_delete_t)
 {
     destroy(object);
+}
+
+void OMReactive::operator delete(void* block) noexcept
+{
+    ::operator delete(block);
 }
 
 void OMReactive::destroy(OMReactive* object)

@@ -8,6 +8,7 @@
 #include "oxf/OMTimeout.h"
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <new>
 #include <vector>
@@ -51,8 +52,12 @@ public:
     OMReactive& operator=(const OMReactive&) = delete;
 
     // `delete` of a reactive object (through any base): waits for the
-    // dispatch as described above, then destroys and frees the object.
+    // dispatch as described above, then destroys and frees the object. The
+    // object comes from the global heap, as the delete frees it; the plain
+    // delete is only for a constructor that throws.
+    static void* operator new(std::size_t size);
     void operator delete(OMReactive* object, std::destroying_delete_t);
+    static void operator delete(void* block) noexcept;
     // What that `delete` does, for a derived class whose own destroying
     // delete settles which base's delete applies.
     static void destroy(OMReactive* object);

@@ -11,6 +11,16 @@ ICmdCB::ICmdCB() : m_notifier(std::make_unique<CAsyncNotifier>(*this))
 
 ICmdCB::~ICmdCB() = default;
 
+void* ICmdCB::operator new(std::size_t size)
+{
+    return ::operator new(size);
+}
+
+void ICmdCB::operator delete(void* block) noexcept
+{
+    ::operator delete(block);
+}
+
 void ICmdCB::operator delete(ICmdCB* callback, std::destroying_delete_t)
 {
     callback->stopNotifier();

@@ -44,14 +44,6 @@ CCmdExecuter::CCmdExecuter(OMThread* thread)
     VXK_CHECK(startBehavior(), "CCmdExecuter", 2);
 }
 
-// GCC (optimising) pairs the global `new` of an executer with the framework's
-// destroying `delete` once both are inlined into one function and warns of a
-// mismatch; the destroying delete frees with the global function, so the pair
-// is right.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
 CCmdExecuter::~CCmdExecuter()
 {
     // A visit of the observables reads the session and the script name.
@@ -70,14 +62,21 @@ CCmdExecuter::~CCmdExecuter()
     m_session.reset();
     m_traceChannel.reset();
 }
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
+
+void* CCmdExecuter::operator new(std::size_t size)
+{
+    return ::operator new(size);
+}
 
 void CCmdExecuter::operator delete(CCmdExecuter* executer, std::destroying_delete_t)
 {
     executer->stopNotifier();
     OMReactive::destroy(executer);
+}
+
+void CCmdExecuter::operator delete(void* block) noexcept
+{
+    ::operator delete(block);
 }
 
 bool CCmdExecuter::readScript(SERI::IInputStreamer& input)

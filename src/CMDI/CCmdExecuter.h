@@ -45,9 +45,13 @@ public:
     // the framework's main thread is reported through the assertion function.
     explicit CCmdExecuter(OMThread* thread = nullptr);
     ~CCmdExecuter() override;
-    // Both bases delete so: the notifier stops, then the reactive part's
-    // dispatch, before any destructor runs.
+    // Both bases allocate and delete so: the executer comes from the global
+    // heap, and the notifier stops, then the reactive part's dispatch, before
+    // any destructor runs.
+    static void* operator new(std::size_t size);
     void operator delete(CCmdExecuter* executer, std::destroying_delete_t);
+    // Only for a constructor that throws.
+    static void operator delete(void* block) noexcept;
 
     // A file or an archive member ("startupscripts.zip|a.xml") in the XML
     // file dialect. False, with "Failed to load: <path>" on "CMDI", when it

@@ -5,10 +5,20 @@
 
 namespace CMDI {
 
+void* CCmdParent::operator new(std::size_t size)
+{
+    return ::operator new(size);
+}
+
 void CCmdParent::operator delete(CCmdParent* command, std::destroying_delete_t)
 {
     command->stopNotifier();
     ICmd::destroy(command);
+}
+
+void CCmdParent::operator delete(void* block) noexcept
+{
+    ::operator delete(block);
 }
 
 OMThread* CCmdParent::getCallbackThread()

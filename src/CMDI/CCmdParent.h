@@ -12,9 +12,12 @@ namespace CMDI {
 // on the session's thread. Helpers take null children and do nothing.
 class CCmdParent : public ICmd, public ICmdCB {
 public:
-    // Both bases delete so: the runner and the notifier stop before any
-    // destructor runs.
+    // Both bases allocate and delete so: the command comes from the global
+    // heap, and the runner and the notifier stop before any destructor runs.
+    static void* operator new(std::size_t size);
     void operator delete(CCmdParent* command, std::destroying_delete_t);
+    // Only for a constructor that throws.
+    static void operator delete(void* block) noexcept;
 
     OMThread* getCallbackThread() override;
     // A report that arrives after this command was cancelled (or has

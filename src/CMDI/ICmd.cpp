@@ -37,9 +37,19 @@ ICmd::ICmd() = default;
 
 ICmd::~ICmd() = default;
 
+void* ICmd::operator new(std::size_t size)
+{
+    return ::operator new(size);
+}
+
 void ICmd::operator delete(ICmd* command, std::destroying_delete_t)
 {
     destroy(command);
+}
+
+void ICmd::operator delete(void* block) noexcept
+{
+    ::operator delete(block);
 }
 
 void ICmd::destroy(ICmd* command)

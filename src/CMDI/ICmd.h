@@ -5,6 +5,7 @@
 #include "SERI/IStreamer.h"
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -47,8 +48,12 @@ public:
     // (`ICmdCB`, a reactive object) declares its own delete, which stops
     // that base too and then calls `destroy`. A command that is not made with
     // new stops its runner only in this class's destructor: its session's
-    // thread must be idle or stopped by then.
+    // thread must be idle or stopped by then. The command comes from the
+    // global heap, as `destroy` frees it; the plain delete is only for a
+    // constructor that throws.
+    static void* operator new(std::size_t size);
     void operator delete(ICmd* command, std::destroying_delete_t);
+    static void operator delete(void* block) noexcept;
     // What that `delete` does: stops the runner, destroys and frees `command`.
     static void destroy(ICmd* command);
     // Takes no more executions or time-outs; one under way on the session's

@@ -1,6 +1,7 @@
 // The completion callback of a command: learns of the command's end on the callback's own thread.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <new>
 
@@ -24,8 +25,12 @@ public:
     // report under way on the callback's thread ends first and the queued
     // ones are dropped, so no report reaches parts that are gone. A class
     // with a second base that deletes so declares its own delete, which calls
-    // `stopNotifier` and then that base's destroy step.
+    // `stopNotifier` and then that base's destroy step. The callback comes
+    // from the global heap, as the delete frees it; the plain delete is only
+    // for a constructor that throws.
+    static void* operator new(std::size_t size);
     void operator delete(ICmdCB* callback, std::destroying_delete_t);
+    static void operator delete(void* block) noexcept;
     // Takes no more reports; one under way has ended on return.
     void stopNotifier();
 

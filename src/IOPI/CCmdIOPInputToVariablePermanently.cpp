@@ -146,19 +146,7 @@ CCmdIOPInputToVariablePermanently::CInterruptReceiver::CInterruptReceiver(CCmdIO
     startBehavior();
 }
 
-// GCC 12 pairs the plain `new` of the receiver with the class's own destroying
-// `delete` of its reactive base and, where it sees both (the unregistered
-// receiver freed in `enterInterruptMode`), warns of a mismatch. The destroying
-// delete frees the object's storage with the plain global `delete`, which is
-// the matching one: the warning is off for this destructor alone.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
 CCmdIOPInputToVariablePermanently::CInterruptReceiver::~CInterruptReceiver() = default;
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
 
 void CCmdIOPInputToVariablePermanently::CInterruptReceiver::onInterrupt()
 {

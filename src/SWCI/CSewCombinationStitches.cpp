@@ -157,7 +157,7 @@ std::uint16_t CSewCombinationStitches::getSegmentStitchCount(std::int32_t patter
     CSewSegmentStitchesRef segment;
     for (std::int32_t i = 0; m_patterns[static_cast<std::size_t>(patternIdx)]->getNextSegment(segments, segment); ++i) {
         if (i == segmentIdx) {
-            return segment->getStitchCount();
+            return segment ? segment->getStitchCount() : std::uint16_t{0};
         }
     }
     return 0;

@@ -297,10 +297,11 @@ bool CUIParamAdapter::isEnabled()
 
 bool CUIParamAdapter::isSelected()
 {
-    if (!hasValue()) {
+    // Without a value (see `hasValue`).
+    const PARI::CVariant* current = CUIParamValues::effective(m_parameter);
+    if (current == nullptr || current->isNull()) {
         return false;
     }
-    const PARI::CVariant* current = CUIParamValues::effective(m_parameter);
     if (current->isBool()) {
         return current->getBool();
     }
@@ -361,10 +362,11 @@ bool CUIParamAdapter::isVisible()
 
 std::string CUIParamAdapter::valueText()
 {
-    if (!hasValue()) {
+    // Without a value (see `hasValue`).
+    const PARI::CVariant* current = CUIParamValues::effective(m_parameter);
+    if (current == nullptr || current->isNull()) {
         return std::string();
     }
-    const PARI::CVariant* current = CUIParamValues::effective(m_parameter);
     if (current->isBool()) {
         return current->getBool() ? "1" : "0";
     }

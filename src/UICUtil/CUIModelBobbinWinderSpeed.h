@@ -37,7 +37,9 @@ public:
 
     // A reactive object first: from the general heap, deleted after its dispatch.
     static void* operator new(std::size_t size) { return ::operator new(size); }
-    using OMReactive::operator delete;
+    // Only for a constructor that throws.
+    static void operator delete(void* block) noexcept { ::operator delete(block); }
+    void operator delete(CUIModelBobbinWinderSpeed* object, std::destroying_delete_t) { OMReactive::destroy(object); }
 
     // No notification.
     void setEnabledFlag(bool enabled) { m_enabled = enabled; }

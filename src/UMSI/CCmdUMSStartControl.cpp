@@ -69,6 +69,16 @@ CCmdUMSLockDrive::~CCmdUMSLockDrive()
     delete m_nested;
 }
 
+void* CStartHoldCmd::operator new(std::size_t size)
+{
+    return ::operator new(size);
+}
+
+void CStartHoldCmd::operator delete(void* block) noexcept
+{
+    ::operator delete(block);
+}
+
 void CStartHoldCmd::operator delete(CStartHoldCmd* command, std::destroying_delete_t)
 {
     // Stopped first, nothing registers the voter again or hears the nested

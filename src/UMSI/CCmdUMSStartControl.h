@@ -191,8 +191,12 @@ class CStartHoldCmd : public CMDI::ICmd, public CMDI::ICmdCB {
 public:
     ~CStartHoldCmd() override;
     // The runner, the notifier and the voter (which asks the derived class's
-    // `onStartQuestion`) stop before any destructor runs.
+    // `onStartQuestion`) stop before any destructor runs. Both bases
+    // allocate: the command comes from the global heap.
+    static void* operator new(std::size_t size);
     void operator delete(CStartHoldCmd* command, std::destroying_delete_t);
+    // Only for a constructor that throws.
+    static void operator delete(void* block) noexcept;
 
     bool isPlainCommand() const override { return false; }
     void forwardToChildren() override;

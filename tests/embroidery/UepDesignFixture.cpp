@@ -36,20 +36,20 @@ CTestGroup::~CTestGroup()
     }
 }
 
-void CTestGroup::hold(UEPExp::CDesignContainer* container)
+void CTestGroup::hold(UEPExp::CDesignContainer& container)
 {
-    container->setOwner(this);
-    container->setKept(true);
-    container->setNext(nullptr);
+    container.setOwner(this);
+    container.setKept(true);
+    container.setNext(nullptr);
     if (m_first == nullptr) {
-        m_first = container;
+        m_first = &container;
         return;
     }
     UEPExp::CDesignContainer* last = m_first;
     while (last->getNext() != nullptr) {
         last = last->getNext();
     }
-    last->setNext(container);
+    last->setNext(&container);
 }
 
 UEPI::CIteratorAccess<UEPI::IDesignIterator*> CTestGroup::getDesignIterator()
@@ -104,7 +104,7 @@ void UepDesignTest::TearDown()
 UEPExp::CDesign* UepDesignTest::makeDesign(std::initializer_list<LayerPoints> layers)
 {
     UEPExp::CDesign* design = makeLooseDesign(layers);
-    m_group->hold(design);
+    m_group->hold(*design);
     return design;
 }
 

@@ -41,7 +41,7 @@ public:
     ~CTestGroup() override;
 
     // Held from now on (owner, keep flag); deleted with the group.
-    void hold(UEPExp::CDesignContainer* container);
+    void hold(UEPExp::CDesignContainer& container);
     UEPExp::CDesignContainer* firstHeld() const { return m_first; }
 
     // ICombinedDesign

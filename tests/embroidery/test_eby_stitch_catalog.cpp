@@ -289,7 +289,7 @@ TEST_F(EbyStitchCatalog, aLoadDesignCommandDestroyedWhileItsLoadRuns_isNeverCall
         std::byte bytes[sizeof(EBYI::CCmdEBYLoadDesign)];
     };
     const auto memory = std::make_unique<SBytes>();
-    auto* command = new (memory->bytes) EBYI::CCmdEBYLoadDesign();
+    auto* command = ::new (memory->bytes) EBYI::CCmdEBYLoadDesign();
     const std::string text =
         "<CCmdEBYLoadDesign ID=\"0\" VERSION=\"0\"><Path>\"EBY_PC_CARD/Design.EXP\"</Path>"
         "</CCmdEBYLoadDesign>";

@@ -37,7 +37,7 @@ protected:
         std::vector<UEPExp::CDesign*> designs;
         for (UEPExp::CDesignContainer* design = first; design != nullptr;) {
             UEPExp::CDesignContainer* next = design->getNext();
-            m_group->hold(design);
+            m_group->hold(*design);
             designs.push_back(design->asDesign());
             design = next;
         }
@@ -172,7 +172,7 @@ TEST_F(UepExp, serialisableRead_takesTheStreamersBytes_andReportsADamagedStream)
         for (UEPExp::CDesignContainer* design = first; design != nullptr;) {
             UEPExp::CDesignContainer* next = design->getNext();
             designs.push_back(layersOf(design->asDesign()));
-            m_group->hold(design);
+            m_group->hold(*design);
             design = next;
         }
         EXPECT_EQ(designs, c.designs) << c.name;

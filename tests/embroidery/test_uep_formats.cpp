@@ -60,7 +60,7 @@ protected:
         m_refusal.clear();
         UEPExp::CDesign* design = UEPExp::readForeignDesign(format, nullptr, bytes.data(), bytes.size(), m_refusal);
         if (design != nullptr) {
-            m_group->hold(design);
+            m_group->hold(*design);
         }
         return design;
     }

@@ -374,11 +374,11 @@ TEST_F(UepIterators, designIterators_depthFirstAndAlongTheLinks)
 {
     CDesign* d1 = makeDesign({{{0, 0, S}}});
     auto* subgroup = new uep::CTestGroup();
-    m_group->hold(subgroup);
+    m_group->hold(*subgroup);
     CDesign* d2 = makeLooseDesign({{{1, 1, S}}});
     CDesign* d3 = makeLooseDesign({{{2, 2, S}}});
-    subgroup->hold(d2);
-    subgroup->hold(d3);
+    subgroup->hold(*d2);
+    subgroup->hold(*d3);
     CDesign* d4 = makeDesign({{{3, 3, S}}});
 
     UEPI::CIteratorAccess<UEPI::IDesignIterator*> designs = m_group->getDesignIterator();

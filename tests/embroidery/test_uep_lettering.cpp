@@ -558,7 +558,7 @@ TEST_F(UepLettering, serialisableRead_takesEveryLayerOfTheStreamAsGlyphs)
         SERI::CBinaryBufferReader bytes(c.bytes.data(), static_cast<std::int32_t>(c.bytes.size()));
         SERI::CByteStream2Obj in(bytes);
         auto* lettering = new UEPExp::CLetteringDesign(nullptr);
-        m_group->hold(lettering);
+        m_group->hold(*lettering);
         lettering->setCharacterList("AB");
         static_cast<SERI::ISerializable*>(lettering)->read(in);
         EXPECT_EQ(in.getState(), c.state);

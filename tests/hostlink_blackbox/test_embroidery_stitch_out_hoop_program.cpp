@@ -5,6 +5,7 @@
 #include "EmbroideryEditView.h"
 #include "HostLinkProgramTest.h"
 #include "MachineScreen.h"
+#include "support/FileBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +13,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,8 +37,7 @@ using namespace embroidery;
 // offset follows, 0x01 a colour change, 0x10 the end).
 std::size_t expStitchCount(const std::filesystem::path& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string bytes = testsupport::readFile(path);
     std::size_t stitches = 0;
     for (std::size_t at = 0; at + 1 < bytes.size(); at += 2) {
         if (static_cast<unsigned char>(bytes[at]) != 0x80) {

@@ -83,14 +83,6 @@ private:
     std::function<void()> m_onCommand;
 };
 
-// GCC 12 at -O3 pairs `std::make_unique` of a client with the destroying
-// `delete` of its reactive base and warns of a mismatch; that delete frees
-// the storage with the plain global `delete`, the matching one. Off for this
-// class's (implicit) destructor alone.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
 // A client: its notifications run on its own thread.
 class CLoggingClient : public MSBI::CMsgBusClient {
 public:
@@ -108,9 +100,6 @@ private:
     CEventLog& m_log;
     OMThread* m_handlerThread{nullptr};
 };
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
 
 class CCommandListener : public SRCI::CMsgSRCTestCommand::CMsgSRCTestCommandReceiver {
 public:

@@ -20,6 +20,7 @@
 #include "PARI/CVariant.h"
 
 #include "support/LookLines.h"
+#include "support/screen/WidgetAs.h"
 
 #include <algorithm>
 #include <fstream>
@@ -83,14 +84,8 @@ protected:
     // The shown card's children in adding order.
     std::vector<UIF::CUIFWidget*> shownWidgets() const
     {
-        std::vector<UIF::CUIFWidget*> widgets;
-        if (UIF::CUIFCardDeck* const cards = deck(); cards != nullptr && cards->getFirstChild() != nullptr) {
-            for (PegThing* child = cards->getFirstChild()->getFirstChild(); child != nullptr;
-                 child = child->getNext()) {
-                widgets.push_back(UIF::CUIFWidget::asWidget(child));
-            }
-        }
-        return widgets;
+        const UIF::CUIFCardDeck* const cards = deck();
+        return testsupport::childWidgets(cards != nullptr ? cards->getFirstChild() : nullptr);
     }
     void post(std::uint16_t type, int x, int y)
     {
@@ -179,8 +174,9 @@ TEST_F(MsgBoxCards, theDeckHoldsTheTwelveCardsInOrder_andShowsOnlyTheCardOfTheBo
 TEST_F(MsgBoxCards, boxType4_showsTheWallpaperAlone_aCloseWithBoxId5LeavesIt_BoxId0EndsItWith1)
 {
     then([this] {
-        ASSERT_NE(deck(), nullptr);
-        EXPECT_EQ(deck()->getFirstChild(), nullptr);
+        const UIF::CUIFCardDeck* const cards = deck();
+        ASSERT_NE(cards, nullptr);
+        EXPECT_EQ(cards->getFirstChild(), nullptr);
         idle();
         EXPECT_EQ(boundsOf(kWallpaper, PegRect{0, 0, 479, 271}).left, 0);
         EXPECT_EQ(pixel(240, 136), colour(kWallpaper));
@@ -353,7 +349,9 @@ TEST_F(MsgBoxCards, question_pageInsetBy3PixelsOnWhite_notDrawnAsText_aBareNameG
     show(1, "htm://m2");
     pump();
     then([this] {
-        EXPECT_EQ(shownWidgets()[0]->getFirstChild(), nullptr);
+        const std::vector<UIF::CUIFWidget*> shown = shownWidgets();
+        EXPECT_FALSE(shown.empty());
+        EXPECT_EQ(shown.empty() ? nullptr : shown[0]->getFirstChild(), nullptr);
         closeBox();
     });
     show(2, "see htm://m2.htm");

@@ -18,7 +18,9 @@
 #include "PARI/CVariant.h"
 
 #include "support/LookLines.h"
+#include "support/screen/WidgetAs.h"
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -30,6 +32,11 @@ namespace {
 
 using UICUtil::IUIWinMsgBox;
 using Lines = std::vector<std::string>;
+using testsupport::cardAs;
+using testsupport::childAs;
+using testsupport::childWidgets;
+using testsupport::shownCardAs;
+using testsupport::widgetAs;
 using testsupport::withoutVerdict;
 
 constexpr int kModes = 4;
@@ -184,42 +191,60 @@ protected:
     {
         return IUIWinMsgBox::show(type, "", value, &m_box, allowed);
     }
+    // The box's card for message box type `type`.
     UIF::CUIFWidget* card(float type) const
     {
-        auto* cards = dynamic_cast<UIF::CUIFCardDeck*>(m_box->root()->getFirstChild());
-        for (std::size_t index = 0; index < cards->cardCount(); ++index) {
-            if (cards->card(index)->widget()->userValue() == type) {
-                return cards->card(index)->widget();
+        auto* cards = widgetAs<UIF::CUIFCardDeck>(m_box->root()->getFirstChild(), "the message box's card deck");
+        for (std::size_t index = 0; cards != nullptr && index < cards->cardCount(); ++index) {
+            UIF::CUIFWidget* const one = cards->card(index)->widget();
+            if (one != nullptr && one->userValue() == type) {
+                return one;
             }
         }
+        ADD_FAILURE() << "no card of message box type " << type;
         return nullptr;
     }
     UIF::CUIFCardDeck* modeDeck(float type = 5) const
     {
-        return dynamic_cast<UIF::CUIFCardDeck*>(UIF::CUIFWidget::asWidget(card(type)->getFirstChild()));
+        return childAs<UIF::CUIFCardDeck>(card(type), 0, "the keyboard's mode deck");
     }
     UIF::CUIFCardDeck* pageDeck(int mode, float type = 5) const
     {
-        UIF::CUIFWidget* const panel = modeDeck(type)->card(static_cast<std::size_t>(mode))->widget();
-        return dynamic_cast<UIF::CUIFCardDeck*>(UIF::CUIFWidget::asWidget(panel->getFirstChild()));
+        UIF::CUIFWidget* const panel = cardAs(modeDeck(type), static_cast<std::size_t>(mode), "a mode's panel");
+        return childAs<UIF::CUIFCardDeck>(panel, 0, "a mode's page deck");
     }
     UIF::CUIFWidget* page(int mode, int number, float type = 5) const
     {
-        return pageDeck(mode, type)->card(static_cast<std::size_t>(number))->widget();
+        return cardAs(pageDeck(mode, type), static_cast<std::size_t>(number), "a mode's page");
     }
-    static std::vector<UIF::CUIFWidget*> children(PegThing* parent)
+    // How many pages a mode has (0 without its page deck).
+    std::size_t pageCount(int mode, float type = 5) const
     {
-        std::vector<UIF::CUIFWidget*> widgets;
-        for (PegThing* child = parent->getFirstChild(); child != nullptr; child = child->getNext()) {
-            widgets.push_back(UIF::CUIFWidget::asWidget(child));
-        }
-        return widgets;
+        const UIF::CUIFCardDeck* deck = pageDeck(mode, type);
+        return deck != nullptr ? deck->cardCount() : 0;
     }
-    // The page a mode shows now, and its child at `index`.
-    UIF::CUIFWidget* shownPage(int mode, float type = 5) const { return pageDeck(mode, type)->currentCard()->widget(); }
+    // The value of a deck's selector (-1 without the deck).
+    static float selected(const UIF::CUIFCardDeck* deck)
+    {
+        return deck != nullptr && deck->selector() != nullptr ? deck->selector()->value() : -1.0f;
+    }
+    // The page a mode shows now, and its key at `index`.
+    UIF::CUIFWidget* shownPage(int mode, float type = 5) const
+    {
+        return shownCardAs(pageDeck(mode, type), "the page a mode shows");
+    }
+    static UIF::CUIFWidget* keyAt(const PegThing* page, std::size_t index) { return childAs(page, index, "a key"); }
+    // A missing key is neither enabled nor labelled (its lookup failed the test).
+    static bool isEnabled(UIF::CUIFWidget* key)
+    {
+        return key != nullptr && key->model() != nullptr && key->model()->isEnabled();
+    }
     static const char* labelOf(UIF::CUIFWidget* key)
     {
-        return key->findVisualAspect(0)->findPrimaryText()->textProvider()->text();
+        UIF::CUIFVisualAspect* face = key != nullptr ? key->findVisualAspect(0) : nullptr;
+        UIF::CUIFTextDescriptor* text = face != nullptr ? face->findPrimaryText() : nullptr;
+        UIF::IUIFTextProvider* provider = text != nullptr ? text->textProvider() : nullptr;
+        return provider != nullptr ? provider->text() : "(no label)";
     }
     std::string text() const { return m_box->textModel()->text(); }
     PegColor pixel(int x, int y) const { return m_screen.getPixel(x, y) & 0xFFFFFF; }
@@ -252,14 +277,14 @@ TEST_F(MsgBoxKeyboard, eachLatinPage_holdsItsTranscribedKeysInCreationOrder_then
                 expected.push_back(expectedBottomLine(item, one.indicator));
             }
             Lines listed;
-            for (UIF::CUIFWidget* child : children(page(one.mode, one.page))) {
+            for (UIF::CUIFWidget* child : childWidgets(page(one.mode, one.page))) {
                 listed.push_back(compactLine(child));
             }
             EXPECT_EQ(listed, expected);
         }
         // Each mode has its pages and no more.
         for (int mode = 0; mode < kModes; ++mode) {
-            EXPECT_EQ(pageDeck(mode)->cardCount(), mode < 2 ? 2u : 1u);
+            EXPECT_EQ(pageCount(mode), mode < 2 ? 2u : 1u);
         }
         closeBox();
     });
@@ -320,16 +345,16 @@ TEST_F(MsgBoxKeyboard, allowedCharacters_enableExactlyTheKeysOfTheirCodes_andLea
             std::set<std::string> enabled;
             std::size_t keys = 0;
             for (int mode = 0; mode < kModes; ++mode) {
-                for (std::size_t number = 0; number < pageDeck(mode)->cardCount(); ++number) {
-                    for (UIF::CUIFWidget* child : children(page(mode, static_cast<int>(number)))) {
+                for (std::size_t number = 0; number < pageCount(mode); ++number) {
+                    for (UIF::CUIFWidget* child : childWidgets(page(mode, static_cast<int>(number)))) {
                         const std::string look = child->lookName();
                         if (look == "styleKeyboardKey") {
                             ++keys;
-                            if (child->model()->isEnabled()) {
+                            if (isEnabled(child)) {
                                 enabled.insert(labelOf(child));
                             }
                         } else if (look == "styleKeyboardSpace") {
-                            EXPECT_TRUE(child->model()->isEnabled());
+                            EXPECT_TRUE(isEnabled(child));
                         }
                     }
                 }
@@ -337,10 +362,11 @@ TEST_F(MsgBoxKeyboard, allowedCharacters_enableExactlyTheKeysOfTheirCodes_andLea
             EXPECT_EQ(keys, 56u + 56u + 28u + 11u);
             EXPECT_EQ(enabled, one.enabled);
             // Paging and the mode keys work as without a list.
-            auto* capitalsNext = children(page(0, 0))[26 + 2];
-            EXPECT_TRUE(capitalsNext->model()->isEnabled());
-            for (UIF::CUIFWidget* modeKey : children(children(card(5)).back())) {
-                EXPECT_TRUE(modeKey->model()->isEnabled());
+            EXPECT_TRUE(isEnabled(keyAt(page(0, 0), 26 + 2)));  // the capitals' next
+            const std::vector<UIF::CUIFWidget*> rows = childWidgets(card(5));
+            EXPECT_FALSE(rows.empty());
+            for (UIF::CUIFWidget* modeKey : childWidgets(rows.empty() ? nullptr : rows.back())) {
+                EXPECT_TRUE(isEnabled(modeKey));
             }
             closeBox();
         });
@@ -391,11 +417,10 @@ TEST_F(MsgBoxKeyboard, nextHeldOnPageOne_stopsOnPageTwo_wherePreviousLeadsBack)
         ticks(9 + 7 + 7 + 7);
     });
     then([this] {
-        EXPECT_EQ(pageDeck(0)->selector()->value(), 1.0f);
+        EXPECT_EQ(selected(pageDeck(0)), 1.0f);
         EXPECT_EQ(shownPage(0), page(0, 1));
-        const std::vector<UIF::CUIFWidget*> bottom = children(page(0, 1));
-        EXPECT_TRUE(bottom[31]->model()->isEnabled());   // previous
-        EXPECT_FALSE(bottom[33]->model()->isEnabled());  // next
+        EXPECT_TRUE(isEnabled(keyAt(page(0, 1), 31)));   // previous
+        EXPECT_FALSE(isEnabled(keyAt(page(0, 1), 33)));  // next
         PegMessage up(PegMsg::kPointerUp);
         up.point = PegPoint{kNextX, kPagingY};
         m_queue.post(up);
@@ -418,12 +443,12 @@ TEST_F(MsgBoxKeyboard, modes_digitsAndSignsShowOnePage_withBothPagingKeysDisable
     for (const int mode : {2, 3}) {
         thenTap(modeKeyX(mode), kModeKeyY);
         then([this, mode] {
-            EXPECT_EQ(modeDeck()->selector()->value(), static_cast<float>(mode));
-            const std::vector<UIF::CUIFWidget*> widgets = children(shownPage(mode));
-            const std::size_t keys = widgets.size() - 4;
-            EXPECT_FALSE(widgets[keys + 1]->model()->isEnabled());
-            EXPECT_FALSE(widgets[keys + 2]->model()->isEnabled());
-            EXPECT_STREQ(labelOf(widgets[keys + 3]), "1 / 1");
+            EXPECT_EQ(selected(modeDeck()), static_cast<float>(mode));
+            // The page's last four: space, previous, next, indicator.
+            const std::size_t keys = std::max<std::size_t>(childWidgets(shownPage(mode)).size(), 4) - 4;
+            EXPECT_FALSE(isEnabled(keyAt(shownPage(mode), keys + 1)));
+            EXPECT_FALSE(isEnabled(keyAt(shownPage(mode), keys + 2)));
+            EXPECT_STREQ(labelOf(keyAt(shownPage(mode), keys + 3)), "1 / 1");
             idle();
             EXPECT_EQ(pixel(315 + 25, 48 + 131 + 20), colour(kPagingDisabled));
             EXPECT_EQ(pixel(415 + 25, 48 + 131 + 20), colour(kPagingDisabled));
@@ -441,7 +466,8 @@ TEST_F(MsgBoxKeyboard, modes_digitsAndSignsShowOnePage_withBothPagingKeysDisable
         postTap(modeKeyX(0), kModeKeyY);
     });
     then([this] {
-        EXPECT_EQ(modeDeck()->currentCard()->widget()->getFirstChild(), pageDeck(0));
+        EXPECT_EQ(childAs<UIF::CUIFCardDeck>(shownCardAs(modeDeck(), "the shown mode"), 0, "its page deck"),
+                  pageDeck(0));
         EXPECT_EQ(shownPage(0), page(0, 1));
         closeBox();
     });
@@ -579,7 +605,7 @@ TEST_F(MsgBoxKeyboard, screen_box5OpensOnCapitalsPageOne_andTheNextKeyShowsPageT
     });
     then([this] {
         idle();
-        EXPECT_STREQ(labelOf(children(shownPage(0))[0]), "\xC4");
+        EXPECT_STREQ(labelOf(keyAt(shownPage(0), 0)), "\xC4");
         EXPECT_EQ(pixel(315, 179), colour(kPagingNormal));
         EXPECT_EQ(pixel(415, 179), colour(kPagingDisabled));
         EXPECT_EQ(pixel(15, 131 + 48), colour(kKeyNormal));  // "Û" below the third row
@@ -596,7 +622,7 @@ TEST_F(MsgBoxKeyboard, screen_box5DigitPage_theEuroKeyAndTheTypedEuroShowTheSign
     thenTap(modeKeyX(2), kModeKeyY);
     then([this] {
         idle();
-        EXPECT_STREQ(labelOf(children(shownPage(2))[14]), "&#8364;");
+        EXPECT_STREQ(labelOf(keyAt(shownPage(2), 14)), "&#8364;");
         postTap(pageKeyX(2), pageKeyY(1));  // "0 $ &#8364;" begin the second row
     });
     then([this] {
@@ -648,7 +674,7 @@ TEST_F(MsgBoxKeyboard, bothCards_listTheirTranscribedFrame_theCyrillicOneWithout
             }
             EXPECT_EQ(listed, transcribedFrame(name));
             for (int mode = 0; mode < kModes; ++mode) {
-                EXPECT_EQ(pageDeck(mode, type)->cardCount(), mode < 2 ? 2u : 1u);
+                EXPECT_EQ(pageCount(mode, type), mode < 2 ? 2u : 1u);
             }
             closeBox();
         });
@@ -661,8 +687,8 @@ TEST_F(MsgBoxKeyboard, theCyrillicCard_endsLikeTheLatinOne_andItsModeKeysSwitchI
 {
     thenTap(modeKeyX(3), kModeKeyY);
     then([this] {
-        EXPECT_EQ(modeDeck(13)->selector()->value(), 3.0f);
-        EXPECT_EQ(modeDeck(5)->selector()->value(), 0.0f);
+        EXPECT_EQ(selected(modeDeck(13)), 3.0f);
+        EXPECT_EQ(selected(modeDeck(5)), 0.0f);
         postTap(kKbConfirmX, kKbConfirmY);
     });
     EXPECT_EQ(show(13), IUIWinMsgBox::kConfirmed);
@@ -688,14 +714,14 @@ TEST_F(MsgBoxKeyboard, eachCyrillicPage_holdsItsTranscribedKeysRowByRow_thenItsB
                 expected.push_back(expectedBottomLine(item, one.indicator));
             }
             Lines listed;
-            for (UIF::CUIFWidget* child : children(page(one.mode, one.page, 13))) {
+            for (UIF::CUIFWidget* child : childWidgets(page(one.mode, one.page, 13))) {
                 listed.push_back(compactLine(child));
             }
             EXPECT_EQ(listed, expected);
         }
         EXPECT_EQ(keys, 26u + 19u + 26u + 19u + 16u + 7u);
         for (int mode = 0; mode < kModes; ++mode) {
-            EXPECT_EQ(pageDeck(mode, 13)->cardCount(), mode < 2 ? 2u : 1u);
+            EXPECT_EQ(pageCount(mode, 13), mode < 2 ? 2u : 1u);
         }
         closeBox();
     });
@@ -750,11 +776,11 @@ TEST_F(MsgBoxKeyboard,
         EXPECT_EQ(text(), "&#1040; 0");
         std::size_t keys = 0;
         for (int mode = 0; mode < kModes; ++mode) {
-            for (std::size_t number = 0; number < pageDeck(mode, 13)->cardCount(); ++number) {
-                for (UIF::CUIFWidget* child : children(page(mode, static_cast<int>(number), 13))) {
+            for (std::size_t number = 0; number < pageCount(mode, 13); ++number) {
+                for (UIF::CUIFWidget* child : childWidgets(page(mode, static_cast<int>(number), 13))) {
                     if (std::string(child->lookName()) == "styleKeyboardKeyTwoStates") {
                         ++keys;
-                        EXPECT_TRUE(child->model()->isEnabled()) << labelOf(child);
+                        EXPECT_TRUE(isEnabled(child)) << labelOf(child);
                     }
                 }
             }
@@ -779,7 +805,7 @@ TEST_F(MsgBoxKeyboard, screen_box13OpensOnCyrillicCapitalsPageOne_theDigitPageSh
     then([this] {
         idle();
         // The capital A at (15, 53, 50, 40): its plate's corners, the gap below it.
-        EXPECT_STREQ(labelOf(children(shownPage(0, 13))[0]), "&#1040;");
+        EXPECT_STREQ(labelOf(keyAt(shownPage(0, 13), 0)), "&#1040;");
         EXPECT_EQ(pixel(15, 53), colour(kKeyNormal));
         EXPECT_EQ(pixel(64, 92), colour(kKeyNormal));
         EXPECT_EQ(pixel(15, 93), colour(kKeyboardPlate));
@@ -790,10 +816,10 @@ TEST_F(MsgBoxKeyboard, screen_box13OpensOnCyrillicCapitalsPageOne_theDigitPageSh
     });
     then([this] {
         idle();
-        const std::vector<UIF::CUIFWidget*> digits = children(shownPage(2, 13));
+        const std::vector<UIF::CUIFWidget*> digits = childWidgets(shownPage(2, 13));
         ASSERT_EQ(digits.size(), 16u + 4u);
-        EXPECT_FALSE(digits[16 + 1]->model()->isEnabled());  // previous
-        EXPECT_FALSE(digits[16 + 2]->model()->isEnabled());  // next
+        EXPECT_FALSE(isEnabled(digits[16 + 1]));  // previous
+        EXPECT_FALSE(isEnabled(digits[16 + 2]));  // next
         EXPECT_EQ(pixel(315, 179), colour(kPagingDisabled));
         EXPECT_EQ(pixel(415, 179), colour(kPagingDisabled));
         // Row 3 holds no key.

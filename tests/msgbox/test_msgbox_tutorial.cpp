@@ -19,6 +19,7 @@
 
 #include "support/CStateRecorder.h"
 #include "support/LookLines.h"
+#include "support/screen/WidgetAs.h"
 
 #include <algorithm>
 #include <fstream>
@@ -30,6 +31,9 @@ namespace {
 
 using UICUtil::IUIWinMsgBox;
 using Lines = std::vector<std::string>;
+using testsupport::childAs;
+using testsupport::childWidgets;
+using testsupport::widgetAs;
 using testsupport::withoutVerdict;
 
 // A system manager that knows only the components it is given.
@@ -151,28 +155,31 @@ protected:
     std::int32_t show() { return IUIWinMsgBox::show(16, "", {}, &m_box, ""); }
     UIF::CUIFWidget* card() const
     {
-        auto* cards = dynamic_cast<UIF::CUIFCardDeck*>(m_box->root()->getFirstChild());
-        return UIF::CUIFWidget::asWidget(cards->getFirstChild());
+        auto* cards = widgetAs<UIF::CUIFCardDeck>(m_box->root()->getFirstChild(), "the message box's card deck");
+        return childAs(cards, 0, "the tutorial's card");
     }
-    UIF::CUIFCardDeck* steps() const
-    {
-        return dynamic_cast<UIF::CUIFCardDeck*>(UIF::CUIFWidget::asWidget(card()->getFirstChild()));
-    }
-    UIF::CUIFWidget* shownStep() const { return UIF::CUIFWidget::asWidget(steps()->getFirstChild()); }
-    static std::vector<UIF::CUIFWidget*> children(PegThing* parent)
-    {
-        std::vector<UIF::CUIFWidget*> widgets;
-        for (PegThing* child = parent->getFirstChild(); child != nullptr; child = child->getNext()) {
-            widgets.push_back(UIF::CUIFWidget::asWidget(child));
-        }
-        return widgets;
-    }
+    UIF::CUIFCardDeck* steps() const { return childAs<UIF::CUIFCardDeck>(card(), 0, "the tutorial's step deck"); }
+    UIF::CUIFWidget* shownStep() const { return childAs(steps(), 0, "the step on show"); }
     // The tutorial's variant deck and the HTML page of the card it shows.
-    UIF::CUIFCardDeck* variants() const { return dynamic_cast<UIF::CUIFCardDeck*>(children(shownStep()).back()); }
+    UIF::CUIFCardDeck* variants() const
+    {
+        const std::vector<UIF::CUIFWidget*> step = childWidgets(shownStep());
+        return widgetAs<UIF::CUIFCardDeck>(step.empty() ? nullptr : step.back(), "the tutorial's variant deck");
+    }
     UIF::CUIFHTMLPanel* shownTutorialPage() const
     {
-        PegThing* const holder = variants()->getFirstChild();
-        return holder != nullptr ? dynamic_cast<UIF::CUIFHTMLPanel*>(holder->getFirstChild()) : nullptr;
+        return childAs<UIF::CUIFHTMLPanel>(childAs(variants(), 0, "the variant's holder"), 0, "the tutorial page");
+    }
+    // The introduction's page frame (the step's second child) and its scroll model.
+    UIF::CUIFValueModel* introductionScroll() const
+    {
+        auto* frame =
+            childAs<UIF::CUIFPanel>(childAs(shownStep(), 1, "the introduction's frame"), 0, "the introduction's page");
+        return frame != nullptr ? frame->scrollModel() : nullptr;
+    }
+    static float selected(const UIF::CUIFCardDeck* deck)
+    {
+        return deck != nullptr && deck->selector() != nullptr ? deck->selector()->value() : -1.0f;
     }
     void ticks(int count)
     {
@@ -242,19 +249,19 @@ TEST_F(MsgBoxTutorial, opensOnTheIntroduction_nextShowsTheTutorialPageThatFitsTh
         m_pages.asked.clear();
         then([&] {
             // The introduction: its page inset in the page frame, read when it is shown.
-            const std::vector<UIF::CUIFWidget*> introduction = children(shownStep());
+            const std::vector<UIF::CUIFWidget*> introduction = childWidgets(shownStep());
             ASSERT_EQ(introduction.size(), 4u);
-            auto* page = dynamic_cast<UIF::CUIFHTMLPanel*>(introduction[1]->getFirstChild());
+            auto* page = childAs<UIF::CUIFHTMLPanel>(introduction[1], 0, "the introduction's page");
             ASSERT_NE(page, nullptr);
             EXPECT_EQ(page->pageName(), "m99.htm");
             EXPECT_EQ(m_pages.asked, (std::vector<std::string>{"m99.htm"}));
             postTap(kNextX, kKeysY);
         });
         then([&] {
-            EXPECT_EQ(steps()->selector()->value(), 1.0f);
+            EXPECT_EQ(selected(steps()), 1.0f);
             // Close, four breadcrumbs, the fifth's holder, the variant deck.
-            EXPECT_EQ(children(shownStep()).size(), 7u);
-            EXPECT_EQ(variants()->selector()->value(), static_cast<float>(one.card));
+            EXPECT_EQ(childWidgets(shownStep()).size(), 7u);
+            EXPECT_EQ(selected(variants()), static_cast<float>(one.card));
             ASSERT_NE(shownTutorialPage(), nullptr);
             EXPECT_EQ(shownTutorialPage()->pageName(), one.page);
             // Only the page on show is read.
@@ -263,7 +270,7 @@ TEST_F(MsgBoxTutorial, opensOnTheIntroduction_nextShowsTheTutorialPageThatFitsTh
             postTap(kNextX, kKeysY);
         });
         then([&] {
-            EXPECT_EQ(variants()->selector()->value(), static_cast<float>(one.card));
+            EXPECT_EQ(selected(variants()), static_cast<float>(one.card));
             closeBox();
         });
         EXPECT_EQ(show(), IUIWinMsgBox::kNotConfirmed);
@@ -278,9 +285,11 @@ TEST_F(MsgBoxTutorial, theFifthBreadcrumb_slidesInFromSixtyFourPixelsLeft_halvin
     thenTap(kNextX, kKeysY);
     for (int tick = 0; tick < 8; ++tick) {
         then([&] {
-            const std::vector<UIF::CUIFWidget*> tutorial = children(shownStep());
+            const std::vector<UIF::CUIFWidget*> tutorial = childWidgets(shownStep());
+            ASSERT_EQ(tutorial.size(), 7u);
             PegThing* const holder = tutorial[5];
-            PegThing* const crumb = holder->getFirstChild();
+            PegThing* const crumb = childAs(holder, 0, "the fifth breadcrumb");
+            ASSERT_NE(crumb, nullptr);
             offsets.push_back(crumb->getRect().left - holder->getRect().left);
             others.push_back(tutorial[4]->getRect().left);
             ticks(1);
@@ -321,8 +330,7 @@ TEST_F(MsgBoxTutorial, knobs_scrollTheIntroduction_thenTheTutorialPage_theIntrod
     };
     UIF::CUIFValueModel* introduction = nullptr;
     then([&] {
-        const std::vector<UIF::CUIFWidget*> shown = children(shownStep());
-        introduction = dynamic_cast<UIF::CUIFPanel*>(shown[1]->getFirstChild())->scrollModel();
+        introduction = introductionScroll();
         EXPECT_EQ(knobLines(), (Lines{"push 1 720 0", "push 2 720 0"}));
         postTap(kNextX, kKeysY);
     });
@@ -347,6 +355,7 @@ TEST_F(MsgBoxTutorial, oneRotationOfKnob1_scrollsThePageOnShowByHalfItsRange)
     knobs.addEncoder(&knob);
     CKnobApp app(knobs);
     auto halfTurnedRange = [&](UIF::CUIFValueModel* scroll) {
+        ASSERT_NE(scroll, nullptr);
         const float range = scroll->maximum() - scroll->minimum();
         EXPECT_GT(range, 100.0f);
         EXPECT_EQ(scroll->value(), scroll->minimum());
@@ -356,7 +365,7 @@ TEST_F(MsgBoxTutorial, oneRotationOfKnob1_scrollsThePageOnShowByHalfItsRange)
     };
     then([&] {
         EXPECT_EQ(knob.stackSize(), 1u);
-        halfTurnedRange(dynamic_cast<UIF::CUIFPanel*>(children(shownStep())[1]->getFirstChild())->scrollModel());
+        halfTurnedRange(introductionScroll());
         postTap(kNextX, kKeysY);
     });
     then([&] {

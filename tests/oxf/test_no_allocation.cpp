@@ -16,8 +16,11 @@ std::atomic<int> g_allocations{0};
 
 }  // namespace
 
-// Counts every allocation of the program while `g_counting` is set.
-void* operator new(std::size_t size)
+// Counts every allocation of the program while `g_counting` is set. The
+// replacements stay calls, never inlined: a caller in this file that saw the
+// `free` inside the delete would pair it with the `new` it only calls, and
+// GCC would take them for a mismatched pair.
+[[gnu::noinline]] void* operator new(std::size_t size)
 {
     if (g_counting.load()) {
         ++g_allocations;
@@ -28,12 +31,12 @@ void* operator new(std::size_t size)
     throw std::bad_alloc();
 }
 
-void operator delete(void* block) noexcept
+[[gnu::noinline]] void operator delete(void* block) noexcept
 {
     std::free(block);
 }
 
-void operator delete(void* block, std::size_t /*size*/) noexcept
+[[gnu::noinline]] void operator delete(void* block, std::size_t /*size*/) noexcept
 {
     std::free(block);
 }

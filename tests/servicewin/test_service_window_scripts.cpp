@@ -5,6 +5,7 @@
 
 #include "../storage/StorageFixture.h"
 #include "support/CTempFolder.h"
+#include "support/screen/WidgetAs.h"
 
 #include "CMDI/CommandCreators.h"
 #include "FSAI/IAbstractFactory.h"
@@ -143,7 +144,9 @@ protected:
     }
     UICUtil::CUIModelFileContainer* scripts(int menuCard)
     {
-        return dynamic_cast<UICUtil::CUIModelFileContainer*>(list(menuCard)->model());
+        UIF::CUIFList* const found = list(menuCard);
+        return testsupport::widgetAs<UICUtil::CUIModelFileContainer>(found != nullptr ? found->model() : nullptr,
+                                                                     "the script list's files");
     }
     // "<text>|<pressed>" of the entry at `index`.
     std::string entry(UICUtil::CUIModelFileContainer* container, std::size_t index)
@@ -235,8 +238,10 @@ TEST_F(ServiceWindowScripts, runOnTouch_showsTheStatusAndOutput_othersWait_theSe
         EXPECT_NE(picture->bitmapProvider(), nullptr);
     });
 
-    CTexts texts(container->fileAt(0));
-    runOn(m_thread, [&] { container->fileAt(0)->addObserver(&texts); });
+    UICUtil::CUIModelFileContainer::CFile* const first = container->fileAt(0);
+    ASSERT_NE(first, nullptr);
+    CTexts texts(first);
+    runOn(m_thread, [&] { first->addObserver(&texts); });
     tap(kItemX, kItemY[0]);
     EXPECT_EQ(texts.lines, (Lines{"a.xml: Running. Press to stop", "a.xml: step 1"}));
     EXPECT_EQ(entry(container, 0), "a.xml: step 1|pressed");
@@ -263,7 +268,7 @@ TEST_F(ServiceWindowScripts, runOnTouch_showsTheStatusAndOutput_othersWait_theSe
     settle();
     pump();
     EXPECT_EQ(entry(container, 0), "a.xml|");
-    runOn(m_thread, [&] { container->fileAt(0)->removeObserver(&texts); });
+    runOn(m_thread, [&] { first->removeObserver(&texts); });
     EXPECT_EQ(requests(), Lines{});
 }
 
@@ -323,7 +328,9 @@ TEST_F(ServiceWindowScripts, withoutTheArchive_bothListsAreEmpty_theirArrowsDoNo
     enter(2, 1);
     for (const int index : {kScriptsCard, kChooseCard}) {
         SCOPED_TRACE("card " + std::to_string(index));
-        EXPECT_EQ(scripts(index)->fileCount(), 0u);
+        UICUtil::CUIModelFileContainer* const files = scripts(index);
+        ASSERT_NE(files, nullptr);
+        EXPECT_EQ(files->fileCount(), 0u);
         for (const int x : {255, 327}) {
             const std::string state = arrow(index, x);
             EXPECT_TRUE(state == "hidden" || state == "disabled") << x << " " << state;

@@ -1,5 +1,7 @@
 // The settings areas' pages drawn over the built data directory's pictures and fonts, against reference pictures in ref/: the sewing menu, the thread-tension dial, the pattern end's three selector cards, the thread monitor, the embroidery menu, the machine-settings menu, the sound page, the display-and-light page, the buttonhole calibration page, the reset menu and a reset dialog.
 #include "SetupParams.h"
+
+#include "support/screen/WidgetAs.h"
 #include "SetupWinFixture.h"
 #include "WelcomeFixture.h"
 
@@ -63,8 +65,9 @@ protected:
         // Once the area is shown (its deck back on the menu), its card.
         if (card >= 0) {
             runOn(m_thread, [&] {
-                auto* area = dynamic_cast<UIF::CUIFWidget*>(window().pageDeck()->card(page)->widget());
-                auto* deck = dynamic_cast<UIF::CUIFCardDeck*>(area->getFirstChild());
+                UIF::CUIFWidget* const area = testsupport::cardAs(window().pageDeck(), page, "the area's page");
+                auto* deck = testsupport::childAs<UIF::CUIFCardDeck>(area, 0, "the area's deck");
+                ASSERT_NE(deck, nullptr);
                 deck->selector()->setValue(static_cast<float>(card));
             });
         }

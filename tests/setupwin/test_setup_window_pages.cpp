@@ -1,6 +1,7 @@
 // The setup menu, the busy card and the home screen: the buttons each machine configuration shows and where their links lead, the mode requests of the home screen's cards, the tutorial, and the tree against its transcribed rows.
 #include "SetupWinFixture.h"
 #include "support/TranscribedTrees.h"
+#include "support/screen/WidgetAs.h"
 
 #include "MACI/CMsgMACSystemModeChanged.h"
 #include "UIF/CUIFHTMLPanel.h"
@@ -209,8 +210,9 @@ TEST_F(SetupWindowPages, theTutorial_opensOnThePress_showsTheHourglassOneTick_an
     UIF::CUIFCardDeck* tutorial = nullptr;
     runOn(m_thread, [&] {
         // Tutorial page > inner panel > tutorial deck.
-        auto* inner = dynamic_cast<UIF::CUIFWidget*>(window().homeDeck()->card(6)->widget()->getFirstChild());
-        tutorial = dynamic_cast<UIF::CUIFCardDeck*>(inner->getFirstChild());
+        UIF::CUIFWidget* const inner = testsupport::childAs(
+            testsupport::cardAs(window().homeDeck(), 6, "the tutorial page"), 0, "its inner panel");
+        tutorial = testsupport::childAs<UIF::CUIFCardDeck>(inner, 0, "the tutorial deck");
     });
     ASSERT_NE(tutorial, nullptr);
     EXPECT_EQ(shown(tutorial), 0);

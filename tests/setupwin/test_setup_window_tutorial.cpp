@@ -1,6 +1,8 @@
 // The home screen's tutorial over the built data directory: its page, the two knobs scrolling it by their steps while it is shown, and nothing after its close.
 #include "WelcomeFixture.h"
 
+#include "support/screen/WidgetAs.h"
+
 #include "MIEI/CMsgMIEEncoderValueChanged.h"
 #include "UICUtil/CUIManualIncrementEncoder.h"
 #include "UIF/CUIFCardDeck.h"
@@ -30,10 +32,12 @@ protected:
     {
         UIF::CUIFHTMLPanel* found = nullptr;
         runOn(m_thread, [&] {
-            PegThing* inner = window().homeDeck()->card(6)->widget()->getFirstChild();
-            auto* deck = dynamic_cast<UIF::CUIFCardDeck*>(inner->getFirstChild());
-            PegThing* frame = deck->card(1)->widget()->getFirstChild();
-            found = dynamic_cast<UIF::CUIFHTMLPanel*>(frame->getFirstChild());
+            UIF::CUIFWidget* const inner = testsupport::childAs(
+                testsupport::cardAs(window().homeDeck(), 6, "the tutorial page"), 0, "its inner panel");
+            auto* deck = testsupport::childAs<UIF::CUIFCardDeck>(inner, 0, "the tutorial deck");
+            UIF::CUIFWidget* const frame =
+                testsupport::childAs(testsupport::cardAs(deck, 1, "the tutorial's page card"), 0, "the page frame");
+            found = testsupport::childAs<UIF::CUIFHTMLPanel>(frame, 0, "the tutorial's page");
         });
         return found;
     }

@@ -4,6 +4,7 @@
 #include "SettingAppFixture.h"
 
 #include "support/CLineLog.h"
+#include "support/screen/WidgetAs.h"
 
 #include "UIM43/sewing/CSewAdvisorScreen.h"
 
@@ -96,22 +97,27 @@ protected:
 
     UICSew::CUICSewStitchAdvisor* advisor() const { return window()->getStitchAdvisor(); }
     UIF::CUIFCardDeck* advisorDeck() const { return window()->advisorDeck(); }
-    UIF::CUIFWidget* advisorScreen() const { return advisorDeck()->card(0)->widget(); }
+    UIF::CUIFWidget* advisorScreen() const { return testsupport::cardAs(advisorDeck(), 0, "the advisor screen"); }
     UIF::CUIFCardDeck* startDeck() const { return deckAt(advisorScreen(), 0); }
     // Start deck, advisor panel, page deck.
-    UIF::CUIFCardDeck* pageDeck() const { return deckAt(startDeck()->card(1)->widget(), 0); }
-    UIF::CUIFCardDeck* detailDeck() const { return deckAt(pageDeck()->card(1)->widget(), 0); }
+    UIF::CUIFCardDeck* pageDeck() const { return deckAt(testsupport::cardAs(startDeck(), 1, "the advisor panel"), 0); }
+    UIF::CUIFCardDeck* detailDeck() const
+    {
+        return deckAt(testsupport::cardAs(pageDeck(), 1, "the advisor's page"), 0);
+    }
     static UIF::CUIFCardDeck* deckAt(UIF::CUIFWidget* parent, int index)
     {
-        return dynamic_cast<UIF::CUIFCardDeck*>(sewwintest::childAt(parent, index));
+        return testsupport::childAs<UIF::CUIFCardDeck>(parent, static_cast<std::size_t>(index),
+                                                       "a deck of the advisor");
     }
     // The help view of detail card `card` (1 to 6): in its help frame, the
     // first child of the needle's page and the last of the others.
     UIF::CUIFHTMLPanel* helpView(int card) const
     {
-        UIF::CUIFWidget* const page = detailDeck()->card(static_cast<std::size_t>(card))->widget();
+        UIF::CUIFWidget* const page =
+            testsupport::cardAs(detailDeck(), static_cast<std::size_t>(card), "a detail card");
         UIF::CUIFWidget* const frame = card == 1 ? sewwintest::childAt(page, 0) : sewwintest::lastChildOf(page);
-        return dynamic_cast<UIF::CUIFHTMLPanel*>(sewwintest::childAt(frame, 0));
+        return testsupport::childAs<UIF::CUIFHTMLPanel>(frame, 0, "a detail card's help view");
     }
 
     // The advisor sub-mode as the machine announces it, then the hourglass's tick.

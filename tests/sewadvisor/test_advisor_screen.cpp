@@ -24,7 +24,10 @@ protected:
     std::string pageName(int card)
     {
         std::string name;
-        runOn(m_thread, [&] { name = helpView(card)->pageName(); });
+        runOn(m_thread, [&] {
+            const UIF::CUIFHTMLPanel* const view = helpView(card);
+            name = view != nullptr ? view->pageName() : "";
+        });
         return name;
     }
 
@@ -252,8 +255,11 @@ TEST_F(AdvisorScreen, theNeedlesHelpPage_bothEncodersScrollItAlike_throughItsWho
     ASSERT_EQ(shownOn(detailDeck()), 1);
     UIF::CUIFValueModel* scroll = nullptr;
     float range = 0.0f;
+    UIF::CUIFHTMLPanel* view = nullptr;
+    runOn(m_thread, [&] { view = helpView(1); });
+    ASSERT_NE(view, nullptr);
     runOn(m_thread, [&] {
-        scroll = helpView(1)->scrollModel();
+        scroll = view->scrollModel();
         range = scroll->maximum();
     });
     // The shipped needle page is longer than its view.

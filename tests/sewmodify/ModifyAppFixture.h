@@ -26,6 +26,8 @@
 namespace sewmodifytest {
 
 using PARI::CVariant;
+using testsupport::cardAs;
+using testsupport::childAs;
 using uiapptest::Lines;
 
 // The machine's side: keeps the parameters the test publishes, answers a
@@ -90,9 +92,12 @@ protected:
     UICSew::CUICSewStitchSnapshotCombination* combination() const { return window()->getStitchSnapshotCombination(); }
     UIF::CUIFCardDeck* mainDeck() const { return window()->mainDeck(); }
     // The screen's frame and its modify deck.
-    UIF::CUIFWidget* frame() const { return mainDeck()->card(kModifyScreen)->widget(); }
-    UIF::CUIFCardDeck* modifyDeck() const { return dynamic_cast<UIF::CUIFCardDeck*>(childAt(frame(), 0)); }
-    UIF::CUIFWidget* modifyCard(int card) const { return modifyDeck()->card(static_cast<std::size_t>(card))->widget(); }
+    UIF::CUIFWidget* frame() const { return cardAs(mainDeck(), kModifyScreen, "the modify screen"); }
+    UIF::CUIFCardDeck* modifyDeck() const { return childAs<UIF::CUIFCardDeck>(frame(), 0, "the modify deck"); }
+    UIF::CUIFWidget* modifyCard(int card) const
+    {
+        return cardAs(modifyDeck(), static_cast<std::size_t>(card), "a card of the modify deck");
+    }
 
     // Selects card `card` of `deck` the way the window's buttons do.
     void select(UIF::CUIFCardDeck* deck, int card)

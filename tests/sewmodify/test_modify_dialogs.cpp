@@ -63,7 +63,7 @@ protected:
         std::string line;
         runOn(m_thread, [&] {
             line = "card " + std::to_string(sewwintest::shownCard(modifyDeck())) + " knobs " +
-                   std::to_string(encoder(1)->stackSize()) + " " + std::to_string(encoder(2)->stackSize());
+                   std::to_string(stackOf(1)) + " " + std::to_string(stackOf(2));
         });
         return line;
     }

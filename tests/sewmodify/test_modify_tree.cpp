@@ -16,6 +16,8 @@
 namespace sewmodifytest {
 namespace {
 
+using sewwintest::cardAs;
+using sewwintest::childAs;
 using sewwintest::childAt;
 
 constexpr std::size_t kModifyScreen = 11;
@@ -46,19 +48,19 @@ protected:
         m_window->build(m_presentation.get());
         pump();
     }
-    UIF::CUIFWidget* frame() { return m_window->mainDeck()->card(kModifyScreen)->widget(); }
-    UIF::CUIFCardDeck* modifyDeck() { return dynamic_cast<UIF::CUIFCardDeck*>(childAt(frame(), 0)); }
+    UIF::CUIFWidget* frame() { return cardAs(m_window->mainDeck(), kModifyScreen, "the modify screen"); }
+    UIF::CUIFCardDeck* modifyDeck() { return childAs<UIF::CUIFCardDeck>(frame(), 0, "the modify deck"); }
 };
 
 TEST_F(ModifyTree, eachCardOfTheModifyDeck_matchesItsTranscribedRows)
 {
-    ASSERT_NE(modifyDeck(), nullptr);
-    ASSERT_EQ(modifyDeck()->cardCount(), static_cast<std::size_t>(kCards));
+    UIF::CUIFCardDeck* const deck = modifyDeck();
+    ASSERT_NE(deck, nullptr);
+    ASSERT_EQ(deck->cardCount(), static_cast<std::size_t>(kCards));
     for (int card = 0; card < kCards; ++card) {
         const std::vector<std::string> rows = cardRows(card);
         ASSERT_FALSE(rows.empty()) << card;
-        EXPECT_EQ(UIM43::describeTree(modifyDeck()->card(static_cast<std::size_t>(card))->widget()), rows)
-            << "card " << card;
+        EXPECT_EQ(UIM43::describeTree(deck->card(static_cast<std::size_t>(card))->widget()), rows) << "card " << card;
     }
     // The frame's only child is the deck.
     EXPECT_EQ(childAt(frame(), 1), nullptr);
@@ -71,17 +73,20 @@ TEST_F(ModifyTree, everySelectAction_matchesTheNavigationTable)
 
 TEST_F(ModifyTree, decks_areRangedOverTheirCards)
 {
-    UIF::CUIFValueModel* const selector = modifyDeck()->selector();
+    UIF::CUIFCardDeck* const deck = modifyDeck();
+    ASSERT_NE(deck, nullptr);
+    UIF::CUIFValueModel* const selector = deck->selector();
     EXPECT_EQ(selector->minimum(), 0.0f);
     EXPECT_EQ(selector->maximum(), 6.0f);
 
     // The attribute dialog's page deck and the combination page's deck.
-    UIF::CUIFWidget* const dialog = childAt(modifyDeck()->card(1)->widget(), 0);
-    auto* const pages = dynamic_cast<UIF::CUIFCardDeck*>(childAt(dialog, 0));
+    UIF::CUIFWidget* const dialog = childAs(cardAs(deck, 1, "the attribute dialog's card"), 0, "the attribute dialog");
+    auto* const pages = childAs<UIF::CUIFCardDeck>(dialog, 0, "the attribute dialog's page deck");
     ASSERT_NE(pages, nullptr);
     EXPECT_EQ(pages->cardCount(), 4U);
     EXPECT_EQ(pages->selector()->maximum(), pages->selector()->minimum() + 3.0f);
-    auto* const combination = dynamic_cast<UIF::CUIFCardDeck*>(childAt(pages->card(3)->widget(), 0));
+    auto* const combination =
+        childAs<UIF::CUIFCardDeck>(cardAs(pages, 3, "the combination page"), 0, "the combination page's deck");
     ASSERT_NE(combination, nullptr);
     EXPECT_EQ(combination->selector()->maximum(), combination->selector()->minimum() + 1.0f);
 }

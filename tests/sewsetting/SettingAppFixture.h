@@ -62,7 +62,7 @@ protected:
     std::size_t bindings(std::int16_t code)
     {
         std::size_t size = 0;
-        runOn(m_thread, [&] { size = encoder(code)->stackSize(); });
+        runOn(m_thread, [&] { size = stackOf(code); });
         return size;
     }
     int leftOf(UIF::CUIFWidget* widget)

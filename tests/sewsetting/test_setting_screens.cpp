@@ -2,6 +2,7 @@
 #include "SettingAppFixture.h"
 
 #include "support/CStateRecorder.h"
+#include "support/screen/WidgetAs.h"
 
 #include "UICUtil/CUIModelFoot.h"
 #include "VFM/CKeyCodeMap.h"
@@ -171,9 +172,11 @@ protected:
     // card, grid frame, scrollable panel, list.
     UIF::CUIFList* gridOnWindowThread()
     {
-        auto* pages = dynamic_cast<UIF::CUIFCardDeck*>(childAt(childAt(screen(8), 1), 0));
-        auto* holder = dynamic_cast<UIF::CUIFCardDeck*>(childAt(pages->card(0)->widget(), 0));
-        return dynamic_cast<UIF::CUIFList*>(childAt(childAt(childAt(holder->card(0)->widget(), 2), 0), 0));
+        auto* pages = testsupport::childAs<UIF::CUIFCardDeck>(childAt(screen(8), 1), 0, "the foot page deck");
+        auto* holder = testsupport::childAs<UIF::CUIFCardDeck>(testsupport::cardAs(pages, 0, "the foot page"), 0,
+                                                               "the holder deck");
+        return testsupport::childAs<UIF::CUIFList>(
+            childAt(childAt(testsupport::cardAs(holder, 0, "the grid card"), 2), 0), 0, "the grid's list");
     }
     UIF::CUIFList* grid()
     {

@@ -112,9 +112,7 @@ protected:
     std::string knobs()
     {
         std::string line;
-        runOn(m_thread, [&] {
-            line = "knobs " + std::to_string(encoder(1)->stackSize()) + " " + std::to_string(encoder(2)->stackSize());
-        });
+        runOn(m_thread, [&] { line = "knobs " + std::to_string(stackOf(1)) + " " + std::to_string(stackOf(2)); });
         return line;
     }
 };

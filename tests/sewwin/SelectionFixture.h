@@ -67,16 +67,32 @@ protected:
 
     // The selection card: dialog panel > category panel (backdrop, bar),
     // content deck (personal memory, stitches), enlarge button.
-    UIF::CUIFWidget* dialog() { return childAt(m_window->rightDeck()->card(0)->widget(), 0); }
-    UIF::CUIFCardDeck* backdrop() { return asDeck(childAt(childAt(dialog(), 0), 0)); }
-    UIF::CUIFCardDeck* content() { return asDeck(childAt(dialog(), 1)); }
-    UIF::CUIFCardDeck* memoryView() { return asDeck(childAt(content()->card(0)->widget(), 0)); }
-    UIF::CUIFCardDeck* fileMenus() { return asDeck(childAt(memoryView()->card(0)->widget(), 0)); }
-    UIF::CUIFCardDeck* typeDeck() { return asDeck(childAt(content()->card(1)->widget(), 0)); }
+    UIF::CUIFWidget* dialog() { return childAs(cardAs(m_window->rightDeck(), 0, "the selection card"), 0, "dialog()"); }
+    UIF::CUIFCardDeck* backdrop() { return childAs<UIF::CUIFCardDeck>(childAt(dialog(), 0), 0, "backdrop()"); }
+    UIF::CUIFCardDeck* content() { return childAs<UIF::CUIFCardDeck>(dialog(), 1, "content()"); }
+    UIF::CUIFCardDeck* memoryView()
+    {
+        return childAs<UIF::CUIFCardDeck>(cardAs(content(), 0, "card 0 of content()"), 0, "memoryView()");
+    }
+    UIF::CUIFCardDeck* fileMenus()
+    {
+        return childAs<UIF::CUIFCardDeck>(cardAs(memoryView(), 0, "card 0 of memoryView()"), 0, "fileMenus()");
+    }
+    UIF::CUIFCardDeck* typeDeck()
+    {
+        return childAs<UIF::CUIFCardDeck>(cardAs(content(), 1, "card 1 of content()"), 0, "typeDeck()");
+    }
     // The category icons of the pattern list's crumb.
-    UIF::CUIFCardDeck* categoryIcons() { return asDeck(childAt(childAt(typeDeck()->card(0)->widget(), 0), 0)); }
+    UIF::CUIFCardDeck* categoryIcons()
+    {
+        return childAs<UIF::CUIFCardDeck>(childAt(cardAs(typeDeck(), 0, "card 0 of typeDeck()"), 0), 0,
+                                          "categoryIcons()");
+    }
     // The keypad of the search card (in its frame).
-    UIF::CUIFWidget* keypad() { return childAt(childAt(typeDeck()->card(2)->widget(), 1), 0); }
+    UIF::CUIFWidget* keypad()
+    {
+        return childAs(childAt(cardAs(typeDeck(), 2, "card 2 of typeDeck()"), 1), 0, "keypad()");
+    }
     UIF::CUIFCardDeck* main() { return m_window->mainDeck(); }
 };
 

@@ -94,7 +94,10 @@ protected:
     }
     UIF::CUIFCardDeck* right() { return m_window->rightDeck(); }
     UIF::CUIFCardDeck* pages() { return m_window->iDialogPageDeck(); }
-    UIF::CUIFCardDeck* outer() { return dynamic_cast<UIF::CUIFCardDeck*>(childAt(right()->card(1)->widget(), 0)); }
+    UIF::CUIFCardDeck* outer()
+    {
+        return childAs<UIF::CUIFCardDeck>(cardAs(right(), 1, "card 1 of right()"), 0, "outer()");
+    }
     float openFlag() { return m_window->windowModel(CUIWinSewing::kIDialogOpen)->value(); }
     void selectPage(int page)
     {
@@ -192,7 +195,9 @@ TEST_F(SewWinIDialog, openers_theKeepingOneShowsTheLastPage_theResettingOnePageZ
 TEST_F(SewWinIDialog, outerDeck_showsThePagesAgainAtEveryShowing_homeButtonsSelectPageZero)
 {
     open(false);
-    outer()->selector()->setValue(outer()->selector()->minimum() + 1.0f);
+    UIF::CUIFCardDeck* const deck = outer();
+    ASSERT_NE(deck, nullptr);
+    deck->selector()->setValue(deck->selector()->minimum() + 1.0f);
     pump();
     EXPECT_EQ(shownCard(outer()), 1);
     right()->selector()->setValue(0.0f);

@@ -192,33 +192,60 @@ protected:
     }
 
     UIF::CUIFWidget* middle() { return m_window->middlePanelWidget(); }
-    UIF::CUIFCardDeck* modes() { return asDeck(childAt(middle(), 0)); }
-    UIF::CUIFWidget* singleCard() { return modes()->card(0)->widget(); }
-    UIF::CUIFWidget* area() { return childAt(singleCard(), 0); }
-    UIF::CUIFCardDeck* rightColumn() { return asDeck(childAt(singleCard(), 1)); }
-    UIF::CUIFCardDeck* viewDeck() { return asDeck(childAt(area(), 0)); }
-    UIF::CUIFCardDeck* singleFeet() { return asDeck(childAt(viewDeck()->card(0)->widget(), 0)); }
-    UIF::CUIFWidget* widthReadout() { return childAt(area(), 2); }
-    UIF::CUIFCardDeck* lengthReadouts() { return asDeck(childAt(area(), 4)); }
-    UIF::CUIFCardDeck* lengthControls() { return asDeck(childAt(lengthReadouts()->card(2)->widget(), 0)); }
-    UIF::CUIFCardDeck* repeatDeck() { return asDeck(childAt(childAt(area(), 5), 0)); }
-    UIF::CUIFCardDeck* segmentChange() { return asDeck(childAt(area(), 7)); }
-    UIF::CUIFCardDeck* blinker() { return asDeck(childAt(segmentChange()->card(0)->widget(), 0)); }
-    UIF::CUIFWidget* segmentStepper() { return childAt(rightColumn()->card(1)->widget(), 1); }
-    UIF::CUIFCardDeck* singleIDialogButton() { return asDeck(childAt(rightColumn()->card(0)->widget(), 0)); }
-    UIF::CUIFWidget* combinationCard() { return modes()->card(1)->widget(); }
-    UIF::CUIFWidget* combinationArea() { return childAt(combinationCard(), 0); }
-    UIF::CUIFCardDeck* combinationFeet() { return asDeck(childAt(childAt(combinationArea(), 3), 0)); }
-    UIF::CUIFCardDeck* combinationWidths() { return asDeck(childAt(combinationArea(), 5)); }
-    UIF::CUIFCardDeck* combinationLengths() { return asDeck(childAt(combinationArea(), 6)); }
-    UIF::CUIFWidget* patternStepper() { return childAt(childAt(combinationArea(), 8), 1); }
+    UIF::CUIFCardDeck* modes() { return childAs<UIF::CUIFCardDeck>(middle(), 0, "modes()"); }
+    UIF::CUIFWidget* singleCard() { return cardAs(modes(), 0, "card 0 of modes()"); }
+    UIF::CUIFWidget* area() { return childAs(singleCard(), 0, "area()"); }
+    UIF::CUIFCardDeck* rightColumn() { return childAs<UIF::CUIFCardDeck>(singleCard(), 1, "rightColumn()"); }
+    UIF::CUIFCardDeck* viewDeck() { return childAs<UIF::CUIFCardDeck>(area(), 0, "viewDeck()"); }
+    UIF::CUIFCardDeck* singleFeet()
+    {
+        return childAs<UIF::CUIFCardDeck>(cardAs(viewDeck(), 0, "card 0 of viewDeck()"), 0, "singleFeet()");
+    }
+    UIF::CUIFWidget* widthReadout() { return childAs(area(), 2, "widthReadout()"); }
+    UIF::CUIFCardDeck* lengthReadouts() { return childAs<UIF::CUIFCardDeck>(area(), 4, "lengthReadouts()"); }
+    UIF::CUIFCardDeck* lengthControls()
+    {
+        return childAs<UIF::CUIFCardDeck>(cardAs(lengthReadouts(), 2, "card 2 of lengthReadouts()"), 0,
+                                          "lengthControls()");
+    }
+    UIF::CUIFCardDeck* repeatDeck() { return childAs<UIF::CUIFCardDeck>(childAt(area(), 5), 0, "repeatDeck()"); }
+    UIF::CUIFCardDeck* segmentChange() { return childAs<UIF::CUIFCardDeck>(area(), 7, "segmentChange()"); }
+    UIF::CUIFCardDeck* blinker()
+    {
+        return childAs<UIF::CUIFCardDeck>(cardAs(segmentChange(), 0, "card 0 of segmentChange()"), 0, "blinker()");
+    }
+    UIF::CUIFWidget* segmentStepper()
+    {
+        return childAs(cardAs(rightColumn(), 1, "card 1 of rightColumn()"), 1, "segmentStepper()");
+    }
+    UIF::CUIFCardDeck* singleIDialogButton()
+    {
+        return childAs<UIF::CUIFCardDeck>(cardAs(rightColumn(), 0, "card 0 of rightColumn()"), 0,
+                                          "singleIDialogButton()");
+    }
+    UIF::CUIFWidget* combinationCard() { return cardAs(modes(), 1, "card 1 of modes()"); }
+    UIF::CUIFWidget* combinationArea() { return childAs(combinationCard(), 0, "combinationArea()"); }
+    UIF::CUIFCardDeck* combinationFeet()
+    {
+        return childAs<UIF::CUIFCardDeck>(childAt(combinationArea(), 3), 0, "combinationFeet()");
+    }
+    UIF::CUIFCardDeck* combinationWidths()
+    {
+        return childAs<UIF::CUIFCardDeck>(combinationArea(), 5, "combinationWidths()");
+    }
+    UIF::CUIFCardDeck* combinationLengths()
+    {
+        return childAs<UIF::CUIFCardDeck>(combinationArea(), 6, "combinationLengths()");
+    }
+    UIF::CUIFWidget* patternStepper() { return childAs(childAt(combinationArea(), 8), 1, "patternStepper()"); }
     static UIF::CUIFValueButton* button(UIF::CUIFWidget* stepper, int index)
     {
-        return dynamic_cast<UIF::CUIFValueButton*>(childAt(stepper, index));
+        return testsupport::widgetAs<UIF::CUIFValueButton>(childAt(stepper, index), "a stepper's button");
     }
     static std::string text(UIF::CUIFWidget* widget)
     {
-        UIF::IUIFTextProvider* const provider = widget->model()->textProvider();
+        UIF::CUIFPresentationModel* const model = widget != nullptr ? widget->model() : nullptr;
+        UIF::IUIFTextProvider* const provider = model != nullptr ? model->textProvider() : nullptr;
         return provider != nullptr && provider->text() != nullptr ? provider->text() : "";
     }
     float openFlag() { return m_window->windowModel(CUIWinSewing::kIDialogOpen)->value(); }
@@ -359,13 +386,17 @@ TEST_F(SewWinMiddle, segmentStepper_stopsAtBothEnds_andRepeatsWhileHeld)
     // Over the stand-in of the selected pattern's segments (an area never
     // entered): the right column shown with its stepper.
     build(false);
-    rightColumn()->setSelector(new UIF::CUIFDefaultValueModel);
-    rightColumn()->selector()->setValue(1.0f);
+    UIF::CUIFCardDeck* const column = rightColumn();
+    ASSERT_NE(column, nullptr);
+    column->setSelector(new UIF::CUIFDefaultValueModel);
+    column->selector()->setValue(1.0f);
     pump();
     ASSERT_EQ(shownCard(rightColumn()), 1);
     tick(10);
     UIF::CUIFValueButton* const previous = button(segmentStepper(), 0);
     UIF::CUIFValueButton* const next = button(segmentStepper(), 1);
+    ASSERT_NE(previous, nullptr);
+    ASSERT_NE(next, nullptr);
     // A pattern of four segments (the stand-in of the selected pattern).
     auto* segments = dynamic_cast<UIF::CUIFDefaultValueModel*>(next->valueModel());
     ASSERT_NE(segments, nullptr);
@@ -402,6 +433,8 @@ TEST_F(SewWinMiddle, patternStepper_fromTheFirstToTheWhole_notBeyond_andStopsAtT
     UIF::CUIFValueButton* const next = button(stepper, 1);
     UIF::CUIFWidget* const position = childAt(stepper, 2);
     UIF::CUIFValueModel* const model = combination->getPatternPositionModel();
+    ASSERT_NE(previous, nullptr);
+    ASSERT_NE(next, nullptr);
     ASSERT_EQ(previous->valueModel(), model);
     model->setValue(0.0f);
     pump();
@@ -457,14 +490,14 @@ TEST_F(SewWinMiddle, widthReadout_showsCard2OnceTheShownCardHasSlidOut_andItsDia
         tick(20);
         return shownCard(right);
     };
-    EXPECT_EQ(select(childAt(lengthReadouts()->card(0)->widget(), 0)), 3);
-    UIF::CUIFWidget* const wholeWidth =
-        childAt(asDeck(childAt(combinationWidths()->card(1)->widget(), 0))->card(0)->widget(), 0);
-    EXPECT_EQ(select(wholeWidth), 4);
-    UIF::CUIFWidget* const wholeLength =
-        childAt(asDeck(childAt(combinationLengths()->card(1)->widget(), 0))->card(0)->widget(), 0);
-    EXPECT_EQ(select(wholeLength), 5);
-    EXPECT_EQ(select(childAt(combinationWidths()->card(0)->widget(), 0)), 2);
+    EXPECT_EQ(select(childAt(cardAs(lengthReadouts(), 0, "the length readout"), 0)), 3);
+    const auto wholeCombination = [](UIF::CUIFCardDeck* readouts, const char* place) {
+        auto* inner = childAs<UIF::CUIFCardDeck>(cardAs(readouts, 1, place), 0, place);
+        return childAt(cardAs(inner, 0, place), 0);
+    };
+    EXPECT_EQ(select(wholeCombination(combinationWidths(), "the whole combination's width readout")), 4);
+    EXPECT_EQ(select(wholeCombination(combinationLengths(), "the whole combination's length readout")), 5);
+    EXPECT_EQ(select(childAt(cardAs(combinationWidths(), 0, "the pattern's width readout"), 0)), 2);
 }
 
 TEST_F(SewWinMiddle, iDialogButton_opensOnTheFunctionPage_andReturnsToCard0_theFlagFalling)

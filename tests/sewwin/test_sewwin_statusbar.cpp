@@ -73,9 +73,9 @@ protected:
         pump();
     }
     // The status bar: the main sewing screen's last child.
-    UIF::CUIFWidget* bar() { return lastChildOf(m_window->mainDeck()->card(0)->widget()); }
+    UIF::CUIFWidget* bar() { return lastChildOf(cardAs(m_window->mainDeck(), 0, "the main sewing screen")); }
     UIF::CUIFWidget* cell(int index) { return childAt(childAt(childAt(bar(), 0), 0), index); }
-    UIF::CUIFCardDeck* tensionIcons() { return asDeck(childAt(cell(0), 0)); }
+    UIF::CUIFCardDeck* tensionIcons() { return childAs<UIF::CUIFCardDeck>(cell(0), 0, "tensionIcons()"); }
     UIF::CUIFCardDeck* bobbin() { return asDeck(cell(5)); }
     void tension(float value)
     {
@@ -91,8 +91,9 @@ TEST_F(SewWinStatusBar, grid_stacksTheSixCellsFromY3_50Wide_44High)
 {
     buildWithParameters();
     UIF::CUIFWidget* const main = m_window->mainDeck()->card(0)->widget();
-    ASSERT_NE(bar(), nullptr);
-    const PegRect place = bar()->getRect();
+    UIF::CUIFWidget* const statusBar = bar();
+    ASSERT_NE(statusBar, nullptr);
+    const PegRect place = statusBar->getRect();
     EXPECT_EQ(place.left, main->getRect().left);
     EXPECT_EQ(place.width(), 54);
     EXPECT_EQ(place.height(), 272);

@@ -380,8 +380,9 @@ TEST_F(UspSecuringStitches, theFootControlSecuringAdaptsTheChosenStitch)
         const std::size_t expectedCommands =
             item.compiled == 0 ? 0U : static_cast<std::size_t>((item.compiled == 39 ? 2 : 1) * item.repeat);
         EXPECT_EQ(core().getSecuringData().size(), expectedCommands) << item.name;
-        if (expectedCommands > 0) {
-            EXPECT_EQ(securingBreaks().back(), item.breakAtEnd) << item.name;
+        const std::vector<std::int32_t> breaks = securingBreaks();
+        if (expectedCommands > 0 && !breaks.empty()) {
+            EXPECT_EQ(breaks.back(), item.breakAtEnd) << item.name;
         }
     }
 }

@@ -15,6 +15,9 @@
 #include "UIF/CUIFValueModel.h"
 #include "UIF/IUIFTextProvider.h"
 
+#include <gtest/gtest.h>
+
+#include <cstddef>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -223,10 +226,28 @@ protected:
         auto* map = dynamic_cast<UICUtil::CUIManualIncrementEncoder::CMIEMapAction*>(this->m_app->mieMapAction());
         return map != nullptr ? map->findEncoder(code) : nullptr;
     }
+    // How many bindings encoder `code` has stacked; on the window thread (0,
+    // failing the test, without the encoder).
+    std::size_t stackOf(std::int16_t code)
+    {
+        UICUtil::CUIManualIncrementEncoder* const found = encoder(code);
+        if (found == nullptr) {
+            ADD_FAILURE() << "no encoder " << code;
+            return 0;
+        }
+        return found->stackSize();
+    }
     // Turns encoder `code` by `increments` detents on the window thread.
     void turn(std::int16_t code, std::int32_t increments)
     {
-        this->runOn(this->m_thread, [&] { encoder(code)->applyIncrements(increments); });
+        this->runOn(this->m_thread, [&] {
+            UICUtil::CUIManualIncrementEncoder* const found = encoder(code);
+            if (found == nullptr) {
+                ADD_FAILURE() << "no encoder " << code;
+                return;
+            }
+            found->applyIncrements(increments);
+        });
         this->settle();
         this->pump();
     }

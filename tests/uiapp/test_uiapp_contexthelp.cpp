@@ -64,8 +64,9 @@ TEST_F(UiContextHelp, helpKey_showsTheOverlay_aTapShowsItsPage_closeReturnsToThe
     EXPECT_TRUE(expectScreen("contexthelp_overlay.png"));
     tap(240, 136);
     EXPECT_EQ(UIF::CUIFContextHelpDialog::chosenPage(), "w4724.htm");
-    ASSERT_NE(helpWindow(), nullptr);
-    EXPECT_EQ(helpWindow()->helpShownModel()->value(), 1.0f);
+    UIM43::CUIActionContextHelp::CWinContextHelp* const help = helpWindow();
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->helpShownModel()->value(), 1.0f);
     EXPECT_TRUE(expectScreen("contexthelp_page.png"));
     tap(456, 22);
     EXPECT_EQ(dialog(), nullptr);

@@ -207,21 +207,9 @@ protected:
     // The children of `parent` in the order they were added.
     static std::vector<UIF::CUIFWidget*> childrenOf(const PegThing* parent)
     {
-        std::vector<UIF::CUIFWidget*> children;
-        for (PegThing* child = parent->getFirstChild(); child != nullptr; child = child->getNext()) {
-            children.push_back(UIF::CUIFWidget::asWidget(child));
-        }
-        return children;
+        return testsupport::childWidgets(parent);
     }
-    static int shownIndex(const UIF::CUIFCardDeck* deck)
-    {
-        for (std::size_t i = 0; i < deck->cardCount(); ++i) {
-            if (deck->currentCard() != nullptr && deck->card(i) == deck->currentCard()) {
-                return static_cast<int>(i);
-            }
-        }
-        return -1;
-    }
+    static int shownIndex(const UIF::CUIFCardDeck* deck) { return testsupport::shownIndex(deck); }
     // The lister's lines under `root` without the aspect lines.
     static Lines widgetLines(PegThing* root)
     {

@@ -138,7 +138,11 @@ protected:
     // Runs the widget's press as a click would (tools below the grid's visible part).
     void click(UIF::CUIFWidget* widget)
     {
-        runOn(m_ui, [&] { dynamic_cast<UIF::CUIFButton*>(widget)->click(1); });
+        UIF::CUIFButton* const button = testsupport::widgetAs<UIF::CUIFButton>(widget, "a button to click");
+        if (button == nullptr) {
+            return;
+        }
+        runOn(m_ui, [&] { button->click(1); });
         pump();
     }
     // The content panel of page `card` (1 to 6) and its children.

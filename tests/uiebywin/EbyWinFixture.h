@@ -3,6 +3,8 @@
 
 #include "BrowserFixture.h"
 
+#include "support/screen/WidgetAs.h"
+
 #include "UIM43/embroidery/CUISubAppEmbroidery.h"
 #include "UIM43/embroidery/CUIWinEmbroidery.h"
 #include "UIM43/shared/SharedScreenModels.h"
@@ -139,14 +141,15 @@ protected:
         }
         return count;
     }
-    // The widget of the card the deck shows, null when none.
+    // The widget of the card the deck shows, null when none (or without a
+    // deck: a lookup before failed).
     static UIF::CUIFWidget* shown(const UIF::CUIFCardDeck* deck)
     {
-        return deck->currentCard() != nullptr ? deck->currentCard()->widget() : nullptr;
+        return deck != nullptr && deck->currentCard() != nullptr ? deck->currentCard()->widget() : nullptr;
     }
     static UIF::CUIFWidget* cardOf(const UIF::CUIFCardDeck* deck, std::size_t index)
     {
-        return deck->card(index)->widget();
+        return testsupport::cardAs(deck, index, "card " + std::to_string(index) + " of a deck");
     }
 
     L32Screen m_screen{PegRect(0, 0, 479, 271)};

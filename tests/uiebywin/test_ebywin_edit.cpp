@@ -78,11 +78,7 @@ Lines transcribed(const std::string& file, const std::string& indent = std::stri
 
 std::vector<UIF::CUIFWidget*> childrenOf(const PegThing* parent)
 {
-    std::vector<UIF::CUIFWidget*> children;
-    for (PegThing* child = parent->getFirstChild(); child != nullptr; child = child->getNext()) {
-        children.push_back(UIF::CUIFWidget::asWidget(child));
-    }
-    return children;
+    return testsupport::childWidgets(parent);
 }
 
 struct SPlace {
@@ -104,15 +100,7 @@ SPlace placeOf(const PegThing* thing)
     return SPlace{rect.left, rect.top, rect.right - rect.left + 1, rect.bottom - rect.top + 1};
 }
 
-int shownIndex(const UIF::CUIFCardDeck* deck)
-{
-    for (std::size_t i = 0; i < deck->cardCount(); ++i) {
-        if (deck->currentCard() != nullptr && deck->card(i) == deck->currentCard()) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
-}
+using testsupport::shownIndex;
 
 // View card 23 among the view deck's cards.
 constexpr std::size_t kEditCard = 23;
@@ -302,7 +290,9 @@ TEST_F(EbyWinEdit, designSize_showsMillimetresAtScaleUnit0_inchesAbove)
     setView(6.0f);
     UIF::CUIFCardDeck* size = nullptr;
     runOn(m_ui, [&] {
-        size = dynamic_cast<UIF::CUIFCardDeck*>(childrenOf(canvasDeckOf(window(), false)->card(0)->widget()).back());
+        const std::vector<UIF::CUIFWidget*> canvas =
+            childrenOf(testsupport::cardAs(canvasDeckOf(window(), false), 0, "the canvas card"));
+        size = testsupport::widgetAs<UIF::CUIFCardDeck>(canvas.empty() ? nullptr : canvas.back(), "the size deck");
     });
     ASSERT_NE(size, nullptr);
     const std::pair<float, int> cases[] = {{0.0f, 0}, {1.0f, 1}, {0.0f, 0}};

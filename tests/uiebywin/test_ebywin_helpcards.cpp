@@ -281,7 +281,9 @@ protected:
                 scroll->setMaximum(1000.0f);
                 scroll->setValue(0.0f);
             }
-            mapper.topItem()->increment(25.0f);
+            auto* const top = mapper.topItem();
+            ASSERT_NE(top, nullptr);
+            top->increment(25.0f);
             for (std::size_t card : {4U, 5U}) {
                 UIF::CUIFValueModel* const scroll = pageOnUi(card)->scrollModel();
                 if (scroll->value() != 0.0f) {

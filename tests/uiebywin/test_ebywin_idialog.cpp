@@ -69,7 +69,9 @@ TEST_F(EbyWinIDialog, panelDeckToolsAndPages_matchTheirTranscribedRows)
         ASSERT_NE(grid()->scrollHost(), nullptr);
         EXPECT_EQ(UIM43::describeTree(grid()->scrollHost()), transcribed(VXK_EBYWIN_IDIALOG_TOOLS_FILE));
         // The outline check acts while held.
-        EXPECT_EQ(dynamic_cast<UIF::CUIFClickable*>(tool(10))->pressModeFlags() & 1U, 1U);
+        auto* const outline = testsupport::widgetAs<UIF::CUIFClickable>(tool(10), "the outline tool");
+        ASSERT_NE(outline, nullptr);
+        EXPECT_EQ(outline->pressModeFlags() & 1U, 1U);
     });
 }
 
@@ -84,7 +86,9 @@ TEST_F(EbyWinIDialog, openingSlidesThePanelIn_closingSlidesItOutBeforeTheEditCar
     // Each kit tick: where the panel is and which edit card shows.
     const auto step = [&](const char* what) {
         runOn(m_ui, [&] {
-            auto* selector = dynamic_cast<UIF::CUIFFader::CModel*>(win->editDeck()->selector());
+            auto* selector = testsupport::widgetAs<UIF::CUIFFader::CModel>(win->editDeck()->selector(),
+                                                                           "the edit deck's fading selector");
+            ASSERT_NE(selector, nullptr);
             const UIF::CUIFFader* exit = selector->exitFader();
             notes.note(std::string(what) + " card " + std::to_string(shownIndex(win->editDeck())) + " panel x " +
                        std::to_string(panel->getRect().left) + " exit " +
@@ -267,11 +271,17 @@ TEST_F(EbyWinIDialog, sizePage_followsTheCouplingParameter_andTheCoupledCardSlid
     int startX = 0;
     runOn(m_ui, [&] {
         ASSERT_EQ(shownIndex(deck), 1);
-        startX = shown(deck)->getRect().left;
+        const UIF::CUIFWidget* const common = shown(deck);
+        ASSERT_NE(common, nullptr);
+        startX = common->getRect().left;
     });
     EXPECT_EQ(startX, kContentX + 145);
     tick(11);
-    runOn(m_ui, [&] { EXPECT_EQ(shown(deck)->getRect().left, kContentX); });
+    runOn(m_ui, [&] {
+        const UIF::CUIFWidget* const common = shown(deck);
+        ASSERT_NE(common, nullptr);
+        EXPECT_EQ(common->getRect().left, kContentX);
+    });
     // Both dials set the common size; their panels show the width and the height.
     EXPECT_EQ(dials(), (Lines{"kind 8 150 %", "kind 8 100 %"}));
 
@@ -344,7 +354,9 @@ TEST_F(EbyWinIDialog, tools_followTheCombinedDesign_mirrorTogglesBetween0And1)
         click(tool(5));
         runOn(m_ui, [&] {
             EXPECT_EQ(share->isMirroredHorizontally(), mirrored);
-            EXPECT_EQ(dynamic_cast<UIF::CUIFValueButton*>(tool(5))->valueModel()->value(), mirrored ? 1.0f : 0.0f);
+            auto* const mirror = testsupport::widgetAs<UIF::CUIFValueButton>(tool(5), "the mirror tool");
+            ASSERT_NE(mirror, nullptr);
+            EXPECT_EQ(mirror->valueModel()->value(), mirrored ? 1.0f : 0.0f);
         });
     }
     // The stitch settings are neutral: the stitch-settings tool is not selected.

@@ -721,12 +721,7 @@ protected:
     std::vector<UIF::CUIFWidget*> parts()
     {
         std::vector<UIF::CUIFWidget*> found;
-        runOn(m_ui, [&] {
-            for (PegThing* child = shown(window()->viewDeck())->getFirstChild(); child != nullptr;
-                 child = child->getNext()) {
-                found.push_back(UIF::CUIFWidget::asWidget(child));
-            }
-        });
+        runOn(m_ui, [&] { found = testsupport::childWidgets(shown(window()->viewDeck())); });
         return found;
     }
     bool visible(UIF::CUIFWidget* widget)
@@ -1009,7 +1004,10 @@ TEST_F(EbyWinEndless, borderReference_onePointChosenAtATime_knobsMoveWhileShown_
     setView(26.0f);
     const auto modeCard = [&] {
         float card = -1.0f;
-        runOn(m_ui, [&] { card = dynamic_cast<UIF::CUIFValueModel*>(window()->modeDeck()->model())->value(); });
+        runOn(m_ui, [&] {
+            auto* const mode = testsupport::widgetAs<UIF::CUIFValueModel>(window()->modeDeck()->model(), "the mode");
+            card = mode != nullptr ? mode->value() : -1.0f;
+        });
         return card;
     };
     tap(27, 40);

@@ -71,11 +71,7 @@ Lines transcribed(const char* file)
 // The children of `parent` in the order they were added.
 std::vector<UIF::CUIFWidget*> childrenOf(const PegThing* parent)
 {
-    std::vector<UIF::CUIFWidget*> children;
-    for (PegThing* child = parent->getFirstChild(); child != nullptr; child = child->getNext()) {
-        children.push_back(UIF::CUIFWidget::asWidget(child));
-    }
-    return children;
+    return testsupport::childWidgets(parent);
 }
 
 struct SPlace {
@@ -199,17 +195,9 @@ protected:
     UIF::CUIFWidget* modeCard(std::size_t card) { return cardOf(window()->modeDeck(), card); }
     static UIF::CUIFCardDeck* deckIn(UIF::CUIFWidget* widget, std::size_t child = 0)
     {
-        return dynamic_cast<UIF::CUIFCardDeck*>(childrenOf(widget).at(child));
+        return testsupport::childAs<UIF::CUIFCardDeck>(widget, child, "a deck of the settings card");
     }
-    static int shownIndex(const UIF::CUIFCardDeck* deck)
-    {
-        for (std::size_t i = 0; i < deck->cardCount(); ++i) {
-            if (deck->currentCard() != nullptr && deck->card(i) == deck->currentCard()) {
-                return static_cast<int>(i);
-            }
-        }
-        return -1;
-    }
+    static int shownIndex(const UIF::CUIFCardDeck* deck) { return testsupport::shownIndex(deck); }
     ::testing::AssertionResult expectScreen(const std::string& name)
     {
         ::testing::AssertionResult result = ::testing::AssertionSuccess();
@@ -361,7 +349,8 @@ TEST_F(EbyWinSettings, bobbinMonitor_aWarningBlinksBetweenItsTwoImagesEvery15Tic
     });
     UIF::CUIFCardDeck* level = nullptr;
     runOn(m_ui, [&] {
-        level = deckIn(dynamic_cast<UIF::CUIFCardDeck*>(side[kBobbin])->currentCard()->widget());
+        level = deckIn(testsupport::shownCardAs(
+            testsupport::widgetAs<UIF::CUIFCardDeck>(side[kBobbin], "the bobbin deck"), "the bobbin's card"));
         ASSERT_NE(level, nullptr);
         EXPECT_EQ(shownIndex(level), 0);
     });
@@ -371,7 +360,7 @@ TEST_F(EbyWinSettings, bobbinMonitor_aWarningBlinksBetweenItsTwoImagesEvery15Tic
     UIF::CUIFCardDeck* blink = nullptr;
     runOn(m_ui, [&] {
         ASSERT_EQ(shownIndex(level), 1);
-        blink = deckIn(level->currentCard()->widget());
+        blink = deckIn(testsupport::shownCardAs(level, "the fill level's card"));
         ASSERT_NE(blink, nullptr);
     });
     std::vector<int> cards;

@@ -284,7 +284,9 @@ TEST_F(EbyWinThreads, numberEntry_findsTheThreadOfTheTypedNumber_andAnEmptyTextK
     // number 7, not that text.
     runOn(m_ui, [&] {
         ASSERT_EQ(threads()->threadCount(), 3U);
-        threads()->threadAt(0)->setText2("007");
+        auto* const first = threads()->threadAt(0);
+        ASSERT_NE(first, nullptr);
+        first->setText2("007");
     });
     showMode(kThreadNumberCard);
     tick(kKeypadSlideTicks);
@@ -453,8 +455,9 @@ TEST_F(EbyWinThreads, stopLayerOfType22_hasNoIconInTheStepper_butItsListRowShows
     UIF::CUIFWidget* const stepperDeck = partsOf(partsOf(viewCard()).at(3)).at(0);
     UIF::CUIFCardDeck* icons = nullptr;
     runOn(m_ui, [&] {
-        icons = dynamic_cast<UIF::CUIFCardDeck*>(
-            childrenOf(cardOf(dynamic_cast<UIF::CUIFCardDeck*>(stepperDeck), 0)).at(1));
+        icons = testsupport::widgetAs<UIF::CUIFCardDeck>(
+            childrenOf(cardOf(testsupport::widgetAs<UIF::CUIFCardDeck>(stepperDeck, "the stepper deck"), 0)).at(1),
+            "the stepper's icons");
     });
     ASSERT_NE(icons, nullptr);
     // The icon each row's deck shows (user value of the shown card; -1 none).
@@ -464,7 +467,8 @@ TEST_F(EbyWinThreads, stopLayerOfType22_hasNoIconInTheStepper_butItsListRowShows
             UIF::CUIFWidget* const list = childrenOf(childrenOf(childrenOf(cardOf(threadDeck(), 0)).at(0)).at(0)).at(0);
             for (UIF::CUIFWidget* row : childrenOf(list)) {
                 auto* deck = dynamic_cast<UIF::CUIFCardDeck*>(childrenOf(row).at(2));
-                shownTypes.push_back(deck != nullptr && shown(deck) != nullptr ? shown(deck)->userValue() : -1.0f);
+                const UIF::CUIFWidget* const icon = shown(deck);
+                shownTypes.push_back(icon != nullptr ? icon->userValue() : -1.0f);
             }
         });
         return shownTypes;
@@ -472,7 +476,10 @@ TEST_F(EbyWinThreads, stopLayerOfType22_hasNoIconInTheStepper_butItsListRowShows
     EXPECT_EQ(rowIcons(), (std::vector<float>{0.0f, 22.0f, 21.0f}));
     auto stepperIcon = [&] {
         float type = -1.0f;
-        runOn(m_ui, [&] { type = shown(icons) != nullptr ? shown(icons)->userValue() : -1.0f; });
+        runOn(m_ui, [&] {
+            const UIF::CUIFWidget* const icon = shown(icons);
+            type = icon != nullptr ? icon->userValue() : -1.0f;
+        });
         return type;
     };
     EXPECT_EQ(stepperIcon(), 0.0f);

@@ -40,11 +40,7 @@ SPlace placeOf(const PegThing* thing)
 // The children of `parent` in the order they were added.
 std::vector<UIF::CUIFWidget*> childrenOf(const PegThing* parent)
 {
-    std::vector<UIF::CUIFWidget*> children;
-    for (PegThing* child = parent->getFirstChild(); child != nullptr; child = child->getNext()) {
-        children.push_back(UIF::CUIFWidget::asWidget(child));
-    }
-    return children;
+    return testsupport::childWidgets(parent);
 }
 
 // View card 0's parts, in the order the builder adds them.
@@ -330,8 +326,9 @@ TEST_F(EbyWinViews, menuBarInstances_holdTheirButtonsInOrder_andTheIndicatorAtIt
                 EXPECT_EQ(placeOf(child).h, 60);
                 buttons.emplace_back(placeOf(child).y, child->helpPage());
                 if (placeOf(child).y == 139) {
-                    ASSERT_EQ(childrenOf(child).size(), 1U);
-                    indicator = childrenOf(child)[0];
+                    const std::vector<UIF::CUIFWidget*> inside = childrenOf(child);
+                    ASSERT_EQ(inside.size(), 1U);
+                    indicator = inside.front();
                 }
             }
             EXPECT_EQ(buttons, test.buttons);

@@ -76,7 +76,9 @@ TEST_F(UiServiceCharts, chartModel_listsTheTwoTracks_andSettingAValueTogglesATra
     ASSERT_NE(factory, nullptr);
     EXPECT_STREQ(factory->textProvider()->text(), "TR_TTA_FACTORY");
     EXPECT_TRUE(factory->isSelected());
-    EXPECT_EQ(chart->track(1)->colour().value(), UIF::CUIFColor(255, 0, 0, 0).value());
+    const auto* const second = chart->track(1);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->colour().value(), UIF::CUIFColor(255, 0, 0, 0).value());
     CNotices notices;
     runOn(m_thread, [&] {
         chart->addObserver(&notices);

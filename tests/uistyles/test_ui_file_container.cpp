@@ -79,8 +79,12 @@ TEST_F(UiFileContainer, listsTheMatchingMembersInTheContainersOrder_aMissingCont
     auto* all = open("scripts.zip", "*.xml");
     EXPECT_EQ(all->maximum(), 3.0f);
     EXPECT_EQ(all->value(), -1.0f);
-    EXPECT_EQ(all->fileAt(1)->path(), "scripts.zip|calib.xml");
-    EXPECT_EQ(all->fileAt(3)->name(), "talk.xml");
+    const auto* const calib = all->fileAt(1);
+    const auto* const talk = all->fileAt(3);
+    ASSERT_NE(calib, nullptr);
+    ASSERT_NE(talk, nullptr);
+    EXPECT_EQ(calib->path(), "scripts.zip|calib.xml");
+    EXPECT_EQ(talk->name(), "talk.xml");
     EXPECT_EQ(all->itemModel(4.0f), nullptr);
     EXPECT_EQ(all->itemModel(-1.0f), nullptr);
     runOn(m_thread, [&] {

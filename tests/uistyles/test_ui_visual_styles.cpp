@@ -128,7 +128,9 @@ TEST_F(UiVisualStyles, stylesModel_listsTheThumbnails_readsAndAsksForTheStylePar
         styles->retain();
         EXPECT_EQ(styles->value(), -1.0f);
         EXPECT_EQ(styles->maximum(), 2.0f);
-        EXPECT_EQ(styles->fileAt(1)->name(), "plain_.png");
+        const auto* const plain = styles->fileAt(1);
+        EXPECT_NE(plain, nullptr);
+        EXPECT_EQ(plain != nullptr ? plain->name() : "", "plain_.png");
         styles->setValue(2.0f);
         styles->release();
     });

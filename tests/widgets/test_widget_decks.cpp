@@ -6,6 +6,9 @@
 #include "UIF/CUIFPanel.h"
 
 #include "support/screen/MemoryPictures.h"
+#include "support/screen/WidgetAs.h"
+
+#include <gtest/gtest-spi.h>
 
 namespace widgettest {
 namespace {
@@ -383,6 +386,34 @@ TEST_F(WidgetDecks, tallPanel_scrollsInsideItsParent_fromZeroTo128)
     scroll->setValue(128.0f);
     EXPECT_EQ(tall->getRect(), PegRect(0, -128, 479, 271));
     EXPECT_EQ(inside->getRect(), PegRect(10, 172, 29, 191));
+}
+
+// The tests' way to a widget: a miss (no deck, a card beyond the last, no
+// parent, too few children, another type) fails the one test at the line that
+// looked and answers null, so that test goes on instead of the program ending.
+TEST_F(WidgetDecks, aTestsLookupThatMisses_failsTheTestWithThePlace_andAnswersNull)
+{
+    CUIFCardDeck* two = show(deck(2, 0.0f, 1.0f));
+    two->selector()->setValue(1.0f);
+    EXPECT_EQ(testsupport::cardAs(two, 1, "the second card"), m_cards[1]);
+    EXPECT_EQ(testsupport::shownCardAs(two, "the card shown"), m_cards[1]);
+    EXPECT_EQ(testsupport::shownIndex(two), 1);
+    EXPECT_EQ(testsupport::childWidgets(two), (std::vector<CUIFWidget*>{m_cards[1]}));
+    EXPECT_EQ(testsupport::childAs<CUIFPanel>(two, 0, "the deck's child"), m_cards[1]);
+
+    EXPECT_NONFATAL_FAILURE(EXPECT_EQ(testsupport::cardAs(two, 2, "a third card"), nullptr), "nothing at a third card");
+    EXPECT_NONFATAL_FAILURE(EXPECT_EQ(testsupport::cardAs(nullptr, 0, "a card of no deck"), nullptr),
+                            "nothing at a card of no deck");
+    EXPECT_NONFATAL_FAILURE(EXPECT_EQ(testsupport::cardAs<CUIFCardDeck>(two, 0, "the first card"), nullptr),
+                            "the widget at the first card is of another type");
+    EXPECT_NONFATAL_FAILURE(EXPECT_EQ(testsupport::childAs(two, 1, "a second child"), nullptr),
+                            "nothing at a second child");
+    EXPECT_NONFATAL_FAILURE(EXPECT_EQ(testsupport::childAs(nullptr, 0, "a child of nothing"), nullptr),
+                            "nothing at a child of nothing");
+    EXPECT_NONFATAL_FAILURE(EXPECT_EQ(testsupport::shownCardAs(nullptr, "the card no deck shows"), nullptr),
+                            "nothing at the card no deck shows");
+    EXPECT_EQ(testsupport::shownIndex(nullptr), -1);
+    EXPECT_TRUE(testsupport::childWidgets(nullptr).empty());
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 // while held.
 #include "ZrgAppFixture.h"
 
+#include "support/screen/WidgetAs.h"
+
 #include "UIM43/regulator/CUISubAppZRG.h"
 #include "UIM43/regulator/CUIWinZRG.h"
 
@@ -196,7 +198,7 @@ TEST_F(ZrgTiles, repeatTile_cornerShowsTheCountWithoutRemainder_elseTheRemainder
     publish(longParameter(23, 4, 0, 9));
     // The corner deck inside the single pattern's button.
     UIF::CUIFCardDeck* corner = nullptr;
-    runOn(m_thread, [&] { corner = dynamic_cast<UIF::CUIFCardDeck*>(onCard(repeat)->getFirstChild()); });
+    runOn(m_thread, [&] { corner = testsupport::childAs<UIF::CUIFCardDeck>(onCard(repeat), 0, "the corner deck"); });
     ASSERT_NE(corner, nullptr);
     struct SRow {
         std::int32_t remainder;

@@ -411,8 +411,17 @@ TEST_F(ZrgViews, aHelpPage_scrollsByTheEncoders_theSecondTwiceAsFar_andOnlyAsFar
             right = page->rootItem()->x() + page->rootItem()->width();
             // The encoders' steps: the second goes twice as far a detent.
             auto* map = dynamic_cast<UICUtil::CUIManualIncrementEncoder::CMIEMapAction*>(m_app->mieMapAction());
-            first = map->findEncoder(1)->topItem()->factor();
-            second = map->findEncoder(2)->topItem()->factor();
+            ASSERT_NE(map, nullptr);
+            UICUtil::CUIManualIncrementEncoder* const firstKnob = map->findEncoder(1);
+            UICUtil::CUIManualIncrementEncoder* const secondKnob = map->findEncoder(2);
+            ASSERT_NE(firstKnob, nullptr);
+            ASSERT_NE(secondKnob, nullptr);
+            const auto* const firstStep = firstKnob->topItem();
+            const auto* const secondStep = secondKnob->topItem();
+            ASSERT_NE(firstStep, nullptr);
+            ASSERT_NE(secondStep, nullptr);
+            first = firstStep->factor();
+            second = secondStep->factor();
         });
         // Laid out once for the holder's width, however often the slide moved it.
         EXPECT_LE(right - page->getRect().left, 358) << row.page;
