@@ -25,7 +25,10 @@ when another target of the same folder compiles it too (a batch is a
 property of the source in its folder), or when its classes use a class of
 its anonymous namespace (see mixes_linkage). A name that is only declared
 twice (an overload, a forward declaration, a function a header declares)
-costs a source a batch, never a build.
+costs a source a batch, never a build. A type alias that every file
+defining the name defines alike ("using Lines = std::vector<std::string>;"),
+and that every file of the batch using the name defines so, meets no other:
+the same alias declared again in a scope names the same type.
 """
 import os
 import pathlib
@@ -52,6 +55,7 @@ WORD = re.compile(r"[A-Za-z_]\w*")
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.MULTILINE)
 ANONYMOUS_OPEN = re.compile(r"^namespace\s*\{")
 ANONYMOUS_CLOSE = re.compile(r"^\}\s*//\s*namespace\s*$")
+ALIAS = re.compile(r"^using\s+([A-Za-z_]\w*)\s*=\s*([^;]+);\s*$")
 NOT_NAMES = {"operator", "const", "noexcept", "override", "final", "main"}
 
 
@@ -96,11 +100,13 @@ def declared_name(line: str):
 
 
 def defined_names(text: str):
-    """(file-local names, all names) that a source defines at file scope.
+    """(file-local names, all names, aliases) that a source defines at file
+    scope; aliases: name -> the type of each "using <name> = <type>;" on one
+    line (None for a name defined so twice with two types).
 
     File-local: in an anonymous namespace (from "namespace {" to its
     "}  // namespace") or declared static."""
-    local, names = set(), set()
+    local, names, aliases = set(), set(), {}
     anonymous = False
     enumerators = False  # inside an unscoped enum, whose names are the scope's
     for line in text.splitlines():
@@ -128,7 +134,11 @@ def defined_names(text: str):
         names.add(name)
         if anonymous or line.startswith("static "):
             local.add(name)
-    return local, names
+        alias = ALIAS.match(line)
+        if alias and alias.group(1) == name:
+            aliased = " ".join(alias.group(2).split())
+            aliases[name] = aliased if aliases.get(name, aliased) == aliased else None
+    return local, names, aliases
 
 
 def mixes_linkage(text: str):
@@ -157,8 +167,8 @@ def mixes_linkage(text: str):
 
 
 def names_of(path):
-    """(file-local names, all names, mixes_linkage, quoted includes, every
-    word that may name something) of a file, or None."""
+    """(file-local names, all names, aliases, mixes_linkage, quoted includes,
+    every word that may name something) of a file, or None."""
     try:
         with open(path, encoding="utf-8", errors="replace") as file:
             text = file.read()
@@ -184,12 +194,12 @@ class Headers:
                     if scanned is None:
                         continue
                     key = os.path.normpath(str(path.resolve()))
-                    self.scanned[key] = (scanned[1], scanned[3])
+                    self.scanned[key] = (scanned[1], scanned[4], scanned[2])
                     parts = pathlib.PurePath(key).parts
                     for start in range(1, len(parts)):
                         self.by_suffix.setdefault("/".join(parts[start:]), []).append(key)
         self.defined_by = {}  # name -> the headers that define it
-        for header, (names, _) in self.scanned.items():
+        for header, (names, _, _) in self.scanned.items():
             for name in names:
                 self.defined_by.setdefault(name, set()).add(header)
         self.resolved = {}
@@ -222,10 +232,30 @@ class Headers:
                     pending.extend((header, nested) for nested in self.scanned[header][1])
         return seen
 
-    def names_seen(self, names, own, reached):
+    def names_seen(self, names, own, reached, aliases=None, alike=None):
         """Which of the names a file defines itself (own) or finds in the
-        headers it reaches."""
-        return {name for name in names if name in own or not self.defined_by.get(name, set()).isdisjoint(reached)}
+        headers it reaches; with `aliases` (name -> type), a name that is an
+        alias of that type wherever `alike` (name -> type) and the headers
+        reached define it meets none."""
+        return {
+            name
+            for name in names
+            if (name in own or not self.defined_by.get(name, set()).isdisjoint(reached))
+            and not self.same_alias(name, aliases, alike, reached)
+        }
+
+    def same_alias(self, name, aliases, alike, reached):
+        """Whether `name` is an alias of one type in `aliases`, in `alike`
+        (when it is a word there) and in each header reached that defines
+        it."""
+        if aliases is None or aliases.get(name) is None:
+            return False
+        if alike is not None and name in alike and alike[name] != aliases[name]:
+            return False
+        return all(
+            self.scanned[header][2].get(name) == aliases[name]
+            for header in self.defined_by.get(name, set()) & reached
+        )
 
 
 def batches(entries, size, headers):
@@ -236,39 +266,45 @@ def batches(entries, size, headers):
     batch of its target with room whose sources neither write (at any scope:
     a local variable of the same name would shadow it) nor see through their
     headers one of its file-local names, and whose file-local names it neither
-    writes nor sees."""
+    writes nor sees; an alias that means one type wherever it is written
+    meets nothing."""
     compilers = {}
     for target, folder, source in entries:
         compilers.setdefault((folder, source), set()).add(target)
-    open_batches = {}  # target -> [(file-local names, words, headers reached, sources)]
+    # target -> [(file-local names, words, headers reached, sources, the type
+    # each word means as an alias wherever it is written, else None)]
+    open_batches = {}
     result = []
     for target, folder, source in entries:
         scanned = names_of(source)
         if scanned is None:
             continue  # generated later; it has no neighbour of its own
-        local, _, mixed, includes, words = scanned
+        local, _, aliases, mixed, includes, words = scanned
         reached = headers.reach(source, includes)
         shared = len(compilers[(folder, source)]) > 1
-        if reached is None or mixed or shared or headers.names_seen(local, set(), reached):
+        if reached is None or mixed or shared or headers.names_seen(local, set(), reached, aliases):
             result.append((target, source, ""))
             continue
+        alike = {word: aliases.get(word) for word in words}
         target_batches = open_batches.setdefault(target, [])
         for index, batch in enumerate(target_batches):
-            batch_local, batch_words, batch_reached, members = batch
+            batch_local, batch_words, batch_reached, members, batch_alike = batch
             if (
                 len(members) < size
-                and not headers.names_seen(local, batch_words, batch_reached)
-                and not headers.names_seen(batch_local, words, reached)
+                and not headers.names_seen(local, batch_words, batch_reached, aliases, batch_alike)
+                and not headers.names_seen(batch_local, words, reached, batch_alike, alike)
             ):
                 break
         else:
             index = len(target_batches)
-            target_batches.append((set(), set(), set(), []))
+            target_batches.append((set(), set(), set(), [], {}))
             batch = target_batches[index]
         batch[0].update(local)
         batch[1].update(words)
         batch[2].update(reached)
         batch[3].append(source)
+        for word, aliased in alike.items():
+            batch[4][word] = aliased if batch[4].get(word, aliased) == aliased else None
         result.append((target, source, f"batch{index}"))
     # A batch of one is a unit of its own.
     sizes = {

@@ -10,7 +10,7 @@ namespace ADX {
 
 namespace {
 
-constexpr std::int32_t kFolderMissing = 17;
+constexpr std::int32_t kFolderMissingCmdDeleteFolder = 17;
 constexpr std::int32_t kNotFound = 23;
 constexpr std::int32_t kNotEmpty = 24;
 
@@ -43,7 +43,7 @@ void CCmdDeleteFolder::onCatalog(const PCC::CCatalogFolderRef& root)
 {
     const PCC::CCatalogFolderRef parent = walkFolderPath(root, m_hostPath.folderPath);
     if (parent.isNull()) {
-        notifyDone(kFolderMissing);
+        notifyDone(kFolderMissingCmdDeleteFolder);
         return;
     }
     std::vector<PCC::CCatalogNodeRef> children;
@@ -74,7 +74,7 @@ void CCmdDeleteFolder::onOwnAnswer(std::int32_t /*request*/, SStorageAnswer& ans
         buildStatusReply(m_reply, true);
         notifyDone(0);
     } else if (answer.kind == EKind::Error) {
-        notifyDone(kFolderMissing);
+        notifyDone(kFolderMissingCmdDeleteFolder);
     }
 }
 

@@ -9,7 +9,7 @@ namespace ADX {
 
 namespace {
 
-constexpr std::int32_t kFolderMissing = 17;
+constexpr std::int32_t kFolderMissingCmdGetDirectory = 17;
 
 }  // namespace
 
@@ -42,7 +42,7 @@ void CCmdGetDirectory::onCatalog(const PCC::CCatalogFolderRef& root)
 {
     const PCC::CCatalogFolderRef folder = walkFolderPath(root, m_hostPath.rest);
     if (folder.isNull()) {
-        notifyDone(kFolderMissing);
+        notifyDone(kFolderMissingCmdGetDirectory);
         return;
     }
     m_directories.push_back({".", folder->isReadOnly()});

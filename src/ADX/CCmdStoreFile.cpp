@@ -20,8 +20,8 @@ namespace {
 
 constexpr std::int32_t kNoSpace = 8;
 constexpr std::int32_t kReadOnly = 13;
-constexpr std::int32_t kExists = 14;
-constexpr std::int32_t kFolderMissing = 17;
+constexpr std::int32_t kExistsCmdStoreFile = 14;
+constexpr std::int32_t kFolderMissingCmdStoreFile = 17;
 constexpr std::int32_t kNoDeviceName = 21;
 constexpr std::int32_t kStitchOutCancelled = 25;
 
@@ -80,7 +80,7 @@ bool CCmdStoreFile::execute()
         setErrorCode(kNoDeviceName);
         return false;
     }
-    if (!checkHostName(m_hostPath.leaf, "the file name", kFolderMissing)) {
+    if (!checkHostName(m_hostPath.leaf, "the file name", kFolderMissingCmdStoreFile)) {
         return false;
     }
     m_hostPath.leaf = upperCase(m_hostPath.leaf);
@@ -126,7 +126,7 @@ void CCmdStoreFile::onCatalog(const PCC::CCatalogFolderRef& root)
 {
     m_folder = walkFolderPath(root, m_hostPath.folderPath);
     if (m_folder.isNull()) {
-        notifyDone(kFolderMissing);
+        notifyDone(kFolderMissingCmdStoreFile);
         return;
     }
     if (m_folder->isReadOnly()) {
@@ -135,7 +135,7 @@ void CCmdStoreFile::onCatalog(const PCC::CCatalogFolderRef& root)
     }
     if (entryExists(m_hostPath.device, m_hostPath.folderPath, m_hostPath.leaf) ||
         !findChildIgnoringCase(m_folder, m_hostPath.leaf, false).isNull()) {
-        notifyDone(kExists);
+        notifyDone(kExistsCmdStoreFile);
         return;
     }
     const SDDI::CCountedParamSetRef properties(new SDDI::CCountedParamSet());
@@ -163,14 +163,14 @@ void CCmdStoreFile::onOwnAnswer(std::int32_t request, SStorageAnswer& answer)
                 getDevice()->openWriter(m_entry, callback);
             }
         } else if (answer.kind == EKind::Error || answer.kind == EKind::Entry) {
-            notifyDone(kFolderMissing);
+            notifyDone(kFolderMissingCmdStoreFile);
         }
         break;
     case kRequestWriter:
         if (answer.kind == EKind::Writer && !answer.writer.isNull()) {
             write(answer.writer);
         } else {
-            undo(kFolderMissing);
+            undo(kFolderMissingCmdStoreFile);
         }
         break;
     case kRequestUndo:

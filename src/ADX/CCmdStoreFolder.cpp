@@ -11,8 +11,8 @@ namespace ADX {
 
 namespace {
 
-constexpr std::int32_t kFolderMissing = 17;
-constexpr std::int32_t kExists = 22;
+constexpr std::int32_t kFolderMissingCmdStoreFolder = 17;
+constexpr std::int32_t kExistsCmdStoreFolder = 22;
 
 }  // namespace
 
@@ -50,11 +50,11 @@ void CCmdStoreFolder::onCatalog(const PCC::CCatalogFolderRef& root)
 {
     const PCC::CCatalogFolderRef parent = walkFolderPath(root, m_hostPath.folderPath);
     if (parent.isNull()) {
-        notifyDone(kFolderMissing);
+        notifyDone(kFolderMissingCmdStoreFolder);
         return;
     }
     if (entryExists(m_hostPath.device, m_hostPath.folderPath, m_hostPath.leaf)) {
-        notifyDone(kExists);
+        notifyDone(kExistsCmdStoreFolder);
         return;
     }
     const PCC::CCatalogNodeRef existing = parent->findChild(m_hostPath.leaf);
@@ -73,7 +73,7 @@ void CCmdStoreFolder::onOwnAnswer(std::int32_t /*request*/, SStorageAnswer& answ
     if (answer.kind == EKind::Folder && !answer.folder.isNull()) {
         finish(answer.folder);
     } else if (answer.kind == EKind::Error || answer.kind == EKind::Folder) {
-        notifyDone(kFolderMissing);
+        notifyDone(kFolderMissingCmdStoreFolder);
     }
 }
 

@@ -53,12 +53,12 @@ namespace ASL {
 
 namespace {
 
-void info(const char* text)
+void infoASL(const char* text)
 {
     TCSI::trace(TCSI::Channel::ASL, TCSI::kInfo, TCSI::kDefault, text);
 }
 
-void error(const std::string& text)
+void errorASL(const std::string& text)
 {
     TCSI::trace(TCSI::Channel::ASL, TCSI::kError, TCSI::kDefault, text);
 }
@@ -247,7 +247,7 @@ bool CASL::doResolveRelations()
     const bool writer = m_writer->attachUart();
     if (!reader || !writer || m_reader->getUart() == nullptr) {
         // Without the point the foot stays unavailable; the machine runs on.
-        error("ZRG: UART point uartZrg not found, the stitch regulator stays unavailable");
+        errorASL("ZRG: UART point uartZrg not found, the stitch regulator stays unavailable");
         return true;
     }
     m_uart = m_reader->getUart();
@@ -282,7 +282,7 @@ void CASL::doInitialize(SYMI::CTokenRef token)
     startOrFail(*m_testZrgSensor, token);
     startOrFail(*m_serviceInfo, token);
     if (!startBehavior()) {
-        info("CASL: startBehavior failed");
+        infoASL("CASL: startBehavior failed");
         token.fail();
     }
 }
@@ -434,7 +434,7 @@ void CASL::onMsgASLSew(const ASLI::CMsgASLSew& message)
         m_sewWithZrg->stopSewingNeedleUp();
         break;
     default:
-        error("ZRG: CMsgASLSew with unknown Command " + std::to_string(command) + " ignored");
+        errorASL("ZRG: CMsgASLSew with unknown Command " + std::to_string(command) + " ignored");
         break;
     }
 }
@@ -447,7 +447,7 @@ void CASL::onTimer(const MSGI::CMsgTimer& /*message*/)
 void CASL::bringUpUart()
 {
     if (m_uart == nullptr) {
-        error("ZRG: no UART point, the foot cannot be reached");
+        errorASL("ZRG: no UART point, the foot cannot be reached");
         return;
     }
     bringUpLink(*m_reader, *m_writer, *m_uartCallback);
@@ -513,9 +513,9 @@ void CASL::setFootAvailable(bool available)
         publishFootInstalled(available);
         if (available) {
             sendRange();
-            info(" ZrgFootIsAvailable ");
+            infoASL(" ZrgFootIsAvailable ");
         } else {
-            info(" ZrgFootIsNotAvailable ");
+            infoASL(" ZrgFootIsNotAvailable ");
         }
         m_footAvailable = available;
         m_availabilityPublished = true;
@@ -524,7 +524,7 @@ void CASL::setFootAvailable(bool available)
         if (!m_footAvailable) {
             m_footAvailable = true;
             publishFootInstalled(true);
-            info(" ZrgFootIsAvailable ");
+            infoASL(" ZrgFootIsAvailable ");
         }
         sendRange();
         return;
@@ -532,7 +532,7 @@ void CASL::setFootAvailable(bool available)
     if (m_footAvailable) {
         m_footAvailable = false;
         publishFootInstalled(false);
-        info(" ZrgFootIsNotAvailable ");
+        infoASL(" ZrgFootIsNotAvailable ");
     }
     m_updateAllowed = true;
 }
@@ -555,7 +555,7 @@ void CASL::sendRange()
 void CASL::showCheckFootMessage()
 {
     sendMsgUICMessageBoxShow(1, m_configuration->getMsgCheckZrgFoot());
-    error("Display Message CheckFoot");
+    errorASL("Display Message CheckFoot");
 }
 
 void CASL::sendSewResult()
@@ -565,9 +565,9 @@ void CASL::sendSewResult()
 
 void CASL::startSewing(std::int32_t enableSwitchOff)
 {
-    info("ASL: StartSewing");
+    infoASL("ASL: StartSewing");
     if (enableSwitchOff != 0) {
-        info("enableZrgSwitchOff ");
+        infoASL("enableZrgSwitchOff ");
     }
     m_sensorData->setSwitchOffEnabled(enableSwitchOff != 0);
 }
@@ -583,7 +583,7 @@ void CASL::startRegulatedSewing()
 
 void CASL::stopSewingWithZrg()
 {
-    info("Speed-control-device released: StopSewingWithZRG");
+    infoASL("Speed-control-device released: StopSewingWithZRG");
     m_sewWithZrg->stopSewing();
 }
 
@@ -595,7 +595,7 @@ void CASL::startSensorTest(const SYMI::CTokenRef& token)
 
 void CASL::stopTestZrgSensor(const SYMI::CTokenRef& token)
 {
-    info("stopTestZrgSensor");
+    infoASL("stopTestZrgSensor");
     m_testZrgSensor->doStopTestZrgSensor(token);
 }
 
@@ -684,11 +684,11 @@ void CASL::onMsgMACRequestedSystemModeNotSet(const MACI::CMsgMACRequestedSystemM
             // was still going on: asked again once that change is announced.
             m_updateRequestRetried = true;
             m_retryUpdateRequest = true;
-            info("update mode requested again after the running mode change");
+            infoASL("update mode requested again after the running mode change");
             return;
         }
         m_modeChangePending = false;
-        info("onMsgMACRequestedSystemModeNotSet");
+        infoASL("onMsgMACRequestedSystemModeNotSet");
         m_updateModeRequested = false;
         door.tryPost(*this, door.tryCreate<evASLDownloadFailed>());
     }
@@ -733,13 +733,13 @@ void CASL::queueDownload()
 void CASL::showRemoveFootMessage()
 {
     m_messageBoxId = sendMsgUICMessageBoxShow(1, m_configuration->getMsgRemoveFoot());
-    error("Display Message MsgRemoveFoot");
+    errorASL("Display Message MsgRemoveFoot");
 }
 
 void CASL::showUpdateFailedMessage()
 {
     m_messageBoxId = sendMsgUICMessageBoxShow(3, m_configuration->getMsgZrgFootUpdateFailed());
-    error("Display Message ZRG Update failed");
+    errorASL("Display Message ZRG Update failed");
 }
 
 }  // namespace ASL

@@ -13,7 +13,7 @@ namespace ASL {
 
 namespace {
 
-void info(const char* text)
+void infoASLStates(const char* text)
 {
     TCSI::trace(TCSI::Channel::ASL, TCSI::kInfo, TCSI::kDefault, text);
 }
@@ -43,7 +43,7 @@ CASL_plain::CASL_plain(OMState& parent, const char* name, const char* line, OMSt
 void CASL_plain::enter()
 {
     if (m_line != nullptr) {
-        info(m_line);
+        infoASLStates(m_line);
     }
 }
 
@@ -53,7 +53,7 @@ CASL_waitStart::CASL_waitStart(CASL& owner, OMState& parent) : CASL_State(owner,
 
 void CASL_waitStart::enter()
 {
-    info("CASL is waitStart(ing)");
+    infoASLStates("CASL is waitStart(ing)");
 }
 
 bool CASL_waitStart::handle(const OMEvent& event)
@@ -70,7 +70,7 @@ CASL_working::CASL_working(CASL& owner, OMState& parent) : CASL_State(owner, par
 
 void CASL_working::enter()
 {
-    info("CASL is working");
+    infoASLStates("CASL is working");
     if (m_owner.takeDefaultEntry(*this)) {
         m_owner.bringUpUart();
         if (m_owner.isFootAbsent()) {
@@ -132,7 +132,7 @@ CASL_applicationIsNotStarted::CASL_applicationIsNotStarted(CASL& owner, OMState&
 
 void CASL_applicationIsNotStarted::enter()
 {
-    info("applicationIsNotStarted");
+    infoASLStates("applicationIsNotStarted");
 }
 
 bool CASL_applicationIsNotStarted::handle(const OMEvent& event)
@@ -249,7 +249,7 @@ CASL_zrgSewingRequested::CASL_zrgSewingRequested(CASL& owner, OMState& parent)
 
 void CASL_zrgSewingRequested::enter()
 {
-    info("zrgSewingRequested");
+    infoASLStates("zrgSewingRequested");
 }
 
 bool CASL_zrgSewingRequested::handle(const OMEvent& event)
@@ -272,7 +272,7 @@ bool CASL_zrgSewingRequested::handle(const OMEvent& event)
             return transitionTo(m_owner.m_startRequestedSewing, [this] { m_owner.startRegulatedSewing(); });
         }
         return transitionTo(m_owner.m_requestedModeOther, [this] {
-            info("sewing was started, but ZRG-foot is in Bootloadermode.");
+            infoASLStates("sewing was started, but ZRG-foot is in Bootloadermode.");
             m_owner.sendSewResult();
             m_owner.queueInitialisation();
         });
@@ -288,7 +288,7 @@ CASL_initializing::CASL_initializing(CASL& owner, OMState& parent)
 
 void CASL_initializing::enter()
 {
-    info("initializing");
+    infoASLStates("initializing");
 }
 
 bool CASL_initializing::handle(const OMEvent& event)
@@ -326,7 +326,7 @@ CASL_sewingWithZrg::CASL_sewingWithZrg(CASL& owner, OMState& parent)
 
 void CASL_sewingWithZrg::enter()
 {
-    info("sewingWithZrg");
+    infoASLStates("sewingWithZrg");
 }
 
 bool CASL_sewingWithZrg::handle(const OMEvent& event)
@@ -347,7 +347,7 @@ CASL_running::CASL_running(CASL& owner, OMState& parent) : CASL_State(owner, par
 
 void CASL_running::enter()
 {
-    info("running");
+    infoASLStates("running");
 }
 
 bool CASL_running::handle(const OMEvent& event)
@@ -365,7 +365,7 @@ CASL_testingZRGSensor::CASL_testingZRGSensor(CASL& owner, OMState& parent)
 
 void CASL_testingZRGSensor::enter()
 {
-    info("testingZRGSensor");
+    infoASLStates("testingZRGSensor");
 }
 
 bool CASL_testingZRGSensor::handle(const OMEvent& event)
@@ -416,7 +416,7 @@ CASL_UpdatMode::CASL_UpdatMode(CASL& owner, OMState& parent) : CASL_State(owner,
 
 void CASL_UpdatMode::enter()
 {
-    info("UpdatMode");
+    infoASLStates("UpdatMode");
     if (m_owner.takeDefaultEntry(*this)) {
         m_owner.startPollTimer(CASL::kAvailabilityPollMs);
     }
@@ -511,7 +511,7 @@ CASL_UpdatMode_init::CASL_UpdatMode_init(CASL& owner, OMState& parent) : CASL_St
 
 void CASL_UpdatMode_init::enter()
 {
-    info("CASL UpdatMode init");
+    infoASLStates("CASL UpdatMode init");
 }
 
 bool CASL_UpdatMode_init::handle(const OMEvent& event)
@@ -540,7 +540,7 @@ CASL_UpdatMode_idle::CASL_UpdatMode_idle(CASL& owner, OMState& parent) : CASL_St
 
 void CASL_UpdatMode_idle::enter()
 {
-    info("CASL UpdatMode idle");
+    infoASLStates("CASL UpdatMode idle");
     m_owner.post(new evASLDownloadFailed(), 32);
 }
 
@@ -551,7 +551,7 @@ CASL_downloadingUpdateZRGSoftware::CASL_downloadingUpdateZRGSoftware(CASL& owner
 
 void CASL_downloadingUpdateZRGSoftware::enter()
 {
-    info("CASL UpdatMode downloadingUpdateZRGSoftware");
+    infoASLStates("CASL UpdatMode downloadingUpdateZRGSoftware");
 }
 
 bool CASL_downloadingUpdateZRGSoftware::handle(const OMEvent& event)

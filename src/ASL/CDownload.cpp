@@ -23,12 +23,12 @@ namespace ASL {
 
 namespace {
 
-void info(const std::string& text)
+void infoDownload(const std::string& text)
 {
     TCSI::trace(TCSI::Channel::ASL, TCSI::kInfo, TCSI::kDefault, text);
 }
 
-void error(const std::string& text)
+void errorDownload(const std::string& text)
 {
     TCSI::trace(TCSI::Channel::ASL, TCSI::kError, TCSI::kDefault, text);
 }
@@ -198,10 +198,10 @@ OMState* CDownload::advance(EDownloadStep step, char mode)
             ++m_retries;
             giveCurrentPage();
             setAddressOfCurrentPage();
-            error("CFillBuffer failed. Retry again.");
+            errorDownload("CFillBuffer failed. Retry again.");
         } else {
             CZrgJob::post(new evASLCommandFailed());
-            error("CFillBuffer failed.");
+            errorDownload("CFillBuffer failed.");
         }
         return &m_settingAddress;
     case EDownloadStep::WritePage:
@@ -248,10 +248,10 @@ OMState* CDownload::advance(EDownloadStep step, char mode)
         if (m_retries < kRetryLimit) {
             ++m_retries;
             startVerification();
-            error("VerifyData failed. Retry again.");
+            errorDownload("VerifyData failed. Retry again.");
         } else {
             CZrgJob::post(new evASLCommandFailed());
-            error("VerifyData failed.");
+            errorDownload("VerifyData failed.");
         }
         return &m_settingStartAddress;
     case EDownloadStep::Started:
@@ -268,7 +268,7 @@ void CDownload::queryMode()
         ++m_retries;
         return;
     }
-    info("cannot switch ZRG-Foot from ApplicationMode to BootloaderMode.");
+    infoDownload("cannot switch ZRG-Foot from ApplicationMode to BootloaderMode.");
     CZrgJob::post(new evASLCommandFailed());
 }
 
@@ -286,10 +286,10 @@ bool CDownload::readFirmware()
     std::string problem;
     if (!name.empty() && CFirmwareFile::readText(name, text, problem) &&
         CFirmwareFile::parse(text, 2U * m_pageSize, m_pages, problem)) {
-        info("Firmware was read.");
+        infoDownload("Firmware was read.");
         return true;
     }
-    error("ZRG-foot update software file could not be read. Filename:" + name + " (" + problem + ")");
+    errorDownload("ZRG-foot update software file could not be read. Filename:" + name + " (" + problem + ")");
     return false;
 }
 
@@ -322,12 +322,12 @@ void CDownload::startTimer(std::uint32_t ms)
 void CDownload::showUsbMessage()
 {
     sendMsgUICMessageBoxShow(1, kUsbMessage);
-    error(std::string("Message: ") + kUsbMessage);
+    errorDownload(std::string("Message: ") + kUsbMessage);
 }
 
 void CDownload::reportReadingFailed()
 {
-    info("Download failed: Problems in reading from USB-Stick or compatibility of versions.");
+    infoDownload("Download failed: Problems in reading from USB-Stick or compatibility of versions.");
     m_pages.clear();
     if (m_updateTable != nullptr) {
         m_updateTable->clearVersions();
@@ -341,7 +341,7 @@ void CDownload::reportReadingFailed()
 void CDownload::reportWrongResult()
 {
     m_pages.clear();
-    error("ZRG-Command execution command CDownload failed.");
+    errorDownload("ZRG-Command execution command CDownload failed.");
     reader().resetUartDevice();
     writer().onStreamSent();
     if (jobClient() != nullptr) {
@@ -352,7 +352,7 @@ void CDownload::reportWrongResult()
 
 void CDownload::reportTimeout()
 {
-    error("ZRG-Command execution command CDownload failed: Command Timeout.");
+    errorDownload("ZRG-Command execution command CDownload failed: Command Timeout.");
     m_pages.clear();
     // Starts the download over through the job runner until its own repetitions are used up.
     readTimeout();
@@ -361,7 +361,7 @@ void CDownload::reportTimeout()
 void CDownload::reportDone()
 {
     m_pages.clear();
-    info("downloadDone");
+    infoDownload("downloadDone");
     if (jobClient() != nullptr) {
         jobClient()->commandDone();
     }

@@ -9,7 +9,7 @@ namespace ASL {
 
 namespace {
 
-void info(const char* text)
+void infoDownloadStates(const char* text)
 {
     TCSI::trace(TCSI::Channel::ASL, TCSI::kInfo, TCSI::kDefault, text);
 }
@@ -101,7 +101,7 @@ void CDownload_phase::enter()
         m_owner.queryMode();
         return;
     }
-    info(getName());
+    infoDownloadStates(getName());
 }
 
 CDownload_waiting::CDownload_waiting(CDownload& owner, OMState& parent, const char* name, bool traced,
@@ -113,7 +113,7 @@ CDownload_waiting::CDownload_waiting(CDownload& owner, OMState& parent, const ch
 void CDownload_waiting::enter()
 {
     if (m_traced) {
-        info(getName());
+        infoDownloadStates(getName());
     }
 }
 

@@ -23,7 +23,7 @@ namespace {
 // Of the base resolution, the least movement that ends a standstill.
 constexpr float kMovingShareOfBaseResolution = 0.1F;
 
-void info(const std::string& text)
+void infoGetSensorData(const std::string& text)
 {
     TCSI::trace(TCSI::Channel::ASL, TCSI::kInfo, TCSI::kDefault, text);
 }
@@ -35,8 +35,8 @@ std::string number(float value)
     return text.data();
 }
 
-const char* const kNeedleStopTop = "USC_NeedleStopTop";
-const char* const kOneShot = "ASL_OneShot";
+const char* const kNeedleStopTopGetSensorData = "USC_NeedleStopTop";
+const char* const kOneShotGetSensorData = "ASL_OneShot";
 
 }  // namespace
 
@@ -172,13 +172,13 @@ bool CGetSensorData::regulate(std::int8_t dx, std::int8_t dy)
             m_accumulatedX = 0.0F;
             m_accumulatedY = 0.0F;
             if (m_meanSpeed >= m_continuousThreshold) {
-                info("Umschalten shotMode -> continuousMode. Meanspeed: " + number(m_meanSpeed));
+                infoGetSensorData("Umschalten shotMode -> continuousMode. Meanspeed: " + number(m_meanSpeed));
                 const float rotation = rotationOf(m_meanSpeed);
-                info("shotMode -> continuousMode: doRunMainDrive( rotation = " + number(rotation) + " );");
+                infoGetSensorData("shotMode -> continuousMode: doRunMainDrive( rotation = " + number(rotation) + " );");
                 doRunMainDrive(rotation);
                 m_inShotMode = false;
             } else {
-                sendMsgUMSMoveToWindow(kOneShot, true, 1, 1, kOneShotSpeed);
+                sendMsgUMSMoveToWindow(kOneShotGetSensorData, true, 1, 1, kOneShotSpeed);
             }
             result = true;
         }
@@ -198,8 +198,8 @@ bool CGetSensorData::regulate(std::int8_t dx, std::int8_t dy)
         m_windowHandled = true;
         if (m_shotThreshold >= m_meanSpeed && m_shotModeEnabled) {
             m_inShotMode = true;
-            sendMsgUMSMoveToWindow(kNeedleStopTop, true, 1, 0, kSlowSpeed);
-            info("switchToShotMode");
+            sendMsgUMSMoveToWindow(kNeedleStopTopGetSensorData, true, 1, 0, kSlowSpeed);
+            infoGetSensorData("switchToShotMode");
         }
     }
     m_lastResult = result;
@@ -240,23 +240,23 @@ void CGetSensorData::setShotModeEnabled(bool on)
     const CGetSensorDataConfig::SValues& c = config();
     if (on) {
         if (!m_shotModeEnabled && !m_lastResult && m_commandActive) {
-            info("zrgIsActivelyRunning");
-            sendMsgUMSMoveToWindow(kNeedleStopTop, true, 1, 1, kSlowSpeed);
+            infoGetSensorData("zrgIsActivelyRunning");
+            sendMsgUMSMoveToWindow(kNeedleStopTopGetSensorData, true, 1, 1, kSlowSpeed);
         }
         m_shotModeEnabled = true;
         setFilterLength(c.filterDefaultLenMode2);
         m_windowHandled = false;
-        info("ZRG_SHOTMODE_IS_ENABLED = true");
+        infoGetSensorData("ZRG_SHOTMODE_IS_ENABLED = true");
         m_boostStartOffset = c.boostStartOffsetBaseMode2 * c.baseResolution;
         return;
     }
     if (m_shotModeEnabled && !m_lastResult && m_commandActive) {
-        info("zrgIsActivelyRunning");
+        infoGetSensorData("zrgIsActivelyRunning");
         sendMsgUMSMoveToWindow("", true, 1, 0, kSlowSpeed);
     }
     m_shotModeEnabled = false;
     setFilterLength(c.filterDefaultLenMode1);
-    info("ZRG_SHOTMODE_IS_ENABLED = false");
+    infoGetSensorData("ZRG_SHOTMODE_IS_ENABLED = false");
     m_boostStartOffset = c.boostStartOffsetBaseMode1 * c.baseResolution;
 }
 
@@ -288,7 +288,7 @@ void CGetSensorData::setStitchLength(std::uint32_t micrometres)
     }
     computeThresholds(length);
     m_stitchLength.setValue(length);
-    info("squareOfStitchLengthInCounts=" + number(m_squaredStitchLength));
+    infoGetSensorData("squareOfStitchLengthInCounts=" + number(m_squaredStitchLength));
 }
 
 void CGetSensorData::init()

@@ -12,7 +12,7 @@ namespace ASL {
 
 namespace {
 
-void info(const char* text)
+void infoGetServiceInfo(const char* text)
 {
     TCSI::trace(TCSI::Channel::ASL, TCSI::kInfo, TCSI::kDefault, text);
 }
@@ -95,7 +95,7 @@ void CGetServiceInfo::setCommands(CGetVersion* getVersion, CGetChassisNumber* ch
 void CGetServiceInfo::execute(IZRGFootCB* client, IZrgCommandExecutor* executor)
 {
     start(client, executor);
-    info("gettingBootloaderVersion");
+    infoGetServiceInfo("gettingBootloaderVersion");
     requestVersion('B');
 }
 
@@ -132,31 +132,31 @@ void CGetServiceInfo::requestVersion(char kind)
 
 void CGetServiceInfo::requestHardwareVersion()
 {
-    info("gettingHardwareVersion");
+    infoGetServiceInfo("gettingHardwareVersion");
     requestVersion('H');
 }
 
 void CGetServiceInfo::requestChassisNumber()
 {
-    info("gettingChassisNumber");
+    infoGetServiceInfo("gettingChassisNumber");
     request(*m_chassisNumber);
 }
 
 void CGetServiceInfo::requestSerialNumber()
 {
-    info("gettingSerialNumber");
+    infoGetServiceInfo("gettingSerialNumber");
     request(*m_serialNumber);
 }
 
 void CGetServiceInfo::requestProductionDate()
 {
-    info("gettingProductionDate");
+    infoGetServiceInfo("gettingProductionDate");
     request(*m_productionDate);
 }
 
 void CGetServiceInfo::reportDone()
 {
-    info("sendCommandDone");
+    infoGetServiceInfo("sendCommandDone");
     if (jobClient() != nullptr) {
         jobClient()->commandDone();
     }

@@ -9,7 +9,7 @@ namespace ASL {
 
 namespace {
 
-void info(const char* text)
+void infoGetServiceInfoStates(const char* text)
 {
     TCSI::trace(TCSI::Channel::ASL, TCSI::kInfo, TCSI::kDefault, text);
 }
@@ -36,7 +36,7 @@ CGetServiceInfo_versionsIdle::CGetServiceInfo_versionsIdle(CGetServiceInfo& owne
 
 void CGetServiceInfo_versionsIdle::enter()
 {
-    info("versionsIdle");
+    infoGetServiceInfoStates("versionsIdle");
 }
 
 bool CGetServiceInfo_versionsIdle::handle(const OMEvent& event)
@@ -69,8 +69,8 @@ CGetServiceInfo_gettingVersions::CGetServiceInfo_gettingVersions(CGetServiceInfo
 
 void CGetServiceInfo_gettingVersions::enter()
 {
-    info("gettingVersions");
-    info("gettingApplicationVersion");
+    infoGetServiceInfoStates("gettingVersions");
+    infoGetServiceInfoStates("gettingApplicationVersion");
     m_owner.requestVersion('E');
 }
 
@@ -81,7 +81,7 @@ CGetServiceInfo_gettingNumbers::CGetServiceInfo_gettingNumbers(CGetServiceInfo& 
 
 void CGetServiceInfo_gettingNumbers::enter()
 {
-    info("gettingNumbers");
+    infoGetServiceInfoStates("gettingNumbers");
 }
 
 CGetServiceInfo_pause::CGetServiceInfo_pause(CGetServiceInfo& owner, OMState& parent)

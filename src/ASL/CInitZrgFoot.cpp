@@ -14,7 +14,7 @@ namespace ASL {
 
 namespace {
 
-void info(const char* text)
+void infoInitZrgFoot(const char* text)
 {
     TCSI::trace(TCSI::Channel::ASL, TCSI::kInfo, TCSI::kDefault, text);
 }
@@ -62,7 +62,7 @@ void CInitZrgFoot::execute(IZRGFootCB* client, IZrgCommandExecutor* executor)
     m_resolutionFailed = false;
     m_secondFlag = false;
     start(client, executor);
-    info("gettingApplicationVersion");
+    infoInitZrgFoot("gettingApplicationVersion");
     requestVersion('E');
 }
 
@@ -118,7 +118,7 @@ void CInitZrgFoot::clearVersions()
 
 void CInitZrgFoot::reportApplicationStarted()
 {
-    info("applicationStarted");
+    infoInitZrgFoot("applicationStarted");
     if (jobClient() != nullptr) {
         jobClient()->applicationStarted();
     }
@@ -127,7 +127,7 @@ void CInitZrgFoot::reportApplicationStarted()
 
 void CInitZrgFoot::reportDownloadIsNecessary()
 {
-    info("downloadIsNecessary");
+    infoInitZrgFoot("downloadIsNecessary");
     if (jobClient() != nullptr) {
         jobClient()->downloadIsNecessary();
     }
@@ -136,12 +136,12 @@ void CInitZrgFoot::reportDownloadIsNecessary()
 
 void CInitZrgFoot::reportFailure()
 {
-    info("ZRG-Command execution command CInitZrgFoot failed.");
+    infoInitZrgFoot("ZRG-Command execution command CInitZrgFoot failed.");
     if (jobClient() != nullptr) {
         jobClient()->commandFailed();
     }
     finish();
-    info("CInitZrgFoot: sendingCommandFailed");
+    infoInitZrgFoot("CInitZrgFoot: sendingCommandFailed");
 }
 
 }  // namespace ASL

@@ -9,7 +9,7 @@ namespace ASL {
 
 namespace {
 
-void info(const char* text)
+void infoInitZrgFootStates(const char* text)
 {
     TCSI::trace(TCSI::Channel::ASL, TCSI::kInfo, TCSI::kDefault, text);
 }
@@ -36,7 +36,7 @@ CInitZrgFoot_initZrgFootIdle::CInitZrgFoot_initZrgFootIdle(CInitZrgFoot& owner, 
 
 void CInitZrgFoot_initZrgFootIdle::enter()
 {
-    info("initZrgFootIdle");
+    infoInitZrgFootStates("initZrgFootIdle");
 }
 
 bool CInitZrgFoot_initZrgFootIdle::handle(const OMEvent& event)
@@ -88,7 +88,7 @@ CInitZrgFoot_gettingBootloaderVersion::CInitZrgFoot_gettingBootloaderVersion(CIn
 
 void CInitZrgFoot_gettingBootloaderVersion::enter()
 {
-    info("getBootloaderVersion");
+    infoInitZrgFootStates("getBootloaderVersion");
     m_owner.requestVersion('B');
 }
 
@@ -107,7 +107,7 @@ CInitZrgFoot_gettingHardwareVersion::CInitZrgFoot_gettingHardwareVersion(CInitZr
 
 void CInitZrgFoot_gettingHardwareVersion::enter()
 {
-    info("getHardwareVersion");
+    infoInitZrgFootStates("getHardwareVersion");
     m_owner.requestVersion('H');
 }
 
@@ -142,7 +142,7 @@ bool CInitZrgFoot_gettingMode::handle(const OMEvent& event)
         }
         if (mode == 'p') {
             return transitionTo(m_owner.m_startingApplication, [this] {
-                info("gettingApplicationVersion");
+                infoInitZrgFootStates("gettingApplicationVersion");
                 m_owner.requestVersion('E');
             });
         }
@@ -164,7 +164,7 @@ CInitZrgFoot_startingApplication::CInitZrgFoot_startingApplication(CInitZrgFoot&
 
 void CInitZrgFoot_startingApplication::enter()
 {
-    info("startingApplication");
+    infoInitZrgFootStates("startingApplication");
     m_owner.requestStartApplication();
 }
 
@@ -184,7 +184,7 @@ CInitZrgFoot_gettingResolution::CInitZrgFoot_gettingResolution(CInitZrgFoot& own
 
 void CInitZrgFoot_gettingResolution::enter()
 {
-    info(getName());
+    infoInitZrgFootStates(getName());
 }
 
 bool CInitZrgFoot_gettingResolution::handle(const OMEvent& event)

@@ -17,20 +17,20 @@ namespace ASL {
 
 namespace {
 
-void info(const char* text)
+void infoSewWithZrg(const char* text)
 {
     TCSI::trace(TCSI::Channel::ASL, TCSI::kInfo, TCSI::kDefault, text);
 }
 
-void error(const std::string& text)
+void errorSewWithZrg(const std::string& text)
 {
     TCSI::trace(TCSI::Channel::ASL, TCSI::kError, TCSI::kDefault, text);
 }
 
 const char* const kBigWindow = "USCT_BigWindow";
 const char* const kNeedleStopBottom = "USC_NeedleStopBottom";
-const char* const kNeedleStopTop = "USC_NeedleStopTop";
-const char* const kOneShot = "ASL_OneShot";
+const char* const kNeedleStopTopSewWithZrg = "USC_NeedleStopTop";
+const char* const kOneShotSewWithZrg = "ASL_OneShot";
 
 // Stop requests and parameter changes come from hosts as well: they pass this door.
 TCSI::COutsideDoor& requestDoor()
@@ -200,8 +200,8 @@ void CSewWithZrg::onMsgUMSResult(const UMSI::CMsgUMSResult& message)
         }
     }
     // A host can inject a result: what the table does not know is refused.
-    error("CSewWithZrg: main-drive result with State " + std::to_string(state) + " and Reason " +
-          std::to_string(reason) + " ignored");
+    errorSewWithZrg("CSewWithZrg: main-drive result with State " + std::to_string(state) + " and Reason " +
+                    std::to_string(reason) + " ignored");
 }
 
 void CSewWithZrg::onTimer(const MSGI::CMsgTimer& /*message*/)
@@ -216,7 +216,7 @@ void CSewWithZrg::move(const std::string& window, bool softStop, std::uint32_t r
 
 void CSewWithZrg::sendSingleStitch()
 {
-    move(kOneShot, true, 1, securingStitchSpeed());
+    move(kOneShotSewWithZrg, true, 1, securingStitchSpeed());
 }
 
 void CSewWithZrg::sendEndlessRun()
@@ -226,7 +226,7 @@ void CSewWithZrg::sendEndlessRun()
 
 void CSewWithZrg::sendSwitchOffStop()
 {
-    move(kNeedleStopTop, true, 0, kSlowSpeed);
+    move(kNeedleStopTopSewWithZrg, true, 0, kSlowSpeed);
 }
 
 void CSewWithZrg::sendBigWindow()
@@ -243,13 +243,13 @@ void CSewWithZrg::positionNeedle()
     if (PARI::isParameterValueSet(parameter) && parameter->getValue()->isScalar()) {
         m_needleStopsDown = !parameter->getValue()->getBool();
     }
-    const char* window = (!m_stopAtTop && m_needleStopsDown) ? kNeedleStopBottom : kNeedleStopTop;
+    const char* window = (!m_stopAtTop && m_needleStopsDown) ? kNeedleStopBottom : kNeedleStopTopSewWithZrg;
     move(window, true, 1, kSlowSpeed);
 }
 
 bool CSewWithZrg::checkRemainingSecuringStitches()
 {
-    info("checkRemainingSecuringStitches");
+    infoSewWithZrg("checkRemainingSecuringStitches");
     if (m_remainingSecuringStitches == 0) {
         return true;
     }
@@ -266,7 +266,7 @@ void CSewWithZrg::resetSecuringStitches()
 
 void CSewWithZrg::stopMeasurement()
 {
-    info("StopMeasurement");
+    infoSewWithZrg("StopMeasurement");
     if (commandRunner() != nullptr) {
         commandRunner()->cancel();
     }
@@ -306,7 +306,7 @@ void CSewWithZrg::disableRegulation()
 
 void CSewWithZrg::reportSewingDone()
 {
-    info("stoppedSewingWithZrg CommandDone");
+    infoSewWithZrg("stoppedSewingWithZrg CommandDone");
     if (jobClient() != nullptr) {
         jobClient()->commandDone();
     }
@@ -318,25 +318,25 @@ void CSewWithZrg::reportSewingEnd()
     IZRGFootCB* client = jobClient();
     switch (m_outcome) {
     case 0:
-        info("stoppedSewingWithZrg in SewingStartStitch");
+        infoSewWithZrg("stoppedSewingWithZrg in SewingStartStitch");
         if (client != nullptr) {
             client->commandDone();
         }
         break;
     case 1:
-        info("stoppedSewingWithZrg CommandDone");
+        infoSewWithZrg("stoppedSewingWithZrg CommandDone");
         if (client != nullptr) {
             client->commandDone();
         }
         break;
     case 2:
-        error("ZRG-Command execution command CSewWithZrg failed.");
+        errorSewWithZrg("ZRG-Command execution command CSewWithZrg failed.");
         if (client != nullptr) {
             client->commandFailed();
         }
         break;
     default:
-        error("ZRG-Command execution command CSewWithZrg failed: Command Timeout.");
+        errorSewWithZrg("ZRG-Command execution command CSewWithZrg failed: Command Timeout.");
         if (client != nullptr) {
             client->commandTimeout();
         }

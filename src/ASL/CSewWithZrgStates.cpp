@@ -10,7 +10,7 @@ namespace ASL {
 
 namespace {
 
-void info(const char* text)
+void infoSewWithZrgStates(const char* text)
 {
     TCSI::trace(TCSI::Channel::ASL, TCSI::kInfo, TCSI::kDefault, text);
 }
@@ -40,7 +40,7 @@ CSewWithZrg_plain::CSewWithZrg_plain(OMState& parent, const char* name, const ch
 void CSewWithZrg_plain::enter()
 {
     if (m_line != nullptr) {
-        info(m_line);
+        infoSewWithZrgStates(m_line);
     }
 }
 
@@ -64,7 +64,7 @@ CSewWithZrg_zrgSewingIdle::CSewWithZrg_zrgSewingIdle(CSewWithZrg& owner, OMState
 
 void CSewWithZrg_zrgSewingIdle::enter()
 {
-    info("sewingStartStitch: zrgSewingIdle");
+    infoSewWithZrgStates("sewingStartStitch: zrgSewingIdle");
 }
 
 bool CSewWithZrg_zrgSewingIdle::handle(const OMEvent& event)
@@ -90,7 +90,7 @@ CSewWithZrg_sewingStartStitches::CSewWithZrg_sewingStartStitches(CSewWithZrg& ow
 
 void CSewWithZrg_sewingStartStitches::enter()
 {
-    info("sewingStartStitch: sewingStartStitches");
+    infoSewWithZrgStates("sewingStartStitch: sewingStartStitches");
 }
 
 bool CSewWithZrg_sewingStartStitches::handle(const OMEvent& event)
@@ -118,7 +118,7 @@ CSewWithZrg_sewingStartStitch_stopping::CSewWithZrg_sewingStartStitch_stopping(C
 
 void CSewWithZrg_sewingStartStitch_stopping::enter()
 {
-    info("sewingStartStitch: stopping");
+    infoSewWithZrgStates("sewingStartStitch: stopping");
     m_owner.sendBigWindow();
 }
 
@@ -141,7 +141,7 @@ CSewWithZrg_zrgSewing::CSewWithZrg_zrgSewing(CSewWithZrg& owner, OMState& parent
 
 void CSewWithZrg_zrgSewing::enter()
 {
-    info("zrgSewing");
+    infoSewWithZrgStates("zrgSewing");
     m_owner.requestStartMeasurement();
 }
 
@@ -163,7 +163,7 @@ CSewWithZrg_startingMeasurement::CSewWithZrg_startingMeasurement(CSewWithZrg& ow
 
 void CSewWithZrg_startingMeasurement::enter()
 {
-    info("startingMeasurement");
+    infoSewWithZrgStates("startingMeasurement");
 }
 
 bool CSewWithZrg_startingMeasurement::handle(const OMEvent& event)
@@ -197,7 +197,7 @@ CSewWithZrg_sewingActive::CSewWithZrg_sewingActive(CSewWithZrg& owner, OMState& 
 
 void CSewWithZrg_sewingActive::enter()
 {
-    info("sewingActive");
+    infoSewWithZrgStates("sewingActive");
 }
 
 bool CSewWithZrg_sewingActive::handle(const OMEvent& event)
@@ -232,7 +232,7 @@ CSewWithZrg_sewingPassive::CSewWithZrg_sewingPassive(CSewWithZrg& owner, OMState
 
 void CSewWithZrg_sewingPassive::enter()
 {
-    info("sewingPassive");
+    infoSewWithZrgStates("sewingPassive");
     m_owner.startSwitchOffTimer();
 }
 
@@ -260,7 +260,7 @@ bool CSewWithZrg_sewingPassive::handle(const OMEvent& event)
         });
     case ASLI::evASLTimeElapsedId:
         return transitionTo(m_owner.m_stopping, [this] {
-            info("switchOffTime");
+            infoSewWithZrgStates("switchOffTime");
             if (!m_owner.m_mainDriveBlocked) {
                 m_owner.sendSwitchOffStop();
             }
@@ -282,7 +282,7 @@ CSewWithZrg_stopping::CSewWithZrg_stopping(CSewWithZrg& owner, OMState& parent)
 
 void CSewWithZrg_stopping::enter()
 {
-    info("stopping");
+    infoSewWithZrgStates("stopping");
     m_owner.disableRegulation();
     m_owner.stopMeasurement();
 }
@@ -335,7 +335,7 @@ CSewWithZrg_sewingSecuringStitches::CSewWithZrg_sewingSecuringStitches(CSewWithZ
 
 void CSewWithZrg_sewingSecuringStitches::enter()
 {
-    info("sewingSecuringStitches");
+    infoSewWithZrgStates("sewingSecuringStitches");
 }
 
 bool CSewWithZrg_sewingSecuringStitches::handle(const OMEvent& event)
@@ -363,7 +363,7 @@ CSewWithZrg_positioningNeedle::CSewWithZrg_positioningNeedle(CSewWithZrg& owner,
 
 void CSewWithZrg_positioningNeedle::enter()
 {
-    info("positioningNeedle");
+    infoSewWithZrgStates("positioningNeedle");
     m_owner.positionNeedle();
 }
 
@@ -386,7 +386,7 @@ CSewWithZrg_waitingForStopMeasurementExecution::CSewWithZrg_waitingForStopMeasur
 
 void CSewWithZrg_waitingForStopMeasurementExecution::enter()
 {
-    info("waitingForStopMeasurementExecution");
+    infoSewWithZrgStates("waitingForStopMeasurementExecution");
     m_owner.resetSecuringStitches();
     if (m_owner.m_outcome != 0) {
         m_owner.postSelf(new evASLStopSewing());
@@ -416,7 +416,7 @@ CSewWithZrg_disablingSecurityCircuit::CSewWithZrg_disablingSecurityCircuit(CSewW
 
 void CSewWithZrg_disablingSecurityCircuit::enter()
 {
-    info("disablingSecurityCircuit");
+    infoSewWithZrgStates("disablingSecurityCircuit");
     m_owner.sendBigWindow();
 }
 

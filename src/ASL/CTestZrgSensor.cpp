@@ -21,7 +21,7 @@ namespace ASL {
 
 namespace {
 
-void info(const std::string& text)
+void infoTestZrgSensor(const std::string& text)
 {
     TCSI::trace(TCSI::Channel::ASL, TCSI::kInfo, TCSI::kDefault, text);
 }
@@ -30,7 +30,7 @@ template <typename Value> void infoValue(const char* label, Value value)
 {
     std::ostringstream text;
     text << label << value;
-    info(text.str());
+    infoTestZrgSensor(text.str());
 }
 
 // Halves go away from zero; the sum is far inside the 32-bit range (it is
@@ -243,7 +243,7 @@ void CTestZrgSensor::switchLed(bool on)
     if (on) {
         TCSI::trace(TCSI::Channel::ASL, TCSI::kError, TCSI::kDefault, "cannot switch ZRG-Foot-LED on");
     } else {
-        info("cannot switch ZRG-Foot-LED off");
+        infoTestZrgSensor("cannot switch ZRG-Foot-LED off");
     }
     post(new evASLCommandFailed());
 }
@@ -256,7 +256,7 @@ void CTestZrgSensor::startSwitchingOff()
 
 void CTestZrgSensor::getXYData()
 {
-    info("getXYData");
+    infoTestZrgSensor("getXYData");
     request(*m_getXYData);
 }
 
@@ -280,7 +280,7 @@ void CTestZrgSensor::startMeasuring()
 
 void CTestZrgSensor::sendCommandDone()
 {
-    info("sendCommandDone");
+    infoTestZrgSensor("sendCommandDone");
     if (jobClient() != nullptr) {
         jobClient()->commandDone();
     }

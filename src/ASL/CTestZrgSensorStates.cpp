@@ -9,7 +9,7 @@ namespace ASL {
 
 namespace {
 
-void info(const char* text)
+void infoTestZrgSensorStates(const char* text)
 {
     TCSI::trace(TCSI::Channel::ASL, TCSI::kInfo, TCSI::kDefault, text);
 }
@@ -28,7 +28,7 @@ CTestZrgSensor_traced::CTestZrgSensor_traced(OMState& parent, const char* name, 
 
 void CTestZrgSensor_traced::enter()
 {
-    info(getName());
+    infoTestZrgSensorStates(getName());
 }
 
 CTestZrgSensor_working::CTestZrgSensor_working(CTestZrgSensor& owner, OMState& parent)
@@ -51,7 +51,7 @@ CTestZrgSensor_testZrgSensorIdle::CTestZrgSensor_testZrgSensorIdle(CTestZrgSenso
 
 void CTestZrgSensor_testZrgSensorIdle::enter()
 {
-    info("testZrgSensorIdle");
+    infoTestZrgSensorStates("testZrgSensorIdle");
 }
 
 bool CTestZrgSensor_testZrgSensorIdle::handle(const OMEvent& event)
@@ -78,7 +78,7 @@ CTestZrgSensor_sendingCommandFailed::CTestZrgSensor_sendingCommandFailed(CTestZr
 
 void CTestZrgSensor_sendingCommandFailed::enter()
 {
-    info("CTestZrgSensorFailed");
+    infoTestZrgSensorStates("CTestZrgSensorFailed");
     m_owner.sendCommandFailed();
 }
 
@@ -89,7 +89,7 @@ CTestZrgSensor_switchingLedOn::CTestZrgSensor_switchingLedOn(CTestZrgSensor& own
 
 void CTestZrgSensor_switchingLedOn::enter()
 {
-    info("switchingLedOn");
+    infoTestZrgSensorStates("switchingLedOn");
     m_owner.m_attempts = 0;
     m_owner.switchLedOn();
 }
@@ -101,7 +101,7 @@ CTestZrgSensor_settingLed::CTestZrgSensor_settingLed(CTestZrgSensor& owner, OMSt
 
 void CTestZrgSensor_settingLed::enter()
 {
-    info("settingLed");
+    infoTestZrgSensorStates("settingLed");
 }
 
 bool CTestZrgSensor_settingLed::handle(const OMEvent& event)
@@ -151,7 +151,7 @@ CTestZrgSensor_checkingLedOn::CTestZrgSensor_checkingLedOn(CTestZrgSensor& owner
 
 void CTestZrgSensor_checkingLedOn::enter()
 {
-    info("checkingLedOn");
+    infoTestZrgSensorStates("checkingLedOn");
 }
 
 bool CTestZrgSensor_checkingLedOn::handle(const OMEvent& event)
@@ -204,7 +204,7 @@ CTestZrgSensor_testRunning::CTestZrgSensor_testRunning(CTestZrgSensor& owner, OM
 
 void CTestZrgSensor_testRunning::enter()
 {
-    info("testRunning");
+    infoTestZrgSensorStates("testRunning");
     m_owner.startMeasuring();
 }
 
@@ -223,7 +223,7 @@ CTestZrgSensor_gettingXYData::CTestZrgSensor_gettingXYData(CTestZrgSensor& owner
 
 void CTestZrgSensor_gettingXYData::enter()
 {
-    info("gettingXYData");
+    infoTestZrgSensorStates("gettingXYData");
 }
 
 bool CTestZrgSensor_gettingXYData::handle(const OMEvent& event)
@@ -256,7 +256,7 @@ CTestZrgSensor_waiting::CTestZrgSensor_waiting(CTestZrgSensor& owner, OMState& p
 
 void CTestZrgSensor_waiting::enter()
 {
-    info("waiting");
+    infoTestZrgSensorStates("waiting");
     m_timeout = scheduleTimeout(m_owner.getPollInterval());
     if (m_timeout == OMNoTimeout) {
         // Without its time-out the test would wait for ever: it fails instead.
@@ -294,7 +294,7 @@ CTestZrgSensor_waitForCmdExecution::CTestZrgSensor_waitForCmdExecution(CTestZrgS
 
 void CTestZrgSensor_waitForCmdExecution::enter()
 {
-    info("waitForCmdExecution");
+    infoTestZrgSensorStates("waitForCmdExecution");
 }
 
 bool CTestZrgSensor_waitForCmdExecution::handle(const OMEvent& event)
@@ -316,7 +316,7 @@ CTestZrgSensor_resettingLed::CTestZrgSensor_resettingLed(CTestZrgSensor& owner, 
 
 void CTestZrgSensor_resettingLed::enter()
 {
-    info("resettingLed");
+    infoTestZrgSensorStates("resettingLed");
 }
 
 bool CTestZrgSensor_resettingLed::handle(const OMEvent& event)
@@ -340,7 +340,7 @@ CTestZrgSensor_checkingLedOff::CTestZrgSensor_checkingLedOff(CTestZrgSensor& own
 
 void CTestZrgSensor_checkingLedOff::enter()
 {
-    info("checkingLedOff");
+    infoTestZrgSensorStates("checkingLedOff");
 }
 
 bool CTestZrgSensor_checkingLedOff::handle(const OMEvent& event)

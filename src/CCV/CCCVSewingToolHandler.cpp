@@ -15,16 +15,16 @@ namespace CCV {
 
 namespace {
 
-constexpr std::int32_t kStitchPlateRange = 349;    // "VXK_STITCH_PLATE_WIDTH_RANGE"
-constexpr std::int32_t kPresserFootRange = 359;    // "VXK_PRESSER_FOOT_WIDTH_RANGE"
-constexpr std::int32_t kNeedleRange = 330;         // "VXK_NEEDLE_WIDTH_RANGE"
-constexpr std::int32_t kPresserFootBarrier = 514;  // "VXK_PRESSER_FOOT_WIDTH_BARRIER"
-constexpr std::int32_t kNeedleName = 534;          // "VXK_NEEDLE_NAME"
-constexpr std::int32_t kPresserFootName = 350;     // "VXK_PRESSER_FOOT_NAME"
-constexpr std::int32_t kStitchPlateName = 525;     // "VXK_STITCH_PLATE_NAME"
-constexpr std::int32_t kPenetrationRange = 360;    // "VXK_ALLOWED_NEEDLE_PENETRATION_RANGE"
-constexpr std::int32_t kNeedleBarRange = 373;      // "VXK_ALLOWED_NEEDLE_BAR_RANGE"
-constexpr std::int32_t kNeedleBarBarrier = 515;    // "VXK_NEEDLE_BAR_BARRIER"
+constexpr std::int32_t kStitchPlateRange = 349;                     // "VXK_STITCH_PLATE_WIDTH_RANGE"
+constexpr std::int32_t kPresserFootRange = 359;                     // "VXK_PRESSER_FOOT_WIDTH_RANGE"
+constexpr std::int32_t kNeedleRange = 330;                          // "VXK_NEEDLE_WIDTH_RANGE"
+constexpr std::int32_t kPresserFootBarrier = 514;                   // "VXK_PRESSER_FOOT_WIDTH_BARRIER"
+constexpr std::int32_t kNeedleNameCCVSewingToolHandler = 534;       // "VXK_NEEDLE_NAME"
+constexpr std::int32_t kPresserFootNameCCVSewingToolHandler = 350;  // "VXK_PRESSER_FOOT_NAME"
+constexpr std::int32_t kStitchPlateNameCCVSewingToolHandler = 525;  // "VXK_STITCH_PLATE_NAME"
+constexpr std::int32_t kPenetrationRange = 360;                     // "VXK_ALLOWED_NEEDLE_PENETRATION_RANGE"
+constexpr std::int32_t kNeedleBarRange = 373;                       // "VXK_ALLOWED_NEEDLE_BAR_RANGE"
+constexpr std::int32_t kNeedleBarBarrier = 515;                     // "VXK_NEEDLE_BAR_BARRIER"
 
 constexpr std::array<std::int32_t, 4> kTriggers{kPresserFootRange, kStitchPlateRange, kNeedleRange,
                                                 kPresserFootBarrier};
@@ -65,8 +65,9 @@ void CCCVSewingToolHandler::onMsgPARParameterChanged(const PARI::CMsgPARParamete
 
 bool CCCVSewingToolHandler::isPunchToolFitted()
 {
-    return hasName(kNeedleName, kPunch) || hasName(kPresserFootName, kPunch) ||
-           hasName(kPresserFootName, kPunchPresserFootName) || hasName(kStitchPlateName, kPunch);
+    return hasName(kNeedleNameCCVSewingToolHandler, kPunch) || hasName(kPresserFootNameCCVSewingToolHandler, kPunch) ||
+           hasName(kPresserFootNameCCVSewingToolHandler, kPunchPresserFootName) ||
+           hasName(kStitchPlateNameCCVSewingToolHandler, kPunch);
 }
 
 void CCCVSewingToolHandler::calculateSewingRanges()

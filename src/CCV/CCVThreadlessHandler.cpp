@@ -10,12 +10,14 @@ namespace CCV {
 
 namespace {
 
-constexpr std::int32_t kStitchPlateName = 525;      // "VXK_STITCH_PLATE_NAME"
-constexpr std::int32_t kNeedleName = 534;           // "VXK_NEEDLE_NAME"
-constexpr std::int32_t kUseCuttingTool = 495;       // "EBY_USE_CUTTING_TOOL"
-constexpr std::int32_t kLayerMode = 567;            // "EBY_LAYER_MODE"
-constexpr std::int32_t kThreadlessStitching = 440;  // "VXK_THREADLESS_STITCHING"
-constexpr std::array<std::int32_t, 4> kWatched{kStitchPlateName, kNeedleName, kUseCuttingTool, kLayerMode};
+constexpr std::int32_t kStitchPlateNameCVThreadlessHandler = 525;  // "VXK_STITCH_PLATE_NAME"
+constexpr std::int32_t kNeedleNameCVThreadlessHandler = 534;       // "VXK_NEEDLE_NAME"
+constexpr std::int32_t kUseCuttingTool = 495;                      // "EBY_USE_CUTTING_TOOL"
+constexpr std::int32_t kLayerModeCVThreadlessHandler = 567;        // "EBY_LAYER_MODE"
+constexpr std::int32_t kThreadlessStitching = 440;                 // "VXK_THREADLESS_STITCHING"
+constexpr std::array<std::int32_t, 4> kWatchedCVThreadlessHandler{kStitchPlateNameCVThreadlessHandler,
+                                                                  kNeedleNameCVThreadlessHandler, kUseCuttingTool,
+                                                                  kLayerModeCVThreadlessHandler};
 constexpr std::int32_t kEmbroideryGroup = 1;
 constexpr std::int32_t kSewingGroup = 0;
 
@@ -29,7 +31,7 @@ bool isPunch(std::int32_t id)
 
 CCVThreadlessHandler::CCVThreadlessHandler(const CRunModeState& runMode) : m_runMode(runMode)
 {
-    for (const std::int32_t id : kWatched) {
+    for (const std::int32_t id : kWatchedCVThreadlessHandler) {
         setListening(id, true);
     }
 }
@@ -43,15 +45,15 @@ void CCVThreadlessHandler::onMsgPARParameterChanged(const PARI::CMsgPARParameter
 
 bool CCVThreadlessHandler::isThreadedStitching() const
 {
-    bool threaded = !isPunch(kStitchPlateName);
+    bool threaded = !isPunch(kStitchPlateNameCVThreadlessHandler);
     if (threaded) {
-        threaded = !isPunch(kNeedleName);
+        threaded = !isPunch(kNeedleNameCVThreadlessHandler);
     }
     if (m_runMode.getRunMode() != CRunModeState::kEmbroidery) {
         return threaded;
     }
     std::int32_t layerMode = 0;
-    const bool hasLayerMode = readLongParameter(kLayerMode, layerMode);
+    const bool hasLayerMode = readLongParameter(kLayerModeCVThreadlessHandler, layerMode);
     if (!threaded && hasLayerMode && layerMode == 0) {
         threaded = true;
     }

@@ -10,21 +10,22 @@ namespace CCV {
 
 namespace {
 
-constexpr std::int32_t kPresserFootName = 350;
+constexpr std::int32_t kPresserFootNameEmbroideryToolsServer = 350;
 constexpr std::int32_t kPresserFootRecommendation = 217;
 constexpr std::int32_t kPresserFootAlternatives = 218;
-constexpr std::int32_t kStitchPlateName = 525;
+constexpr std::int32_t kStitchPlateNameEmbroideryToolsServer = 525;
 constexpr std::int32_t kStitchPlateRecommendation = 223;
 constexpr std::int32_t kStitchPlateAlternatives = 224;
-constexpr std::int32_t kNeedleName = 534;
+constexpr std::int32_t kNeedleNameEmbroideryToolsServer = 534;
 constexpr std::int32_t kNeedleRecommendation = 220;
 constexpr std::int32_t kNeedleAlternatives = 221;
-constexpr std::int32_t kLayerMode = 567;
+constexpr std::int32_t kLayerModeEmbroideryToolsServer = 567;
 
-constexpr std::array<std::int32_t, 10> kWatched{kPresserFootName, kPresserFootRecommendation, kPresserFootAlternatives,
-                                                kStitchPlateName, kStitchPlateRecommendation, kStitchPlateAlternatives,
-                                                kNeedleName,      kNeedleRecommendation,      kNeedleAlternatives,
-                                                kLayerMode};
+constexpr std::array<std::int32_t, 10> kWatchedEmbroideryToolsServer{
+    kPresserFootNameEmbroideryToolsServer, kPresserFootRecommendation, kPresserFootAlternatives,
+    kStitchPlateNameEmbroideryToolsServer, kStitchPlateRecommendation, kStitchPlateAlternatives,
+    kNeedleNameEmbroideryToolsServer,      kNeedleRecommendation,      kNeedleAlternatives,
+    kLayerModeEmbroideryToolsServer};
 
 struct STool {
     std::int32_t name;
@@ -32,9 +33,10 @@ struct STool {
     std::int32_t alternatives;
 };
 
-constexpr std::array<STool, 3> kTools{STool{kPresserFootName, kPresserFootRecommendation, kPresserFootAlternatives},
-                                      STool{kStitchPlateName, kStitchPlateRecommendation, kStitchPlateAlternatives},
-                                      STool{kNeedleName, kNeedleRecommendation, kNeedleAlternatives}};
+constexpr std::array<STool, 3> kTools{
+    STool{kPresserFootNameEmbroideryToolsServer, kPresserFootRecommendation, kPresserFootAlternatives},
+    STool{kStitchPlateNameEmbroideryToolsServer, kStitchPlateRecommendation, kStitchPlateAlternatives},
+    STool{kNeedleNameEmbroideryToolsServer, kNeedleRecommendation, kNeedleAlternatives}};
 
 std::string trimBlanks(const std::string& text)
 {
@@ -51,14 +53,14 @@ std::string trimBlanks(const std::string& text)
 CEmbroideryToolsServer::CEmbroideryToolsServer(std::int32_t itemId, std::vector<std::int32_t> layerModes)
     : m_itemId(itemId), m_layerModes(std::move(layerModes))
 {
-    for (const std::int32_t id : kWatched) {
+    for (const std::int32_t id : kWatchedEmbroideryToolsServer) {
         setListening(id, true);
     }
 }
 
 CEmbroideryToolsServer::~CEmbroideryToolsServer()
 {
-    for (const std::int32_t id : kWatched) {
+    for (const std::int32_t id : kWatchedEmbroideryToolsServer) {
         setListening(id, false);
     }
 }
@@ -71,18 +73,18 @@ void CEmbroideryToolsServer::onMsgPARParameterChanged(const PARI::CMsgPARParamet
 void CEmbroideryToolsServer::evaluate()
 {
     std::int32_t mode = 0;
-    if (!readLongParameter(kLayerMode, mode) ||
+    if (!readLongParameter(kLayerModeEmbroideryToolsServer, mode) ||
         std::find(m_layerModes.begin(), m_layerModes.end(), mode) == m_layerModes.end()) {
         return;
     }
     bool fitted = false;
     if (hasEffectiveValue(kPresserFootRecommendation)) {
-        fitted = isToolMatching(kPresserFootName);
+        fitted = isToolMatching(kPresserFootNameEmbroideryToolsServer);
         if (fitted && hasEffectiveValue(kStitchPlateRecommendation)) {
-            fitted = isToolMatching(kStitchPlateName);
+            fitted = isToolMatching(kStitchPlateNameEmbroideryToolsServer);
         }
         if (fitted && hasEffectiveValue(kNeedleRecommendation)) {
-            fitted = isToolMatching(kNeedleName);
+            fitted = isToolMatching(kNeedleNameEmbroideryToolsServer);
         }
     }
     sendMsgCCVConditionItemStateChanged(m_itemId, fitted, !fitted);

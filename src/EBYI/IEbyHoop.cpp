@@ -5,22 +5,22 @@
 namespace EBYI {
 
 namespace {
-OSSI::CInstanceSlot<IEbyHoop> g_slot{"IEbyHoop", 69, 69};
+OSSI::CInstanceSlot<IEbyHoop> g_slotIEbyHoop{"IEbyHoop", 69, 69};
 }  // namespace
 
 void IEbyHoop::setInstance(IEbyHoop* instance)
 {
-    g_slot.set(instance);
+    g_slotIEbyHoop.set(instance);
 }
 
 IEbyHoop* IEbyHoop::getInstance()
 {
-    return g_slot.find();
+    return g_slotIEbyHoop.find();
 }
 
 void IEbyHoop::destroyInstance()
 {
-    g_slot.destroy();
+    g_slotIEbyHoop.destroy();
 }
 
 }  // namespace EBYI

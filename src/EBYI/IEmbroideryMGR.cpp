@@ -5,22 +5,22 @@
 namespace EBYI {
 
 namespace {
-SYMI::CSubSystemSlot<IEmbroideryMGR> g_slot{"IEmbroideryMGR", 46, 47};
+SYMI::CSubSystemSlot<IEmbroideryMGR> g_slotIEmbroideryMGR{"IEmbroideryMGR", 46, 47};
 }  // namespace
 
 void IEmbroideryMGR::setInstance(IEmbroideryMGR* manager)
 {
-    g_slot.set(manager);
+    g_slotIEmbroideryMGR.set(manager);
 }
 
 IEmbroideryMGR* IEmbroideryMGR::getInstance()
 {
-    return g_slot.get();
+    return g_slotIEmbroideryMGR.get();
 }
 
 void IEmbroideryMGR::clearInstance()
 {
-    g_slot.clear();
+    g_slotIEmbroideryMGR.clear();
 }
 
 }  // namespace EBYI

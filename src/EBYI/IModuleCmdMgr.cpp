@@ -5,22 +5,22 @@
 namespace EBYI {
 
 namespace {
-OSSI::CInstanceSlot<IModuleCmdMgr> g_slot{"IModuleCmdMgr", 53, 53};
+OSSI::CInstanceSlot<IModuleCmdMgr> g_slotIModuleCmdMgr{"IModuleCmdMgr", 53, 53};
 }  // namespace
 
 void IModuleCmdMgr::setInstance(IModuleCmdMgr* instance)
 {
-    g_slot.set(instance);
+    g_slotIModuleCmdMgr.set(instance);
 }
 
 IModuleCmdMgr* IModuleCmdMgr::getInstance()
 {
-    return g_slot.get();
+    return g_slotIModuleCmdMgr.get();
 }
 
 void IModuleCmdMgr::destroyInstance()
 {
-    g_slot.destroy();
+    g_slotIModuleCmdMgr.destroy();
 }
 
 }  // namespace EBYI

@@ -31,8 +31,8 @@ using EMMCmd::CDriveSpeedItem;
 
 constexpr double kFullTurn = 360.0;
 constexpr double kMsPerMinute = 60000.0;
-constexpr double kUnitsPerMm = 10.0;
-constexpr double kUsPerMs = 1000.0;
+constexpr double kUnitsPerMmEbyDesignCorvel = 10.0;
+constexpr double kUsPerMsEbyDesignCorvel = 1000.0;
 constexpr std::int32_t kFallbackMaxSpeed = 1000;
 
 bool isInfoEnabled()
@@ -156,13 +156,13 @@ void CEbyDesignCorvel::computeMoveParameters(CDriveSpeedItem& item)
 {
     const EMMCmd::CEfSignalUtility& signal = getSignalUtility();
     item.setUseExtMoveCmd(false);
-    const double x = item.getOffsetX() / kUnitsPerMm;
-    const double y = item.getOffsetY() / kUnitsPerMm;
+    const double x = item.getOffsetX() / kUnitsPerMmEbyDesignCorvel;
+    const double y = item.getOffsetY() / kUnitsPerMmEbyDesignCorvel;
     const double usage = item.getThreadUsage();
     const double part = signal.getDirectionCorrection(x, y) + usage;
     const double releaseAngle = item.getReleaseAngle();
-    const double tzX = EXYI::getPartialMovingTimeX(part, std::fabs(x)) / kUsPerMs;
-    const double tzY = EXYI::getPartialMovingTimeY(part, std::fabs(y)) / kUsPerMs;
+    const double tzX = EXYI::getPartialMovingTimeX(part, std::fabs(x)) / kUsPerMsEbyDesignCorvel;
+    const double tzY = EXYI::getPartialMovingTimeY(part, std::fabs(y)) / kUsPerMsEbyDesignCorvel;
     const std::int32_t vcur = getCurrentDriveSpeed();
     const double releaseX = signal.getReleaseAngleFor(vcur, tzX, releaseAngle);
     const double releaseY = signal.getReleaseAngleFor(vcur, tzY, releaseAngle);

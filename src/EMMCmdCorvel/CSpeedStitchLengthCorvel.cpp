@@ -6,19 +6,19 @@ namespace EMMCmdCorvel {
 
 namespace {
 
-constexpr double kUnitsPerMm = 10.0;
-constexpr std::int32_t kUsPerMs = 1000;
+constexpr double kUnitsPerMmSpeedStitchLengthCorvel = 10.0;
+constexpr std::int32_t kUsPerMsSpeedStitchLengthCorvel = 1000;
 
 }  // namespace
 
 std::int32_t CSpeedStitchLengthCorvel::getTimeX(std::uint16_t distance) const
 {
-    return EXYI::getMovingTimeX(distance / kUnitsPerMm) / kUsPerMs;
+    return EXYI::getMovingTimeX(distance / kUnitsPerMmSpeedStitchLengthCorvel) / kUsPerMsSpeedStitchLengthCorvel;
 }
 
 std::int32_t CSpeedStitchLengthCorvel::getTimeY(std::uint16_t distance) const
 {
-    return EXYI::getMovingTimeY(distance / kUnitsPerMm) / kUsPerMs;
+    return EXYI::getMovingTimeY(distance / kUnitsPerMmSpeedStitchLengthCorvel) / kUsPerMsSpeedStitchLengthCorvel;
 }
 
 }  // namespace EMMCmdCorvel

@@ -22,7 +22,7 @@ namespace EXYCorvel {
 
 namespace {
 
-void trace(std::int32_t level, const std::string& text)
+void traceEXYHandler(std::int32_t level, const std::string& text)
 {
     if (TCSI::isTraceLevelEnabled(TCSI::Channel::EXYCorvel, level)) {
         TCSI::trace(TCSI::Channel::EXYCorvel, level, TCSI::kDefault, text);
@@ -31,7 +31,7 @@ void trace(std::int32_t level, const std::string& text)
 
 void traceError(const std::string& text)
 {
-    trace(TCSI::kError, std::string(CEXYHandler::kClassName) + ": " + text);
+    traceEXYHandler(TCSI::kError, std::string(CEXYHandler::kClassName) + ": " + text);
 }
 
 // The strategies copied through their binary form and resolved again: the
@@ -326,8 +326,8 @@ void CEXYHandler::onMsgEXYMoveToPositionMm(const EXYI::CMsgEXYMoveToPositionMm& 
     const std::int32_t angle = releaseAngleFor(behavior);
     selectReleaseWindow(angle);
     if (behavior == 0) {
-        trace(TCSI::kInfo, "ReleaseAngle: " + std::to_string(m_releaseAngle) +
-                               " ReleasAngleReactionTime: " + std::to_string(m_selectedWindowAngle));
+        traceEXYHandler(TCSI::kInfo, "ReleaseAngle: " + std::to_string(m_releaseAngle) +
+                                         " ReleasAngleReactionTime: " + std::to_string(m_selectedWindowAngle));
     }
 
     std::int32_t targetX = 0;
@@ -363,7 +363,7 @@ void CEXYHandler::onMsgEXYMoveToPositionMm(const EXYI::CMsgEXYMoveToPositionMm& 
         if (TCSI::isTraceLevelEnabled(TCSI::Channel::EXYCorvel, TCSI::kInfo)) {
             std::ostringstream text;
             text << "Scale: FactorX: " << factorX << " FactorY: " << factorY;
-            trace(TCSI::kInfo, text.str());
+            traceEXYHandler(TCSI::kInfo, text.str());
         }
     }
 
@@ -452,7 +452,7 @@ void CEXYHandler::onMsgUMSPositionWindowReached(const UMSI::CMsgUMSPositionWindo
     }
     if (message.getInWindow()) {
         if (!m_moveSent) {
-            trace(TCSI::kInfo, "Move sent: 0");
+            traceEXYHandler(TCSI::kInfo, "Move sent: 0");
         }
         m_moveSent = false;
         return;
@@ -464,7 +464,8 @@ void CEXYHandler::onMsgUMSPositionWindowReached(const UMSI::CMsgUMSPositionWindo
     m_lastWindowExit = exit;
     m_hasLastWindowExit = true;
     if (m_hasLastPositionReport) {
-        trace(TCSI::kInfo, "Delay Time : " + std::to_string(OSSI::getElapsedMicros(m_lastPositionReport, exit)));
+        traceEXYHandler(TCSI::kInfo,
+                        "Delay Time : " + std::to_string(OSSI::getElapsedMicros(m_lastPositionReport, exit)));
     }
 }
 

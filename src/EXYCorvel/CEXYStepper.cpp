@@ -22,7 +22,7 @@ namespace EXYCorvel {
 
 namespace {
 
-void trace(std::int32_t level, const std::string& text)
+void traceEXYStepper(std::int32_t level, const std::string& text)
 {
     if (TCSI::isTraceLevelEnabled(TCSI::Channel::EXYCorvel, level)) {
         TCSI::trace(TCSI::Channel::EXYCorvel, level, TCSI::kDefault, text);
@@ -106,15 +106,16 @@ bool CEXYStepper::moveStepper(std::int32_t target, std::int32_t behavior)
     const std::uint64_t start = now();
     bool result = true;
     if (!m_calibrated) {
-        trace(TCSI::kError, "Stepper not calibrated or another error occured");
+        traceEXYStepper(TCSI::kError, "Stepper not calibrated or another error occured");
     } else if (target < m_minSteps || target > m_maxSteps) {
-        trace(TCSI::kError, "No move Possible! Out of Range!");
+        traceEXYStepper(TCSI::kError, "No move Possible! Out of Range!");
         result = false;
     } else if (!m_position.isNull() && target == m_positionCounter) {
-        trace(TCSI::kInfo, "No Move neccessary!");
+        traceEXYStepper(TCSI::kInfo, "No Move neccessary!");
         result = false;
     } else {
-        trace(TCSI::kInfo, "Move from " + std::to_string(m_positionCounter) + " to " + std::to_string(target));
+        traceEXYStepper(TCSI::kInfo,
+                        "Move from " + std::to_string(m_positionCounter) + " to " + std::to_string(target));
         m_requestedTarget = target;
     }
     // Any other behaviour builds no command: the request stays unanswered.
@@ -156,7 +157,7 @@ void CEXYStepper::setWindow(const std::string& windowName)
     if (m_trigger == nullptr) {
         return;
     }
-    trace(TCSI::kInfo, "Set Window: " + windowName);
+    traceEXYStepper(TCSI::kInfo, "Set Window: " + windowName);
     m_trigger->setWindowName(windowName);
 }
 
@@ -217,7 +218,7 @@ void CEXYStepper::traceSlow(const char* what, std::uint64_t start, std::int32_t 
 {
     const std::int32_t elapsed = OSSI::getElapsedMicros(start, now());
     if (elapsed > limitUs) {
-        trace(level, what + std::to_string(elapsed));
+        traceEXYStepper(level, what + std::to_string(elapsed));
     }
 }
 
@@ -233,9 +234,10 @@ void CEXYStepper::traceSlowTime(std::uint64_t start, bool partial, std::int32_t 
     // answered does not depend on it.
     const std::string travel =
         partial ? "the first " + std::to_string(part) + " of " + std::to_string(total) : std::to_string(total);
-    trace(TCSI::kError, "getMovingTime: " + std::to_string(elapsed) + " us to compute the traversing time of " +
-                            travel + " steps (limit " + std::to_string(kSlowTimeUs) + " us); the time answered, " +
-                            std::to_string(time) + " us, is unaffected");
+    traceEXYStepper(TCSI::kError, "getMovingTime: " + std::to_string(elapsed) +
+                                      " us to compute the traversing time of " + travel + " steps (limit " +
+                                      std::to_string(kSlowTimeUs) + " us); the time answered, " + std::to_string(time) +
+                                      " us, is unaffected");
 }
 
 }  // namespace EXYCorvel

@@ -9,7 +9,7 @@ namespace FSACmd {
 
 namespace {
 
-constexpr std::int32_t kLastAddress = 62;
+constexpr std::int32_t kLastAddressCmdFSAEepromReadFixedData = 62;
 
 }  // namespace
 
@@ -23,7 +23,7 @@ void CCmdFSAEepromReadFixedData::doExecute()
 {
     FSAI::IEepromDevice::CAcquire lock;
     std::int32_t value = 0;
-    if (!FSAI::IEepromDevice::isAvailable() || m_address < 0 || m_address > kLastAddress ||
+    if (!FSAI::IEepromDevice::isAvailable() || m_address < 0 || m_address > kLastAddressCmdFSAEepromReadFixedData ||
         !FSAI::IEepromDevice::getInstance(lock)->readFixedData(m_address, value)) {
         notifyFailed();
         return;

@@ -11,7 +11,7 @@ namespace FSACmd {
 
 namespace {
 
-constexpr std::int32_t kLastAddress = 62;
+constexpr std::int32_t kLastAddressCmdFSAEepromWriteFixedData = 62;
 
 }  // namespace
 
@@ -24,7 +24,7 @@ void CCmdFSAEepromWriteFixedData::describe(SERI::ISerContext& context)
 void CCmdFSAEepromWriteFixedData::doExecute()
 {
     FSAI::IEepromDevice::CAcquire lock;
-    if (!FSAI::IEepromDevice::isAvailable() || m_address < 0 || m_address > kLastAddress) {
+    if (!FSAI::IEepromDevice::isAvailable() || m_address < 0 || m_address > kLastAddressCmdFSAEepromWriteFixedData) {
         notifyFailed();
         return;
     }

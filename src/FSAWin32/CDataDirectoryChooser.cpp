@@ -20,7 +20,7 @@ namespace FSAWin32 {
 
 namespace {
 
-struct CloseDir {
+struct CloseDirDataDirectoryChooser {
     void operator()(DIR* dir) const { ::closedir(dir); }
 };
 
@@ -78,7 +78,7 @@ void markInUse(const std::string& copy)
 // stays.
 void removeLeftCopies(const std::string& temporary, const std::string& baseName)
 {
-    const std::unique_ptr<DIR, CloseDir> dir(::opendir(temporary.c_str()));
+    const std::unique_ptr<DIR, CloseDirDataDirectoryChooser> dir(::opendir(temporary.c_str()));
     if (!dir) {
         return;
     }
@@ -287,7 +287,7 @@ bool CDataDirectoryChooser::copyFolder(const std::string& from, const std::strin
         traceLine(TCSI::kError, "could not list " + from + ": " + std::strerror(errno));
         return false;
     }
-    std::unique_ptr<DIR, CloseDir> dir(listing);
+    std::unique_ptr<DIR, CloseDirDataDirectoryChooser> dir(listing);
     bool copied = true;
     while (const dirent* item = ::readdir(dir.get())) {
         const std::string entry(item->d_name);

@@ -10,7 +10,7 @@ namespace FSAWin32 {
 
 namespace {
 
-struct CloseDir {
+struct CloseDirFolderListings {
     void operator()(DIR* dir) const { ::closedir(dir); }
 };
 
@@ -65,7 +65,7 @@ std::string CFolderListings::match(const std::string& folder, const std::string&
             return firstMatch(found->second.names, name);
         }
     }
-    std::unique_ptr<DIR, CloseDir> dir(::opendir(folder.c_str()));
+    std::unique_ptr<DIR, CloseDirFolderListings> dir(::opendir(folder.c_str()));
     if (!dir) {
         return {};
     }

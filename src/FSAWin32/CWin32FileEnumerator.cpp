@@ -12,7 +12,7 @@ namespace FSAWin32 {
 
 namespace {
 
-struct CloseDir {
+struct CloseDirWin32FileEnumerator {
     void operator()(DIR* dir) const { ::closedir(dir); }
 };
 
@@ -23,7 +23,7 @@ CWin32FileEnumerator::CWin32FileEnumerator(const std::string& osFolder, const CP
     if (osFolder.empty()) {
         return;
     }
-    std::unique_ptr<DIR, CloseDir> dir(::opendir(osFolder.c_str()));
+    std::unique_ptr<DIR, CloseDirWin32FileEnumerator> dir(::opendir(osFolder.c_str()));
     if (!dir) {
         return;
     }

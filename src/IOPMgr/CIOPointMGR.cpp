@@ -14,7 +14,7 @@ namespace {
 
 constexpr const char* kCIOPointMGRSource = "CIOPointMGR";
 
-void trace(std::int32_t level, const std::string& text)
+void traceIOPointMGR(std::int32_t level, const std::string& text)
 {
     TCSI::trace(TCSI::Channel::IOPMgr, level, TCSI::kDefault, text);
 }
@@ -122,7 +122,7 @@ IOPI::IIOPoint* CIOPointMGR::getByIndex(const char* getter, const char* const* t
     }
     const char* name = table[index];
     if (deprecationLine) {
-        trace(TCSI::kError, std::string("Deprecated Method ") + getter + ": " + name);
+        traceIOPointMGR(TCSI::kError, std::string("Deprecated Method ") + getter + ": " + name);
     }
     return getIOPoint(name);
 }
@@ -133,7 +133,7 @@ IOPI::IIOPoint* CIOPointMGR::getDeprecated(const char* getter, const char* name,
     if (lookUpFirst) {
         point = getIOPoint(name);
     }
-    trace(TCSI::kError, std::string("Deprecated Method ") + getter + ": " + name);
+    traceIOPointMGR(TCSI::kError, std::string("Deprecated Method ") + getter + ": " + name);
     if (!lookUpFirst) {
         point = getIOPoint(name);
     }
@@ -196,11 +196,11 @@ IOPI::IIOPoint* CIOPointMGR::getIOPoint(const std::string& name)
         }
     }
     if (entry.point == nullptr) {
-        trace(TCSI::kWarning, "Unregistred IO-Point '" + name + "' requested!");
+        traceIOPointMGR(TCSI::kWarning, "Unregistred IO-Point '" + name + "' requested!");
         return nullptr;
     }
     if (entry.legacy) {
-        trace(TCSI::kError, "Use of Legacy IO-Point '" + name + "'");
+        traceIOPointMGR(TCSI::kError, "Use of Legacy IO-Point '" + name + "'");
     }
     return entry.point;
 }

@@ -17,7 +17,7 @@ struct SLedStore {
     CBoundedStateStore lastState{CMsgKICActivateLED::kMaxStoredLedIds};
 };
 
-SLedStore& getStore()
+SLedStore& getStoreMsgKICActivateLED()
 {
     static SLedStore* const store = new SLedStore();
     return *store;
@@ -35,7 +35,7 @@ std::uint32_t CMsgKICActivateLED::CMsgKICActivateLEDSender::sendMsgKICActivateLE
 
 bool CMsgKICActivateLED::getLEDState(std::int32_t ledId, bool& activated)
 {
-    SLedStore& store = getStore();
+    SLedStore& store = getStoreMsgKICActivateLED();
     BTI::CMutexGuard guard(store.mutex);
     store.lastState.find(ledId, activated);
     return true;
@@ -51,7 +51,7 @@ bool CMsgKICActivateLED::deliver(MSGI::IMsgReceiverList& receivers, MSGI::IMsgRe
 {
     std::uint64_t refused = 0;
     {
-        SLedStore& store = getStore();
+        SLedStore& store = getStoreMsgKICActivateLED();
         BTI::CMutexGuard guard(store.mutex);
         refused = store.lastState.record(m_ledId, m_activate);
     }

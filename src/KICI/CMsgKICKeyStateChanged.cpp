@@ -26,7 +26,7 @@ struct SKeyStore {
     std::int32_t walking{0};
 };
 
-SKeyStore& getStore()
+SKeyStore& getStoreMsgKICKeyStateChanged()
 {
     // Never destroyed: receivers may leave during static destruction.
     static SKeyStore* const store = new SKeyStore();
@@ -77,7 +77,7 @@ void CMsgKICKeyStateChanged::subscribeKey(std::int32_t keyCode, bool subscribe,
     if (receiver == nullptr) {
         return;
     }
-    SKeyStore& store = getStore();
+    SKeyStore& store = getStoreMsgKICKeyStateChanged();
     bool replay = false;
     {
         BTI::CMutexGuard guard(store.mutex);
@@ -108,7 +108,7 @@ void CMsgKICKeyStateChanged::subscribeKey(std::int32_t keyCode, bool subscribe,
 
 bool CMsgKICKeyStateChanged::isKeyPressed(std::int32_t keyCode)
 {
-    SKeyStore& store = getStore();
+    SKeyStore& store = getStoreMsgKICKeyStateChanged();
     BTI::CMutexGuard guard(store.mutex);
     bool pressed = false;
     return store.lastState.find(keyCode, pressed) && pressed;
@@ -116,7 +116,7 @@ bool CMsgKICKeyStateChanged::isKeyPressed(std::int32_t keyCode)
 
 void CMsgKICKeyStateChanged::unsubscribeAll(CMsgKICKeyStateChangedReceiver* receiver)
 {
-    SKeyStore& store = getStore();
+    SKeyStore& store = getStoreMsgKICKeyStateChanged();
     BTI::CMutexGuard guard(store.mutex);
     for (auto& [keyCode, list] : store.subscribers) {
         list->remove(receiver);
@@ -125,7 +125,7 @@ void CMsgKICKeyStateChanged::unsubscribeAll(CMsgKICKeyStateChangedReceiver* rece
 
 std::size_t CMsgKICKeyStateChanged::getSubscriberCount(std::int32_t keyCode)
 {
-    SKeyStore& store = getStore();
+    SKeyStore& store = getStoreMsgKICKeyStateChanged();
     BTI::CMutexGuard guard(store.mutex);
     const auto found = store.subscribers.find(keyCode);
     return found != store.subscribers.end() ? found->second->size() : 0;
@@ -133,7 +133,7 @@ std::size_t CMsgKICKeyStateChanged::getSubscriberCount(std::int32_t keyCode)
 
 bool CMsgKICKeyStateChanged::hasSubscriptionList(std::int32_t keyCode)
 {
-    SKeyStore& store = getStore();
+    SKeyStore& store = getStoreMsgKICKeyStateChanged();
     BTI::CMutexGuard guard(store.mutex);
     return store.subscribers.count(keyCode) != 0;
 }
@@ -147,7 +147,7 @@ void CMsgKICKeyStateChanged::describe(SERI::ISerContext& context)
 bool CMsgKICKeyStateChanged::deliver(MSGI::IMsgReceiverList& receivers, MSGI::IMsgReceiver* target) const
 {
     bool delivered = IMessage::deliver(receivers, target);
-    SKeyStore& store = getStore();
+    SKeyStore& store = getStoreMsgKICKeyStateChanged();
     std::uint64_t refused = 0;
     {
         BTI::CMutexGuard guard(store.mutex);

@@ -25,12 +25,12 @@ namespace LMSFum {
 namespace {
 
 constexpr const char* kCButtonHoleCalibrationSource = "CButtonHoleCalibration";
-constexpr const char* kCounterName = "diLmsAbCounter";
-constexpr const char* kCounterFallbackName = "diLmsCount";
+constexpr const char* kCounterNameButtonHoleCalibration = "diLmsAbCounter";
+constexpr const char* kCounterFallbackNameButtonHoleCalibration = "diLmsCount";
 // The storage answers within milliseconds; a missing answer counts as a failed store.
 constexpr int kStoreTimeoutMs = 10000;
 
-IOPI::IDigitalInput* findInput(const char* name)
+IOPI::IDigitalInput* findInputButtonHoleCalibration(const char* name)
 {
     IOPI::IIOPointMGR* points = IOPI::IIOPointMGR::getInstance();
     if (points == nullptr || !points->existsIOPoint(name)) {
@@ -125,13 +125,14 @@ void CButtonHoleCalibration::initialize(SYMI::CTokenRef token)
     }
     m_currentA = static_cast<std::uint32_t>(std::max(m_configuration.getStoredSensitivityA(), 0));
     m_currentB = static_cast<std::uint32_t>(std::max(m_configuration.getStoredSensitivityB(), 0));
-    m_counter = findInput(kCounterName);
+    m_counter = findInputButtonHoleCalibration(kCounterNameButtonHoleCalibration);
     if (m_counter == nullptr) {
-        m_counter = findInput(kCounterFallbackName);
+        m_counter = findInputButtonHoleCalibration(kCounterFallbackNameButtonHoleCalibration);
     }
     if (m_counter == nullptr) {
-        TCSI::trace(TCSI::Channel::LMS, TCSI::kError, TCSI::kDefault,
-                    std::string("I/O point ") + kCounterName + " not found: no buttonhole calibration");
+        TCSI::trace(
+            TCSI::Channel::LMS, TCSI::kError, TCSI::kDefault,
+            std::string("I/O point ") + kCounterNameButtonHoleCalibration + " not found: no buttonhole calibration");
         token.fail();
         return;
     }

@@ -18,14 +18,14 @@ namespace LMSFum {
 
 namespace {
 
-void traceInfo(const std::string& text)
+void traceInfoLengthMeasurementSystem(const std::string& text)
 {
     if (TCSI::isTraceLevelEnabled(TCSI::Channel::LMS, TCSI::kInfo)) {
         TCSI::trace(TCSI::Channel::LMS, TCSI::kInfo, TCSI::kDefault, text);
     }
 }
 
-IOPI::IDigitalInput* findInput(const char* name)
+IOPI::IDigitalInput* findInputLengthMeasurementSystem(const char* name)
 {
     IOPI::IIOPointMGR* points = IOPI::IIOPointMGR::getInstance();
     if (points == nullptr || !points->existsIOPoint(name)) {
@@ -60,9 +60,9 @@ CLengthMeasurementSystem::~CLengthMeasurementSystem()
 
 bool CLengthMeasurementSystem::resolveRelations()
 {
-    m_counter = findInput(kCounterName);
+    m_counter = findInputLengthMeasurementSystem(kCounterName);
     if (m_counter == nullptr) {
-        m_counter = findInput(kCounterFallbackName);
+        m_counter = findInputLengthMeasurementSystem(kCounterFallbackName);
     }
     if (m_counter == nullptr) {
         TCSI::trace(TCSI::Channel::LMS, TCSI::kError, TCSI::kDefault,
@@ -162,11 +162,11 @@ void CLengthMeasurementSystem::onMsgPARParameterChanged(const PARI::CMsgPARParam
     if (set && !m_windowRegistered) {
         registerWindow(kWindowName, 0);
         m_windowRegistered = true;
-        traceInfo("registerWindow made because SEW_LENGTH_CONTROL_MODE is set.");
+        traceInfoLengthMeasurementSystem("registerWindow made because SEW_LENGTH_CONTROL_MODE is set.");
     } else if (!set && m_windowRegistered) {
         unregisterWindow(kWindowName);
         m_windowRegistered = false;
-        traceInfo("registerWindow made because SEW_LENGTH_CONTROL_MODE is NULL.");
+        traceInfoLengthMeasurementSystem("registerWindow made because SEW_LENGTH_CONTROL_MODE is NULL.");
     }
 }
 
@@ -189,7 +189,7 @@ void CLengthMeasurementSystem::dropStandstillMovement()
 {
     const std::int32_t delta = readDelta();
     if (delta != 0) {
-        traceInfo("ValueChange since last Stop " + std::to_string(delta));
+        traceInfoLengthMeasurementSystem("ValueChange since last Stop " + std::to_string(delta));
     }
 }
 

@@ -30,7 +30,7 @@ enum EParameter : std::int32_t {
     kOverLubrication = 254,
     kPowerOn = 468,
     kStandby = 469,
-    kWorking = 470,
+    kWorkingMachineObserver = 470,
     kSewingTime = 471,
     kEmbroideryTime = 472,
     kZrgTime = 473,
@@ -356,7 +356,7 @@ void CMachineObserver::publish()
 {
     const std::int32_t weighted = getWeightedStitches();
     sendLong(kPowerOn, m_powerOnMinutes);
-    sendLong(kWorking, m_workingMinutes);
+    sendLong(kWorkingMachineObserver, m_workingMinutes);
     sendLong(kStandby, m_powerOnMinutes - m_workingMinutes);
     sendLong(kSewingTime, m_sewingMinutes);
     sendLong(kEmbroideryTime, m_embroideryMinutes);

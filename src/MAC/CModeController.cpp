@@ -22,8 +22,8 @@ namespace {
 
 constexpr const char* kCModeControllerSource = "CModeController";
 
-constexpr std::int32_t kRunModeUICalibration = 5;
-constexpr std::int32_t kRunModeStitchRegulator = 6;
+constexpr std::int32_t kRunModeUICalibrationModeController = 5;
+constexpr std::int32_t kRunModeStitchRegulatorModeController = 6;
 constexpr std::int32_t kSubModeStitchRegulatorFreeHand = 5;
 constexpr std::int32_t kSubModeStitchRegulatorZRGSewing = 6;
 constexpr const char* kEmbroiderySubSystem = "EBY";
@@ -158,7 +158,7 @@ void CModeController::changeRunMode(std::int32_t runMode, std::int32_t subMode)
     if (subMode == kSubModeStitchRegulatorFreeHand || subMode == kSubModeStitchRegulatorZRGSewing) {
         m_stitchRegulatorSubMode = subMode;
     }
-    if (runMode == kRunModeStitchRegulator && subMode == 0) {
+    if (runMode == kRunModeStitchRegulatorModeController && subMode == 0) {
         subMode = m_stitchRegulatorSubMode;
     }
     // Requests are messages that scripts and hosts send as fast as they like,
@@ -198,7 +198,7 @@ void CModeController::changeToPreviousRunMode()
 SModePair CModeController::chooseInitialMode(bool footInstalled, const std::string& configuredRunMode)
 {
     if (footInstalled) {
-        return {kRunModeStitchRegulator, kSubModeStitchRegulatorZRGSewing};
+        return {kRunModeStitchRegulatorModeController, kSubModeStitchRegulatorZRGSewing};
     }
     SYMI::ISystemMGR* system = SYMI::ISystemMGR::findInstance();
     if (system != nullptr && system->isSubSystemRegistered(kEmbroiderySubSystem) &&
@@ -207,7 +207,7 @@ SModePair CModeController::chooseInitialMode(bool footInstalled, const std::stri
     }
     // Only the user interface's calibration leaves UICalibration: as an initial mode it would keep the machine.
     const std::int32_t configured = SYMI::findRunModeId(configuredRunMode);
-    const bool taken = SYMI::isServedRunMode(configured) && configured != kRunModeUICalibration;
+    const bool taken = SYMI::isServedRunMode(configured) && configured != kRunModeUICalibrationModeController;
     return {taken ? configured : SYMI::kRunModeSewing, 0};
 }
 
@@ -316,8 +316,8 @@ void CModeController::applyStitchRegulatorRule()
     }
     const bool installed = parameter->getValue()->getBool();
     if (installed && (m_runMode == 0 || m_runMode == 1)) {
-        changeRunMode(kRunModeStitchRegulator, kSubModeStitchRegulatorZRGSewing);
-    } else if (!installed && m_runMode == kRunModeStitchRegulator) {
+        changeRunMode(kRunModeStitchRegulatorModeController, kSubModeStitchRegulatorZRGSewing);
+    } else if (!installed && m_runMode == kRunModeStitchRegulatorModeController) {
         changeRunMode(0, 0);
     }
 }
@@ -473,8 +473,9 @@ bool CModeController::handleSetInitialMode(CModeControllerState& state, const OM
     switch (event.getId()) {
     case MACI::evMACEnterInitialRunModeId: {
         const auto& request = static_cast<const evMACEnterInitialRunMode&>(event);
-        if (state.getId() == CModeControllerState::kWait && request.getRunMode() == kRunModeUICalibration) {
-            setCurrent(kRunModeUICalibration, request.getSubMode());
+        if (state.getId() == CModeControllerState::kWait &&
+            request.getRunMode() == kRunModeUICalibrationModeController) {
+            setCurrent(kRunModeUICalibrationModeController, request.getSubMode());
             return state.goTo(m_chageToUICalibration);
         }
         setCurrent(request.getRunMode(), request.getSubMode());
@@ -517,7 +518,7 @@ bool CModeController::handleInMode(CModeControllerState& state, const OMEvent& e
     case MACI::evMACEnterInitialModeId: {
         // Only the calibration's end asks for it in a mode; elsewhere it comes from the welcome screen, which the
         // start-up serves.
-        if (m_runMode != kRunModeUICalibration) {
+        if (m_runMode != kRunModeUICalibrationModeController) {
             return true;
         }
         const SModePair initial = chooseInitialMode(isFootInstalled(), m_configuredRunMode);

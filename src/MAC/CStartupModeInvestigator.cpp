@@ -26,7 +26,7 @@ namespace {
 constexpr const char* kCStartupModeInvestigatorSource = "CStartupModeInvestigator";
 constexpr std::int32_t kFootParameter = 248;
 constexpr std::int32_t kWelcomeTextParameter = 259;
-constexpr std::int32_t kSubModeIdle = 1;
+constexpr std::int32_t kSubModeIdleStartupModeInvestigator = 1;
 
 void traceError(const std::string& text)
 {
@@ -303,7 +303,7 @@ bool CStartupModeInvestigator::handleIn(CStartupModeInvestigatorState& state, co
                 return state.goTo(m_done);
             }
             if (m_serviceKey != nullptr && m_serviceKey->isPressed()) {
-                decide(SYMI::kRunModeService, kSubModeIdle);
+                decide(SYMI::kRunModeService, kSubModeIdleStartupModeInvestigator);
                 return state.goTo(m_done);
             }
             if (tryCalibrationKey()) {

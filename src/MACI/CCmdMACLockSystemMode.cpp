@@ -11,8 +11,8 @@ namespace MACI {
 
 namespace {
 
-constexpr std::int32_t kNoRunMode = 10;
-constexpr std::int32_t kNoSubMode = 207;
+constexpr std::int32_t kNoRunModeCmdMACLockSystemMode = 10;
+constexpr std::int32_t kNoSubModeCmdMACLockSystemMode = 207;
 
 }  // namespace
 
@@ -90,7 +90,8 @@ void CCmdMACLockSystemMode::onModeChanged(std::int32_t /*runMode*/, std::int32_t
 
 void CCmdMACLockSystemMode::onModeRefused(std::int32_t runMode, std::int32_t subMode)
 {
-    if (isRunning() && m_returning && runMode == kNoRunMode && subMode == kNoSubMode) {
+    if (isRunning() && m_returning && runMode == kNoRunModeCmdMACLockSystemMode &&
+        subMode == kNoSubModeCmdMACLockSystemMode) {
         m_returning = false;
         notifyFailed();
     }

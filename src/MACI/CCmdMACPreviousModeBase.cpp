@@ -7,8 +7,8 @@ namespace MACI {
 namespace {
 
 // The pair of a refusal that names no particular mode.
-constexpr std::int32_t kNoRunMode = 10;
-constexpr std::int32_t kNoSubMode = 207;
+constexpr std::int32_t kNoRunModeCmdMACPreviousModeBase = 10;
+constexpr std::int32_t kNoSubModeCmdMACPreviousModeBase = 207;
 
 }  // namespace
 
@@ -38,7 +38,7 @@ void CCmdMACPreviousModeBase::onModeChanged(std::int32_t /*runMode*/, std::int32
 
 void CCmdMACPreviousModeBase::onModeRefused(std::int32_t runMode, std::int32_t subMode)
 {
-    if (isRunning() && runMode == kNoRunMode && subMode == kNoSubMode) {
+    if (isRunning() && runMode == kNoRunModeCmdMACPreviousModeBase && subMode == kNoSubModeCmdMACPreviousModeBase) {
         notifyFailed();
     }
 }

@@ -11,7 +11,7 @@ namespace MSSOM2 {
 
 namespace {
 
-void traceError(const std::string& text)
+void traceErrorFootControlConnectObserver(const std::string& text)
 {
     TCSI::trace(TCSI::Channel::MSSOM2, TCSI::kError, TCSI::kDefault, text.c_str());
 }
@@ -33,14 +33,15 @@ bool CManualSpeedSensor::CFootControlConnectObserver::lookUp(const std::string& 
 {
     IOPI::IIOPointMGR* points = IOPI::IIOPointMGR::getInstance();
     if (points == nullptr || pointName.empty() || !points->existsIOPoint(pointName)) {
-        traceError("CFootControlConnectObserver: no input \"" + pointName +
-                   "\" (IOPointFCConnect): the foot control's plug is not watched");
+        traceErrorFootControlConnectObserver("CFootControlConnectObserver: no input \"" + pointName +
+                                             "\" (IOPointFCConnect): the foot control's plug is not watched");
         return false;
     }
     IOPI::IDigitalInput* input = IOPI::toDigitalInput(points->getIOPoint(pointName));
     if (input == nullptr) {
-        traceError("CFootControlConnectObserver: \"" + pointName +
-                   "\" (IOPointFCConnect) is no digital input: the foot control's plug is not watched");
+        traceErrorFootControlConnectObserver(
+            "CFootControlConnectObserver: \"" + pointName +
+            "\" (IOPointFCConnect) is no digital input: the foot control's plug is not watched");
         return false;
     }
     m_input = input;

@@ -21,7 +21,7 @@ namespace {
 constexpr std::int32_t kPositionLower = 0;
 constexpr std::int32_t kPositionUpper = 100;
 
-void traceError(const std::string& text)
+void traceErrorFootControlSensorObserver(const std::string& text)
 {
     TCSI::trace(TCSI::Channel::MSSOM2, TCSI::kError, TCSI::kDefault, text.c_str());
 }
@@ -64,14 +64,16 @@ bool CManualSpeedSensor::CFootControlSensorObserver::readConfiguration()
     PLAI::IPersistenceMGR* persistence = PLAI::IPersistenceMGR::getInstance();
     if (persistence == nullptr || !persistence->loadObject(this)) {
         m_ranges = defaults;
-        traceError(std::string("Configuration \"") + kClassName + "\" could not be read: the default ranges stay");
+        traceErrorFootControlSensorObserver(std::string("Configuration \"") + kClassName +
+                                            "\" could not be read: the default ranges stay");
         return false;
     }
     if (!areValid(m_ranges)) {
         m_ranges = defaults;
-        traceError(std::string("Configuration \"") + kClassName +
-                   "\" is refused (ranges out of order, Range5ForwardPercentage not above Range4ForwardMin or "
-                   "FilterCount outside 1 to 10): the default ranges stay");
+        traceErrorFootControlSensorObserver(
+            std::string("Configuration \"") + kClassName +
+            "\" is refused (ranges out of order, Range5ForwardPercentage not above Range4ForwardMin or "
+            "FilterCount outside 1 to 10): the default ranges stay");
         return false;
     }
     return true;

@@ -41,12 +41,12 @@ constexpr const char* kFootControlMessage = "Footcontrol connected";
 constexpr std::int32_t kFootControlLowerWithout = 0;
 constexpr std::int32_t kFootControlUpperWithout = 100;
 
-void traceError(const std::string& text)
+void traceErrorManualSpeedSensor(const std::string& text)
 {
     TCSI::trace(TCSI::Channel::MSSOM2, TCSI::kError, TCSI::kDefault, text.c_str());
 }
 
-void traceInfo(const char* text)
+void traceInfoManualSpeedSensor(const char* text)
 {
     if (TCSI::isTraceLevelEnabled(TCSI::Channel::MSSOM2, TCSI::kInfo)) {
         TCSI::trace(TCSI::Channel::MSSOM2, TCSI::kInfo, TCSI::kDefault, text);
@@ -216,12 +216,13 @@ bool CManualSpeedSensor::readOwnConfiguration()
     PLAI::IPersistenceMGR* persistence = PLAI::IPersistenceMGR::getInstance();
     if (persistence == nullptr || !persistence->loadObject(this)) {
         restoreConfiguration(defaults);
-        traceError(std::string("Configuration \"") + kClassName + "\" could not be read: the defaults stay");
+        traceErrorManualSpeedSensor(std::string("Configuration \"") + kClassName +
+                                    "\" could not be read: the defaults stay");
         return false;
     }
     if (m_pollingRateMs == 0) {
         m_pollingRateMs = defaults.pollingRateMs;
-        traceError(std::string(kClassName) + ": PollingRateMs 0 is refused: 200 ms stay");
+        traceErrorManualSpeedSensor(std::string(kClassName) + ": PollingRateMs 0 is refused: 200 ms stay");
         return false;
     }
     return true;
@@ -231,14 +232,14 @@ bool CManualSpeedSensor::bindFootControl()
 {
     IOPI::IIOPointMGR* points = IOPI::IIOPointMGR::getInstance();
     if (points == nullptr || m_ioPointFootControl.empty() || !points->existsIOPoint(m_ioPointFootControl)) {
-        traceError("CManualSpeedSensor: no input \"" + m_ioPointFootControl +
-                   "\" (IOPointFootControl): the foot control is not read");
+        traceErrorManualSpeedSensor("CManualSpeedSensor: no input \"" + m_ioPointFootControl +
+                                    "\" (IOPointFootControl): the foot control is not read");
         return false;
     }
     IOPI::IAnalogInput* input = IOPI::toAnalogInput(points->getIOPoint(m_ioPointFootControl));
     if (input == nullptr) {
-        traceError("CManualSpeedSensor: \"" + m_ioPointFootControl +
-                   "\" (IOPointFootControl) is no analog input: the foot control is not read");
+        traceErrorManualSpeedSensor("CManualSpeedSensor: \"" + m_ioPointFootControl +
+                                    "\" (IOPointFootControl) is no analog input: the foot control is not read");
         return false;
     }
     m_footControlObserver->setInput(input);
@@ -250,8 +251,8 @@ bool CManualSpeedSensor::readConfiguration()
     m_paramSet = std::make_unique<PARI::CPublicParamSetPacker>(kParamSetName);
     const bool set = m_paramSet->loadAndPublish();
     if (!set) {
-        traceError(std::string("Parameter set \"") + kParamSetName +
-                   "\" could not be read: the slider is not corrected");
+        traceErrorManualSpeedSensor(std::string("Parameter set \"") + kParamSetName +
+                                    "\" could not be read: the slider is not corrected");
     }
     const bool ranges = m_footControlObserver->readConfiguration();
     const bool own = readOwnConfiguration();
@@ -460,10 +461,10 @@ void CManualSpeedSensor::onMsgPARChangeParameter(const PARI::CMsgPARChangeParame
         return;
     }
     if (requested->getValue()->getBool()) {
-        traceInfo("ignoring FC_CONNECT signal");
+        traceInfoManualSpeedSensor("ignoring FC_CONNECT signal");
         take(toMSS_FC_ConnectId);
     } else {
-        traceInfo("stop ignoring FC_CONNECT signal");
+        traceInfoManualSpeedSensor("stop ignoring FC_CONNECT signal");
         if (m_connectObserver != nullptr && !m_connectObserver->isConnected()) {
             take(toMSS_FC_DisconnectId);
         }

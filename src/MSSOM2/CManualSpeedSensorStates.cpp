@@ -9,7 +9,7 @@ namespace MSSOM2 {
 
 namespace {
 
-void traceInfo(const char* text)
+void traceInfoManualSpeedSensorStates(const char* text)
 {
     if (TCSI::isTraceLevelEnabled(TCSI::Channel::MSSOM2, TCSI::kInfo)) {
         TCSI::trace(TCSI::Channel::MSSOM2, TCSI::kInfo, TCSI::kDefault, text);
@@ -75,10 +75,10 @@ void CMSSState::enter()
         m_owner.sendStopRequest();
         break;
     case kMovingWaitStop:
-        traceInfo("wait stopped");
+        traceInfoManualSpeedSensorStates("wait stopped");
         break;
     case kBackKickStartStopRun:
-        traceInfo("backKickStartStopRun");
+        traceInfoManualSpeedSensorStates("backKickStartStopRun");
         m_owner.setFootControlValueToUpper();
         m_owner.sendStart(CManualSpeedSensor::kStartSU);
         break;
@@ -121,10 +121,10 @@ void CMSSState::exit()
         m_owner.sendKickBackKey(false);
         break;
     case kMovingWaitStop:
-        traceInfo("stopped");
+        traceInfoManualSpeedSensorStates("stopped");
         break;
     case kBackKickStartStopRun:
-        traceInfo("backKickStartStopRun stopped");
+        traceInfoManualSpeedSensorStates("backKickStartStopRun stopped");
         break;
     case kButtonPressedNoFunction:
         m_owner.closeFootControlMessage();

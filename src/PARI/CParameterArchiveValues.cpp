@@ -18,8 +18,8 @@ namespace PARI {
 namespace {
 
 constexpr const char* kIdName = "Id";
-constexpr const char* kTypeName = "VARIANT_TYPE";
-constexpr const char* kValueName = "VARIANT_VALUE";
+constexpr const char* kTypeNameParameterArchiveValues = "VARIANT_TYPE";
+constexpr const char* kValueNameParameterArchiveValues = "VARIANT_VALUE";
 
 }  // namespace
 
@@ -36,9 +36,9 @@ SERI::IOutputStreamer& CParameterArchiveValues::write(SERI::IOutputStreamer& out
         std::uint16_t type = effective != nullptr ? effective->getType() : std::uint16_t{kVarNull};
         SERI::ISerContext& context = out.beginObject();
         context.streamSimpleAttribute(SERI::CSimpleAttribute<std::int16_t>(kIdName, writtenId));
-        context.streamSimpleAttribute(SERI::CSimpleAttribute<std::uint16_t>(kTypeName, type));
+        context.streamSimpleAttribute(SERI::CSimpleAttribute<std::uint16_t>(kTypeNameParameterArchiveValues, type));
         if (type != kVarNull) {
-            CVariant::CStreamer::streamValue(context, kValueName, *effective);
+            CVariant::CStreamer::streamValue(context, kValueNameParameterArchiveValues, *effective);
         }
         out.endObject(context);
     }
@@ -61,14 +61,14 @@ bool CParameterArchiveValues::readElement(SERI::IInputStreamer& in)
     std::uint16_t type = kVarNull;
     SERI::ISerContext& context = in.beginObject();
     context.streamSimpleAttribute(SERI::CSimpleAttribute<std::int16_t>(kIdName, id));
-    context.streamSimpleAttribute(SERI::CSimpleAttribute<std::uint16_t>(kTypeName, type));
+    context.streamSimpleAttribute(SERI::CSimpleAttribute<std::uint16_t>(kTypeNameParameterArchiveValues, type));
     CVariantRef value;
     if (in.getState() == SERI::kStateGood) {
         value = CVariantRef(CVariant::createEmpty(type));
         if (value.isNull()) {
-            in.setFormatError(kTypeName);
+            in.setFormatError(kTypeNameParameterArchiveValues);
         } else if (type != kVarNull) {
-            CVariant::CStreamer::streamValue(context, kValueName, *value);
+            CVariant::CStreamer::streamValue(context, kValueNameParameterArchiveValues, *value);
         }
     }
     in.endObject(context);

@@ -18,7 +18,7 @@ namespace PARI {
 namespace {
 
 constexpr const char* kIdName = "Id";
-constexpr const char* kValueName = "Value";
+constexpr const char* kValueNameParameterSetValueStreamer = "Value";
 constexpr std::int16_t kFillerId = -1;
 
 bool hasAll(std::uint32_t attributes, std::uint32_t bits)
@@ -108,7 +108,7 @@ void CParameterSetValueStreamer::writeElement(SERI::IOutputStreamer& out)
     CVariant::CStreamer streamer(m_value);
     SERI::ISerContext& context = out.beginObject();
     context.streamSimpleAttribute(SERI::CSimpleAttribute<std::int16_t>(kIdName, m_id));
-    context.streamComplexAttribute(SERI::CComplexAttribute(kValueName, streamer));
+    context.streamComplexAttribute(SERI::CComplexAttribute(kValueNameParameterSetValueStreamer, streamer));
     out.endObject(context);
 }
 
@@ -119,7 +119,7 @@ bool CParameterSetValueStreamer::readElement(SERI::IInputStreamer& in)
     CVariant::CStreamer streamer(m_value);
     SERI::ISerContext& context = in.beginObject();
     context.streamSimpleAttribute(SERI::CSimpleAttribute<std::int16_t>(kIdName, m_id));
-    context.streamComplexAttribute(SERI::CComplexAttribute(kValueName, streamer));
+    context.streamComplexAttribute(SERI::CComplexAttribute(kValueNameParameterSetValueStreamer, streamer));
     in.endObject(context);
     return in.getState() == SERI::kStateGood;
 }

@@ -15,8 +15,8 @@ namespace PARI {
 
 namespace {
 
-constexpr const char* kTypeName = "VARIANT_TYPE";
-constexpr const char* kValueName = "VARIANT_VALUE";
+constexpr const char* kTypeNameVariantStreamer = "VARIANT_TYPE";
+constexpr const char* kValueNameVariantStreamer = "VARIANT_VALUE";
 
 }  // namespace
 
@@ -114,7 +114,7 @@ void CVariant::CStreamer::streamValue(SERI::ISerContext& context, const char* na
 void CVariant::CStreamer::streamType(SERI::ISerContext& context)
 {
     m_type = m_slot->isNull() ? std::uint16_t{kVarNull} : m_slot->get()->getType();
-    context.streamSimpleAttribute(SERI::CSimpleAttribute<std::uint16_t>(kTypeName, m_type));
+    context.streamSimpleAttribute(SERI::CSimpleAttribute<std::uint16_t>(kTypeNameVariantStreamer, m_type));
 }
 
 bool CVariant::CStreamer::prepareValue()
@@ -129,7 +129,7 @@ bool CVariant::CStreamer::prepareValue()
         TCSI::trace(TCSI::Channel::PARI, TCSI::kError, TCSI::kDefault,
                     std::string("VARIANT: unknown VARIANT_TYPE ") + std::to_string(m_type));
         if (m_streamer != nullptr) {
-            m_streamer->setFormatError(kTypeName);
+            m_streamer->setFormatError(kTypeNameVariantStreamer);
         }
         return false;
     }
@@ -140,7 +140,7 @@ bool CVariant::CStreamer::prepareValue()
 void CVariant::CStreamer::streamValue(SERI::ISerContext& context)
 {
     // A null variant has no value attribute.
-    streamValue(context, kValueName, *m_slot->get());
+    streamValue(context, kValueNameVariantStreamer, *m_slot->get());
 }
 
 }  // namespace PARI

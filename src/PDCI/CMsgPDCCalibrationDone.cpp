@@ -10,8 +10,8 @@ MSGI_DEFINE_MESSAGE_CLASS(PDCI::CMsgPDCCalibrationDone, "CMsgPDCCalibrationDone"
 namespace PDCI {
 
 namespace {
-std::mutex g_lastMutex;
-CMsgPDCCalibrationDone::SValues g_last;
+std::mutex g_lastMutexMsgPDCCalibrationDone;
+CMsgPDCCalibrationDone::SValues g_lastMsgPDCCalibrationDone;
 }  // namespace
 
 void CMsgPDCCalibrationDone::describe([[maybe_unused]] SERI::ISerContext& context)
@@ -21,16 +21,16 @@ void CMsgPDCCalibrationDone::describe([[maybe_unused]] SERI::ISerContext& contex
 bool CMsgPDCCalibrationDone::deliver(MSGI::IMsgReceiverList& receivers, MSGI::IMsgReceiver* target) const
 {
     {
-        std::lock_guard<std::mutex> lock(g_lastMutex);
-        g_last.seen = true;
+        std::lock_guard<std::mutex> lock(g_lastMutexMsgPDCCalibrationDone);
+        g_lastMsgPDCCalibrationDone.seen = true;
     }
     return IMessage::deliver(receivers, target);
 }
 
 CMsgPDCCalibrationDone::SValues CMsgPDCCalibrationDone::last()
 {
-    std::lock_guard<std::mutex> lock(g_lastMutex);
-    return g_last;
+    std::lock_guard<std::mutex> lock(g_lastMutexMsgPDCCalibrationDone);
+    return g_lastMsgPDCCalibrationDone;
 }
 
 }  // namespace PDCI

@@ -10,8 +10,8 @@ MSGI_DEFINE_MESSAGE_CLASS(PDCI::CMsgPDCCalibrationResult, "CMsgPDCCalibrationRes
 namespace PDCI {
 
 namespace {
-std::mutex g_lastMutex;
-CMsgPDCCalibrationResult::SValues g_last;
+std::mutex g_lastMutexMsgPDCCalibrationResult;
+CMsgPDCCalibrationResult::SValues g_lastMsgPDCCalibrationResult;
 }  // namespace
 
 void CMsgPDCCalibrationResult::describe([[maybe_unused]] SERI::ISerContext& context)
@@ -23,18 +23,18 @@ void CMsgPDCCalibrationResult::describe([[maybe_unused]] SERI::ISerContext& cont
 bool CMsgPDCCalibrationResult::deliver(MSGI::IMsgReceiverList& receivers, MSGI::IMsgReceiver* target) const
 {
     {
-        std::lock_guard<std::mutex> lock(g_lastMutex);
-        g_last.seen = true;
-        g_last.msgId = m_msgId;
-        g_last.result = m_result;
+        std::lock_guard<std::mutex> lock(g_lastMutexMsgPDCCalibrationResult);
+        g_lastMsgPDCCalibrationResult.seen = true;
+        g_lastMsgPDCCalibrationResult.msgId = m_msgId;
+        g_lastMsgPDCCalibrationResult.result = m_result;
     }
     return IMessage::deliver(receivers, target);
 }
 
 CMsgPDCCalibrationResult::SValues CMsgPDCCalibrationResult::last()
 {
-    std::lock_guard<std::mutex> lock(g_lastMutex);
-    return g_last;
+    std::lock_guard<std::mutex> lock(g_lastMutexMsgPDCCalibrationResult);
+    return g_lastMsgPDCCalibrationResult;
 }
 
 }  // namespace PDCI

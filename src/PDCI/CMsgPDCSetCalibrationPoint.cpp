@@ -10,8 +10,8 @@ MSGI_DEFINE_MESSAGE_CLASS(PDCI::CMsgPDCSetCalibrationPoint, "CMsgPDCSetCalibrati
 namespace PDCI {
 
 namespace {
-std::mutex g_lastMutex;
-CMsgPDCSetCalibrationPoint::SValues g_last;
+std::mutex g_lastMutexMsgPDCSetCalibrationPoint;
+CMsgPDCSetCalibrationPoint::SValues g_lastMsgPDCSetCalibrationPoint;
 }  // namespace
 
 void CMsgPDCSetCalibrationPoint::describe([[maybe_unused]] SERI::ISerContext& context)
@@ -23,18 +23,18 @@ void CMsgPDCSetCalibrationPoint::describe([[maybe_unused]] SERI::ISerContext& co
 bool CMsgPDCSetCalibrationPoint::deliver(MSGI::IMsgReceiverList& receivers, MSGI::IMsgReceiver* target) const
 {
     {
-        std::lock_guard<std::mutex> lock(g_lastMutex);
-        g_last.seen = true;
-        g_last.positionX = m_positionX;
-        g_last.positionY = m_positionY;
+        std::lock_guard<std::mutex> lock(g_lastMutexMsgPDCSetCalibrationPoint);
+        g_lastMsgPDCSetCalibrationPoint.seen = true;
+        g_lastMsgPDCSetCalibrationPoint.positionX = m_positionX;
+        g_lastMsgPDCSetCalibrationPoint.positionY = m_positionY;
     }
     return IMessage::deliver(receivers, target);
 }
 
 CMsgPDCSetCalibrationPoint::SValues CMsgPDCSetCalibrationPoint::last()
 {
-    std::lock_guard<std::mutex> lock(g_lastMutex);
-    return g_last;
+    std::lock_guard<std::mutex> lock(g_lastMutexMsgPDCSetCalibrationPoint);
+    return g_lastMsgPDCSetCalibrationPoint;
 }
 
 }  // namespace PDCI

@@ -10,7 +10,7 @@ namespace PFE {
 
 namespace {
 
-constexpr std::uint8_t kAck = 0x06;
+constexpr std::uint8_t kAckEmbroideryModuleANSOutputPoint = 0x06;
 constexpr std::array<std::int32_t, 6> kHoopCodes{5, 7, 9, 11, 13, 15};
 
 std::vector<std::uint8_t> text(const char* characters)
@@ -29,7 +29,7 @@ void CEmbroideryModuleANSOutputPoint::receive(const MSGI::IMessage& message)
 void CEmbroideryModuleANSOutputPoint::onTimer(const MSGI::CMsgTimer& /*message*/)
 {
     if (readValue(m_connected) != 0.0) {
-        deliverReply({kAck});
+        deliverReply({kAckEmbroideryModuleANSOutputPoint});
     }
 }
 
@@ -63,7 +63,7 @@ CEmbroideryModuleANSOutputPoint::Bytes CEmbroideryModuleANSOutputPoint::answer(c
     switch (block[0]) {
     case '4':
         m_ready = true;
-        return {kAck};
+        return {kAckEmbroideryModuleANSOutputPoint};
     case 'A':
         return m_ready ? hoopReply() : Bytes{};
     case 'C':
@@ -76,7 +76,7 @@ CEmbroideryModuleANSOutputPoint::Bytes CEmbroideryModuleANSOutputPoint::answer(c
         if (UMSI::CMsgUMSDriveState::getLastDriveState() == 0 && !isTimerRunning()) {
             startTimerOnce(kSecondAckPauseMs);
         }
-        return {kAck};
+        return {kAckEmbroideryModuleANSOutputPoint};
     case 'E':
         if (block.size() < 2) {
             return {};
@@ -86,7 +86,7 @@ CEmbroideryModuleANSOutputPoint::Bytes CEmbroideryModuleANSOutputPoint::answer(c
         return {'O'};
     case 'P':
         if (block.size() == 1) {
-            return {kAck};
+            return {kAckEmbroideryModuleANSOutputPoint};
         }
         return block.size() == 4 && std::memcmp(block.data(), "PB20", 4) == 0 ? text("PB20OE") : Bytes{};
     case 'S':
@@ -99,7 +99,7 @@ CEmbroideryModuleANSOutputPoint::Bytes CEmbroideryModuleANSOutputPoint::answer(c
     case 'q':
     case 'x':
     case 'y':
-        return {kAck};
+        return {kAckEmbroideryModuleANSOutputPoint};
     default:
         return {};
     }

@@ -8,7 +8,7 @@ namespace PFE {
 
 namespace {
 
-constexpr std::uint8_t kAck = 0x06;
+constexpr std::uint8_t kAckEmbroideryModuleNGOutputPoint = 0x06;
 constexpr std::array<std::int32_t, 7> kHoopCodes{2, 4, 5, 9, 10, 13, 15};
 
 std::uint8_t xorOf(const std::vector<std::uint8_t>& bytes, std::size_t from = 0)
@@ -47,7 +47,7 @@ void CEmbroideryModuleNGOutputPoint::onTimer(const MSGI::CMsgTimer& /*message*/)
     case Stage::AckDue:
         if (m_countdownMs <= 0) {
             for (; m_acksDue > 0; --m_acksDue) {
-                deliverReply({kAck});
+                deliverReply({kAckEmbroideryModuleNGOutputPoint});
             }
             m_stage = Stage::ReplyDue;
             m_countdownMs = kReplyPauseMs;
@@ -103,9 +103,9 @@ CEmbroideryModuleNGOutputPoint::Bytes CEmbroideryModuleNGOutputPoint::answer(con
     case 'H':
         m_x = kHomeX;
         m_y = kHomeY;
-        return {kAck, static_cast<std::uint8_t>(block[0] == 'C' ? 'c' : 'h'), 0, 0};
+        return {kAckEmbroideryModuleNGOutputPoint, static_cast<std::uint8_t>(block[0] == 'C' ? 'c' : 'h'), 0, 0};
     case 'P':
-        return {kAck, 'p', 0, 0};
+        return {kAckEmbroideryModuleNGOutputPoint, 'p', 0, 0};
     case 'D':
     case 'M':
         startMove(block);
@@ -121,7 +121,7 @@ CEmbroideryModuleNGOutputPoint::Bytes CEmbroideryModuleNGOutputPoint::answer(con
         return reply;
     }
     case 'S':
-        return {'s', kAck, 'G'};
+        return {'s', kAckEmbroideryModuleNGOutputPoint, 'G'};
     case 'L':
         return block.size() >= 2 ? informationReply(block[1]) : Bytes{};
     case 'V':
@@ -130,13 +130,13 @@ CEmbroideryModuleNGOutputPoint::Bytes CEmbroideryModuleNGOutputPoint::answer(con
         return positionReply('w', m_y);
     case 'U':
         if (startsWith(block, "U1X") || startsWith(block, "U1Y")) {
-            Bytes reply{kAck, 'u', 0, 0};
+            Bytes reply{kAckEmbroideryModuleNGOutputPoint, 'u', 0, 0};
             const Bytes position = positionReply('v', m_x);
             reply.insert(reply.end(), position.begin(), position.end());
             return reply;
         }
         if (startsWith(block, "U5X") || startsWith(block, "U5Y") || startsWith(block, "U5s")) {
-            Bytes reply{kAck};
+            Bytes reply{kAckEmbroideryModuleNGOutputPoint};
             const Bytes position = positionReply('v', m_x);
             reply.insert(reply.end(), position.begin(), position.end());
             return reply;
@@ -145,7 +145,7 @@ CEmbroideryModuleNGOutputPoint::Bytes CEmbroideryModuleNGOutputPoint::answer(con
     case 'X':
     case 'Y':
     case 'Z':
-        return {kAck};
+        return {kAckEmbroideryModuleNGOutputPoint};
     default:
         return {};
     }
@@ -211,7 +211,7 @@ CEmbroideryModuleNGOutputPoint::Bytes CEmbroideryModuleNGOutputPoint::informatio
     default:
         return {};
     }
-    Bytes reply{kAck, 'l', code};
+    Bytes reply{kAckEmbroideryModuleNGOutputPoint, 'l', code};
     reply.insert(reply.end(), data.begin(), data.end());
     reply.push_back(xorOf(data));
     return reply;

@@ -16,7 +16,7 @@ namespace PFE {
 
 namespace {
 
-constexpr std::uint8_t kAck = 0x06;
+constexpr std::uint8_t kAckNgAtmelOutputPoint = 0x06;
 constexpr std::uint8_t kSelectPage = 0x40;
 constexpr char kVersion[] = "A0100";
 
@@ -87,14 +87,14 @@ void CNgAtmelOutputPoint::execute(std::uint8_t* buffer, std::size_t length)
             m_pageAddress = static_cast<std::uint16_t>(buffer[1] + 256U * buffer[2]);
             m_page = &m_pages[m_pageAddress];
             m_readIndex = 0;
-            reply = {kAck};
+            reply = {kAckNgAtmelOutputPoint};
         } else {
             refused = true;
         }
         break;
     case 'e':
     case 'm':
-        reply = {kAck};
+        reply = {kAckNgAtmelOutputPoint};
         break;
     case 'A':
         reply.assign(kVersion, kVersion + 5);

@@ -15,7 +15,7 @@ namespace PFE {
 
 namespace {
 
-void trace(TCSI::TraceLevel level, const std::string& text)
+void tracePlatformEmulator(TCSI::TraceLevel level, const std::string& text)
 {
     TCSI::trace(TCSI::Channel::PFE, level, TCSI::kDefault, text);
 }
@@ -103,12 +103,12 @@ bool CPlatformEmulator::startup(int limitMs)
         return false;
     }
     if (!m_eventFlag->wait(limitMs)) {
-        trace(TCSI::kFatalError,
-              "CPlatformEmulator: the expression network did not come up within " + std::to_string(limitMs) + " ms");
+        tracePlatformEmulator(TCSI::kFatalError, "CPlatformEmulator: the expression network did not come up within " +
+                                                     std::to_string(limitMs) + " ms");
         return false;
     }
     if (!m_networkUp) {
-        trace(TCSI::kFatalError, "CPlatformEmulator: " + m_failure);
+        tracePlatformEmulator(TCSI::kFatalError, "CPlatformEmulator: " + m_failure);
     }
     return m_networkUp;
 }
@@ -140,8 +140,8 @@ bool CPlatformEmulator::loadNetwork()
     std::string importName;
     if (!PLAI::findCatalogImportName(kCatalogClassName, importName)) {
         // A data directory without a catalog (a first start): no emulated points.
-        trace(TCSI::kWarning, std::string("CPlatformEmulator: the class catalog has no class '") + kCatalogClassName +
-                                  "'; the machine runs without emulated points");
+        tracePlatformEmulator(TCSI::kWarning, std::string("CPlatformEmulator: the class catalog has no class '") +
+                                                  kCatalogClassName + "'; the machine runs without emulated points");
         return true;
     }
     std::string folder;

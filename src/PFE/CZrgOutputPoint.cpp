@@ -15,10 +15,10 @@ namespace PFE {
 
 namespace {
 
-constexpr std::uint8_t kAck = 0x06;
+constexpr std::uint8_t kAckZrgOutputPoint = 0x06;
 constexpr std::uint8_t kNak = 0x15;
 constexpr std::uint8_t kSetAddress = 0x40;
-constexpr std::uint8_t kPageSize = 0x20;
+constexpr std::uint8_t kPageSizeZrgOutputPoint = 0x20;
 
 std::vector<std::uint8_t> text(const char* characters)
 {
@@ -174,21 +174,21 @@ CZrgOutputPoint::Bytes CZrgOutputPoint::answerBootloader(const Bytes& block, con
             m_firstAddress = m_address;
         }
         m_readPosition = m_address >= m_firstAddress ? (m_address - m_firstAddress) * 2U : 0U;
-        return {kAck};
+        return {kAckZrgOutputPoint};
     }
     if (!block.empty() && block[0] == 'M') {
         return fillBuffer(block);
     }
     if (command == "Z") {
         m_mode = Mode::Application;
-        return {kAck};
+        return {kAckZrgOutputPoint};
     }
     if (command == "S") {
-        return {'S', kPageSize};
+        return {'S', kPageSizeZrgOutputPoint};
     }
     if (command == "m") {
         m_readPosition = 0;
-        return {kAck};
+        return {kAckZrgOutputPoint};
     }
     if (command == "R") {
         return readProgramMemory();
@@ -196,10 +196,10 @@ CZrgOutputPoint::Bytes CZrgOutputPoint::answerBootloader(const Bytes& block, con
     if (command == "e") {
         m_download.clear();
         m_readPosition = 0;
-        return {kAck};
+        return {kAckZrgOutputPoint};
     }
     // Every command without a meaning of its own.
-    return {kAck};
+    return {kAckZrgOutputPoint};
 }
 
 CZrgOutputPoint::Bytes CZrgOutputPoint::answerApplication(const Bytes& block, const std::string& command)
@@ -208,11 +208,11 @@ CZrgOutputPoint::Bytes CZrgOutputPoint::answerApplication(const Bytes& block, co
         if (block.size() >= 2 && (block[1] == 0 || block[1] == 1)) {
             setLed(block[1] == 1 ? 1.0 : 0.0, false);
         }
-        return {kAck};
+        return {kAckZrgOutputPoint};
     }
     if (command == "P") {
         m_mode = Mode::Bootloader;
-        return {kAck};
+        return {kAckZrgOutputPoint};
     }
     if (command == "K") {
         return resolutionReply('K', m_resolutionX);
@@ -228,7 +228,7 @@ CZrgOutputPoint::Bytes CZrgOutputPoint::answerApplication(const Bytes& block, co
     if (command == "0") {
         setLed(0.0, false);
         stopMeasurement();
-        return {kAck};
+        return {kAckZrgOutputPoint};
     }
     if (command == "Q") {
         return text("Q0");

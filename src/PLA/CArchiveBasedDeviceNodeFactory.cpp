@@ -23,7 +23,7 @@ namespace PLA {
 namespace {
 
 constexpr const char* kCArchiveBasedDeviceNodeFactorySource = "CArchiveBasedDeviceNodeFactory";
-constexpr std::int32_t kPropertyObjectId = 45;
+constexpr std::int32_t kPropertyObjectIdArchiveBasedDeviceNodeFactory = 45;
 constexpr std::int32_t kPropertyClassName = 201;
 
 std::string textOf(const PARI::CParameterRef& parameter)
@@ -48,7 +48,7 @@ std::uint16_t idOfImportFile(const std::string& name, const std::string& prefix,
     return id <= 0xFFFFU ? static_cast<std::uint16_t>(id) : 0;
 }
 
-void traceError(const std::string& text)
+void traceErrorArchiveBasedDeviceNodeFactory(const std::string& text)
 {
     TCSI::trace(TCSI::Channel::PLA, TCSI::kError, TCSI::kDefault, text);
 }
@@ -79,8 +79,9 @@ PCC::CCatalogEntryRef CArchiveBasedDeviceNodeFactory::createEntry(const std::str
     const std::string& className = getFolderName();
     const std::uint16_t objectId = handler->assignNewObjectId(className);
     if (objectId == 0) {
-        traceError(std::string(kCArchiveBasedDeviceNodeFactorySource) + ": createEntry of " + name +
-                   " refused, no new object id of " + className);
+        traceErrorArchiveBasedDeviceNodeFactory(std::string(kCArchiveBasedDeviceNodeFactorySource) +
+                                                ": createEntry of " + name + " refused, no new object id of " +
+                                                className);
         return {};
     }
     if (!handler->storeCatalog()) {
@@ -88,13 +89,13 @@ PCC::CCatalogEntryRef CArchiveBasedDeviceNodeFactory::createEntry(const std::str
     }
     auto* entry = new PCC::CCatalogEntry(name, getFolder());
     const PCC::CCatalogEntryRef held(entry);
-    entry->setProperty(
-        PARI::CParameterRef(new PARI::CParameter(kPropertyObjectId, new PARI::CVariant(std::int32_t{objectId}))));
+    entry->setProperty(PARI::CParameterRef(new PARI::CParameter(kPropertyObjectIdArchiveBasedDeviceNodeFactory,
+                                                                new PARI::CVariant(std::int32_t{objectId}))));
     if (properties != nullptr) {
         for (auto it = properties->begin(); properties->isValid(it);) {
             PARI::CParameter* parameter = properties->nextParameter(it);
             if (VXK_CHECK(parameter != nullptr, kCArchiveBasedDeviceNodeFactorySource, 80) &&
-                parameter->getId() != kPropertyObjectId) {
+                parameter->getId() != kPropertyObjectIdArchiveBasedDeviceNodeFactory) {
                 entry->setProperty(PARI::CParameterRef(parameter));
             }
         }
@@ -117,13 +118,13 @@ bool CArchiveBasedDeviceNodeFactory::removeEntry(const std::string& name)
     if (entry == nullptr) {
         return store();
     }
-    const PARI::CParameterRef objectId = entry->getProperty(kPropertyObjectId);
+    const PARI::CParameterRef objectId = entry->getProperty(kPropertyObjectIdArchiveBasedDeviceNodeFactory);
     if (objectId.isNull() || objectId->getValue() == nullptr) {
         return false;
     }
     const auto id = static_cast<std::uint16_t>(objectId->getValue()->getLong());
     if (!handler->deleteObjectSync(getFolderName(), id)) {
-        traceError("CArchiveBasedDeviceNodeFactory::removeEntry: " + name + " failed");
+        traceErrorArchiveBasedDeviceNodeFactory("CArchiveBasedDeviceNodeFactory::removeEntry: " + name + " failed");
     }
     dropChild(entry);
     return store();
@@ -139,7 +140,7 @@ void CArchiveBasedDeviceNodeFactory::sizeLoadedChildren()
         if (!child->isEntry()) {
             continue;
         }
-        const PARI::CParameterRef objectId = child->getProperty(kPropertyObjectId);
+        const PARI::CParameterRef objectId = child->getProperty(kPropertyObjectIdArchiveBasedDeviceNodeFactory);
         if (objectId.isNull() || objectId->getValue() == nullptr || child->getParentFolder() == nullptr) {
             continue;
         }
@@ -184,8 +185,8 @@ std::string CArchiveBasedDeviceNodeFactory::rebuildChildren()
     for (const std::uint16_t id : found) {
         auto* entry = new PCC::CCatalogEntry(
             description->getImportFileName() + std::to_string(id) + description->getImportFileExt(), getFolder());
-        entry->setProperty(
-            PARI::CParameterRef(new PARI::CParameter(kPropertyObjectId, new PARI::CVariant(std::int32_t{id}))));
+        entry->setProperty(PARI::CParameterRef(new PARI::CParameter(kPropertyObjectIdArchiveBasedDeviceNodeFactory,
+                                                                    new PARI::CVariant(std::int32_t{id}))));
         addChild(entry);
     }
     return "the objects of the class " + className + " in " + description->getArchiveName();

@@ -16,7 +16,7 @@ namespace PLA {
 
 namespace {
 
-constexpr std::int32_t kPropertyObjectId = 45;
+constexpr std::int32_t kPropertyObjectIdArchiveBasedDeviceReader = 45;
 constexpr std::int32_t kPropertyClassName = 201;
 
 }  // namespace
@@ -33,7 +33,7 @@ CArchiveEntryAddress CArchiveEntryAddress::of(const PCC::CCatalogEntryRef& entry
     } else if (VXK_CHECK(entry->getParentFolder() != nullptr, "CArchiveBasedDeviceReader", 31)) {
         address.className = entry->getParentFolder()->getNodeName();
     }
-    const PARI::CParameterRef objectId = entry->getProperty(kPropertyObjectId);
+    const PARI::CParameterRef objectId = entry->getProperty(kPropertyObjectIdArchiveBasedDeviceReader);
     // Stored catalogs are outside input: an entry without an id addresses no object.
     if (!objectId.isNull() && objectId->getValue() != nullptr) {
         address.objectId = static_cast<std::uint16_t>(objectId->getValue()->getLong());

@@ -30,7 +30,7 @@ namespace {
 constexpr const char* kImportFolder = "v:\\";
 constexpr std::uint16_t kLastObjectId = std::numeric_limits<std::uint16_t>::max();
 
-void traceError(const std::string& text)
+void traceErrorClassClass(const std::string& text)
 {
     if (TCSI::isTraceLevelEnabled(TCSI::Channel::PLA, TCSI::kError)) {
         TCSI::trace(TCSI::Channel::PLA, TCSI::kError, TCSI::kDefault, text);
@@ -75,12 +75,12 @@ std::uint16_t CClassClass::assignNewObjectId()
     // The list comes from the catalog file, so a list without a usable id
     // is a data fault: reported, and no id is handed out.
     if (m_freeObjectIds.empty() || m_freeObjectIds.front() == 0) {
-        traceError("CClassClass: class " + m_name + " has no free object id");
+        traceErrorClassClass("CClassClass: class " + m_name + " has no free object id");
         return 0;
     }
     const std::uint16_t id = m_freeObjectIds.front();
     if (m_freeObjectIds.size() == 1 && id == kLastObjectId) {
-        traceError("CClassClass: class " + m_name + " has used up its object ids");
+        traceErrorClassClass("CClassClass: class " + m_name + " has used up its object ids");
         return 0;
     }
     m_freeObjectIds.pop_front();
@@ -106,8 +106,8 @@ bool CClassClass::giveNewObjectId(SERI::IComplexType& object)
     object.setObjectId(id);
     ICatalogKeeper* keeper = getCatalogKeeper();
     if (keeper != nullptr && !keeper->persistCatalog()) {
-        traceError("CClassClass: class " + m_name + ": the catalog could not be stored, object id " +
-                   std::to_string(id) + " is not used");
+        traceErrorClassClass("CClassClass: class " + m_name + ": the catalog could not be stored, object id " +
+                             std::to_string(id) + " is not used");
         releaseObjectId(id);
         object.setObjectId(0);
         return false;
@@ -220,7 +220,7 @@ bool CClassClass::serialise(SERI::IComplexType& object, bool storeReferences, st
 bool CClassClass::storeObject(SERI::IComplexType& object)
 {
     if (m_archive == nullptr) {
-        traceError("CClassClass: class " + m_name + " has no archive");
+        traceErrorClassClass("CClassClass: class " + m_name + " has no archive");
         return false;
     }
     if (object.getObjectId() == 0 && !giveNewObjectId(object)) {
@@ -236,7 +236,7 @@ bool CClassClass::storeObject(SERI::IComplexType& object)
 bool CClassClass::storeRaw(SERI::IComplexType& object, const std::string& bytes)
 {
     if (m_archive == nullptr) {
-        traceError("CClassClass: class " + m_name + " has no archive");
+        traceErrorClassClass("CClassClass: class " + m_name + " has no archive");
         return false;
     }
     if (object.getObjectId() == 0 && !giveNewObjectId(object)) {
@@ -357,15 +357,15 @@ bool CClassClass::importObject(SERI::IComplexType& object, std::uint16_t /*objec
     input.streamComplexType(object);
     input.streamObjectList();
     if (!input.isGood()) {
-        traceError("CClassClass: import file " + file + " of class " + m_name + " could not be read");
+        traceErrorClassClass("CClassClass: import file " + file + " of class " + m_name + " could not be read");
         return false;
     }
     for (SERI::IReference* reference : *input.getObjectList()) {
         IClassClass* referenced = hasClassRegistry() ? findClass(reference->getAlias()) : nullptr;
         SERI::IComplexType* target = reference->getTarget();
         if (referenced == nullptr || target == nullptr || !referenced->storeObject(*target)) {
-            traceError("CClassClass: import file " + file + ": the object it refers to in class " +
-                       reference->getAlias() + " could not be stored");
+            traceErrorClassClass("CClassClass: import file " + file + ": the object it refers to in class " +
+                                 reference->getAlias() + " could not be stored");
             return false;
         }
         // Storing may have given the target a new id, which the record names.
@@ -375,7 +375,7 @@ bool CClassClass::importObject(SERI::IComplexType& object, std::uint16_t /*objec
         return false;
     }
     if (!access->deleteFile(file)) {
-        traceError("CClassClass: import file " + file + " could not be deleted");
+        traceErrorClassClass("CClassClass: import file " + file + " could not be deleted");
     }
     return true;
 }

@@ -35,7 +35,7 @@ constexpr std::int32_t kDefaultContrast = 35;
 constexpr std::int32_t kDefaultBrightness = 85;
 constexpr std::uint32_t kOldHeaderBytes = 16;
 
-void trace(std::int32_t level, const std::string& text)
+void traceEepromDevice(std::int32_t level, const std::string& text)
 {
     if (TCSI::isTraceLevelEnabled(TCSI::Channel::PLA, level)) {
         TCSI::trace(TCSI::Channel::PLA, level, TCSI::kDefault, text);
@@ -121,8 +121,8 @@ bool CEepromDevice::transfer(Direction direction, std::uint32_t address, std::ui
         return true;
     }
     if (address > kImageSize || length > kImageSize - address) {
-        trace(TCSI::kError, reading ? "CEepromDevice::readRaw: trying to read behind EEPROM-Size!"
-                                    : "CEepromDevice::writeRaw: trying to write behind EEPROM-Size!");
+        traceEepromDevice(TCSI::kError, reading ? "CEepromDevice::readRaw: trying to read behind EEPROM-Size!"
+                                                : "CEepromDevice::writeRaw: trying to write behind EEPROM-Size!");
         return false;
     }
     if (!attach()) {
@@ -139,15 +139,15 @@ bool CEepromDevice::transfer(Direction direction, std::uint32_t address, std::ui
             m_device->write(address, buffer, static_cast<std::int32_t>(length), this);
         }
         if (!m_eventFlag->wait(m_transferDeadlineMs)) {
-            trace(TCSI::kError, "CEepromDevice: the EEPROM did not report the end of a transfer in time");
+            traceEepromDevice(TCSI::kError, "CEepromDevice: the EEPROM did not report the end of a transfer in time");
         } else if (m_transferDone) {
             return true;
         }
         pause();
-        trace(TCSI::kError, failure);
+        traceEepromDevice(TCSI::kError, failure);
     }
     if (reading) {
-        trace(TCSI::kFatalError, failure);
+        traceEepromDevice(TCSI::kFatalError, failure);
     }
     return false;
 }
@@ -233,7 +233,7 @@ void CEepromDevice::logOldHeader()
         std::snprintf(hex.data(), hex.size(), " %02x", byte);
         text += hex.data();
     }
-    trace(TCSI::kWarning, text);
+    traceEepromDevice(TCSI::kWarning, text);
 }
 
 bool CEepromDevice::checkLayout()
@@ -247,7 +247,7 @@ bool CEepromDevice::checkLayout()
     bool magicIntact = false;
     bool versionValid = false;
     if (!readHeader(magicIntact, versionValid)) {
-        trace(TCSI::kFatalError, "CEepromDevice::checkLayout: failed to read from EERPOM!");
+        traceEepromDevice(TCSI::kFatalError, "CEepromDevice::checkLayout: failed to read from EERPOM!");
         return false;
     }
     if (magicIntact && versionValid) {
@@ -257,7 +257,7 @@ bool CEepromDevice::checkLayout()
     // A single bad read must not cost the machine its settings: look again
     // before the image is given up.
     if (!readHeader(magicIntact, versionValid)) {
-        trace(TCSI::kFatalError, "CEepromDevice::checkLayout: failed to read from EERPOM!");
+        traceEepromDevice(TCSI::kFatalError, "CEepromDevice::checkLayout: failed to read from EERPOM!");
         return false;
     }
     if (magicIntact && versionValid) {
@@ -265,18 +265,18 @@ bool CEepromDevice::checkLayout()
         return true;
     }
     if (magicIntact) {
-        trace(TCSI::kError, "CEepromDevice::checkLayout: wrong Layoutversion!");
+        traceEepromDevice(TCSI::kError, "CEepromDevice::checkLayout: wrong Layoutversion!");
     }
     std::int32_t word15 = 0;
     if (magicIntact && !readWord(wordAddress(15), word15)) {
         word15 = 0;
     }
     logOldHeader();
-    trace(TCSI::kWarning,
-          "CEepromDevice::checkLayout: invalid EEPROM-Version - EEPROM will be formatted and initialized!");
+    traceEepromDevice(TCSI::kWarning,
+                      "CEepromDevice::checkLayout: invalid EEPROM-Version - EEPROM will be formatted and initialized!");
     m_layoutValid = formatAndInitialise(word15);
     if (!m_layoutValid) {
-        trace(TCSI::kFatalError, "CEepromDevice::checkLayout: failed to format EERPOM!");
+        traceEepromDevice(TCSI::kFatalError, "CEepromDevice::checkLayout: failed to format EERPOM!");
     }
     return m_layoutValid;
 }
@@ -364,8 +364,8 @@ bool CEepromDevice::tryReadParamData(std::string& bytes)
     const bool readLength = readWord(kParamAreaStart, stored);
     const auto length = static_cast<std::uint32_t>(stored);
     if (!readLength || length == kNoParameters || length == 0 || length > kParamStreamLimit) {
-        trace(TCSI::kWarning,
-              "CEepromDevice::readParamData: invalid data-size: " + std::to_string(length) + " - may be dirty!");
+        traceEepromDevice(TCSI::kWarning, "CEepromDevice::readParamData: invalid data-size: " + std::to_string(length) +
+                                              " - may be dirty!");
         return false;
     }
     std::vector<std::uint8_t> compressed(length);
@@ -380,8 +380,8 @@ bool CEepromDevice::tryReadParamData(std::string& bytes)
         reader.readRaw(image.data(), size);
     }
     if (!reader.isGood()) {
-        trace(TCSI::kError, "CEepromDevice::inflateData failed!");
-        trace(TCSI::kError, "CEepromDevice::readParamData: failed to inflate data!");
+        traceEepromDevice(TCSI::kError, "CEepromDevice::inflateData failed!");
+        traceEepromDevice(TCSI::kError, "CEepromDevice::readParamData: failed to inflate data!");
         return false;
     }
     bytes = std::move(image);
@@ -398,18 +398,18 @@ bool CEepromDevice::writeParamData(const std::string& bytes)
     }
     const char* tooBig = "CEepromDevice::writeParamData: request to overwrite parts of Service-Data!";
     if (bytes.size() > kServiceAreaStart - kParamAreaStart) {
-        trace(TCSI::kError, tooBig);
+        traceEepromDevice(TCSI::kError, tooBig);
         return false;
     }
     std::string compressed;
     if (!deflateParamData(bytes, compressed)) {
-        trace(TCSI::kError, "CEepromDevice::deflateData failed!");
+        traceEepromDevice(TCSI::kError, "CEepromDevice::deflateData failed!");
         return false;
     }
     // Incompressible data grows a little, so the input size alone does not
     // keep the stream out of the service data.
     if (compressed.size() > kParamStreamLimit) {
-        trace(TCSI::kError, tooBig);
+        traceEepromDevice(TCSI::kError, tooBig);
         return false;
     }
     for (std::int32_t attempt = 0; attempt < kRetries; ++attempt) {
@@ -441,7 +441,7 @@ bool CEepromDevice::readServiceData(std::uint32_t offset, std::string& bytes, st
         return false;
     }
     if (offset > kImageSize || length > kImageSize - offset) {
-        trace(TCSI::kError, "CEepromDevice::readRaw: trying to read behind EEPROM-Size!");
+        traceEepromDevice(TCSI::kError, "CEepromDevice::readRaw: trying to read behind EEPROM-Size!");
         return false;
     }
     bytes.resize(length, '\0');
@@ -454,7 +454,7 @@ bool CEepromDevice::writeServiceData(std::uint32_t offset, const std::string& by
         return false;
     }
     if (offset > kImageSize) {
-        trace(TCSI::kError, "CEepromDevice::writeRaw: trying to write behind EEPROM-Size!");
+        traceEepromDevice(TCSI::kError, "CEepromDevice::writeRaw: trying to write behind EEPROM-Size!");
         return false;
     }
     return writeRaw(kServiceAreaStart + offset, reinterpret_cast<const std::uint8_t*>(bytes.data()),
@@ -495,12 +495,12 @@ bool CEepromDevice::readCounters(CounterRecord& record)
         }
     }
     for (std::int32_t attempt = 0; attempt < kRetries; ++attempt) {
-        trace(TCSI::kWarning, "Could not read stitch counter and operation time. Try read from backup");
+        traceEepromDevice(TCSI::kWarning, "Could not read stitch counter and operation time. Try read from backup");
         if (readCounterCopy(kCounterBackupStart, record)) {
             return true;
         }
     }
-    trace(TCSI::kError, "Could not read stitch counter and operation time. Backup is also invalid");
+    traceEepromDevice(TCSI::kError, "Could not read stitch counter and operation time. Backup is also invalid");
     return false;
 }
 

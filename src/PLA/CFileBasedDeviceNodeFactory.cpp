@@ -20,7 +20,7 @@ namespace {
 
 constexpr const char* kCFileBasedDeviceNodeFactorySource = "CFileBasedDeviceNodeFactory";
 
-void traceError(const std::string& text)
+void traceErrorFileBasedDeviceNodeFactory(const std::string& text)
 {
     TCSI::trace(TCSI::Channel::PLA, TCSI::kError, TCSI::kDefault, text);
 }
@@ -156,8 +156,8 @@ PCC::CCatalogFolderRef CFileBasedDeviceNodeFactory::createFolder(const std::stri
     FSAI::IAbstractFactory* access = FSAI::getFileAccessFactory();
     const std::string path = childPath(name);
     if (access == nullptr || (!access->exists(path) && !access->createDirectory(path))) {
-        traceError(std::string(kCFileBasedDeviceNodeFactorySource) + ": createFolder of " + name +
-                   " refused, the folder " + path + " could not be made");
+        traceErrorFileBasedDeviceNodeFactory(std::string(kCFileBasedDeviceNodeFactorySource) + ": createFolder of " +
+                                             name + " refused, the folder " + path + " could not be made");
         return {};
     }
     return CInternalCatalogNodeFactory::createFolder(name);
@@ -175,7 +175,7 @@ bool CFileBasedDeviceNodeFactory::removeEntry(const std::string& name)
             return false;
         }
         if (!access->deleteFile(childPath(name))) {
-            traceError("CFileBasedDeviceNodeFactory::removeEntry: " + name + " failed");
+            traceErrorFileBasedDeviceNodeFactory("CFileBasedDeviceNodeFactory::removeEntry: " + name + " failed");
         }
         dropChild(entry);
     }

@@ -32,7 +32,7 @@ public:
     bool isEmptyMarker() const { return classId == 0 && objectId == 0 && length == 0; }
 };
 
-void trace(std::int32_t level, const std::string& text)
+void traceFlashFileArchive(std::int32_t level, const std::string& text)
 {
     if (TCSI::isTraceLevelEnabled(TCSI::Channel::PLA, level)) {
         TCSI::trace(TCSI::Channel::PLA, level, TCSI::kDefault, text);
@@ -153,15 +153,17 @@ void CFlashFileArchive::ensureIndex()
 void CFlashFileArchive::reportDamage(std::uint32_t offset, std::uint32_t length)
 {
     m_damaged = true;
-    trace(TCSI::kError, "CFlashFileArchive: " + m_fileName + " is damaged: record at offset " + std::to_string(offset) +
-                            " with length " + std::to_string(length) + "; the rest of the archive is ignored");
+    traceFlashFileArchive(TCSI::kError, "CFlashFileArchive: " + m_fileName + " is damaged: record at offset " +
+                                            std::to_string(offset) + " with length " + std::to_string(length) +
+                                            "; the rest of the archive is ignored");
 }
 
 void CFlashFileArchive::reportCutTail(std::uint32_t offset)
 {
     m_cutTail = offset;
-    trace(TCSI::kWarning, "CFlashFileArchive: " + m_fileName + " ends in a record cut short at offset " +
-                              std::to_string(offset) + " (a write that failed); it is cut off before the next change");
+    traceFlashFileArchive(TCSI::kWarning, "CFlashFileArchive: " + m_fileName +
+                                              " ends in a record cut short at offset " + std::to_string(offset) +
+                                              " (a write that failed); it is cut off before the next change");
 }
 
 void CFlashFileArchive::loadIndex()
@@ -182,7 +184,8 @@ void CFlashFileArchive::loadIndex()
         // A collection was interrupted between its two renames: the old
         // archive is complete.
         if (!access->renameFile(oldFile, m_fileName)) {
-            trace(TCSI::kError, "CFlashFileArchive: could not restore " + m_fileName + " from " + oldFile);
+            traceFlashFileArchive(TCSI::kError,
+                                  "CFlashFileArchive: could not restore " + m_fileName + " from " + oldFile);
         }
     }
     std::unique_ptr<FSAI::IReader> reader = openReader(m_fileName);
@@ -289,22 +292,23 @@ bool CFlashFileArchive::readObjectStart(std::uint16_t classId, std::uint16_t obj
     std::unique_ptr<FSAI::IReader> reader = openReader(m_fileName);
     std::array<std::uint8_t, kHeaderSize> headerBytes{};
     if (reader == nullptr || !reader->isGood() || !readAt(*reader, record->offset, headerBytes.data(), kHeaderSize)) {
-        trace(TCSI::kError, "CFlashFileArchive::findObject clsId:" + std::to_string(classId) +
-                                " objId:" + std::to_string(objectId) + " failed");
+        traceFlashFileArchive(TCSI::kError, "CFlashFileArchive::findObject clsId:" + std::to_string(classId) +
+                                                " objId:" + std::to_string(objectId) + " failed");
         return false;
     }
     const CHeader header = decodeHeader(headerBytes.data());
     if (header.classId != classId || header.objectId != objectId || header.length != record->length) {
-        trace(TCSI::kError, "CFlashFileArchive::findObject clsId:" + std::to_string(classId) +
-                                " objId:" + std::to_string(objectId) + " failed");
+        traceFlashFileArchive(TCSI::kError, "CFlashFileArchive::findObject clsId:" + std::to_string(classId) +
+                                                " objId:" + std::to_string(objectId) + " failed");
         return false;
     }
     storedLength = header.length - kHeaderSize;
     std::string data(std::min(storedLength, count), '\0');
     if (!data.empty() &&
         reader->read(data.data(), static_cast<std::int32_t>(data.size())) != static_cast<std::int32_t>(data.size())) {
-        trace(TCSI::kError, "CFlashFileArchive: " + m_fileName + ": the record of class " + std::to_string(classId) +
-                                " object " + std::to_string(objectId) + " is cut short");
+        traceFlashFileArchive(TCSI::kError, "CFlashFileArchive: " + m_fileName + ": the record of class " +
+                                                std::to_string(classId) + " object " + std::to_string(objectId) +
+                                                " is cut short");
         return false;
     }
     bytes = std::move(data);
@@ -316,7 +320,8 @@ bool CFlashFileArchive::readObjectStart(std::uint16_t classId, std::uint16_t obj
 bool CFlashFileArchive::writeObject(std::uint16_t classId, std::uint16_t objectId, const std::string& bytes)
 {
     if (classId == 0 || objectId == 0) {
-        trace(TCSI::kError, "CFlashFileArchive: " + m_fileName + ": an object needs a class id and an object id");
+        traceFlashFileArchive(TCSI::kError,
+                              "CFlashFileArchive: " + m_fileName + ": an object needs a class id and an object id");
         return false;
     }
     if (!prepareChange()) {
@@ -337,9 +342,9 @@ bool CFlashFileArchive::writeObject(std::uint16_t classId, std::uint16_t objectI
     // The new record is complete before the old one goes: after a crash in
     // between, the later record wins when the index is loaded.
     if (old.has_value() && !markFree(*old)) {
-        trace(TCSI::kWarning, "CFlashFileArchive: " + m_fileName + ": the old record of class " +
-                                  std::to_string(classId) + " object " + std::to_string(objectId) +
-                                  " could not be freed");
+        traceFlashFileArchive(TCSI::kWarning, "CFlashFileArchive: " + m_fileName + ": the old record of class " +
+                                                  std::to_string(classId) + " object " + std::to_string(objectId) +
+                                                  " could not be freed");
     }
     collectGarbage(0);
     return true;
@@ -352,8 +357,8 @@ bool CFlashFileArchive::writeInPlace(const CRecord& record, const std::string& b
     }
     const std::uint32_t offset = record.offset + kHeaderSize;
     if (!patchFile({CPatch{offset, std::vector<std::uint8_t>(bytes.begin(), bytes.end())}})) {
-        trace(TCSI::kError, "CFlashFileArchive: " + m_fileName + ": writing the record at offset " +
-                                std::to_string(record.offset) + " in place failed");
+        traceFlashFileArchive(TCSI::kError, "CFlashFileArchive: " + m_fileName + ": writing the record at offset " +
+                                                std::to_string(record.offset) + " in place failed");
         return false;
     }
     return true;
@@ -394,8 +399,8 @@ bool CFlashFileArchive::patchFile(const std::vector<CPatch>& patches)
         return true;
     }
     if (!writePatches(originals)) {
-        trace(TCSI::kError,
-              "CFlashFileArchive: " + m_fileName + ": a change failed and its old bytes could not be written back");
+        traceFlashFileArchive(TCSI::kError, "CFlashFileArchive: " + m_fileName +
+                                                ": a change failed and its old bytes could not be written back");
     }
     // What the file holds now is read again.
     m_indexLoaded = false;
@@ -409,8 +414,8 @@ bool CFlashFileArchive::cutOff(std::uint32_t offset)
                      writer->seek(static_cast<std::int32_t>(offset), FSAI::kSeekFromStart) && writer->truncate() &&
                      writer->commit();
     if (!cut) {
-        trace(TCSI::kError,
-              "CFlashFileArchive: " + m_fileName + " could not be cut off at offset " + std::to_string(offset));
+        traceFlashFileArchive(TCSI::kError, "CFlashFileArchive: " + m_fileName + " could not be cut off at offset " +
+                                                std::to_string(offset));
     }
     return cut;
 }
@@ -419,14 +424,14 @@ bool CFlashFileArchive::append(std::uint16_t classId, std::uint16_t objectId, co
 {
     const auto size = static_cast<std::uint32_t>(bytes.size());
     if (size >= kLengthLimit - kHeaderSize - kRecordAlignment) {
-        trace(TCSI::kError, "CFlashFileArchive: " + m_fileName + ": an object of " + std::to_string(size) +
-                                " bytes is too big for an archive record");
+        traceFlashFileArchive(TCSI::kError, "CFlashFileArchive: " + m_fileName + ": an object of " +
+                                                std::to_string(size) + " bytes is too big for an archive record");
         return false;
     }
     const std::uint32_t length = recordLength(size);
     std::unique_ptr<FSAI::IWriter> writer = openWriter(m_fileName, false);
     if (writer == nullptr || !writer->isGood()) {
-        trace(TCSI::kError, "CFlashFileArchive: " + m_fileName + " cannot be written");
+        traceFlashFileArchive(TCSI::kError, "CFlashFileArchive: " + m_fileName + " cannot be written");
         return false;
     }
     // Behind the last sound record: damaged bytes after it were dropped by
@@ -443,7 +448,7 @@ bool CFlashFileArchive::append(std::uint16_t classId, std::uint16_t objectId, co
     std::copy(bytes.begin(), bytes.end(), record.begin() + kHeaderSize);
     const std::int32_t written = writer->write(record.data(), static_cast<std::int32_t>(length));
     if (written != static_cast<std::int32_t>(length) || !writer->isGood() || !writer->commit()) {
-        trace(TCSI::kError, "CFlashFileArchive: " + m_fileName + ": writing a record failed");
+        traceFlashFileArchive(TCSI::kError, "CFlashFileArchive: " + m_fileName + ": writing a record failed");
         writer.reset();
         // Whatever part of the record reached the file (a full disk, a sync
         // that failed after the write) goes again: a load must not take it
@@ -461,7 +466,8 @@ bool CFlashFileArchive::prepareChange()
 {
     ensureIndex();
     if (m_damaged && !rewrite(0)) {
-        trace(TCSI::kError, "CFlashFileArchive: " + m_fileName + " stays damaged; nothing is written to it");
+        traceFlashFileArchive(TCSI::kError,
+                              "CFlashFileArchive: " + m_fileName + " stays damaged; nothing is written to it");
         return false;
     }
     if (m_cutTail.has_value()) {
@@ -483,8 +489,9 @@ bool CFlashFileArchive::freeSuperseded()
         patches.push_back(CPatch{record.offset, freeHeader(record.length)});
     }
     if (!patchFile(patches)) {
-        trace(TCSI::kError, "CFlashFileArchive: " + m_fileName +
-                                ": records replaced by later ones could not be freed; nothing is changed");
+        traceFlashFileArchive(TCSI::kError,
+                              "CFlashFileArchive: " + m_fileName +
+                                  ": records replaced by later ones could not be freed; nothing is changed");
         m_indexLoaded = false;
         return false;
     }
@@ -529,7 +536,7 @@ bool CFlashFileArchive::patchObjectIds(std::uint16_t classId, const IdPairs& ids
     for (const auto& [oldId, newId] : ids) {
         const auto found = m_index.find(makeKey(classId, oldId));
         if (found == m_index.end()) {
-            trace(TCSI::kWarning, "CFlashFileArchive::patchObjectIds object id not found");
+            traceFlashFileArchive(TCSI::kWarning, "CFlashFileArchive::patchObjectIds object id not found");
             continue;
         }
         patches.emplace_back(found->second, newId);
@@ -543,9 +550,9 @@ bool CFlashFileArchive::patchObjectIds(std::uint16_t classId, const IdPairs& ids
     const bool written = headers.empty() || patchFile(headers);
     m_indexLoaded = false;
     if (!written) {
-        trace(TCSI::kWarning, "CFlashFileArchive::patchObjectIds failed to write CObjectClass");
-        trace(TCSI::kError, "CFlashFileArchive: " + m_fileName + ": renumbering objects of class " +
-                                std::to_string(classId) + " failed");
+        traceFlashFileArchive(TCSI::kWarning, "CFlashFileArchive::patchObjectIds failed to write CObjectClass");
+        traceFlashFileArchive(TCSI::kError, "CFlashFileArchive: " + m_fileName + ": renumbering objects of class " +
+                                                std::to_string(classId) + " failed");
     }
     return written;
 }
@@ -571,13 +578,15 @@ bool CFlashFileArchive::rewrite(std::uint16_t droppedClassId)
         return true;
     }
     if (access->getFreeSpace(m_fileName) < m_liveBytes + kCollectionHeadroom) {
-        trace(TCSI::kWarning, "CFlashFileArchive::collectGarbage: not enough space on flash to make garbage file!");
+        traceFlashFileArchive(TCSI::kWarning,
+                              "CFlashFileArchive::collectGarbage: not enough space on flash to make garbage file!");
         return !m_damaged;
     }
     const std::string newFile = besideArchive(m_fileName, kNewFilePrefix);
     // A copy left by an earlier run is never taken for the one written now.
     if (access->exists(newFile) && !access->deleteFile(newFile)) {
-        trace(TCSI::kError, "garbage collection failed for file: " + m_fileName + " (cannot delete " + newFile + ")");
+        traceFlashFileArchive(TCSI::kError,
+                              "garbage collection failed for file: " + m_fileName + " (cannot delete " + newFile + ")");
         return false;
     }
     if (m_damaged && !keepDamagedOriginal()) {
@@ -640,7 +649,7 @@ bool CFlashFileArchive::rewrite(std::uint16_t droppedClassId)
     }
     access->deleteFile(newFile);
     if (readable) {
-        trace(TCSI::kError, "garbage collection failed for file: " + m_fileName);
+        traceFlashFileArchive(TCSI::kError, "garbage collection failed for file: " + m_fileName);
     }
     return false;
 }
@@ -668,12 +677,13 @@ bool CFlashFileArchive::keepDamagedOriginal()
                  writer->commit();
     }
     if (!copied) {
-        trace(TCSI::kError, "CFlashFileArchive: " + m_fileName + " is damaged and could not be kept as " + kept +
-                                "; it is not rewritten");
+        traceFlashFileArchive(TCSI::kError, "CFlashFileArchive: " + m_fileName +
+                                                " is damaged and could not be kept as " + kept +
+                                                "; it is not rewritten");
         return false;
     }
-    trace(TCSI::kError, "CFlashFileArchive: " + m_fileName + " is damaged; its original is kept as " + kept +
-                            " and the archive is rewritten with the records before the damage");
+    traceFlashFileArchive(TCSI::kError, "CFlashFileArchive: " + m_fileName + " is damaged; its original is kept as " +
+                                            kept + " and the archive is rewritten with the records before the damage");
     return true;
 }
 
@@ -695,7 +705,7 @@ bool CFlashFileArchive::swapIn()
         return false;
     }
     if (!access->deleteFile(oldFile)) {
-        trace(TCSI::kError, "CFlashFileArchive: could not delete " + oldFile);
+        traceFlashFileArchive(TCSI::kError, "CFlashFileArchive: could not delete " + oldFile);
     }
     return true;
 }

@@ -15,9 +15,9 @@ namespace PLA {
 
 namespace {
 
-constexpr std::int32_t kPropertyObjectId = 45;
+constexpr std::int32_t kPropertyObjectIdFolderBasedDeviceReader = 45;
 
-void traceError(const std::string& text)
+void traceErrorFolderBasedDeviceReader(const std::string& text)
 {
     TCSI::trace(TCSI::Channel::PLA, TCSI::kError, TCSI::kDefault, text);
 }
@@ -45,17 +45,17 @@ bool CFolderBasedDeviceReader::readObjectFile(const std::string& fileName, std::
         if (CRawRecords::readFile(fileName, raw->rawBytes())) {
             return true;
         }
-        traceError(std::string("cannot read ") + fileName);
+        traceErrorFolderBasedDeviceReader(std::string("cannot read ") + fileName);
         return false;
     }
     SERI::CTextFileInput input(fileName, format);
     if (!input.isGood()) {
-        traceError(std::string("cannot open ") + fileName);
+        traceErrorFolderBasedDeviceReader(std::string("cannot open ") + fileName);
         return false;
     }
     input.streamComplexType(object);
     if (input.getState() != SERI::kStateGood) {
-        traceError(fileName + " is damaged or holds no " + object.getClassName());
+        traceErrorFolderBasedDeviceReader(fileName + " is damaged or holds no " + object.getClassName());
         return false;
     }
     return true;
@@ -68,7 +68,7 @@ bool CFolderBasedDeviceReader::writeObjectFile(const std::string& fileName, std:
         if (SDDI::storeRawFile(fileName, raw->rawBytes())) {
             return true;
         }
-        traceError("writing " + fileName + " failed");
+        traceErrorFolderBasedDeviceReader("writing " + fileName + " failed");
         return false;
     }
     SERI::CTextFileOutput output(0, fileName, format);
@@ -78,7 +78,7 @@ bool CFolderBasedDeviceReader::writeObjectFile(const std::string& fileName, std:
         written = output.getState() == SERI::kStateGood && output.commit();
     }
     if (!written) {
-        traceError("writing " + fileName + " failed");
+        traceErrorFolderBasedDeviceReader("writing " + fileName + " failed");
     }
     return written;
 }
@@ -103,7 +103,8 @@ CFolderBasedDeviceWriter::CFolderBasedDeviceWriter(const std::string& folderPath
                                                    std::int32_t format)
     : m_fileName(CFolderBasedDeviceReader::fileOf(folderPath, entry)), m_format(format)
 {
-    const PARI::CParameterRef id = entry.isNull() ? PARI::CParameterRef() : entry->getProperty(kPropertyObjectId);
+    const PARI::CParameterRef id =
+        entry.isNull() ? PARI::CParameterRef() : entry->getProperty(kPropertyObjectIdFolderBasedDeviceReader);
     if (id && id->getValue() != nullptr) {
         m_objectId = static_cast<std::uint16_t>(id->getValue()->getLong());
     }

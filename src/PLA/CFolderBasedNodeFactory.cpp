@@ -27,10 +27,10 @@ namespace PLA {
 namespace {
 
 constexpr const char* kCFolderBasedNodeFactorySource = "CFolderBasedNodeFactory";
-constexpr std::int32_t kPropertyObjectId = 45;
+constexpr std::int32_t kPropertyObjectIdFolderBasedNodeFactory = 45;
 constexpr const char* kPropertiesAttribute = "Properties";
 
-void trace(std::int32_t level, const std::string& text)
+void traceFolderBasedNodeFactory(std::int32_t level, const std::string& text)
 {
     TCSI::trace(TCSI::Channel::PLA, level, TCSI::kDefault, std::string(kCFolderBasedNodeFactorySource) + ": " + text);
 }
@@ -101,7 +101,7 @@ void CFolderBasedNodeFactory::readMetaProperties(PCC::CCatalogNode& node, const 
     input.readComplexAttribute(attribute);
     if (input.getState() != SERI::kStateGood) {
         // A damaged side file adds nothing; the entry is listed all the same.
-        trace(TCSI::kError, "the side file " + path + " is damaged, its properties are not read");
+        traceFolderBasedNodeFactory(TCSI::kError, "the side file " + path + " is damaged, its properties are not read");
         return;
     }
     for (const auto& [id, parameter] : read.getParameters()) {
@@ -115,7 +115,7 @@ bool CFolderBasedNodeFactory::writeMetaProperties(const std::string& entryName, 
 {
     const std::string path = FolderSideFiles::makeMetaPath(m_folderPath, entryName);
     if (path.empty()) {
-        trace(TCSI::kError, "no side file for the name \"" + entryName + "\"");
+        traceFolderBasedNodeFactory(TCSI::kError, "no side file for the name \"" + entryName + "\"");
         return false;
     }
     PARI::CReadParamSet copy(properties);
@@ -127,7 +127,7 @@ bool CFolderBasedNodeFactory::writeMetaProperties(const std::string& entryName, 
         written = output.getState() == SERI::kStateGood && output.commit();
     }
     if (!written) {
-        trace(TCSI::kError, "writing the side file " + path + " failed");
+        traceFolderBasedNodeFactory(TCSI::kError, "writing the side file " + path + " failed");
     }
     return written;
 }
@@ -148,11 +148,13 @@ void CFolderBasedNodeFactory::scan()
             continue;
         }
         if (!SDDI::isPlainNodeName(item.name)) {
-            trace(TCSI::kWarning, "not listed, the name would name another path: " + pathOf(item.name));
+            traceFolderBasedNodeFactory(TCSI::kWarning,
+                                        "not listed, the name would name another path: " + pathOf(item.name));
             continue;
         }
         if (item.isLink() && !access->liesWithin(pathOf(item.name), deviceFolder)) {
-            trace(TCSI::kWarning, "not listed, the link leads out of " + deviceFolder + ": " + pathOf(item.name));
+            traceFolderBasedNodeFactory(TCSI::kWarning,
+                                        "not listed, the link leads out of " + deviceFolder + ": " + pathOf(item.name));
             continue;
         }
         if (item.isFolder()) {
@@ -223,21 +225,22 @@ PCC::CCatalogEntryRef CFolderBasedNodeFactory::createEntry(const std::string& na
     }
     // An entry the listing would not show could never be found again.
     if (m_fileFilter != nullptr && !m_fileFilter->isValid(name, m_folder)) {
-        trace(TCSI::kError, "createEntry " + name + " refused, the device takes no such file");
+        traceFolderBasedNodeFactory(TCSI::kError, "createEntry " + name + " refused, the device takes no such file");
         return {};
     }
     CStorageHandler* handler = m_device->getStorageHandler();
     const std::string& className = m_folder->getNodeName();
     const std::uint16_t objectId = handler != nullptr ? handler->assignNewObjectId(className) : 0;
     if (objectId == 0) {
-        trace(TCSI::kError, "createEntry " + name + " refused, the class " + className + " gives no object id");
+        traceFolderBasedNodeFactory(TCSI::kError,
+                                    "createEntry " + name + " refused, the class " + className + " gives no object id");
         return {};
     }
     SDDI::CCountedParamSetRef all(new SDDI::CCountedParamSet());
     if (properties != nullptr) {
         all->assign(*properties);
     }
-    all->add(longParameter(kPropertyObjectId, objectId));
+    all->add(longParameter(kPropertyObjectIdFolderBasedNodeFactory, objectId));
     all->add(longParameter(PCC::kPropertyIndex, nextNodeIndex()));
     if (!writeMetaProperties(name, *all)) {
         return {};
@@ -292,7 +295,7 @@ bool CFolderBasedNodeFactory::removeEntry(const std::string& name)
     const bool removed = access != nullptr && !SDDI::refuseSystemFile(pathOf(name), "Deleting the file") &&
                          access->deleteFile(pathOf(name));
     if (removed && !metaPath.empty() && !shared && access->exists(metaPath) && !access->deleteFile(metaPath)) {
-        trace(TCSI::kError, "removing the side file " + metaPath + " failed");
+        traceFolderBasedNodeFactory(TCSI::kError, "removing the side file " + metaPath + " failed");
     }
     m_relist = removed;
     return removed;

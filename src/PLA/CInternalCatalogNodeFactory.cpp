@@ -24,7 +24,7 @@ constexpr const char* kCInternalCatalogNodeFactorySource = "CInternalCatalogNode
 std::mutex g_reporterLock;
 CInternalCatalogNodeFactory::DataErrorReporter g_reporter;
 
-void traceError(const std::string& text)
+void traceErrorInternalCatalogNodeFactory(const std::string& text)
 {
     TCSI::trace(TCSI::Channel::PLA, TCSI::kError, TCSI::kDefault, text);
 }
@@ -148,7 +148,7 @@ const PCC::IChildNodeFactory::Children& CInternalCatalogNodeFactory::getChildren
         } else {
             const std::string text = m_folder != nullptr ? "Catalog " + m_folder->getNodeName() + " was not loaded"
                                                          : "Catalog was not loaded";
-            traceError(text);
+            traceErrorInternalCatalogNodeFactory(text);
             DataErrorReporter reporter;
             {
                 std::lock_guard<std::mutex> lock(g_reporterLock);
@@ -175,9 +175,9 @@ bool CInternalCatalogNodeFactory::loadForChange(const char* change, const std::s
     if (loadChildren(answered) || (answered && rebuildLostList())) {
         return true;
     }
-    traceError(std::string(kCInternalCatalogNodeFactorySource) + ": " + change + " of " + name +
-               " refused, the catalog " + (m_folder != nullptr ? m_folder->getNodeName() + " " : std::string()) +
-               "was not loaded");
+    traceErrorInternalCatalogNodeFactory(
+        std::string(kCInternalCatalogNodeFactorySource) + ": " + change + " of " + name + " refused, the catalog " +
+        (m_folder != nullptr ? m_folder->getNodeName() + " " : std::string()) + "was not loaded");
     // The next listing tries the stored list again.
     m_reload = true;
     return false;
@@ -210,8 +210,8 @@ PCC::CCatalogFolder* CInternalCatalogNodeFactory::addRebuiltFolder(const std::st
 {
     const std::uint16_t id = listId != 0 ? listId : m_device->assignEntryObjectId();
     if (id == 0) {
-        traceError(std::string(kCInternalCatalogNodeFactorySource) + ": the folder " + name +
-                   " is not rebuilt, no new object id of " + m_device->getClassName());
+        traceErrorInternalCatalogNodeFactory(std::string(kCInternalCatalogNodeFactorySource) + ": the folder " + name +
+                                             " is not rebuilt, no new object id of " + m_device->getClassName());
         return nullptr;
     }
     CInternalCatalogNodeFactory* childFactory = createChildFactory(m_propertyFilter, m_device);
@@ -240,7 +240,8 @@ bool CInternalCatalogNodeFactory::rebuildLostList()
     const std::string name = getListName();
     if (!store()) {
         releaseChildren();
-        traceError("Catalog " + name + " could not be read, and its rebuilt list could not be stored");
+        traceErrorInternalCatalogNodeFactory("Catalog " + name +
+                                             " could not be read, and its rebuilt list could not be stored");
         return false;
     }
     TCSI::trace(TCSI::Channel::PLA, TCSI::kWarning, TCSI::kDefault,
@@ -320,8 +321,8 @@ PCC::CCatalogFolderRef CInternalCatalogNodeFactory::createFolder(const std::stri
     }
     const std::uint16_t objectId = m_device->assignEntryObjectId();
     if (objectId == 0) {
-        traceError(std::string(kCInternalCatalogNodeFactorySource) + ": createFolder of " + name +
-                   " refused, no new object id of " + m_device->getClassName());
+        traceErrorInternalCatalogNodeFactory(std::string(kCInternalCatalogNodeFactorySource) + ": createFolder of " +
+                                             name + " refused, no new object id of " + m_device->getClassName());
         return {};
     }
     CInternalCatalogNodeFactory* childFactory = createChildFactory(m_propertyFilter, m_device);
@@ -364,7 +365,7 @@ SERI::IComplexType* CInternalCatalogNodeFactory::create(const char* className)
     if (className != nullptr && std::strcmp(className, "CatalogEntry") == 0) {
         return new PCC::CCatalogEntry(m_folder);
     }
-    traceError("CInternalCatalogNodeFactory failed to create Instance. Unknown calssName");
+    traceErrorInternalCatalogNodeFactory("CInternalCatalogNodeFactory failed to create Instance. Unknown calssName");
     return nullptr;
 }
 

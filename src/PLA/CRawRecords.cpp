@@ -17,9 +17,9 @@ namespace {
 
 // No object stream begins so: the binary streams begin with a class id or
 // a length, deflated ones with the zlib header.
-constexpr std::array<char, 8> kMarker{'\xFF', 'V', 'X', 'K', 'R', 'A', 'W', '\x01'};
+constexpr std::array<char, 8> kMarkerRawRecords{'\xFF', 'V', 'X', 'K', 'R', 'A', 'W', '\x01'};
 
-void traceError(const std::string& text)
+void traceErrorRawRecords(const std::string& text)
 {
     TCSI::trace(TCSI::Channel::PLA, TCSI::kError, TCSI::kDefault, text);
 }
@@ -55,12 +55,13 @@ std::string describe(std::uint16_t classId, std::uint16_t objectId)
 
 bool CRawRecords::isRaw(const std::string& start)
 {
-    return start.size() >= kMarker.size() && std::equal(kMarker.begin(), kMarker.end(), start.begin());
+    return start.size() >= kMarkerRawRecords.size() &&
+           std::equal(kMarkerRawRecords.begin(), kMarkerRawRecords.end(), start.begin());
 }
 
 std::string CRawRecords::encodeHead(std::uint32_t size, std::uint32_t chunkBytes, std::uint16_t chunkCount)
 {
-    std::string head(kMarker.begin(), kMarker.end());
+    std::string head(kMarkerRawRecords.begin(), kMarkerRawRecords.end());
     put32(head, size);
     put32(head, chunkBytes);
     put16(head, chunkCount);
@@ -137,7 +138,7 @@ void CRawRecords::deleteChunks(FSAI::IArchiveAccess& archive, std::uint16_t clas
 {
     for (const std::uint16_t chunk : chunksOf(archive, classId, objectId)) {
         if (!archive.deleteObject(kChunkClassId, chunk)) {
-            traceError("CRawRecords: a chunk of " + describe(classId, objectId) + " could not be deleted");
+            traceErrorRawRecords("CRawRecords: a chunk of " + describe(classId, objectId) + " could not be deleted");
         }
     }
 }
@@ -146,7 +147,7 @@ bool CRawRecords::write(FSAI::IArchiveAccess& archive, std::uint16_t classId, st
                         const std::string& bytes)
 {
     if (bytes.size() > 0xFFFFU * static_cast<std::uint64_t>(kChunkBytes)) {
-        traceError("CRawRecords: " + std::to_string(bytes.size()) + " bytes are too many for an archive");
+        traceErrorRawRecords("CRawRecords: " + std::to_string(bytes.size()) + " bytes are too many for an archive");
         return false;
     }
     const std::vector<std::uint16_t> oldChunks = chunksOf(archive, classId, objectId);
@@ -158,7 +159,7 @@ bool CRawRecords::write(FSAI::IArchiveAccess& archive, std::uint16_t classId, st
     } else {
         const std::size_t count = (size + kChunkBytes - 1) / kChunkBytes;
         if (!freeChunkIds(archive, count, chunks)) {
-            traceError("CRawRecords: no room for " + std::to_string(count) + " chunks in the archive");
+            traceErrorRawRecords("CRawRecords: no room for " + std::to_string(count) + " chunks in the archive");
             return false;
         }
         record = encodeHead(size, kChunkBytes, static_cast<std::uint16_t>(count));
@@ -185,7 +186,8 @@ bool CRawRecords::write(FSAI::IArchiveAccess& archive, std::uint16_t classId, st
     }
     for (const std::uint16_t chunk : oldChunks) {
         if (!archive.deleteObject(kChunkClassId, chunk)) {
-            traceError("CRawRecords: an old chunk of " + describe(classId, objectId) + " could not be deleted");
+            traceErrorRawRecords("CRawRecords: an old chunk of " + describe(classId, objectId) +
+                                 " could not be deleted");
         }
     }
     return true;
@@ -203,7 +205,7 @@ bool CRawRecords::read(FSAI::IArchiveAccess& archive, std::uint16_t classId, std
     }
     CHead head;
     if (!decodeHead(record, head, true)) {
-        traceError("CRawRecords: the stored bytes of " + describe(classId, objectId) + " are damaged");
+        traceErrorRawRecords("CRawRecords: the stored bytes of " + describe(classId, objectId) + " are damaged");
         return false;
     }
     if (head.chunks.empty()) {
@@ -217,7 +219,7 @@ bool CRawRecords::read(FSAI::IArchiveAccess& archive, std::uint16_t classId, std
         std::string part;
         const std::uint32_t wanted = std::min(head.chunkBytes, head.size - static_cast<std::uint32_t>(content.size()));
         if (!archive.readObject(kChunkClassId, chunk, part) || part.size() < wanted) {
-            traceError("CRawRecords: a chunk of " + describe(classId, objectId) + " is missing or cut short");
+            traceErrorRawRecords("CRawRecords: a chunk of " + describe(classId, objectId) + " is missing or cut short");
             return false;
         }
         content.append(part, 0, wanted);

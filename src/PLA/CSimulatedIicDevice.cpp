@@ -25,7 +25,7 @@ constexpr const char* kBlockZeroValue = "0";
 // The letters `mkostemp` puts behind the temporary's name.
 constexpr std::size_t kTemporarySuffixLength = 6;
 
-void traceError(const std::string& text)
+void traceErrorSimulatedIicDevice(const std::string& text)
 {
     if (TCSI::isTraceLevelEnabled(TCSI::Channel::PLA, TCSI::kError)) {
         TCSI::trace(TCSI::Channel::PLA, TCSI::kError, TCSI::kDefault, text);
@@ -85,7 +85,8 @@ void CSimulatedIicDevice::removeStaleTemporaries() const
     }
     for (const std::filesystem::path& path : stale) {
         if (!std::filesystem::remove(path, error)) {
-            traceError("CSimulatedIicDevice: could not remove the stale " + path.string() + ": " + error.message());
+            traceErrorSimulatedIicDevice("CSimulatedIicDevice: could not remove the stale " + path.string() + ": " +
+                                         error.message());
         }
     }
 }
@@ -100,8 +101,9 @@ bool CSimulatedIicDevice::fits(std::uint32_t address, std::int32_t length)
     if (length <= 0 || static_cast<std::int64_t>(address) + length <= kSize) {
         return true;
     }
-    traceError("CSimulatedIicDevice: " + std::to_string(length) + " bytes at address " + std::to_string(address) +
-               " lie beyond the " + std::to_string(kSize) + " bytes of the chip");
+    traceErrorSimulatedIicDevice("CSimulatedIicDevice: " + std::to_string(length) + " bytes at address " +
+                                 std::to_string(address) + " lie beyond the " + std::to_string(kSize) +
+                                 " bytes of the chip");
     return false;
 }
 
@@ -217,7 +219,7 @@ bool CSimulatedIicDevice::writeFile(std::uint32_t address, const std::uint8_t* d
         os::overwriteFileRange(m_filePath, address, std::span<const std::uint8_t>(data, length))) {
         return true;
     }
-    traceError("CSimulatedIicDevice: could not write " + m_filePath + ": " + std::strerror(error));
+    traceErrorSimulatedIicDevice("CSimulatedIicDevice: could not write " + m_filePath + ": " + std::strerror(error));
     return false;
 }
 
@@ -259,7 +261,8 @@ bool CSimulatedIicDevice::restoreFromMirror()
         }
     }
     if (added && !os::writeFileAtomically(m_filePath, std::span<const std::uint8_t>(image))) {
-        traceError("CSimulatedIicDevice: could not write " + m_filePath + ": " + std::strerror(errno));
+        traceErrorSimulatedIicDevice("CSimulatedIicDevice: could not write " + m_filePath + ": " +
+                                     std::strerror(errno));
         return false;
     }
     return added;
@@ -300,7 +303,7 @@ bool CSimulatedIicDevice::writeMirror(std::uint32_t address, const std::uint8_t*
     if (address >= kBlockSize) {
         os::SettingsValue value{os::SettingsType::Dword, std::vector<std::uint8_t>(data, data + length)};
         if (!m_store->writeValue(m_mirrorKey, std::to_string(address), value)) {
-            traceError("CSimulatedIicDevice: could not mirror address " + std::to_string(address));
+            traceErrorSimulatedIicDevice("CSimulatedIicDevice: could not mirror address " + std::to_string(address));
             return false;
         }
         return true;
@@ -312,7 +315,7 @@ bool CSimulatedIicDevice::writeMirror(std::uint32_t address, const std::uint8_t*
     std::copy_n(data, inBlock, m_blockZero.begin() + address);
     os::SettingsValue value{os::SettingsType::Dword, std::vector<std::uint8_t>(m_blockZero.begin(), m_blockZero.end())};
     if (!m_store->writeValue(m_mirrorKey, kBlockZeroValue, value)) {
-        traceError("CSimulatedIicDevice: could not mirror block 0");
+        traceErrorSimulatedIicDevice("CSimulatedIicDevice: could not mirror block 0");
         return false;
     }
     m_blockZeroLoaded = true;

@@ -39,7 +39,7 @@ std::string& importPrefix()
     return prefix;
 }
 
-void trace(std::int32_t level, const std::string& text)
+void traceStorageHandler(std::int32_t level, const std::string& text)
 {
     if (TCSI::isTraceLevelEnabled(TCSI::Channel::PLA, level)) {
         TCSI::trace(TCSI::Channel::PLA, level, TCSI::kDefault, text);
@@ -110,8 +110,8 @@ void CStorageHandler::loadClassCatalog()
     if (source == CCatalogLoader::Source::kImportFile) {
         keepCatalogSource(importFile);
     } else if (source == CCatalogLoader::Source::kNone) {
-        trace(TCSI::kWarning, "CStorageHandler: no class catalog in " + std::string(kCatalogArchiveName) +
-                                  ", in its import file " + importFile + " or in " + kCatalogSourceName);
+        traceStorageHandler(TCSI::kWarning, "CStorageHandler: no class catalog in " + std::string(kCatalogArchiveName) +
+                                                ", in its import file " + importFile + " or in " + kCatalogSourceName);
     }
     for (const auto& description : m_classes) {
         description->setArchive(archiveFor(description->getArchiveName()));
@@ -137,13 +137,14 @@ void CStorageHandler::loadClassCatalog()
             }
         }
         if (!doStoreCatalog()) {
-            trace(TCSI::kError,
-                  "CStorageHandler: the class catalog could not be stored in " + std::string(kCatalogArchiveName));
+            traceStorageHandler(TCSI::kError, "CStorageHandler: the class catalog could not be stored in " +
+                                                  std::string(kCatalogArchiveName));
         }
     }
     if (source == CCatalogLoader::Source::kKeptSource) {
-        trace(TCSI::kWarning, "CStorageHandler: the class catalog in " + std::string(kCatalogArchiveName) +
-                                  " could not be read; it is rebuilt from " + kCatalogSourceName);
+        traceStorageHandler(TCSI::kWarning, "CStorageHandler: the class catalog in " +
+                                                std::string(kCatalogArchiveName) +
+                                                " could not be read; it is rebuilt from " + kCatalogSourceName);
     }
     protectFiles();
     if (!IClassClass::hasClassRegistry()) {
@@ -162,11 +163,13 @@ void CStorageHandler::keepCatalogSource(const std::string& importFile)
 {
     FSAI::IAbstractFactory* access = FSAI::getFileAccessFactory();
     if (access->exists(kCatalogSourceName) && !access->deleteFile(kCatalogSourceName)) {
-        trace(TCSI::kError, "CStorageHandler: the old " + std::string(kCatalogSourceName) + " could not be replaced");
+        traceStorageHandler(TCSI::kError,
+                            "CStorageHandler: the old " + std::string(kCatalogSourceName) + " could not be replaced");
         return;
     }
     if (!access->renameFile(importFile, kCatalogSourceName)) {
-        trace(TCSI::kError, "CStorageHandler: " + importFile + " could not be kept as " + kCatalogSourceName);
+        traceStorageHandler(TCSI::kError,
+                            "CStorageHandler: " + importFile + " could not be kept as " + kCatalogSourceName);
     }
 }
 
@@ -265,19 +268,19 @@ bool CStorageHandler::postAndWait(evPALRequest* event, const MMU::CRcPtr<CSyncRe
         }
         return sync->isSuccess();
     case CSyncRequest::Outcome::kNotTakenUp:
-        trace(TCSI::kError, "CStorageHandler: a request of " + requestName + " was not taken up within " +
-                                std::to_string(m_syncDeadlineMs) + " ms");
+        traceStorageHandler(TCSI::kError, "CStorageHandler: a request of " + requestName + " was not taken up within " +
+                                              std::to_string(m_syncDeadlineMs) + " ms");
         return false;
     case CSyncRequest::Outcome::kNoAnswer:
-        trace(TCSI::kError, "CStorageHandler: a request of " + requestName + " was not answered within " +
-                                std::to_string(m_syncDeadlineMs) + " ms");
+        traceStorageHandler(TCSI::kError, "CStorageHandler: a request of " + requestName + " was not answered within " +
+                                              std::to_string(m_syncDeadlineMs) + " ms");
         return false;
     case CSyncRequest::Outcome::kStillRunning:
         // It works on the caller's object: giving up would leave it to a
         // request that goes on writing into it.
-        trace(TCSI::kError, "CStorageHandler: a request of " + requestName + " was not answered within " +
-                                std::to_string(m_syncDeadlineMs) +
-                                " ms; its caller waits on, the request uses its object");
+        traceStorageHandler(TCSI::kError, "CStorageHandler: a request of " + requestName + " was not answered within " +
+                                              std::to_string(m_syncDeadlineMs) +
+                                              " ms; its caller waits on, the request uses its object");
         sync->wait();
         if (answered != nullptr) {
             *answered = true;
@@ -441,15 +444,15 @@ void CStorageHandler::doLoadObject(SERI::IComplexType* object, PLAI::IReceiveDat
 {
     if (!VXK_CHECK(callback != nullptr && object != nullptr, "CStorageHandler", 531)) {
         if (object == nullptr) {
-            trace(TCSI::kFatalError, "CStorageHandler::doLoadObject(): null pointer not allowed");
+            traceStorageHandler(TCSI::kFatalError, "CStorageHandler::doLoadObject(): null pointer not allowed");
         }
         return;
     }
     const std::string name = nameOf(object, className);
     IClassClass* description = findClass(name);
     if (description == nullptr) {
-        trace(TCSI::kWarning,
-              "doLoadObject: class " + std::string(object->getClassName()) + "(" + name + ") not in class catalog");
+        traceStorageHandler(TCSI::kWarning, "doLoadObject: class " + std::string(object->getClassName()) + "(" + name +
+                                                ") not in class catalog");
         callback->receiveResult(PLAI::kResultFailure);
         return;
     }
@@ -466,9 +469,9 @@ void CStorageHandler::doLoadObject(SERI::IComplexType* object, PLAI::IReceiveDat
     // "Catalog ... was not loaded").
     if (description->getPersistentClassName() != kPropertyStreamClass &&
         dynamic_cast<CChildNodeLoader*>(object) == nullptr) {
-        trace(TCSI::kError, "doLoadObject: PLA class " + name +
-                                (importFileName.empty() ? std::string() : ", " + importFileName) +
-                                " could not be selected");
+        traceStorageHandler(TCSI::kError, "doLoadObject: PLA class " + name +
+                                              (importFileName.empty() ? std::string() : ", " + importFileName) +
+                                              " could not be selected");
     }
     callback->receiveResult(PLAI::kResultFailure);
 }
@@ -491,8 +494,8 @@ void CStorageHandler::doLoadRaw(SERI::IComplexType& object, SDDI::IRawContent& r
     }
     // An entry listed before its content was written has no size yet.
     if (stand == nullptr || !stand->isMeasuring()) {
-        trace(TCSI::kError, "doLoadObject: class " + description.getPersistentClassName() + " holds no object " +
-                                std::to_string(object.getObjectId()));
+        traceStorageHandler(TCSI::kError, "doLoadObject: class " + description.getPersistentClassName() +
+                                              " holds no object " + std::to_string(object.getObjectId()));
     }
     callback->receiveResult(PLAI::kResultFailure);
 }
@@ -505,7 +508,7 @@ void CStorageHandler::doSelectObject(const std::string& className, std::uint16_t
     }
     IClassClass* description = findClass(className);
     if (description == nullptr) {
-        trace(TCSI::kError, "doSelectObject: class " + className + " not in class catalog");
+        traceStorageHandler(TCSI::kError, "doSelectObject: class " + className + " not in class catalog");
         callback->receiveResult(PLAI::kResultFailure);
         return;
     }
@@ -515,7 +518,7 @@ void CStorageHandler::doSelectObject(const std::string& className, std::uint16_t
         callback->receiveData(asValue(object));
         return;
     }
-    trace(TCSI::kError, "doSelectObject: class " + className + " could not be selected");
+    traceStorageHandler(TCSI::kError, "doSelectObject: class " + className + " could not be selected");
     callback->receiveResult(PLAI::kResultFailure);
 }
 
@@ -533,7 +536,7 @@ void CStorageHandler::doStoreObject(SERI::IComplexType* object, PLAI::IReceiveDa
         callback->receiveResult(PLAI::kResultSuccess);
         return;
     }
-    trace(TCSI::kError, "doStoreObject: class " + name + " failed");
+    traceStorageHandler(TCSI::kError, "doStoreObject: class " + name + " failed");
     callback->receiveResult(PLAI::kResultFailure);
 }
 
@@ -556,7 +559,7 @@ void CStorageHandler::doXchangeObject(SERI::IComplexType* object, PLAI::IReceive
         callback->receiveResult(PLAI::kResultSuccess);
         return;
     }
-    trace(TCSI::kError, "doXchangeObject: class " + name + " failed");
+    traceStorageHandler(TCSI::kError, "doXchangeObject: class " + name + " failed");
     callback->receiveResult(PLAI::kResultFailure);
 }
 
@@ -568,17 +571,17 @@ void CStorageHandler::doDeleteObject(const std::string& className, std::uint16_t
     }
     IClassClass* description = findClass(className);
     if (description == nullptr) {
-        trace(TCSI::kError, "doDeleteObject: class " + className + " not in class catalog");
+        traceStorageHandler(TCSI::kError, "doDeleteObject: class " + className + " not in class catalog");
         callback->receiveResult(PLAI::kResultFailure);
         return;
     }
     if (!description->deleteObject(objectId, true)) {
-        trace(TCSI::kError, "doDeleteObject: class " + className + " removing object failed");
+        traceStorageHandler(TCSI::kError, "doDeleteObject: class " + className + " removing object failed");
         callback->receiveResult(PLAI::kResultFailure);
         return;
     }
     if (!doStoreCatalog()) {
-        trace(TCSI::kError, "doDeleteObject: class " + className + " storing catalog failed");
+        traceStorageHandler(TCSI::kError, "doDeleteObject: class " + className + " storing catalog failed");
         callback->receiveResult(PLAI::kResultFailure);
         return;
     }
@@ -592,7 +595,7 @@ void CStorageHandler::doDeleteAllOfClass(const std::string& className, PLAI::IRe
     }
     IClassClass* description = findClass(className);
     if (description == nullptr) {
-        trace(TCSI::kError, "doDeleteAllOfClass: class " + className + " not in class catalog");
+        traceStorageHandler(TCSI::kError, "doDeleteAllOfClass: class " + className + " not in class catalog");
         callback->receiveResult(PLAI::kResultFailure);
         return;
     }
@@ -607,7 +610,7 @@ void CStorageHandler::doAssignNewObjectId(const std::string& className, std::uin
     }
     auto* description = dynamic_cast<CClassClass*>(findClass(className));
     if (description == nullptr) {
-        trace(TCSI::kError, "doAssignNewObjectId: class " + className + " not in class catalog");
+        traceStorageHandler(TCSI::kError, "doAssignNewObjectId: class " + className + " not in class catalog");
         callback->receiveResult(PLAI::kResultFailure);
         return;
     }
@@ -619,7 +622,7 @@ void CStorageHandler::doAssignNewObjectId(const std::string& className, std::uin
     // The id goes out only once the catalog says it is taken.
     if (!doStoreCatalog()) {
         description->releaseObjectId(id);
-        trace(TCSI::kError, "doAssignNewObjectId: class " + className + " storing catalog failed");
+        traceStorageHandler(TCSI::kError, "doAssignNewObjectId: class " + className + " storing catalog failed");
         callback->receiveResult(PLAI::kResultFailure);
         return;
     }
@@ -647,12 +650,12 @@ void CStorageHandler::doPatchObjectIds(const std::string& className, const IdPai
     }
     IClassClass* description = findClass(className);
     if (description == nullptr) {
-        trace(TCSI::kError, "doPatchObjectIds: class " + className + " not in class catalog");
+        traceStorageHandler(TCSI::kError, "doPatchObjectIds: class " + className + " not in class catalog");
         callback->receiveResult(PLAI::kResultFailure);
         return;
     }
     if (!description->patchObjectIds(ids)) {
-        trace(TCSI::kError, "doPatchObjectIds: class " + className + " swapping objects failed");
+        traceStorageHandler(TCSI::kError, "doPatchObjectIds: class " + className + " swapping objects failed");
         callback->receiveResult(PLAI::kResultFailure);
         return;
     }
@@ -678,7 +681,7 @@ void CStorageHandler::doUpdateAllOfClass(const std::string& className,
         callback->receiveResult(PLAI::kResultSuccess);
         return;
     }
-    trace(TCSI::kError, "doUpdateAllOfClass: class " + className + " failed");
+    traceStorageHandler(TCSI::kError, "doUpdateAllOfClass: class " + className + " failed");
     callback->receiveResult(PLAI::kResultFailure);
 }
 
@@ -694,7 +697,7 @@ void CStorageHandler::doLoadSerializable(SERI::IComplexType* object, const std::
             callback->receiveResult(PLAI::kResultSuccess);
             return;
         }
-        trace(TCSI::kError, "doLoadSerializable: " + fileName + " cannot be read");
+        traceStorageHandler(TCSI::kError, "doLoadSerializable: " + fileName + " cannot be read");
         callback->receiveResult(PLAI::kResultFailure);
         return;
     }
@@ -720,7 +723,7 @@ void CStorageHandler::doLoadSerializable(SERI::IComplexType* object, const std::
             return;
         }
     }
-    trace(TCSI::kError, "doLoadSerializable: from " + path + " failed");
+    traceStorageHandler(TCSI::kError, "doLoadSerializable: from " + path + " failed");
     callback->receiveResult(PLAI::kResultFailure);
 }
 
@@ -742,7 +745,7 @@ void CStorageHandler::doStoreSerializable(SERI::IComplexType* object, const std:
         }
     }
     if (!stored) {
-        trace(TCSI::kError, "doStoreSerializable: store to " + fileName + " failed");
+        traceStorageHandler(TCSI::kError, "doStoreSerializable: store to " + fileName + " failed");
     }
     callback->receiveResult(stored ? PLAI::kResultSuccess : PLAI::kResultFailure);
 }

@@ -26,7 +26,7 @@ namespace {
 constexpr const char* kCXMLFileNodeFactorySource = "CXMLFileNodeFactory";
 constexpr const char* kMetaParams = "MetaParams";
 
-void trace(std::int32_t level, const std::string& text)
+void traceXMLFileNodeFactory(std::int32_t level, const std::string& text)
 {
     TCSI::trace(TCSI::Channel::PLA, level, TCSI::kDefault, std::string(kCXMLFileNodeFactorySource) + ": " + text);
 }
@@ -107,7 +107,8 @@ void CXMLFileNodeFactory::addMember(const std::string& archiveName, const std::s
     SERI::CComplexAttribute attribute(kMetaParams, properties);
     streamer.readComplexAttribute(attribute);
     if (!streamer.isGood()) {
-        trace(TCSI::kError, "the MetaParams of " + entry->getNodeName() + " are damaged and not used");
+        traceXMLFileNodeFactory(TCSI::kError,
+                                "the MetaParams of " + entry->getNodeName() + " are damaged and not used");
         return;
     }
     for (const auto& [id, parameter] : properties.getParameters()) {
@@ -132,7 +133,8 @@ void CXMLFileNodeFactory::scan()
             continue;
         }
         if (!FolderSideFiles::isOneComponent(item.name) || item.name.find(':') != std::string::npos) {
-            trace(TCSI::kError, "not listed, the member " + archiveName + "|" + item.name + " is not one name");
+            traceXMLFileNodeFactory(TCSI::kError,
+                                    "not listed, the member " + archiveName + "|" + item.name + " is not one name");
             continue;
         }
         if (item.isFolder()) {
@@ -167,7 +169,7 @@ void CXMLFileNodeFactory::clear()
 PCC::CCatalogEntryRef CXMLFileNodeFactory::createEntry(const std::string& name,
                                                        const PARI::IParameterSet* /*properties*/)
 {
-    trace(TCSI::kInfo, "properties are ignored");
+    traceXMLFileNodeFactory(TCSI::kInfo, "properties are ignored");
     return createEntry(name);
 }
 

@@ -20,7 +20,7 @@ constexpr std::int32_t kDirectoryRecordSize = 46;
 constexpr std::int32_t kLocalHeaderSize = 30;
 // The end record is followed by at most a comment of 0xFFFF bytes.
 constexpr std::int32_t kEndRecordSearch = 0xFFFF + kEndRecordSize;
-constexpr std::uint16_t kMethodStored = 0;
+constexpr std::uint16_t kMethodStoredZIPFileContainer = 0;
 constexpr std::uint16_t kMethodDeflated = 8;
 constexpr std::uint64_t kMaxDeflateRatio = 1032;
 
@@ -124,7 +124,7 @@ MMU::CRcPtr<FSAI::IReader> CZIPFileContainer::openMember(const std::string& name
         return {};
     }
     const std::string what = "member " + member->name;
-    if (member->method != kMethodStored && member->method != kMethodDeflated) {
+    if (member->method != kMethodStoredZIPFileContainer && member->method != kMethodDeflated) {
         traceError(what + " refused, compression method " + std::to_string(member->method) + " is not supported");
         return {};
     }
@@ -140,7 +140,7 @@ MMU::CRcPtr<FSAI::IReader> CZIPFileContainer::openMember(const std::string& name
                    " compressed bytes");
         return {};
     }
-    if (member->method == kMethodStored && member->compressedSize != member->size) {
+    if (member->method == kMethodStoredZIPFileContainer && member->compressedSize != member->size) {
         traceError(what + " refused, stored with two different sizes");
         return {};
     }

@@ -12,7 +12,7 @@ namespace PLA {
 
 namespace {
 
-constexpr std::uint16_t kMethodStored = 0;
+constexpr std::uint16_t kMethodStoredZIPFileReader = 0;
 // Raw deflate data: no zlib header, no trailer.
 constexpr int kRawWindowBits = -15;
 
@@ -21,7 +21,7 @@ constexpr int kRawWindowBits = -15;
 CZIPFileReader::CZIPFileReader(MMU::CRcPtr<FSAI::IReader> archive, CLocation member)
     : m_archive(std::move(archive)), m_member(std::move(member))
 {
-    if (m_member.method != kMethodStored) {
+    if (m_member.method != kMethodStoredZIPFileReader) {
         m_streamReady = inflateInit2(&m_stream, kRawWindowBits) == Z_OK;
         if (!m_streamReady) {
             fail("no inflate stream");
@@ -90,7 +90,7 @@ std::int32_t CZIPFileReader::seek(std::int32_t offset, std::int32_t origin)
 std::int32_t CZIPFileReader::streamInto(Bytef* out, std::int32_t count)
 {
     const std::int32_t produced =
-        m_member.method == kMethodStored ? copyStored(out, count) : inflateDeflated(out, count);
+        m_member.method == kMethodStoredZIPFileReader ? copyStored(out, count) : inflateDeflated(out, count);
     if (m_failed) {
         return produced;
     }

@@ -18,7 +18,7 @@ namespace SDDWin32 {
 
 namespace {
 
-void trace(std::int32_t level, const std::string& text)
+void traceWin32FsNodeFactory(std::int32_t level, const std::string& text)
 {
     if (TCSI::isTraceLevelEnabled(TCSI::Channel::SDDWin32, level)) {
         TCSI::trace(TCSI::Channel::SDDWin32, level, TCSI::kDefault, text);
@@ -88,13 +88,14 @@ void CWin32FsNodeFactory::load()
     }
     for (const FSAI::CFileEntry& item : items) {
         if (item.name.find_first_of("\\:") != std::string::npos) {
-            trace(TCSI::kWarning, "CWin32FsNodeFactory: not listed, the name would name another path: " + m_folderPath +
-                                      "\\" + item.name);
+            traceWin32FsNodeFactory(
+                TCSI::kWarning, "CWin32FsNodeFactory: not listed, the name would name another path: " + m_folderPath +
+                                    "\\" + item.name);
             continue;
         }
         if (item.isLink() && !access->liesWithin(pathOf(item.name), m_deviceFolder)) {
-            trace(TCSI::kWarning, "CWin32FsNodeFactory: not listed, the link leads out of " + m_deviceFolder + ": " +
-                                      pathOf(item.name));
+            traceWin32FsNodeFactory(TCSI::kWarning, "CWin32FsNodeFactory: not listed, the link leads out of " +
+                                                        m_deviceFolder + ": " + pathOf(item.name));
             continue;
         }
         if (item.isFolder()) {
@@ -148,7 +149,7 @@ void CWin32FsNodeFactory::clear()
 PCC::CCatalogEntryRef CWin32FsNodeFactory::createEntry(const std::string& name, const PARI::IParameterSet* properties)
 {
     if (properties != nullptr) {
-        trace(TCSI::kInfo, "CWin32FsNodeFactory: properties are ignored");
+        traceWin32FsNodeFactory(TCSI::kInfo, "CWin32FsNodeFactory: properties are ignored");
     }
     return createEntry(name);
 }
@@ -158,7 +159,8 @@ PCC::CCatalogEntryRef CWin32FsNodeFactory::createEntry(const std::string& name)
     BTI::CMutexGuard guard(getLock());
     // An entry the listing would not show could never be found again.
     if (!isValidChild(name, m_folder)) {
-        trace(TCSI::kError, "CWin32FsNodeFactory: createEntry " + name + " refused, the device takes no such file");
+        traceWin32FsNodeFactory(TCSI::kError,
+                                "CWin32FsNodeFactory: createEntry " + name + " refused, the device takes no such file");
         return {};
     }
     auto* entry = new PCC::CCatalogEntry(name, m_folder);

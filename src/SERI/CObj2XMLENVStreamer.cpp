@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
-bool isSpace(char c)
+bool isSpaceObj2XMLENVStreamer(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
@@ -24,11 +24,11 @@ bool isSpace(char c)
 // of a quoted run: such strings go quoted.
 bool needsQuotes(const std::string& value)
 {
-    return !value.empty() && (isSpace(value.front()) || value.find('"') != std::string::npos);
+    return !value.empty() && (isSpaceObj2XMLENVStreamer(value.front()) || value.find('"') != std::string::npos);
 }
 
 // The quoted form of the text typed writer: backslashes before quotes and backslashes.
-std::string quote(const std::string& value)
+std::string quoteObj2XMLENVStreamer(const std::string& value)
 {
     std::string result = "\"";
     for (const char c : value) {
@@ -117,7 +117,7 @@ IOutputStreamer& CObj2XMLENVStreamer::writeBool(bool value)
 IOutputStreamer& CObj2XMLENVStreamer::writeString(const std::string& value)
 {
     return writeValue([this, &value](BTI::ITypedWriter& /*writer*/) {
-        putText(escapeXmlText(needsQuotes(value) ? quote(value) : value));
+        putText(escapeXmlText(needsQuotes(value) ? quoteObj2XMLENVStreamer(value) : value));
     });
 }
 

@@ -17,7 +17,7 @@ namespace {
 // Class names and counts are short; longer words are not what is expected.
 constexpr std::size_t kMaxWordLength = 256;
 
-bool isSpace(char c)
+bool isSpaceString2ObjStreamer(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
@@ -83,7 +83,7 @@ bool CString2ObjStreamer::nextChar(char& c)
 bool CString2ObjStreamer::nextNonSpace(char& c)
 {
     while (nextChar(c)) {
-        if (!isSpace(c)) {
+        if (!isSpaceString2ObjStreamer(c)) {
             return true;
         }
     }
@@ -133,14 +133,14 @@ bool CString2ObjStreamer::readWord(std::string& word)
             return false;
         }
         word.push_back(c);
-    } while (nextChar(c) && !isSpace(c));
+    } while (nextChar(c) && !isSpaceString2ObjStreamer(c));
     return true;
 }
 
 void CString2ObjStreamer::readSeparator()
 {
     char c = '\0';
-    if (nextChar(c) && !isSpace(c)) {
+    if (nextChar(c) && !isSpaceString2ObjStreamer(c)) {
         reportBadInput("character value not followed by a blank", nullptr);
     }
 }
@@ -173,7 +173,7 @@ void CString2ObjStreamer::readComplexType(IComplexType& object)
     // The whole class name, then white space before the object id.
     std::string found;
     for (std::size_t i = 0;; ++i) {
-        if (name[i] == '\0' && isSpace(c)) {
+        if (name[i] == '\0' && isSpaceString2ObjStreamer(c)) {
             break;
         }
         if (name[i] == '\0' || c != name[i]) {

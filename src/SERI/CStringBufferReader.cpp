@@ -22,7 +22,7 @@ namespace {
 // Longer runs of number characters are not numbers of any of the forms.
 constexpr std::size_t kMaxNumberLength = 127;
 
-bool isSpace(char c)
+bool isSpaceStringBufferReader(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
@@ -53,7 +53,7 @@ void CStringBufferReader::fail(const char* what, std::int32_t position)
 bool CStringBufferReader::parseNumber(NumberForm form, std::int64_t& integer, double& floating, const char* what)
 {
     std::int32_t pos = m_position;
-    while (pos < m_size && isSpace(m_buffer[pos])) {
+    while (pos < m_size && isSpaceStringBufferReader(m_buffer[pos])) {
         ++pos;
     }
     char token[kMaxNumberLength + 1]{};
@@ -215,7 +215,7 @@ BTI::ITypedReader& CStringBufferReader::readBool(bool& value)
 {
     if (canRead()) {
         std::int32_t pos = m_position;
-        while (pos < m_size && isSpace(m_buffer[pos])) {
+        while (pos < m_size && isSpaceStringBufferReader(m_buffer[pos])) {
             ++pos;
         }
         std::int32_t end = pos;

@@ -17,7 +17,7 @@ namespace SERI {
 
 namespace {
 
-bool isSpace(char c)
+bool isSpaceXML2ObjStreamer(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
@@ -168,7 +168,7 @@ bool CXML2ObjStreamer::parseNumber(const std::string& text, std::int32_t& value)
         return false;
     }
     for (; *end != '\0'; ++end) {
-        if (!isSpace(*end)) {
+        if (!isSpaceXML2ObjStreamer(*end)) {
             return false;
         }
     }

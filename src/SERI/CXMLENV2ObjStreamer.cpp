@@ -25,7 +25,7 @@ constexpr std::size_t kMaxByteArraySize = 65534;
 // Texts quoted in Error lines are cut to this length.
 constexpr std::size_t kMaxQuotedText = 64;
 
-bool isSpace(char c)
+bool isSpaceXMLENV2ObjStreamer(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
@@ -70,7 +70,7 @@ bool parseShortText(const std::string& text, std::uint16_t& value)
     return true;
 }
 
-std::string quoted(const std::string& text)
+std::string quotedXMLENV2ObjStreamer(const std::string& text)
 {
     return "\"" + (text.size() > kMaxQuotedText ? text.substr(0, kMaxQuotedText) + "..." : text) + "\"";
 }
@@ -175,7 +175,8 @@ template <typename Parse> IInputStreamer& CXMLENV2ObjStreamer::readValue(const c
     CXMLENVElement* element = takeValueElement();
     if (element != nullptr && !parse(element->getText())) {
         reportFormat("CXMLENV2ObjStreamer: no valid ",
-                     std::string(what) + " in element " + element->getName() + ": " + quoted(element->getText()),
+                     std::string(what) + " in element " + element->getName() + ": " +
+                         quotedXMLENV2ObjStreamer(element->getText()),
                      element->getName().c_str());
     }
     return *this;
@@ -295,7 +296,7 @@ IInputStreamer& CXMLENV2ObjStreamer::readBool(bool& value)
 {
     return readValue("bool", [&value](const std::string& text) {
         std::size_t wordEnd = 0;
-        while (wordEnd < text.size() && !isSpace(text[wordEnd])) {
+        while (wordEnd < text.size() && !isSpaceXMLENV2ObjStreamer(text[wordEnd])) {
             ++wordEnd;
         }
         if (parseBoolWord(std::string_view(text).substr(0, wordEnd), value)) {
@@ -332,11 +333,11 @@ std::int32_t CXMLENV2ObjStreamer::splitIntoItems(CXMLENVElement& element)
     std::int32_t count = 0;
     std::size_t pos = 0;
     while (pos < text.size() && count < std::numeric_limits<std::int32_t>::max()) {
-        while (pos < text.size() && isSpace(text[pos])) {
+        while (pos < text.size() && isSpaceXMLENV2ObjStreamer(text[pos])) {
             ++pos;
         }
         const std::size_t begin = pos;
-        while (pos < text.size() && !isSpace(text[pos])) {
+        while (pos < text.size() && !isSpaceXMLENV2ObjStreamer(text[pos])) {
             ++pos;
         }
         if (pos > begin) {

@@ -15,7 +15,7 @@ namespace {
 // Characters of the block before a failing one that the Error line shows.
 constexpr std::size_t kTracebackLength = 200;
 
-bool isSpace(char c)
+bool isSpaceXMLENVParser(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
@@ -174,7 +174,7 @@ bool CXMLENVParser::parseContent(char c)
         m_state = State::kTagOpen;
         return true;
     }
-    if (m_stack.empty() || (m_token.empty() && isSpace(c))) {
+    if (m_stack.empty() || (m_token.empty() && isSpaceXMLENVParser(c))) {
         return true;
     }
     m_token.push_back(c);
@@ -203,7 +203,7 @@ bool CXMLENVParser::parseTag(char c)
         }
         return true;
     case State::kElementName:
-        if (!isSpace(c) && c != '/' && c != '>') {
+        if (!isSpaceXMLENVParser(c) && c != '/' && c != '>') {
             m_token.push_back(c);
             return true;
         }
@@ -214,7 +214,7 @@ bool CXMLENVParser::parseTag(char c)
         return parseTag(c);
     case State::kAfterName:
     case State::kTagSpace:
-        if (isSpace(c)) {
+        if (isSpaceXMLENVParser(c)) {
             m_state = State::kTagSpace;
         } else if (c == '/') {
             m_state = State::kEmptyClose;
@@ -228,7 +228,7 @@ bool CXMLENVParser::parseTag(char c)
         }
         return true;
     case State::kAttributeName:
-        if (isSpace(c)) {
+        if (isSpaceXMLENVParser(c)) {
             m_state = State::kBeforeEquals;
         } else if (c == '=') {
             m_state = State::kAfterEquals;
@@ -239,7 +239,7 @@ bool CXMLENVParser::parseTag(char c)
     case State::kBeforeEquals:
         if (c == '=') {
             m_state = State::kAfterEquals;
-        } else if (!isSpace(c)) {
+        } else if (!isSpaceXMLENVParser(c)) {
             return false;
         }
         return true;
@@ -248,7 +248,7 @@ bool CXMLENVParser::parseTag(char c)
             m_quote = c;
             m_token.clear();
             m_state = State::kAttributeValue;
-        } else if (!isSpace(c)) {
+        } else if (!isSpaceXMLENVParser(c)) {
             return false;
         }
         return true;
@@ -281,7 +281,7 @@ bool CXMLENVParser::parseTag(char c)
     case State::kEndTagSpace:
         if (c == '>') {
             closeElement();
-        } else if (isSpace(c)) {
+        } else if (isSpaceXMLENVParser(c)) {
             m_state = State::kEndTagSpace;
         } else if (m_state == State::kEndTagSpace) {
             return false;

@@ -11,7 +11,7 @@ namespace SERI {
 
 namespace {
 
-bool isSpace(char c)
+bool isSpaceXmlTagReader(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
@@ -56,7 +56,7 @@ void CXmlTagReader::stepBack(std::int32_t count)
 bool CXmlTagReader::skipWhiteSpace(char& c)
 {
     while (nextChar(c)) {
-        if (!isSpace(c)) {
+        if (!isSpaceXmlTagReader(c)) {
             return true;
         }
     }
@@ -75,7 +75,7 @@ bool CXmlTagReader::readToken(std::string& token)
         return true;
     }
     while (nextChar(c)) {
-        if (isSpace(c) || isTagChar(c)) {
+        if (isSpaceXmlTagReader(c) || isTagChar(c)) {
             stepBack(1);
             break;
         }
@@ -93,7 +93,7 @@ bool CXmlTagReader::readTagName(std::string& name)
     }
     name.push_back(c);
     while (nextChar(c)) {
-        if (isSpace(c) || c == '>' || c == '/') {
+        if (isSpaceXmlTagReader(c) || c == '>' || c == '/') {
             stepBack(1);
             break;
         }

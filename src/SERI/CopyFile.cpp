@@ -11,7 +11,7 @@ namespace SERI {
 
 namespace {
 
-constexpr std::int32_t kBlockSize = 4096;
+constexpr std::int32_t kBlockSizeCopyFile = 4096;
 
 bool readWhole(FSAI::IReader& in, const std::string& name, std::vector<char>& content)
 {
@@ -24,7 +24,7 @@ bool readWhole(FSAI::IReader& in, const std::string& name, std::vector<char>& co
     }
     content.resize(static_cast<std::size_t>(size));
     for (std::int32_t done = 0; done < size;) {
-        const std::int32_t count = std::min(kBlockSize, size - done);
+        const std::int32_t count = std::min(kBlockSizeCopyFile, size - done);
         if (in.read(content.data() + done, count) != count) {
             traceSerialError("copyFile: cannot read all of ", name);
             return false;
@@ -51,7 +51,7 @@ bool copyFile(const std::string& source, const std::string& target)
     }
     const auto size = static_cast<std::int32_t>(content.size());
     for (std::int32_t done = 0; done < size;) {
-        const std::int32_t count = std::min(kBlockSize, size - done);
+        const std::int32_t count = std::min(kBlockSizeCopyFile, size - done);
         if (out->write(content.data() + done, count) != count || !out->isGood()) {
             traceSerialError("copyFile: cannot write all of ", target);
             return false;

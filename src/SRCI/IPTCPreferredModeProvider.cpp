@@ -5,22 +5,22 @@
 namespace SRCI {
 
 namespace {
-OSSI::CInstanceSlot<IPTCPreferredModeProvider> g_slot{"IPTCPreferredModeProvider", 1, 2};
+OSSI::CInstanceSlot<IPTCPreferredModeProvider> g_slotIPTCPreferredModeProvider{"IPTCPreferredModeProvider", 1, 2};
 }  // namespace
 
 void IPTCPreferredModeProvider::setInstance(IPTCPreferredModeProvider* provider)
 {
-    g_slot.set(provider);
+    g_slotIPTCPreferredModeProvider.set(provider);
 }
 
 IPTCPreferredModeProvider* IPTCPreferredModeProvider::findInstance()
 {
-    return g_slot.find();
+    return g_slotIPTCPreferredModeProvider.find();
 }
 
 void IPTCPreferredModeProvider::clearInstance(IPTCPreferredModeProvider* provider)
 {
-    g_slot.releaseIf(provider);
+    g_slotIPTCPreferredModeProvider.releaseIf(provider);
 }
 
 }  // namespace SRCI

@@ -5,17 +5,17 @@
 namespace SRCI {
 
 namespace {
-SYMI::CSubSystemSlot<IProductionTestMGR> g_slot{"IProductionTestMGR", 1, 2};
+SYMI::CSubSystemSlot<IProductionTestMGR> g_slotIProductionTestMGR{"IProductionTestMGR", 1, 2};
 }  // namespace
 
 void IProductionTestMGR::setInstance(IProductionTestMGR* manager)
 {
-    g_slot.set(manager);
+    g_slotIProductionTestMGR.set(manager);
 }
 
 IProductionTestMGR* IProductionTestMGR::getInstance()
 {
-    return g_slot.get();
+    return g_slotIProductionTestMGR.get();
 }
 
 }  // namespace SRCI

@@ -61,7 +61,7 @@ constexpr double kRangeEquality = 0.001;
 constexpr double kOverallWidthMargin = 0.1;
 
 // The processor's layer of values written by the controller.
-constexpr std::int32_t kLayerTemp = 2;
+constexpr std::int32_t kLayerTempSewingController = 2;
 // The break kinds of a command.
 constexpr std::int32_t kBreakStopPosition = 0;
 constexpr std::int32_t kBreakPreselected = 1;
@@ -72,7 +72,7 @@ const std::string kStars = " " + std::string(68, '*');
 
 using EStep = CSwcVirtualFunctionSteps::EStep;
 
-void traceInfo(const std::string& text)
+void traceInfoSewingController(const std::string& text)
 {
     if (TCSI::isTraceLevelEnabled(TCSI::Channel::SWC, TCSI::kInfo)) {
         TCSI::trace(TCSI::Channel::SWC, TCSI::kInfo, TCSI::kDefault, text);
@@ -222,11 +222,11 @@ void CSewingController::takeProcessor()
 
 void CSewingController::logBanner(const std::string& text) const
 {
-    traceInfo(kStars);
-    traceInfo(" *");
-    traceInfo(text);
-    traceInfo(" *");
-    traceInfo(kStars);
+    traceInfoSewingController(kStars);
+    traceInfoSewingController(" *");
+    traceInfoSewingController(text);
+    traceInfoSewingController(" *");
+    traceInfoSewingController(kStars);
 }
 
 // Life cycle
@@ -327,7 +327,7 @@ bool CSewingController::prepareMode(EMode mode)
         m_stitchManager->toSwcQuitEditing();
         if (m_combinationMode && m_processor != nullptr) {
             const PARI::CParameterRef single = CSWCHelper::makeBoolParameter(Param::SEW_MODE_IS_COMBINATION, false);
-            if (m_processor->setControlLinkValue(single, nullptr, true, true, false, kLayerTemp)) {
+            if (m_processor->setControlLinkValue(single, nullptr, true, true, false, kLayerTempSewingController)) {
                 sendMsgPARChangeParameter(Param::SEW_MODE_IS_COMBINATION, false);
             }
         }
@@ -404,7 +404,7 @@ void CSewingController::applyAxisRanges()
             static_cast<float>(static_cast<std::int32_t>(m_configuration->getPresserFootPressureDefault()));
         const PARI::CParameterRef parameter(new PARI::CParameter(
             static_cast<std::uint16_t>(Param::SEW_PRESSER_FOOT_PRESSURE), new PARI::CVariant(pressure)));
-        m_processor->setControlLinkValue(parameter, nullptr, true, true, false, kLayerTemp);
+        m_processor->setControlLinkValue(parameter, nullptr, true, true, false, kLayerTempSewingController);
     }
     if (m_worker == nullptr) {
         return;
@@ -431,7 +431,7 @@ void CSewingController::applyAxisRanges()
             const PARI::CParameterRef measure(
                 new PARI::CParameter(static_cast<std::uint16_t>(kSewScaleMeasureY), new PARI::CVariant(y.maxMm),
                                      new PARI::CVariant(y.minMm), new PARI::CVariant(y.maxMm)));
-            m_processor->setControlLinkValue(measure, nullptr, true, true, false, kLayerTemp);
+            m_processor->setControlLinkValue(measure, nullptr, true, true, false, kLayerTempSewingController);
             m_processor->setControlLinkRange(measure, nullptr, true, true, false);
             queueParameterChanged(measure);
         }
@@ -1031,7 +1031,7 @@ void CSewingController::publishParameterNow(const PARI::CParameterRef& parameter
         return;
     }
     sendMsgPARParameterChanged(parameter);
-    traceInfo("Parameters published with   1   elements");
+    traceInfoSewingController("Parameters published with   1   elements");
 }
 
 void CSewingController::requestParameterChange(const PARI::IParameterSet& parameters)
@@ -1474,7 +1474,7 @@ void CSewingController::leaveCombinationMode()
     if (PARI::isParameterValueSet(multiMove)) {
         const PARI::CParameterRef off(new PARI::CParameter(*multiMove));
         off->setBool(false);
-        m_processor->setControlLinkValue(off, nullptr, true, true, false, kLayerTemp);
+        m_processor->setControlLinkValue(off, nullptr, true, true, false, kLayerTempSewingController);
     }
     m_combinationMode = false;
     activationSucceeded();
@@ -1543,7 +1543,8 @@ void CSewingController::setHeadFrameButtonMode(std::int32_t mode, bool& ok)
         ok = m_steps->activate(EStep::BackSteppingPressedReleased, false, m_zrgMode) && ok;
     } else {
         ok = m_steps->activate(EStep::ReverseSewingStartStop, false, m_zrgMode) && ok;
-        traceInfo("CSewingController::setHeadFrameButtonMode()  back-stepping on the head-frame buttons");
+        traceInfoSewingController(
+            "CSewingController::setHeadFrameButtonMode()  back-stepping on the head-frame buttons");
         ok = m_steps->activate(EStep::BackSteppingPressedReleased, true, m_zrgMode) && ok;
     }
 }

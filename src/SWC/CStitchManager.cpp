@@ -29,8 +29,8 @@ namespace {
 
 constexpr const char* kCStitchManagerSource = "CStitchManager";
 
-constexpr std::int32_t kVxkAllowedNeedleBarRange = 373;      // VXK_ALLOWED_NEEDLE_BAR_RANGE
-constexpr std::int32_t kSewCombinationRewindImplicit = 576;  // SEW_COMBINATION_REWIND_IMPLIZIT_MODE
+constexpr std::int32_t kVxkAllowedNeedleBarRangeStitchManager = 373;  // VXK_ALLOWED_NEEDLE_BAR_RANGE
+constexpr std::int32_t kSewCombinationRewindImplicit = 576;           // SEW_COMBINATION_REWIND_IMPLIZIT_MODE
 
 template <typename Event> void post(CStitchManager& target, std::int32_t line, std::int32_t argument = 0)
 {
@@ -402,7 +402,7 @@ void CStitchManager::resetStitchSettings(std::int32_t level, std::int32_t argume
         m_controller->setNeedlePositionCorrected(false);
     }
     usp->clearParameterLayer(level, argument != 0, -1);
-    m_controller->applyAllowedNeedleBarRange(PARI::getParameter(kVxkAllowedNeedleBarRange), false);
+    m_controller->applyAllowedNeedleBarRange(PARI::getParameter(kVxkAllowedNeedleBarRangeStitchManager), false);
     m_controller->updateRestrictedRangeX(false);
     m_controller->requestMaxDifferenceCoordsRecalculation(0);
 }

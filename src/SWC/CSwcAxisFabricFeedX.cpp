@@ -14,14 +14,14 @@ namespace SWC {
 
 namespace {
 
-constexpr const char* kAvailabilityText = " !!! no FabricFeedX available !!!";
+constexpr const char* kAvailabilityTextSwcAxisFabricFeedX = " !!! no FabricFeedX available !!!";
 constexpr SSwcStepperRange kNoDeviceRange{-48, 48, -1.08F, 1.08F, 0, 0.0F};
 
 }  // namespace
 
 CSwcAxisFabricFeedX::CSwcAxisFabricFeedX(const char* name) : CSwcRangedStepperAxis(name)
 {
-    setAvailabilityText(kAvailabilityText);
+    setAvailabilityText(kAvailabilityTextSwcAxisFabricFeedX);
 }
 
 void CSwcAxisFabricFeedX::doMove(float aValue)

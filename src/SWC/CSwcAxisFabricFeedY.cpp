@@ -15,14 +15,14 @@ namespace SWC {
 
 namespace {
 
-constexpr const char* kAvailabilityText = " !!! no FabricFeedY available !!!";
+constexpr const char* kAvailabilityTextSwcAxisFabricFeedY = " !!! no FabricFeedY available !!!";
 constexpr SSwcStepperRange kNoDeviceRange{-100, 100, -4.5F, 4.5F, 0, 0.0F};
 
 }  // namespace
 
 CSwcAxisFabricFeedY::CSwcAxisFabricFeedY(const char* name) : CSwcRangedStepperAxis(name)
 {
-    setAvailabilityText(kAvailabilityText);
+    setAvailabilityText(kAvailabilityTextSwcAxisFabricFeedY);
 }
 
 void CSwcAxisFabricFeedY::doMove(float aValue)

@@ -6,13 +6,13 @@ namespace SWC {
 
 namespace {
 
-constexpr const char* kAvailabilityText = " !!! no NeedleBarClutch available !!!";
+constexpr const char* kAvailabilityTextSwcAxisNeedleBarClutch = " !!! no NeedleBarClutch available !!!";
 
 }  // namespace
 
 CSwcAxisNeedleBarClutch::CSwcAxisNeedleBarClutch(const char* name) : CSwcLogicalAxis(name)
 {
-    setAvailabilityText(kAvailabilityText);
+    setAvailabilityText(kAvailabilityTextSwcAxisNeedleBarClutch);
 }
 
 bool CSwcAxisNeedleBarClutch::enableDeclutchPrimary(bool /*aValue*/)

@@ -14,7 +14,7 @@ namespace SWC {
 
 namespace {
 
-constexpr const char* kAvailabilityText = " !!! no NeedlePositionX available !!!";
+constexpr const char* kAvailabilityTextSwcAxisNeedlePositionX = " !!! no NeedlePositionX available !!!";
 constexpr SSwcStepperRange kNoDeviceRange{-25, 25, -4.5F, 4.5F, 0, 0.0F};
 // Moves of the sewing motion wait for the needle's shaft window.
 constexpr std::int32_t kBehaviorInWindow = 0;
@@ -23,7 +23,7 @@ constexpr std::int32_t kBehaviorInWindow = 0;
 
 CSwcAxisNeedlePositionX::CSwcAxisNeedlePositionX(const char* name) : CSwcRangedStepperAxis(name)
 {
-    setAvailabilityText(kAvailabilityText);
+    setAvailabilityText(kAvailabilityTextSwcAxisNeedlePositionX);
 }
 
 void CSwcAxisNeedlePositionX::doMove(float aPreviousValue, float aCurrentValue, float aNextValue)

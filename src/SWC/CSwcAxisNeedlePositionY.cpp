@@ -4,13 +4,13 @@ namespace SWC {
 
 namespace {
 
-constexpr const char* kAvailabilityText = " !!! no NeedlePositionY available !!!";
+constexpr const char* kAvailabilityTextSwcAxisNeedlePositionY = " !!! no NeedlePositionY available !!!";
 
 }  // namespace
 
 CSwcAxisNeedlePositionY::CSwcAxisNeedlePositionY(const char* name) : CSwcLogicalAxis(name)
 {
-    setAvailabilityText(kAvailabilityText);
+    setAvailabilityText(kAvailabilityTextSwcAxisNeedlePositionY);
 }
 
 void CSwcAxisNeedlePositionY::doMove(float /*aValue*/)

@@ -18,7 +18,7 @@ namespace SWC {
 
 namespace {
 
-constexpr const char* kAvailabilityText = " !!! no PresserFootPressure available !!!";
+constexpr const char* kAvailabilityTextSwcAxisPresserFootPressure = " !!! no PresserFootPressure available !!!";
 constexpr std::int32_t kVxkPresserFootPressureId = 160;
 constexpr std::int32_t kSewPresserFootPressureId = 316;
 constexpr float kPatternScale = 100.0F;
@@ -48,7 +48,7 @@ bool CSwcAxisPresserFootPressure::ourPressureParameterInvalid = false;
 
 CSwcAxisPresserFootPressure::CSwcAxisPresserFootPressure(const char* name) : CSwcLogicalAxis(name)
 {
-    setAvailabilityText(kAvailabilityText);
+    setAvailabilityText(kAvailabilityTextSwcAxisPresserFootPressure);
 }
 
 void CSwcAxisPresserFootPressure::resetLastSentPressure()

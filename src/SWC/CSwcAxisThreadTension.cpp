@@ -19,7 +19,7 @@ namespace SWC {
 
 namespace {
 
-constexpr const char* kAvailabilityText = " !!! no ThreadTension available !!!";
+constexpr const char* kAvailabilityTextSwcAxisThreadTension = " !!! no ThreadTension available !!!";
 constexpr std::int32_t kSewThreadTensionId = 14;
 constexpr std::int32_t kSewThreadTensionOffsetId = 15;
 constexpr std::int32_t kVxkThreadTensionId = 300;
@@ -54,7 +54,7 @@ bool limitOf(const PARI::CParameterRef& parameter, bool upper, float& value)
 
 CSwcAxisThreadTension::CSwcAxisThreadTension(const char* name) : CSwcLogicalAxis(name)
 {
-    setAvailabilityText(kAvailabilityText);
+    setAvailabilityText(kAvailabilityTextSwcAxisThreadTension);
 }
 
 bool CSwcAxisThreadTension::getVxkThreadTension(float& aValue)

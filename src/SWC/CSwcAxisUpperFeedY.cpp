@@ -8,7 +8,7 @@ namespace SWC {
 
 namespace {
 
-constexpr const char* kAvailabilityText = " !!! no UpperFeedY available !!!";
+constexpr const char* kAvailabilityTextSwcAxisUpperFeedY = " !!! no UpperFeedY available !!!";
 constexpr float kNoDeviceMinMm = -5.0F;
 constexpr float kNoDeviceMaxMm = 5.0F;
 // An upper feed within this of the last one is not sent again.
@@ -20,7 +20,7 @@ constexpr float kActualTolerance = 0.0001F;
 
 CSwcAxisUpperFeedY::CSwcAxisUpperFeedY(const char* name) : CSwcStepperAxis(name)
 {
-    setAvailabilityText(kAvailabilityText);
+    setAvailabilityText(kAvailabilityTextSwcAxisUpperFeedY);
 }
 
 void CSwcAxisUpperFeedY::doMove(float aValue)

@@ -17,7 +17,7 @@ namespace {
 
 constexpr std::int32_t kLineValueRefused = 3;
 
-void traceInfo(const char* text)
+void traceInfoSwcClockGenerator(const char* text)
 {
     if (TCSI::isTraceLevelEnabled(TCSI::Channel::SWC, TCSI::kInfo)) {
         TCSI::trace(TCSI::Channel::SWC, TCSI::kInfo, TCSI::kDefault, text);
@@ -151,14 +151,14 @@ void CSwcClockGenerator::applyTieUpStitches()
 
 void CSwcClockGenerator::enterAbsoluteCoordsActive()
 {
-    traceInfo("CSwcClockGenerator::absoluteCoordsActiveEnter() -----> absolute >>>>>>>>>>>>>>>>");
+    traceInfoSwcClockGenerator("CSwcClockGenerator::absoluteCoordsActiveEnter() -----> absolute >>>>>>>>>>>>>>>>");
     myHost->setTestPin2(true);
     myHost->notifyEnterAbsoluteCoordsActive();
 }
 
 void CSwcClockGenerator::enterRelativeCoordsActive()
 {
-    traceInfo("CSwcClockGenerator::relativeCoordsActiveEnter() -----> relative >>>>>>>>>>>>>>");
+    traceInfoSwcClockGenerator("CSwcClockGenerator::relativeCoordsActiveEnter() -----> relative >>>>>>>>>>>>>>");
     myHost->setTestPin2(true);
 }
 

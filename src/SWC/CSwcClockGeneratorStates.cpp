@@ -11,7 +11,7 @@ namespace SWC {
 
 namespace {
 
-void traceInfo(const char* text)
+void traceInfoSwcClockGeneratorStates(const char* text)
 {
     if (TCSI::isTraceLevelEnabled(TCSI::Channel::SWC, TCSI::kInfo)) {
         TCSI::trace(TCSI::Channel::SWC, TCSI::kInfo, TCSI::kDefault, text);
@@ -53,7 +53,8 @@ void CSwcClockGenerator_absoluteCoordsActive::enter()
 
 void CSwcClockGenerator_absoluteCoordsActive::exit()
 {
-    traceInfo("CSwcClockGenerator::absoluteCoordsActiveExit() -----> absolute <<<<<<<<<<<<<<<<<");
+    traceInfoSwcClockGeneratorStates(
+        "CSwcClockGenerator::absoluteCoordsActiveExit() -----> absolute <<<<<<<<<<<<<<<<<");
 }
 
 bool CSwcClockGenerator_absoluteCoordsActive::handle(const OMEvent& event)
@@ -88,7 +89,7 @@ void CSwcClockGenerator_relativeCoordsActive::enter()
 
 void CSwcClockGenerator_relativeCoordsActive::exit()
 {
-    traceInfo("CSwcClockGenerator::relativeCoordsActiveExit() -----> relative <<<<<<<<<<<<<<");
+    traceInfoSwcClockGeneratorStates("CSwcClockGenerator::relativeCoordsActiveExit() -----> relative <<<<<<<<<<<<<<");
 }
 
 bool CSwcClockGenerator_relativeCoordsActive::handle(const OMEvent& event)
@@ -113,7 +114,8 @@ CSwcClockGenerator_EnterRelativeCoordsWindowAndWaitingForLmsValue::
 
 void CSwcClockGenerator_EnterRelativeCoordsWindowAndWaitingForLmsValue::enter()
 {
-    traceInfo("CSwcClockGenerator -----> EnterRelativeCoordsWindowAndWaitingForLmsValue entered");
+    traceInfoSwcClockGeneratorStates(
+        "CSwcClockGenerator -----> EnterRelativeCoordsWindowAndWaitingForLmsValue entered");
     m_timeout = scheduleTimeout(CSwcClockGenerator::kLmsValueTimeOutMs);
 }
 
@@ -149,7 +151,7 @@ CSwcClockGenerator_LmsValueReceivedAndWaiting::CSwcClockGenerator_LmsValueReceiv
 
 void CSwcClockGenerator_LmsValueReceivedAndWaiting::enter()
 {
-    traceInfo("CSwcClockGenerator -----> LmsValueReceivedAndWaiting entered");
+    traceInfoSwcClockGeneratorStates("CSwcClockGenerator -----> LmsValueReceivedAndWaiting entered");
 }
 
 bool CSwcClockGenerator_LmsValueReceivedAndWaiting::handle(const OMEvent& event)
@@ -170,12 +172,12 @@ CSwcClockGenerator_silent::CSwcClockGenerator_silent(CSwcClockGenerator& owner, 
 
 void CSwcClockGenerator_silent::enter()
 {
-    traceInfo("CSwcClockGenerator =========> silent entered");
+    traceInfoSwcClockGeneratorStates("CSwcClockGenerator =========> silent entered");
 }
 
 void CSwcClockGenerator_silent::exit()
 {
-    traceInfo("CSwcClockGenerator =========> silent exited");
+    traceInfoSwcClockGeneratorStates("CSwcClockGenerator =========> silent exited");
 }
 
 bool CSwcClockGenerator_silent::handle(const OMEvent& event)

@@ -25,14 +25,14 @@ namespace {
 
 constexpr const char* kCSwcCombinationStarterSource = "CSwcCombinationStarter";
 
-constexpr std::int32_t kSewManualIsActive = 61;          // SEW_MANUAL_IS_ACTIVE
-constexpr std::int32_t kSewLmsIsActive = 122;            // SEW_LMS_IS_ACTIVE
-constexpr std::int32_t kSewStitchCounterIsActive = 123;  // SEW_STITCH_COUNTER_IS_ACTIVE
-constexpr std::int32_t kVxkModel = 256;                  // VXK_MODEL
-constexpr std::int32_t kSewPatternTaperingLength = 304;  // SEW_PATTERN_TAPERING_LENGTH
-constexpr std::int32_t kSewMmCounterIsActive = 314;      // SEW_MM_COUNTER_IS_ACTIVE
-constexpr std::int32_t kVxkTieUpStitches = 394;          // VXK_TIE_UP_STITCHES
-constexpr std::int32_t kLayerTemp = 2;
+constexpr std::int32_t kSewManualIsActive = 61;                       // SEW_MANUAL_IS_ACTIVE
+constexpr std::int32_t kSewLmsIsActive = 122;                         // SEW_LMS_IS_ACTIVE
+constexpr std::int32_t kSewStitchCounterIsActive = 123;               // SEW_STITCH_COUNTER_IS_ACTIVE
+constexpr std::int32_t kVxkModel = 256;                               // VXK_MODEL
+constexpr std::int32_t kSewPatternTaperingLength = 304;               // SEW_PATTERN_TAPERING_LENGTH
+constexpr std::int32_t kSewMmCounterIsActive = 314;                   // SEW_MM_COUNTER_IS_ACTIVE
+constexpr std::int32_t kVxkTieUpStitchesSwcCombinationStarter = 394;  // VXK_TIE_UP_STITCHES
+constexpr std::int32_t kLayerTempSwcCombinationStarter = 2;
 
 PARI::CParameterRef makeUnset(std::int32_t paramId)
 {
@@ -136,7 +136,7 @@ void CSwcCombinationStarter::restartAt(std::int32_t pattern, std::int32_t segmen
     }
     bool tieUp = m_controller->resetSewingWorker(false);
     std::int32_t setting = 0;
-    if (PARI::getLongParameterValue(kVxkTieUpStitches, setting)) {
+    if (PARI::getLongParameterValue(kVxkTieUpStitchesSwcCombinationStarter, setting)) {
         tieUp = setting != 0;
     }
     m_controller->selectCommandSource(1);
@@ -239,7 +239,7 @@ void CSwcCombinationStarter::applyLengthControlMode()
 {
     const PARI::CParameterRef mode(new PARI::CParameter(static_cast<std::uint16_t>(Param::SEW_LENGTH_CONTROL_MODE),
                                                         new PARI::CVariant(m_lengthControlMode)));
-    setControlLinkValue(mode, nullptr, true, true, false, kLayerTemp);
+    setControlLinkValue(mode, nullptr, true, true, false, kLayerTempSwcCombinationStarter);
     switch (m_lengthControlMode) {
     case 1:
     case 5:
@@ -310,7 +310,7 @@ void CSwcCombinationStarter::findLengthControlPatterns()
                 index = i;
                 const PARI::CParameterRef cleared = CSWCHelper::makeBoolParameter(id, false);
                 const USPI::CElementAddress address = patternAddress(i);
-                setControlLinkValue(cleared, &address, false, false, false, kLayerTemp);
+                setControlLinkValue(cleared, &address, false, false, false, kLayerTempSwcCombinationStarter);
                 publish(cleared);
             } else if (index == -1) {
                 publish(makeUnset(id));
@@ -391,7 +391,7 @@ void CSwcCombinationStarter::changeLengthControlMode(const PARI::CParameterRef& 
         const std::int32_t index = indexOf(kIds[k]);
         if (index >= 0 && !kept[k].isNull()) {
             const USPI::CElementAddress address = patternAddress(index);
-            setControlLinkValue(kept[k], &address, false, false, false, kLayerTemp);
+            setControlLinkValue(kept[k], &address, false, false, false, kLayerTempSwcCombinationStarter);
             publish(kept[k]);
         }
     }

@@ -47,7 +47,7 @@ using CommandPtr = USPI::RcUspDualLayeredCommandPtr;
 constexpr std::int32_t kSewBalanceX = 12;
 constexpr std::int32_t kSewThreadTension = 14;
 constexpr std::int32_t kSewBalanceY = 13;
-constexpr std::int32_t kSewInsertSecuringStitches = 56;
+constexpr std::int32_t kSewInsertSecuringStitchesSwcCoordDistributor = 56;
 constexpr std::int32_t kSewPatternType = 59;
 constexpr std::int32_t kSewLmsCurrentLength = 118;
 constexpr std::int32_t kSewActionHasToBeYBalanced = 130;
@@ -57,10 +57,10 @@ constexpr std::int32_t kSewActionHasToBeXBalanced = 188;
 constexpr std::int32_t kSewSegmentHasSelectiveBalanceX = 293;
 constexpr std::int32_t kSewPatternOrientationAngle = 334;
 constexpr std::int32_t kSewCombinationOrientationAngle = 338;
-constexpr std::int32_t kVxkAllowedNeedleBarRange = 373;
+constexpr std::int32_t kVxkAllowedNeedleBarRangeSwcCoordDistributor = 373;
 constexpr std::int32_t kSewTieUpStitches = 381;
 constexpr std::int32_t kSewLastNpxPenetration = 392;
-constexpr std::int32_t kVxkTieUpStitches = 394;
+constexpr std::int32_t kVxkTieUpStitchesSwcCoordDistributor = 394;
 constexpr std::int32_t kVxkInsertSecuringStitchesOnTc = 401;
 constexpr std::int32_t kSewBalanceUpperY = 408;
 constexpr std::int32_t kVxkNeedleBarBarrier = 515;
@@ -166,7 +166,7 @@ void limitTo(double& value, float lower, float upper)
     value = std::clamp(value, static_cast<double>(lower), static_cast<double>(std::max(lower, upper)));
 }
 
-void traceInfo(const std::string& text)
+void traceInfoSwcCoordDistributor(const std::string& text)
 {
     if (TCSI::isTraceLevelEnabled(TCSI::Channel::SWC, TCSI::kInfo)) {
         TCSI::trace(TCSI::Channel::SWC, TCSI::kInfo, TCSI::kDefault, text);
@@ -293,7 +293,8 @@ bool CSwcCoordDistributor::checkCommandRange(const CommandPtr& command, bool cor
 
 bool CSwcCoordDistributor::checkNeedleBarRange(double& position, bool correct, bool& corrected)
 {
-    const std::vector<double> ranges = pairListOf(myHost->getStoreParameter(kVxkAllowedNeedleBarRange));
+    const std::vector<double> ranges =
+        pairListOf(myHost->getStoreParameter(kVxkAllowedNeedleBarRangeSwcCoordDistributor));
     if (ranges.empty()) {
         return false;
     }
@@ -391,10 +392,10 @@ bool CSwcCoordDistributor::isRelativeCoordsWindowActive()
 
 void CSwcCoordDistributor::doResetStitchParameters()
 {
-    sendMsgPARChangeParameter(kVxkTieUpStitches, static_cast<std::int32_t>(0));
+    sendMsgPARChangeParameter(kVxkTieUpStitchesSwcCoordDistributor, static_cast<std::int32_t>(0));
     myRestartMark = false;
-    myHost->setControllerParameter(
-        PARI::CParameterRef(new PARI::CParameter(kSewInsertSecuringStitches, new PARI::CVariant(false))));
+    myHost->setControllerParameter(PARI::CParameterRef(
+        new PARI::CParameter(kSewInsertSecuringStitchesSwcCoordDistributor, new PARI::CVariant(false))));
     if (mySavedSecuringParameter) {
         myHost->setControllerParameter(mySavedSecuringParameter);
     }
@@ -420,8 +421,8 @@ void CSwcCoordDistributor::distributeAbsoluteCoords(const CommandPtr& command)
         const double y = myPreviousCommand->getFabricFeedY();
         consumption = std::sqrt(x * x + y * y);
     }
-    traceInfo("ThreadConsumption = " + fixed(consumption, 2, 3) + " mm" + "  ----> at  " +
-              myHost->getCombinationInfo());
+    traceInfoSwcCoordDistributor("ThreadConsumption = " + fixed(consumption, 2, 3) + " mm" + "  ----> at  " +
+                                 myHost->getCombinationInfo());
     if (mySelectedShifter != nullptr) {
         mySelectedShifter->notifyNewThreadConsumption(static_cast<float>(consumption));
     }
@@ -443,8 +444,8 @@ void CSwcCoordDistributor::doMoveAbsoluteXAxis(double x)
     needle->doMove(myLastCoupledX, static_cast<float>(x), static_cast<float>(next));
     const bool previousIsMove = CSwcCommandFields::isMove(myPreviousCommand);
     const bool currentIsMove = CSwcCommandFields::isMove(myCurrentCommand);
-    traceInfo(std::string("doSkipStitch( 0, ") + (previousIsMove ? "1" : "0") + ", " + (currentIsMove ? "1" : "0") +
-              " )");
+    traceInfoSwcCoordDistributor(std::string("doSkipStitch( 0, ") + (previousIsMove ? "1" : "0") + ", " +
+                                 (currentIsMove ? "1" : "0") + " )");
     if (CSwcLogicalAxis* const axis = clutchAxis()) {
         axis->doSkipStitch(false, previousIsMove, currentIsMove);
     }
@@ -532,7 +533,7 @@ std::int32_t CSwcCoordDistributor::takeQueuedStitch()
 void CSwcCoordDistributor::doApplyStitchCountParameterIfSet()
 {
     double value = 0.0;
-    if (Inputs::getValue(myHost->getStoreParameter(kVxkTieUpStitches), value) && value > 0.0) {
+    if (Inputs::getValue(myHost->getStoreParameter(kVxkTieUpStitchesSwcCoordDistributor), value) && value > 0.0) {
         releaseTieUpStitches(static_cast<std::int32_t>(value));
     }
 }
@@ -639,7 +640,7 @@ std::int32_t CSwcCoordDistributor::updateCurrentStitchImmediately(std::int32_t s
 void CSwcCoordDistributor::doApplyStitchCountParameter()
 {
     double value = 0.0;
-    if (Inputs::getValue(myHost->getStoreParameter(kVxkTieUpStitches), value) && value > 0.0) {
+    if (Inputs::getValue(myHost->getStoreParameter(kVxkTieUpStitchesSwcCoordDistributor), value) && value > 0.0) {
         releaseTieUpStitches(static_cast<std::int32_t>(value));
     } else {
         releaseTieUpStitches(1);
@@ -950,8 +951,8 @@ void CSwcCoordDistributor::doReloadCurrentCommand()
     if (!myCurrentCommand) {
         return;
     }
-    mySavedSecuringParameter =
-        PARI::CParameterRef(new PARI::CParameter(kVxkTieUpStitches, new PARI::CVariant(static_cast<std::int32_t>(0))));
+    mySavedSecuringParameter = PARI::CParameterRef(
+        new PARI::CParameter(kVxkTieUpStitchesSwcCoordDistributor, new PARI::CVariant(static_cast<std::int32_t>(0))));
     const double actualX = readActualNeedleX();
     CommandPtr reload = myCurrentCommand->clone();
     reload->setFabricFeedX(0.0);
@@ -1163,8 +1164,8 @@ bool CSwcCoordDistributor::hasStitchInStitchSituation(USPI::IUspDualLayeredComma
         return false;
     }
     if (log) {
-        traceInfo(" Radius = " + fixed(distance, 3, 3) + "  ----> hasStitchInStitchSituation at  " +
-                  myHost->getCombinationInfo());
+        traceInfoSwcCoordDistributor(" Radius = " + fixed(distance, 3, 3) + "  ----> hasStitchInStitchSituation at  " +
+                                     myHost->getCombinationInfo());
     }
     if (mergeIt) {
         return true;
@@ -1292,21 +1293,23 @@ void CSwcCoordDistributor::traceCoords(const char* title, const USPI::IUspDualLa
     myHost->getCurrentElementIndices(pattern, segment, action);
     char indices[32];
     std::snprintf(indices, sizeof indices, "%4d%5d%5d", pattern, segment, action);
-    traceInfo(std::string(title) + myHost->getTitle());
-    traceInfo("  Pat  Seg  Act                 Axis-Coords   Tackarune   Segment-Length");
+    traceInfoSwcCoordDistributor(std::string(title) + myHost->getTitle());
+    traceInfoSwcCoordDistributor("  Pat  Seg  Act                 Axis-Coords   Tackarune   Segment-Length");
     if (relative) {
-        traceInfo(std::string(indices) + "   ScaleX " + fixed(1.0, 5, 3) + " FFX " +
-                  fixed(command.getFabricFeedX(), 6, 3));
-        traceInfo(std::string(indices) + "   ScaleY " + fixed(1.0, 5, 3) + " FFY " +
-                  fixed(command.getFabricFeedY(), 6, 3) + " LMS-Value " + fixed(command.getFabricFeedY(), 9, 3) +
-                  " AccumulatedY " + fixed(ourStitchInStitchSumY, 9, 3));
+        traceInfoSwcCoordDistributor(std::string(indices) + "   ScaleX " + fixed(1.0, 5, 3) + " FFX " +
+                                     fixed(command.getFabricFeedX(), 6, 3));
+        traceInfoSwcCoordDistributor(std::string(indices) + "   ScaleY " + fixed(1.0, 5, 3) + " FFY " +
+                                     fixed(command.getFabricFeedY(), 6, 3) + " LMS-Value " +
+                                     fixed(command.getFabricFeedY(), 9, 3) + " AccumulatedY " +
+                                     fixed(ourStitchInStitchSumY, 9, 3));
     } else {
-        traceInfo(std::string(indices) + "   ScaleX " + fixed(1.0, 5, 3) + " NPX " +
-                  fixed(command.getAbsoluteX(), 6, 3));
-        traceInfo(std::string(indices) +
-                  std::string(CSwcCommandFields::isMove(myCurrentCommand) ? "      ON   " : "     OFF   "));
+        traceInfoSwcCoordDistributor(std::string(indices) + "   ScaleX " + fixed(1.0, 5, 3) + " NPX " +
+                                     fixed(command.getAbsoluteX(), 6, 3));
+        traceInfoSwcCoordDistributor(std::string(indices) + std::string(CSwcCommandFields::isMove(myCurrentCommand)
+                                                                            ? "      ON   "
+                                                                            : "     OFF   "));
     }
-    traceInfo("--------------------------------------------------------------- done ---");
+    traceInfoSwcCoordDistributor("--------------------------------------------------------------- done ---");
 }
 
 // ---- the thread tension ----------------------------------------------------------

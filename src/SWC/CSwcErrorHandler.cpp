@@ -11,8 +11,8 @@ namespace SWC {
 
 namespace {
 
-constexpr const char* kError = "ErrorLevel\r\n Info: ";
-constexpr const char* kWarning = "WarningLevel\r\n Info: ";
+constexpr const char* kErrorSwcErrorHandler = "ErrorLevel\r\n Info: ";
+constexpr const char* kWarningSwcErrorHandler = "WarningLevel\r\n Info: ";
 
 // The sewing screens show the texts only in their debug setting: each report
 // also stays in the log, as "USP error <code>: <text>" at Error or "USP
@@ -63,44 +63,46 @@ void CSwcErrorHandler::report(const std::string& text)
 void CSwcErrorHandler::doError(USPI::EError code, const char* text)
 {
     logError(code, text);
-    report(withText(kError, text));
+    report(withText(kErrorSwcErrorHandler, text));
 }
 
 void CSwcErrorHandler::doError(USPI::EError code, std::int32_t /*paramId*/, const char* text)
 {
     logError(code, text);
-    report(std::string(kError) +
+    report(std::string(kErrorSwcErrorHandler) +
            "CSwcErrorHandler::doError(USPI::EError Code, PARI::PARAM_ID aParamId, const char* aText)");
 }
 
 void CSwcErrorHandler::doError(USPI::EError code, std::int32_t /*paramId*/)
 {
     logError(code);
-    report(std::string(kError) + "CSwcErrorHandler::doError(USPI::EError Code, PARI::PARAM_ID aParamId)");
+    report(std::string(kErrorSwcErrorHandler) +
+           "CSwcErrorHandler::doError(USPI::EError Code, PARI::PARAM_ID aParamId)");
 }
 
 void CSwcErrorHandler::doError(USPI::EError code, const PARI::CParameterRef& /*param*/)
 {
     logError(code);
-    report(std::string(kError) + "CSwcErrorHandler::doError(USPI::EError Code, const PARI::RcParamPtrConst& aParam)");
+    report(std::string(kErrorSwcErrorHandler) +
+           "CSwcErrorHandler::doError(USPI::EError Code, const PARI::RcParamPtrConst& aParam)");
 }
 
 void CSwcErrorHandler::doError(USPI::EError code)
 {
     logError(code);
-    report(std::string(kError) + "CSwcErrorHandler::doError(USPI::EError Code)");
+    report(std::string(kErrorSwcErrorHandler) + "CSwcErrorHandler::doError(USPI::EError Code)");
 }
 
 void CSwcErrorHandler::doWarning(USPI::EWarning code, const char* text)
 {
     logWarning(code, text);
-    report(withText(kWarning, text));
+    report(withText(kWarningSwcErrorHandler, text));
 }
 
 void CSwcErrorHandler::doWarning(USPI::EWarning code, std::int32_t /*paramId*/, const char* text)
 {
     logWarning(code, text);
-    report(withText((std::string(kWarning) +
+    report(withText((std::string(kWarningSwcErrorHandler) +
                      "CSwcErrorHandler::doWarning(USPI::EWarning Code, PARI::PARAM_ID aParamId, const char* aText)")
                         .c_str(),
                     text));
@@ -109,20 +111,21 @@ void CSwcErrorHandler::doWarning(USPI::EWarning code, std::int32_t /*paramId*/, 
 void CSwcErrorHandler::doWarning(USPI::EWarning code, std::int32_t /*paramId*/)
 {
     logWarning(code);
-    report(std::string(kWarning) + "CSwcErrorHandler::doWarning(USPI::EWarning Code, PARI::PARAM_ID aParamId)");
+    report(std::string(kWarningSwcErrorHandler) +
+           "CSwcErrorHandler::doWarning(USPI::EWarning Code, PARI::PARAM_ID aParamId)");
 }
 
 void CSwcErrorHandler::doWarning(USPI::EWarning code, const PARI::CParameterRef& /*param*/)
 {
     logWarning(code);
-    report(std::string(kWarning) +
+    report(std::string(kWarningSwcErrorHandler) +
            "CSwcErrorHandler::doWarning(USPI::EWarning Code, const PARI::RcParamPtrConst& aParam)");
 }
 
 void CSwcErrorHandler::doWarning(USPI::EWarning code)
 {
     logWarning(code);
-    report(std::string(kWarning) + "CSwcErrorHandler::doWarning(USPI::EWarning Code)");
+    report(std::string(kWarningSwcErrorHandler) + "CSwcErrorHandler::doWarning(USPI::EWarning Code)");
 }
 
 }  // namespace SWC

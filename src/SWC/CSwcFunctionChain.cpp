@@ -17,17 +17,17 @@ namespace SWC {
 
 namespace {
 
-constexpr std::int32_t kSewInsertSecuringStitches = 56;  // SEW_INSERT_SECURING_STITCHES
+constexpr std::int32_t kSewInsertSecuringStitchesSwcFunctionChain = 56;  // SEW_INSERT_SECURING_STITCHES
 
 // The run mode the mode store holds before the first announcement.
-constexpr std::int32_t kLastRunMode = 10;
+constexpr std::int32_t kLastRunModeSwcFunctionChain = 10;
 
 constexpr std::int32_t kCutThreadAndRaisePresserFoot = 175;
 constexpr std::int32_t kCutThread = 174;
 constexpr std::int32_t kRaisePresserFoot = 177;
 
 // The processor's layer of values written by the controller.
-constexpr std::int32_t kLayerTemp = 2;
+constexpr std::int32_t kLayerTempSwcFunctionChain = 2;
 
 }  // namespace
 
@@ -73,15 +73,15 @@ void CSwcFunctionChain::writeElementParameter(const PARI::CParameterRef& paramet
     }
     USPI::CElementAddress position;
     position.patternIndex = element;
-    usp->setControlLinkValue(parameter, &position, true, true, false, kLayerTemp);
+    usp->setControlLinkValue(parameter, &position, true, true, false, kLayerTempSwcFunctionChain);
 }
 
 void CSwcFunctionChain::requestFinishingMode(bool threadCutter, bool presserFootRaising)
 {
-    std::int32_t runMode = kLastRunMode;
+    std::int32_t runMode = kLastRunModeSwcFunctionChain;
     std::int32_t subMode = 207;
     MACI::CMsgMACSystemModeChanged::getCurrentSystemMode(runMode, subMode);
-    if (runMode == kLastRunMode) {
+    if (runMode == kLastRunModeSwcFunctionChain) {
         return;
     }
     std::int32_t finishing = 0;
@@ -104,19 +104,19 @@ void CSwcFunctionChain::closeFunctionChain()
     if (usp == nullptr) {
         return;
     }
-    writeElementParameter(
-        PARI::CParameterRef(new PARI::CParameter(kSewInsertSecuringStitches, new PARI::CVariant(m_savedSecuringValue))),
-        m_savedElementIndex);
+    writeElementParameter(PARI::CParameterRef(new PARI::CParameter(kSewInsertSecuringStitchesSwcFunctionChain,
+                                                                   new PARI::CVariant(m_savedSecuringValue))),
+                          m_savedElementIndex);
     if (closesOnlyWithPatternParameter()) {
         std::int32_t pattern = -1;
         std::int32_t segment = -1;
         std::int32_t action = -1;
         usp->getActualPosition(pattern, segment, action);
-        if (readElementParameter(kSewInsertSecuringStitches, pattern).isNull()) {
+        if (readElementParameter(kSewInsertSecuringStitchesSwcFunctionChain, pattern).isNull()) {
             return;
         }
     }
-    const PARI::CParameterRef current = readElementParameter(kSewInsertSecuringStitches, -1);
+    const PARI::CParameterRef current = readElementParameter(kSewInsertSecuringStitchesSwcFunctionChain, -1);
     if (PARI::isParameterValueSet(current)) {
         m_controller->applyParameter(current);
     }

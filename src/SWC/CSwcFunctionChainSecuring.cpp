@@ -19,8 +19,8 @@ namespace {
 
 constexpr const char* kCSwcFunctionChainSecuringSource = "CSwcFunctionChainSecuring";
 
-constexpr std::int32_t kSewInsertSecuringStitches = 56;            // SEW_INSERT_SECURING_STITCHES
-constexpr std::int32_t kSewPatternTemporaryBreakAtEnd = 107;       // SEW_PATTERN_TEMPORARY_BREAK_AT_END
+constexpr std::int32_t kSewInsertSecuringStitchesSwcFunctionChainSecuring = 56;  // SEW_INSERT_SECURING_STITCHES
+constexpr std::int32_t kSewPatternTemporaryBreakAtEnd = 107;                     // SEW_PATTERN_TEMPORARY_BREAK_AT_END
 constexpr std::int32_t kSewThreadCutterAfterSecuring = 297;        // SEW_THREAD_CUTTER_AFTER_SECURING_ACTIVE
 constexpr std::int32_t kSewPresserFootRaisingAfterSecuring = 298;  // SEW_PRESSER_FOOT_RAISING_AFTER_SECURING_ACTIVE
 constexpr std::int32_t kSewFunctionChainIsActive = 499;            // SEW_FUNCTION_CHAIN_IS_ACTIVE
@@ -122,7 +122,7 @@ bool CSwcFunctionChainSecuring::openFunctionChain(std::int32_t startIndex)
     }
     if (covered) {
         // The element that carries the securing parameter, searched backwards.
-        while (readElementParameter(kSewInsertSecuringStitches, element).isNull()) {
+        while (readElementParameter(kSewInsertSecuringStitchesSwcFunctionChainSecuring, element).isNull()) {
             --element;
             if (element < 0) {
                 TCSI::trace(TCSI::Channel::SWC, TCSI::kWarning, TCSI::kDefault,
@@ -132,11 +132,13 @@ bool CSwcFunctionChainSecuring::openFunctionChain(std::int32_t startIndex)
                 break;
             }
         }
-        const PARI::CParameterRef securing = readElementParameter(kSewInsertSecuringStitches, element);
+        const PARI::CParameterRef securing =
+            readElementParameter(kSewInsertSecuringStitchesSwcFunctionChainSecuring, element);
         if (PARI::isParameterValueSet(securing)) {
             m_savedSecuringValue = securing->getValue()->getBool();
             m_savedElementIndex = element;
-            writeElementParameter(CSWCHelper::makeBoolParameter(kSewInsertSecuringStitches, true), element);
+            writeElementParameter(
+                CSWCHelper::makeBoolParameter(kSewInsertSecuringStitchesSwcFunctionChainSecuring, true), element);
         }
     } else {
         writeElementParameter(

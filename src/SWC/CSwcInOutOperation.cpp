@@ -37,7 +37,7 @@ std::string storeText(std::int32_t paramId, const std::string& fallback)
     return parameter->getValue()->getString();
 }
 
-void traceInfo(const std::string& line)
+void traceInfoSwcInOutOperation(const std::string& line)
 {
     if (TCSI::isTraceLevelEnabled(TCSI::Channel::SWC, TCSI::kInfo)) {
         TCSI::trace(TCSI::Channel::SWC, TCSI::kInfo, TCSI::kDefault, line);
@@ -157,14 +157,16 @@ void CSwcInOutOperation::updatePresserFootRecommendation()
             CSWCHelper::keepTokensContaining(kDualFeedMark, candidate, recommendation);
             if (recommendation.empty()) {
                 recommendation = candidate;
-                traceInfo("No PresserFootRecommendation for Dualfeed found --> regular rcommendation set instead");
+                traceInfoSwcInOutOperation(
+                    "No PresserFootRecommendation for Dualfeed found --> regular rcommendation set instead");
             }
         } else if (!candidate.empty()) {
             CSWCHelper::dropTokensContaining(kDualFeedMark, candidate, recommendation);
         }
     }
     const char* name = PARI::CParamInfo::getName(Param::VXK_PRESSER_FOOT_RECOMMENDATION);
-    traceInfo(std::string("PresserFootRecommendation: ") + (name != nullptr ? name : "") + " = " + recommendation);
+    traceInfoSwcInOutOperation(std::string("PresserFootRecommendation: ") + (name != nullptr ? name : "") + " = " +
+                               recommendation);
     m_controller->queueParameterChanged(PARI::CParameterRef(new PARI::CParameter(
         static_cast<std::uint16_t>(Param::VXK_PRESSER_FOOT_RECOMMENDATION), new PARI::CVariant(recommendation))));
 }

@@ -15,7 +15,7 @@ namespace SWC {
 namespace {
 
 constexpr const char* kDefaultAvailabilityText = "no axis mounted ---> default axis used instead";
-constexpr const char* kClassName = "CSwcLogicalAxis";
+constexpr const char* kClassNameSwcLogicalAxis = "CSwcLogicalAxis";
 // Two values of the traversing range are the same within this.
 constexpr float kSameRange = 0.001F;
 constexpr double kRangeGrid = 0.01;
@@ -36,24 +36,24 @@ CSwcLogicalAxis::~CSwcLogicalAxis() = default;
 void CSwcLogicalAxis::logBaseDoesNothing(const char* operation, std::int32_t assertionId)
 {
     TCSI::trace(TCSI::Channel::SWC, TCSI::kError, TCSI::kDefault,
-                std::string(kClassName) + "::" + operation + "()  base class does nothing");
-    VXK_CHECK(false, kClassName, assertionId);
+                std::string(kClassNameSwcLogicalAxis) + "::" + operation + "()  base class does nothing");
+    VXK_CHECK(false, kClassNameSwcLogicalAxis, assertionId);
 }
 
 void CSwcLogicalAxis::logBaseDoesNothing(const char* operation, float aValue, std::int32_t assertionId)
 {
-    TCSI::trace(
-        TCSI::Channel::SWC, TCSI::kError, TCSI::kDefault,
-        std::string(kClassName) + "::" + operation + "( " + axisValueText(aValue) + " )  base class does nothing");
-    VXK_CHECK(false, kClassName, assertionId);
+    TCSI::trace(TCSI::Channel::SWC, TCSI::kError, TCSI::kDefault,
+                std::string(kClassNameSwcLogicalAxis) + "::" + operation + "( " + axisValueText(aValue) +
+                    " )  base class does nothing");
+    VXK_CHECK(false, kClassNameSwcLogicalAxis, assertionId);
 }
 
 void CSwcLogicalAxis::logBaseDoesNothing(const char* operation, bool aValue, std::int32_t assertionId)
 {
     TCSI::trace(TCSI::Channel::SWC, TCSI::kError, TCSI::kDefault,
-                std::string(kClassName) + "::" + operation + "( " + (aValue ? "true" : "false") +
+                std::string(kClassNameSwcLogicalAxis) + "::" + operation + "( " + (aValue ? "true" : "false") +
                     " )  base class does nothing");
-    VXK_CHECK(false, kClassName, assertionId);
+    VXK_CHECK(false, kClassNameSwcLogicalAxis, assertionId);
 }
 
 bool CSwcLogicalAxis::disableDeclutchPrimary()
@@ -112,7 +112,7 @@ bool CSwcLogicalAxis::getActualValue(float& /*aValue*/)
 
 float CSwcLogicalAxis::getEmphasis()
 {
-    VXK_CHECK(false, kClassName, 13);
+    VXK_CHECK(false, kClassNameSwcLogicalAxis, 13);
     return 0.0F;
 }
 
@@ -202,7 +202,7 @@ float CSwcLogicalAxis::getMyParamPtrThreadTension()
 
 float CSwcLogicalAxis::getOffset()
 {
-    VXK_CHECK(false, kClassName, 32);
+    VXK_CHECK(false, kClassNameSwcLogicalAxis, 32);
     return 0.0F;
 }
 

@@ -23,7 +23,7 @@ constexpr const char* kCSwcMainDriveCompositionSource = "CSwcMainDriveCompositio
 constexpr std::int32_t kVxkThreadlessStitching = 440;  // VXK_THREADLESS_STITCHING
 constexpr std::uint32_t kNoSpeedRestriction = 2147483647U;
 
-void trace(std::int32_t level, const std::string& text)
+void traceSwcMainDriveComposition(std::int32_t level, const std::string& text)
 {
     TCSI::trace(TCSI::Channel::SWC, level, TCSI::kDefault, text.c_str());
 }
@@ -137,8 +137,9 @@ void CSwcMainDriveComposition::registerMainDrive(std::uint32_t type)
     m_retriesLeft = kRetries;
     if (!startTimerPeriodic(kRetryMs)) {
         m_pendingType.reset();
-        trace(TCSI::kError, "CSwcMainDriveComposition: the main shaft's control of type " + std::to_string(type) +
-                                " is held by another owner, and no timer is left to ask for it again");
+        traceSwcMainDriveComposition(
+            TCSI::kError, "CSwcMainDriveComposition: the main shaft's control of type " + std::to_string(type) +
+                              " is held by another owner, and no timer is left to ask for it again");
     }
 }
 
@@ -174,9 +175,10 @@ void CSwcMainDriveComposition::onTimer(const MSGI::CMsgTimer& /*message*/)
     }
     if (--m_retriesLeft <= 0) {
         stopTimer();
-        trace(TCSI::kError, "CSwcMainDriveComposition: the main shaft's control of type " +
-                                std::to_string(*m_pendingType) +
-                                " stayed held by another owner: the machine does not start in this mode");
+        traceSwcMainDriveComposition(TCSI::kError,
+                                     "CSwcMainDriveComposition: the main shaft's control of type " +
+                                         std::to_string(*m_pendingType) +
+                                         " stayed held by another owner: the machine does not start in this mode");
         m_pendingType.reset();
     }
 }

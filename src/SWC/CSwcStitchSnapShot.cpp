@@ -23,17 +23,17 @@ namespace SWC {
 
 namespace {
 
-constexpr std::int32_t kSewRestrictedRangeX = 162;          // SEW_RESTRICTED_RANGE_X
-constexpr std::int32_t kSewMachineRangeX = 196;             // SEW_MACHINE_RANGE_X
-constexpr std::int32_t kSewPatternOverallLength = 327;      // SEW_PATTERN_OVERALL_LENGTH
-constexpr std::int32_t kVxkAllowedNeedleBarRange = 373;     // VXK_ALLOWED_NEEDLE_BAR_RANGE
-constexpr std::int32_t kSewCombinationOverallLength = 552;  // SEW_COMBINATION_OVERALL_LENGTH
-constexpr std::int32_t kSewPatternOverallWidth = 553;       // SEW_PATTERN_OVERALL_WIDTH
-constexpr std::int32_t kSewCombinationOverallWidth = 554;   // SEW_COMBINATION_OVERALL_WIDTH
-constexpr std::int32_t kSewPatternSiblingIndex = 562;       // SEW_PATTERN_SIBLING_INDEX
+constexpr std::int32_t kSewRestrictedRangeXSwcStitchSnapShot = 162;       // SEW_RESTRICTED_RANGE_X
+constexpr std::int32_t kSewMachineRangeXSwcStitchSnapShot = 196;          // SEW_MACHINE_RANGE_X
+constexpr std::int32_t kSewPatternOverallLength = 327;                    // SEW_PATTERN_OVERALL_LENGTH
+constexpr std::int32_t kVxkAllowedNeedleBarRangeSwcStitchSnapShot = 373;  // VXK_ALLOWED_NEEDLE_BAR_RANGE
+constexpr std::int32_t kSewCombinationOverallLength = 552;                // SEW_COMBINATION_OVERALL_LENGTH
+constexpr std::int32_t kSewPatternOverallWidth = 553;                     // SEW_PATTERN_OVERALL_WIDTH
+constexpr std::int32_t kSewCombinationOverallWidth = 554;                 // SEW_COMBINATION_OVERALL_WIDTH
+constexpr std::int32_t kSewPatternSiblingIndex = 562;                     // SEW_PATTERN_SIBLING_INDEX
 
 // The processor's layer of values written by the controller.
-constexpr std::int32_t kLayerTemp = 2;
+constexpr std::int32_t kLayerTempSwcStitchSnapShot = 2;
 // The machine range X when the parameter has none.
 constexpr double kDefaultMachineRangeX = 9.0;
 constexpr double kSizeGrid = 0.001;
@@ -220,7 +220,8 @@ bool CSwcStitchSnapShot::releaseSnapShot(std::int32_t aPatternIdx, std::int32_t 
         emptyStitches();
         return false;
     }
-    const PARI::CParameterRef allowedRange = processor->getControlLinkParameter(kVxkAllowedNeedleBarRange, -1, -1, -1);
+    const PARI::CParameterRef allowedRange =
+        processor->getControlLinkParameter(kVxkAllowedNeedleBarRangeSwcStitchSnapShot, -1, -1, -1);
     bool inRange = true;
     markChanged(processor->getVisualStitchSnapshot(pattern, segment, m_stitches, allowedRange, inRange));
     m_stitchesOfCombination = pattern < 0;
@@ -238,7 +239,7 @@ void CSwcStitchSnapShot::setSize(std::int32_t paramId, double millimetres)
     const PARI::CParameterRef parameter(
         new PARI::CParameter(static_cast<std::uint16_t>(paramId), new PARI::CVariant(static_cast<float>(millimetres))));
     if (USPI::IUniversalSewingProcessor* processor = m_controller->getItsIUniversalSewingProcessor()) {
-        processor->setControlLinkValue(parameter, nullptr, true, true, false, kLayerTemp);
+        processor->setControlLinkValue(parameter, nullptr, true, true, false, kLayerTempSwcStitchSnapShot);
     }
     m_controller->queueParameterChanged(parameter);
 }
@@ -285,17 +286,19 @@ SWCI::CSewCombinationStitches* CSwcStitchSnapShot::releaseSnapShotOfCurrentPatte
     PARI::CParameterRef saved;
     if (temporaryRange && processor != nullptr) {
         double range = kDefaultMachineRangeX;
-        const PARI::CParameterRef machine = processor->getControlLinkParameter(kSewMachineRangeX, -1, -1, -1);
+        const PARI::CParameterRef machine =
+            processor->getControlLinkParameter(kSewMachineRangeXSwcStitchSnapShot, -1, -1, -1);
         if (!machine.isNull() && machine->getMin() != nullptr && !machine->getMin()->isNull() &&
             machine->getMax() != nullptr && !machine->getMax()->isNull()) {
             range = std::abs(machine->getMin()->getDouble()) + std::abs(machine->getMax()->getDouble());
         }
-        const PARI::CParameterRef restricted = processor->getControlLinkParameter(kSewRestrictedRangeX, -1, -1, -1);
+        const PARI::CParameterRef restricted =
+            processor->getControlLinkParameter(kSewRestrictedRangeXSwcStitchSnapShot, -1, -1, -1);
         if (!restricted.isNull()) {
             saved = PARI::CParameterRef(new PARI::CParameter(*restricted));
         }
         const PARI::CParameterRef open(new PARI::CParameter(
-            static_cast<std::uint16_t>(kSewRestrictedRangeX), new PARI::CVariant(0.0F),
+            static_cast<std::uint16_t>(kSewRestrictedRangeXSwcStitchSnapShot), new PARI::CVariant(0.0F),
             new PARI::CVariant(static_cast<float>(-range / 2.0)), new PARI::CVariant(static_cast<float>(range / 2.0))));
         processor->setControlLinkRange(open, nullptr, false, false, false);
     }

@@ -76,7 +76,7 @@ const char* boolText(bool value)
     return value ? "true" : "false";
 }
 
-void traceInfo(const std::string& text)
+void traceInfoSwcVirtualFunctionSteps(const std::string& text)
 {
     if (TCSI::isTraceLevelEnabled(TCSI::Channel::SWC, TCSI::kInfo)) {
         TCSI::trace(TCSI::Channel::SWC, TCSI::kInfo, TCSI::kDefault, text);
@@ -132,7 +132,7 @@ bool CSwcVirtualFunctionSteps::activate(EStep step, bool activate, bool zrgMode)
     }
     bool& active = g_active[static_cast<std::size_t>(step)];
     if (step == EStep::PatternTemporaryBreakAtEnd && activate && zrgMode && !active) {
-        traceInfo(std::string(entry.method) + "( true )  wird nicht ausgeführt, da im ZRG-Mode");
+        traceInfoSwcVirtualFunctionSteps(std::string(entry.method) + "( true )  wird nicht ausgeführt, da im ZRG-Mode");
         return true;
     }
     if (activate && !active) {
@@ -146,9 +146,10 @@ bool CSwcVirtualFunctionSteps::activate(EStep step, bool activate, bool zrgMode)
             }
         }
     } else {
-        traceInfo(std::string(entry.method) + "( " + boolText(activate) + " )  und  activated = " + boolText(active));
+        traceInfoSwcVirtualFunctionSteps(std::string(entry.method) + "( " + boolText(activate) +
+                                         " )  und  activated = " + boolText(active));
     }
-    traceInfo(std::string(entry.method) + "( " + boolText(activate) + " )");
+    traceInfoSwcVirtualFunctionSteps(std::string(entry.method) + "( " + boolText(activate) + " )");
     active = activate;
     return true;
 }

@@ -22,7 +22,7 @@ namespace SYM {
 
 namespace {
 
-OSSI::CInstanceSlot<CSystemMGR> g_slot{"CSystemMGR", 78, 0, 87};
+OSSI::CInstanceSlot<CSystemMGR> g_slotSystemMGR{"CSystemMGR", 78, 0, 87};
 OMOSEventFlag* g_terminationFlag = nullptr;
 
 // A next step sent this long after the last completion is traced.
@@ -45,7 +45,7 @@ void traceAt(std::int32_t level, std::int32_t kind, const std::string& text)
 
 void CSystemMGR::createInstance()
 {
-    CSystemMGR* manager = g_slot.create([] {
+    CSystemMGR* manager = g_slotSystemMGR.create([] {
         g_terminationFlag = OMOSFactory::instance()->createOMOSEventFlag();
         return new CSystemMGR();
     });
@@ -57,7 +57,7 @@ void CSystemMGR::createInstance()
 
 CSystemMGR* CSystemMGR::getInstance()
 {
-    return g_slot.get();
+    return g_slotSystemMGR.get();
 }
 
 void CSystemMGR::startAndWaitForTermination()
@@ -80,7 +80,7 @@ void CSystemMGR::waitForTermination()
     }
     g_terminationFlag->wait();
     ISystemMGR::setInstance(nullptr);
-    g_slot.release();
+    g_slotSystemMGR.release();
     delete g_terminationFlag;
     g_terminationFlag = nullptr;
 }
@@ -124,7 +124,7 @@ CSystemMGR::CSystemMGR()
 
 CSystemMGR::~CSystemMGR()
 {
-    if (g_slot.releaseIf(this)) {
+    if (g_slotSystemMGR.releaseIf(this)) {
         ISystemMGR::setInstance(nullptr);
         delete g_terminationFlag;
         g_terminationFlag = nullptr;

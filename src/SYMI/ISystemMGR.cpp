@@ -5,27 +5,27 @@
 namespace SYMI {
 
 namespace {
-OSSI::CInstanceSlot<ISystemMGR> g_slot{"CSystemMGR", 0, 0, 87};
+OSSI::CInstanceSlot<ISystemMGR> g_slotISystemMGR{"CSystemMGR", 0, 0, 87};
 }  // namespace
 
 ISystemMGR* ISystemMGR::getInstance()
 {
-    return g_slot.get();
+    return g_slotISystemMGR.get();
 }
 
 ISystemMGR* ISystemMGR::findInstance()
 {
-    return g_slot.find();
+    return g_slotISystemMGR.find();
 }
 
 void ISystemMGR::setInstance(ISystemMGR* manager)
 {
     // Null empties the slot (the manager's shut-down).
     if (manager == nullptr) {
-        g_slot.release();
+        g_slotISystemMGR.release();
         return;
     }
-    g_slot.set(manager);
+    g_slotISystemMGR.set(manager);
 }
 
 }  // namespace SYMI

@@ -19,7 +19,7 @@ namespace THM {
 
 namespace {
 
-OSSI::CInstanceSlot<CThreadMGR> g_slot{"CThreadMGR", 93, 0, 137};
+OSSI::CInstanceSlot<CThreadMGR> g_slotThreadMGR{"CThreadMGR", 93, 0, 137};
 
 void traceProblem(const std::string& problem)
 {
@@ -30,22 +30,22 @@ void traceProblem(const std::string& problem)
 
 void CThreadMGR::createInstance()
 {
-    if (CThreadMGR* manager = g_slot.create([] { return new CThreadMGR(); })) {
+    if (CThreadMGR* manager = g_slotThreadMGR.create([] { return new CThreadMGR(); })) {
         IThreadMGR::setInstance(manager);
     }
 }
 
 CThreadMGR* CThreadMGR::getInstance()
 {
-    return g_slot.get();
+    return g_slotThreadMGR.get();
 }
 
 void CThreadMGR::destroyInstance()
 {
-    if (g_slot.find() != nullptr) {
+    if (g_slotThreadMGR.find() != nullptr) {
         IThreadMGR::setInstance(nullptr);
     }
-    g_slot.destroy(100);
+    g_slotThreadMGR.destroy(100);
 }
 
 CThreadMGR::CThreadMGR()

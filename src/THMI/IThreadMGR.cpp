@@ -5,17 +5,17 @@
 namespace THMI {
 
 namespace {
-OSSI::CInstanceSlot<IThreadMGR> g_slot{"CThreadMGR", 0, 0, 137};
+OSSI::CInstanceSlot<IThreadMGR> g_slotIThreadMGR{"CThreadMGR", 0, 0, 137};
 }  // namespace
 
 IThreadMGR* IThreadMGR::getInstance()
 {
-    return g_slot.get();
+    return g_slotIThreadMGR.get();
 }
 
 IThreadMGR* IThreadMGR::findInstance()
 {
-    return g_slot.find();
+    return g_slotIThreadMGR.find();
 }
 
 std::int32_t IThreadMGR::mapPriority(std::uint32_t ownerPriority)
@@ -42,10 +42,10 @@ void IThreadMGR::setInstance(IThreadMGR* manager)
 {
     // Null empties the slot (the manager's shut-down).
     if (manager == nullptr) {
-        g_slot.release();
+        g_slotIThreadMGR.release();
         return;
     }
-    g_slot.set(manager);
+    g_slotIThreadMGR.set(manager);
 }
 
 }  // namespace THMI

@@ -6,22 +6,22 @@
 namespace THMI {
 
 namespace {
-OSSI::CInstanceSlot<IWinThread> g_slot{"IWinThread", 47};
+OSSI::CInstanceSlot<IWinThread> g_slotIWinThread{"IWinThread", 47};
 }  // namespace
 
 void IWinThread::setInstance(IWinThread* holder)
 {
-    g_slot.set(holder);
+    g_slotIWinThread.set(holder);
 }
 
 IWinThread* IWinThread::getInstance()
 {
-    return g_slot.find();
+    return g_slotIWinThread.find();
 }
 
 void IWinThread::stopAndClearInstance()
 {
-    IWinThread* holder = g_slot.release();
+    IWinThread* holder = g_slotIWinThread.release();
     if (!VXK_CHECK(holder != nullptr, "IWinThread", 55)) {
         return;
     }

@@ -28,7 +28,7 @@ constexpr int kHelperPriority = 12;
 // The helpers block in socket calls inside their handlings.
 constexpr OMThreadOptions kHelperOptions{.blockingHandlings = true};
 
-void trace(std::int32_t level, const std::string& text)
+void traceCommunicationChannelTcpIp(std::int32_t level, const std::string& text)
 {
     TCSI::trace(TCSI::Channel::UCSWin32, level, TCSI::kDefault, text);
 }
@@ -159,7 +159,7 @@ bool CCommunicationChannelTcpIp::doOpen()
     if (!m_settingsReported) {
         m_settingsReported = true;
         for (const std::string& problem : m_settings.getProblems()) {
-            trace(TCSI::kError, problem);
+            traceCommunicationChannelTcpIp(TCSI::kError, problem);
         }
     }
     if (m_listening != nullptr) {
@@ -177,17 +177,19 @@ bool CCommunicationChannelTcpIp::doOpen()
     std::string error;
     std::shared_ptr<CTcpSocket> listening = CTcpSocket::listenOn(address, port, error);
     if (listening == nullptr) {
-        trace(TCSI::kError, "Host link cannot listen on " + address + ":" + std::to_string(port) + ": " + error);
+        traceCommunicationChannelTcpIp(
+            TCSI::kError, "Host link cannot listen on " + address + ":" + std::to_string(port) + ": " + error);
         return false;
     }
     m_listening = listening;
     m_state = kListening;
-    trace(TCSI::kInfo, "Host link listening on " + address + ":" + std::to_string(listening->getLocalPort()));
+    traceCommunicationChannelTcpIp(
+        TCSI::kInfo, "Host link listening on " + address + ":" + std::to_string(listening->getLocalPort()));
     if (m_boundPort == 0 && m_settings.getPort() == 0) {
         m_boundPort = listening->getLocalPort();
         const std::string& portFile = m_settings.getPortFile();
         if (!portFile.empty() && !writePortFile(portFile, m_boundPort)) {
-            trace(TCSI::kError, "Host link cannot write its port into " + portFile);
+            traceCommunicationChannelTcpIp(TCSI::kError, "Host link cannot write its port into " + portFile);
         }
     }
     generateTo(*m_listenHelper, new evUCSWin32Accept(std::move(listening)), 138);
@@ -248,7 +250,7 @@ bool CCommunicationChannelTcpIp::hostAccepted(const std::shared_ptr<CTcpSocket>&
     if (m_state == kListening) {
         m_connection = connection;
         m_state = kConnected;
-        trace(TCSI::kInfo, "Host link: a host connected");
+        traceCommunicationChannelTcpIp(TCSI::kInfo, "Host link: a host connected");
         onConnected();
         return true;
     }
@@ -275,7 +277,7 @@ bool CCommunicationChannelTcpIp::acceptFailed(const std::shared_ptr<CTcpSocket>&
     if (m_state != kListening || listening != m_listening) {
         return false;
     }
-    trace(TCSI::kWarning, "Host link could not accept a host: " + reason);
+    traceCommunicationChannelTcpIp(TCSI::kWarning, "Host link could not accept a host: " + reason);
     return true;
 }
 
@@ -301,7 +303,7 @@ bool CCommunicationChannelTcpIp::receiveFinished(const std::shared_ptr<CTcpSocke
         receiveDone(length);
         return true;
     }
-    trace(TCSI::kInfo, "Host link: the host left");
+    traceCommunicationChannelTcpIp(TCSI::kInfo, "Host link: the host left");
     closeAfterHostLeft();
     return false;
 }
@@ -353,7 +355,7 @@ void CCommunicationChannelTcpIp::sendFinished(const std::shared_ptr<CTcpSocket>&
         m_state = m_state == kSendPending ? kConnected : kReceivePending;
         sendDone(length);
     } else {
-        trace(TCSI::kInfo, "Host link: sending to the host failed");
+        traceCommunicationChannelTcpIp(TCSI::kInfo, "Host link: sending to the host failed");
         closeAfterHostLeft();
     }
 }

@@ -16,7 +16,7 @@ namespace {
 
 constexpr const char* kCStepperCmdExecutorMoveSource = "CStepperCmdExecutorMove";
 
-void trace(std::int32_t level, const std::string& text)
+void traceStepperCmdExecutorMove(std::int32_t level, const std::string& text)
 {
     TCSI::trace(TCSI::Channel::UHD, level, TCSI::kDefault, text);
 }
@@ -34,7 +34,7 @@ CStepperCmdExecutorMove::CStepperCmdExecutorMove(const std::string& pointName, b
     }
     m_stepper = IOPI::toStepper(points->getIOPoint(pointName));
     if (m_stepper == nullptr) {
-        trace(TCSI::kWarning, "Stepper '" + pointName + "' is missing: its commands fail");
+        traceStepperCmdExecutorMove(TCSI::kWarning, "Stepper '" + pointName + "' is missing: its commands fail");
         return;
     }
     m_stepper->isAvailable();
@@ -50,7 +50,7 @@ void CStepperCmdExecutorMove::execute(UHDI::IStepperCmd* /*cmd*/, UHDI::IStepper
     }
     m_callback = callback;
     if (m_stepper == nullptr || !m_stepper->executeMotion(this)) {
-        trace(TCSI::kError, "DoExecuteMotion failed!!!!");
+        traceStepperCmdExecutorMove(TCSI::kError, "DoExecuteMotion failed!!!!");
     }
 }
 
@@ -69,8 +69,8 @@ void CStepperCmdExecutorMove::prepare(UHDI::IStepperCmd* cmd, UHDI::IStepperCmdE
         // A target beyond the axis comes from a value (a parameter, a
         // pattern) the owner was given: the command fails, the runner goes
         // on with the next, and the stepper stays where it is.
-        trace(TCSI::kError, "Stepper '" + m_pointName + "' refused a move of " + std::to_string(cmd->getSteps()) +
-                                " steps: the command fails");
+        traceStepperCmdExecutorMove(TCSI::kError, "Stepper '" + m_pointName + "' refused a move of " +
+                                                      std::to_string(cmd->getSteps()) + " steps: the command fails");
         callback->onExecutionFailed();
         return;
     }

@@ -17,7 +17,7 @@ namespace {
 
 constexpr const char* kCStepperCmdRunnerSource = "CStepperCmdRunner";
 
-void trace(std::int32_t level, const std::string& text)
+void traceStepperCmdRunner(std::int32_t level, const std::string& text)
 {
     TCSI::trace(TCSI::Channel::UHD, level, TCSI::kDefault, text);
 }
@@ -91,9 +91,10 @@ void CStepperCmdRunner::abortAll()
 bool CStepperCmdRunner::isMotionFinished()
 {
     const std::uint64_t now = getTimeStampUs();
-    trace(TCSI::kError, "Stepper running since " + std::to_string(static_cast<std::int64_t>(now - m_executionStart)) +
-                            " us, Calculated: " + std::to_string(m_calculatedUs) + " us, Trigger: " +
-                            std::to_string(static_cast<std::int64_t>(m_executionStart - m_triggerTime)));
+    traceStepperCmdRunner(TCSI::kError,
+                          "Stepper running since " + std::to_string(static_cast<std::int64_t>(now - m_executionStart)) +
+                              " us, Calculated: " + std::to_string(m_calculatedUs) + " us, Trigger: " +
+                              std::to_string(static_cast<std::int64_t>(m_executionStart - m_triggerTime)));
     return m_notExecuting;
 }
 
@@ -128,13 +129,13 @@ void CStepperCmdRunner::onTimer(const MSGI::CMsgTimer& /*message*/)
     if (m_notExecuting) {
         return;
     }
-    trace(TCSI::kError, "Stepper Timeout! - Stepper still Moving");
+    traceStepperCmdRunner(TCSI::kError, "Stepper Timeout! - Stepper still Moving");
     if (m_interruptPending) {
-        trace(TCSI::kError, "...Interrupt Pending!");
+        traceStepperCmdRunner(TCSI::kError, "...Interrupt Pending!");
     }
-    trace(TCSI::kError, "Stepper is moving since " + std::to_string(sinceUs(m_executionStart)) +
-                            " us! (Calculated: " + std::to_string(m_calculatedUs) + " us)");
-    trace(TCSI::kError, "Try to abort stepper!");
+    traceStepperCmdRunner(TCSI::kError, "Stepper is moving since " + std::to_string(sinceUs(m_executionStart)) +
+                                            " us! (Calculated: " + std::to_string(m_calculatedUs) + " us)");
+    traceStepperCmdRunner(TCSI::kError, "Try to abort stepper!");
     // The motion is given up, so the axis takes its next command.
     m_endReportTime = getTimeStampUs();
     send(new evStepperCmdFailed(), 211);
@@ -202,10 +203,10 @@ void CStepperCmdRunner::handleDone()
     const auto executionUs = static_cast<std::int64_t>(now - m_executionStart);
     const auto triggerLatencyUs = static_cast<std::int64_t>(m_executionStart - m_triggerTime);
     const auto interruptLatencyUs = static_cast<std::int64_t>(now - m_endReportTime);
-    trace(triggerLatencyUs > 2500 ? TCSI::kWarning : TCSI::kInfo,
-          "Stepper needed " + std::to_string(executionUs) + " us, Calculated: " + std::to_string(m_calculatedUs) +
-              " us, Interrupt: " + std::to_string(interruptLatencyUs) +
-              " us, Trigger: " + std::to_string(triggerLatencyUs));
+    traceStepperCmdRunner(triggerLatencyUs > 2500 ? TCSI::kWarning : TCSI::kInfo,
+                          "Stepper needed " + std::to_string(executionUs) + " us, Calculated: " +
+                              std::to_string(m_calculatedUs) + " us, Interrupt: " + std::to_string(interruptLatencyUs) +
+                              " us, Trigger: " + std::to_string(triggerLatencyUs));
     if (VXK_CHECK(m_current != nullptr, kCStepperCmdRunnerSource, 301)) {
         m_current->finished();
         m_position->setValue(m_current->getTargetPosition());
@@ -218,7 +219,7 @@ void CStepperCmdRunner::handleFailure()
 {
     const std::int64_t elapsedUs = sinceUs(m_executionStart);
     stopTimer();
-    trace(TCSI::kWarning, "Stepper failed at " + std::to_string(elapsedUs) + " us!");
+    traceStepperCmdRunner(TCSI::kWarning, "Stepper failed at " + std::to_string(elapsedUs) + " us!");
     if (m_current != nullptr) {
         m_current->finished();
         if (m_callback != nullptr) {

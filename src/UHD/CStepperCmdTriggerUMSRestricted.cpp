@@ -12,7 +12,7 @@ namespace UHD {
 
 namespace {
 
-void trace(std::int32_t level, const std::string& text)
+void traceStepperCmdTriggerUMSRestricted(std::int32_t level, const std::string& text)
 {
     TCSI::trace(TCSI::Channel::UHD, level, TCSI::kDefault, text);
 }
@@ -48,9 +48,10 @@ void CStepperCmdTriggerUMSRestricted::disarm()
 void CStepperCmdTriggerUMSRestricted::finished(UHDI::IStepperCmd* /*cmd*/)
 {
     if (!m_inside && m_active) {
-        trace(TCSI::kError, "Stepper used " +
-                                std::to_string(static_cast<std::int64_t>(getTimeStampUs() - m_releaseTime)) +
-                                " us and finished out of Window: " + m_windowName);
+        traceStepperCmdTriggerUMSRestricted(
+            TCSI::kError, "Stepper used " +
+                              std::to_string(static_cast<std::int64_t>(getTimeStampUs() - m_releaseTime)) +
+                              " us and finished out of Window: " + m_windowName);
     }
     m_waiting = nullptr;
     disarm();
@@ -136,9 +137,10 @@ void CStepperCmdTriggerUMSRestricted::onMsgUMSPositionWindowReached(const UMSI::
         return;
     }
     if (m_active && (m_waiting == nullptr || !m_waiting->isMotionFinished())) {
-        trace(TCSI::kError, "Stepper is still moving since " +
-                                std::to_string(static_cast<std::int64_t>(getTimeStampUs() - m_releaseTime)) + "(" +
-                                std::to_string(m_requestedUs) + ")" + "us BUT window has been left! Window: " + name);
+        traceStepperCmdTriggerUMSRestricted(
+            TCSI::kError, "Stepper is still moving since " +
+                              std::to_string(static_cast<std::int64_t>(getTimeStampUs() - m_releaseTime)) + "(" +
+                              std::to_string(m_requestedUs) + ")" + "us BUT window has been left! Window: " + name);
     }
 }
 

@@ -8,7 +8,7 @@
 namespace UICSew {
 namespace {
 
-constexpr std::uint32_t kWhite = 0xFFFFFF;
+constexpr std::uint32_t kWhiteStitchOutline = 0xFFFFFF;
 // The seam in a dark thread, its needle points darker still.
 constexpr std::uint32_t kThread = 0x2A5DA8;
 constexpr std::uint32_t kPoint = 0x143058;
@@ -227,9 +227,9 @@ std::vector<std::uint32_t> CStitchOutline::drawBelow(const std::vector<SPoint>& 
         }
         return result;
     };
-    std::vector<std::uint32_t> pixels(thread.size(), kWhite);
+    std::vector<std::uint32_t> pixels(thread.size(), kWhiteStitchOutline);
     for (std::size_t i = 0; i < pixels.size(); ++i) {
-        std::uint32_t pixel = blend(kWhite, kThread, thread[i]);
+        std::uint32_t pixel = blend(kWhiteStitchOutline, kThread, thread[i]);
         pixel = blend(pixel, kPoint, marks[i]);
         pixels[i] = pixel;
     }

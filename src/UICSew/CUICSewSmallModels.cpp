@@ -17,7 +17,7 @@ namespace UICSew {
 namespace {
 
 constexpr std::int32_t kPatternNumber = 582;
-constexpr std::int32_t kPointerIndex = 575;
+constexpr std::int32_t kPointerIndexUICSewSmallModels = 575;
 constexpr std::int32_t kDarningLength = 395;
 constexpr std::int32_t kPlateWidthRange = 349;
 constexpr std::int32_t kScaleX = 215;
@@ -169,7 +169,8 @@ bool CUICSewListeningModel::isSet(std::int32_t id)
 
 // ---- pattern number ----------------------------------------------------------------
 
-CUICSewModelHasPatternNumber::CUICSewModelHasPatternNumber() : CUICSewListeningModel({kPatternNumber, kPointerIndex})
+CUICSewModelHasPatternNumber::CUICSewModelHasPatternNumber()
+    : CUICSewListeningModel({kPatternNumber, kPointerIndexUICSewSmallModels})
 {
 }
 

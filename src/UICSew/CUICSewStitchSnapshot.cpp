@@ -28,25 +28,25 @@ using param::SEW_PERMANENT_REVERSE_Y;
 using param::VXK_ALLOWED_NEEDLE_BAR_RANGE;
 using param::VXK_ALLOWED_NEEDLE_PENETRATION_RANGE;
 
-constexpr std::int32_t kGridStep = 10000;
+constexpr std::int32_t kGridStepUICSewStitchSnapshot = 10000;
 // A grid over a widget never needs more lines than this; it also ends the
 // loop when a mapping does not advance.
-constexpr int kMaxGridLines = 2000;
+constexpr int kMaxGridLinesUICSewStitchSnapshot = 2000;
 constexpr PegColor kGridColour = pegRgb(180, 180, 180);
 constexpr std::int32_t kSegmentIndexId = 70;
 constexpr std::int32_t kTaperingActiveId = 301;
-constexpr const char* kMarkerName = "forbiddenfootrange";
+constexpr const char* kMarkerNameUICSewStitchSnapshot = "forbiddenfootrange";
 
-constexpr PegColor kBlue = pegRgb(0, 0, 255);
+constexpr PegColor kBlueUICSewStitchSnapshot = pegRgb(0, 0, 255);
 constexpr PegColor kWhite = pegRgb(255, 255, 255);
-constexpr PegColor kGreen = pegRgb(0, 221, 0);
+constexpr PegColor kGreenUICSewStitchSnapshot = pegRgb(0, 221, 0);
 constexpr PegColor kEmbossLight = pegRgb(240, 240, 240);
 constexpr PegColor kEmbossDark = pegRgb(160, 160, 160);
 constexpr std::uint32_t kShadeLine = 180;
 constexpr std::uint32_t kShadeDarkCompact = 230;
 constexpr std::uint32_t kShadeDark = 160;
 
-PegColor kitColor(const UIF::CUIFColor& colour)
+PegColor kitColorUICSewStitchSnapshot(const UIF::CUIFColor& colour)
 {
     std::uint8_t red = 0;
     std::uint8_t green = 0;
@@ -64,7 +64,7 @@ PegColor withTransparency(PegColor colour, std::uint32_t transparency)
 UIF::IUIFBitmapProvider* markerBitmap()
 {
     static UIF::CUIFLoadableBitmapProvider* const provider = [] {
-        UIF::CUIFLoadableBitmapProvider* const found = UIF::getBitmapProvider(kMarkerName);
+        UIF::CUIFLoadableBitmapProvider* const found = UIF::getBitmapProvider(kMarkerNameUICSewStitchSnapshot);
         if (found != nullptr) {
             found->retain();
             found->setTransparentColor(255, 255, 255);
@@ -334,7 +334,8 @@ void CUICSewStitchSnapshot::drawViewed(UIF::CUIFWidget* widget, CUICSewStitchVie
     }
     view->updateMapping(widget, this);
     if (view->gridColor) {
-        drawGrid(widget, view->mapping, withTransparency(kitColor(*view->gridColor), view->gridColor->alpha()));
+        drawGrid(widget, view->mapping,
+                 withTransparency(kitColorUICSewStitchSnapshot(*view->gridColor), view->gridColor->alpha()));
     }
     // In manual segment or tapering mode the current segment is highlighted
     // for this drawing only.
@@ -361,7 +362,7 @@ void CUICSewStitchSnapshot::drawViewed(UIF::CUIFWidget* widget, CUICSewStitchVie
     if (key == nullptr || rect.isEmpty()) {
         return;
     }
-    const PegColor line = kitColor(*key);
+    const PegColor line = kitColorUICSewStitchSnapshot(*key);
     UIF::CUIFBitmapDrawer pixels(screen, rect);
     pixels.bevel(line, withTransparency(line, kShadeLine), withTransparency(pegRgb(0, 0, 0), kShadeLine));
 }
@@ -381,7 +382,7 @@ void CUICSewStitchSnapshot::finishStitchLines(UIF::CUIFWidget* widget, bool comp
     if (widget == nullptr || screen == nullptr) {
         return;
     }
-    const PegColor line = kitColor(stitchLineColor);
+    const PegColor line = kitColorUICSewStitchSnapshot(stitchLineColor);
     PegRect rect = widget->getRect();
     if ((widget->getStyle() & kStyleCompact) != 0) {
         UIF::CUIFBitmapDrawer pixels(screen, rect);
@@ -397,7 +398,7 @@ void CUICSewStitchSnapshot::finishStitchLines(UIF::CUIFWidget* widget, bool comp
         return;
     }
     UIF::CUIFBitmapDrawer pixels(screen, rect);
-    pixels.markEdges(line, kBlue, kWhite, kGreen, kEmbossLight, kEmbossDark);
+    pixels.markEdges(line, kBlueUICSewStitchSnapshot, kWhite, kGreenUICSewStitchSnapshot, kEmbossLight, kEmbossDark);
 }
 
 PARI::CParameter* CUICSewStitchSnapshot::createThumbnail(std::int32_t width, std::int32_t height, bool sideways,
@@ -462,7 +463,7 @@ bool CUICSewStitchSnapshot::drawNeedleRange(UIF::CUIFWidget* widget, const CSnap
     }
     L32Screen* const screen = PegThing::screen();
     PegBrush brush;
-    brush.fillColor = kitColor(forbiddenRangeColor);
+    brush.fillColor = kitColorUICSewStitchSnapshot(forbiddenRangeColor);
     brush.lineColor = brush.fillColor;
     brush.flags = PegBrush::kFill;
     brush.width = 1;
@@ -498,8 +499,8 @@ void CUICSewStitchSnapshot::drawGrid(UIF::CUIFWidget* widget, const CSnapshotMap
     // Outward from 0 in both directions, while the line lies inside and
     // moves on.
     std::int32_t previous = 0;
-    for (int i = 0; i < kMaxGridLines; ++i) {
-        const std::int32_t px = mapping.pixelX(i * kGridStep);
+    for (int i = 0; i < kMaxGridLinesUICSewStitchSnapshot; ++i) {
+        const std::int32_t px = mapping.pixelX(i * kGridStepUICSewStitchSnapshot);
         if (px >= r.right || (i > 0 && px <= previous)) {
             break;
         }
@@ -507,16 +508,16 @@ void CUICSewStitchSnapshot::drawGrid(UIF::CUIFWidget* widget, const CSnapshotMap
         previous = px;
     }
     previous = mapping.pixelX(0);
-    for (int i = 1; i < kMaxGridLines; ++i) {
-        const std::int32_t px = mapping.pixelX(-i * kGridStep);
+    for (int i = 1; i < kMaxGridLinesUICSewStitchSnapshot; ++i) {
+        const std::int32_t px = mapping.pixelX(-i * kGridStepUICSewStitchSnapshot);
         if (px <= r.left || px >= previous) {
             break;
         }
         vertical(px);
         previous = px;
     }
-    for (int i = 0; i < kMaxGridLines; ++i) {
-        const std::int32_t py = mapping.pixelY(i * kGridStep);
+    for (int i = 0; i < kMaxGridLinesUICSewStitchSnapshot; ++i) {
+        const std::int32_t py = mapping.pixelY(i * kGridStepUICSewStitchSnapshot);
         if (py >= r.bottom || (i > 0 && py <= previous)) {
             break;
         }
@@ -524,8 +525,8 @@ void CUICSewStitchSnapshot::drawGrid(UIF::CUIFWidget* widget, const CSnapshotMap
         previous = py;
     }
     previous = mapping.pixelY(0);
-    for (int i = 1; i < kMaxGridLines; ++i) {
-        const std::int32_t py = mapping.pixelY(-i * kGridStep);
+    for (int i = 1; i < kMaxGridLinesUICSewStitchSnapshot; ++i) {
+        const std::int32_t py = mapping.pixelY(-i * kGridStepUICSewStitchSnapshot);
         if (py <= r.top || py >= previous) {
             break;
         }

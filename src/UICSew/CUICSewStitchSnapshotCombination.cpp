@@ -26,14 +26,15 @@ constexpr const char* kCUICSewStitchSnapshotCombinationSource = "CUICSewStitchSn
 
 constexpr std::int32_t kPatternIndex = 69;
 constexpr std::int32_t kSegmentIndex = 70;
-constexpr std::int32_t kPointerIndex = 575;
+constexpr std::int32_t kPointerIndexUICSewStitchSnapshotCombination = 575;
 constexpr std::int32_t kFootWidthRange = 359;
 constexpr std::int32_t kMachineRangeX = 196;
 constexpr std::int32_t kSegmentRepetition = 250;
 constexpr std::int32_t kMultiPatternMove = 385;
 constexpr std::int32_t kNeedleBarRange = param::VXK_ALLOWED_NEEDLE_BAR_RANGE;
-constexpr std::int32_t kListened[] = {kPatternIndex,  kSegmentIndex,      kPointerIndex,     kFootWidthRange,
-                                      kMachineRangeX, kSegmentRepetition, kMultiPatternMove, kNeedleBarRange};
+constexpr std::int32_t kListened[] = {kPatternIndex,     kSegmentIndex,  kPointerIndexUICSewStitchSnapshotCombination,
+                                      kFootWidthRange,   kMachineRangeX, kSegmentRepetition,
+                                      kMultiPatternMove, kNeedleBarRange};
 // The type whose long repeated preview is drawn once.
 constexpr std::int32_t kWideRepeatType = 29;
 constexpr std::int32_t kRepeatPreviewLimit = 3000;
@@ -622,7 +623,7 @@ void CUICSewStitchSnapshotCombination::onMsgPARParameterChanged(const PARI::CMsg
             m_selectedModel->notifyObservers();
         }
         break;
-    case kPointerIndex:
+    case kPointerIndexUICSewStitchSnapshotCombination:
         // The views that follow the needle move before anything redraws.
         CUICSewStitchView::pointerIndexChanged();
         if (found != nullptr && found->isLongVector() && found->getLongVector().size() >= 3 &&
@@ -718,7 +719,7 @@ std::int32_t CUICSewStitchSnapshotCombination::sewingPositionY()
     std::int32_t pattern = m_currentPattern;
     std::int32_t segment = m_currentSegment;
     std::int32_t repetition = m_pointerRepetition;
-    const PARI::CParameterRef pointer = PARI::getParameter(kPointerIndex);
+    const PARI::CParameterRef pointer = PARI::getParameter(kPointerIndexUICSewStitchSnapshotCombination);
     if (PARI::isParameterValueSet(pointer) && pointer->getValue()->isLongVector() &&
         pointer->getValue()->getLongVector().size() >= 3) {
         const auto& v = pointer->getValue()->getLongVector();

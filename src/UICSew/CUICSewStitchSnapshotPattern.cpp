@@ -28,7 +28,7 @@ constexpr const char* kPenetrationMarker = "sew_penetration_marker";
 constexpr std::size_t kReservedRecords = 300;
 
 constexpr PegColor kHighlight = pegRgb(0, 0, 255);
-constexpr PegColor kRed = pegRgb(191, 0, 0);
+constexpr PegColor kRedUICSewStitchSnapshotPattern = pegRgb(191, 0, 0);
 constexpr PegColor kWhite = pegRgb(255, 255, 255);
 constexpr PegColor kBlack = pegRgb(0, 0, 0);
 constexpr PegColor kDarkBlue = pegRgb(0, 0, 187);
@@ -38,14 +38,14 @@ constexpr PegColor kCross = (180u << 24) | pegRgb(120, 120, 120);
 
 // The pattern parameters read from the pattern's own set.
 constexpr std::int32_t kFinalize = 57;
-constexpr std::int32_t kSideways = 120;
+constexpr std::int32_t kSidewaysUICSewStitchSnapshotPattern = 120;
 constexpr std::int32_t kShowPenetration = 114;
 constexpr std::int32_t kNeedleWidthRange = 330;
 constexpr std::int32_t kSegmentIndex = 70;
-constexpr std::int32_t kPointerIndex = 575;
+constexpr std::int32_t kPointerIndexUICSewStitchSnapshotPattern = 575;
 constexpr std::int32_t kMultiPatternMove = 385;
 
-PegColor kitColor(const UIF::CUIFColor& colour)
+PegColor kitColorUICSewStitchSnapshotPattern(const UIF::CUIFColor& colour)
 {
     std::uint8_t red = 0;
     std::uint8_t green = 0;
@@ -72,7 +72,8 @@ bool ownBool(const PARI::CReadParamSet& set, std::int32_t id, bool fallback)
 }
 
 // The point as pixels; false when it lies outside the 16-bit range the screen takes.
-bool pixelOf(const CSnapshotMapping& mapping, std::int32_t x, std::int32_t y, std::int32_t& px, std::int32_t& py)
+bool pixelOfUICSewStitchSnapshotPattern(const CSnapshotMapping& mapping, std::int32_t x, std::int32_t y,
+                                        std::int32_t& px, std::int32_t& py)
 {
     px = x;
     py = y;
@@ -80,12 +81,12 @@ bool pixelOf(const CSnapshotMapping& mapping, std::int32_t x, std::int32_t y, st
     return px > -30000 && px < 30000 && py > -30000 && py < 30000;
 }
 
-bool inside(const PegRect& r, std::int32_t x, std::int32_t y)
+bool insideUICSewStitchSnapshotPattern(const PegRect& r, std::int32_t x, std::int32_t y)
 {
     return x >= r.left && x <= r.right && y >= r.top && y <= r.bottom;
 }
 
-UIF::IUIFBitmapProvider* penetrationMarker()
+UIF::IUIFBitmapProvider* penetrationMarkerUICSewStitchSnapshotPattern()
 {
     static UIF::CUIFLoadableBitmapProvider* const provider = [] {
         UIF::CUIFLoadableBitmapProvider* const found = UIF::getBitmapProvider(kPenetrationMarker);
@@ -206,7 +207,7 @@ void CUICSewStitchSnapshotPattern::load(const SWCI::CSewPatternStitchesRef& patt
     m_type = pattern->getPatternType();
     const PARI::CReadParamSet& set = pattern->getParameterSet();
     m_finalize = ownBool(set, kFinalize, true);
-    m_sideways = ownBool(set, kSideways, false);
+    m_sideways = ownBool(set, kSidewaysUICSewStitchSnapshotPattern, false);
     m_showPenetration = ownBool(set, kShowPenetration, false);
     if (m_sideways) {
         m_repetitions = 1;
@@ -454,7 +455,7 @@ void CUICSewStitchSnapshotPattern::drawContent(const CSnapshotMapping& mapping, 
     const std::uint16_t style = widget->getStyle();
     SDrawChoice choice;
     choice.thumbnail = compactThumbnails;
-    choice.line = kitColor(stitchLineColor);
+    choice.line = kitColorUICSewStitchSnapshotPattern(stitchLineColor);
     choice.highlightWidth = choice.thumbnail ? 2 : 1;
     choice.multiMoveWidth = choice.thumbnail ? 2 : 1;
     const bool styleOne = (style & kStyleCompact) != 0;
@@ -487,9 +488,9 @@ void CUICSewStitchSnapshotPattern::drawWithView(UIF::CUIFWidget* widget, CUICSew
     using EHighlightMode = CUICSewStitchView::EHighlightMode;
     SDrawChoice choice;
     choice.thumbnail = compactThumbnails;
-    choice.line = kitColor(view->lineColor);
+    choice.line = kitColorUICSewStitchSnapshotPattern(view->lineColor);
     choice.lineWidth = view->lineWidth;
-    choice.highlight = kitColor(view->highlightColor);
+    choice.highlight = kitColorUICSewStitchSnapshotPattern(view->highlightColor);
     choice.highlightWidth = view->highlightWidth;
     choice.highlightSegmentWidth = view->highlightWidth;
     choice.multiMoveWidth = view->highlightWidth;
@@ -505,7 +506,7 @@ void CUICSewStitchSnapshotPattern::drawWithView(UIF::CUIFWidget* widget, CUICSew
     choice.icon = view->iconMode == 1 || (view->iconMode == 2 && current);
     choice.needleMarker = view->showNeedlePosition;
     if (view->markerColor.has_value()) {
-        choice.viewMarker = kitColor(*view->markerColor);
+        choice.viewMarker = kitColorUICSewStitchSnapshotPattern(*view->markerColor);
         choice.viewMarkerDistance = view->markerDistance;
     }
     drawPattern(view->mapping, widget, view->stitchListLevel == 1, choice);
@@ -542,7 +543,8 @@ void CUICSewStitchSnapshotPattern::drawPattern(const CSnapshotMapping& mapping, 
             std::int32_t ay = 0;
             std::int32_t bx = 0;
             std::int32_t by = 0;
-            if (pixelOf(mapping, minX, minY, ax, ay) && pixelOf(mapping, maxX, maxY, bx, by)) {
+            if (pixelOfUICSewStitchSnapshotPattern(mapping, minX, minY, ax, ay) &&
+                pixelOfUICSewStitchSnapshotPattern(mapping, maxX, maxY, bx, by)) {
                 cx = (ax + bx) / 2;
                 cy = (ay + by) / 2;
             }
@@ -580,10 +582,11 @@ void CUICSewStitchSnapshotPattern::drawPattern(const CSnapshotMapping& mapping, 
             std::int32_t y1 = 0;
             std::int32_t x2 = 0;
             std::int32_t y2 = 0;
-            if (!pixelOf(mapping, from.x + offset, from.y, x1, y1) || !pixelOf(mapping, to.x + offset, to.y, x2, y2)) {
+            if (!pixelOfUICSewStitchSnapshotPattern(mapping, from.x + offset, from.y, x1, y1) ||
+                !pixelOfUICSewStitchSnapshotPattern(mapping, to.x + offset, to.y, x2, y2)) {
                 continue;
             }
-            if (!inside(rect, x1, y1) && !inside(rect, x2, y2)) {
+            if (!insideUICSewStitchSnapshotPattern(rect, x1, y1) && !insideUICSewStitchSnapshotPattern(rect, x2, y2)) {
                 continue;
             }
             PegColor colour = choice.line;
@@ -600,7 +603,7 @@ void CUICSewStitchSnapshotPattern::drawPattern(const CSnapshotMapping& mapping, 
                 width = choice.multiMoveWidth;
             }
             if (!balanced && (from.penetration == 0 || to.penetration == 0)) {
-                colour = kRed;
+                colour = kRedUICSewStitchSnapshotPattern;
                 width = 2;
             }
             screen->line(x1, y1, x2, y2, colour, width);
@@ -612,7 +615,8 @@ void CUICSewStitchSnapshotPattern::drawPattern(const CSnapshotMapping& mapping, 
         for (const SStitchRecord& r : records) {
             std::int32_t px = 0;
             std::int32_t py = 0;
-            if (r.continuation == 0 && pixelOf(mapping, r.x, r.y, px, py) && inside(rect, px, py)) {
+            if (r.continuation == 0 && pixelOfUICSewStitchSnapshotPattern(mapping, r.x, r.y, px, py) &&
+                insideUICSewStitchSnapshotPattern(rect, px, py)) {
                 screen->line(px - 1, py, px + 1, py, kCross, 1, true);
                 screen->line(px, py - 1, px, py + 1, kCross, 1, true);
             }
@@ -627,13 +631,13 @@ void CUICSewStitchSnapshotPattern::drawPattern(const CSnapshotMapping& mapping, 
             std::int32_t py = rect.bottom;
             if (!records.empty()) {
                 const SStitchRecord& r = whole ? records.front() : records.back();
-                pixelOf(mapping, r.x, r.y, px, py);
+                pixelOfUICSewStitchSnapshotPattern(mapping, r.x, r.y, px, py);
             }
             for (std::int32_t x = rect.left + 3; x < rect.right - 4; x += 6) {
                 screen->line(x, py, x + 2, py, kWhite, 4);
             }
         } else {
-            dashedLine(*screen, rect, whole ? rect.top + 2 : rect.bottom - 4, kRed);
+            dashedLine(*screen, rect, whole ? rect.top + 2 : rect.bottom - 4, kRedUICSewStitchSnapshotPattern);
         }
     }
     // A view's marker line: the same dashes in the view's colour, its distance
@@ -648,7 +652,7 @@ void CUICSewStitchSnapshotPattern::drawPattern(const CSnapshotMapping& mapping, 
     // The needle's current stitch.
     std::vector<std::int32_t> pointer;
     if (choice.needleMarker && current && !records.empty()) {
-        const PARI::CParameterRef parameter = PARI::getParameter(kPointerIndex);
+        const PARI::CParameterRef parameter = PARI::getParameter(kPointerIndexUICSewStitchSnapshotPattern);
         const PARI::CVariant* const found = PARI::isParameterValueSet(parameter) ? parameter->getValue() : nullptr;
         std::int32_t segment = m_combination->getCurrentSegment();
         std::int32_t stitch = 0;
@@ -667,10 +671,11 @@ void CUICSewStitchSnapshotPattern::drawPattern(const CSnapshotMapping& mapping, 
         for (const std::int32_t offset : offsets) {
             std::int32_t px = 0;
             std::int32_t py = 0;
-            if (!pixelOf(mapping, sx + offset, sy, px, py)) {
+            if (!pixelOfUICSewStitchSnapshotPattern(mapping, sx + offset, sy, px, py)) {
                 continue;
             }
-            UIF::IUIFBitmapProvider* const marker = (style & kStyleCompact) != 0 ? penetrationMarker() : nullptr;
+            UIF::IUIFBitmapProvider* const marker =
+                (style & kStyleCompact) != 0 ? penetrationMarkerUICSewStitchSnapshotPattern() : nullptr;
             const PegBitmap* const picture = marker != nullptr ? marker->bitmap() : nullptr;
             if (picture != nullptr) {
                 screen->bitmap(PegPoint{static_cast<std::int16_t>(px - picture->width / 2),
@@ -687,9 +692,9 @@ void CUICSewStitchSnapshotPattern::drawPattern(const CSnapshotMapping& mapping, 
     if (m_sideways && !records.empty()) {
         std::int32_t px = 0;
         std::int32_t py = 0;
-        if (pixelOf(mapping, records.back().x, records.back().y, px, py)) {
-            screen->line(px - 10, py - 10, px + 10, py + 10, kRed, 2);
-            screen->line(px - 10, py + 10, px + 10, py - 10, kRed, 2);
+        if (pixelOfUICSewStitchSnapshotPattern(mapping, records.back().x, records.back().y, px, py)) {
+            screen->line(px - 10, py - 10, px + 10, py + 10, kRedUICSewStitchSnapshotPattern, 2);
+            screen->line(px - 10, py + 10, px + 10, py - 10, kRedUICSewStitchSnapshotPattern, 2);
         }
     }
 }
@@ -713,11 +718,11 @@ void CUICSewStitchSnapshotPattern::drawSegment(std::int32_t segment, const CSnap
         std::int32_t y1 = 0;
         std::int32_t x2 = 0;
         std::int32_t y2 = 0;
-        if (!pixelOf(mapping, records[i - 1].x, records[i - 1].y, x1, y1) ||
-            !pixelOf(mapping, records[i].x, records[i].y, x2, y2)) {
+        if (!pixelOfUICSewStitchSnapshotPattern(mapping, records[i - 1].x, records[i - 1].y, x1, y1) ||
+            !pixelOfUICSewStitchSnapshotPattern(mapping, records[i].x, records[i].y, x2, y2)) {
             continue;
         }
-        if (!inside(rect, x1, y1) && !inside(rect, x2, y2)) {
+        if (!insideUICSewStitchSnapshotPattern(rect, x1, y1) && !insideUICSewStitchSnapshotPattern(rect, x2, y2)) {
             continue;
         }
         screen->line(x1, y1, x2, y2, records[i].segment == index ? kDarkBlue : kWhite, 1);
@@ -726,7 +731,8 @@ void CUICSewStitchSnapshotPattern::drawSegment(std::int32_t segment, const CSnap
         for (const SStitchRecord& r : records) {
             std::int32_t px = 0;
             std::int32_t py = 0;
-            if (r.continuation == 0 && pixelOf(mapping, r.x, r.y, px, py) && inside(rect, px, py)) {
+            if (r.continuation == 0 && pixelOfUICSewStitchSnapshotPattern(mapping, r.x, r.y, px, py) &&
+                insideUICSewStitchSnapshotPattern(rect, px, py)) {
                 square(*screen, px, py, 3, 1, kBlack, kWhite);
             }
         }
@@ -735,10 +741,10 @@ void CUICSewStitchSnapshotPattern::drawSegment(std::int32_t segment, const CSnap
     if ((style & kStyleMarkerLine) != 0) {
         if (current) {
             dashedLine(*screen, rect, m_combination->isWholeCombinationSelected() ? rect.top + 2 : rect.bottom - 4,
-                       kRed);
+                       kRedUICSewStitchSnapshotPattern);
         }
     } else if (current && (style & kStyleFrame) != 0 && segment == m_combination->getCurrentSegment()) {
-        const PARI::CParameterRef parameter = PARI::getParameter(kPointerIndex);
+        const PARI::CParameterRef parameter = PARI::getParameter(kPointerIndexUICSewStitchSnapshotPattern);
         const PARI::CVariant* const found = PARI::isParameterValueSet(parameter) ? parameter->getValue() : nullptr;
         std::int32_t stitch = 0;
         if (found != nullptr && found->isLongVector() && found->getLongVector().size() >= 3 &&
@@ -750,7 +756,7 @@ void CUICSewStitchSnapshotPattern::drawSegment(std::int32_t segment, const CSnap
         getStitchPosition(segment, stitch, 0, sx, sy);
         std::int32_t px = 0;
         std::int32_t py = 0;
-        if (pixelOf(mapping, sx, sy, px, py)) {
+        if (pixelOfUICSewStitchSnapshotPattern(mapping, sx, sy, px, py)) {
             square(*screen, px, py, 4, (segment == 0 && stitch == 1) ? 2 : 1, kDarkBlue, kSegmentGreen);
         }
     }

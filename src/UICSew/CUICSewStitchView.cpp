@@ -19,8 +19,8 @@ namespace UICSew {
 
 namespace {
 
-constexpr std::int32_t kPointerIndex = 575;
-constexpr std::int32_t kLayerTemp = 2;
+constexpr std::int32_t kPointerIndexUICSewStitchView = 575;
+constexpr std::int32_t kLayerTempUICSewStitchView = 2;
 // The fitting modes leave this many pixels free on each side.
 constexpr std::int32_t kFitInset = 2;
 
@@ -35,8 +35,8 @@ std::map<std::string, std::unique_ptr<CUICSewStitchView>, std::less<>>& registry
 // with fall-through; false when it is not set or no list of numbers.
 bool readPointerIndex(std::vector<std::int32_t>& values)
 {
-    const PARI::CParameterRef parameter = PARI::getParameter(kPointerIndex);
-    const auto layer = static_cast<PARI::EParamLayer>(kLayerTemp);
+    const PARI::CParameterRef parameter = PARI::getParameter(kPointerIndexUICSewStitchView);
+    const auto layer = static_cast<PARI::EParamLayer>(kLayerTempUICSewStitchView);
     if (parameter.isNull() || !PARI::isParameterValueSet(parameter, layer, true)) {
         return false;
     }
@@ -50,7 +50,7 @@ bool readPointerIndex(std::vector<std::int32_t>& values)
 
 // Millimetres to micrometres, kept inside 32 bits (a state from outside
 // may carry anything).
-std::int32_t micrometres(float mm)
+std::int32_t micrometresUICSewStitchView(float mm)
 {
     const double um = std::round(static_cast<double>(mm) * 1000.0);
     if (!(um == um)) {
@@ -196,8 +196,8 @@ void CUICSewStitchView::pointerIndexChanged()
         if (latest) {
             const NPXI::CMsgNPXStateChanged* const state = NPXI::CMsgNPXStateChanged::asState(latest);
             if (!state->getPositionSteps().isNull()) {
-                needleMinX = micrometres(state->getMinMm());
-                needleMaxX = micrometres(state->getMaxMm());
+                needleMinX = micrometresUICSewStitchView(state->getMinMm());
+                needleMaxX = micrometresUICSewStitchView(state->getMaxMm());
             }
         }
         view->followNeedle(view->snapshot);

@@ -19,13 +19,13 @@ namespace UICSew {
 
 namespace {
 
-constexpr const char* kSource = "CUICSewWin";
+constexpr const char* kSourceUICSewWin = "CUICSewWin";
 
 }  // namespace
 
 CUICSewWin::CActionGestureDelete::CActionGestureDelete(UICI::IUIAction* action) : m_action(action)
 {
-    VXK_CHECK(action != nullptr, kSource, 1);
+    VXK_CHECK(action != nullptr, kSourceUICSewWin, 1);
     if (m_action != nullptr) {
         m_action->retain();
     }
@@ -65,7 +65,7 @@ CUICSewWin::CActionGestureDeleteCombinationPreview::CActionGestureDeleteCombinat
     UICI::IUIAction* action, CUICSewStitchSnapshotCombination* combination)
     : CActionGestureDelete(action), m_combination(combination)
 {
-    VXK_CHECK(combination != nullptr, kSource, 2);
+    VXK_CHECK(combination != nullptr, kSourceUICSewWin, 2);
     if (m_combination != nullptr) {
         m_combination->retain();
     }
@@ -89,7 +89,7 @@ void CUICSewWin::CActionGestureDeleteCombinationPreview::run(UIF::CUIFWidget* wi
 
 CUICSewWin::CUICSewWin(CUICSewApp* app) : m_app(app)
 {
-    VXK_CHECK(app != nullptr, kSource, 3);
+    VXK_CHECK(app != nullptr, kSourceUICSewWin, 3);
 }
 
 CUICSewWin::~CUICSewWin()
@@ -225,7 +225,7 @@ CUICSewModelFootList* CUICSewWin::getFootListModel() const
 CUICSewWin::CActionGestureDelete* CUICSewWin::createActionGestureDelete()
 {
     UICI::IUIAction* const remove = m_app != nullptr ? m_app->removePatternAction() : nullptr;
-    VXK_CHECK(remove != nullptr, kSource, 4);
+    VXK_CHECK(remove != nullptr, kSourceUICSewWin, 4);
     return remove != nullptr ? new CActionGestureDelete(remove) : nullptr;
 }
 
@@ -233,7 +233,7 @@ CUICSewWin::CActionGestureDeleteCombinationPreview* CUICSewWin::createActionGest
 {
     UICI::IUIAction* const remove = m_app != nullptr ? m_app->removePatternAction() : nullptr;
     CUICSewStitchSnapshotCombination* const combination = getStitchSnapshotCombination();
-    VXK_CHECK(remove != nullptr && combination != nullptr, kSource, 5);
+    VXK_CHECK(remove != nullptr && combination != nullptr, kSourceUICSewWin, 5);
     return remove != nullptr && combination != nullptr ? new CActionGestureDeleteCombinationPreview(remove, combination)
                                                        : nullptr;
 }

@@ -38,7 +38,7 @@ constexpr std::int32_t kImportHalfWidth = CUIStitchEditor::kMaxWidth / 2;
 // The offset of a duplicated first point along the feed.
 constexpr std::int32_t kDuplicateStep = 1000;
 
-std::int32_t clampPosition(std::int64_t value)
+std::int32_t clampPositionUIStitchEditor(std::int64_t value)
 {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
                                                               std::numeric_limits<std::int32_t>::max()));
@@ -50,7 +50,7 @@ std::int32_t positionOf(float value)
     if (!(value == value)) {
         return 0;
     }
-    return clampPosition(
+    return clampPositionUIStitchEditor(
         static_cast<std::int64_t>(std::clamp(static_cast<double>(value), -2147483648.0, 2147483647.0)));
 }
 
@@ -60,7 +60,7 @@ std::int32_t roundToStep(std::int32_t value, std::int32_t step)
     const std::int64_t half = step / 2;
     const std::int64_t moved =
         value >= 0 ? static_cast<std::int64_t>(value) + half : static_cast<std::int64_t>(value) - half;
-    return clampPosition(moved / step * step);
+    return clampPositionUIStitchEditor(moved / step * step);
 }
 
 bool closeTo(const CUIStitchEditor::CEditorPoint& a, const CUIStitchEditor::CEditorPoint& b)
@@ -121,7 +121,7 @@ void CUIStitchEditor::CModelXDistance::setValue(float value)
         return;
     }
     const std::int64_t dx = static_cast<std::int64_t>(positionOf(value)) - selected->x;
-    m_editor.moveSelection(m_editor.collectSelection(), clampPosition(dx), 0);
+    m_editor.moveSelection(m_editor.collectSelection(), clampPositionUIStitchEditor(dx), 0);
     m_editor.snapSelection(m_editor.collectSelection());
     m_editor.pushUndoSnapshot();
 }
@@ -145,7 +145,7 @@ void CUIStitchEditor::CModelYDistance::setValue(float value)
         return;
     }
     const std::int64_t dy = static_cast<std::int64_t>(positionOf(value)) - positionOf(this->value());
-    m_editor.moveSelection(m_editor.collectSelection(), 0, clampPosition(dy));
+    m_editor.moveSelection(m_editor.collectSelection(), 0, clampPositionUIStitchEditor(dy));
     m_editor.snapSelection(m_editor.collectSelection());
     m_editor.pushUndoSnapshot();
 }
@@ -458,8 +458,8 @@ void CUIStitchEditor::moveSelection(const std::vector<CEditorPoint*>& range, std
         }
     }
     for (CEditorPoint* point : range) {
-        point->x = clampPosition(point->x + moveX);
-        point->y = clampPosition(static_cast<std::int64_t>(point->y) + dy);
+        point->x = clampPositionUIStitchEditor(point->x + moveX);
+        point->y = clampPositionUIStitchEditor(static_cast<std::int64_t>(point->y) + dy);
     }
     trimToPointLimit();
     notifyObservers();
@@ -552,8 +552,8 @@ void CUIStitchEditor::importCurrentPattern()
     std::int32_t firstX = 0;
     std::int32_t lastY = 0;
     for (std::size_t i = 0; i < records.size(); ++i) {
-        const std::int32_t x = clampPosition(static_cast<std::int64_t>(records[i].x) - startX);
-        const std::int32_t y = clampPosition(static_cast<std::int64_t>(records[i].y) - startY);
+        const std::int32_t x = clampPositionUIStitchEditor(static_cast<std::int64_t>(records[i].x) - startX);
+        const std::int32_t y = clampPositionUIStitchEditor(static_cast<std::int64_t>(records[i].y) - startY);
         if (i == 0) {
             firstX = x;
         }
@@ -939,8 +939,8 @@ void CUIStitchEditor::duplicateSelection()
     for (const CEditorPoint* source : range) {
         auto* const copy = new CEditorPoint;
         copy->flags = source->flags;
-        copy->x = clampPosition(source->x + offsetX);
-        copy->y = clampPosition(source->y + offsetY);
+        copy->x = clampPositionUIStitchEditor(source->x + offsetX);
+        copy->y = clampPositionUIStitchEditor(source->y + offsetY);
         insertAfter(where, copy);
         where = copy;
         if (firstCopy == nullptr) {
@@ -948,7 +948,7 @@ void CUIStitchEditor::duplicateSelection()
         }
     }
     for (CEditorPoint* later = where->next; later != nullptr; later = later->next) {
-        later->y = clampPosition(later->y + offsetY);
+        later->y = clampPositionUIStitchEditor(later->y + offsetY);
     }
     if (m_anchor != nullptr) {
         m_anchor = firstCopy;
@@ -966,7 +966,7 @@ void CUIStitchEditor::mirrorSelection()
         return;
     }
     for (CEditorPoint* point : collectSelection()) {
-        point->x = clampPosition(-static_cast<std::int64_t>(point->x));
+        point->x = clampPositionUIStitchEditor(-static_cast<std::int64_t>(point->x));
     }
     trimToPointLimit();
     snapSelection(collectSelection());
@@ -994,7 +994,7 @@ void CUIStitchEditor::reverseSelection(bool forward)
             y = forward ? y + step : y - step;
         }
         range[i]->x = oldX[n - 1 - i];
-        range[i]->y = clampPosition(y);
+        range[i]->y = clampPositionUIStitchEditor(y);
     }
     trimToPointLimit();
     if (forward) {

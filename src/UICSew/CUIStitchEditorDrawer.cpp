@@ -18,9 +18,9 @@ namespace {
 using CEditorPoint = CUIStitchEditor::CEditorPoint;
 
 // Loops over grid lines end here, also when a mapping does not advance.
-constexpr int kMaxGridLines = 2000;
+constexpr int kMaxGridLinesUIStitchEditorDrawer = 2000;
 
-PegColor kitColor(const UIF::CUIFColor& colour)
+PegColor kitColorUIStitchEditorDrawer(const UIF::CUIFColor& colour)
 {
     std::uint8_t red = 0;
     std::uint8_t green = 0;
@@ -32,11 +32,11 @@ PegColor kitColor(const UIF::CUIFColor& colour)
 // With the colour's alpha as the screen's transparency.
 PegColor blendedColor(const UIF::CUIFColor& colour)
 {
-    return (kitColor(colour) & 0x00FFFFFFu) | (static_cast<PegColor>(colour.alpha()) << 24);
+    return (kitColorUIStitchEditorDrawer(colour) & 0x00FFFFFFu) | (static_cast<PegColor>(colour.alpha()) << 24);
 }
 
 // The marker bitmap, looked up once for all editors (the cache keeps it).
-UIF::IUIFBitmapProvider* penetrationMarker()
+UIF::IUIFBitmapProvider* penetrationMarkerUIStitchEditorDrawer()
 {
     static UIF::CUIFLoadableBitmapProvider* const provider = [] {
         UIF::CUIFLoadableBitmapProvider* const found = UIF::getBitmapProvider(CUIStitchEditor::CDrawer::kMarkerName);
@@ -49,14 +49,14 @@ UIF::IUIFBitmapProvider* penetrationMarker()
     return provider;
 }
 
-PegPoint pixelOf(const CSnapshotMapping& mapping, std::int32_t x, std::int32_t y)
+PegPoint pixelOfUIStitchEditorDrawer(const CSnapshotMapping& mapping, std::int32_t x, std::int32_t y)
 {
     mapping.toPixel(x, y);
     return PegPoint{static_cast<std::int16_t>(std::clamp(x, -32768, 32767)),
                     static_cast<std::int16_t>(std::clamp(y, -32768, 32767))};
 }
 
-std::int32_t clampPosition(std::int64_t value)
+std::int32_t clampPositionUIStitchEditorDrawer(std::int64_t value)
 {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
                                                               std::numeric_limits<std::int32_t>::max()));
@@ -113,7 +113,7 @@ void CUIStitchEditor::CDrawer::recentre(const PegRect& rect, CUICSewStitchView& 
     const CEditorPoint* const point =
         m_editor.playingPoint() != nullptr ? m_editor.playingPoint() : m_editor.selectedPoint();
     if (point != nullptr) {
-        const PegPoint at = pixelOf(mapping, point->x, point->y);
+        const PegPoint at = pixelOfUIStitchEditorDrawer(mapping, point->x, point->y);
         const std::int32_t left = rect.left + kRecentreMarginX;
         const std::int32_t right = rect.right - kRecentreMarginX;
         const std::int32_t top = rect.top + kRecentreMarginY;
@@ -171,11 +171,11 @@ void CUIStitchEditor::CDrawer::drawBand(const PegRect& rect, const CUICSewStitch
     if (!view.gridColor || !(lock > 0.0f)) {
         return;
     }
-    const std::int32_t half = clampPosition(static_cast<std::int64_t>(lock * 1000.0f / 2.0f));
-    const PegPoint from = pixelOf(view.mapping, -half, 0);
-    const PegPoint to = pixelOf(view.mapping, half, 0);
+    const std::int32_t half = clampPositionUIStitchEditorDrawer(static_cast<std::int64_t>(lock * 1000.0f / 2.0f));
+    const PegPoint from = pixelOfUIStitchEditorDrawer(view.mapping, -half, 0);
+    const PegPoint to = pixelOfUIStitchEditorDrawer(view.mapping, half, 0);
     PegBrush brush;
-    brush.lineColor = kitColor(*view.gridColor);
+    brush.lineColor = kitColorUIStitchEditorDrawer(*view.gridColor);
     brush.width = 1;
     PegThing::screen()->rectangle(PegRect(std::min(from.x, to.x), rect.top, std::max(from.x, to.x), rect.bottom),
                                   brush);
@@ -202,10 +202,12 @@ bool CUIStitchEditor::CDrawer::drawBackground(const PegRect& rect, const CUICSew
     const std::int64_t endY = std::max(lowY, highY);
     if (m_editor.isGridMode()) {
         int lines = 0;
-        for (std::int64_t x = startX; x <= endX && lines < kMaxGridLines; x += kGridStep, ++lines) {
+        for (std::int64_t x = startX; x <= endX && lines < kMaxGridLinesUIStitchEditorDrawer; x += kGridStep, ++lines) {
             int rows = 0;
-            for (std::int64_t y = startY; y <= endY && rows < kMaxGridLines; y += kGridStep, ++rows) {
-                const PegPoint at = pixelOf(mapping, clampPosition(x), clampPosition(y));
+            for (std::int64_t y = startY; y <= endY && rows < kMaxGridLinesUIStitchEditorDrawer;
+                 y += kGridStep, ++rows) {
+                const PegPoint at = pixelOfUIStitchEditorDrawer(mapping, clampPositionUIStitchEditorDrawer(x),
+                                                                clampPositionUIStitchEditorDrawer(y));
                 screen->line(at.x - kGridCrossHalf, at.y, at.x + kGridCrossHalf, at.y, colour, 1, true);
                 screen->line(at.x, at.y - kGridCrossHalf, at.x, at.y + kGridCrossHalf, colour, 1, true);
             }
@@ -213,13 +215,13 @@ bool CUIStitchEditor::CDrawer::drawBackground(const PegRect& rect, const CUICSew
         return true;
     }
     int lines = 0;
-    for (std::int64_t x = startX; x <= endX && lines < kMaxGridLines; x += kGridStep, ++lines) {
-        const PegPoint at = pixelOf(mapping, clampPosition(x), 0);
+    for (std::int64_t x = startX; x <= endX && lines < kMaxGridLinesUIStitchEditorDrawer; x += kGridStep, ++lines) {
+        const PegPoint at = pixelOfUIStitchEditorDrawer(mapping, clampPositionUIStitchEditorDrawer(x), 0);
         screen->line(at.x, rect.top, at.x, rect.bottom, colour, 1, true);
     }
     lines = 0;
-    for (std::int64_t y = startY; y <= endY && lines < kMaxGridLines; y += kGridStep, ++lines) {
-        const PegPoint at = pixelOf(mapping, 0, clampPosition(y));
+    for (std::int64_t y = startY; y <= endY && lines < kMaxGridLinesUIStitchEditorDrawer; y += kGridStep, ++lines) {
+        const PegPoint at = pixelOfUIStitchEditorDrawer(mapping, 0, clampPositionUIStitchEditorDrawer(y));
         screen->line(rect.left, at.y, rect.right, at.y, colour, 1, true);
     }
     return true;
@@ -235,8 +237,8 @@ void CUIStitchEditor::CDrawer::drawPattern(const PegRect& rect, const CUICSewSti
     const CSnapshotMapping& mapping = view.mapping;
     const bool markers = view.showNeedlePosition;
     const bool highlight = view.highlightMode != CUICSewStitchView::EHighlightMode::kNone;
-    const PegColor line = kitColor(view.lineColor);
-    const PegColor highlighted = kitColor(view.highlightColor);
+    const PegColor line = kitColorUIStitchEditorDrawer(view.lineColor);
+    const PegColor highlighted = kitColorUIStitchEditorDrawer(view.highlightColor);
     const CEditorPoint* const last = m_editor.lastPoint();
     // The selected range is one run of the list: a step lies in it when both its ends do.
     const std::vector<CEditorPoint*> range = m_editor.collectSelection();
@@ -252,7 +254,8 @@ void CUIStitchEditor::CDrawer::drawPattern(const PegRect& rect, const CUICSewSti
         bool previousInside = false;
         for (const CEditorPoint* point = first; point != nullptr; point = point->next) {
             const bool here = inside || point == rangeFirst;
-            const PegPoint to = pixelOf(mapping, point->x, clampPosition(point->y + offset));
+            const PegPoint to =
+                pixelOfUIStitchEditorDrawer(mapping, point->x, clampPositionUIStitchEditorDrawer(point->y + offset));
             if (previous != nullptr && (rect.contains(from) || rect.contains(to))) {
                 const bool triple = (point->flags & kFlagTriple) != 0;
                 const bool selected = highlight && previousInside && here;
@@ -278,7 +281,8 @@ void CUIStitchEditor::CDrawer::drawPattern(const PegRect& rect, const CUICSewSti
             inside = here && point != rangeLast;
         }
         if (repetitions > 1) {
-            const PegPoint back = pixelOf(mapping, first->x, clampPosition(last->y + offset));
+            const PegPoint back =
+                pixelOfUIStitchEditorDrawer(mapping, first->x, clampPositionUIStitchEditorDrawer(last->y + offset));
             screen->line(from.x, from.y, back.x, back.y, line, view.lineWidth);
         }
     }
@@ -301,9 +305,9 @@ void CUIStitchEditor::CDrawer::drawMarkers(const CUICSewStitchView& view)
         return;
     }
     if (const CEditorPoint* const anchored = m_editor.rangeAnchor()) {
-        const PegPoint at = pixelOf(view.mapping, anchored->x, anchored->y);
+        const PegPoint at = pixelOfUIStitchEditorDrawer(view.mapping, anchored->x, anchored->y);
         PegBrush brush;
-        brush.lineColor = kitColor(view.highlightColor);
+        brush.lineColor = kitColorUIStitchEditorDrawer(view.highlightColor);
         brush.width = 1;
         PegThing::screen()->rectangle(PegRect(at.x - kAnchorMarkerHalf, at.y - kAnchorMarkerHalf,
                                               at.x + kAnchorMarkerHalf, at.y + kAnchorMarkerHalf),
@@ -316,8 +320,8 @@ void CUIStitchEditor::CDrawer::drawMarkers(const CUICSewStitchView& view)
 
 void CUIStitchEditor::CDrawer::drawPenetrationMarker(const CUICSewStitchView& view, const CEditorPoint& point)
 {
-    const PegPoint at = pixelOf(view.mapping, point.x, point.y);
-    UIF::IUIFBitmapProvider* const provider = penetrationMarker();
+    const PegPoint at = pixelOfUIStitchEditorDrawer(view.mapping, point.x, point.y);
+    UIF::IUIFBitmapProvider* const provider = penetrationMarkerUIStitchEditorDrawer();
     const PegBitmap* const picture = provider != nullptr ? provider->bitmap() : nullptr;
     if (picture == nullptr) {
         return;

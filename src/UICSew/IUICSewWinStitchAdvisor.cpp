@@ -12,7 +12,7 @@ namespace UICSew {
 
 namespace {
 
-constexpr const char* kSource = "IUICSewWinStitchAdvisor";
+constexpr const char* kSourceIUICSewWinStitchAdvisor = "IUICSewWinStitchAdvisor";
 
 IUICSewWinStitchAdvisor::IFactory* s_factory = nullptr;
 bool s_open = false;
@@ -27,7 +27,7 @@ void IUICSewWinStitchAdvisor::CActionCloseWindow::execute(UIF::CUIFWidget* /*wid
 
 void IUICSewWinStitchAdvisor::registerFactory(IFactory* factory)
 {
-    if (!VXK_CHECK(s_factory == nullptr, kSource, kAssertSecondFactory)) {
+    if (!VXK_CHECK(s_factory == nullptr, kSourceIUICSewWinStitchAdvisor, kAssertSecondFactory)) {
         delete factory;
         return;
     }
@@ -36,7 +36,7 @@ void IUICSewWinStitchAdvisor::registerFactory(IFactory* factory)
 
 void IUICSewWinStitchAdvisor::removeFactory()
 {
-    if (!VXK_CHECK(s_factory != nullptr, kSource, kAssertNoFactoryToRemove)) {
+    if (!VXK_CHECK(s_factory != nullptr, kSourceIUICSewWinStitchAdvisor, kAssertNoFactoryToRemove)) {
         return;
     }
     // The window belongs to the sewing screen that is left.
@@ -52,7 +52,7 @@ IUICSewWinStitchAdvisor::IFactory* IUICSewWinStitchAdvisor::factory()
 
 void IUICSewWinStitchAdvisor::showWindow(CUICSewStitchAdvisor* model)
 {
-    if (!VXK_CHECK(s_factory != nullptr, kSource, kAssertNoFactory)) {
+    if (!VXK_CHECK(s_factory != nullptr, kSourceIUICSewWinStitchAdvisor, kAssertNoFactory)) {
         return;
     }
     s_factory->createWindow(model);
@@ -84,7 +84,7 @@ void IUICSewWinStitchAdvisor::closeOpenWindow()
 
 IUICSewWinStitchAdvisor::IUICSewWinStitchAdvisor(CUICSewStitchAdvisor* model)
 {
-    if (VXK_CHECK(model != nullptr, kSource, kAssertNoModel)) {
+    if (VXK_CHECK(model != nullptr, kSourceIUICSewWinStitchAdvisor, kAssertNoModel)) {
         UIF::replaceHeld(m_model, model);
     }
 }

@@ -24,10 +24,10 @@ constexpr std::uint32_t kFrameRaised = 4;
 constexpr std::uint32_t kFrameButtonFlat = 5;
 constexpr std::uint32_t kFrameBevel = 6;
 constexpr std::uint32_t kFrameBox = 7;
-constexpr std::int32_t kDrawPlain = 0;
-constexpr std::int32_t kDrawShadow = 1;
-constexpr std::int32_t kDrawGreyed = 2;
-constexpr std::int32_t kDrawTiled = 3;
+constexpr std::int32_t kDrawPlainVisualStyleSets = 0;
+constexpr std::int32_t kDrawShadowVisualStyleSets = 1;
+constexpr std::int32_t kDrawGreyedVisualStyleSets = 2;
+constexpr std::int32_t kDrawTiledVisualStyleSets = 3;
 
 // One visual aspect, described step by step; the named style that takes it holds it.
 class CAspect {
@@ -75,7 +75,7 @@ public:
         return *this;
     }
     // The buttons' rule: both bitmaps drawn plain.
-    CAspect& plainBitmaps() { return background(kDrawPlain).foreground(kDrawPlain); }
+    CAspect& plainBitmaps() { return background(kDrawPlainVisualStyleSets).foreground(kDrawPlainVisualStyleSets); }
 
     UIF::CUIFVisualAspect* aspect() const { return m_aspect; }
 
@@ -121,15 +121,17 @@ CAspect flatOff(std::uint32_t frameStyle = kFrameFlat)
 std::unique_ptr<UIF::CUIFStyleSheet> buildPlainStyleSet()
 {
     auto sheet = std::make_unique<UIF::CUIFStyleSheet>(kPlainSetName);
-    CGroup(kStyleGroupCardDeck).style("_wallpaper", {CAspect(kStateNormal).background(kDrawPlain)}).addTo(*sheet);
+    CGroup(kStyleGroupCardDeck)
+        .style("_wallpaper", {CAspect(kStateNormal).background(kDrawPlainVisualStyleSets)})
+        .addTo(*sheet);
     CGroup(kStyleGroupPanel)
         .style("_swgwysiwyg", {CAspect(kStateNormal).frame(kFrameNone).fill(255, 255, 0)})
         .style("_dialog", {CAspect(kStateNormal).frame(kFrameNone).fill(255, 255, 0)})
         .style("_dialogbar", {CAspect(kStateNormal).fillOff()})
         .style("_delemiter", {CAspect(kStateNormal).frame(kFrameLine).fill(98, 98, 98).frameColour(98, 98, 98)})
         .style("_swgutility", {CAspect(kStateNormal).frame(kFrameNone).fill(192, 192, 192)})
-        .style("_wallpaper", {CAspect(kStateNormal).background(kDrawPlain)})
-        .style("_background", {CAspect(kStateNormal).background(kDrawTiled)})
+        .style("_wallpaper", {CAspect(kStateNormal).background(kDrawPlainVisualStyleSets)})
+        .style("_background", {CAspect(kStateNormal).background(kDrawTiledVisualStyleSets)})
         .style("_transparent", {CAspect(kStateNormal).fillSeeThrough()})
         .style("_box", {CAspect(kStateNormal).frame(kFrameBox).fillOff().frameColour(128, 128, 128),
                         CAspect(kStateSelected).frame(kFrameBox).fillOff().frameColour(128, 128, 128)})
@@ -156,8 +158,8 @@ std::unique_ptr<UIF::CUIFStyleSheet> buildWallpaperStyleSet(UIF::IUIFBitmapProvi
 {
     auto sheet = std::make_unique<UIF::CUIFStyleSheet>(kWallpaperSetName);
     CGroup(kStyleGroupCardDeck)
-        .style("_wallpaper", {CAspect(kStateNormal).background(kDrawTiled, wallpaper)})
-        .style("_background", {CAspect(kStateNormal).background(kDrawTiled)})
+        .style("_wallpaper", {CAspect(kStateNormal).background(kDrawTiledVisualStyleSets, wallpaper)})
+        .style("_background", {CAspect(kStateNormal).background(kDrawTiledVisualStyleSets)})
         .addTo(*sheet);
     CGroup(kStyleGroupPanel)
         .style("_swgwysiwyg", {CAspect(kStateNormal).frame(kFrameNone).fillOff()})
@@ -165,12 +167,13 @@ std::unique_ptr<UIF::CUIFStyleSheet> buildWallpaperStyleSet(UIF::IUIFBitmapProvi
         .style("_dialogbar", {CAspect(kStateNormal).frame(kFrameNone).fillSeeThrough()})
         .style("_delemiter", {CAspect(kStateNormal).frame(kFrameLine).fill(235, 235, 235).frameColour(235, 235, 235)})
         .style("_dialog", {CAspect(kStateNormal).frame(kFrameNone).fillOff()})
-        .style("_wallpaper", {CAspect(kStateNormal).background(kDrawTiled, wallpaper)})
-        .style("_background", {CAspect(kStateNormal).background(kDrawTiled)})
+        .style("_wallpaper", {CAspect(kStateNormal).background(kDrawTiledVisualStyleSets, wallpaper)})
+        .style("_background", {CAspect(kStateNormal).background(kDrawTiledVisualStyleSets)})
         .style("_transparent", {CAspect(kStateNormal).fillSeeThrough()})
         .style("_box", {CAspect(kStateNormal).frame(kFrameBox).fillSeeThrough().frameColour(245, 245, 245),
                         CAspect(kStateSelected).frame(kFrameBox).fillSeeThrough().frameColour(245, 245, 245)})
-        .style("_3d", {CAspect(kStateNormal).background(kDrawShadow).foreground(kDrawShadow)})
+        .style("_3d",
+               {CAspect(kStateNormal).background(kDrawShadowVisualStyleSets).foreground(kDrawShadowVisualStyleSets)})
         .addTo(*sheet);
     CGroup(kStyleGroupValueButton)
         .style("swgmain", {raised(kStateNormal).fillSeeThrough(), bevel()})
@@ -181,7 +184,7 @@ std::unique_ptr<UIF::CUIFStyleSheet> buildWallpaperStyleSet(UIF::IUIFBitmapProvi
     CGroup(kStyleGroupActionButton)
         .style("swgmain", {raised(kStateNormal).fillSeeThrough(), bevel()})
         .style("default", {raised(kStateNormal).fillSeeThrough(), bevel(), flatOff()})
-        .style("scroll", {raised(kStateNormal).fillSeeThrough().background(kDrawGreyed), bevel()})
+        .style("scroll", {raised(kStateNormal).fillSeeThrough().background(kDrawGreyedVisualStyleSets), bevel()})
         .style("ok", {raised(kStateNormal).fillSeeThrough(), bevel()})
         .style("esc", {raised(kStateNormal).fillSeeThrough(), bevel()})
         // List entries keep the draw modes of their own bitmaps.

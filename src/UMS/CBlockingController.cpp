@@ -19,9 +19,9 @@ namespace UMS {
 namespace {
 
 constexpr const char* kCBlockingControllerSource = "CBlockingController";
-constexpr const char* kSpeedInputName = "diSpeed2";
+constexpr const char* kSpeedInputNameBlockingController = "diSpeed2";
 
-TCSI::CTraceChannel g_channel("UMS_CBlockingControl", TCSI::kWarning);
+TCSI::CTraceChannel g_channelBlockingController("UMS_CBlockingControl", TCSI::kWarning);
 
 }  // namespace
 
@@ -70,8 +70,8 @@ void CBlockingController::take(EBlockingEventId id)
 void CBlockingController::startBlockingCheck()
 {
     IOPI::IIOPointMGR* points = IOPI::IIOPointMGR::getInstance();
-    m_speedInput = points != nullptr && points->existsIOPoint(kSpeedInputName)
-                       ? IOPI::toDigitalInput(points->getIOPoint(kSpeedInputName))
+    m_speedInput = points != nullptr && points->existsIOPoint(kSpeedInputNameBlockingController)
+                       ? IOPI::toDigitalInput(points->getIOPoint(kSpeedInputNameBlockingController))
                        : nullptr;
     if (m_speedInput != nullptr && m_speedInput->isAvailable() && m_speedInput->open()) {
         take(toStartMeasureId);
@@ -108,8 +108,9 @@ void CBlockingController::raiseBlocked()
         exceptions->throwException(new EXMI::CVXK_MainDriveBlocked("No Position Change"));
     }
     sendMsgCCVConditionItemStateChanged(kUnblockedItem, false, false);
-    if (TCSI::isTraceLevelEnabled(g_channel, TCSI::kError)) {
-        TCSI::trace(g_channel, TCSI::kError, TCSI::kDefault, "Main Motor Blocked: No Position Change");
+    if (TCSI::isTraceLevelEnabled(g_channelBlockingController, TCSI::kError)) {
+        TCSI::trace(g_channelBlockingController, TCSI::kError, TCSI::kDefault,
+                    "Main Motor Blocked: No Position Change");
     }
 }
 

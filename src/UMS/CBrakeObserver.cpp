@@ -14,16 +14,16 @@ namespace UMS {
 
 namespace {
 
-TCSI::CTraceChannel g_channel("UMS_CBrakeObserver", TCSI::kWarning);
+TCSI::CTraceChannel g_channelBrakeObserver("UMS_CBrakeObserver", TCSI::kWarning);
 
 }  // namespace
 
 CBrakeObserver::CBrakeObserver()
     : m_slots(static_cast<std::size_t>(kDefaultObservingTimeS), 0),
-      m_sumObservable("BrakeTime (ms/ObsTime)", g_channel, 0)
+      m_sumObservable("BrakeTime (ms/ObsTime)", g_channelBrakeObserver, 0)
 {
     if (!startTimerOnBeat(kSlotMs)) {
-        TCSI::trace(g_channel, TCSI::kError, TCSI::kDefault,
+        TCSI::trace(g_channelBrakeObserver, TCSI::kError, TCSI::kDefault,
                     "CBrakeObserver: no timer: the brake's temperature is not observed");
     }
 }
@@ -43,7 +43,7 @@ void CBrakeObserver::describe(SERI::ISerContext& context)
 void CBrakeObserver::takeConfiguration()
 {
     if (m_observingTimeS < 1 || m_observingTimeS > kMaxObservingTimeS) {
-        TCSI::trace(g_channel, TCSI::kError, TCSI::kDefault,
+        TCSI::trace(g_channelBrakeObserver, TCSI::kError, TCSI::kDefault,
                     std::string(kClassName) + ": ObservingTimeS " + std::to_string(m_observingTimeS) + " refused, " +
                         std::to_string(kDefaultObservingTimeS) + " is kept");
         m_observingTimeS = kDefaultObservingTimeS;
@@ -68,8 +68,8 @@ void CBrakeObserver::closeSlot()
     m_sumObservable.setValue(sum);
     if (m_currentSlot + 1 >= static_cast<std::int32_t>(m_slots.size())) {
         m_currentSlot = 0;
-        if (TCSI::isTraceLevelEnabled(g_channel, TCSI::kInfo)) {
-            TCSI::trace(g_channel, TCSI::kInfo, TCSI::kDefault,
+        if (TCSI::isTraceLevelEnabled(g_channelBrakeObserver, TCSI::kInfo)) {
+            TCSI::trace(g_channelBrakeObserver, TCSI::kInfo, TCSI::kDefault,
                         "BrakeTime: " + std::to_string(sum) + ", " + std::to_string(m_observingTimeS));
         }
     } else {
@@ -96,8 +96,8 @@ void CBrakeObserver::raiseOverheat()
     if (EXMI::IExmMGR* exceptions = EXMI::IExmMGR::getInstance()) {
         exceptions->throwException(new EXMI::CVXK_MainDriveBlocked("Brake OverHeat"));
     }
-    if (TCSI::isTraceLevelEnabled(g_channel, TCSI::kError)) {
-        TCSI::trace(g_channel, TCSI::kError, TCSI::kDefault, "Main Motor Blocked: Brake Overheat");
+    if (TCSI::isTraceLevelEnabled(g_channelBrakeObserver, TCSI::kError)) {
+        TCSI::trace(g_channelBrakeObserver, TCSI::kError, TCSI::kDefault, "Main Motor Blocked: Brake Overheat");
     }
 }
 

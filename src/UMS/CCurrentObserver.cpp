@@ -29,7 +29,7 @@ constexpr const char* kCCurrentObserverSource = "CCurrentObserver";
 constexpr std::int32_t kLowestCurrent = 0;
 constexpr std::int32_t kHighestCurrent = 10000;
 
-void trace(TCSI::TraceLevel level, const std::string& text)
+void traceCurrentObserver(TCSI::TraceLevel level, const std::string& text)
 {
     if (TCSI::isTraceLevelEnabled(TCSI::Channel::UMS, level)) {
         TCSI::trace(TCSI::Channel::UMS, level, TCSI::kDefault, text);
@@ -59,7 +59,7 @@ void CCurrentObserver::CPowerEvaluator::start()
     m_sum = 0;
     m_count = 1;
     if (!startTimerOnBeat(kPeriodMs)) {
-        trace(TCSI::kError, "CPowerEvaluator: no timer: the motor power is not published");
+        traceCurrentObserver(TCSI::kError, "CPowerEvaluator: no timer: the motor power is not published");
     }
 }
 
@@ -148,7 +148,8 @@ bool CCurrentObserver::readConfiguration()
     PLAI::IPersistenceMGR* persistence = PLAI::IPersistenceMGR::getInstance();
     const bool loaded = persistence != nullptr && persistence->loadObject(this);
     if (!loaded) {
-        trace(TCSI::kError, std::string("Configuration \"") + kClassName + "\" could not be read: the defaults stay");
+        traceCurrentObserver(TCSI::kError,
+                             std::string("Configuration \"") + kClassName + "\" could not be read: the defaults stay");
     }
     return loaded;
 }
@@ -174,8 +175,8 @@ void CCurrentObserver::initialize(SYMI::CTokenRef token)
         m_evaluator->start();
     }
     if (m_input == nullptr || m_fullScale <= 0) {
-        trace(TCSI::kError, std::string("CCurrentObserver: \"") + kInputName +
-                                "\" is missing or has no range: the motor current is not observed");
+        traceCurrentObserver(TCSI::kError, std::string("CCurrentObserver: \"") + kInputName +
+                                               "\" is missing or has no range: the motor current is not observed");
         m_input = nullptr;
         return;
     }
@@ -191,7 +192,7 @@ void CCurrentObserver::startSampling(std::uint32_t periodMs)
     }
     stopTimer();
     if (!startTimerOnBeat(periodMs)) {
-        trace(TCSI::kError, "CCurrentObserver: no timer: the motor current is not observed");
+        traceCurrentObserver(TCSI::kError, "CCurrentObserver: no timer: the motor current is not observed");
     }
 }
 
@@ -225,7 +226,7 @@ void CCurrentObserver::onTimer(const MSGI::CMsgTimer& /*message*/)
     }
     if (!m_input->read(sample, 5)) {
         // A sample that was not read is no current of 0 (which would read as the offset).
-        trace(TCSI::kWarning, std::string("CCurrentObserver: \"") + kInputName + "\" could not be read");
+        traceCurrentObserver(TCSI::kWarning, std::string("CCurrentObserver: \"") + kInputName + "\" could not be read");
         return;
     }
     processSample(sample);
@@ -283,7 +284,7 @@ void CCurrentObserver::raiseOverCurrentException()
         exceptions->throwException(new EXMI::CVXK_MainDriveBlocked("Current overflow or Overheat"));
     }
     sendMsgCCVConditionItemStateChanged(kUnblockedItem, false, false);
-    trace(TCSI::kError, "Main Motor Blocked: Current overflow or Overheat");
+    traceCurrentObserver(TCSI::kError, "Main Motor Blocked: Current overflow or Overheat");
 }
 
 }  // namespace UMS

@@ -33,7 +33,7 @@ namespace {
 
 constexpr const char* kCDriveSource = "CDrive";
 
-TCSI::CTraceChannel g_channel("UMS_CDrive", TCSI::kWarning);
+TCSI::CTraceChannel g_channelDrive("UMS_CDrive", TCSI::kWarning);
 
 enum ECalibrationParameter : std::int32_t {
     kCalibrationOffset = 265,
@@ -48,17 +48,17 @@ IOPI::IDigitalOutput* findOutput(IOPI::IIOPointMGR& points, const char* name)
     return points.existsIOPoint(name) ? IOPI::toDigitalOutput(points.getIOPoint(name)) : nullptr;
 }
 
-void traceError(const std::string& text)
+void traceErrorDrive(const std::string& text)
 {
-    TCSI::trace(g_channel, TCSI::kError, TCSI::kDefault, text);
+    TCSI::trace(g_channelDrive, TCSI::kError, TCSI::kDefault, text);
 }
 
 }  // namespace
 
 CDrive::CDrive(OMThread* thread)
     : TCSI::CObservableReactive(thread),
-      m_speedDacObservable("Speed DAC", g_channel, 0),
-      m_speedRefObservable("Speed Ref (rpm)", g_channel, 0),
+      m_speedDacObservable("Speed DAC", g_channelDrive, 0),
+      m_speedRefObservable("Speed Ref (rpm)", g_channelDrive, 0),
       m_stopped(*this, getRootState(), "stopped", CDriveState::kStopped),
       m_running(*this, getRootState(), "running", CDriveState::kRunning, OMStateKind::Or),
       m_idle(*this, m_running, "idle", CDriveState::kIdle, OMStateKind::Or),
@@ -132,7 +132,7 @@ bool CDrive::readConfiguration()
     PLAI::IPersistenceMGR* persistence = PLAI::IPersistenceMGR::getInstance();
     const bool loaded = persistence != nullptr && persistence->loadObject(this);
     if (!loaded) {
-        traceError(std::string("Configuration \"") + kClassName + "\" could not be read: the defaults stay");
+        traceErrorDrive(std::string("Configuration \"") + kClassName + "\" could not be read: the defaults stay");
     }
     checkConfiguration();
     if (m_brakeObserver != nullptr) {
@@ -140,7 +140,7 @@ bool CDrive::readConfiguration()
     }
     const bool published = m_calibrationSet != nullptr && m_calibrationSet->loadAndPublish();
     if (!published) {
-        traceError(std::string("Parameter set \"") + kCalibrationSetName + "\" could not be read");
+        traceErrorDrive(std::string("Parameter set \"") + kCalibrationSetName + "\" could not be read");
     }
     if (m_useSpeedConfig) {
         broadcastCalibration();
@@ -152,11 +152,11 @@ void CDrive::checkConfiguration()
 {
     // Both are divisors of the output formula.
     if (m_speedDivisor == 0) {
-        traceError(std::string(kClassName) + ": SpeedDivisor 0 refused, 10 is kept");
+        traceErrorDrive(std::string(kClassName) + ": SpeedDivisor 0 refused, 10 is kept");
         m_speedDivisor = 10;
     }
     if (m_rpmPerBit == 0) {
-        traceError(std::string(kClassName) + ": RpmPerBit 0 refused, 1630 is kept");
+        traceErrorDrive(std::string(kClassName) + ": RpmPerBit 0 refused, 1630 is kept");
         m_rpmPerBit = 1630;
     }
 }
@@ -175,7 +175,7 @@ void CDrive::initialize(SYMI::CTokenRef token)
 {
     IOPI::IIOPointMGR* points = IOPI::IIOPointMGR::getInstance();
     if (points == nullptr) {
-        traceError("CDrive: no I/O points");
+        traceErrorDrive("CDrive: no I/O points");
         token.fail();
     } else {
         if ((m_directionOutput = findOutput(*points, "doMainMotorDirection")) != nullptr) {
@@ -209,7 +209,7 @@ void CDrive::initialize(SYMI::CTokenRef token)
         } else {
             // A machine without its emulated points (an empty data
             // directory) still starts; the drive then outputs nothing.
-            traceError("CDrive: \"aoMainMotor\" or \"diSpeed2\" is missing: the main motor cannot be driven");
+            traceErrorDrive("CDrive: \"aoMainMotor\" or \"diSpeed2\" is missing: the main motor cannot be driven");
             m_motor = nullptr;
             m_speed = nullptr;
         }
@@ -320,7 +320,7 @@ std::uint32_t CDrive::speedToDac(std::uint32_t rpm)
         read(kCalibrationOffset, offset);
         read(kCalibration55rpm, value55);
         if (divisor == 0) {
-            traceError("Calculation Error valueDAC: SRC_CALIBRATION_SPEED_DIVISOR is 0");
+            traceErrorDrive("Calculation Error valueDAC: SRC_CALIBRATION_SPEED_DIVISOR is 0");
             m_outputValue = 0;
             return 0;
         }
@@ -361,7 +361,7 @@ std::uint32_t CDrive::speedToDac(std::uint32_t rpm)
         }
     }
     if (static_cast<std::int32_t>(value) < 0) {
-        traceError("Calculation Error valueDAC");
+        traceErrorDrive("Calculation Error valueDAC");
         value = 0;
     }
     m_outputValue = value;
@@ -372,8 +372,8 @@ std::uint32_t CDrive::speedToDac(std::uint32_t rpm)
 void CDrive::setReferenceSpeed(std::uint32_t rpm)
 {
     m_referenceSpeed = rpm;
-    if (TCSI::isTraceLevelEnabled(g_channel, TCSI::kInfo)) {
-        TCSI::trace(g_channel, TCSI::kInfo, TCSI::kDefault, "Reference Speed: " + std::to_string(rpm));
+    if (TCSI::isTraceLevelEnabled(g_channelDrive, TCSI::kInfo)) {
+        TCSI::trace(g_channelDrive, TCSI::kInfo, TCSI::kDefault, "Reference Speed: " + std::to_string(rpm));
     }
     writeMotor(speedToDac(rpm));
 }
@@ -385,8 +385,8 @@ void CDrive::writeMotor(std::uint32_t value)
     }
     const std::int32_t fullScale = m_motor->getMaxRange();
     if (fullScale >= 0 && value > static_cast<std::uint32_t>(fullScale)) {
-        traceError("CDrive: output value " + std::to_string(value) + " above the full scale " +
-                   std::to_string(fullScale) + " of aoMainMotor: clamped");
+        traceErrorDrive("CDrive: output value " + std::to_string(value) + " above the full scale " +
+                        std::to_string(fullScale) + " of aoMainMotor: clamped");
         value = static_cast<std::uint32_t>(fullScale);
     }
     m_motor->write(value);
@@ -498,7 +498,7 @@ void CDrive::startPeriodicTimer(std::uint32_t ms)
         stopTimer();
     }
     if (!startTimerPeriodic(ms)) {
-        traceError("CDrive: the drive's timer could not start");
+        traceErrorDrive("CDrive: the drive's timer could not start");
     }
 }
 

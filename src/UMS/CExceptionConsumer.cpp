@@ -17,9 +17,9 @@ namespace UMS {
 namespace {
 
 constexpr const char* kCExceptionConsumerSource = "CExceptionConsumer";
-constexpr const char* kSpeedInputName = "diSpeed2";
+constexpr const char* kSpeedInputNameExceptionConsumer = "diSpeed2";
 
-TCSI::CTraceChannel g_channel("UMS_CExceptionConsumer", TCSI::kWarning);
+TCSI::CTraceChannel g_channelExceptionConsumer("UMS_CExceptionConsumer", TCSI::kWarning);
 
 }  // namespace
 
@@ -41,8 +41,8 @@ CExceptionConsumer::CExceptionConsumer(IExceptionStopClient& client, std::uint32
         m_window = windows->findWindow(kWindowName);
     }
     IOPI::IIOPointMGR* points = IOPI::IIOPointMGR::getInstance();
-    if (points != nullptr && points->existsIOPoint(kSpeedInputName)) {
-        m_speedInput = IOPI::toDigitalInput(points->getIOPoint(kSpeedInputName));
+    if (points != nullptr && points->existsIOPoint(kSpeedInputNameExceptionConsumer)) {
+        m_speedInput = IOPI::toDigitalInput(points->getIOPoint(kSpeedInputNameExceptionConsumer));
         if (m_speedInput != nullptr && m_speedInput->isAvailable()) {
             m_speedInput->open();
         }

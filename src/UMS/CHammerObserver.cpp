@@ -19,7 +19,7 @@ namespace UMS {
 
 namespace {
 
-TCSI::CTraceChannel g_channel("UMS_CHammerobserver", TCSI::kWarning);
+TCSI::CTraceChannel g_channelHammerObserver("UMS_CHammerobserver", TCSI::kWarning);
 
 }  // namespace
 
@@ -73,7 +73,7 @@ SERI::IComplexType* CHammerObserver::create(const char* className)
         pulser = new CPulseByDigitalOutEnable();
         withDrive = true;
     } else {
-        TCSI::trace(g_channel, TCSI::kError, TCSI::kDefault,
+        TCSI::trace(g_channelHammerObserver, TCSI::kError, TCSI::kDefault,
                     std::string(kClassName) + ": unknown pulser class \"" + className + "\": no pulser");
         return nullptr;
     }
@@ -158,14 +158,14 @@ bool CHammerObserver::readPosition(std::uint32_t& position) const
 void CHammerObserver::startPeriodic(std::uint32_t ms)
 {
     if (!startTimerPeriodic(ms)) {
-        TCSI::trace(g_channel, TCSI::kError, TCSI::kDefault, "CHammerObserver: no timer");
+        TCSI::trace(g_channelHammerObserver, TCSI::kError, TCSI::kDefault, "CHammerObserver: no timer");
     }
 }
 
 void CHammerObserver::traceInfo(const char* text) const
 {
-    if (TCSI::isTraceLevelEnabled(g_channel, TCSI::kInfo)) {
-        TCSI::trace(g_channel, TCSI::kInfo, TCSI::kDefault, text);
+    if (TCSI::isTraceLevelEnabled(g_channelHammerObserver, TCSI::kInfo)) {
+        TCSI::trace(g_channelHammerObserver, TCSI::kInfo, TCSI::kDefault, text);
     }
 }
 
@@ -226,8 +226,9 @@ void CHammerObserver::raiseBlocked()
         exceptions->throwException(new EXMI::CVXK_MainDriveBlocked("Blocked in HammerMode"));
     }
     sendMsgCCVConditionItemStateChanged(kUnblockedItem, false, false);
-    if (TCSI::isTraceLevelEnabled(g_channel, TCSI::kError)) {
-        TCSI::trace(g_channel, TCSI::kError, TCSI::kDefault, "Main Motor Blocked: Blocked in Hammer Mode");
+    if (TCSI::isTraceLevelEnabled(g_channelHammerObserver, TCSI::kError)) {
+        TCSI::trace(g_channelHammerObserver, TCSI::kError, TCSI::kDefault,
+                    "Main Motor Blocked: Blocked in Hammer Mode");
     }
 }
 

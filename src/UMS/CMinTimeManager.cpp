@@ -19,7 +19,7 @@ namespace {
 
 constexpr const char* kCMinTimeManagerSource = "CMinTimeManager";
 
-TCSI::CTraceChannel g_channel("UMS_CMinTimeManager", TCSI::kWarning);
+TCSI::CTraceChannel g_channelMinTimeManager("UMS_CMinTimeManager", TCSI::kWarning);
 
 bool isEvent(const OMEvent& event, EMinTimeEventId id)
 {
@@ -106,8 +106,8 @@ CMinTimeManager::CMinTimeManager(OMThread* thread)
       m_checkTimeOut(getRootState(), "checkTimeOut", OMStateKind::Or),
       m_checkWait(m_checkTimeOut, "checkWait", OMStateKind::Or),
       m_count(m_checkWait, "Count"),
-      m_calcTimeObservable("Max Speed calc time (us)", g_channel, 0),
-      m_limitObservable("Speed Max minTime(rpm)", g_channel, 0)
+      m_calcTimeObservable("Max Speed calc time (us)", g_channelMinTimeManager, 0),
+      m_limitObservable("Speed Max minTime(rpm)", g_channelMinTimeManager, 0)
 {
     getRootState().setDefault(m_waitForStart);
     m_checkTimeOut.setDefault(m_checkWait);
@@ -130,8 +130,8 @@ bool CMinTimeManager::readConfiguration()
 {
     PLAI::IPersistenceMGR* persistence = PLAI::IPersistenceMGR::getInstance();
     const bool loaded = persistence != nullptr && persistence->loadObject(this);
-    if (!loaded && TCSI::isTraceLevelEnabled(g_channel, TCSI::kInfo)) {
-        TCSI::trace(g_channel, TCSI::kInfo, TCSI::kDefault, "No Configuration Loaded");
+    if (!loaded && TCSI::isTraceLevelEnabled(g_channelMinTimeManager, TCSI::kInfo)) {
+        TCSI::trace(g_channelMinTimeManager, TCSI::kInfo, TCSI::kDefault, "No Configuration Loaded");
     }
     return true;
 }

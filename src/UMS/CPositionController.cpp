@@ -28,13 +28,13 @@ namespace UMS {
 namespace {
 
 constexpr const char* kCPositionControllerSource = "CPositionController";
-constexpr const char* kSpeedInputName = "diSpeed2";
+constexpr const char* kSpeedInputNamePositionController = "diSpeed2";
 
-TCSI::CTraceChannel g_channel("UMS_CPositionControl", TCSI::kWarning);
+TCSI::CTraceChannel g_channelPositionController("UMS_CPositionControl", TCSI::kWarning);
 
-void traceError(const std::string& text)
+void traceErrorPositionController(const std::string& text)
 {
-    TCSI::trace(g_channel, TCSI::kError, TCSI::kDefault, text);
+    TCSI::trace(g_channelPositionController, TCSI::kError, TCSI::kDefault, text);
 }
 
 // The smaller of a signed speed and an unsigned limit.
@@ -107,11 +107,12 @@ bool CPositionController::readConfiguration()
     PLAI::IPersistenceMGR* persistence = PLAI::IPersistenceMGR::getInstance();
     const bool loaded = persistence != nullptr && persistence->loadObject(this);
     if (!loaded) {
-        traceError(std::string("Configuration \"") + kClassName + "\" could not be read: the defaults stay");
+        traceErrorPositionController(std::string("Configuration \"") + kClassName +
+                                     "\" could not be read: the defaults stay");
     }
     const bool published = m_paramSet->loadAndPublish();
     if (!published) {
-        traceError(std::string("Parameter set \"") + kParamSetName + "\" could not be read");
+        traceErrorPositionController(std::string("Parameter set \"") + kParamSetName + "\" could not be read");
     }
     return loaded && published;
 }
@@ -126,14 +127,14 @@ void CPositionController::initialize(SYMI::CTokenRef token)
     limits.registerReceiver(static_cast<CCVI::CMsgCCVLimit::CMsgCCVLimitReceiver*>(this), true, kSpeedLimitName);
     limits.registerReceiver(static_cast<CCVI::CMsgCCVLimit::CMsgCCVLimitReceiver*>(this), true, kAccelerationLimitName);
     IOPI::IIOPointMGR* points = IOPI::IIOPointMGR::getInstance();
-    if (points != nullptr && points->existsIOPoint(kSpeedInputName)) {
-        m_speedInput = IOPI::toDigitalInput(points->getIOPoint(kSpeedInputName));
+    if (points != nullptr && points->existsIOPoint(kSpeedInputNamePositionController)) {
+        m_speedInput = IOPI::toDigitalInput(points->getIOPoint(kSpeedInputNamePositionController));
     }
     if (m_speedInput == nullptr || !m_speedInput->isAvailable() || !m_speedInput->open()) {
         // As the drive does: a data directory without the emulated points
         // still starts; every approach then counts as too fast.
-        traceError(std::string("CPositionController: \"") + kSpeedInputName +
-                   "\" is missing: the shaft speed cannot be measured");
+        traceErrorPositionController(std::string("CPositionController: \"") + kSpeedInputNamePositionController +
+                                     "\" is missing: the shaft speed cannot be measured");
         m_speedInput = nullptr;
     }
     m_limitSpeed = limits.getLimitAsInt(kSpeedLimitName, true);
@@ -436,7 +437,7 @@ bool CPositionController::isApproachSlowEnough()
         distance = stopInTurn + (stopInTurn < position ? size : 0) - position;
     }
     if (distance > size) {
-        traceError("distance calculation wrong!!!");
+        traceErrorPositionController("distance calculation wrong!!!");
     }
     const std::uint32_t allowed = m_speedDistance->getMaxSpeedForLength(distance);
     return static_cast<std::uint32_t>(measured) <= allowed + allowed / 10;

@@ -13,12 +13,12 @@ namespace {
 
 constexpr const char* kCTempStopControlSource = "CMinTimeManager";
 
-TCSI::CTraceChannel g_channel("UMS_CTempStopControl", TCSI::kWarning);
+TCSI::CTraceChannel g_channelTempStopControl("UMS_CTempStopControl", TCSI::kWarning);
 
-void traceInfo(const std::string& text)
+void traceInfoTempStopControl(const std::string& text)
 {
-    if (TCSI::isTraceLevelEnabled(g_channel, TCSI::kInfo)) {
-        TCSI::trace(g_channel, TCSI::kInfo, TCSI::kDefault, text);
+    if (TCSI::isTraceLevelEnabled(g_channelTempStopControl, TCSI::kInfo)) {
+        TCSI::trace(g_channelTempStopControl, TCSI::kInfo, TCSI::kDefault, text);
     }
 }
 
@@ -60,7 +60,7 @@ CMinTimeManager::CTempStopControl::CTempStopControl(CMinTimeManager& manager, CM
       m_waitForWindow(*this, getRootState(), "waitForWindow", CTempStopState::kWaitForWindow),
       m_waitMinTime(*this, getRootState(), "waitMinTime", CTempStopState::kWaitMinTime)
 {
-    traceInfo("Register TempStop Window: " + window.getWindowName());
+    traceInfoTempStopControl("Register TempStop Window: " + window.getWindowName());
     registerAt(&window, true, false, nullptr);
     const bool onMainThread = thread == OMThread::getMainThread();
     VXK_CHECK(!onMainThread, kCTempStopControlSource, 90);
@@ -78,7 +78,7 @@ CMinTimeManager::CTempStopControl::CTempStopControl(CMinTimeManager& manager, CM
 
 CMinTimeManager::CTempStopControl::~CTempStopControl()
 {
-    traceInfo("Unregister TempStop Window: " + m_window.getWindowName());
+    traceInfoTempStopControl("Unregister TempStop Window: " + m_window.getWindowName());
     m_window.removeReceiver(this);
     stopDispatching();
 }
@@ -95,13 +95,14 @@ void CMinTimeManager::CTempStopControl::onWindowReached(const std::string& /*nam
 
 bool CMinTimeManager::CTempStopControl::isTempStopActive() const
 {
-    traceInfo(std::string("Get TempStop ") + (m_tempStop ? "1" : "0") + " Window: " + m_window.getWindowName());
+    traceInfoTempStopControl(std::string("Get TempStop ") + (m_tempStop ? "1" : "0") +
+                             " Window: " + m_window.getWindowName());
     return m_tempStop;
 }
 
 void CMinTimeManager::CTempStopControl::setTempStop()
 {
-    traceInfo("Set TempStop Window: " + m_window.getWindowName());
+    traceInfoTempStopControl("Set TempStop Window: " + m_window.getWindowName());
     if (m_manager.m_client != nullptr) {
         m_manager.m_client->setMaxSpeedLimit(0, true);
     }
@@ -110,7 +111,7 @@ void CMinTimeManager::CTempStopControl::setTempStop()
 
 void CMinTimeManager::CTempStopControl::resetTempStop()
 {
-    traceInfo("Reset TempStop Window: " + m_window.getWindowName());
+    traceInfoTempStopControl("Reset TempStop Window: " + m_window.getWindowName());
     m_tempStop = false;
     m_manager.updateSpeedLimit();
 }

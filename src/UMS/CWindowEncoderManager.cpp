@@ -31,7 +31,7 @@ namespace UMS {
 
 namespace {
 
-void traceError(const std::string& text)
+void traceErrorWindowEncoderManager(const std::string& text)
 {
     TCSI::trace(TCSI::Channel::UMS, TCSI::kError, TCSI::kDefault, text);
 }
@@ -109,8 +109,9 @@ bool CWindowEncoderManager::initialize(OMThread* thread)
     }
     const bool complete = m_machinePosition != nullptr && m_directionInput != nullptr && m_speedInput != nullptr;
     if (!complete) {
-        traceError(std::string(kClassName) +
-                   ": \"IO_MachinePosition\", \"diUmsAbDirection\" or \"diSpeed2\" is missing: no window is told");
+        traceErrorWindowEncoderManager(
+            std::string(kClassName) +
+            ": \"IO_MachinePosition\", \"diUmsAbDirection\" or \"diSpeed2\" is missing: no window is told");
     }
     m_window2Msg = std::make_unique<CWindow2Msg>(*this);
     m_propagatePosParam = std::make_unique<CPropagatePosParam>(*this);
@@ -206,7 +207,7 @@ void CWindowEncoderManager::raiseSyncError()
         exceptions->throwException(new EXMI::CVXK_MainDriveBlocked("Sync Error"));
     }
     sendMsgCCVConditionItemStateChanged(kSyncConditionItem, false, false);
-    traceError("Main Motor Blocked: Sync Error");
+    traceErrorWindowEncoderManager("Main Motor Blocked: Sync Error");
 }
 
 void CWindowEncoderManager::recordDeviation(std::uint32_t entered)
@@ -281,7 +282,8 @@ bool CWindowEncoderManager::readConfiguration()
     PLAI::IPersistenceMGR* persistence = PLAI::IPersistenceMGR::getInstance();
     const bool loaded = persistence != nullptr && persistence->loadObject(this);
     if (!loaded) {
-        traceError(std::string("Configuration \"") + kClassName + "\" could not be read: no windows");
+        traceErrorWindowEncoderManager(std::string("Configuration \"") + kClassName +
+                                       "\" could not be read: no windows");
     }
     takeConfiguration();
     m_windowData.reset();
@@ -292,12 +294,12 @@ bool CWindowEncoderManager::readConfiguration()
 void CWindowEncoderManager::takeConfiguration()
 {
     if (m_encoderSize == 0) {
-        traceError(std::string(kClassName) + ": EncoderSize 0 refused, 10 is kept");
+        traceErrorWindowEncoderManager(std::string(kClassName) + ": EncoderSize 0 refused, 10 is kept");
         m_encoderSize = 10;
     }
     for (auto entry = m_windows.begin(); entry != m_windows.end();) {
         if (entry->second == nullptr || std::strcmp(entry->second->getClassName(), "UnknownWindow") == 0) {
-            traceError("Unknown Window: " + entry->first);
+            traceErrorWindowEncoderManager("Unknown Window: " + entry->first);
             entry = m_windows.erase(entry);
             continue;
         }
@@ -310,7 +312,7 @@ CManager2Encoder* CWindowEncoderManager::findWindow(const std::string& name)
 {
     const auto found = m_windows.find(name);
     if (found == m_windows.end()) {
-        traceError("Unknown Window: " + name);
+        traceErrorWindowEncoderManager("Unknown Window: " + name);
         return nullptr;
     }
     return found->second.get();

@@ -22,14 +22,14 @@ namespace USC {
 namespace {
 
 constexpr const char* kCUpperShaftControlSource = "CUpperShaftControl";
-constexpr std::int32_t kSewMaxSpeedId = 1;
-constexpr std::int32_t kSewSpeedLimitId = 307;
-constexpr std::int32_t kVxkSpeedLimitId = 49;
+constexpr std::int32_t kSewMaxSpeedIdUpperShaftControl = 1;
+constexpr std::int32_t kSewSpeedLimitIdUpperShaftControl = 307;
+constexpr std::int32_t kVxkSpeedLimitIdUpperShaftControl = 49;
 constexpr std::int32_t kEbySpeedLimitId = 308;
-constexpr std::int32_t kPresserFootSpeedMaxId = 352;
+constexpr std::int32_t kPresserFootSpeedMaxIdUpperShaftControl = 352;
 constexpr std::int32_t kPresserFootIsUpId = 54;
 constexpr std::int32_t kSewMinSpeedId = 770;
-constexpr std::int32_t kNeedleStopIsUpId = 39;
+constexpr std::int32_t kNeedleStopIsUpIdUpperShaftControl = 39;
 constexpr std::int32_t kPresserFootStepperPositionId = 374;
 constexpr std::int32_t kFalseItemId = 76;
 constexpr std::int32_t kLedStartRefused = 3;
@@ -98,8 +98,9 @@ CUpperShaftControl::CUpperShaftControl()
         traceLine(TCSI::kError,
                   std::string("Configuration \"") + kClassName + "\" could not be read: the defaults stay");
     }
-    for (std::int32_t id : {kSewMaxSpeedId, kSewSpeedLimitId, kVxkSpeedLimitId, kEbySpeedLimitId,
-                            kPresserFootSpeedMaxId, kPresserFootIsUpId}) {
+    for (std::int32_t id :
+         {kSewMaxSpeedIdUpperShaftControl, kSewSpeedLimitIdUpperShaftControl, kVxkSpeedLimitIdUpperShaftControl,
+          kEbySpeedLimitId, kPresserFootSpeedMaxIdUpperShaftControl, kPresserFootIsUpId}) {
         setListening(id, true);
     }
     setServing(kSewMinSpeedId, true);
@@ -391,7 +392,7 @@ void CUpperShaftControl::moveForKickback()
 
 const char* CUpperShaftControl::preselectedNeedleStop()
 {
-    return preselectedNeedleStop(kNeedleStopIsUpId);
+    return preselectedNeedleStop(kNeedleStopIsUpIdUpperShaftControl);
 }
 
 const char* CUpperShaftControl::preselectedNeedleStop(std::int32_t parameterId)
@@ -526,11 +527,11 @@ void CUpperShaftControl::onMsgPARParameterChanged(const PARI::CMsgPARParameterCh
         return;
     }
     switch (parameter->getId()) {
-    case kSewMaxSpeedId:
-    case kSewSpeedLimitId:
-    case kVxkSpeedLimitId:
+    case kSewMaxSpeedIdUpperShaftControl:
+    case kSewSpeedLimitIdUpperShaftControl:
+    case kVxkSpeedLimitIdUpperShaftControl:
     case kEbySpeedLimitId:
-    case kPresserFootSpeedMaxId:
+    case kPresserFootSpeedMaxIdUpperShaftControl:
         toChangeMaxSpeed();
         break;
     case kPresserFootIsUpId: {

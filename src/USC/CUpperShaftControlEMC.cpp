@@ -15,8 +15,8 @@ namespace {
 
 constexpr const char* kCUpperShaftControlEMCSource = "CUpperShaftControlEMC";
 constexpr std::int32_t kEbySpeedLimitId = 308;
-constexpr std::int32_t kVxkSpeedLimitId = 49;
-constexpr std::int32_t kPresserFootSpeedMaxId = 352;
+constexpr std::int32_t kVxkSpeedLimitIdUpperShaftControlEMC = 49;
+constexpr std::int32_t kPresserFootSpeedMaxIdUpperShaftControlEMC = 352;
 
 struct SStateInfo {
     CEMCState::EId id;
@@ -128,7 +128,8 @@ std::uint32_t CUpperShaftControlEMC::getMaxSpeed()
 {
     bool any = false;
     std::uint32_t speed = kUnlimited;
-    for (std::int32_t id : {kEbySpeedLimitId, kVxkSpeedLimitId, kPresserFootSpeedMaxId}) {
+    for (std::int32_t id :
+         {kEbySpeedLimitId, kVxkSpeedLimitIdUpperShaftControlEMC, kPresserFootSpeedMaxIdUpperShaftControlEMC}) {
         std::int32_t value = 0;
         if (PARI::getLongParameterValue(id, value)) {
             any = true;

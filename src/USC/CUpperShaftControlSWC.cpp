@@ -16,14 +16,14 @@ namespace USC {
 namespace {
 
 constexpr const char* kCUpperShaftControlSWCSource = "CUpperShaftControlSWC";
-constexpr std::int32_t kSewMaxSpeedId = 1;
-constexpr std::int32_t kSewSpeedLimitId = 307;
-constexpr std::int32_t kVxkSpeedLimitId = 49;
-constexpr std::int32_t kPresserFootSpeedMaxId = 352;
-constexpr std::int32_t kNeedleStopIsUpId = 39;
+constexpr std::int32_t kSewMaxSpeedIdUpperShaftControlSWC = 1;
+constexpr std::int32_t kSewSpeedLimitIdUpperShaftControlSWC = 307;
+constexpr std::int32_t kVxkSpeedLimitIdUpperShaftControlSWC = 49;
+constexpr std::int32_t kPresserFootSpeedMaxIdUpperShaftControlSWC = 352;
+constexpr std::int32_t kNeedleStopIsUpIdUpperShaftControlSWC = 39;
 
 // Lowers `speed` to parameter `id` when it has a value.
-std::uint32_t lowerToParameter(std::uint32_t speed, std::int32_t id)
+std::uint32_t lowerToParameterUpperShaftControlSWC(std::uint32_t speed, std::int32_t id)
 {
     std::int32_t value = 0;
     if (PARI::getLongParameterValue(id, value)) {
@@ -205,14 +205,14 @@ void CUpperShaftControlSWC::onKickbackWindowChanged(bool inside)
 std::uint32_t CUpperShaftControlSWC::getMSSSpeed()
 {
     std::uint32_t speed = CUpperShaftControl::getMSSSpeed();
-    speed = lowerToParameter(speed, kSewMaxSpeedId);
-    return lowerToParameter(speed, kPresserFootSpeedMaxId);
+    speed = lowerToParameterUpperShaftControlSWC(speed, kSewMaxSpeedIdUpperShaftControlSWC);
+    return lowerToParameterUpperShaftControlSWC(speed, kPresserFootSpeedMaxIdUpperShaftControlSWC);
 }
 
 std::uint32_t CUpperShaftControlSWC::getMaxSpeed()
 {
-    std::uint32_t speed = lowerToParameter(kUnlimited, kSewSpeedLimitId);
-    speed = lowerToParameter(speed, kVxkSpeedLimitId);
+    std::uint32_t speed = lowerToParameterUpperShaftControlSWC(kUnlimited, kSewSpeedLimitIdUpperShaftControlSWC);
+    speed = lowerToParameterUpperShaftControlSWC(speed, kVxkSpeedLimitIdUpperShaftControlSWC);
     if (speed == kUnlimited) {
         // Missing data, not a fault of the program: a line, not an assertion.
         TCSI::trace(TCSI::Channel::USC, TCSI::kError, TCSI::kDefault,
@@ -239,13 +239,13 @@ void CUpperShaftControlSWC::onMsgMSSToggleStopPosition(const MSSI::CMsgMSSToggle
 
 void CUpperShaftControlSWC::toggleNeedleStop()
 {
-    const PARI::CParameterRef parameter = PARI::getParameter(kNeedleStopIsUpId);
+    const PARI::CParameterRef parameter = PARI::getParameter(kNeedleStopIsUpIdUpperShaftControlSWC);
     if (!PARI::isParameterValueSet(parameter) || !parameter->getValue()->isScalar()) {
         TCSI::trace(TCSI::Channel::USC, TCSI::kWarning, TCSI::kDefault,
                     "SEW_NEEDLE_STOP_POSITION_IS_UP has no value: the needle stop is not toggled");
         return;
     }
-    sendMsgPARChangeParameter(kNeedleStopIsUpId, !parameter->getValue()->getBool());
+    sendMsgPARChangeParameter(kNeedleStopIsUpIdUpperShaftControlSWC, !parameter->getValue()->getBool());
 }
 
 void CUpperShaftControlSWC::sendUnlimitedRun()

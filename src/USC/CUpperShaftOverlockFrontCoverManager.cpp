@@ -16,8 +16,8 @@ namespace USC {
 
 namespace {
 
-constexpr std::int32_t kSewSpeedLimitId = 307;
-constexpr std::int32_t kVxkSpeedLimitId = 49;
+constexpr std::int32_t kSewSpeedLimitIdUpperShaftOverlockFrontCoverManager = 307;
+constexpr std::int32_t kVxkSpeedLimitIdUpperShaftOverlockFrontCoverManager = 49;
 constexpr std::int32_t kTopCoverSpeedLimitId = 838;
 constexpr std::int32_t kTopCoverActiveId = 711;
 constexpr std::int32_t kAirThreaderActiveId = 709;
@@ -31,7 +31,7 @@ bool holdsValue(const PARI::CParameterRef& parameter)
 }
 
 // Lowers `speed` to parameter `id` when it holds a value.
-std::uint32_t lowerToParameter(std::uint32_t speed, std::int32_t id)
+std::uint32_t lowerToParameterUpperShaftOverlockFrontCoverManager(std::uint32_t speed, std::int32_t id)
 {
     std::int32_t value = 0;
     if (PARI::getLongParameterValue(id, value)) {
@@ -109,10 +109,12 @@ OMState* CUpperShaftOverlockFrontCoverManager::getTargetFromStop(const OMEvent& 
 std::uint32_t CUpperShaftOverlockFrontCoverManager::getMaxSpeed()
 {
     // Long values: 307 cannot exceed the largest signed 32-bit value.
-    std::uint32_t speed = lowerToParameter(kUnlimited, kSewSpeedLimitId);
-    speed = lowerToParameter(speed, kVxkSpeedLimitId);
+    std::uint32_t speed = lowerToParameterUpperShaftOverlockFrontCoverManager(
+        kUnlimited, kSewSpeedLimitIdUpperShaftOverlockFrontCoverManager);
+    speed =
+        lowerToParameterUpperShaftOverlockFrontCoverManager(speed, kVxkSpeedLimitIdUpperShaftOverlockFrontCoverManager);
     if (isTopCoverActive()) {
-        speed = lowerToParameter(speed, kTopCoverSpeedLimitId);
+        speed = lowerToParameterUpperShaftOverlockFrontCoverManager(speed, kTopCoverSpeedLimitId);
     }
     if (speed == kUnlimited) {
         // Missing data, not a fault of the program: a line, not an assertion.
@@ -131,7 +133,7 @@ void CUpperShaftOverlockFrontCoverManager::onMsgPARParameterChanged(const PARI::
     }
     const bool on = parameter->getValue()->getBool();
     switch (parameter->getId()) {
-    case kSewSpeedLimitId:
+    case kSewSpeedLimitIdUpperShaftOverlockFrontCoverManager:
         take(toPARSewSpeedLimitId);
         break;
     case kAirThreaderActiveId:

@@ -136,7 +136,7 @@ std::int32_t patternTypeOf(const AElement* pattern)
     return holdsValue(type) ? type->getValue()->getLong() : -1;
 }
 
-void trace(std::int32_t level, const char* text)
+void traceCommandCreator(std::int32_t level, const char* text)
 {
     if (TCSI::isTraceLevelEnabled(TCSI::Channel::USP, level)) {
         TCSI::openTraceLine(TCSI::Channel::USP, level, TCSI::kDefault)->writeText(text);
@@ -828,7 +828,7 @@ void CCommandCreator::applyTapering(CCommand& command)
 RcCommandPtr CCommandCreator::getNext(bool silent, bool updatingFadeAndBreak)
 {
     if (myElementPosition == nullptr) {
-        trace(TCSI::kWarning, "CCommandCreator::getNext()   myElementPosition = 0 !!!! ");
+        traceCommandCreator(TCSI::kWarning, "CCommandCreator::getNext()   myElementPosition = 0 !!!! ");
         VXK_CHECK(false, kCreatorSource, 919);
         return {};
     }
@@ -838,9 +838,9 @@ RcCommandPtr CCommandCreator::getNext(bool silent, bool updatingFadeAndBreak)
     const RcCommandPtr emergency =
         CCommand::create(CCommand::eSew, 0.0, 0.0, 0.0, CCommand::kWideMinAbsoluteX, CCommand::kWideMaxAbsoluteX, 0.0);
     if (emergency.isNull()) {
-        trace(TCSI::kWarning,
-              "CCommandCreator::getNext()  USP::RcCommandPtr pCommandForEmergencyOnly = "
-              "USP::CCommand::create(USP::eSew,0.0,0.0,0.0,-10000,10000,0.0);  failed");
+        traceCommandCreator(TCSI::kWarning,
+                            "CCommandCreator::getNext()  USP::RcCommandPtr pCommandForEmergencyOnly = "
+                            "USP::CCommand::create(USP::eSew,0.0,0.0,0.0,-10000,10000,0.0);  failed");
     }
 
     PARI::CParameterRef finalizeParameter;
@@ -904,15 +904,17 @@ RcCommandPtr CCommandCreator::getNext(bool silent, bool updatingFadeAndBreak)
     if (mySMSC.getMyActive()) {
         RcCommandPtr securing = playSecuring(silent, updatingFadeAndBreak, emergency);
         if (securing.isNull()) {
-            trace(TCSI::kWarning,
-                  "CCommandCreator::getNext()  recursive call returned pCommand.isNull() !!!!   "
-                  "position: if( mySMSC.getMyActive() )");
+            traceCommandCreator(TCSI::kWarning,
+                                "CCommandCreator::getNext()  recursive call returned pCommand.isNull() !!!!   "
+                                "position: if( mySMSC.getMyActive() )");
             if (emergency.isNull()) {
-                trace(TCSI::kWarning, "CCommandCreator::getNext() pCommandForEmergencyOnly.isNull() !!!!");
+                traceCommandCreator(TCSI::kWarning,
+                                    "CCommandCreator::getNext() pCommandForEmergencyOnly.isNull() !!!!");
                 VXK_CHECK(false, kCreatorSource, 1666);
                 return {};
             }
-            trace(TCSI::kWarning, "CCommandCreator::getNext()  pCommandForEmergencyOnly used instead of pC");
+            traceCommandCreator(TCSI::kWarning,
+                                "CCommandCreator::getNext()  pCommandForEmergencyOnly used instead of pC");
             securing = emergency;
         }
         return securing;
@@ -1006,9 +1008,9 @@ RcCommandPtr CCommandCreator::endPattern(bool silent, bool updatingFadeAndBreak,
         CCommand::create(CCommand::eStopSkip, 0.0, -myPatternStartX, myPendingFFY, lower, upper, myPendingFFX);
     setPatternStart(myPatternStartX);
     if (command.isNull()) {
-        trace(TCSI::kWarning,
-              "CCommandCreator::getNext()  pC.isNull on CONCATENATION STITCH   >>>>>>> START CS  --> "
-              "hier muss der CS berechnet und ausgelöst werden.  next pC->getType() will fail!!!!");
+        traceCommandCreator(TCSI::kWarning,
+                            "CCommandCreator::getNext()  pC.isNull on CONCATENATION STITCH   >>>>>>> START CS  --> "
+                            "hier muss der CS berechnet und ausgelöst werden.  next pC->getType() will fail!!!!");
         VXK_CHECK(false, kCreatorSource, 1345);
         return emergency;
     }
@@ -1035,9 +1037,9 @@ RcCommandPtr CCommandCreator::endPattern(bool silent, bool updatingFadeAndBreak,
         mySMSC.myRequested = 1;
         RcCommandPtr securing = playSecuring(silent, updatingFadeAndBreak, emergency);
         if (securing.isNull()) {
-            trace(TCSI::kError,
-                  "CCommandCreator::getNext()  recursive call returned pCommand.isNull() !!!!   "
-                  "position: // diese securingStitches kommen OnTheFly rein....");
+            traceCommandCreator(TCSI::kError,
+                                "CCommandCreator::getNext()  recursive call returned pCommand.isNull() !!!!   "
+                                "position: // diese securingStitches kommen OnTheFly rein....");
             VXK_CHECK(!emergency.isNull(), kCreatorSource, 1263);
             securing = emergency;
         }
@@ -1223,7 +1225,7 @@ RcCommandPtr CCommandCreator::playSecuring(bool silent, bool updatingFadeAndBrea
         mySMSC.myIter = 0;
         RcCommandPtr again = playSecuring(silent, updatingFadeAndBreak, emergency);
         if (again.isNull()) {
-            trace(TCSI::kError, repeatTrace);
+            traceCommandCreator(TCSI::kError, repeatTrace);
             VXK_CHECK(!emergency.isNull(), kCreatorSource, repeatLine);
             again = emergency;
         }
@@ -1298,7 +1300,7 @@ RcCommandPtr CCommandCreator::emergencyOr(const RcCommandPtr& command, const RcC
     if (command) {
         return command;
     }
-    trace(TCSI::kWarning, text);
+    traceCommandCreator(TCSI::kWarning, text);
     VXK_CHECK(!emergency.isNull(), kCreatorSource, line);
     return emergency;
 }

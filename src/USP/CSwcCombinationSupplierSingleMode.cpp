@@ -24,8 +24,8 @@ namespace USP {
 namespace {
 
 constexpr const char* kCSwcCombinationSupplierSingleModeSource = "CSwcCombinationSupplierSingleMode";
-constexpr std::int32_t kLayerUser = 1;
-constexpr std::int32_t kLayerTemp = 2;
+constexpr std::int32_t kLayerUserSwcCombinationSupplierSingleMode = 1;
+constexpr std::int32_t kLayerTempSwcCombinationSupplierSingleMode = 2;
 
 // One store of a property stream. The storage handler answers on its own
 // thread, possibly after the caller stopped waiting: the request owns the
@@ -88,7 +88,7 @@ void CSwcCombinationSupplierSingleMode::clearParameterLayer(std::int32_t layer, 
                                                             std::int32_t x)
 {
     myProcessor.clearParameterLayer(-1, -1, layer, x);
-    if (layer == kLayerUser) {
+    if (layer == kLayerUserSwcCombinationSupplierSingleMode) {
         if (myActiveCombination) {
             holdInPacker(myActiveCombination);
             myActiveCombination = CElementRef(myPacker.getElementTree());
@@ -97,7 +97,7 @@ void CSwcCombinationSupplierSingleMode::clearParameterLayer(std::int32_t layer, 
                 persistUserSettings();
             }
         }
-    } else if (layer == kLayerTemp) {
+    } else if (layer == kLayerTempSwcCombinationSupplierSingleMode) {
         if (myActiveCombination) {
             myStoredSettings.erase(myActiveCombination->getObjectId());
         }
@@ -175,8 +175,8 @@ bool CSwcCombinationSupplierSingleMode::loadCombinationAndReplacePattern(
 
 void CSwcCombinationSupplierSingleMode::resetSettings(std::int32_t x)
 {
-    myProcessor.clearParameterLayer(-1, -1, kLayerUser, x);
-    myProcessor.clearParameterLayer(-1, -1, kLayerTemp, x);
+    myProcessor.clearParameterLayer(-1, -1, kLayerUserSwcCombinationSupplierSingleMode, x);
+    myProcessor.clearParameterLayer(-1, -1, kLayerTempSwcCombinationSupplierSingleMode, x);
     myStoredSettings.clear();
 }
 

@@ -32,17 +32,18 @@ constexpr std::int32_t kMaxTreeDepth = 3;
 constexpr double kExtremumEpsilon = 0.001;
 constexpr double kZeroEpsilon = 1e-13;
 
-std::string nameOf(std::int32_t id)
+std::string nameOfAElement(std::int32_t id)
 {
     return PARI::CParamInfo::getName(id);
 }
 
-double limitOf(const PARI::CVariant* limit, double fallback)
+double limitOfAElement(const PARI::CVariant* limit, double fallback)
 {
     return limit != nullptr && !limit->isNull() ? limit->getDouble() : fallback;
 }
 
-bool hasValue(const PARI::CParameterRef& parameter, PARI::EParamLayer layer = PARI::kLayerTemp, bool fallThrough = true)
+bool hasValueAElement(const PARI::CParameterRef& parameter, PARI::EParamLayer layer = PARI::kLayerTemp,
+                      bool fallThrough = true)
 {
     return PARI::isParameterValueSet(parameter, layer, fallThrough);
 }
@@ -54,7 +55,7 @@ bool hasAnyLayer(const PARI::CParameter& parameter)
 }
 
 // `value` to the nearest multiple of 0.001.
-float roundToThousandth(float value)
+float roundToThousandthAElement(float value)
 {
     return static_cast<float>(std::round(static_cast<double>(value) * 1000.0) / 1000.0);
 }
@@ -422,8 +423,8 @@ bool AElement::getParameterRange(double& lower, double& upper, const PARI::CPara
     if (!parameter || !hasAnyLayer(*parameter)) {
         return false;
     }
-    lower = limitOf(parameter->getMin(), lower);
-    upper = limitOf(parameter->getMax(), upper);
+    lower = limitOfAElement(parameter->getMin(), lower);
+    upper = limitOfAElement(parameter->getMax(), upper);
     return true;
 }
 
@@ -648,7 +649,7 @@ bool AElement::hasOwnParameter(std::int32_t id) const
 bool AElement::hasRefProperty(const PARI::CParameter& parameter)
 {
     reportWrongUse(
-        std::string("AElement::hasRefProperty( ") + nameOf(parameter.getId()) + " )  only valid for segments",
+        std::string("AElement::hasRefProperty( ") + nameOfAElement(parameter.getId()) + " )  only valid for segments",
         kAElementSource, 38);
     return false;
 }
@@ -865,7 +866,7 @@ bool AElement::linkBalance()
 void AElement::removeInvalidDensity(std::int32_t id, bool companionOwned)
 {
     reportWarning(kWarningInvalidPropertyIgnored, id,
-                  describeForMessage() + "\r\nparameter " + nameOf(id) +
+                  describeForMessage() + "\r\nparameter " + nameOfAElement(id) +
                       (companionOwned ? " will be removed because it needs at least one satin segment...\r\n"
                                       : " will be removed because it needs elongation as well...\r\n"));
     removeOwnParameter(id);
@@ -874,7 +875,7 @@ void AElement::removeInvalidDensity(std::int32_t id, bool companionOwned)
 bool AElement::linkElongation()
 {
     const PARI::CParameterRef style = findOwnParameter(Param::SEW_ELONGATION_STYLE);
-    if (hasValue(style)) {
+    if (hasValueAElement(style)) {
         linkParameter(style, true);
     }
     linkParameter(findOwnParameter(Param::SEW_ELONGATION_FACTOR), false, true);
@@ -885,13 +886,13 @@ bool AElement::linkElongation()
     const PARI::CParameterRef sizeFactor = findOwnParameter(Param::SEW_ELONGATION_SIZE_FACTOR);
     if (sizeFactor) {
         linkParameter(sizeFactor, false, true);
-        if (hasValue(sizeFactor)) {
+        if (hasValueAElement(sizeFactor)) {
             m_elongationSizeFactor = sizeFactor->getValue()->getDouble();
         }
         if (satin && !hasOwnParameter(Param::SEW_STITCH_DENSITY)) {
             reportWarning(kWarningNeedsCollaborationProperty, Param::SEW_STITCH_DENSITY,
                           describeForMessage() + "\r\nSatin-Segment found, but no " +
-                              nameOf(Param::SEW_STITCH_DENSITY) + satinText);
+                              nameOfAElement(Param::SEW_STITCH_DENSITY) + satinText);
         }
     }
     const PARI::CParameterRef density = findOwnParameter(Param::SEW_STITCH_DENSITY);
@@ -906,14 +907,14 @@ bool AElement::linkElongation()
     const PARI::CParameterRef elongationX = findOwnParameter(Param::SEW_ELONGATION_X);
     if (elongationX) {
         linkParameter(elongationX, false, true);
-        if (hasValue(elongationX)) {
+        if (hasValueAElement(elongationX)) {
             m_elongationX = elongationX->getValue()->getDouble();
         }
     }
     const PARI::CParameterRef elongationY = findOwnParameter(Param::SEW_ELONGATION_Y);
     if (elongationY) {
         linkParameter(elongationY, false, true);
-        if (hasValue(elongationY)) {
+        if (hasValueAElement(elongationY)) {
             m_elongationY = elongationY->getValue()->getDouble();
         }
     }
@@ -921,7 +922,7 @@ bool AElement::linkElongation()
     if (twoDimensional && satin && !hasOwnParameter(Param::SEW_ELONGATION_SATIN_DENSITY)) {
         reportWarning(kWarningNeedsCollaborationProperty, Param::SEW_ELONGATION_SATIN_DENSITY,
                       describeForMessage() + "\r\nSatin-Segment found, but no " +
-                          nameOf(Param::SEW_ELONGATION_SATIN_DENSITY) + satinText);
+                          nameOfAElement(Param::SEW_ELONGATION_SATIN_DENSITY) + satinText);
     }
     const PARI::CParameterRef satinDensity = findOwnParameter(Param::SEW_ELONGATION_SATIN_DENSITY);
     if (satinDensity) {
@@ -939,12 +940,12 @@ void AElement::linkOwnedStrategyTension()
     const PARI::CParameterRef strategy = findOwnParameter(Param::SEW_THREAD_TENSION_STRATEGY);
     linkParameter(strategy, true);
     const PARI::CParameterRef tension = findOwnParameter(Param::SEW_THREAD_TENSION);
-    if (!hasValue(strategy)) {
+    if (!hasValueAElement(strategy)) {
         linkParameter(tension, false);
     } else if (strategy->getValue()->getLong() != 0) {
         const PARI::CParameterRef machineSetting =
             PARI::getParameter(Param::SEW_TT_STRATEGY_DEPENDING_ON_SL_SW_IS_ACTIV);
-        if (hasValue(machineSetting) && machineSetting->getValue()->getBool()) {
+        if (hasValueAElement(machineSetting) && machineSetting->getValue()->getBool()) {
             if (tension) {
                 tension->setDefault(new PARI::CVariant(0.0F));
                 linkParameter(tension, false);
@@ -953,7 +954,7 @@ void AElement::linkOwnedStrategyTension()
             if (backup) {
                 // Without a thread tension of its own the backup's value has
                 // nowhere to go; the backup is linked all the same.
-                if (tension && hasValue(backup)) {
+                if (tension && hasValueAElement(backup)) {
                     tension->setUserFloat(backup->getValue()->getFloat());
                 }
                 linkParameter(backup, false);
@@ -1148,8 +1149,9 @@ bool AElement::requireProperty(std::int32_t property, std::int32_t needed, bool 
 {
     const bool found = ownOnly ? hasOwnParameter(needed) : static_cast<bool>(findInheritedParameter(needed));
     if (!found) {
-        reportWarning(kWarningNeedsCollaborationProperty, property,
-                      "\r\n <<< This property needs " + nameOf(needed) + " as well >>> \r\n" + describeForMessage());
+        reportWarning(
+            kWarningNeedsCollaborationProperty, property,
+            "\r\n <<< This property needs " + nameOfAElement(needed) + " as well >>> \r\n" + describeForMessage());
     }
     return found;
 }
@@ -1207,8 +1209,8 @@ bool AElement::getInheritedLinkLimits(std::int32_t id, bool secondary, double& l
     if (!parameter) {
         return false;
     }
-    lower = limitOf(parameter->getMin(), lower);
-    upper = limitOf(parameter->getMax(), upper);
+    lower = limitOfAElement(parameter->getMin(), lower);
+    upper = limitOfAElement(parameter->getMax(), upper);
     return true;
 }
 
@@ -1274,9 +1276,9 @@ void AElement::narrowScaleBounds(double value, double base, double& lower, doubl
     if (base != 0.0) {
         lower = value / base;
     }
-    if (hasValue(parameter) && base > 0.0) {
-        lower = std::max(lower, limitOf(parameter->getMin(), lower * base) / base);
-        upper = std::min(upper, limitOf(parameter->getMax(), upper * base) / base);
+    if (hasValueAElement(parameter) && base > 0.0) {
+        lower = std::max(lower, limitOfAElement(parameter->getMin(), lower * base) / base);
+        upper = std::min(upper, limitOfAElement(parameter->getMax(), upper * base) / base);
     }
     if (upper < lower) {
         lower = upper;
@@ -1337,9 +1339,9 @@ void AElement::getScaleMeasureYRange(double& lower, double& upper)
         return;
     }
     const PARI::CParameterRef machine = PARI::getParameter(Param::SEW_SCALE_MEASURE_Y);
-    if (hasValue(machine)) {
-        lower = limitOf(machine->getMin(), lower);
-        upper = limitOf(machine->getMax(), upper);
+    if (hasValueAElement(machine)) {
+        lower = limitOfAElement(machine->getMin(), lower);
+        upper = limitOfAElement(machine->getMax(), upper);
     }
 }
 
@@ -1356,8 +1358,8 @@ std::int32_t AElement::restrictParameterRange(float lower, float upper, const PA
     if (max != nullptr && !max->isNull()) {
         upper = std::min(upper, max->getFloat());
     }
-    parameter->setRuntimeMin(new PARI::CVariant(roundToThousandth(lower), parameter->getType()));
-    parameter->setRuntimeMax(new PARI::CVariant(roundToThousandth(upper), parameter->getType()));
+    parameter->setRuntimeMin(new PARI::CVariant(roundToThousandthAElement(lower), parameter->getType()));
+    parameter->setRuntimeMax(new PARI::CVariant(roundToThousandthAElement(upper), parameter->getType()));
     return 0;
 }
 
@@ -1466,7 +1468,7 @@ bool AElement::reportUserSettings(const PARI::IParameterSet* parameters)
         any = true;
         std::string title;
         getTitle(title);
-        traceElementInfo(std::string(getClassName()) + "  " + title + " ---> user setting on  " + nameOf(id));
+        traceElementInfo(std::string(getClassName()) + "  " + title + " ---> user setting on  " + nameOfAElement(id));
     }
     return any;
 }
@@ -1514,7 +1516,7 @@ bool AElement::hasMmCounterParameter()
 bool AElement::isLengthControlCounterActive()
 {
     const PARI::CParameterRef mode = findInheritedParameter(Param::SEW_LENGTH_CONTROL_MODE);
-    if (!hasValue(mode)) {
+    if (!hasValueAElement(mode)) {
         return false;
     }
     switch (mode->getValue()->getLong()) {

@@ -35,23 +35,23 @@ constexpr const char* kDefaultReleaseInfo =
 constexpr std::int32_t kLengthControls[] = {Param::SEW_LMS_IS_ACTIVE, Param::SEW_STITCH_COUNTER_IS_ACTIVE,
                                             Param::SEW_MM_COUNTER_IS_ACTIVE, Param::SEW_MANUAL_IS_ACTIVE};
 
-std::string nameOf(std::int32_t id)
+std::string nameOfCombination(std::int32_t id)
 {
     return PARI::CParamInfo::getName(id);
 }
 
-bool hasValue(const PARI::CParameterRef& parameter)
+bool hasValueCombination(const PARI::CParameterRef& parameter)
 {
     return PARI::isParameterValueSet(parameter);
 }
 
 std::int32_t effectiveLong(const PARI::CParameterRef& parameter, std::int32_t fallback = 0)
 {
-    return hasValue(parameter) ? parameter->getValue()->getLong() : fallback;
+    return hasValueCombination(parameter) ? parameter->getValue()->getLong() : fallback;
 }
 
-PARI::CParameterRef makeParameter(std::int32_t id, PARI::CVariant* value, PARI::CVariant* min = nullptr,
-                                  PARI::CVariant* max = nullptr)
+PARI::CParameterRef makeParameterCombination(std::int32_t id, PARI::CVariant* value, PARI::CVariant* min = nullptr,
+                                             PARI::CVariant* max = nullptr)
 {
     return PARI::CParameterRef(new PARI::CParameter(static_cast<std::uint16_t>(id), value, min, max));
 }
@@ -115,7 +115,7 @@ bool CCombination::computeExtents()
     setSkippedActions(false);
     setSmallestLimitValue(INT_MAX);
     const PARI::CParameterRef maxSpeed = findOwnParameter(Param::SEW_MAX_SPEED);
-    if (hasValue(maxSpeed)) {
+    if (hasValueCombination(maxSpeed)) {
         setSmallestLimitValue(maxSpeed->getValue()->getLong());
     }
     for (std::int32_t i = 0; i < getChildCount(); ++i) {
@@ -180,7 +180,7 @@ PARI::CParamIdKeySet CCombination::getRootSecondaryIdSet()
 bool CCombination::isMirroredVertically()
 {
     const PARI::CParameterRef mirror = findOwnParameter(Param::SEW_COMBINATION_MIRROR_VERTICAL);
-    return hasValue(mirror) && mirror->getValue()->getBool();
+    return hasValueCombination(mirror) && mirror->getValue()->getBool();
 }
 
 bool CCombination::hasUserSettings()
@@ -216,7 +216,7 @@ void CCombination::mirrorHorizontally()
         pattern->mirrorHorizontally();
     }
     const PARI::CParameterRef offset = findOwnParameter(Param::SEW_COMBINATION_OFFSET_X);
-    if (hasValue(offset)) {
+    if (hasValueCombination(offset)) {
         offset->setValue(new PARI::CVariant(static_cast<float>(offset->getValue()->getDouble() * -1.0)));
     }
 }
@@ -308,9 +308,9 @@ void CCombination::checkLengthControls(std::string& text)
     }
     if (withControl == 0) {
         reportCheckWarning(kWarningNeedsCollaborationProperty, Param::SEW_LENGTH_CONTROL_MODE,
-                           "\r\nThis property needs one of them: " + nameOf(Param::SEW_LMS_IS_ACTIVE) + " or " +
-                               nameOf(Param::SEW_STITCH_COUNTER_IS_ACTIVE) + " or " +
-                               nameOf(Param::SEW_MM_COUNTER_IS_ACTIVE) + " etc.\r\n",
+                           "\r\nThis property needs one of them: " + nameOfCombination(Param::SEW_LMS_IS_ACTIVE) +
+                               " or " + nameOfCombination(Param::SEW_STITCH_COUNTER_IS_ACTIVE) + " or " +
+                               nameOfCombination(Param::SEW_MM_COUNTER_IS_ACTIVE) + " etc.\r\n",
                            text);
     }
     if (withControl == getChildCount() && effectiveLong(findOwnParameter(Param::SEW_LENGTH_CONTROL_MODE)) == 0) {
@@ -340,8 +340,8 @@ void CCombination::checkLengthControls(std::string& text)
                 continue;
             }
             reportCheckWarning(kWarningRivalProperty, id,
-                               "\r\nIn pattern <" + pattern->getTitle() + "> property <" + nameOf(id) +
-                                   "> rivals property <" + nameOf(first) + "> one of them must win!!!\r\n",
+                               "\r\nIn pattern <" + pattern->getTitle() + "> property <" + nameOfCombination(id) +
+                                   "> rivals property <" + nameOfCombination(first) + "> one of them must win!!!\r\n",
                                text);
             break;
         }
@@ -488,8 +488,8 @@ bool CCombination::updateBaselinePosition()
         }
     }
     const PARI::CParameterRef position =
-        makeParameter(Param::SEW_BASELINE_POSITION, new PARI::CVariant(static_cast<float>(baseline)),
-                      new PARI::CVariant(0.0F), new PARI::CVariant(10000.0F));
+        makeParameterCombination(Param::SEW_BASELINE_POSITION, new PARI::CVariant(static_cast<float>(baseline)),
+                                 new PARI::CVariant(0.0F), new PARI::CVariant(10000.0F));
     const COperandRef link = findInheritedSecondaryLink(Param::SEW_BASELINE_POSITION);
     if (link) {
         link->setParameter(position);
@@ -515,8 +515,10 @@ void CCombination::linkOwnOr(std::int32_t id, const PARI::CParameterRef& fallbac
 bool CCombination::linkGeometryProperties()
 {
     for (const std::int32_t id : {Param::SEW_COMBINATION_SCALE_X, Param::SEW_COMBINATION_SCALE_Y}) {
-        linkOwnOr(id, makeParameter(id, new PARI::CVariant(1.0F), new PARI::CVariant(0.0F), new PARI::CVariant(1.0F)),
-                  false);
+        linkOwnOr(
+            id,
+            makeParameterCombination(id, new PARI::CVariant(1.0F), new PARI::CVariant(0.0F), new PARI::CVariant(1.0F)),
+            false);
     }
     linkParameter(findOwnParameter(Param::SEW_COMBINATION_MIRROR_HORIZONTAL), false, true);
     for (const std::int32_t id : {Param::SEW_COMBINATION_MIRROR_VERTICAL, Param::SEW_COMBINATION_THREAD_TENSION_OFFSET,
@@ -525,16 +527,17 @@ bool CCombination::linkGeometryProperties()
         linkParameter(findOwnParameter(id), false);
     }
     for (const std::int32_t id : {Param::SEW_COMBINATION_OVERALL_WIDTH, Param::SEW_COMBINATION_OVERALL_LENGTH}) {
-        linkOwnOr(id, makeParameter(id, new PARI::CVariant(0.0F)), false);
+        linkOwnOr(id, makeParameterCombination(id, new PARI::CVariant(0.0F)), false);
     }
     PARI::CParameterRef sibling = findOwnParameter(Param::SEW_PATTERN_SIBLING_INDEX);
     if (sibling) {
-        if (!hasValue(sibling)) {
+        if (!hasValueCombination(sibling)) {
             reportWarning(
                 kWarningPropertyInconsistent, Param::SEW_PATTERN_SIBLING_INDEX,
                 describeForMessage() + "\r\n --> Parameter has no default value!!! Value = 0 will be set.\r\n");
-            sibling = makeParameter(Param::SEW_PATTERN_SIBLING_INDEX, new PARI::CVariant(std::int32_t{0}),
-                                    new PARI::CVariant(std::int32_t{0}), new PARI::CVariant(std::int32_t{1}));
+            sibling =
+                makeParameterCombination(Param::SEW_PATTERN_SIBLING_INDEX, new PARI::CVariant(std::int32_t{0}),
+                                         new PARI::CVariant(std::int32_t{0}), new PARI::CVariant(std::int32_t{1}));
         }
         addLink(Param::SEW_PATTERN_SIBLING_INDEX, makeLink(sibling));
     }
@@ -545,7 +548,7 @@ bool CCombination::linkReleaseInfo()
 {
     PARI::CParameterRef release = findOwnParameter(Param::SEW_COMBINATION_RELEASE_INFO);
     if (release) {
-        if (hasValue(release)) {
+        if (hasValueCombination(release)) {
             const std::string text = release->getValue()->getString();
             if (!text.empty() && text == kDraftMarker) {
                 reportWarning(kWarningInvalidData, Param::SEW_COMBINATION_RELEASE_INFO,
@@ -554,11 +557,12 @@ bool CCombination::linkReleaseInfo()
             }
         }
     } else {
-        release = makeParameter(Param::SEW_COMBINATION_RELEASE_INFO, new PARI::CVariant(kDefaultReleaseInfo));
+        release =
+            makeParameterCombination(Param::SEW_COMBINATION_RELEASE_INFO, new PARI::CVariant(kDefaultReleaseInfo));
     }
     addSecondaryLink(Param::SEW_COMBINATION_RELEASE_INFO, makeLink(release));
     linkOwnOr(Param::SEW_PATTERN_HAS_USER_SETTINGS,
-              makeParameter(Param::SEW_PATTERN_HAS_USER_SETTINGS, new PARI::CVariant(false)), true);
+              makeParameterCombination(Param::SEW_PATTERN_HAS_USER_SETTINGS, new PARI::CVariant(false)), true);
     return true;
 }
 
@@ -579,7 +583,7 @@ bool CCombination::linkLengthControlMode()
 bool CCombination::linkRepeatCount()
 {
     const PARI::CParameterRef count = findOwnParameter(Param::SEW_COMBINATION_REPEAT_COUNT);
-    if (hasValue(count) && count->getMax() != nullptr && !count->getMax()->isNull()) {
+    if (hasValueCombination(count) && count->getMax() != nullptr && !count->getMax()->isNull()) {
         const std::int32_t maximum = count->getMax()->getLong();
         const std::int32_t current = effectiveLong(count);
         const PARI::CVariant* defaultValue = count->getValue(PARI::kLayerDefault, false);
@@ -587,8 +591,8 @@ bool CCombination::linkRepeatCount()
         linkParameter(count, false, true);
         PARI::CParameterRef remainder = findOwnParameter(Param::SEW_COMBINATION_REPEAT_REMAINDER);
         if (!remainder) {
-            remainder = makeParameter(Param::SEW_COMBINATION_REPEAT_REMAINDER, new PARI::CVariant(initial),
-                                      new PARI::CVariant(std::int32_t{0}), new PARI::CVariant(maximum));
+            remainder = makeParameterCombination(Param::SEW_COMBINATION_REPEAT_REMAINDER, new PARI::CVariant(initial),
+                                                 new PARI::CVariant(std::int32_t{0}), new PARI::CVariant(maximum));
             remainder->setLong(current);
         }
         addSecondaryLink(Param::SEW_COMBINATION_REPEAT_REMAINDER, makeLink(remainder));

@@ -246,7 +246,7 @@ template <std::size_t N> void fill(PARI::CReadParamSet& set, const SElementDefau
     declareLimitsOf(set);
 }
 
-PARI::CParameterRef cloneOf(const PARI::CReadParamSet& set, std::int32_t paramId)
+PARI::CParameterRef cloneOfElementDefaultFactory(const PARI::CReadParamSet& set, std::int32_t paramId)
 {
     const PARI::CParameter* found = set.find(paramId);
     return found == nullptr ? PARI::CParameterRef() : PARI::CParameterRef(found->clone());
@@ -272,22 +272,22 @@ const std::string& CElementDefaultFactory::getDescription(std::int32_t paramId) 
 
 PARI::CParameterRef CElementDefaultFactory::getDefaultActionProperty(std::int32_t paramId) const
 {
-    return cloneOf(m_actionDefaults, paramId);
+    return cloneOfElementDefaultFactory(m_actionDefaults, paramId);
 }
 
 PARI::CParameterRef CElementDefaultFactory::getDefaultCombinationProperty(std::int32_t paramId) const
 {
-    return cloneOf(m_combinationDefaults, paramId);
+    return cloneOfElementDefaultFactory(m_combinationDefaults, paramId);
 }
 
 PARI::CParameterRef CElementDefaultFactory::getDefaultPatternProperty(std::int32_t paramId) const
 {
-    return cloneOf(m_patternDefaults, paramId);
+    return cloneOfElementDefaultFactory(m_patternDefaults, paramId);
 }
 
 PARI::CParameterRef CElementDefaultFactory::getDefaultSegmentProperty(std::int32_t paramId) const
 {
-    return cloneOf(m_segmentDefaults, paramId);
+    return cloneOfElementDefaultFactory(m_segmentDefaults, paramId);
 }
 
 void CElementDefaultFactory::setDefaultProperties(const PARI::IParameterSet& combination,

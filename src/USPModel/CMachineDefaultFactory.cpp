@@ -63,7 +63,7 @@ PARI::CVariant* makeVariant(const std::variant<bool, std::int32_t, float>& value
     return std::visit([](auto v) { return new PARI::CVariant(v); }, value);
 }
 
-PARI::CParameterRef makeParameter(const SMachineDefault& entry)
+PARI::CParameterRef makeParameterMachineDefaultFactory(const SMachineDefault& entry)
 {
     return PARI::CParameterRef(
         new PARI::CParameter(entry.id, makeVariant(entry.value), makeVariant(entry.min), makeVariant(entry.max)));
@@ -147,10 +147,10 @@ void CMachineDefaultFactory::buildMachineDefaults()
 {
     clear();
     for (const SMachineDefault& entry : kControlInputs) {
-        store(m_controlInputs, makeParameter(entry));
+        store(m_controlInputs, makeParameterMachineDefaultFactory(entry));
     }
     for (const SMachineDefault& entry : kStateOutputs) {
-        store(m_stateOutputs, makeParameter(entry));
+        store(m_stateOutputs, makeParameterMachineDefaultFactory(entry));
     }
 }
 

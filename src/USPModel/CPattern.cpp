@@ -37,12 +37,12 @@ namespace USP {
 namespace {
 
 constexpr const char* kCPatternSource = "CPattern";
-constexpr std::int32_t kPatternTypeBalanced = 44;
+constexpr std::int32_t kPatternTypeBalancedPattern = 44;
 constexpr const char* kMissingForCombinationMode =
     " <<< This is used in the combination mode. Without this property on the pattern, the combination mode might "
     "work, but extra settings won't! >>> ";
 
-bool hasValue(const PARI::CParameterRef& parameter)
+bool hasValuePattern(const PARI::CParameterRef& parameter)
 {
     return PARI::isParameterValueSet(parameter);
 }
@@ -63,19 +63,19 @@ PARI::CVariant* newBool(bool value)
 }
 
 // To the nearest multiple of `step`, halves away from zero.
-double roundToStep(double value, double step)
+double roundToStepPattern(double value, double step)
 {
     return std::round(value / step) * step;
 }
 
 std::int32_t longOf(const PARI::CParameterRef& parameter, std::int32_t fallback)
 {
-    return hasValue(parameter) ? parameter->getValue()->getLong() : fallback;
+    return hasValuePattern(parameter) ? parameter->getValue()->getLong() : fallback;
 }
 
 bool boolOf(const PARI::CParameterRef& parameter)
 {
-    return hasValue(parameter) && parameter->getValue()->getBool();
+    return hasValuePattern(parameter) && parameter->getValue()->getBool();
 }
 
 // The value of a link's parameter (TEMP falling through), when it has one.
@@ -84,23 +84,23 @@ bool linkValue(const COperandRef& link, double& value)
     return link && link->getValue(value);
 }
 
-PARI::CParameterRef cloneOf(const PARI::CParameterRef& parameter)
+PARI::CParameterRef cloneOfPattern(const PARI::CParameterRef& parameter)
 {
     return parameter ? PARI::CParameterRef(parameter->clone()) : PARI::CParameterRef();
 }
 
-PARI::CParameterRef makeParameter(std::int32_t id, PARI::CVariant* value, PARI::CVariant* min = nullptr,
-                                  PARI::CVariant* max = nullptr)
+PARI::CParameterRef makeParameterPattern(std::int32_t id, PARI::CVariant* value, PARI::CVariant* min = nullptr,
+                                         PARI::CVariant* max = nullptr)
 {
     return PARI::CParameterRef(new PARI::CParameter(static_cast<std::uint16_t>(id), value, min, max));
 }
 
-double roundToThousandth(double value)
+double roundToThousandthPattern(double value)
 {
     return std::round(value * 1000.0) / 1000.0;
 }
 
-double limitOf(const PARI::CVariant* limit, double fallback)
+double limitOfPattern(const PARI::CVariant* limit, double fallback)
 {
     return limit != nullptr && !limit->isNull() ? limit->getDouble() : fallback;
 }
@@ -190,7 +190,7 @@ bool CPattern::computeExtents()
     CElementPoint offset;
     double previousLastX = 0.0;
     const PARI::CParameterRef maxSpeed = findOwnParameter(Param::SEW_MAX_SPEED);
-    if (hasValue(maxSpeed)) {
+    if (hasValuePattern(maxSpeed)) {
         setSmallestLimitValue(maxSpeed->getValue()->getLong());
     }
     float runningX = 0.0F;
@@ -297,7 +297,7 @@ double CPattern::getAscender()
 {
     const CElementExtent box = getBoundingBox();
     const PARI::CParameterRef shifted = findOwnParameter(Param::SEW_PATTERN_ALPHABET_WITH_SHIFTED_BASELINE);
-    if (hasValue(shifted) && shifted->getValue()->getBool()) {
+    if (hasValuePattern(shifted) && shifted->getValue()->getBool()) {
         return box.getRight() - getFirstMovement().x;
     }
     return box.getRight() - box.getLeft();
@@ -306,11 +306,11 @@ double CPattern::getAscender()
 double CPattern::getDescender()
 {
     const PARI::CParameterRef baseline = findOwnParameter(Param::SEW_BASELINE_POSITION);
-    if (hasValue(baseline)) {
+    if (hasValuePattern(baseline)) {
         return baseline->getValue()->getDouble();
     }
     const PARI::CParameterRef shifted = findOwnParameter(Param::SEW_PATTERN_ALPHABET_WITH_SHIFTED_BASELINE);
-    if (hasValue(shifted) && shifted->getValue()->getBool()) {
+    if (hasValuePattern(shifted) && shifted->getValue()->getBool()) {
         return getFirstMovement().x - getBoundingBox().getLeft();
     }
     return 0.0;
@@ -367,7 +367,7 @@ std::int32_t CPattern::getRepeatCountSnapshot()
     }
     if (!isCombinationMode()) {
         const PARI::CParameterRef count = findLinkParameter(Param::SEW_PATTERN_REPEAT_COUNT);
-        if (hasValue(count)) {
+        if (hasValuePattern(count)) {
             return count->getValue()->getLong();
         }
     }
@@ -397,7 +397,7 @@ bool CPattern::computeHasSidewayMotion()
 bool CPattern::hasSidewayMotion()
 {
     const PARI::CParameterRef motion = getEffectiveParameter(Param::SEW_PATTERN_HAS_SIDEWAY_MOTION);
-    return hasValue(motion) && motion->getValue()->getBool();
+    return hasValuePattern(motion) && motion->getValue()->getBool();
 }
 
 bool CPattern::hasElongationStyle1()
@@ -406,7 +406,7 @@ bool CPattern::hasElongationStyle1()
         AElement* segment = getChild(i);
         const PARI::CParameterRef style =
             segment != nullptr ? segment->getEffectiveParameter(Param::SEW_ELONGATION_STYLE) : PARI::CParameterRef();
-        if (hasValue(style) && style->getValue()->getLong() == 1) {
+        if (hasValuePattern(style) && style->getValue()->getLong() == 1) {
             return true;
         }
     }
@@ -568,10 +568,10 @@ bool CPattern::linkStateProperties()
         const PARI::CParameterRef combinationNumber = combination != nullptr
                                                           ? combination->findOwnParameter(Param::SEW_COMBINATION_NUMBER)
                                                           : PARI::CParameterRef();
-        if (hasValue(combinationNumber)) {
-            number = makeParameter(Param::SEW_PATTERN_NUMBER, newLong(combinationNumber->getValue()->getLong()));
+        if (hasValuePattern(combinationNumber)) {
+            number = makeParameterPattern(Param::SEW_PATTERN_NUMBER, newLong(combinationNumber->getValue()->getLong()));
         } else {
-            number = makeParameter(Param::SEW_PATTERN_NUMBER, nullptr);
+            number = makeParameterPattern(Param::SEW_PATTERN_NUMBER, nullptr);
             if (combination != nullptr) {
                 combination->addOwnParameter(number);
             }
@@ -583,7 +583,8 @@ bool CPattern::linkStateProperties()
     linkOwn(Param::SEW_PATTERN_FAMILY, true);
     linkOwn(Param::SEW_PATTERN_FAMILY_INDEX, true);
     linkParameter(
-        makeParameter(Param::SEW_PATTERN_SHOW_PENETRATION_POINT, newBool(true), newBool(false), newBool(true)), false);
+        makeParameterPattern(Param::SEW_PATTERN_SHOW_PENETRATION_POINT, newBool(true), newBool(false), newBool(true)),
+        false);
     linkOwn(Param::SEW_PATTERN_TYPE, true);
     linkOwn(Param::SEW_FINALIZE_PATTERN, true);
     addMissing(Param::SEW_PATTERN_IS_ALLOWED_IN_COMBINATION_MODE, newBool(true), newBool(false), newBool(true));
@@ -591,7 +592,7 @@ bool CPattern::linkStateProperties()
     linkOwn(Param::SEW_PATTERN_HAS_SIDEWAY_MOTION, true);
     PARI::CParameterRef tieUp = findOwnParameter(Param::SEW_PATTERN_TIE_UP_STRATEGY);
     if (!tieUp) {
-        tieUp = makeParameter(Param::SEW_PATTERN_TIE_UP_STRATEGY, newLong(1));
+        tieUp = makeParameterPattern(Param::SEW_PATTERN_TIE_UP_STRATEGY, newLong(1));
     }
     linkParameter(tieUp, true);
     return true;
@@ -601,7 +602,8 @@ bool CPattern::linkSecuringStitches()
 {
     PARI::CParameterRef securing = findOwnParameter(Param::SEW_INSERT_SECURING_STITCHES);
     if (!securing) {
-        securing = makeParameter(Param::SEW_INSERT_SECURING_STITCHES, newBool(false), newBool(false), newBool(true));
+        securing =
+            makeParameterPattern(Param::SEW_INSERT_SECURING_STITCHES, newBool(false), newBool(false), newBool(true));
     }
     linkParameter(securing, false);
     linkOwn(Param::ZRG_INSERT_SECURING_STITCHES, false);
@@ -618,9 +620,9 @@ bool CPattern::linkLengthMeasurement()
     const COperandRef mode = findInheritedLink(Param::SEW_LENGTH_CONTROL_MODE);
     if (mode) {
         observeInherited(mode);
-        linkParameter(
-            makeParameter(Param::SEW_RECORDING_OF_PATTERN_IS_FINISHED, newBool(false), newBool(false), newBool(true)),
-            true);
+        linkParameter(makeParameterPattern(Param::SEW_RECORDING_OF_PATTERN_IS_FINISHED, newBool(false), newBool(false),
+                                           newBool(true)),
+                      true);
         updateOnSegmentChange();
     }
     return true;
@@ -637,8 +639,8 @@ bool CPattern::linkCounters()
     }
     linkParameter(active, false);
     const std::int32_t sequences = countCounterSegments();
-    linkParameter(makeParameter(Param::SEW_NUMBER_OF_COUNTER_PROGAMMING_SEQUENCES, newLong(sequences), newLong(0),
-                                newLong(sequences)),
+    linkParameter(makeParameterPattern(Param::SEW_NUMBER_OF_COUNTER_PROGAMMING_SEQUENCES, newLong(sequences),
+                                       newLong(0), newLong(sequences)),
                   false, true);
     return true;
 }
@@ -655,20 +657,20 @@ void CPattern::linkOverallSize(std::int32_t id, double size, std::int32_t patter
     if (!overall) {
         double scale = 1.0;
         const PARI::CParameterRef patternScale = findOwnParameter(patternScaleId);
-        if (isCombinationMode() && hasValue(patternScale)) {
+        if (isCombinationMode() && hasValuePattern(patternScale)) {
             scale = patternScale->getValue()->getDouble();
         } else {
             for (std::int32_t i = 0; i < getChildCount(); ++i) {
                 AElement* segment = getChild(i);
                 const PARI::CParameterRef segmentScale =
                     segment != nullptr ? segment->getEffectiveParameter(segmentScaleId) : PARI::CParameterRef();
-                if (hasValue(segmentScale)) {
+                if (hasValuePattern(segmentScale)) {
                     scale = segmentScale->getValue()->getDouble();
                     break;
                 }
             }
         }
-        overall = makeParameter(id, newFloat(roundToStep(size, 0.01) * scale));
+        overall = makeParameterPattern(id, newFloat(roundToStepPattern(size, 0.01) * scale));
     }
     linkParameter(overall, false);
 }
@@ -677,23 +679,25 @@ bool CPattern::linkGeometry()
 {
     for (const std::int32_t id : {Param::SEW_PATTERN_ZOOM_X, Param::SEW_PATTERN_ZOOM_Y}) {
         const PARI::CParameterRef zoom = findOwnParameter(id);
-        if (hasValue(zoom)) {
+        if (hasValuePattern(zoom)) {
             linkParameter(zoom, true);
         }
     }
     PARI::CParameterRef sibling = findOwnParameter(Param::SEW_PATTERN_SIBLING_INDEX);
     if (sibling) {
         const std::int32_t segments = getChildCount();
-        if (!hasValue(sibling)) {
+        if (!hasValuePattern(sibling)) {
             reportWarning(kWarningPropertyInconsistent, Param::SEW_PATTERN_SIBLING_INDEX,
                           describeForMessage() + "\r\n --> Parameter has no default value!!! Value = 0 will be set.");
-            sibling = makeParameter(Param::SEW_PATTERN_SIBLING_INDEX, newLong(0), newLong(0), newLong(segments - 1));
+            sibling =
+                makeParameterPattern(Param::SEW_PATTERN_SIBLING_INDEX, newLong(0), newLong(0), newLong(segments - 1));
         }
         linkParameter(sibling, false);
-        const double upper = limitOf(sibling->getMax(), 0.0);
+        const double upper = limitOfPattern(sibling->getMax(), 0.0);
         if (upper == 1.0 && segments == 1) {
             const double zoom = sibling->getValue()->getLong() == 1 ? 0.67 : 1.0;
-            linkParameter(makeParameter(Param::SEW_ZOOM_X, newFloat(zoom), newFloat(0.1), newFloat(10.0)), false);
+            linkParameter(makeParameterPattern(Param::SEW_ZOOM_X, newFloat(zoom), newFloat(0.1), newFloat(10.0)),
+                          false);
         } else if (upper > 1.0 && segments == 1) {
             reportWarning(kWarningPropertyInconsistent, Param::SEW_PATTERN_SIBLING_INDEX,
                           describeForMessage() +
@@ -703,12 +707,12 @@ bool CPattern::linkGeometry()
     }
     if (m_combinationType) {
         for (const std::int32_t id : {Param::SEW_SCALE_X, Param::SEW_SCALE_Y, Param::SEW_OFFSET_X}) {
-            linkParameter(makeParameter(id, newFloat(0.0), newFloat(0.0), newFloat(0.0)), false);
+            linkParameter(makeParameterPattern(id, newFloat(0.0), newFloat(0.0), newFloat(0.0)), false);
         }
     }
     PARI::CParameterRef showLength = findOwnParameter(Param::SEW_SHOW_LENGTH_TYPE);
     if (!showLength) {
-        showLength = makeParameter(Param::SEW_SHOW_LENGTH_TYPE, newLong(0));
+        showLength = makeParameterPattern(Param::SEW_SHOW_LENGTH_TYPE, newLong(0));
     }
     linkParameter(showLength, true);
     linkOwn(Param::SEW_PATTERN_ALPHABET_WITH_SHIFTED_BASELINE, true);
@@ -741,7 +745,7 @@ bool CPattern::linkGeometry()
 bool CPattern::linkRepeatControl()
 {
     const PARI::CParameterRef count = findOwnParameter(Param::SEW_PATTERN_REPEAT_COUNT);
-    if (hasValue(count)) {
+    if (hasValuePattern(count)) {
         if (isCombinationMode()) {
             count->setUserValue(newLong(1));
             count->setLong(1);
@@ -749,16 +753,16 @@ bool CPattern::linkRepeatControl()
         const std::int32_t current = count->getValue()->getLong();
         const PARI::CVariant* stored = count->getValue(PARI::kLayerDefault, true);
         const std::int32_t byDefault = stored != nullptr && !stored->isNull() ? stored->getLong() : 0;
-        const std::int32_t upper = static_cast<std::int32_t>(limitOf(count->getMax(), 0.0));
+        const std::int32_t upper = static_cast<std::int32_t>(limitOfPattern(count->getMax(), 0.0));
         linkParameter(count, false, true);
         PARI::CParameterRef remainder = findOwnParameter(Param::SEW_PATTERN_REPEAT_REMAINDER);
         if (!remainder) {
-            remainder =
-                makeParameter(Param::SEW_PATTERN_REPEAT_REMAINDER, newLong(byDefault), newLong(0), newLong(upper));
+            remainder = makeParameterPattern(Param::SEW_PATTERN_REPEAT_REMAINDER, newLong(byDefault), newLong(0),
+                                             newLong(upper));
             remainder->setLong(current);
         }
         linkParameter(remainder, true);
-        m_savedRepeatCount = cloneOf(count);
+        m_savedRepeatCount = cloneOfPattern(count);
     }
     buildRepeatCondition();
     setRepeatCondition(CRepeatConditionRef(getRemainderRepeatCondition()));
@@ -776,7 +780,7 @@ bool CPattern::linkMaxSpeed()
     PARI::CParameterRef speed = findInheritedParameter(Param::SEW_MAX_SPEED);
     if (!speed) {
         constexpr std::int32_t kUnlimited = std::numeric_limits<std::int32_t>::max();
-        speed = makeParameter(Param::SEW_MAX_SPEED, newLong(kUnlimited), newLong(50), newLong(kUnlimited));
+        speed = makeParameterPattern(Param::SEW_MAX_SPEED, newLong(kUnlimited), newLong(50), newLong(kUnlimited));
     }
     linkParameter(speed, false);
     return true;
@@ -812,7 +816,7 @@ bool CPattern::linkTapering()
         AElement* segment = getChild(i);
         const PARI::CParameterRef scale =
             segment != nullptr ? segment->findOwnParameter(Param::SEW_SEGMENT_SCALE_Y) : PARI::CParameterRef();
-        if (hasValue(scale)) {
+        if (hasValuePattern(scale)) {
             factor = scale->getValue()->getFloat();
             break;
         }
@@ -820,7 +824,7 @@ bool CPattern::linkTapering()
     const PARI::CParameterRef length = findOwnParameter(Param::SEW_PATTERN_TAPERING_LENGTH);
     AAdvancedElement* first = segmentAt(*this, 0);
     if (first != nullptr && length) {
-        const double step = roundToStep((first->getMovement().y - first->getFirstMovement().y) * factor, 0.01);
+        const double step = roundToStepPattern((first->getMovement().y - first->getFirstMovement().y) * factor, 0.01);
         const double shortest = 3.0 * step;
         length->setMin(newFloat(shortest));
         const PARI::CVariant* stored = length->getValue(PARI::kLayerDefault, false);
@@ -992,8 +996,9 @@ bool CPattern::unlinkTripleStitch()
 
 bool CPattern::postProcess()
 {
-    linkParameter(makeParameter(Param::SEW_FUNCTION_CHAIN_IS_ACTIVE, newBool(false), newBool(false), newBool(true)),
-                  false);
+    linkParameter(
+        makeParameterPattern(Param::SEW_FUNCTION_CHAIN_IS_ACTIVE, newBool(false), newBool(false), newBool(true)),
+        false);
     applyTaperingCenterLine();
     applyTaperingAngle();
     if (isCombinationMode() || hasGeometricReferenceX()) {
@@ -1008,8 +1013,8 @@ bool CPattern::prepareRestart()
     rewindRepeatConditions();
     rewindCounters();
     const PARI::CParameterRef chain = findLinkParameter(Param::SEW_FUNCTION_CHAIN_IS_ACTIVE);
-    if (hasValue(chain)) {
-        const PARI::CParameterRef copy = cloneOf(chain);
+    if (hasValuePattern(chain)) {
+        const PARI::CParameterRef copy = cloneOfPattern(chain);
         copy->setBool(false);
         notifyControlLinkValue(*copy);
     }
@@ -1085,14 +1090,14 @@ void CPattern::onRepeatCountChanged()
     if (current != 0) {
         next = moved >= current ? current : (moved <= 0 ? 1 : moved);
     }
-    const PARI::CParameterRef published = cloneOf(remainder);
+    const PARI::CParameterRef published = cloneOfPattern(remainder);
     published->setLong(next);
     notifyStateOutput(*published);
     IParameterNotifier* notifier = getParameterNotifier();
     if (notifier != nullptr) {
         notifier->noticeId(Param::SEW_PATTERN_REPEAT_REMAINDER);
     }
-    m_savedRepeatCount = cloneOf(count);
+    m_savedRepeatCount = cloneOfPattern(count);
     const COperandRef breakAtEnd = findInheritedLink(Param::SEW_PATTERN_TEMPORARY_BREAK_AT_END);
     double value = 0.0;
     if (linkValue(breakAtEnd, value) && value != 0.0 && breakAtEnd->getParameter()) {
@@ -1113,8 +1118,8 @@ void CPattern::onCounterSequencesChanged()
     if (modeValue != 2 && modeValue != 6) {
         return;
     }
-    const PARI::CParameterRef finished =
-        makeParameter(Param::SEW_RECORDING_OF_PATTERN_IS_FINISHED, newBool(left == 0.0), newBool(false), newBool(true));
+    const PARI::CParameterRef finished = makeParameterPattern(Param::SEW_RECORDING_OF_PATTERN_IS_FINISHED,
+                                                              newBool(left == 0.0), newBool(false), newBool(true));
     notifyStateOutput(*finished);
 }
 
@@ -1134,8 +1139,8 @@ void CPattern::updateOnSegmentChange()
         return;
     }
     const bool finished = !(modeValue == 0 || modeValue == 2 || modeValue == 5 || modeValue == 6);
-    const PARI::CParameterRef state =
-        makeParameter(Param::SEW_RECORDING_OF_PATTERN_IS_FINISHED, newBool(finished), newBool(false), newBool(true));
+    const PARI::CParameterRef state = makeParameterPattern(Param::SEW_RECORDING_OF_PATTERN_IS_FINISHED,
+                                                           newBool(finished), newBool(false), newBool(true));
     notifyStateOutput(*state);
 }
 
@@ -1226,10 +1231,10 @@ bool CPattern::splitLength(double& length, double step, double& remainder, bool 
     if (step <= 0.0) {
         return false;
     }
-    step = roundToStep(step, 0.01);
-    length = roundToStep(length, 0.01);
+    step = roundToStepPattern(step, 0.01);
+    length = roundToStepPattern(length, 0.01);
     double steps = std::trunc(length / step);
-    const double rest = roundToStep(length - steps * step, 0.01);
+    const double rest = roundToStepPattern(length - steps * step, 0.01);
     bool roundedUp = false;
     if (roundUp || step <= 2.0 * rest) {
         steps += 1.0;
@@ -1250,7 +1255,7 @@ double CPattern::taperingPartLength(std::int32_t index)
     double extent = 0.0;
     segment->getScaledExtendY(extent);
     double remainder = 0.0;
-    splitLength(length, roundToStep(extent, 0.01), remainder, true);
+    splitLength(length, roundToStepPattern(extent, 0.01), remainder, true);
     return length;
 }
 
@@ -1262,10 +1267,10 @@ void CPattern::distributeTaperingLength()
         return;
     }
     COperandRef mainLink;
-    if (hasValue(main->findOwnParameter(Param::SEW_SEGMENT_LENGTH))) {
+    if (hasValuePattern(main->findOwnParameter(Param::SEW_SEGMENT_LENGTH))) {
         mainLink = main->findLink(Param::SEW_SEGMENT_LENGTH);
     }
-    if (hasValue(main->findOwnParameter(Param::SEW_MM_COUNTER_AMOUNT))) {
+    if (hasValuePattern(main->findOwnParameter(Param::SEW_MM_COUNTER_AMOUNT))) {
         mainLink = main->findLink(Param::SEW_MM_COUNTER_AMOUNT);
     }
     if (!mainLink) {
@@ -1274,16 +1279,16 @@ void CPattern::distributeTaperingLength()
     const double intro = taperingPartLength(0);
     const double finish = taperingPartLength(2);
     const PARI::CParameterRef mainLength = mainLink->getParameter();
-    if (!hasValue(mainLength)) {
+    if (!hasValuePattern(mainLength)) {
         return;
     }
     double length = total - intro - finish;
     if (length <= 0.0) {
         double extent = 0.0;
         main->getScaledExtendY(extent);
-        length = roundToStep(extent, 0.01);
+        length = roundToStepPattern(extent, 0.01);
     }
-    const PARI::CParameterRef copy = cloneOf(mainLength);
+    const PARI::CParameterRef copy = cloneOfPattern(mainLength);
     copy->setFloat(static_cast<float>(length));
     notifyControlLinkValue(*copy);
     const COperandRef counter = main->findLink(Param::SEW_MM_COUNTER_AMOUNT);
@@ -1313,7 +1318,7 @@ void CPattern::updateTaperingFromSegments(bool /*flag*/)
         length = 0.0;
         linkValue(main->findSecondaryLink(Param::SEW_MM_COUNTER_AMOUNT_TEMP), length);
     }
-    const PARI::CParameterRef copy = cloneOf(lengthLink->getParameter());
+    const PARI::CParameterRef copy = cloneOfPattern(lengthLink->getParameter());
     if (copy) {
         copy->setFloat(static_cast<float>(introLength + length + finishLength));
         notifyControlLinkValue(*copy);
@@ -1321,7 +1326,7 @@ void CPattern::updateTaperingFromSegments(bool /*flag*/)
     const COperandRef counter = main->findLink(Param::SEW_MM_COUNTER_AMOUNT);
     double counted = 0.0;
     if (linkValue(counter, counted)) {
-        const PARI::CParameterRef counterCopy = cloneOf(counter->getParameter());
+        const PARI::CParameterRef counterCopy = cloneOfPattern(counter->getParameter());
         counterCopy->setFloat(static_cast<float>(length));
         notifyControlLinkValue(*counterCopy);
         if (millimetres) {
@@ -1334,7 +1339,7 @@ void CPattern::updateTaperingFromSegments(bool /*flag*/)
     if (linkValue(segmentLength, current) && segmentLength->getParameter()) {
         double extent = 0.0;
         main->getScaledExtendY(extent);
-        extent = roundToStep(extent, 0.01);
+        extent = roundToStepPattern(extent, 0.01);
         if (length >= extent) {
             length -= extent - 0.1;
         }
@@ -1402,14 +1407,14 @@ bool CPattern::addMissing(std::int32_t id, PARI::CVariant* value, PARI::CVariant
         delete max;
         return false;
     }
-    addOwnParameter(makeParameter(id, value, min, max));
+    addOwnParameter(makeParameterPattern(id, value, min, max));
     return true;
 }
 
 void CPattern::completeTypeProperties()
 {
     const PARI::CParameterRef type = findOwnParameter(Param::SEW_PATTERN_TYPE);
-    if (!hasValue(type) || type->getValue()->getLong() != kPatternTypeBalanced) {
+    if (!hasValuePattern(type) || type->getValue()->getLong() != kPatternTypeBalancedPattern) {
         return;
     }
     for (const std::int32_t id :
@@ -1429,7 +1434,8 @@ bool CPattern::completeProcessingProperties()
     }
     const bool combinationMode = isCombinationMode();
     const PARI::CParameterRef type = findOwnParameter(Param::SEW_PATTERN_TYPE);
-    if (combinationMode && hasValue(type) && (type->getValue()->getLong() == 31 || type->getValue()->getLong() == 37)) {
+    if (combinationMode && hasValuePattern(type) &&
+        (type->getValue()->getLong() == 31 || type->getValue()->getLong() == 37)) {
         m_combinationType = true;
     }
     const std::string framed = std::string("\r\n") + kMissingForCombinationMode + "\r\n";
@@ -1471,21 +1477,21 @@ bool CPattern::linkScaleControls()
     if (!hasGeometricReferenceX() && !combinationMode) {
         return true;
     }
-    linkParameter(makeParameter(Param::SEW_SCALE_X, newFloat(1.0), newFloat(0.1), newFloat(1.0)), false, true);
+    linkParameter(makeParameterPattern(Param::SEW_SCALE_X, newFloat(1.0), newFloat(0.1), newFloat(1.0)), false, true);
     if (!combinationMode) {
         return true;
     }
-    linkParameter(makeParameter(Param::SEW_SCALE_Y, newFloat(1.0), newFloat(0.0), newFloat(1.0)), false, true);
-    linkParameter(makeParameter(Param::SEW_OFFSET_X, newFloat(0.0), newFloat(-1.0), newFloat(1.0)), false, true);
+    linkParameter(makeParameterPattern(Param::SEW_SCALE_Y, newFloat(1.0), newFloat(0.0), newFloat(1.0)), false, true);
+    linkParameter(makeParameterPattern(Param::SEW_OFFSET_X, newFloat(0.0), newFloat(-1.0), newFloat(1.0)), false, true);
     const PARI::CParameterRef type = findOwnParameter(Param::SEW_PATTERN_TYPE);
-    if (hasValue(type) && type->getValue()->getLong() == kPatternTypeBalanced) {
+    if (hasValuePattern(type) && type->getValue()->getLong() == kPatternTypeBalancedPattern) {
         return true;
     }
     for (const std::int32_t id : {Param::SEW_CHANGE_PATTERN_OFFSET_X, Param::SEW_CHANGE_PATTERN_OFFSET_BALANCE_X,
                                   Param::SEW_CHANGE_PATTERN_OFFSET_Y, Param::SEW_CHANGE_PATTERN_OFFSET_BALANCE_Y}) {
         PARI::CParameterRef change = findOwnParameter(id);
         if (!change) {
-            change = makeParameter(id, newLong(0), newLong(-1000000), newLong(1000000));
+            change = makeParameterPattern(id, newLong(0), newLong(-1000000), newLong(1000000));
         }
         linkParameter(change, false);
     }
@@ -1592,21 +1598,21 @@ bool CPattern::restrictScaleXToMachineRange()
     if (!getSewableRange(sewableLower, sewableUpper)) {
         return false;
     }
-    const double machineWidth = roundToThousandth(machineUpper - machineLower);
-    const double sewableWidth = roundToThousandth(sewableUpper - sewableLower);
+    const double machineWidth = roundToThousandthPattern(machineUpper - machineLower);
+    const double sewableWidth = roundToThousandthPattern(sewableUpper - sewableLower);
     if (machineWidth < 0.0 || sewableWidth < 0.0) {
         return false;
     }
     const PARI::CParameterRef initialWidth = findOwnParameter(Param::SEW_PATTERN_INITIAL_WIDTH);
-    const double designWidth =
-        roundToThousandth(hasValue(initialWidth) ? initialWidth->getValue()->getDouble() : getMaxX() - getMinX());
+    const double designWidth = roundToThousandthPattern(
+        hasValuePattern(initialWidth) ? initialWidth->getValue()->getDouble() : getMaxX() - getMinX());
     const PARI::CParameterRef scale = findSecondaryLinkParameter(Param::SEW_PATTERN_SCALE_X);
     double minimum = 0.0;
     double maximum = 1000.0;
     double smallest = 0.0;
-    if (hasValue(scale)) {
-        minimum = roundToThousandth(limitOf(scale->getMin(), 0.0));
-        maximum = roundToThousandth(limitOf(scale->getMax(), 1000.0));
+    if (hasValuePattern(scale)) {
+        minimum = roundToThousandthPattern(limitOfPattern(scale->getMin(), 0.0));
+        maximum = roundToThousandthPattern(limitOfPattern(scale->getMax(), 1000.0));
         smallest = scale->getMin() != nullptr && !scale->getMin()->isNull() ? designWidth * minimum : 0.0;
     }
     double upper = maximum;
@@ -1625,15 +1631,15 @@ bool CPattern::restrictScaleXToMachineRange()
     double restrictionLower = 0.0;
     double restrictionUpper = 0.0;
     const PARI::CParameterRef restriction = findSecondaryLinkParameter(Param::SEW_SCALE_X_RESTRICTION);
-    if (hasValue(restriction) && getParameterRange(restrictionLower, restrictionUpper, restriction) &&
+    if (hasValuePattern(restriction) && getParameterRange(restrictionLower, restrictionUpper, restriction) &&
         machineWidth != 0.0) {
         lower = std::max(lower, restrictionLower / machineWidth);
         upper = std::min(upper, restrictionUpper / machineWidth);
     }
     const PARI::CParameterRef extremaX = findOwnParameter(Param::SEW_PATTERN_EXTREMA_X);
-    const double design = hasValue(extremaX) ? extremaX->getValue()->getDouble() : designWidth;
+    const double design = hasValuePattern(extremaX) ? extremaX->getValue()->getDouble() : designWidth;
     m_scaleRatioX = design > 0.0 ? machineWidth / design : 1.0;
-    if (hasValue(scale)) {
+    if (hasValuePattern(scale)) {
         scale->setRuntimeMin(newFloat(m_scaleRatioX * lower));
         scale->setRuntimeMax(newFloat(m_scaleRatioX * upper));
     }
@@ -1651,12 +1657,12 @@ bool CPattern::restrictScaleYInCombination()
     getScaleMeasureYRange(measureLower, measureUpper);
     double height = getBoundingBox().getHeight();
     const PARI::CParameterRef scale = findOwnParameter(Param::SEW_PATTERN_SCALE_Y);
-    const double maximum = scale ? limitOf(scale->getMax(), 10.0) : 10.0;
-    const double minimum = scale ? limitOf(scale->getMin(), 0.0) : 0.0;
+    const double maximum = scale ? limitOfPattern(scale->getMax(), 10.0) : 10.0;
+    const double minimum = scale ? limitOfPattern(scale->getMin(), 0.0) : 0.0;
     double target = maximum * height;
     double factor = 1.0;
     const PARI::CParameterRef extremaY = findOwnParameter(Param::SEW_PATTERN_EXTREMA_Y);
-    if (hasValue(extremaY)) {
+    if (hasValuePattern(extremaY)) {
         const double extent = extremaY->getValue()->getDouble();
         double rangeLower = -6.0;
         double rangeUpper = 6.0;
@@ -1670,8 +1676,8 @@ bool CPattern::restrictScaleYInCombination()
         height = extent;
         target = rangeUpper;
     }
-    height = roundToThousandth(height);
-    target = roundToThousandth(target);
+    height = roundToThousandthPattern(height);
+    target = roundToThousandthPattern(target);
     double ratio = height > 0.0 ? target / height : 1.0;
     if (ratio <= 0.0) {
         ratio = 1.0;
@@ -1680,8 +1686,8 @@ bool CPattern::restrictScaleYInCombination()
     if (factor <= 0.0) {
         factor = 1.0;
     }
-    double lower = roundToThousandth(minimum / ratio / factor);
-    double upper = roundToThousandth(maximum / ratio / factor);
+    double lower = roundToThousandthPattern(minimum / ratio / factor);
+    double upper = roundToThousandthPattern(maximum / ratio / factor);
     narrowScaleBounds(lower, 1.0, lower, upper, findOwnParameter(Param::SEW_SCALE_Y_RESTRICTION));
     lower = std::max(lower, measureLower);
     upper = std::min(upper, measureUpper);
@@ -1755,7 +1761,7 @@ bool CPattern::hasGeometricReferenceX() const
 bool CPattern::isPatternType44() const
 {
     const PARI::CParameterRef type = findOwnParameter(Param::SEW_PATTERN_TYPE);
-    return hasValue(type) && type->getValue()->getLong() == kPatternTypeBalanced;
+    return hasValuePattern(type) && type->getValue()->getLong() == kPatternTypeBalancedPattern;
 }
 
 void CPattern::invertOffsetX()
@@ -1770,7 +1776,7 @@ void CPattern::invertOffsetX()
         }
     }
     const PARI::CParameterRef offset = findOwnParameter(Param::SEW_PATTERN_OFFSET_X);
-    if (!hasValue(offset)) {
+    if (!hasValuePattern(offset)) {
         return;
     }
     const float inverted = -offset->getValue()->getFloat();
@@ -1843,8 +1849,8 @@ void CPattern::reverseStitchOrder()
     }
     first[static_cast<std::size_t>(count)] = first[0];
     const PARI::CParameterRef finalize = findOwnParameter(Param::SEW_FINALIZE_PATTERN);
-    const bool unfinalized = finalize && !shifted && hasValue(finalize) && !finalize->getValue()->getBool();
-    const bool siblings = hasValue(findOwnParameter(Param::SEW_PATTERN_SIBLING_INDEX));
+    const bool unfinalized = finalize && !shifted && hasValuePattern(finalize) && !finalize->getValue()->getBool();
+    const bool siblings = hasValuePattern(findOwnParameter(Param::SEW_PATTERN_SIBLING_INDEX));
     bool flag = true;
     for (std::int32_t j = 0; j < count; ++j) {
         auto* segment = dynamic_cast<CSegment*>(getChild(j));
@@ -1891,9 +1897,9 @@ void CPattern::fitIntoMachineRangeX()
     double low = -4.5;
     double high = 4.5;
     const PARI::CParameterRef machine = PARI::getParameter(Param::SEW_MACHINE_RANGE_X);
-    if (hasValue(machine)) {
-        low = limitOf(machine->getMin(), low);
-        high = limitOf(machine->getMax(), high);
+    if (hasValuePattern(machine)) {
+        low = limitOfPattern(machine->getMin(), low);
+        high = limitOfPattern(machine->getMax(), high);
         if (high <= low) {
             return;
         }
@@ -2009,7 +2015,7 @@ bool CPattern::refreshScaleLinks()
     const auto refresh = [this](std::int32_t stateId, std::int32_t linkId, double divisor) {
         const PARI::CParameterRef state = findSecondaryLinkParameter(stateId);
         const PARI::CParameterRef link = findLinkParameter(linkId);
-        if (hasValue(state) && link && divisor != 0.0) {
+        if (hasValuePattern(state) && link && divisor != 0.0) {
             link->setFloat(static_cast<float>(state->getValue()->getDouble() / divisor));
         }
     };
@@ -2025,7 +2031,7 @@ bool CPattern::refreshOffsetLink()
     }
     const PARI::CParameterRef offset = findOwnParameter(Param::SEW_PATTERN_OFFSET_X);
     const PARI::CParameterRef link = findLinkParameter(Param::SEW_OFFSET_X);
-    if (hasValue(offset) && link) {
+    if (hasValuePattern(offset) && link) {
         link->setFloat(offset->getValue()->getFloat());
     }
     return true;
@@ -2056,14 +2062,14 @@ void CPattern::onScaleLinkChanged(std::int32_t linkId)
     };
     const PARI::CParameterRef state = findSecondaryLinkParameter(scaleId);
     if (state && differs(*state)) {
-        const PARI::CParameterRef copy = cloneOf(state);
+        const PARI::CParameterRef copy = cloneOfPattern(state);
         copy->setFloat(static_cast<float>(value));
         if (IParameterNotifier* notifier = getParameterNotifier()) {
             notifier->publishParameter(*copy, false, true, -1, -1, -1);
         }
     }
     if (!alongX) {
-        value = roundToStep(value, 0.0001);
+        value = roundToStepPattern(value, 0.0001);
     }
     const PARI::CParameterRef property = findOwnParameter(scaleId);
     if (property && differs(*property)) {
@@ -2078,13 +2084,13 @@ void CPattern::commitTemporaryValues(bool toDefault)
         const PARI::CParameterRef tension = findOwnParameter(Param::SEW_THREAD_TENSION);
         const PARI::CParameterRef strategy = findOwnParameter(Param::SEW_THREAD_TENSION_STRATEGY);
         const PARI::CParameterRef dependent = PARI::getParameter(Param::SEW_TT_STRATEGY_DEPENDING_ON_SL_SW_IS_ACTIV);
-        if (tension && hasValue(strategy) && strategy->getValue()->getLong() != 0 && boolOf(dependent)) {
+        if (tension && hasValuePattern(strategy) && strategy->getValue()->getLong() != 0 && boolOf(dependent)) {
             // The tension the strategy set while sewing is kept beside the stored one.
             const PARI::CVariant* current = tension->getValue(PARI::kLayerTemp, true);
             const PARI::CVariant* stored = tension->getValue(PARI::kLayerDefault, true);
             if (current != nullptr && stored != nullptr && !current->isNull() && !stored->isNull() &&
                 std::fabs(current->getDouble() - stored->getDouble()) >= 0.01) {
-                addOwnParameter(makeParameter(Param::SEW_THREAD_TENSION_BACKUP, newFloat(current->getDouble())));
+                addOwnParameter(makeParameterPattern(Param::SEW_THREAD_TENSION_BACKUP, newFloat(current->getDouble())));
             }
         }
     }

@@ -16,21 +16,22 @@ namespace USP {
 
 namespace {
 
-constexpr std::int32_t kPatternTypeBalanced = 44;
+constexpr std::int32_t kPatternTypeBalancedPatternCheck = 44;
 constexpr std::int32_t kTaperingSegments = 3;
 constexpr std::int32_t kShortSegmentActions = 3;
 
-std::string nameOf(std::int32_t id)
+std::string nameOfPatternCheck(std::int32_t id)
 {
     return PARI::CParamInfo::getName(id);
 }
 
-bool hasValue(const PARI::CParameterRef& parameter)
+bool hasValuePatternCheck(const PARI::CParameterRef& parameter)
 {
     return PARI::isParameterValueSet(parameter);
 }
 
-PARI::CParameterRef makeParameter(std::int32_t id, PARI::CVariant* value, PARI::CVariant* min, PARI::CVariant* max)
+PARI::CParameterRef makeParameterPatternCheck(std::int32_t id, PARI::CVariant* value, PARI::CVariant* min,
+                                              PARI::CVariant* max)
 {
     return PARI::CParameterRef(new PARI::CParameter(static_cast<std::uint16_t>(id), value, min, max));
 }
@@ -42,7 +43,7 @@ bool addFloat(AElement& element, std::int32_t id, float value, float min, float 
         return false;
     }
     element.addOwnParameter(
-        makeParameter(id, new PARI::CVariant(value), new PARI::CVariant(min), new PARI::CVariant(max)));
+        makeParameterPatternCheck(id, new PARI::CVariant(value), new PARI::CVariant(min), new PARI::CVariant(max)));
     return true;
 }
 
@@ -133,12 +134,12 @@ void CPatternCheck::warn(std::int32_t code, std::int32_t id, const std::string& 
 
 std::string CPatternCheck::needsInCombination(std::int32_t needed) const
 {
-    return m_description + "\r\nThis property needs " + nameOf(needed) + " in the Combination as well";
+    return m_description + "\r\nThis property needs " + nameOfPatternCheck(needed) + " in the Combination as well";
 }
 
 std::string CPatternCheck::needsInPattern(std::int32_t needed) const
 {
-    return "\r\nThis property needs " + nameOf(needed) +
+    return "\r\nThis property needs " + nameOfPatternCheck(needed) +
            " in the Pattern as well. Otherwise the pattern with can't be set.\r\n" + m_description;
 }
 
@@ -170,12 +171,12 @@ void CPatternCheck::checkLms()
     const std::string opening = "\r\nThis property needs at least one ";
     if (!anySegmentHas(Param::SEW_LMS_CURRENT_LENGTH)) {
         warn(kWarningNeedsCollaborationProperty, id,
-             opening + nameOf(Param::SEW_LMS_CURRENT_LENGTH) +
+             opening + nameOfPatternCheck(Param::SEW_LMS_CURRENT_LENGTH) +
                  " in one Segment as well. Otherwise the length measure system can't work.\r\n" + m_description);
     }
     if (!anySegmentHas(Param::SEW_SEGMENT_CHANGE)) {
         warn(kWarningNeedsCollaborationProperty, id,
-             opening + nameOf(Param::SEW_SEGMENT_CHANGE) +
+             opening + nameOfPatternCheck(Param::SEW_SEGMENT_CHANGE) +
                  " in one Segment as well. Otherwise the recording can't be finished.\r\n" + m_description);
         return;
     }
@@ -187,8 +188,8 @@ void CPatternCheck::checkLms()
         }
     }
     warn(kWarningNeedsCollaborationProperty, id,
-         "\r\n --> property " + nameOf(Param::SEW_SEGMENT_CHANGE) + " found but property " +
-             nameOf(Param::SEW_LMS_CURRENT_LENGTH) +
+         "\r\n --> property " + nameOfPatternCheck(Param::SEW_SEGMENT_CHANGE) + " found but property " +
+             nameOfPatternCheck(Param::SEW_LMS_CURRENT_LENGTH) +
              " missing. It must be in the same segment to hold the recorded length.\r\n" + m_description);
 }
 
@@ -227,8 +228,8 @@ void CPatternCheck::checkStitchCounter()
              "the last action as well!!!  \r\n" +
                  m_description);
     }
-    const std::string change = nameOf(Param::SEW_SEGMENT_CHANGE);
-    const std::string amount = nameOf(Param::SEW_STITCH_COUNTER_AMOUNT);
+    const std::string change = nameOfPatternCheck(Param::SEW_SEGMENT_CHANGE);
+    const std::string amount = nameOfPatternCheck(Param::SEW_STITCH_COUNTER_AMOUNT);
     for (std::int32_t i = 0; i < m_pattern.getChildCount(); ++i) {
         const AElement* segment = m_pattern.getChild(i);
         if (segment != nullptr && segment->hasOwnParameter(Param::SEW_STITCH_COUNTER_AMOUNT) &&
@@ -243,17 +244,17 @@ void CPatternCheck::checkStitchCounter()
 void CPatternCheck::checkMmCounter()
 {
     const PARI::CParameterRef type = m_pattern.findOwnParameter(Param::SEW_PATTERN_TYPE);
-    if (!hasValue(type) || type->getValue()->getLong() == kPatternTypeBalanced) {
+    if (!hasValuePatternCheck(type) || type->getValue()->getLong() == kPatternTypeBalancedPatternCheck) {
         return;
     }
     const std::int32_t id = Param::SEW_MM_COUNTER_IS_ACTIVE;
     if (!hasLengthControlMode()) {
         warn(kWarningNeedsCollaborationProperty, id,
-             m_description + "  This property needs " + nameOf(Param::SEW_LENGTH_CONTROL_MODE) +
+             m_description + "  This property needs " + nameOfPatternCheck(Param::SEW_LENGTH_CONTROL_MODE) +
                  " in the Combination as well");
     }
-    const std::string change = nameOf(Param::SEW_SEGMENT_CHANGE);
-    const std::string amount = nameOf(Param::SEW_MM_COUNTER_AMOUNT);
+    const std::string change = nameOfPatternCheck(Param::SEW_SEGMENT_CHANGE);
+    const std::string amount = nameOfPatternCheck(Param::SEW_MM_COUNTER_AMOUNT);
     for (std::int32_t i = 0; i < m_pattern.getChildCount(); ++i) {
         const AElement* segment = m_pattern.getChild(i);
         if (segment != nullptr && segment->hasOwnParameter(Param::SEW_MM_COUNTER_AMOUNT) &&
@@ -273,7 +274,7 @@ void CPatternCheck::checkManual()
     }
     if (!m_pattern.hasOwnParameter(Param::SEW_PATTERN_INITIAL_WIDTH)) {
         warn(kWarningNeedsCollaborationProperty, id,
-             "\r\nThis property needs " + nameOf(Param::SEW_PATTERN_INITIAL_WIDTH) +
+             "\r\nThis property needs " + nameOfPatternCheck(Param::SEW_PATTERN_INITIAL_WIDTH) +
                  " in the Pattern as well. Otherwise the pattern with can't be set. " + m_description);
     }
     for (std::int32_t i = 0; i < m_pattern.getChildCount(); ++i) {
@@ -283,8 +284,8 @@ void CPatternCheck::checkManual()
         }
         const std::string name = segment->getTitle();
         warn(kWarningNeedsCollaborationProperty, id,
-             "\r\n --> Manual Mode needs " + nameOf(Param::SEW_SEGMENT_CHANGE) + " in segment " + name + " \r\n" +
-                 m_description + " || " + name);
+             "\r\n --> Manual Mode needs " + nameOfPatternCheck(Param::SEW_SEGMENT_CHANGE) + " in segment " + name +
+                 " \r\n" + m_description + " || " + name);
     }
 }
 
@@ -296,7 +297,7 @@ void CPatternCheck::checkTapering()
               Param::SEW_PATTERN_TAPERING_LENGTH}) {
             if (m_pattern.removeOwnParameter(id)) {
                 warn(kWarningInvalidPropertyIgnored, id,
-                     "\r\nThis property needs property <" + nameOf(Param::SEW_TAPERING_IS_ACTIVE) +
+                     "\r\nThis property needs property <" + nameOfPatternCheck(Param::SEW_TAPERING_IS_ACTIVE) +
                          "> as well. Therefore the invalid property is ignored.\r\n" + m_description);
             }
         }
@@ -332,7 +333,7 @@ void CPatternCheck::addTaperingSegmentProperties()
     auto addLength = [&](AElement& segment, const char* ending) {
         if (addFloat(segment, Param::SEW_SEGMENT_LENGTH, 9.0F, -10000.0F, 10000.0F)) {
             warn(kWarningReadOnlyPropertyAdded, Param::SEW_SEGMENT_LENGTH,
-                 opening + nameOf(Param::SEW_SEGMENT_LENGTH) + ending + m_description);
+                 opening + nameOfPatternCheck(Param::SEW_SEGMENT_LENGTH) + ending + m_description);
         }
     };
     if (AElement* first = m_pattern.getChild(0)) {
@@ -341,14 +342,14 @@ void CPatternCheck::addTaperingSegmentProperties()
     if (AElement* main = m_pattern.getChild(1)) {
         const char* ending = " on the main (middle) segment  <<< \r\n";
         if (!main->hasOwnParameter(Param::SEW_SEGMENT_CHANGE)) {
-            main->addOwnParameter(makeParameter(Param::SEW_SEGMENT_CHANGE, new PARI::CVariant(false),
-                                                new PARI::CVariant(false), new PARI::CVariant(true)));
+            main->addOwnParameter(makeParameterPatternCheck(Param::SEW_SEGMENT_CHANGE, new PARI::CVariant(false),
+                                                            new PARI::CVariant(false), new PARI::CVariant(true)));
             warn(kWarningReadOnlyPropertyAdded, Param::SEW_SEGMENT_CHANGE,
-                 opening + nameOf(Param::SEW_SEGMENT_CHANGE) + ending + m_description);
+                 opening + nameOfPatternCheck(Param::SEW_SEGMENT_CHANGE) + ending + m_description);
         }
         if (addFloat(*main, Param::SEW_MM_COUNTER_AMOUNT, 10.0F, 0.0F, 100000.0F)) {
             warn(kWarningDefaultPropertyAdded, Param::SEW_MM_COUNTER_AMOUNT,
-                 opening + nameOf(Param::SEW_MM_COUNTER_AMOUNT) + ending + m_description);
+                 opening + nameOfPatternCheck(Param::SEW_MM_COUNTER_AMOUNT) + ending + m_description);
         }
     }
     if (AElement* last = m_pattern.getChild(2)) {
@@ -359,7 +360,7 @@ void CPatternCheck::addTaperingSegmentProperties()
 void CPatternCheck::checkSidewayMotion()
 {
     const PARI::CParameterRef motion = m_pattern.findOwnParameter(Param::SEW_PATTERN_HAS_SIDEWAY_MOTION);
-    if (hasValue(motion) && motion->getValue()->getBool() && !m_pattern.computeHasSidewayMotion()) {
+    if (hasValuePatternCheck(motion) && motion->getValue()->getBool() && !m_pattern.computeHasSidewayMotion()) {
         m_pattern.removeOwnParameter(Param::SEW_PATTERN_HAS_SIDEWAY_MOTION);
     }
 }
@@ -369,7 +370,7 @@ void CPatternCheck::checkCuttingSpace()
     if (m_pattern.hasOwnParameter(Param::SEW_PATTERN_CUTTING_SPACE_SYMETRY_IS_RIGHT) &&
         !m_pattern.hasOwnParameter(Param::SEW_PATTERN_CUTTING_SPACE_WIDTH)) {
         warn(kWarningNeedsCollaborationProperty, Param::SEW_PATTERN_CUTTING_SPACE_SYMETRY_IS_RIGHT,
-             m_description + "\r\nThis property needs " + nameOf(Param::SEW_PATTERN_CUTTING_SPACE_WIDTH) +
+             m_description + "\r\nThis property needs " + nameOfPatternCheck(Param::SEW_PATTERN_CUTTING_SPACE_WIDTH) +
                  " in the Pattern as well");
     }
 }
@@ -378,7 +379,7 @@ void CPatternCheck::normalisePresserFootLists()
 {
     const PARI::CParameterRef recommendation = m_pattern.findOwnParameter(Param::VXK_PRESSER_FOOT_RECOMMENDATION);
     const PARI::CParameterRef alternatives = m_pattern.getEffectiveParameter(Param::VXK_PRESSER_FOOT_ALTERNATIVES);
-    if (!hasValue(recommendation) || !hasValue(alternatives)) {
+    if (!hasValuePatternCheck(recommendation) || !hasValuePatternCheck(alternatives)) {
         return;
     }
     const std::vector<std::string> recommended = splitUpper(recommendation->getValue()->getString());

@@ -50,7 +50,7 @@ constexpr std::int32_t kReferencedScalePairs[][2] = {{Param::SEW_SEGMENT_SCALE_X
                                                      {Param::SEW_SEGMENT_OFFSET_X, Param::SEW_OFFSET_X},
                                                      {Param::SEW_SEGMENT_SCALE_Y, Param::SEW_SCALE_Y}};
 
-COperandRef makeConstant(double value)
+COperandRef makeConstantSegment(double value)
 {
     return COperandRef(new CConstantOperation(value));
 }
@@ -63,12 +63,12 @@ COperandRef makeProduct(const COperandRef& first, const COperandRef& second)
 // -1 while the link's value is set, else 1.
 COperandRef makeMirrorFactor(const COperandRef& link)
 {
-    return COperandRef(
-        new CConditionalOperation(COperandRef(new CLinkingOperation(link)), makeConstant(-1.0), makeConstant(1.0)));
+    return COperandRef(new CConditionalOperation(COperandRef(new CLinkingOperation(link)), makeConstantSegment(-1.0),
+                                                 makeConstantSegment(1.0)));
 }
 
 // To the nearest multiple of `step`, halves away from zero.
-double roundToStep(double value, double step)
+double roundToStepSegment(double value, double step)
 {
     return std::trunc((value + std::copysign(step / 2.0, value)) / step) * step;
 }
@@ -79,12 +79,12 @@ PARI::CParameterRef makeFloatParameter(std::int32_t id, float value, float min, 
                                                     new PARI::CVariant(min), new PARI::CVariant(max)));
 }
 
-bool hasValue(const PARI::CParameterRef& parameter)
+bool hasValueSegment(const PARI::CParameterRef& parameter)
 {
     return PARI::isParameterValueSet(parameter);
 }
 
-double limitOf(const PARI::CVariant* limit, double fallback)
+double limitOfSegment(const PARI::CVariant* limit, double fallback)
 {
     return limit != nullptr && !limit->isNull() ? limit->getDouble() : fallback;
 }
@@ -534,7 +534,7 @@ bool CSegment::getScaledExtendY(double& extent, double step)
 {
     const bool scaled = getScaledExtendY(extent);
     if (step > 0.0) {
-        extent = roundToStep(extent, step);
+        extent = roundToStepSegment(extent, step);
     }
     return scaled;
 }
@@ -669,16 +669,16 @@ bool CSegment::processExtentOperands()
         m_extentX = m_refExtX;
     } else {
         const float width = getMaxX() - getMinX();
-        m_extentX = makeProduct(getScalerX(), makeConstant(width));
+        m_extentX = makeProduct(getScalerX(), makeConstantSegment(width));
     }
     const COperandRef measured = findLink(Param::SEW_LMS_CURRENT_LENGTH);
     if (measured) {
         m_extentY = measured;
     } else {
-        m_extentY = makeProduct(getScalerY(), makeConstant(getBoundingBox().getHeight()));
+        m_extentY = makeProduct(getScalerY(), makeConstantSegment(getBoundingBox().getHeight()));
     }
     if (getScalerY()) {
-        m_scaledLengthY = makeProduct(getScalerY(), makeConstant(getMovement().y));
+        m_scaledLengthY = makeProduct(getScalerY(), makeConstantSegment(getMovement().y));
     } else {
         traceElementError("CSegment::processExtentOperands: no Y scaler" + describeForMessage());
         assertionFailed(kCSegmentSource, 3341);
@@ -931,7 +931,7 @@ void CSegment::createGeometryStateLinks()
 void CSegment::createLengthMeasurementLinks()
 {
     const PARI::CParameterRef length = findOwnParameter(Param::SEW_LMS_CURRENT_LENGTH);
-    if (hasValue(length)) {
+    if (hasValueSegment(length)) {
         length->setDefault(new PARI::CVariant(0.0F));
         double extent = 0.0;
         getScaledExtendY(extent);
@@ -972,7 +972,7 @@ void CSegment::createScalerX()
 void CSegment::createScalerY()
 {
     const COperandRef scale = findSecondaryLink(Param::SEW_SEGMENT_SCALE_Y);
-    COperandRef scaler = scale ? COperandRef(new CLinkingOperation(scale)) : makeConstant(1.0);
+    COperandRef scaler = scale ? COperandRef(new CLinkingOperation(scale)) : makeConstantSegment(1.0);
     const COperandRef temporary = findInheritedLink(Param::SEW_TEMPORARY_REVERSE_Y);
     if (temporary && isReverseYAllowed(Param::SEW_TEMPORARY_REVERSE_Y_NOT_ALLOWED)) {
         scaler = makeProduct(scaler, makeMirrorFactor(temporary));
@@ -1026,7 +1026,7 @@ bool CSegment::checkValueRanges()
                 valid;
     }
     const PARI::CParameterRef style = findOwnParameter(Param::SEW_ELONGATION_STYLE);
-    if (hasValue(style) && style->getValue()->getLong() == 1) {
+    if (hasValueSegment(style) && style->getValue()->getLong() == 1) {
         valid = checkSatinCharacteristic() && valid;
     }
     return valid;
@@ -1166,9 +1166,9 @@ bool CSegment::linkGeometry()
         return true;
     }
     if (hasOwnParameter(Param::SEW_SEGMENT_SUPPRESS_LOCAL_SCALE_Y)) {
-        setScalerX(makeConstant(1.0));
-        setScalerY(makeConstant(1.0));
-        setTranslatorX(makeConstant(0.0));
+        setScalerX(makeConstantSegment(1.0));
+        setScalerY(makeConstantSegment(1.0));
+        setTranslatorX(makeConstantSegment(0.0));
         return true;
     }
     if (!checkScaleTargets()) {
@@ -1223,16 +1223,17 @@ bool CSegment::linkScalerY()
     }
     const PARI::CParameterRef parameter = range->getParameter();
     const double length = std::fabs(movementY);
-    const double smallest = parameter ? limitOf(parameter->getMin(), 0.0) / length : 0.0;
-    const double largest = parameter ? limitOf(parameter->getMax(), 0.0) / length : 0.0;
+    const double smallest = parameter ? limitOfSegment(parameter->getMin(), 0.0) / length : 0.0;
+    const double largest = parameter ? limitOfSegment(parameter->getMax(), 0.0) / length : 0.0;
     // The largest step while the length is sewn live in length-control
     // mode 1, the smallest in snapshot mode and every other mode.
     const COperandRef live(new CProductOperation(
-        COperandRef(
-            new CEqualOperation(linkingOf(findInheritedSecondaryLink(Param::SEW_SNAPSHOT_MODE)), makeConstant(0.0))),
-        COperandRef(
-            new CEqualOperation(linkingOf(findInheritedLink(Param::SEW_LENGTH_CONTROL_MODE)), makeConstant(1.0)))));
-    setScalerY(COperandRef(new CConditionalOperation(live, makeConstant(largest), makeConstant(smallest))));
+        COperandRef(new CEqualOperation(linkingOf(findInheritedSecondaryLink(Param::SEW_SNAPSHOT_MODE)),
+                                        makeConstantSegment(0.0))),
+        COperandRef(new CEqualOperation(linkingOf(findInheritedLink(Param::SEW_LENGTH_CONTROL_MODE)),
+                                        makeConstantSegment(1.0)))));
+    setScalerY(
+        COperandRef(new CConditionalOperation(live, makeConstantSegment(largest), makeConstantSegment(smallest))));
     return true;
 }
 
@@ -1283,10 +1284,11 @@ bool CSegment::linkRepeatControl()
         linkRepeatRemainder(count);
     } else if (change) {
         if (hasOwnParameter(Param::SEW_LMS_CURRENT_LENGTH)) {
-            const COperandRef lengthMeasured(
-                new CEqualOperation(linkingOf(findInheritedLink(Param::SEW_LENGTH_CONTROL_MODE)), makeConstant(5.0)));
-            m_lmsLengthLink = COperandRef(new CConditionalOperation(
-                linkingOf(findInheritedSecondaryLink(Param::SEW_SNAPSHOT_MODE)), makeConstant(0.0), lengthMeasured));
+            const COperandRef lengthMeasured(new CEqualOperation(
+                linkingOf(findInheritedLink(Param::SEW_LENGTH_CONTROL_MODE)), makeConstantSegment(5.0)));
+            m_lmsLengthLink =
+                COperandRef(new CConditionalOperation(linkingOf(findInheritedSecondaryLink(Param::SEW_SNAPSHOT_MODE)),
+                                                      makeConstantSegment(0.0), lengthMeasured));
         }
     } else if (count && !isManualLengthControl()) {
         linkParameter(count, false, true);
@@ -1513,7 +1515,7 @@ bool CSegment::pushScalesToLinks()
     if (!hasGeometricReferenceX() && stateX && targetX && stateX->getValue(value) && m_scaleReferenceX != 0.0) {
         const double scaled = value / m_scaleReferenceX;
         // A value the link already has is not made a temporary one.
-        const bool same = !targetX->hasLayer(PARI::kLayerTemp) && hasValue(targetX) &&
+        const bool same = !targetX->hasLayer(PARI::kLayerTemp) && hasValueSegment(targetX) &&
                           std::fabs(targetX->getValue()->getDouble() - scaled) < 0.001;
         if (!same) {
             targetX->setFloat(static_cast<float>(scaled));
@@ -1529,7 +1531,7 @@ bool CSegment::pushOffsetToLink()
     }
     const PARI::CParameterRef source = getPropertyOrReference(Param::SEW_SEGMENT_OFFSET_X);
     const PARI::CParameterRef target = findLinkParameter(Param::SEW_OFFSET_X);
-    if (hasValue(source) && target) {
+    if (hasValueSegment(source) && target) {
         target->setFloat(source->getValue()->getFloat());
     }
     return true;
@@ -1555,7 +1557,7 @@ bool CSegment::needsFillGapYForLms(double& gap, bool flag)
         return false;
     }
     const PARI::CParameterRef current = findOwnParameter(Param::SEW_LMS_CURRENT_LENGTH);
-    const double measured = hasValue(current) ? current->getValue()->getDouble() : 0.0;
+    const double measured = hasValueSegment(current) ? current->getValue()->getDouble() : 0.0;
     double target = 0.0;
     if (m_refExtY && m_refExtY->getValue(target)) {
         return needsFillGapYForLmsReference(gap, false, target, measured);
@@ -1609,10 +1611,10 @@ bool CSegment::needsFillGapYForLmsReference(double& gap, bool flag, double targe
         }
     }
     const PARI::CParameterRef range = findLinkParameter(Param::SEW_DYNAMIC_FEED_RANGE);
-    if (hasValue(range)) {
+    if (hasValueSegment(range)) {
         const double sign = gap < 0.0 ? -1.0 : 1.0;
-        const double minimum = limitOf(range->getMin(), 0.0);
-        const double maximum = limitOf(range->getMax(), std::fabs(gap));
+        const double minimum = limitOfSegment(range->getMin(), 0.0);
+        const double maximum = limitOfSegment(range->getMax(), std::fabs(gap));
         if (std::fabs(minimum) > std::fabs(gap)) {
             gap = sign * minimum;
         }
@@ -1656,7 +1658,7 @@ float CSegment::safeMeasuredLength()
     const float current = measured->getValue(PARI::kLayerTemp, false)->getFloat();
     const COperandRef spaceLink = findInheritedLink(Param::SEW_PATTERN_CUTTING_SPACE_LENGTH);
     const PARI::CParameterRef space = spaceLink ? spaceLink->getParameter() : PARI::CParameterRef();
-    if (!m_refExtY || !hasValue(space)) {
+    if (!m_refExtY || !hasValueSegment(space)) {
         return 0.0F;
     }
     double reference = 0.0;
@@ -1688,7 +1690,7 @@ bool CSegment::shiftCuttingSpaceLength()
     double modeValue = 0.0;
     const COperandRef spaceLink = findInheritedLink(Param::SEW_PATTERN_CUTTING_SPACE_LENGTH);
     const PARI::CParameterRef space = spaceLink ? spaceLink->getParameter() : PARI::CParameterRef();
-    if (mode && mode->getValue(modeValue) && static_cast<std::int32_t>(modeValue) == 5 && hasValue(space)) {
+    if (mode && mode->getValue(modeValue) && static_cast<std::int32_t>(modeValue) == 5 && hasValueSegment(space)) {
         float length = space->getValue()->getFloat();
         if (length > 0.8F) {
             length -= 0.3F;
@@ -1711,7 +1713,7 @@ bool CSegment::shiftCuttingSpaceLength()
 float CSegment::getMmCounterAmountTemp()
 {
     const PARI::CParameterRef counted = findSecondaryLinkParameter(Param::SEW_MM_COUNTER_AMOUNT_TEMP);
-    return hasValue(counted) ? counted->getValue()->getFloat() : 0.0F;
+    return hasValueSegment(counted) ? counted->getValue()->getFloat() : 0.0F;
 }
 
 // --- Following the machine while sewing ---
@@ -1868,12 +1870,12 @@ void CSegment::onRepeatCountChanged()
 {
     const PARI::CParameterRef remainder = findSecondaryLinkParameter(Param::SEW_SEGMENT_REPEAT_REMAINDER);
     const PARI::CParameterRef count = findLinkParameter(Param::SEW_SEGMENT_REPEAT_COUNT);
-    if (!remainder || !hasValue(count)) {
+    if (!remainder || !hasValueSegment(count)) {
         return;
     }
     const std::int32_t counted = count->getValue()->getLong();
-    const std::int32_t before = hasValue(m_repeatCountCopy) ? m_repeatCountCopy->getValue()->getLong() : counted;
-    const std::int32_t left = hasValue(remainder) ? remainder->getValue()->getLong() : 0;
+    const std::int32_t before = hasValueSegment(m_repeatCountCopy) ? m_repeatCountCopy->getValue()->getLong() : counted;
+    const std::int32_t left = hasValueSegment(remainder) ? remainder->getValue()->getLong() : 0;
     std::int32_t moved = 0;
     if (counted != 0) {
         moved = std::max(1, std::min(left + (counted - before), counted));
@@ -1915,7 +1917,7 @@ void CSegment::onAccumulatedLengthChanged()
     }
     double accumulated = 0.0;
     const PARI::CParameterRef counted = findSecondaryLinkParameter(Param::SEW_MM_COUNTER_AMOUNT_TEMP);
-    if (!linkFloat(findLink(Param::SEW_SEGMENT_ACCUMULATED_LENGTH), accumulated) || !hasValue(counted)) {
+    if (!linkFloat(findLink(Param::SEW_SEGMENT_ACCUMULATED_LENGTH), accumulated) || !hasValueSegment(counted)) {
         return;
     }
     counted->setFloat(static_cast<float>(accumulated));
@@ -1986,7 +1988,7 @@ void CSegment::stepStitchCounter()
         return;
     }
     const PARI::CParameterRef count = findSecondaryLinkParameter(Param::SEW_STITCH_COUNTER_AMOUNT_TEMP);
-    if (!hasValue(count)) {
+    if (!hasValueSegment(count)) {
         return;
     }
     const std::int32_t counted = count->getValue()->getLong();
@@ -2031,7 +2033,7 @@ void CSegment::rewindStitchCounter()
         return;
     }
     const PARI::CVariant* min = count->getMin();
-    if (hasValue(amount) && hasValue(count) && min != nullptr && !min->isNull()) {
+    if (hasValueSegment(amount) && hasValueSegment(count) && min != nullptr && !min->isNull()) {
         count->setLong(min->getLong());
     }
 }
@@ -2041,7 +2043,7 @@ void CSegment::rewindStitchCounter()
 void CSegment::updateTaperingAngle(float angle)
 {
     const PARI::CParameterRef link = findLinkParameter(Param::SEW_SEGMENT_TAPERING_ANGLE);
-    if (hasValue(link)) {
+    if (hasValueSegment(link)) {
         link->setFloat(angle);
         updateTaperingLength();
     }
@@ -2050,7 +2052,7 @@ void CSegment::updateTaperingAngle(float angle)
 void CSegment::updateTaperingCenterLine(float position)
 {
     const PARI::CParameterRef link = findLinkParameter(Param::SEW_SEGMENT_TAPERING_CENTER_LINE_POSITION);
-    if (hasValue(link)) {
+    if (hasValueSegment(link)) {
         link->setFloat(position);
         updateTaperingLength();
     }
@@ -2120,11 +2122,11 @@ bool CSegment::prepareRestart()
         }
     }
     const AElement* pattern = getOwner();
-    if (pattern == nullptr || !hasValue(pattern->findLinkParameter(Param::SEW_PATTERN_SIBLING_INDEX))) {
+    if (pattern == nullptr || !hasValueSegment(pattern->findLinkParameter(Param::SEW_PATTERN_SIBLING_INDEX))) {
         return true;
     }
     const PARI::CParameterRef chain = pattern->findLinkParameter(Param::SEW_FUNCTION_CHAIN_IS_ACTIVE);
-    if (hasValue(chain)) {
+    if (hasValueSegment(chain)) {
         const PARI::CParameterRef copy(chain->clone());
         copy->setBool(false);
         publishControlLinkValue(*copy, false);
@@ -2138,12 +2140,12 @@ bool CSegment::rewindCounters()
         condition->setTriggered(false);
     }
     const PARI::CParameterRef counted = findSecondaryLinkParameter(Param::SEW_MM_COUNTER_AMOUNT_TEMP);
-    if (hasValue(counted)) {
+    if (hasValueSegment(counted)) {
         counted->setFloat(0.0F);
         noticeState(Param::SEW_MM_COUNTER_AMOUNT_TEMP);
     }
     const PARI::CParameterRef accumulated = findLinkParameter(Param::SEW_SEGMENT_ACCUMULATED_LENGTH);
-    if (hasValue(accumulated)) {
+    if (hasValueSegment(accumulated)) {
         accumulated->setFloat(0.0F);
         noticeState(Param::SEW_SEGMENT_ACCUMULATED_LENGTH);
     }
@@ -2167,7 +2169,7 @@ bool CSegment::getVerticalMirror(bool inherit)
 void CSegment::invertOffsetX()
 {
     const PARI::CParameterRef offset = getPropertyOrReference(Param::SEW_SEGMENT_OFFSET_X);
-    if (!hasValue(offset)) {
+    if (!hasValueSegment(offset)) {
         return;
     }
     const float inverted = -offset->getValue()->getFloat();

@@ -27,17 +27,17 @@ constexpr double kAxisEpsilon = 1e-13;
 constexpr double kSmallWidth = 0.02;
 constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
 
-double roundToThousandth(double value)
+double roundToThousandthSegmentChecks(double value)
 {
     return std::trunc(value * 1000.0 + std::copysign(0.5, value)) / 1000.0;
 }
 
-double limitOf(const PARI::CVariant* limit, double fallback)
+double limitOfSegmentChecks(const PARI::CVariant* limit, double fallback)
 {
     return limit != nullptr && !limit->isNull() ? limit->getDouble() : fallback;
 }
 
-bool hasValue(const PARI::CParameterRef& parameter)
+bool hasValueSegmentChecks(const PARI::CParameterRef& parameter)
 {
     return PARI::isParameterValueSet(parameter);
 }
@@ -174,21 +174,21 @@ bool CSegmentChecks::applyRangesX(double machineLower, double machineUpper, doub
     AAdvancedElement* parent = parentOf(m_segment);
     double patternRange = parent != nullptr ? static_cast<double>(parent->getMaxX()) - parent->getMinX() : 0.0;
     const bool small = std::fabs(sewableWidth) < kSmallWidth && std::fabs(patternRange) < kSmallWidth;
-    patternRange = roundToThousandth(patternRange);
-    sewableWidth = roundToThousandth(sewableWidth);
-    machineWidth = roundToThousandth(machineWidth);
+    patternRange = roundToThousandthSegmentChecks(patternRange);
+    sewableWidth = roundToThousandthSegmentChecks(sewableWidth);
+    machineWidth = roundToThousandthSegmentChecks(machineWidth);
 
     double smallest = 0.0;
     double scaleMin = 0.0;
     double scaleMax = 1000.0;
     const PARI::CParameterRef scale = m_segment.getPropertyOrReference(Param::SEW_SEGMENT_SCALE_X);
-    if (hasValue(scale)) {
+    if (hasValueSegmentChecks(scale)) {
         if (scale->getMin() != nullptr && !scale->getMin()->isNull()) {
-            scaleMin = roundToThousandth(scale->getMin()->getDouble());
+            scaleMin = roundToThousandthSegmentChecks(scale->getMin()->getDouble());
             smallest = patternRange * scaleMin;
         }
         if (scale->getMax() != nullptr && !scale->getMax()->isNull()) {
-            scaleMax = roundToThousandth(scale->getMax()->getDouble());
+            scaleMax = roundToThousandthSegmentChecks(scale->getMax()->getDouble());
             // A pattern without X range (a straight seam, sideways feeds
             // only) has nothing the bound could scale: it would clamp the
             // scale, and with it every sideways feed, to 0.
@@ -203,8 +203,8 @@ bool CSegmentChecks::applyRangesX(double machineLower, double machineUpper, doub
         lower = smallest / machineWidth;
         upper = std::max(smallest, sewableWidth) / machineWidth;
     }
-    lower = roundToThousandth(lower);
-    upper = roundToThousandth(upper);
+    lower = roundToThousandthSegmentChecks(lower);
+    upper = roundToThousandthSegmentChecks(upper);
     if (!(lower > 0.0)) {
         lower = 0.0;
     }
@@ -216,9 +216,9 @@ bool CSegmentChecks::applyRangesX(double machineLower, double machineUpper, doub
 
     const COperandRef restrictionLink = m_segment.findSecondaryLink(Param::SEW_SCALE_X_RESTRICTION);
     const PARI::CParameterRef restriction = restrictionLink ? restrictionLink->getParameter() : PARI::CParameterRef();
-    if (hasValue(restriction) && machineWidth > 0.0) {
-        lower = std::max(lower, limitOf(restriction->getMin(), lower * machineWidth) / machineWidth);
-        upper = std::min(upper, limitOf(restriction->getMax(), upper * machineWidth) / machineWidth);
+    if (hasValueSegmentChecks(restriction) && machineWidth > 0.0) {
+        lower = std::max(lower, limitOfSegmentChecks(restriction->getMin(), lower * machineWidth) / machineWidth);
+        upper = std::min(upper, limitOfSegmentChecks(restriction->getMax(), upper * machineWidth) / machineWidth);
     }
     lower = std::min(lower, upper);
 
@@ -226,7 +226,7 @@ bool CSegmentChecks::applyRangesX(double machineLower, double machineUpper, doub
     double extent = 0.0;
     const PARI::CParameterRef extrema =
         parent != nullptr ? parent->findOwnParameter(Param::SEW_PATTERN_EXTREMA_X) : PARI::CParameterRef();
-    if (hasValue(extrema)) {
+    if (hasValueSegmentChecks(extrema)) {
         extent = extrema->getValue()->getDouble();
     } else if (parent != nullptr) {
         extent = static_cast<double>(parent->getMaxX()) - parent->getMinX();
@@ -235,7 +235,8 @@ bool CSegmentChecks::applyRangesX(double machineLower, double machineUpper, doub
     m_segment.setScaleReferenceX(reference);
 
     const COperandRef state = m_segment.findSecondaryLink(Param::SEW_SEGMENT_SCALE_X);
-    if (m_segment.hasRefProperty(Param::SEW_SEGMENT_SCALE_X) || !state || !hasValue(state->getParameter())) {
+    if (m_segment.hasRefProperty(Param::SEW_SEGMENT_SCALE_X) || !state ||
+        !hasValueSegmentChecks(state->getParameter())) {
         return true;
     }
     if (small) {
@@ -262,7 +263,7 @@ bool CSegmentChecks::checkScaleLimitsY()
     double measureUpper = 1.0;
     m_segment.getScaleMeasureYRange(measureLower, measureUpper);
     const PARI::CParameterRef stateParameter = state->getParameter();
-    const double scaleMin = stateParameter ? limitOf(stateParameter->getMin(), 0.0) : 0.0;
+    const double scaleMin = stateParameter ? limitOfSegmentChecks(stateParameter->getMin(), 0.0) : 0.0;
 
     AAdvancedElement* parent = parentOf(m_segment);
     const std::int32_t group = parent != nullptr ? parent->indexOfChild(&m_segment) : -1;
@@ -276,7 +277,7 @@ bool CSegmentChecks::checkScaleLimitsY()
     double reference = m_segment.getScaleReferenceY();
     const PARI::CParameterRef extrema =
         parent != nullptr ? parent->findOwnParameter(Param::SEW_PATTERN_EXTREMA_Y) : PARI::CParameterRef();
-    const double patternExtent = hasValue(extrema) ? extrema->getValue()->getDouble() : 0.0;
+    const double patternExtent = hasValueSegmentChecks(extrema) ? extrema->getValue()->getDouble() : 0.0;
     if (amplitude > 0.0 && patternExtent > 0.0) {
         reference = measureUpper / patternExtent;
     } else if (amplitude > 0.0) {
@@ -289,7 +290,7 @@ bool CSegmentChecks::checkScaleLimitsY()
     }
     m_segment.setScaleReferenceY(reference);
 
-    double lower = reference != 0.0 ? roundToThousandth(scaleMin / reference) : 0.0;
+    double lower = reference != 0.0 ? roundToThousandthSegmentChecks(scaleMin / reference) : 0.0;
     double upper = 1.0;
     AElement::narrowScaleBounds(measureLower, measureUpper, lower, upper,
                                 m_segment.findOwnParameter(Param::SEW_SCALE_Y_RESTRICTION));

@@ -26,12 +26,12 @@ constexpr double kCounterTolerance = 0.01;
 // The count the snapshot assumes where a length cannot be divided.
 constexpr std::uint32_t kUnknownCount = 4;
 
-COperandRef makeConstant(double value)
+COperandRef makeConstantSegmentRepeatControl(double value)
 {
     return COperandRef(new CConstantOperation(value));
 }
 
-bool hasValue(const PARI::CParameterRef& parameter)
+bool hasValueSegmentRepeatControl(const PARI::CParameterRef& parameter)
 {
     return PARI::isParameterValueSet(parameter);
 }
@@ -99,13 +99,14 @@ void CSegmentRepeatControl::setScaledLength(bool parentFallback)
     if (!scaler && parentFallback && m_segment.getOwner() != nullptr) {
         scaler = m_segment.getOwner()->getScalerY();
     }
-    m_segment.setScaledLengthY(COperandRef(new CProductOperation(scaler, makeConstant(m_segment.getMovement().y))));
+    m_segment.setScaledLengthY(
+        COperandRef(new CProductOperation(scaler, makeConstantSegmentRepeatControl(m_segment.getMovement().y))));
 }
 
 COperandRef CSegmentRepeatControl::makeModeIs(std::int32_t mode)
 {
-    return COperandRef(
-        new CEqualOperation(m_segment.findInheritedLink(Param::SEW_LENGTH_CONTROL_MODE), makeConstant(mode)));
+    return COperandRef(new CEqualOperation(m_segment.findInheritedLink(Param::SEW_LENGTH_CONTROL_MODE),
+                                           makeConstantSegmentRepeatControl(mode)));
 }
 
 CRepeatConditionRef CSegmentRepeatControl::getRepeatConditionLms()
@@ -185,7 +186,7 @@ CRepeatConditionRef CSegmentRepeatControl::getRepeatConditionMmCounter()
 bool CSegmentRepeatControl::hasRepeatCountOne()
 {
     const PARI::CParameterRef count = m_segment.findOwnParameter(Param::SEW_SEGMENT_REPEAT_COUNT);
-    return hasValue(count) && count->getValue()->getLong() == 1;
+    return hasValueSegmentRepeatControl(count) && count->getValue()->getLong() == 1;
 }
 
 CRepeatConditionRef CSegmentRepeatControl::getRepeatConditionManual()
@@ -195,7 +196,7 @@ CRepeatConditionRef CSegmentRepeatControl::getRepeatConditionManual()
             return {};
         }
         // The operator ends the segment; the condition itself never does.
-        return CRepeatConditionRef(new CRepeatConditionObserved(makeConstant(0.0), "MANUAL MODE"));
+        return CRepeatConditionRef(new CRepeatConditionObserved(makeConstantSegmentRepeatControl(0.0), "MANUAL MODE"));
     }
     if (!m_segment.findLink(Param::SEW_SEGMENT_CHANGE) || hasRepeatCountOne()) {
         return {};
@@ -257,7 +258,9 @@ std::uint32_t CSegmentRepeatControl::getRepeatCountSnapshot(double& ratio)
     const PARI::CParameterRef repeatCount = s.findOwnParameter(Param::SEW_SEGMENT_REPEAT_COUNT);
     std::uint32_t count = 1;
     if (repeatCount) {
-        count = hasValue(repeatCount) ? static_cast<std::uint32_t>(repeatCount->getValue()->getLong()) : 1;
+        count = hasValueSegmentRepeatControl(repeatCount)
+                    ? static_cast<std::uint32_t>(repeatCount->getValue()->getLong())
+                    : 1;
     } else if (change) {
         count = 10;
     }
@@ -297,7 +300,7 @@ std::uint32_t CSegmentRepeatControl::getRepeatCountSnapshot(double& ratio)
                             ? millimetres->getValue(PARI::kLayerDefault, true)->getDouble()
                             : 0.0;
         const PARI::CParameterRef linked = parameterOf(s.findLink(Param::SEW_MM_COUNTER_AMOUNT));
-        if (!modeActive && hasValue(linked)) {
+        if (!modeActive && hasValueSegmentRepeatControl(linked)) {
             amount = linked->getValue()->getDouble();
         }
         double extent = 0.0;
@@ -312,7 +315,7 @@ std::uint32_t CSegmentRepeatControl::getRepeatCountSnapshot(double& ratio)
         }
     }
     const PARI::CParameterRef segmentLength = parameterOf(s.findLink(Param::SEW_SEGMENT_LENGTH));
-    if (hasValue(segmentLength)) {
+    if (hasValueSegmentRepeatControl(segmentLength)) {
         const double length = segmentLength->getValue()->getDouble();
         double height = s.getBoundingBox().getHeight();
         double factor = 1.0;
@@ -350,7 +353,7 @@ double CSegmentRepeatControl::lmsStep()
 void CSegmentRepeatControl::takeCuttingSpaceLength(double& length)
 {
     const PARI::CParameterRef space = parameterOf(m_segment.findInheritedLink(Param::SEW_PATTERN_CUTTING_SPACE_LENGTH));
-    if (hasValue(space)) {
+    if (hasValueSegmentRepeatControl(space)) {
         length = space->getValue()->getDouble();
     }
 }
@@ -372,7 +375,7 @@ std::uint32_t CSegmentRepeatControl::getLmsRepeatCountSnapshot(double& ratio)
     if (s.hasOwnParameter(Param::SEW_LMS_CURRENT_LENGTH) && s.hasOwnParameter(Param::SEW_SEGMENT_CHANGE)) {
         double length = 0.0;
         const PARI::CParameterRef programmed = parameterOf(s.findSecondaryLink(Param::SEW_LMS_LENGTH_TEMP));
-        if (hasValue(programmed)) {
+        if (hasValueSegmentRepeatControl(programmed)) {
             length = programmed->getValue()->getDouble();
         }
         takeCuttingSpaceLength(length);

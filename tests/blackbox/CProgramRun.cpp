@@ -493,6 +493,30 @@ std::vector<std::string> CProgramRun::lines() const
     return m_lines;
 }
 
+std::size_t CProgramRun::lineCount() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_lines.size();
+}
+
+std::vector<std::string> CProgramRun::linesSince(std::size_t index) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return std::vector<std::string>(m_lines.begin() + static_cast<std::ptrdiff_t>(std::min(index, m_lines.size())),
+                                    m_lines.end());
+}
+
+std::size_t CProgramRun::countLines(const std::string& text) const
+{
+    return countLines([&](const std::string& line) { return line.find(text) != std::string::npos; });
+}
+
+std::size_t CProgramRun::countLines(const std::function<bool(const std::string&)>& matches) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return static_cast<std::size_t>(std::count_if(m_lines.begin(), m_lines.end(), matches));
+}
+
 std::vector<std::string> CProgramRun::linesFrom(const std::string& text) const
 {
     const std::vector<std::string> all = lines();

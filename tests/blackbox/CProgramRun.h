@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -155,6 +156,13 @@ public:
                              std::chrono::milliseconds limit = kDefaultLimit);
     // Every complete line so far (the last partial one once the output ended).
     std::vector<std::string> lines() const;
+    // How many of them there are, and those from the `index`-th on, without
+    // copying the ones before (a run that traces much writes many).
+    std::size_t lineCount() const;
+    std::vector<std::string> linesSince(std::size_t index) const;
+    // How many of them contain `text`, or match.
+    std::size_t countLines(const std::string& text) const;
+    std::size_t countLines(const std::function<bool(const std::string&)>& matches) const;
     // The lines from the first one that contains `text` on; empty when none does.
     std::vector<std::string> linesFrom(const std::string& text) const;
 

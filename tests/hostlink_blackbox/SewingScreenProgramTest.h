@@ -139,11 +139,9 @@ protected:
     std::size_t loadsTaken(const char* how = kNewLoad)
     {
         const std::string in = std::string(how) + "/Info/In>";
-        std::size_t taken = 0;
-        for (const std::string& line : m_link.run().lines()) {
-            taken += line.find(in) != std::string::npos && line.find("SWC: processed") != std::string::npos ? 1 : 0;
-        }
-        return taken;
+        return m_link.run().countLines([&](const std::string& line) {
+            return line.find(in) != std::string::npos && line.find("SWC: processed") != std::string::npos;
+        });
     }
     // Switches the machine off and on again: the same data directory and settings store, a new host connected
     // and told the same parameters; the sewing screen has loaded its pattern again.

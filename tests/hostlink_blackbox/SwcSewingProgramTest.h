@@ -267,29 +267,16 @@ protected:
         return values.empty() ? std::string() : values.back();
     }
     // The program's lines from the `index`-th on.
-    std::vector<std::string> linesSince(std::size_t index)
-    {
-        std::vector<std::string> all = m_link.run().lines();
-        all.erase(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(std::min(index, all.size())));
-        return all;
-    }
-    std::size_t lineCount() { return m_link.run().lines().size(); }
-    std::size_t countLines(const std::string& part)
-    {
-        std::size_t count = 0;
-        for (const std::string& line : m_link.run().lines()) {
-            count += line.find(part) != std::string::npos ? 1 : 0;
-        }
-        return count;
-    }
+    std::vector<std::string> linesSince(std::size_t index) { return m_link.run().linesSince(index); }
+    std::size_t lineCount() { return m_link.run().lineCount(); }
+    std::size_t countLines(const std::string& part) { return m_link.run().countLines(part); }
     // Whether the sewing controller took a load of the sewing screen.
     bool loadTakenBySewingController()
     {
-        const std::vector<std::string> lines = m_link.run().lines();
-        return std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return m_link.run().countLines([](const std::string& line) {
             return line.find("CMsgSWCLoadNewCombination/Info/In>") != std::string::npos &&
                    line.find("SWC: processed") != std::string::npos;
-        });
+        }) > 0;
     }
     std::size_t forwardedOf(const std::string& className) const
     {

@@ -17,6 +17,13 @@ import check_layering  # noqa: E402
 import unity_apart  # noqa: E402
 
 
+def write_sources(root: pathlib.Path, files):
+    """Writes each of `files` (name -> text) into ROOT/src, where the headers are looked for."""
+    (root / "src").mkdir()
+    for name, text in files.items():
+        (root / "src" / name).write_text(text)
+
+
 def rules_of(tree: pathlib.Path):
     """The repository's layer tables, cut to the folders a fixture tree has."""
     rules = check_layering.RULES
@@ -150,7 +157,16 @@ class UnityApart(unittest.TestCase):
             "namespace SERI {\n\nnamespace {\n\nbool isSpace(char c)\n{\n}\n\n}  // namespace\n\n"
             "bool isDigit(char c)\n{\n}\n\n}  // namespace SERI\n\nstatic int g_count = 0;\n"
         )
-        self.assertEqual(unity_apart.defined_names(text), ({"isSpace", "g_count"}, {"isSpace", "isDigit", "g_count"}))
+        self.assertEqual(
+            unity_apart.defined_names(text), ({"isSpace", "g_count"}, {"isSpace", "isDigit", "g_count"}, {})
+        )
+
+    def test_an_alias_defined_twice_alike_is_one_type_and_twice_apart_none(self):
+        text = (
+            "namespace {\n\nusing Lines = std::vector<std::string>;\nusing Lines =  std::vector<std::string>;\n"
+            "using Key = int;\nusing Key = long;\n\n}  // namespace\n"
+        )
+        self.assertEqual(unity_apart.defined_names(text)[2], {"Lines": "std::vector<std::string>", "Key": None})
 
     def test_enumerators_of_an_unscoped_enum_are_names_of_its_scope(self):
         text = (
@@ -195,9 +211,7 @@ class UnityApart(unittest.TestCase):
                 "n.cpp": "int shared()\n{\n}\n",
                 "o.cpp": "namespace {\nconstexpr const char* kSource = \"O\";\n}\n",
             }
-            (root / "src").mkdir()
-            for name, text in files.items():
-                (root / "src" / name).write_text(text)
+            write_sources(root, files)
             path = lambda name: str(root / "src" / name)  # noqa: E731
             listed = "abcdefghijklmn"
             entries = [("lib", "src", path(f"{name}.cpp")) for name in listed]
@@ -223,6 +237,31 @@ class UnityApart(unittest.TestCase):
                     ("lib", path("o.cpp"), ""),
                 ],
             )
+
+    def test_an_alias_that_every_source_writing_its_name_defines_alike_meets_none(self):
+        with tempfile.TemporaryDirectory() as folder:
+            root = pathlib.Path(folder)
+            lines = "using Lines = std::vector<std::string>;\n"
+            files = {
+                "lines.h": "namespace kit {\n" + lines + "}  // namespace kit\n",
+                "a.cpp": "namespace {\n" + lines + "}  // namespace\n",
+                # The same alias: a's batch.
+                "b.cpp": "namespace {\n" + lines + "Lines read();\n}  // namespace\n",
+                # The same alias, and a header that defines it alike: a's batch.
+                "c.cpp": '#include "lines.h"\nnamespace {\n' + lines + "}  // namespace\n",
+                # Another type of the name: the next batch.
+                "d.cpp": "namespace {\nusing Lines = std::list<std::string>;\n}  // namespace\n",
+                # The name written without an alias of its own (say, a local variable): not a's batch, nor d's.
+                "e.cpp": "void CE::run()\n{\n    int Lines = 0;\n}\n",
+                # Nothing of the name: a's batch.
+                "f.cpp": "int own()\n{\n}\n",
+            }
+            write_sources(root, files)
+            listed = ["a.cpp", "b.cpp", "c.cpp", "d.cpp", "e.cpp", "f.cpp"]
+            entries = [("lib", "src", str(root / "src" / name)) for name in listed]
+            result = unity_apart.batches(entries, 16, unity_apart.Headers(folder))
+            # A batch of one is a unit of its own.
+            self.assertEqual([batch for _, _, batch in result], ["batch0", "batch0", "batch0", "", "", "batch0"])
 
     def test_a_full_batch_opens_the_next(self):
         with tempfile.TemporaryDirectory() as folder:
