@@ -40,6 +40,14 @@ void traceSlave(const std::string& text)
     TCSI::trace(TCSI::Channel::SYM, TCSI::kInfo, TCSI::kSlave, text);
 }
 
+template <class TEvent> OMEvent* stepEvent(CRunnerStepEvent<TEvent>& own, std::int32_t runMode, std::int32_t subMode)
+{
+    if (own.claim(runMode, subMode)) {
+        return &own;
+    }
+    return new TEvent(runMode, subMode);
+}
+
 }  // namespace
 
 CSubSystemRunner::CSubSystemRunner(SYMI::ISubSystemMGR* manager, SYMI::IManagerCB* waiter)
@@ -83,13 +91,13 @@ void CSubSystemRunner::sendNextStep()
 void CSubSystemRunner::sendEnterRunMode(std::int32_t runMode, std::int32_t subMode)
 {
     m_sent = now();
-    generate(new evSYMEnterRunMode(runMode, subMode), 68);
+    generate(stepEvent(m_enterRunModeEvent, runMode, subMode), 68);
 }
 
 void CSubSystemRunner::sendPrepareModeChange(std::int32_t runMode, std::int32_t subMode)
 {
     m_sent = now();
-    generate(new evSYMPrepareModeChange(runMode, subMode), 76);
+    generate(stepEvent(m_prepareModeChangeEvent, runMode, subMode), 76);
 }
 
 void CSubSystemRunner::sendSystemInitialized()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "SYM/CSubSystemRunnerStates.h"
+#include "SYM/SYMEvents.h"
 #include "SYMI/IManagerCB.h"
 #include "THMI/CTHMThreadPriorityBooster.h"
 #include "oxf/OMReactive.h"
@@ -99,6 +100,9 @@ private:
     void traceStepTiming(const std::string& stepName) const;
     void generate(OMEvent* event, std::int32_t line);
 
+    // The mode change's step events, the runner's own (a pooled one only while its own is still out).
+    CRunnerStepEvent<evSYMEnterRunMode> m_enterRunModeEvent;
+    CRunnerStepEvent<evSYMPrepareModeChange> m_prepareModeChangeEvent;
     bool m_relationsResolved{false};
     std::string m_pendingStepName;
     std::unique_ptr<THMI::CTHMThreadPriorityBooster> m_booster;

@@ -6,6 +6,7 @@
 #include "MMU/PooledClass.h"
 #include "oxf/OMEvent.h"
 
+#include <atomic>
 #include <cstdint>
 
 namespace SYMI {
@@ -103,6 +104,13 @@ public:
     std::int32_t getRunMode() const { return m_runMode; }
     std::int32_t getSubMode() const { return m_subMode; }
 
+protected:
+    void setModes(std::int32_t runMode, std::int32_t subMode)
+    {
+        m_runMode = runMode;
+        m_subMode = subMode;
+    }
+
 private:
     std::int32_t m_runMode{0};
     std::int32_t m_subMode{0};
@@ -119,9 +127,44 @@ public:
     std::int32_t getRunMode() const { return m_runMode; }
     std::int32_t getSubMode() const { return m_subMode; }
 
+protected:
+    void setModes(std::int32_t runMode, std::int32_t subMode)
+    {
+        m_runMode = runMode;
+        m_subMode = subMode;
+    }
+
 private:
     std::int32_t m_runMode{0};
     std::int32_t m_subMode{0};
+};
+
+// A runner's own event for a step of a mode change (`evSYMEnterRunMode`, `evSYMPrepareModeChange`). The step
+// completes inside the runner's handling of the event, and the system manager sends the step to the next runner at
+// once; the framework releases the event only when the runner's thread is back from the handling, which on a busy
+// machine may come after every other runner has been sent the step. Taken from a pool of a few blocks, the events
+// of all the runners would be out at once. This one is claimed again only when its runner is sent the same step
+// again, and the other step that runner handled in between, on the same thread, came after the release. The
+// framework hands it back through `dispose`; a claim while it is still out answers false.
+template <class TEvent> class CRunnerStepEvent final : public TEvent {
+public:
+    CRunnerStepEvent() : TEvent(0, 0) {}
+
+    // Makes this the event for the run mode and sub-mode; false while it is still out.
+    bool claim(std::int32_t runMode, std::int32_t subMode)
+    {
+        if (m_claimed.exchange(true, std::memory_order_acquire)) {
+            return false;
+        }
+        this->setModes(runMode, subMode);
+        return true;
+    }
+
+protected:
+    void dispose() override { m_claimed.store(false, std::memory_order_release); }
+
+private:
+    std::atomic<bool> m_claimed{false};
 };
 
 }  // namespace SYM
