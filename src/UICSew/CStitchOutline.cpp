@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <span>
 
 namespace UICSew {
 namespace {
@@ -15,6 +16,10 @@ constexpr std::uint32_t kPoint = 0x143058;
 // A step larger than this (a move of a metre) is taken for a fault of the file and left out.
 constexpr double kLargestStepMm = 1000.0;
 constexpr int kMostPasses = 24;
+// Needle points closer than this (in micrometres) to a straight run lie on it: the points are on a grid of one.
+constexpr double kOnRunUm = 20.0;
+// A letter's capitals reach this far up the needle's swing, its descenders as far down (micrometres).
+constexpr std::int32_t kLetterTopUm = 4500;
 
 // The number between "<tag>" and "</tag>" within `text`, or nothing.
 bool readNumber(std::string_view text, std::string_view tag, double& value)
@@ -49,6 +54,39 @@ std::string_view patternHead(std::string_view text)
     }
     const std::size_t end = std::min(text.find("<Child>", start), text.size());
     return text.substr(start, end - start);
+}
+
+// How many of a letter's points draw its shape: all but its last straight run, the run along the baseline to the next
+// letter's start. A letter that is one straight run (a space) keeps it.
+std::size_t shapeOfLetter(std::span<const CStitchOutline::SPoint> points)
+{
+    const std::size_t count = points.size();
+    if (count < 3) {
+        return count;
+    }
+    const CStitchOutline::SPoint& end = points[count - 1];
+    const double runX = static_cast<double>(end.x) - points[count - 2].x;
+    const double runY = static_cast<double>(end.y) - points[count - 2].y;
+    const double length = std::hypot(runX, runY);
+    if (length <= 0.0) {
+        return count;
+    }
+    // The run begins where a step leaves its line or turns back.
+    std::size_t first = count - 2;
+    while (first > 0) {
+        const CStitchOutline::SPoint& from = points[first - 1];
+        const CStitchOutline::SPoint& to = points[first];
+        const double stepX = static_cast<double>(to.x) - from.x;
+        const double stepY = static_cast<double>(to.y) - from.y;
+        const double offLine =
+            std::abs((static_cast<double>(from.x) - end.x) * runY - (static_cast<double>(from.y) - end.y) * runX) /
+            length;
+        if (stepX * runX + stepY * runY <= 0.0 || offLine > kOnRunUm) {
+            break;
+        }
+        --first;
+    }
+    return first == 0 ? count : first + 1;
 }
 
 }  // namespace
@@ -140,23 +178,33 @@ std::vector<CStitchOutline::SPoint> CStitchOutline::fromElementTree(std::string_
 
 std::vector<std::uint32_t> CStitchOutline::draw(const std::vector<SPoint>& points, int width, int height)
 {
-    return drawBelow(points, width, height, 0);
+    return drawBelow(points, width, height, 0, {});
 }
 
 std::vector<std::uint32_t> CStitchOutline::drawLetter(const std::vector<SPoint>& points, int width, int height,
                                                       int clearTop)
 {
+    // The letter begins at its first stitch, on the baseline: where the needle rests before it is no part of it.
+    std::span<const SPoint> letter(points);
+    if (letter.size() > 2) {
+        letter = letter.subspan(1);
+    }
+    letter = letter.first(shapeOfLetter(letter));
     std::vector<SPoint> upright;
-    upright.reserve(points.size());
-    for (const SPoint& point : points) {
+    upright.reserve(letter.size());
+    for (const SPoint& point : letter) {
         // The lowest x has no opposite: it is taken one higher.
         upright.push_back({point.y, -std::max(point.x, -std::numeric_limits<std::int32_t>::max())});
     }
-    return drawBelow(upright, width, height, clearTop);
+    // Every letter in one frame, the needle's whole swing high, so that a small letter stands smaller than a capital
+    // and a descender below the baseline.
+    const std::int32_t along = upright.empty() ? 0 : upright.front().x;
+    const SPoint frame[] = {{along, -kLetterTopUm}, {along, kLetterTopUm}};
+    return drawBelow(upright, width, height, clearTop, frame);
 }
 
 std::vector<std::uint32_t> CStitchOutline::drawBelow(const std::vector<SPoint>& points, int width, int height,
-                                                     int clearTop)
+                                                     int clearTop, std::span<const SPoint> frame)
 {
     if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide || points.size() < 2 || clearTop < 0 ||
         clearTop >= height) {
@@ -166,12 +214,14 @@ std::vector<std::uint32_t> CStitchOutline::drawBelow(const std::vector<SPoint>& 
     double minY = minX;
     double maxX = std::numeric_limits<double>::lowest();
     double maxY = maxX;
-    for (const SPoint& point : points) {
+    const auto extend = [&](const SPoint& point) {
         minX = std::min(minX, static_cast<double>(point.x));
         maxX = std::max(maxX, static_cast<double>(point.x));
         minY = std::min(minY, static_cast<double>(point.y));
         maxY = std::max(maxY, static_cast<double>(point.y));
-    }
+    };
+    std::for_each(points.begin(), points.end(), extend);
+    std::for_each(frame.begin(), frame.end(), extend);
     // Fitted with a margin into the rows below `clearTop`; a straight seam keeps a width of a few millimetres so that
     // it is not stretched.
     const int areaHeight = height - clearTop;

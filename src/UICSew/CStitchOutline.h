@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,14 +38,19 @@ public:
     static std::vector<std::uint32_t> draw(const std::vector<SPoint>& points, int width, int height);
     // A letter's points drawn as the letter reads: a letter is sewn with its height across the needle swing (up is
     // +x) and its run along the feed (+y), so it is turned upright, its run to the right, and fitted below the top
-    // `clearTop` rows, which the tiles that show letters keep for the letter's number. Empty as `draw`, and for a
-    // `clearTop` that leaves no room.
+    // `clearTop` rows, which the tiles that show letters keep for the letter's number. It is drawn from its first
+    // stitch, on the baseline; its last straight run, which the sewing needs to reach the next letter's start, is no
+    // part of its shape and is left out. Every letter is
+    // drawn to one scale, the needle's whole swing high, so that small letters stand smaller than capitals and
+    // descenders reach below the baseline. Empty as `draw`, and for a `clearTop` that leaves no room.
     static std::vector<std::uint32_t> drawLetter(const std::vector<SPoint>& points, int width, int height,
                                                  int clearTop);
 
 private:
-    // The points drawn as they are, fitted into the rows below `clearTop`.
-    static std::vector<std::uint32_t> drawBelow(const std::vector<SPoint>& points, int width, int height, int clearTop);
+    // The points drawn as they are, fitted into the rows below `clearTop` together with the points of `frame`, which
+    // are not drawn.
+    static std::vector<std::uint32_t> drawBelow(const std::vector<SPoint>& points, int width, int height, int clearTop,
+                                                std::span<const SPoint> frame);
 };
 
 }  // namespace UICSew

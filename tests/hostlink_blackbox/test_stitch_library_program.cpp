@@ -307,7 +307,8 @@ TEST_F(BlockLetteringProgram, aWordTypedWithTheBlockAlphabet_sewsItsLettersInOrd
 }
 
 // The block alphabet's first nine letters on the selection card: each tile (54 x 64) writes its four-digit number at
-// its top right in dark grey and shows its letter's stitches in the thread's blue, none of them under the number.
+// its top right in dark grey and shows its letter's stitches in the thread's blue, none of them under the number, and
+// no two tiles' letters alike.
 TEST_F(BlockLetteringProgram, theLetterTiles_showEachLetterClearOfItsNumber)
 {
     constexpr std::uint32_t kNumberInk = 0x1E1E1E;
@@ -316,6 +317,9 @@ TEST_F(BlockLetteringProgram, theLetterTiles_showEachLetterClearOfItsNumber)
     constexpr int kNumberRows = 24;
     CMachineScreen screen(*m_host);
     ASSERT_TRUE(screen.snapshot().has_value());
+    // The alphabets are chosen from for a combination of letters.
+    ASSERT_TRUE(m_host->sendMessage(1, hostlink::encodeLongs({3, kCombinationMode, 1})));
+    ASSERT_TRUE(listenUntil([this] { return lastValue(kCombinationMode) == "1"; }));
     ASSERT_TRUE(screen.tap(kTabX, tabY("SewAlphabets")));
     listen(kSlideMs);
     ASSERT_TRUE(screen.tap(kFirstFolderX, kFirstFolderY));
@@ -325,6 +329,8 @@ TEST_F(BlockLetteringProgram, theLetterTiles_showEachLetterClearOfItsNumber)
     const auto thread = [](std::uint32_t rgb) {
         return static_cast<int>(rgb & 0xFF) - static_cast<int>(rgb >> 16) > 40;
     };
+    // Each tile's stitches, where they lie within it.
+    std::vector<std::vector<bool>> drawn;
     for (int index = 0; index < 9; ++index) {
         SCOPED_TRACE(index);
         const int left = kFirstLetterX - 27 + (index % 3) * 56;
@@ -342,9 +348,11 @@ TEST_F(BlockLetteringProgram, theLetterTiles_showEachLetterClearOfItsNumber)
         ASSERT_GE(numberBottom, top) << "no number";
         int stitches = 0;
         int underNumber = 0;
+        drawn.emplace_back();
         for (int y = top; y < top + kTileHeight; ++y) {
             for (int x = left; x < left + kTileWidth; ++x) {
-                if (thread(CMachineScreen::pixel(*shot, x, y))) {
+                drawn.back().push_back(thread(CMachineScreen::pixel(*shot, x, y)));
+                if (drawn.back().back()) {
                     ++stitches;
                     underNumber += x >= numberLeft - 1 && y <= numberBottom + 1 ? 1 : 0;
                 }
@@ -352,6 +360,18 @@ TEST_F(BlockLetteringProgram, theLetterTiles_showEachLetterClearOfItsNumber)
         }
         EXPECT_GT(stitches, 20);
         EXPECT_EQ(underNumber, 0);
+    }
+    // No two letters look alike: "E" and "F" differ by "E"'s foot, "B" and "D" by "B"'s waist, and so on (a stroke
+    // of 3 mm on a tile is some ten pixels).
+    constexpr int kLeastDifference = 10;
+    for (std::size_t a = 0; a < drawn.size(); ++a) {
+        for (std::size_t b = a + 1; b < drawn.size(); ++b) {
+            int differing = 0;
+            for (std::size_t i = 0; i < drawn[a].size(); ++i) {
+                differing += drawn[a][i] != drawn[b][i] ? 1 : 0;
+            }
+            EXPECT_GE(differing, kLeastDifference) << "tiles " << a << " and " << b;
+        }
     }
 }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -25,15 +27,23 @@ std::string pattern(const std::vector<std::pair<const char*, const char*>>& step
     return text;
 }
 
-// A letter "L" as the alphabets sew it: from the baseline (x -1.5) up its stem across the swing, down again, and its
-// foot along the feed; the pattern carries its character code.
-std::string letterL(const char* codeProperty = R"(<Element v="Parameter"><ID>111</ID><Def>76</Def></Element>)")
+// A letter with its character code among its pattern's properties.
+std::string letter(const std::vector<std::pair<const char*, const char*>>& steps, const char* codeProperty)
 {
-    std::string text = pattern({{"-1.5", "0"}, {"3", "0"}, {"-3", "0"}, {"0", "2"}});
+    std::string text = pattern(steps);
     const std::string head = R"(<Element v="Pattern">)";
     text.insert(text.find(head) + head.size(),
                 std::string(R"(<Property v="ParameterSet"><Content>)") + codeProperty + "</Content></Property>");
     return text;
+}
+
+// A capital "L" as the alphabets sew it: from the baseline (x -1.5) up its stem across the swing to the capitals'
+// height (4.5), down again, its foot along the feed and back, and the run along the baseline to the next letter's
+// start. A climb of `up` (and back by `down`) of 4 mm makes it a small one.
+std::string letterL(const char* codeProperty = R"(<Element v="Parameter"><ID>111</ID><Def>76</Def></Element>)",
+                    const char* up = "6", const char* down = "-6")
+{
+    return letter({{"-1.5", "0"}, {up, "0"}, {down, "0"}, {"0", "3"}, {"0", "-3"}, {"0", "3.5"}}, codeProperty);
 }
 
 // Whether any pixel of the rectangle (`left`, `top`) to (`right`, `bottom`), inclusive, is not white.
@@ -142,18 +152,38 @@ TEST(StitchOutline, aLetter_isDrawnOnceUpright_belowTheRowsKeptClear)
 {
     const std::string text = letterL();
     const std::vector<CStitchOutline::SPoint> points = CStitchOutline::fromElementTree(text);
-    ASSERT_EQ(points.size(), 5u);
+    ASSERT_EQ(points.size(), 7u);
     constexpr int kSide = 48;
     constexpr int kClear = 10;
     const std::vector<std::uint32_t> letter = CStitchOutline::drawLetter(points, kSide, kSide, kClear);
     ASSERT_EQ(letter.size(), static_cast<std::size_t>(kSide * kSide));
     EXPECT_FALSE(inked(letter, kSide, 0, 0, kSide - 1, kClear - 1));
-    // The stem stands at the left from near the top of the room to its bottom; the foot lies along the bottom to
-    // the right; the top right, beside the stem, is empty.
-    EXPECT_TRUE(inked(letter, kSide, 0, kClear, 16, kClear + 8));
-    EXPECT_TRUE(inked(letter, kSide, 0, kSide - 12, 16, kSide - 1));
-    EXPECT_TRUE(inked(letter, kSide, 31, kSide - 12, kSide - 1, kSide - 1));
-    EXPECT_FALSE(inked(letter, kSide, 24, kClear, kSide - 1, kSide - 16));
+    // All letters share one frame, the needle's whole swing high: the capital's stem stands at the left from a third
+    // of its room's height above the middle to a third below; the foot runs right along the baseline; the top right
+    // beside the stem is empty, and so is the room for descenders below the baseline.
+    EXPECT_TRUE(inked(letter, kSide, 12, 12, 22, 17));
+    EXPECT_TRUE(inked(letter, kSide, 26, 31, 31, 37));
+    EXPECT_FALSE(inked(letter, kSide, 24, kClear, kSide - 1, 29));
+    EXPECT_FALSE(inked(letter, kSide, 0, 38, kSide - 1, kSide - 1));
+    // A small "l" stands on the same baseline, its top well below the capital's.
+    const auto rows = [](const std::vector<std::uint32_t>& pixels) {
+        int top = kSide;
+        int bottom = -1;
+        for (int y = 0; y < kSide; ++y) {
+            if (inked(pixels, kSide, 0, y, kSide - 1, y)) {
+                top = std::min(top, y);
+                bottom = y;
+            }
+        }
+        return std::pair(top, bottom);
+    };
+    const std::vector<std::uint32_t> small =
+        CStitchOutline::drawLetter(CStitchOutline::fromElementTree(letterL(
+                                       R"(<Element v="Parameter"><ID>111</ID><Def>108</Def></Element>)", "4", "-4")),
+                                   kSide, kSide, kClear);
+    ASSERT_EQ(small.size(), letter.size());
+    EXPECT_EQ(rows(small).second, rows(letter).second);
+    EXPECT_GE(rows(small).first, rows(letter).first + 5);
 
     // As a seam the stem lies across the picture: ink in the top right.
     const std::vector<std::uint32_t> seam = CStitchOutline::draw(points, kSide, kSide);
@@ -161,6 +191,74 @@ TEST(StitchOutline, aLetter_isDrawnOnceUpright_belowTheRowsKeptClear)
     // No room left: no picture.
     EXPECT_TRUE(CStitchOutline::drawLetter(points, kSide, kSide, kSide).empty());
     EXPECT_TRUE(CStitchOutline::drawLetter(points, kSide, kSide, -1).empty());
+}
+
+// A letter of a stem, a bar at its top and a short leg down from the bar's end, whose run to the next letter's
+// start falls from the leg's foot to the baseline further right, where no stroke is: the picture leaves the run out,
+// the bar reaches the picture's middle and its bottom right has no ink.
+TEST(StitchOutline, aLettersRunToTheNextLetter_isLeftOutOfItsPicture)
+{
+    const std::string hook = letter({{"-1.5", "0"}, {"6", "0"}, {"0", "2"}, {"-3", "0"}, {"-3", "2"}},
+                                    R"(<Element v="Parameter"><ID>111</ID><Def>55</Def></Element>)");
+    const std::vector<CStitchOutline::SPoint> points = CStitchOutline::fromElementTree(hook);
+    ASSERT_EQ(points.size(), 6u);
+    constexpr int kSide = 48;
+    const std::vector<std::uint32_t> picture = CStitchOutline::drawLetter(points, kSide, kSide, 0);
+    ASSERT_EQ(picture.size(), static_cast<std::size_t>(kSide * kSide));
+    EXPECT_TRUE(inked(picture, kSide, 17, 20, 22, 30));
+    EXPECT_TRUE(inked(picture, kSide, 26, 3, 30, 7));
+    EXPECT_FALSE(inked(picture, kSide, 25, 21, kSide - 1, kSide - 1));
+    // A letter that is only its run (a space) still shows it.
+    const std::vector<CStitchOutline::SPoint> space = {{0, 0}, {-1500, 0}, {-1500, 1000}, {-1500, 2000}};
+    EXPECT_TRUE(inked(CStitchOutline::drawLetter(space, kSide, kSide, 0), kSide, 0, 0, kSide - 1, kSide - 1));
+}
+
+// Every shipped letter (capitals, small letters, digits, signs) draws a picture of its own: any two differ in more
+// pixels than a short stroke's worth, so that no letter reads as another on its tile.
+TEST(StitchOutline, everyShippedLetter_drawsAPictureUnlikeEveryOthers)
+{
+    constexpr int kSide = 48;
+    constexpr int kClearTop = 10;
+    constexpr int kLeastDifference = 10;
+    struct SLetter {
+        std::string file;
+        std::vector<bool> ink;
+    };
+    std::vector<SLetter> letters;
+    for (const auto& entry : std::filesystem::directory_iterator(VXK_BUILT_DATA_DIR)) {
+        if (entry.path().filename().string().rfind("SewAlphabets", 0) != 0) {
+            continue;
+        }
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (!CStitchOutline::isLetter(text)) {
+            continue;
+        }
+        const std::vector<std::uint32_t> pixels =
+            CStitchOutline::drawLetter(CStitchOutline::fromElementTree(text), kSide, kSide, kClearTop);
+        ASSERT_EQ(pixels.size(), static_cast<std::size_t>(kSide * kSide)) << entry.path();
+        // Named by its title.
+        const std::size_t title = text.find("<Title>");
+        const std::size_t titleEnd = text.find("</Title>", title);
+        SLetter drawn{title == std::string::npos || titleEnd == std::string::npos
+                          ? entry.path().filename().string()
+                          : text.substr(title + 7, titleEnd - title - 7),
+                      {}};
+        // Ink: at least half the thread's colour.
+        std::transform(pixels.begin(), pixels.end(), std::back_inserter(drawn.ink),
+                       [](std::uint32_t rgb) { return (rgb >> 16) < 0x94; });
+        letters.push_back(std::move(drawn));
+    }
+    ASSERT_GE(letters.size(), 70u);
+    for (std::size_t a = 0; a < letters.size(); ++a) {
+        for (std::size_t b = a + 1; b < letters.size(); ++b) {
+            int differing = 0;
+            for (std::size_t i = 0; i < letters[a].ink.size(); ++i) {
+                differing += letters[a].ink[i] != letters[b].ink[i] ? 1 : 0;
+            }
+            EXPECT_GE(differing, kLeastDifference) << letters[a].file << " and " << letters[b].file;
+        }
+    }
 }
 
 }  // namespace
