@@ -40,12 +40,12 @@ void traceSlave(const std::string& text)
     TCSI::trace(TCSI::Channel::SYM, TCSI::kInfo, TCSI::kSlave, text);
 }
 
-template <class TEvent> OMEvent* stepEvent(CRunnerStepEvent<TEvent>& own, std::int32_t runMode, std::int32_t subMode)
+template <class TEvent, class... TData> OMEvent* stepEvent(CRunnerStepEvent<TEvent>& own, TData... data)
 {
-    if (own.claim(runMode, subMode)) {
+    if (own.claim(data...)) {
         return &own;
     }
-    return new TEvent(runMode, subMode);
+    return new TEvent(data...);
 }
 
 }  // namespace
@@ -112,7 +112,7 @@ void CSubSystemRunner::sendSystemCalibrated()
 
 void CSubSystemRunner::sendTerminate()
 {
-    generate(new evSYMTerminate(), 94);
+    generate(stepEvent(m_terminateEvent), 94);
 }
 
 void CSubSystemRunner::sendFatalError()

@@ -100,9 +100,11 @@ private:
     void traceStepTiming(const std::string& stepName) const;
     void generate(OMEvent* event, std::int32_t line);
 
-    // The mode change's step events, the runner's own (a pooled one only while its own is still out).
-    CRunnerStepEvent<evSYMEnterRunMode> m_enterRunModeEvent;
-    CRunnerStepEvent<evSYMPrepareModeChange> m_prepareModeChangeEvent;
+    // The events of the steps sent to one runner after the other, the runner's own (a pooled one only while its
+    // own is still out).
+    CRunnerStepEvent<evSYMEnterRunMode> m_enterRunModeEvent{0, 0};
+    CRunnerStepEvent<evSYMPrepareModeChange> m_prepareModeChangeEvent{0, 0};
+    CRunnerStepEvent<evSYMTerminate> m_terminateEvent;
     bool m_relationsResolved{false};
     std::string m_pendingStepName;
     std::unique_ptr<THMI::CTHMThreadPriorityBooster> m_booster;

@@ -6,6 +6,7 @@ MMU_DEFINE_POOLED_CLASS(SYM::evSYMRegisterModeMaster, "evSYMRegisterModeMaster",
 MMU_DEFINE_POOLED_CLASS(SYM::evSYMChangeRunMode, "evSYMChangeRunMode", 8);
 MMU_DEFINE_POOLED_CLASS(SYM::evSYMEnterRunMode, "evSYMEnterRunMode", 8);
 MMU_DEFINE_POOLED_CLASS(SYM::evSYMPrepareModeChange, "evSYMPrepareModeChange", 8);
+MMU_DEFINE_POOLED_CLASS(SYM::evSYMTerminate, "evSYMTerminate", 8);
 
 namespace SYM {
 

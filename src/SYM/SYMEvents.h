@@ -30,8 +30,6 @@ MMU_PLAIN_EVENT(evSYMSubSystemsRegistered, SYMI::evSYMSubSystemsRegisteredId, 4)
 MMU_PLAIN_EVENT(evSYMSystemCalibrated, SYMI::evSYMSystemCalibratedId, 48);
 // Every subsystem is initialised (from the system manager to every runner).
 MMU_PLAIN_EVENT(evSYMSystemInitialized, SYMI::evSYMSystemInitializedId, 48);
-// The orderly shut-down (to the system manager, and from it to one runner at a time).
-MMU_PLAIN_EVENT(evSYMTerminate, SYMI::evSYMTerminateId, 8);
 
 // A subsystem manager registered (to the system manager).
 class evSYMRegisterSubSystem : public OMEvent {
@@ -139,24 +137,39 @@ private:
     std::int32_t m_subMode{0};
 };
 
-// A runner's own event for a step of a mode change (`evSYMEnterRunMode`, `evSYMPrepareModeChange`). The step
-// completes inside the runner's handling of the event, and the system manager sends the step to the next runner at
-// once; the framework releases the event only when the runner's thread is back from the handling, which on a busy
-// machine may come after every other runner has been sent the step. Taken from a pool of a few blocks, the events
-// of all the runners would be out at once. This one is claimed again only when its runner is sent the same step
-// again, and the other step that runner handled in between, on the same thread, came after the release. The
-// framework hands it back through `dispose`; a claim while it is still out answers false.
+// The orderly shut-down (to the system manager, and from it to one runner at a time, twice: first to prepare,
+// then to terminate).
+class evSYMTerminate : public OMEvent {
+public:
+    MMU_POOLED_CLASS();
+
+    evSYMTerminate() : OMEvent(SYMI::evSYMTerminateId) {}
+
+    const char* getClassName() const override { return "evSYMTerminate"; }
+};
+
+// A runner's own event for a step that the system manager sends to one runner after the other (`evSYMEnterRunMode`
+// and `evSYMPrepareModeChange` of a mode change, `evSYMTerminate` of the shut-down). The step completes inside the
+// runner's handling of the event, and the system manager sends the step to the next runner at once; the framework
+// releases the event only when the runner's thread is back from the handling, which on a busy machine may come
+// after every other runner has been sent the step. Taken from a pool of a few blocks, the events of all the runners
+// would be out at once. This one is claimed again only when its runner is sent the step again, mostly after that
+// runner handled another event on the same thread, which came after the release. The framework hands it back
+// through `dispose`; a claim while it is still out answers false, and the caller takes a pooled event.
 template <class TEvent> class CRunnerStepEvent final : public TEvent {
 public:
-    CRunnerStepEvent() : TEvent(0, 0) {}
+    // The event's data until the first claim (the run mode and sub-mode of a mode change's steps).
+    template <class... TData> explicit CRunnerStepEvent(TData... data) : TEvent(data...) {}
 
-    // Makes this the event for the run mode and sub-mode; false while it is still out.
-    bool claim(std::int32_t runMode, std::int32_t subMode)
+    // Makes this the event with the data (a mode change's run mode and sub-mode); false while it is still out.
+    template <class... TData> bool claim(TData... data)
     {
         if (m_claimed.exchange(true, std::memory_order_acquire)) {
             return false;
         }
-        this->setModes(runMode, subMode);
+        if constexpr (sizeof...(TData) > 0) {
+            this->setModes(data...);
+        }
         return true;
     }
 

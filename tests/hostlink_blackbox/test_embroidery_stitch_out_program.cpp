@@ -1103,6 +1103,11 @@ TEST_F(EmbroideryStitchOutProgram, theModuleTakenOffWhileItEmbroiders_stopsTheSt
     ASSERT_EQ(layers.size(), 2U);
     openStitchOut();
     ASSERT_FALSE(HasFatalFailure());
+    // From here on, what arrives while a tap's or a picture's answer is awaited is kept for the listening: the
+    // hoop's report of the stitch it stands on when the module goes may come while the tap on the module switch
+    // is answered.
+    m_host->keepMessagesOf(1);
+    m_host->keepMessagesOf(5);
     const SPoint designStart = m_designStart;
     const std::size_t offAt = 5 + static_cast<std::size_t>(::testing::UnitTest::GetInstance()->random_seed()) % 20;
     ASSERT_LT(offAt + 10, layers[0].size());

@@ -153,9 +153,13 @@ void CTestSubSystem::doStart()
     }
 }
 
-void CTestSubSystem::prepareTermination(SYMI::CTokenRef /*token*/)
+void CTestSubSystem::prepareTermination(SYMI::CTokenRef token)
 {
     record("prepareTermination");
+    if (afterPrepareTermination) {
+        token.reset();
+        afterPrepareTermination();
+    }
 }
 
 void CTestSubSystem::doTerminate()

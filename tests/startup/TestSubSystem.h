@@ -7,6 +7,7 @@
 #include "oxf/OMOSFactory.h"
 
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -83,6 +84,8 @@ public:
     SYMI::IChangeRunModeCB* modeMaster{nullptr};  // registered in the initialise step
     OMOSEventFlag* startGate{nullptr};            // the first start step waits for it
     bool winThread{false};                        // runs on the window thread
+    // Called in the prepare-termination step once the step has completed, before the handling returns.
+    std::function<void()> afterPrepareTermination;
 
     // Releases a held token (from the test thread).
     void releaseHeldToken() { m_heldToken.reset(); }

@@ -56,6 +56,7 @@ void recordEmpty(const char* name)
 // processor left it there for other work. Records the states the system manager enters.
 class CRunnerThreadHolder final : public IOxfTraceObserver {
 public:
+    // With no `heldState`, only the threads that call `hold` are held.
     explicit CRunnerThreadHolder(const char* heldState) : m_heldState(heldState) { OXF::setTraceObserver(this); }
     ~CRunnerThreadHolder() override
     {
@@ -98,6 +99,13 @@ public:
         return true;
     }
 
+    // Holds the calling thread while closed (a step that completes inside a state's entry holds there).
+    void hold()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        holdLocked(lock);
+    }
+
     void onStateEntered(const OMReactive& reactive, const OMState& state) override
     {
         std::unique_lock<std::mutex> lock(m_mutex);
@@ -106,15 +114,10 @@ public:
             m_changed.notify_all();
             return;
         }
-        if (!m_closed || dynamic_cast<const SYM::CSubSystemRunner*>(&reactive) == nullptr ||
-            std::strcmp(state.getName(), m_heldState) != 0) {
-            return;
+        if (m_heldState != nullptr && dynamic_cast<const SYM::CSubSystemRunner*>(&reactive) != nullptr &&
+            std::strcmp(state.getName(), m_heldState) == 0) {
+            holdLocked(lock);
         }
-        ++m_held;
-        m_changed.notify_all();
-        m_changed.wait(lock, [this] { return !m_closed; });
-        --m_held;
-        m_changed.notify_all();
     }
     void onStateExited(const OMReactive& /*reactive*/, const OMState& /*state*/) override {}
     void onTransition(const OMReactive& /*reactive*/, const OMState& /*source*/, const OMState& /*target*/) override {}
@@ -125,6 +128,18 @@ public:
     void onEventDropped(const OMReactive& /*reactive*/, const OMEvent& /*event*/, OMDropReason /*reason*/) override {}
 
 private:
+    void holdLocked(std::unique_lock<std::mutex>& lock)
+    {
+        if (!m_closed) {
+            return;
+        }
+        ++m_held;
+        m_changed.notify_all();
+        m_changed.wait(lock, [this] { return !m_closed; });
+        --m_held;
+        m_changed.notify_all();
+    }
+
     const char* m_heldState;
     std::mutex m_mutex;
     std::condition_variable m_changed;
@@ -146,7 +161,8 @@ void PrintTo(const SHeldStep& step, std::ostream* out)
     *out << step.name;
 }
 
-class HeldRunnerThreads : public CLifeCycleFixture, public ::testing::WithParamInterface<SHeldStep> {
+// Records the pools that report running low or empty.
+class CHeldRunnerFixture : public CLifeCycleFixture {
 protected:
     void SetUp() override
     {
@@ -179,6 +195,10 @@ protected:
         return g_poolReports;
     }
 };
+
+class HeldRunnerThreads : public CHeldRunnerFixture, public ::testing::WithParamInterface<SHeldStep> {};
+
+class HeldRunnerThreadsAtShutDown : public CHeldRunnerFixture {};
 
 // Each step's completion lets the system manager go on to the next runner at once, so every runner's thread may
 // still be in the handling of its step when the last one has taken it: the changes go through, and no pool runs
@@ -219,6 +239,40 @@ TEST_P(HeldRunnerThreads, changesWhileEveryRunnerIsHeldAfterItsStep_enterTheirMo
         EXPECT_EQ(lastRunModeSet(), std::string("master:runModeSet ") + change.text);
         EXPECT_EQ(m_journal.namesOf(std::string("enter ") + change.text).size() - enteredBefore, kSubSystems);
     }
+    EXPECT_THAT(poolReports(), ::testing::IsEmpty());
+    EXPECT_THAT(assertions(), ::testing::IsEmpty());
+}
+
+// The shut-down's first pass goes from runner to runner as soon as each has prepared, so every runner's thread may
+// still be in that handling when the last one has prepared: the second pass terminates them all, and no pool runs
+// low (before, each held handling kept a block of the terminate event's pool of eight).
+TEST_F(HeldRunnerThreadsAtShutDown, everyRunnerHeldAfterPreparing_stillTerminates_andNoPoolRunsLow)
+{
+    CTestModeMaster master(m_journal, SYMI::kRunModeSewing);
+    CRunnerThreadHolder holder(nullptr);
+    std::vector<std::string> names;
+    for (std::size_t number = 0; number < kSubSystems; ++number) {
+        names.push_back("S" + std::string(number < 10 ? "0" : "") + std::to_string(number));
+        startuptest::CTestSubSystem& subSystem = add(names.back());
+        subSystem.afterPrepareTermination = [&holder] { holder.hold(); };
+        if (number == 0) {
+            subSystem.modeMaster = &master;
+        }
+    }
+    boot();
+    ASSERT_THAT(m_journal.entries(), ::testing::Contains("master:runModeSet Sewing"));
+
+    OMReactive neighbour(OMThread::getMainThread());
+    neighbour.startBehavior();
+    holder.close();
+    SYMI::ISystemMGR::getInstance()->terminate();
+    holder.awaitHeld(kSubSystems, "Terminating", [&] { neighbour.gen(new OMEvent()); });
+    holder.open();
+    runUntilBye();
+
+    std::reverse(names.begin(), names.end());
+    EXPECT_EQ(m_journal.namesOf("prepareTermination"), names);
+    EXPECT_EQ(m_journal.namesOf("terminate"), names);
     EXPECT_THAT(poolReports(), ::testing::IsEmpty());
     EXPECT_THAT(assertions(), ::testing::IsEmpty());
 }
