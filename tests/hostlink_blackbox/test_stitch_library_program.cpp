@@ -254,6 +254,18 @@ protected:
         }
         return false;
     }
+    // In combination mode (the alphabets are chosen from for a combination of letters), the block alphabet's
+    // letters on the selection card.
+    void showTheBlockAlphabet(CMachineScreen& screen)
+    {
+        ASSERT_TRUE(screen.snapshot().has_value());
+        ASSERT_TRUE(m_host->sendMessage(1, hostlink::encodeLongs({3, kCombinationMode, 1})));
+        ASSERT_TRUE(listenUntil([this] { return lastValue(kCombinationMode) == "1"; }));
+        ASSERT_TRUE(screen.tap(kTabX, tabY("SewAlphabets")));
+        listen(kSlideMs);
+        ASSERT_TRUE(screen.tap(kFirstFolderX, kFirstFolderY));
+        listen(kSlideMs);
+    }
 };
 
 // In combination mode the word "BEACH" is typed with taps on the block alphabet's letters: the machine sews the
@@ -268,13 +280,7 @@ TEST_F(BlockLetteringProgram, aWordTypedWithTheBlockAlphabet_sewsItsLettersInOrd
     std::vector<const stitchgen::SPattern*> letters = shippedLibrary().patternsIn("SewAlphabets", "Block");
     ASSERT_GT(letters.size(), 9u);
     CMachineScreen screen(*m_host);
-    ASSERT_TRUE(screen.snapshot().has_value());
-    ASSERT_TRUE(m_host->sendMessage(1, hostlink::encodeLongs({3, kCombinationMode, 1})));
-    ASSERT_TRUE(listenUntil([this] { return lastValue(kCombinationMode) == "1"; }));
-    ASSERT_TRUE(screen.tap(kTabX, tabY("SewAlphabets")));
-    listen(kSlideMs);
-    ASSERT_TRUE(screen.tap(kFirstFolderX, kFirstFolderY));
-    listen(kSlideMs);
+    ASSERT_NO_FATAL_FAILURE(showTheBlockAlphabet(screen));
     SExpected expected;
     for (const char character : word) {
         // The list shows the letters in the alphabet's order; those of the word lie on its first screen.
@@ -316,14 +322,7 @@ TEST_F(BlockLetteringProgram, theLetterTiles_showEachLetterClearOfItsNumber)
     constexpr int kTileHeight = 64;
     constexpr int kNumberRows = 24;
     CMachineScreen screen(*m_host);
-    ASSERT_TRUE(screen.snapshot().has_value());
-    // The alphabets are chosen from for a combination of letters.
-    ASSERT_TRUE(m_host->sendMessage(1, hostlink::encodeLongs({3, kCombinationMode, 1})));
-    ASSERT_TRUE(listenUntil([this] { return lastValue(kCombinationMode) == "1"; }));
-    ASSERT_TRUE(screen.tap(kTabX, tabY("SewAlphabets")));
-    listen(kSlideMs);
-    ASSERT_TRUE(screen.tap(kFirstFolderX, kFirstFolderY));
-    listen(kSlideMs);
+    ASSERT_NO_FATAL_FAILURE(showTheBlockAlphabet(screen));
     const std::optional<hostlink::SSnapshot> shot = screen.snapshot();
     ASSERT_TRUE(shot.has_value());
     const auto thread = [](std::uint32_t rgb) {
