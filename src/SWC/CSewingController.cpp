@@ -25,6 +25,7 @@
 #include "IOPI/IIOPoint.h"
 #include "IOPI/IIOPointMGR.h"
 #include "IOPI/IOPointCasts.h"
+#include "PARI/EParamLayer.h"
 #include "PARI/CParameter.h"
 #include "PARI/CCurrentValueTable.h"
 #include "PARI/CPublicParamSetPacker.h"
@@ -60,8 +61,6 @@ constexpr double kRangeEquality = 0.001;
 // The allowed range opens the restricted range only when it is wider than the pattern by more.
 constexpr double kOverallWidthMargin = 0.1;
 
-// The processor's layer of values written by the controller.
-constexpr std::int32_t kLayerTempSewingController = 2;
 // The break kinds of a command.
 constexpr std::int32_t kBreakStopPosition = 0;
 constexpr std::int32_t kBreakPreselected = 1;
@@ -327,7 +326,7 @@ bool CSewingController::prepareMode(EMode mode)
         m_stitchManager->toSwcQuitEditing();
         if (m_combinationMode && m_processor != nullptr) {
             const PARI::CParameterRef single = CSWCHelper::makeBoolParameter(Param::SEW_MODE_IS_COMBINATION, false);
-            if (m_processor->setControlLinkValue(single, nullptr, true, true, false, kLayerTempSewingController)) {
+            if (m_processor->setControlLinkValue(single, nullptr, true, true, false, PARI::kLayerTemp)) {
                 sendMsgPARChangeParameter(Param::SEW_MODE_IS_COMBINATION, false);
             }
         }
@@ -404,7 +403,7 @@ void CSewingController::applyAxisRanges()
             static_cast<float>(static_cast<std::int32_t>(m_configuration->getPresserFootPressureDefault()));
         const PARI::CParameterRef parameter(new PARI::CParameter(
             static_cast<std::uint16_t>(Param::SEW_PRESSER_FOOT_PRESSURE), new PARI::CVariant(pressure)));
-        m_processor->setControlLinkValue(parameter, nullptr, true, true, false, kLayerTempSewingController);
+        m_processor->setControlLinkValue(parameter, nullptr, true, true, false, PARI::kLayerTemp);
     }
     if (m_worker == nullptr) {
         return;
@@ -431,7 +430,7 @@ void CSewingController::applyAxisRanges()
             const PARI::CParameterRef measure(
                 new PARI::CParameter(static_cast<std::uint16_t>(kSewScaleMeasureY), new PARI::CVariant(y.maxMm),
                                      new PARI::CVariant(y.minMm), new PARI::CVariant(y.maxMm)));
-            m_processor->setControlLinkValue(measure, nullptr, true, true, false, kLayerTempSewingController);
+            m_processor->setControlLinkValue(measure, nullptr, true, true, false, PARI::kLayerTemp);
             m_processor->setControlLinkRange(measure, nullptr, true, true, false);
             queueParameterChanged(measure);
         }
@@ -1474,7 +1473,7 @@ void CSewingController::leaveCombinationMode()
     if (PARI::isParameterValueSet(multiMove)) {
         const PARI::CParameterRef off(new PARI::CParameter(*multiMove));
         off->setBool(false);
-        m_processor->setControlLinkValue(off, nullptr, true, true, false, kLayerTempSewingController);
+        m_processor->setControlLinkValue(off, nullptr, true, true, false, PARI::kLayerTemp);
     }
     m_combinationMode = false;
     activationSucceeded();

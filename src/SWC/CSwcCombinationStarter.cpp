@@ -5,6 +5,7 @@
 #include "SWC/SWCEvents.h"
 #include "SWC/ISewingController.h"
 
+#include "PARI/EParamLayer.h"
 #include "PARI/CParameter.h"
 #include "PARI/CCurrentValueTable.h"
 #include "PARI/CVariant.h"
@@ -24,15 +25,6 @@ namespace SWC {
 namespace {
 
 constexpr const char* kCSwcCombinationStarterSource = "CSwcCombinationStarter";
-
-constexpr std::int32_t kSewManualIsActive = 61;                       // SEW_MANUAL_IS_ACTIVE
-constexpr std::int32_t kSewLmsIsActive = 122;                         // SEW_LMS_IS_ACTIVE
-constexpr std::int32_t kSewStitchCounterIsActive = 123;               // SEW_STITCH_COUNTER_IS_ACTIVE
-constexpr std::int32_t kVxkModel = 256;                               // VXK_MODEL
-constexpr std::int32_t kSewPatternTaperingLength = 304;               // SEW_PATTERN_TAPERING_LENGTH
-constexpr std::int32_t kSewMmCounterIsActive = 314;                   // SEW_MM_COUNTER_IS_ACTIVE
-constexpr std::int32_t kVxkTieUpStitchesSwcCombinationStarter = 394;  // VXK_TIE_UP_STITCHES
-constexpr std::int32_t kLayerTempSwcCombinationStarter = 2;
 
 PARI::CParameterRef makeUnset(std::int32_t paramId)
 {
@@ -136,7 +128,7 @@ void CSwcCombinationStarter::restartAt(std::int32_t pattern, std::int32_t segmen
     }
     bool tieUp = m_controller->resetSewingWorker(false);
     std::int32_t setting = 0;
-    if (PARI::getLongParameterValue(kVxkTieUpStitchesSwcCombinationStarter, setting)) {
+    if (PARI::getLongParameterValue(Param::VXK_TIE_UP_STITCHES, setting)) {
         tieUp = setting != 0;
     }
     m_controller->selectCommandSource(1);
@@ -239,7 +231,7 @@ void CSwcCombinationStarter::applyLengthControlMode()
 {
     const PARI::CParameterRef mode(new PARI::CParameter(static_cast<std::uint16_t>(Param::SEW_LENGTH_CONTROL_MODE),
                                                         new PARI::CVariant(m_lengthControlMode)));
-    setControlLinkValue(mode, nullptr, true, true, false, kLayerTempSwcCombinationStarter);
+    setControlLinkValue(mode, nullptr, true, true, false, PARI::kLayerTemp);
     switch (m_lengthControlMode) {
     case 1:
     case 5:
@@ -268,11 +260,11 @@ void CSwcCombinationStarter::publish(const PARI::CParameterRef& parameter)
 std::int32_t& CSwcCombinationStarter::indexOf(std::int32_t paramId)
 {
     switch (paramId) {
-    case kSewLmsIsActive:
+    case Param::SEW_LMS_IS_ACTIVE:
         return m_lmsPattern;
-    case kSewManualIsActive:
+    case Param::SEW_MANUAL_IS_ACTIVE:
         return m_manualPattern;
-    case kSewStitchCounterIsActive:
+    case Param::SEW_STITCH_COUNTER_IS_ACTIVE:
         return m_stitchCounterPattern;
     default:
         return m_mmCounterPattern;
@@ -291,8 +283,8 @@ void CSwcCombinationStarter::findLengthControlPatterns()
     }
     if (usp->isCombinationEmpty() ||
         usp->getControlLinkParameter(Param::SEW_LENGTH_CONTROL_MODE, -1, -1, -1).isNull()) {
-        for (const std::int32_t id :
-             {kSewLmsIsActive, kSewStitchCounterIsActive, kSewMmCounterIsActive, kSewManualIsActive}) {
+        for (const std::int32_t id : {Param::SEW_LMS_IS_ACTIVE, Param::SEW_STITCH_COUNTER_IS_ACTIVE,
+                                      Param::SEW_MM_COUNTER_IS_ACTIVE, Param::SEW_MANUAL_IS_ACTIVE}) {
             publish(makeUnset(id));
         }
         m_startPattern = -1;
@@ -303,14 +295,14 @@ void CSwcCombinationStarter::findLengthControlPatterns()
     std::int32_t actions = 0;
     usp->getActualPositionValidated(patterns, segments, actions);
     for (std::int32_t i = 0; i < patterns; ++i) {
-        for (const std::int32_t id :
-             {kSewLmsIsActive, kSewManualIsActive, kSewStitchCounterIsActive, kSewMmCounterIsActive}) {
+        for (const std::int32_t id : {Param::SEW_LMS_IS_ACTIVE, Param::SEW_MANUAL_IS_ACTIVE,
+                                      Param::SEW_STITCH_COUNTER_IS_ACTIVE, Param::SEW_MM_COUNTER_IS_ACTIVE}) {
             std::int32_t& index = indexOf(id);
             if (!usp->getControlLinkParameter(id, i, -1, -1).isNull()) {
                 index = i;
                 const PARI::CParameterRef cleared = CSWCHelper::makeBoolParameter(id, false);
                 const USPI::CElementAddress address = patternAddress(i);
-                setControlLinkValue(cleared, &address, false, false, false, kLayerTempSwcCombinationStarter);
+                setControlLinkValue(cleared, &address, false, false, false, PARI::kLayerTemp);
                 publish(cleared);
             } else if (index == -1) {
                 publish(makeUnset(id));
@@ -330,8 +322,8 @@ void CSwcCombinationStarter::changeLengthControlMode(const PARI::CParameterRef& 
         return;
     }
     // The order of the four below: LMS, stitch counter, mm counter, manual.
-    constexpr std::array<std::int32_t, 4> kIds{kSewLmsIsActive, kSewStitchCounterIsActive, kSewMmCounterIsActive,
-                                               kSewManualIsActive};
+    constexpr std::array<std::int32_t, 4> kIds{Param::SEW_LMS_IS_ACTIVE, Param::SEW_STITCH_COUNTER_IS_ACTIVE,
+                                               Param::SEW_MM_COUNTER_IS_ACTIVE, Param::SEW_MANUAL_IS_ACTIVE};
     std::array<PARI::CParameterRef, 4> kept;
     std::int32_t patterns = 0;
     std::int32_t segments = 0;
@@ -345,7 +337,7 @@ void CSwcCombinationStarter::changeLengthControlMode(const PARI::CParameterRef& 
             }
         }
     }
-    PARI::CParameterRef tapering = usp->getControlLinkParameter(kSewPatternTaperingLength, -1, -1, -1);
+    PARI::CParameterRef tapering = usp->getControlLinkParameter(Param::SEW_PATTERN_TAPERING_LENGTH, -1, -1, -1);
     const std::int32_t v = PARI::isParameterValueSet(parameter) ? parameter->getValue()->getLong() : 0;
     // LMS, stitch counter, mm counter, manual per mode value.
     auto set = [&](bool lms, bool stitch, bool mm, bool manual) {
@@ -370,9 +362,9 @@ void CSwcCombinationStarter::changeLengthControlMode(const PARI::CParameterRef& 
         set(false, false, true, false);
         break;
     case 4: {
-        tapering = makeUnset(kSewPatternTaperingLength);
+        tapering = makeUnset(Param::SEW_PATTERN_TAPERING_LENGTH);
         std::int32_t model = 0;
-        if (PARI::getLongParameterValue(kVxkModel, model)) {
+        if (PARI::getLongParameterValue(Param::VXK_MODEL, model)) {
             for (std::size_t k = 0; k < 3; ++k) {
                 kept[k] =
                     (model == 2 || model == 3) ? makeUnset(kIds[k]) : CSWCHelper::makeBoolParameter(kIds[k], false);
@@ -391,7 +383,7 @@ void CSwcCombinationStarter::changeLengthControlMode(const PARI::CParameterRef& 
         const std::int32_t index = indexOf(kIds[k]);
         if (index >= 0 && !kept[k].isNull()) {
             const USPI::CElementAddress address = patternAddress(index);
-            setControlLinkValue(kept[k], &address, false, false, false, kLayerTempSwcCombinationStarter);
+            setControlLinkValue(kept[k], &address, false, false, false, PARI::kLayerTemp);
             publish(kept[k]);
         }
     }

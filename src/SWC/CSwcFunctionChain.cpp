@@ -6,6 +6,7 @@
 #include "USPI/CElementAddress.h"
 #include "USPI/IUniversalSewingProcessor.h"
 
+#include "PARI/EParamLayer.h"
 #include "PARI/CVariant.h"
 #include "TCSI/Assert.h"
 #include "TCSI/ModuleChannels.h"
@@ -25,9 +26,6 @@ constexpr std::int32_t kLastRunModeSwcFunctionChain = 10;
 constexpr std::int32_t kCutThreadAndRaisePresserFoot = 175;
 constexpr std::int32_t kCutThread = 174;
 constexpr std::int32_t kRaisePresserFoot = 177;
-
-// The processor's layer of values written by the controller.
-constexpr std::int32_t kLayerTempSwcFunctionChain = 2;
 
 }  // namespace
 
@@ -73,7 +71,7 @@ void CSwcFunctionChain::writeElementParameter(const PARI::CParameterRef& paramet
     }
     USPI::CElementAddress position;
     position.patternIndex = element;
-    usp->setControlLinkValue(parameter, &position, true, true, false, kLayerTempSwcFunctionChain);
+    usp->setControlLinkValue(parameter, &position, true, true, false, PARI::kLayerTemp);
 }
 
 void CSwcFunctionChain::requestFinishingMode(bool threadCutter, bool presserFootRaising)

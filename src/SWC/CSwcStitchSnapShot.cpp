@@ -1,4 +1,5 @@
 #include "SWC/CSwcStitchSnapShot.h"
+#include "SWC/SwcParamIds.h"
 
 #include "SWC/CSwcConfiguration.h"
 #include "SWC/ISewingController.h"
@@ -10,6 +11,7 @@
 #include "USPI/IUniversalSewingProcessor.h"
 
 #include "BTI/NumericHelpers.h"
+#include "PARI/EParamLayer.h"
 #include "PARI/CParameter.h"
 #include "PARI/CVariant.h"
 #include "TCSI/ModuleChannels.h"
@@ -23,17 +25,6 @@ namespace SWC {
 
 namespace {
 
-constexpr std::int32_t kSewRestrictedRangeXSwcStitchSnapShot = 162;       // SEW_RESTRICTED_RANGE_X
-constexpr std::int32_t kSewMachineRangeXSwcStitchSnapShot = 196;          // SEW_MACHINE_RANGE_X
-constexpr std::int32_t kSewPatternOverallLength = 327;                    // SEW_PATTERN_OVERALL_LENGTH
-constexpr std::int32_t kVxkAllowedNeedleBarRangeSwcStitchSnapShot = 373;  // VXK_ALLOWED_NEEDLE_BAR_RANGE
-constexpr std::int32_t kSewCombinationOverallLength = 552;                // SEW_COMBINATION_OVERALL_LENGTH
-constexpr std::int32_t kSewPatternOverallWidth = 553;                     // SEW_PATTERN_OVERALL_WIDTH
-constexpr std::int32_t kSewCombinationOverallWidth = 554;                 // SEW_COMBINATION_OVERALL_WIDTH
-constexpr std::int32_t kSewPatternSiblingIndex = 562;                     // SEW_PATTERN_SIBLING_INDEX
-
-// The processor's layer of values written by the controller.
-constexpr std::int32_t kLayerTempSwcStitchSnapShot = 2;
 // The machine range X when the parameter has none.
 constexpr double kDefaultMachineRangeX = 9.0;
 constexpr double kSizeGrid = 0.001;
@@ -221,7 +212,7 @@ bool CSwcStitchSnapShot::releaseSnapShot(std::int32_t aPatternIdx, std::int32_t 
         return false;
     }
     const PARI::CParameterRef allowedRange =
-        processor->getControlLinkParameter(kVxkAllowedNeedleBarRangeSwcStitchSnapShot, -1, -1, -1);
+        processor->getControlLinkParameter(Param::VXK_ALLOWED_NEEDLE_BAR_RANGE, -1, -1, -1);
     bool inRange = true;
     markChanged(processor->getVisualStitchSnapshot(pattern, segment, m_stitches, allowedRange, inRange));
     m_stitchesOfCombination = pattern < 0;
@@ -239,7 +230,7 @@ void CSwcStitchSnapShot::setSize(std::int32_t paramId, double millimetres)
     const PARI::CParameterRef parameter(
         new PARI::CParameter(static_cast<std::uint16_t>(paramId), new PARI::CVariant(static_cast<float>(millimetres))));
     if (USPI::IUniversalSewingProcessor* processor = m_controller->getItsIUniversalSewingProcessor()) {
-        processor->setControlLinkValue(parameter, nullptr, true, true, false, kLayerTempSwcStitchSnapShot);
+        processor->setControlLinkValue(parameter, nullptr, true, true, false, PARI::kLayerTemp);
     }
     m_controller->queueParameterChanged(parameter);
 }
@@ -262,8 +253,8 @@ void CSwcStitchSnapShot::publishPatternSize()
         if (!m_controller->isCombinationMode() && m_controller->isLengthControlModeActive()) {
             lengthMm = 0.0;
         }
-        setSize(kSewPatternOverallLength, lengthMm);
-        setSize(kSewPatternOverallWidth, static_cast<double>(width) / 1000.0);
+        setSize(Param::SEW_PATTERN_OVERALL_LENGTH, lengthMm);
+        setSize(Param::SEW_PATTERN_OVERALL_WIDTH, static_cast<double>(width) / 1000.0);
         return;
     }
 }
@@ -275,8 +266,8 @@ void CSwcStitchSnapShot::publishCombinationSize()
     std::int32_t x1 = 0;
     std::int32_t y1 = 0;
     m_stitches.getBoundingBox(x0, y0, x1, y1);
-    setSize(kSewCombinationOverallLength, static_cast<double>(y1 - y0) / 1000.0);
-    setSize(kSewCombinationOverallWidth, static_cast<double>(x1 - x0) / 1000.0);
+    setSize(Param::SEW_COMBINATION_OVERALL_LENGTH, static_cast<double>(y1 - y0) / 1000.0);
+    setSize(Param::SEW_COMBINATION_OVERALL_WIDTH, static_cast<double>(x1 - x0) / 1000.0);
 }
 
 SWCI::CSewCombinationStitches* CSwcStitchSnapShot::releaseSnapShotOfCurrentPattern(bool temporaryRange)
@@ -286,19 +277,18 @@ SWCI::CSewCombinationStitches* CSwcStitchSnapShot::releaseSnapShotOfCurrentPatte
     PARI::CParameterRef saved;
     if (temporaryRange && processor != nullptr) {
         double range = kDefaultMachineRangeX;
-        const PARI::CParameterRef machine =
-            processor->getControlLinkParameter(kSewMachineRangeXSwcStitchSnapShot, -1, -1, -1);
+        const PARI::CParameterRef machine = processor->getControlLinkParameter(Param::SEW_MACHINE_RANGE_X, -1, -1, -1);
         if (!machine.isNull() && machine->getMin() != nullptr && !machine->getMin()->isNull() &&
             machine->getMax() != nullptr && !machine->getMax()->isNull()) {
             range = std::abs(machine->getMin()->getDouble()) + std::abs(machine->getMax()->getDouble());
         }
         const PARI::CParameterRef restricted =
-            processor->getControlLinkParameter(kSewRestrictedRangeXSwcStitchSnapShot, -1, -1, -1);
+            processor->getControlLinkParameter(Param::SEW_RESTRICTED_RANGE_X, -1, -1, -1);
         if (!restricted.isNull()) {
             saved = PARI::CParameterRef(new PARI::CParameter(*restricted));
         }
         const PARI::CParameterRef open(new PARI::CParameter(
-            static_cast<std::uint16_t>(kSewRestrictedRangeXSwcStitchSnapShot), new PARI::CVariant(0.0F),
+            static_cast<std::uint16_t>(Param::SEW_RESTRICTED_RANGE_X), new PARI::CVariant(0.0F),
             new PARI::CVariant(static_cast<float>(-range / 2.0)), new PARI::CVariant(static_cast<float>(range / 2.0))));
         processor->setControlLinkRange(open, nullptr, false, false, false);
     }
@@ -341,8 +331,8 @@ void CSwcStitchSnapShot::mapActionIndex(std::int32_t& patternIdx, std::int32_t& 
         m_repeatOffset = 0;
     }
     USPI::IUniversalSewingProcessor* processor = m_controller->getItsIUniversalSewingProcessor();
-    if (processor != nullptr &&
-        PARI::isParameterValueSet(processor->getControlLinkParameter(kSewPatternSiblingIndex, patternIdx, -1, -1))) {
+    if (processor != nullptr && PARI::isParameterValueSet(processor->getControlLinkParameter(
+                                    Param::SEW_PATTERN_SIBLING_INDEX, patternIdx, -1, -1))) {
         segmentIdx = 0;
     }
     if (actionIdx >= 0) {

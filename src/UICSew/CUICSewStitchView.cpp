@@ -3,6 +3,7 @@
 #include "UICSew/CUICSewStitchSnapshot.h"
 
 #include "NPXI/CMsgNPXStateChanged.h"
+#include "PARI/EParamLayer.h"
 #include "PARI/CCurrentValueTable.h"
 #include "PARI/CVariant.h"
 #include "UIF/CUIFFader.h"
@@ -20,7 +21,6 @@ namespace UICSew {
 namespace {
 
 constexpr std::int32_t kPointerIndexUICSewStitchView = 575;
-constexpr std::int32_t kLayerTempUICSewStitchView = 2;
 // The fitting modes leave this many pixels free on each side.
 constexpr std::int32_t kFitInset = 2;
 
@@ -36,7 +36,7 @@ std::map<std::string, std::unique_ptr<CUICSewStitchView>, std::less<>>& registry
 bool readPointerIndex(std::vector<std::int32_t>& values)
 {
     const PARI::CParameterRef parameter = PARI::getParameter(kPointerIndexUICSewStitchView);
-    const auto layer = static_cast<PARI::EParamLayer>(kLayerTempUICSewStitchView);
+    const auto layer = PARI::kLayerTemp;
     if (parameter.isNull() || !PARI::isParameterValueSet(parameter, layer, true)) {
         return false;
     }

@@ -25,7 +25,6 @@ namespace {
 
 constexpr const char* kCSwcCombinationSupplierSingleModeSource = "CSwcCombinationSupplierSingleMode";
 constexpr std::int32_t kLayerUserSwcCombinationSupplierSingleMode = 1;
-constexpr std::int32_t kLayerTempSwcCombinationSupplierSingleMode = 2;
 
 // One store of a property stream. The storage handler answers on its own
 // thread, possibly after the caller stopped waiting: the request owns the
@@ -97,7 +96,7 @@ void CSwcCombinationSupplierSingleMode::clearParameterLayer(std::int32_t layer, 
                 persistUserSettings();
             }
         }
-    } else if (layer == kLayerTempSwcCombinationSupplierSingleMode) {
+    } else if (layer == PARI::kLayerTemp) {
         if (myActiveCombination) {
             myStoredSettings.erase(myActiveCombination->getObjectId());
         }
@@ -176,7 +175,7 @@ bool CSwcCombinationSupplierSingleMode::loadCombinationAndReplacePattern(
 void CSwcCombinationSupplierSingleMode::resetSettings(std::int32_t x)
 {
     myProcessor.clearParameterLayer(-1, -1, kLayerUserSwcCombinationSupplierSingleMode, x);
-    myProcessor.clearParameterLayer(-1, -1, kLayerTempSwcCombinationSupplierSingleMode, x);
+    myProcessor.clearParameterLayer(-1, -1, PARI::kLayerTemp, x);
     myStoredSettings.clear();
 }
 
