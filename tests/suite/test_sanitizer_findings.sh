@@ -18,10 +18,21 @@ cat >"$work/overflow.cpp" <<'CPP'
 #include <climits>
 int main(int argc, char**) { int sum = INT_MAX - 1 + argc; sum += argc; return sum == 0; }
 CPP
+# The two writes are one after the other, ordered only by a relaxed flag,
+# which the race detector does not count as synchronisation: two writes at
+# the same moment can slip past it (about one run in twenty-five did).
 cat >"$work/race.cpp" <<'CPP'
+#include <atomic>
 #include <thread>
 int shared = 0;
-int main() { std::thread other([] { shared = 1; }); shared = 2; other.join(); return shared == 0; }
+std::atomic<bool> written{false};
+int main() {
+  std::thread other([] { shared = 1; written.store(true, std::memory_order_relaxed); });
+  while (!written.load(std::memory_order_relaxed)) {}
+  shared = 2;
+  other.join();
+  return shared == 0;
+}
 CPP
 cat >"$work/clean.cpp" <<'CPP'
 int main() { return 0; }
