@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
+#include <iterator>
 #include <limits>
 #include <span>
 
@@ -20,6 +22,11 @@ constexpr int kMostPasses = 24;
 constexpr double kOnRunUm = 20.0;
 // A letter's capitals reach this far up the needle's swing, its descenders as far down (micrometres).
 constexpr std::int32_t kLetterTopUm = 4500;
+// A letter's stitch longer than this (micrometres) and this many times as long as its usual one (its median stitch)
+// carries the thread from one stroke to another: the alphabets sew their strokes in running stitches of at most a
+// millimetre, a carry in one long stitch.
+constexpr double kLongestStrokeStitchUm = 1250.0;
+constexpr double kCarryToUsualStitch = 1.4;
 
 // The number between "<tag>" and "</tag>" within `text`, or nothing.
 bool readNumber(std::string_view text, std::string_view tag, double& value)
@@ -87,6 +94,35 @@ std::size_t shapeOfLetter(std::span<const CStitchOutline::SPoint> points)
         --first;
     }
     return first == 0 ? count : first + 1;
+}
+
+// Which of a letter's stitches (the one from point i to point i + 1) carry the thread between its strokes: those longer
+// than a stroke's stitch and much longer than its usual one. A letter whose usual stitch is longer than a stroke's
+// (each stroke one stitch) or whose stitches are all alike has none.
+std::vector<bool> carriesOfLetter(std::span<const CStitchOutline::SPoint> points)
+{
+    std::vector<double> lengths;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        lengths.push_back(std::hypot(static_cast<double>(points[i].x) - points[i - 1].x,
+                                     static_cast<double>(points[i].y) - points[i - 1].y));
+    }
+    std::vector<double> sorted;
+    std::copy_if(lengths.begin(), lengths.end(), std::back_inserter(sorted),
+                 [](double length) { return length > 0.0; });
+    std::vector<bool> carries(lengths.size(), false);
+    if (sorted.empty()) {
+        return carries;
+    }
+    const auto middle = sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() / 2);
+    std::nth_element(sorted.begin(), middle, sorted.end());
+    const double usual = *middle;
+    if (usual > kLongestStrokeStitchUm) {
+        return carries;
+    }
+    std::transform(lengths.begin(), lengths.end(), carries.begin(), [usual](double length) {
+        return length > kLongestStrokeStitchUm && length >= kCarryToUsualStitch * usual - kOnRunUm;
+    });
+    return carries;
 }
 
 }  // namespace
@@ -178,7 +214,13 @@ std::vector<CStitchOutline::SPoint> CStitchOutline::fromElementTree(std::string_
 
 std::vector<std::uint32_t> CStitchOutline::draw(const std::vector<SPoint>& points, int width, int height)
 {
-    return drawBelow(points, width, height, 0, {});
+    return drawBelow(points, {}, width, height, 0, {});
+}
+
+std::vector<std::uint32_t> CStitchOutline::drawPattern(std::string_view text, int side)
+{
+    const std::vector<SPoint> points = fromElementTree(text);
+    return isLetter(text) ? drawLetter(points, side, side, kLetterNumberRows) : draw(points, side, side);
 }
 
 std::vector<std::uint32_t> CStitchOutline::drawLetter(const std::vector<SPoint>& points, int width, int height,
@@ -190,6 +232,7 @@ std::vector<std::uint32_t> CStitchOutline::drawLetter(const std::vector<SPoint>&
         letter = letter.subspan(1);
     }
     letter = letter.first(shapeOfLetter(letter));
+    const std::vector<bool> carries = carriesOfLetter(letter);
     std::vector<SPoint> upright;
     upright.reserve(letter.size());
     for (const SPoint& point : letter) {
@@ -200,15 +243,25 @@ std::vector<std::uint32_t> CStitchOutline::drawLetter(const std::vector<SPoint>&
     // and a descender below the baseline.
     const std::int32_t along = upright.empty() ? 0 : upright.front().x;
     const SPoint frame[] = {{along, -kLetterTopUm}, {along, kLetterTopUm}};
-    return drawBelow(upright, width, height, clearTop, frame);
+    return drawBelow(upright, carries, width, height, clearTop, frame);
 }
 
-std::vector<std::uint32_t> CStitchOutline::drawBelow(const std::vector<SPoint>& points, int width, int height,
+std::vector<std::uint32_t> CStitchOutline::drawBelow(const std::vector<SPoint>& points,
+                                                     const std::vector<bool>& carries, int width, int height,
                                                      int clearTop, std::span<const SPoint> frame)
 {
     if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide || points.size() < 2 || clearTop < 0 ||
         clearTop >= height) {
         return {};
+    }
+    // The stitches drawn (the one from point i - 1 to point i), and the needle points at their ends.
+    const auto drawn = [&carries](std::size_t i) { return i > carries.size() || !carries[i - 1]; };
+    std::vector<bool> marked(points.size(), false);
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        if (drawn(i)) {
+            marked[i - 1] = true;
+            marked[i] = true;
+        }
     }
     double minX = std::numeric_limits<double>::max();
     double minY = minX;
@@ -220,7 +273,11 @@ std::vector<std::uint32_t> CStitchOutline::drawBelow(const std::vector<SPoint>& 
         minY = std::min(minY, static_cast<double>(point.y));
         maxY = std::max(maxY, static_cast<double>(point.y));
     };
-    std::for_each(points.begin(), points.end(), extend);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (marked[i]) {
+            extend(points[i]);
+        }
+    }
     std::for_each(frame.begin(), frame.end(), extend);
     // Fitted with a margin into the rows below `clearTop`; a straight seam keeps a width of a few millimetres so that
     // it is not stretched.
@@ -256,6 +313,9 @@ std::vector<std::uint32_t> CStitchOutline::drawBelow(const std::vector<SPoint>& 
         }
     };
     for (std::size_t i = 1; i < points.size(); ++i) {
+        if (!drawn(i)) {
+            continue;
+        }
         const double x1 = offsetX + points[i - 1].x * scale;
         const double y1 = offsetY + points[i - 1].y * scale;
         const double x2 = offsetX + points[i].x * scale;
@@ -263,9 +323,12 @@ std::vector<std::uint32_t> CStitchOutline::drawBelow(const std::vector<SPoint>& 
         stroke(thread, x1, y1, x2, y2, lineWidth / 2.0);
     }
     const double dot = lineWidth * 0.9;
-    for (const SPoint& point : points) {
-        const double x = offsetX + point.x * scale;
-        const double y = offsetY + point.y * scale;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (!marked[i]) {
+            continue;
+        }
+        const double x = offsetX + points[i].x * scale;
+        const double y = offsetY + points[i].y * scale;
         stroke(marks, x, y, x, y, dot);
     }
     auto blend = [](std::uint32_t under, std::uint32_t over, float share) {

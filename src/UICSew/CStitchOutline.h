@@ -21,6 +21,9 @@ public:
     // A picture larger than this or a pattern of more steps is not drawn.
     static constexpr int kMaxSide = 512;
     static constexpr std::size_t kMaxPoints = 20000;
+    // The top rows of a letter's picture that the tiles showing letters keep for its number: they write it in the
+    // medium font (14 rows high) two rows from their top, and a 48 x 48 picture is centred on a tile of 54 x 64.
+    static constexpr int kLetterNumberRows = 10;
 
     // The needle points of the first pattern of an element tree in its text form (the "ElementTreePacker" of a
     // pattern file): each action's X and Y are the step from the point before, in millimetres; a segment is walked
@@ -40,17 +43,25 @@ public:
     // +x) and its run along the feed (+y), so it is turned upright, its run to the right, and fitted below the top
     // `clearTop` rows, which the tiles that show letters keep for the letter's number. It is drawn from its first
     // stitch, on the baseline; its last straight run, which the sewing needs to reach the next letter's start, is no
-    // part of its shape and is left out. Every letter is
-    // drawn to one scale, the needle's whole swing high, so that small letters stand smaller than capitals and
-    // descenders reach below the baseline. Empty as `draw`, and for a `clearTop` that leaves no room.
+    // part of its shape and is left out. In a letter sewn in short stitches (its median stitch at most 1.25 mm), a
+    // stitch much longer (above 1.25 mm and at least 1.4 times the median) carries the thread from one stroke to
+    // another, as the needle climbs from the baseline to a bar above it or runs along the baseline to a stem further
+    // in: it is left out too. Every letter is drawn to one scale, the needle's whole swing high, so that small letters
+    // stand smaller than capitals and descenders reach below the baseline. Empty as `draw`, and for a `clearTop` that
+    // leaves no room.
     static std::vector<std::uint32_t> drawLetter(const std::vector<SPoint>& points, int width, int height,
                                                  int clearTop);
+    // The square picture of side `side` of the first pattern of an element tree, as a pattern's button shows it: a
+    // letter (`isLetter`) upright below the rows its tile's number takes (`drawLetter`), any other pattern as a seam
+    // (`draw`). The shipped patterns and those read from a stick are drawn by it alike.
+    static std::vector<std::uint32_t> drawPattern(std::string_view text, int side);
 
 private:
     // The points drawn as they are, fitted into the rows below `clearTop` together with the points of `frame`, which
-    // are not drawn.
-    static std::vector<std::uint32_t> drawBelow(const std::vector<SPoint>& points, int width, int height, int clearTop,
-                                                std::span<const SPoint> frame);
+    // are not drawn; a stitch that `carries` marks (the one from point i to point i + 1) is left out, and so is a
+    // needle point of no stitch drawn.
+    static std::vector<std::uint32_t> drawBelow(const std::vector<SPoint>& points, const std::vector<bool>& carries,
+                                                int width, int height, int clearTop, std::span<const SPoint> frame);
 };
 
 }  // namespace UICSew

@@ -61,8 +61,8 @@ PARI::CParameterRef stitchPictureOf(UIF::IUIFBitmapStreamFactory& factory, const
 
 PARI::CParameterRef stitchPictureOfPoints(const std::string& elementTree)
 {
-    const std::vector<std::uint32_t> pixels =
-        CStitchOutline::draw(CStitchOutline::fromElementTree(elementTree), kPictureSide, kPictureSide);
+    // A letter as the alphabets' tiles show the shipped ones: upright, once, below its number.
+    const std::vector<std::uint32_t> pixels = CStitchOutline::drawPattern(elementTree, kPictureSide);
     if (pixels.empty()) {
         return {};
     }

@@ -31,7 +31,8 @@ PARI::CParameterRef stitchPictureOf(UIF::IUIFBitmapStreamFactory& factory, const
 PARI::CParameterRef stitchPictureOfFile(SDDI::ILogicDevice* device, const PCC::CCatalogNodeRef& folder,
                                         const PCC::CCatalogEntry& entry);
 
-// The picture of a pattern's needle points as that parameter; none for fewer than two points.
+// The picture of a pattern's needle points as that parameter (a letter upright below its number, as the shipped
+// letters' pictures, `CStitchOutline::drawPattern`); none for fewer than two points.
 PARI::CParameterRef stitchPictureOfPoints(const std::string& elementTree);
 
 }  // namespace UICSew

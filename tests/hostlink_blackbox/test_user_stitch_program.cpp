@@ -9,9 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <thread>
 
 namespace hostlinkbb {
 namespace {
@@ -40,6 +43,17 @@ protected:
     // The stick card's list (13, 43): the first entry.
     static constexpr int kFirstEntryX = 13 + 50;
     static constexpr int kFirstEntryY = 43 + 50;
+
+    // From the sewing screen, the personal memory's contents on the stick: the stick card's list.
+    void showTheStick(CMachineScreen& screen)
+    {
+        ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "stitch_selection_practical.png"));
+        ASSERT_TRUE(screen.tap(kEnlargeX, kEnlargeY));
+        ASSERT_TRUE(screen.tap(kPersonalTabX, kPersonalTabY));
+        ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "user_stitch_file_menu.png"));
+        ASSERT_TRUE(screen.tap(kBrowseX, kBrowseY));
+        ASSERT_TRUE(screen.tap(kStickX, kStickY));
+    }
 };
 
 TEST_F(UserStitchProgram, aStitchFileFromTheStick_isSewnAsTheUsersStitch_andKeptInTheDataDirectory)
@@ -52,12 +66,7 @@ TEST_F(UserStitchProgram, aStitchFileFromTheStick_isSewnAsTheUsersStitch_andKept
 
     ASSERT_TRUE(awaitChannels(*m_host, {85}));
     CMachineScreen screen(*m_host);
-    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "stitch_selection_practical.png"));
-    ASSERT_TRUE(screen.tap(kEnlargeX, kEnlargeY));
-    ASSERT_TRUE(screen.tap(kPersonalTabX, kPersonalTabY));
-    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "user_stitch_file_menu.png"));
-    ASSERT_TRUE(screen.tap(kBrowseX, kBrowseY));
-    ASSERT_TRUE(screen.tap(kStickX, kStickY));
+    ASSERT_NO_FATAL_FAILURE(showTheStick(screen));
     // The stitch file first, with its picture; the sewing files after it.
     ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "user_stitch_stick_list.png"));
 
@@ -73,6 +82,73 @@ TEST_F(UserStitchProgram, aStitchFileFromTheStick_isSewnAsTheUsersStitch_andKept
     EXPECT_NE(text.find("<Element TYPE='Action'><X>2.000000</X><Y>0.000000</Y></Element>"), std::string::npos);
     EXPECT_NE(text.find("<Element TYPE='Action'><X>0.000000</X><Y>2.000000</Y></Element>"), std::string::npos);
     EXPECT_FALSE(m_link.run().waitForLine("Assertion failed", std::chrono::milliseconds(0)));
+}
+
+// A letter of the block alphabet copied onto the stick lists with its picture drawn as the alphabet's tiles draw it:
+// the capital F once and upright, its stem at the left from its top to the baseline, its bar along the top, nothing
+// but the stem's foot on the baseline (a seam's picture would lay it on its side and draw it twice).
+TEST_F(UserStitchProgram, aLetterOnTheStick_isPicturedUprightAndOnce)
+{
+    const fs::path data = m_link.run().dataDirectory();
+    fs::path capitalF;
+    for (const auto& entry : fs::directory_iterator(data)) {
+        if (entry.path().filename().string().rfind("SewAlphabets", 0) == 0 &&
+            testsupport::readFile(entry.path()).find("<Title>Block capital F</Title>") != std::string::npos) {
+            capitalF = entry.path();
+        }
+    }
+    ASSERT_FALSE(capitalF.empty());
+    fs::copy_file(capitalF, data / "SEW_PC_CARD" / "Block_F.usd");
+
+    ASSERT_TRUE(awaitChannels(*m_host, {85}));
+    CMachineScreen screen(*m_host);
+    ASSERT_NO_FATAL_FAILURE(showTheStick(screen));
+    // The letter's file is listed first (the others' names follow it); its picture is drawn while the list shows.
+    const CMachineScreen::SBox tile{kFirstEntryX - 48, kFirstEntryY - 48, kFirstEntryX + 50, kFirstEntryY + 52};
+    const auto thread = [](std::uint32_t rgb) {
+        return static_cast<int>(rgb & 0xFF) - static_cast<int>(rgb >> 16) > 40;
+    };
+    std::optional<hostlink::SSnapshot> shot;
+    CMachineScreen::SBox letter;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < until) {
+        shot = screen.snapshot();
+        ASSERT_TRUE(shot.has_value());
+        letter = CMachineScreen::boxOf(*shot, tile, thread);
+        if (!letter.empty()) {
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    ASSERT_FALSE(letter.empty()) << "no picture on the letter's tile";
+    const int width = letter.right - letter.left;
+    const int height = letter.bottom - letter.top;
+    // Inked pixels of a row or a column of the letter's box.
+    const auto inkedOf = [&](int x0, int y0, int dx, int dy, int count) {
+        int inked = 0;
+        for (int i = 0; i < count; ++i) {
+            inked += thread(CMachineScreen::pixel(*shot, x0 + i * dx, y0 + i * dy)) ? 1 : 0;
+        }
+        return inked;
+    };
+    const auto bestOf = [](int a, int b, int c) { return std::max({a, b, c}); };
+    // Taller than wide, as the letter is drawn 6 mm high and 4 mm wide.
+    EXPECT_GT(height, width + width / 4) << width << " x " << height;
+    // The stem: one of the left three columns is inked nearly all the way down.
+    EXPECT_GE(
+        10 * bestOf(inkedOf(letter.left, letter.top, 0, 1, height), inkedOf(letter.left + 1, letter.top, 0, 1, height),
+                    inkedOf(letter.left + 2, letter.top, 0, 1, height)),
+        8 * height);
+    // The bar: one of the top three rows nearly all the way across.
+    EXPECT_GE(
+        10 * bestOf(inkedOf(letter.left, letter.top, 1, 0, width), inkedOf(letter.left, letter.top + 1, 1, 0, width),
+                    inkedOf(letter.left, letter.top + 2, 1, 0, width)),
+        8 * width);
+    // On the baseline only the stem's foot.
+    EXPECT_LE(3 * bestOf(inkedOf(letter.left, letter.bottom - 1, 1, 0, width),
+                         inkedOf(letter.left, letter.bottom - 2, 1, 0, width),
+                         inkedOf(letter.left, letter.bottom - 3, 1, 0, width)),
+              width);
 }
 
 }  // namespace

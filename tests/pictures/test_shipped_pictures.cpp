@@ -4,7 +4,10 @@
 #include "CPictureCatalogue.h"
 #include "ShippedPicturesFixture.h"
 
+#include "UICSew/CStitchOutline.h"
+#include "UICSew/StitchPictures.h"
 #include "UICUtil/CUIBitmapStreamFactory.h"
+#include "UIF/CUIFBitmapStream.h"
 #include "UIF/IUIFBitmapProvider.h"
 #include "UIM43/embroidery/EmbroideryLooks.h"
 #include "UIM43/shared/LookRecords.h"
@@ -26,6 +29,8 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
@@ -853,4 +858,45 @@ TEST_F(ShippedPictures, theMachineInformationsEntryIcons_standAlikeInSize)
     for (const auto& [name, height] : heights) {
         EXPECT_GE(height * 10, tallest * 9) << name << " stands " << height << " pixels high, the tallest " << tallest;
     }
+}
+
+// A letter read from a stick (its pattern file's text, as the stick's list draws the picture of a sewing file) is
+// drawn exactly as the build drew the same letter among the shipped alphabets: upright, once, below its number.
+TEST_F(ShippedPictures, aLetterReadFromAStick_looksAsTheShippedLetter)
+{
+    std::size_t letters = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(VXK_BUILT_DATA_DIR)) {
+        const std::string stem = entry.path().stem().string();
+        if (stem.rfind("SewAlphabets", 0) != 0 || entry.path().extension() != ".xml") {
+            continue;
+        }
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (!UICSew::CStitchOutline::isLetter(text)) {
+            continue;
+        }
+        SCOPED_TRACE(stem);
+        ++letters;
+        int width = 0;
+        int height = 0;
+        const std::vector<std::uint32_t> shipped = pixelsOf("stitches_" + stem, width, height);
+        ASSERT_FALSE(shipped.empty());
+        const PARI::CParameterRef picture = UICSew::stitchPictureOfPoints(text);
+        ASSERT_FALSE(picture.isNull());
+        const PARI::CVariant* const value = picture->getValue(PARI::kLayerDefault, false);
+        ASSERT_TRUE(value != nullptr && value->isByteArray());
+        const BTI::CByteArray& bytes = value->getByteArray();
+        const std::unique_ptr<PegOwnedBitmap> drawn =
+            UIF::CUIFBitmapStream::decode(bytes.getData(), bytes.getSize(), false, 0);
+        ASSERT_NE(drawn, nullptr);
+        const PegBitmap& bitmap = drawn->bitmap();
+        ASSERT_EQ(bitmap.width, width);
+        ASSERT_EQ(bitmap.height, height);
+        std::vector<std::uint32_t> pixels(bitmap.pixels, bitmap.pixels + static_cast<std::size_t>(width) * height);
+        for (std::uint32_t& pixel : pixels) {
+            pixel &= 0xFFFFFF;
+        }
+        EXPECT_EQ(pixels, shipped);
+    }
+    EXPECT_GE(letters, 70u);
 }

@@ -262,3 +262,167 @@ TEST(StitchOutline, everyShippedLetter_drawsAPictureUnlikeEveryOthers)
 }
 
 }  // namespace
+
+// The rows and columns of a picture that hold ink (at least half the thread's colour).
+struct SInk {
+    std::vector<bool> rows;
+    std::vector<bool> columns;
+    // How many runs of inked rows there are, and the height of the highest run.
+    int rowBands{0};
+    int tallestBand{0};
+    int width{0};
+};
+
+SInk inkOf(const std::vector<std::uint32_t>& pixels, int side)
+{
+    SInk ink{std::vector<bool>(static_cast<std::size_t>(side), false),
+             std::vector<bool>(static_cast<std::size_t>(side), false)};
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            if ((pixels[static_cast<std::size_t>(y) * side + x] >> 16) < 0x94) {
+                ink.rows[static_cast<std::size_t>(y)] = true;
+                ink.columns[static_cast<std::size_t>(x)] = true;
+            }
+        }
+    }
+    int band = 0;
+    for (int y = 0; y <= side; ++y) {
+        if (y < side && ink.rows[static_cast<std::size_t>(y)]) {
+            ++band;
+            continue;
+        }
+        ink.rowBands += band > 0 ? 1 : 0;
+        ink.tallestBand = std::max(ink.tallestBand, band);
+        band = 0;
+    }
+    const auto first = std::find(ink.columns.begin(), ink.columns.end(), true);
+    const auto last = std::find(ink.columns.rbegin(), ink.columns.rend(), true);
+    ink.width =
+        first == ink.columns.end() ? 0 : static_cast<int>(ink.columns.rend() - last - (first - ink.columns.begin()));
+    return ink;
+}
+
+// A letter's strokes are sewn in running stitches of a millimetre at most; a single long stitch carries the thread from
+// the baseline up to a bar and back down, and is left out of the picture, so that a hyphen shows as one horizontal
+// stroke. Only a letter of short stitches has carries: one sewn with a stitch a stroke keeps them all, and a letter of
+// half-millimetre stitches keeps its millimetre ones.
+TEST(StitchOutline, aLettersLongStitches_carryTheThreadBetweenItsStrokes_andAreLeftOut)
+{
+    constexpr const char* kHyphenCode = R"(<Element v="Parameter"><ID>111</ID><Def>45</Def></Element>)";
+    const struct {
+        const char* what;
+        // The climb from the baseline to the bar (2.5 mm), then the bar's stitches there and back.
+        std::vector<const char*> climb;
+        const char* barStitch;
+        const char* barBack;
+        int barStitches;
+        bool oneStroke;
+    } cases[] = {
+        // Up to the bar in one stitch, the bar there and back, down in one stitch, the run to the next letter.
+        {"bar reached by carries", {"2.5"}, "1", "-1", 2, true},
+        // The same climb sewn in stitches of a millimetre is a stroke of the letter.
+        {"bar reached by a stroke", {"1", "1", "0.5"}, "1", "-1", 2, false},
+        // A letter sewn a stroke a stitch: its climb is as long as its usual stitch.
+        {"a stitch a stroke", {"2.5"}, "2.5", "-2.5", 1, false},
+        // Half-millimetre stitches and a climb in stitches of a millimetre: the climb is no carry.
+        {"fine stitches", {"1", "1", "0.5"}, "0.5", "-0.5", 5, false},
+    };
+    const auto stepsOf = [](const auto& c) {
+        std::vector<std::pair<const char*, const char*>> steps{{"-1.5", "0"}};
+        for (const char* climb : c.climb) {
+            steps.emplace_back(climb, "0");
+        }
+        steps.insert(steps.end(), static_cast<std::size_t>(c.barStitches), {"0", c.barStitch});
+        steps.insert(steps.end(), static_cast<std::size_t>(c.barStitches), {"0", c.barBack});
+        steps.emplace_back("-2.5", "0");
+        steps.insert(steps.end(), 3, {"0", "1"});
+        return steps;
+    };
+    constexpr int kSide = 48;
+    for (const auto& c : cases) {
+        const std::vector<std::uint32_t> pixels =
+            CStitchOutline::drawLetter(CStitchOutline::fromElementTree(letter(stepsOf(c), kHyphenCode)), kSide, kSide,
+                                       CStitchOutline::kLetterNumberRows);
+        ASSERT_EQ(pixels.size(), static_cast<std::size_t>(kSide * kSide)) << c.what;
+        const SInk ink = inkOf(pixels, kSide);
+        EXPECT_EQ(ink.rowBands, 1) << c.what;
+        // One stroke across: a few rows of ink, much wider than high; a climb drawn stands several rows high.
+        EXPECT_EQ(ink.tallestBand <= 4 && ink.width >= 3 * ink.tallestBand, c.oneStroke)
+            << c.what << ": " << ink.tallestBand << " rows high, " << ink.width << " wide";
+    }
+}
+
+// The title of a shipped pattern file, and its picture as the build draws it for the tiles.
+std::vector<std::uint32_t> shippedPicture(const std::string& title, int side)
+{
+    for (const auto& entry : std::filesystem::directory_iterator(VXK_BUILT_DATA_DIR)) {
+        if (entry.path().filename().string().rfind("SewAlphabets", 0) != 0) {
+            continue;
+        }
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (text.find("<Title>" + title + "</Title>") != std::string::npos) {
+            return CStitchOutline::drawPattern(text, side);
+        }
+    }
+    ADD_FAILURE() << "no shipped letter " << title;
+    return {};
+}
+
+// The shipped signs show their strokes alone: the hyphen one horizontal stroke, the equals sign two of them, one above
+// the other; the needle's way up to them and down again is not drawn.
+TEST(StitchOutline, theShippedHyphenAndEqualsSign_showTheirBarsAlone)
+{
+    constexpr int kSide = 48;
+    const struct {
+        const char* title;
+        int bars;
+    } cases[] = {{"Block hyphen", 1}, {"Block equals sign", 2}};
+    for (const auto& c : cases) {
+        const std::vector<std::uint32_t> pixels = shippedPicture(c.title, kSide);
+        ASSERT_EQ(pixels.size(), static_cast<std::size_t>(kSide * kSide)) << c.title;
+        const SInk ink = inkOf(pixels, kSide);
+        EXPECT_EQ(ink.rowBands, c.bars) << c.title;
+        EXPECT_LE(ink.tallestBand, 4) << c.title;
+        EXPECT_GE(ink.width, 3 * ink.tallestBand) << c.title;
+    }
+}
+
+// The shipped capital T, the digits 1, 4 and 7 and the plus sign stand on the baseline on the foot of one stroke: no
+// run along the baseline leads to it (its lowest rows hold a stroke's width of ink), and 7's foot is at its left.
+TEST(StitchOutline, theShippedLettersStandingOnOneFoot_showNoRunAlongTheBaseline)
+{
+    constexpr int kSide = 48;
+    // A stroke's width in pixels, with the needle points marked on it.
+    constexpr int kFootWidth = 4;
+    const struct {
+        const char* title;
+        bool footAtLeft;
+    } cases[] = {{"Block capital T", false},
+                 {"Block digit 1", false},
+                 {"Block digit 4", false},
+                 {"Block plus sign", false},
+                 {"Block digit 7", true}};
+    for (const auto& c : cases) {
+        const std::vector<std::uint32_t> pixels = shippedPicture(c.title, kSide);
+        ASSERT_EQ(pixels.size(), static_cast<std::size_t>(kSide * kSide)) << c.title;
+        const SInk ink = inkOf(pixels, kSide);
+        const auto lowest = std::find(ink.rows.rbegin(), ink.rows.rend(), true);
+        ASSERT_NE(lowest, ink.rows.rend()) << c.title;
+        const int bottom = static_cast<int>(ink.rows.rend() - lowest) - 1;
+        int footLeft = kSide;
+        int footRight = -1;
+        for (int y = bottom - 1; y <= bottom; ++y) {
+            for (int x = 0; x < kSide; ++x) {
+                if ((pixels[static_cast<std::size_t>(y) * kSide + x] >> 16) < 0x94) {
+                    footLeft = std::min(footLeft, x);
+                    footRight = std::max(footRight, x);
+                }
+            }
+        }
+        EXPECT_LE(footRight - footLeft + 1, kFootWidth) << c.title;
+        const int inkLeft =
+            static_cast<int>(std::find(ink.columns.begin(), ink.columns.end(), true) - ink.columns.begin());
+        EXPECT_EQ(footLeft - inkLeft <= 1, c.footAtLeft) << c.title;
+    }
+}

@@ -62,9 +62,6 @@ struct SArguments {
 
 // The pictures of the shipped stitch patterns, square, as a pattern button shows them.
 constexpr int kStitchPictureSide = 48;
-// The letter tiles (54 x 64) centre a letter's picture and write its number in the medium font (14 rows high) two
-// rows from their top: the picture's top rows under the number, and two more between, stay clear.
-constexpr int kLetterNumberRows = 10;
 
 std::vector<std::string> readLines(const std::string& path, bool& ok)
 {
@@ -360,12 +357,7 @@ bool drawStitchPictures(const std::vector<std::string>& folders, CGlyphSource& g
             if (!readFile(file.string(), text) || text.find("ElementTreePacker") == std::string::npos) {
                 continue;
             }
-            const std::vector<UICSew::CStitchOutline::SPoint> points = UICSew::CStitchOutline::fromElementTree(text);
-            const std::vector<std::uint32_t> pixels =
-                UICSew::CStitchOutline::isLetter(text)
-                    ? UICSew::CStitchOutline::drawLetter(points, kStitchPictureSide, kStitchPictureSide,
-                                                         kLetterNumberRows)
-                    : UICSew::CStitchOutline::draw(points, kStitchPictureSide, kStitchPictureSide);
+            const std::vector<std::uint32_t> pixels = UICSew::CStitchOutline::drawPattern(text, kStitchPictureSide);
             if (pixels.empty()) {
                 std::fprintf(stderr, "vxk_resgen: the pattern %s has no stitches to draw\n", file.string().c_str());
                 return false;
