@@ -68,7 +68,7 @@ void CEbyWriteToEeprom::saveOnPowerDown()
 
 void CEbyWriteToEeprom::saveOnTermination()
 {
-    if (!m_runUnderWay || !isStitchingMode()) {
+    if (!m_reachedUnkept || !isStitchingMode()) {
         return;
     }
     if (const std::optional<std::int32_t> index = currentStitchIndex(); index.has_value() && *index >= 0) {
@@ -78,13 +78,14 @@ void CEbyWriteToEeprom::saveOnTermination()
 
 void CEbyWriteToEeprom::onMsgEBYStitchingStarted(const EBYI::CMsgEBYStitchingStarted& /*message*/)
 {
-    m_runUnderWay = true;
+    m_reachedUnkept = true;
 }
 
 void CEbyWriteToEeprom::onMsgEBYStitchingStopped(const EBYI::CMsgEBYStitchingStopped& message)
 {
-    m_runUnderWay = false;
+    // Without the design (the screens took it back) the stop keeps nothing: the orderly end still keeps the stitch.
     if (const std::optional<std::int32_t> index = indexToSave(message.getStopReason() == kStopReasonEndOfDesign)) {
+        m_reachedUnkept = false;
         m_saver.requestWrite(*index);
     }
 }

@@ -35,11 +35,12 @@ public:
     // The power-down's save: as on a stop with the last stop reason
     // delivered; without one, the index of the design being stitched.
     void saveOnPowerDown();
-    // The orderly end's save, once the stitch loop has ended: while a run is
-    // under way (started and not stopped) in a stitching mode, the stitch it
-    // reached ("EBY_STITCH_INDEX"). The screens take the design back as they
-    // end, before the embroidery component does, so the index is taken from
-    // the parameter and not from the design.
+    // The orderly end's save, once the stitch loop has ended: while a run
+    // has not had the stitch it reached kept, in a stitching mode, that stitch
+    // ("EBY_STITCH_INDEX"). The screens take the design back as they end,
+    // before the embroidery component does, so the index is taken from the
+    // parameter and not from the design; the loop, finding the design gone,
+    // may announce its stop before the end comes, and that stop keeps nothing.
     void saveOnTermination();
 
     void onMsgEBYStitchingStarted(const EBYI::CMsgEBYStitchingStarted& message) override;
@@ -62,8 +63,9 @@ private:
     static std::optional<std::int32_t> indexToSave(bool endOfDesign);
 
     CEbyIndexSaver m_saver;
-    // A run of the stitch loop began and no stop ended it yet.
-    bool m_runUnderWay{false};
+    // A run of the stitch loop began and no stop has kept the stitch it
+    // reached yet.
+    bool m_reachedUnkept{false};
 };
 
 }  // namespace EBY

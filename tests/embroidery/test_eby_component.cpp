@@ -323,7 +323,8 @@ TEST_F(EbyComponent, powerDown_whileStitching_writesTheIndex_orMinusOneAfterTheE
     EXPECT_EQ(storedIndex(), "none");
 }
 
-// An orderly end while the loop stitches keeps the stitch reached, after the screens took the design back; a run that
+// An orderly end while the loop stitches keeps the stitch reached, after the screens took the design back; so does one
+// whose loop, finding the design gone, announced its stop before the end came (a stop then keeps nothing). A run that
 // a stop ended, none begun or one outside the stitching modes leaves the word as it was.
 TEST_F(EbyComponent, anOrderlyEnd_keepsTheStitchAnUnfinishedRunReached_evenWithTheDesignTakenBack)
 {
@@ -332,16 +333,20 @@ TEST_F(EbyComponent, anOrderlyEnd_keepsTheStitchAnUnfinishedRunReached_evenWithT
         std::int32_t runMode;
         std::int32_t subMode;
         bool started;
-        std::int32_t stopReason;  // -1: no stop
+        std::int32_t stopReason;      // -1: no stop
+        std::int32_t lateStopReason;  // the loop's stop once the design is gone; -1: none
         std::string stored;
     };
     const SCase cases[] = {
-        {"a run under way", 1, 0, true, -1, "27"},
-        {"a run of the service's stitch-out", 2, 153, true, -1, "27"},
-        {"a run stopped by the pedal", 1, 0, true, 3, "2"},
-        {"a design stitched to its end", 1, 0, true, 1, "-1"},
-        {"no run", 1, 0, false, -1, "none"},
-        {"a run in another mode", 0, 0, true, -1, "none"},
+        {"a run under way", 1, 0, true, -1, -1, "27"},
+        {"a run of the service's stitch-out", 2, 153, true, -1, -1, "27"},
+        {"a run stopped by the pedal", 1, 0, true, 3, -1, "2"},
+        {"a design stitched to its end", 1, 0, true, 1, -1, "-1"},
+        {"no run", 1, 0, false, -1, -1, "none"},
+        {"a run stopped as the design went", 1, 0, true, -1, 3, "27"},
+        {"a service run stopped as the design went", 2, 152, true, -1, 3, "27"},
+        {"a run in another mode", 0, 0, true, -1, -1, "none"},
+        {"a run in another mode stopped as the design went", 0, 0, true, -1, 3, "none"},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -359,6 +364,11 @@ TEST_F(EbyComponent, anOrderlyEnd_keepsTheStitchAnUnfinishedRunReached_evenWithT
         // The loop went on, then the screens took the design back as they ended.
         broadcastLong(kStitchIndexId, 27);
         sendStitchData(nullptr);
+        if (c.lateStopReason >= 0) {
+            stopped(c.lateStopReason);
+            runOn(m_thread, [] {});
+            EXPECT_EQ(storedIndex(), "none");
+        }
         runOn(m_thread, [&] { m_writer->saveOnTermination(); });
         EXPECT_EQ(storedIndex(), c.stored);
     }
