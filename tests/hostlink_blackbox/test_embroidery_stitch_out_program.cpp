@@ -212,7 +212,8 @@ protected:
         for (const std::string& text : texts.value_or(std::vector<std::string>{})) {
             std::int32_t id = 0;
             std::int32_t value = 0;
-            if (std::sscanf(text.c_str(), "4 %d %d", &id, &value) == 2) {
+            if (std::sscanf(text.c_str(), "4 %d %d", &id, &value) == 2 &&
+                !(id == kStitchIndex && isStartIndex(value))) {
                 m_values[id].push_back(value);
             }
         }
@@ -367,6 +368,31 @@ protected:
         m_forwarded.clear();
         m_values[kStitchIndex].clear();
     }
+    // From here on, what arrives while a tap's or a picture's answer is awaited is kept for the listening, for a test
+    // that counts the hoop's positions, the stitch indexes or the counter across its taps: the pedal's tap may be
+    // answered after the first stitch was reported, the module switch's after the stitch the hoop stood on. Before
+    // the first stitch, the stitch-out tells the index of the place the hoop stands at as its stitching starts (more
+    // than once), which is no stitch: with no stitch index heard yet, that index is not counted.
+    void keepWhatComesDuringTaps()
+    {
+        m_host->keepMessagesOf(1);
+        m_host->keepMessagesOf(5);
+        m_startIndex.reset();
+        m_awaitingStartIndex = m_values[kStitchIndex].empty();
+    }
+    // Whether `value` of the stitch index is the index told as the stitching starts (see `keepWhatComesDuringTaps`).
+    bool isStartIndex(std::int32_t value)
+    {
+        if (!m_awaitingStartIndex) {
+            return false;
+        }
+        if (!m_startIndex.has_value() || *m_startIndex == value) {
+            m_startIndex = value;
+            return true;
+        }
+        m_awaitingStartIndex = false;
+        return false;
+    }
     bool listenToStitching()
     {
         for (const char* name :
@@ -455,6 +481,8 @@ protected:
     std::int32_t m_countedBefore{0};
     SPoint m_designStart;
     int m_designHoop{0};
+    bool m_awaitingStartIndex{false};
+    std::optional<std::int32_t> m_startIndex;
 };
 
 TEST_F(EmbroideryStitchOutProgram, thePedalStitchesTheDesign_stopsAtTheColourChange_andStartAgainFinishesIt)
@@ -464,6 +492,7 @@ TEST_F(EmbroideryStitchOutProgram, thePedalStitchesTheDesign_stopsAtTheColourCha
     ASSERT_GE(layers[1].size(), 2U);
     openStitchOut();
     ASSERT_FALSE(HasFatalFailure());
+    keepWhatComesDuringTaps();
     const std::int32_t countedBefore = m_countedBefore;
     const SPoint designStart = m_designStart;
 
@@ -551,6 +580,7 @@ TEST_F(EmbroideryStitchOutProgram, theModuleAttachedAfterAStartWithoutIt_isFound
     ASSERT_TRUE(screen.tap(kStitchOutX, kStitchOutY));
     awaitStoppedView();
     ASSERT_FALSE(HasFatalFailure());
+    keepWhatComesDuringTaps();
     const std::vector<std::string> lines = run().lines();
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                             [](const std::string& line) { return line.find("CUICEbyControl: mode 9") != line.npos; }),
@@ -885,6 +915,7 @@ TEST_F(EmbroideryStitchOutProgram, thePedalPressedAtOnceAfterAColourStop_goesOnF
     ASSERT_EQ(layers.size(), 2U);
     openStitchOut();
     ASSERT_FALSE(HasFatalFailure());
+    keepWhatComesDuringTaps();
     const std::int32_t countedBefore = m_countedBefore;
 
     ASSERT_TRUE(tapWindow(kFeedDogX, kFeedDogY));
@@ -929,6 +960,7 @@ void EmbroideryStitchOutProgram::interruptAndFinish(int signalNumber, SResume& r
     ASSERT_EQ(layers.size(), 2U);
     openStitchOut();
     ASSERT_FALSE(HasFatalFailure());
+    keepWhatComesDuringTaps();
     const SPoint designStart = m_designStart;
     // The signal goes right after the host heard the 12th to 15th or the 22nd to 25th stitch: the machine is a few
     // stitches on, and not at one of the tens the EEPROM keeps while it stitches.
@@ -978,6 +1010,7 @@ void EmbroideryStitchOutProgram::interruptAndFinish(int signalNumber, SResume& r
     resume.resumedAt = lastValue(kStitchIndex);
     const std::size_t from = static_cast<std::size_t>(resume.resumedAt - firstIndex);
     m_forwarded.clear();
+    keepWhatComesDuringTaps();
 
     // The hoop card looked at, the feed dog lowered again (it is up after a start); the pedal, a colour stop
     // with the hoop moved to the next colour's first stitch, the pedal again.
@@ -1041,6 +1074,7 @@ TEST_F(EmbroideryStitchOutProgram, thePedalReleasedInAColour_stopsThere_andThePe
     ASSERT_EQ(layers.size(), 2U);
     openStitchOut();
     ASSERT_FALSE(HasFatalFailure());
+    keepWhatComesDuringTaps();
     const std::int32_t countedBefore = m_countedBefore;
     const SPoint designStart = m_designStart;
     const std::size_t stopAt = 5 + static_cast<std::size_t>(::testing::UnitTest::GetInstance()->random_seed()) % 20;
@@ -1103,11 +1137,7 @@ TEST_F(EmbroideryStitchOutProgram, theModuleTakenOffWhileItEmbroiders_stopsTheSt
     ASSERT_EQ(layers.size(), 2U);
     openStitchOut();
     ASSERT_FALSE(HasFatalFailure());
-    // From here on, what arrives while a tap's or a picture's answer is awaited is kept for the listening: the
-    // hoop's report of the stitch it stands on when the module goes may come while the tap on the module switch
-    // is answered.
-    m_host->keepMessagesOf(1);
-    m_host->keepMessagesOf(5);
+    keepWhatComesDuringTaps();
     const SPoint designStart = m_designStart;
     const std::size_t offAt = 5 + static_cast<std::size_t>(::testing::UnitTest::GetInstance()->random_seed()) % 20;
     ASSERT_LT(offAt + 10, layers[0].size());

@@ -40,16 +40,22 @@ const std::string kFailing =
 // publishes after the count.
 constexpr std::int32_t kEncoderSensorValue = 180;
 constexpr std::int32_t kEncoderReading = 506;
+// VXK_FEED_DOG_IS_UP: the lever's position, which the machine tells at once
+// to a host that listens, in any mode.
+constexpr std::int32_t kFeedDogIsUp = 55;
 
 class ServiceSettingsProgram : public ScreenProgramTest {
 protected:
-    // Channel 5 is kept while the screen is read (`startAndConnect`).
-    // Runs a host script of `commands`; channel-5 messages that come meanwhile are kept for `collect`.
+    // Channel 5 is kept while the screen is read (`startAndConnect`), channel 1 too by a test that listens.
+    // Runs a host script of `commands`; channel-5 messages that come meanwhile are kept for `collect`, the
+    // parameter notices for `awaitEncoderPage`.
     std::string runScript(hostlink::CHostLinkClient& host, const std::string& commands)
     {
         return runFile(host, "host.xml", commands, [this](const hostlink::SMessage& message) {
             if (message.channel == 5) {
                 m_events.push_back(message.payload);
+            } else if (message.channel == notices::kParameterChannel) {
+                m_notices.push_back(message.payload);
             }
         });
     }
@@ -112,15 +118,45 @@ protected:
         // would go to the menu.
         return screen.waitForLeaving(VXK_PROGRAM_REF_DIR, "service_start_menu.png");
     }
+    // Listens to the encoder page's sensor value and reading before the page
+    // opens. The machine answers a listen at once with the value the
+    // parameter holds, when it holds one: those answers are read past, up to
+    // the answer of the feed dog's lever listened to behind them, so every
+    // notice of the reading from then on is the page's own.
+    static ::testing::AssertionResult listenToTheEncoderPage(hostlink::CHostLinkClient& host)
+    {
+        if (!notices::listen(host, kEncoderSensorValue) || !notices::listen(host, kEncoderReading) ||
+            !notices::listen(host, kFeedDogIsUp)) {
+            return ::testing::AssertionFailure() << "not sent";
+        }
+        if (!notices::awaitNotice(host, kFeedDogIsUp, kReplyLimitMs)) {
+            return ::testing::AssertionFailure() << "no answer to the listen of " << kFeedDogIsUp;
+        }
+        return ::testing::AssertionSuccess();
+    }
     // The encoder page's sensor value field and its step button show once
     // the page's script has published the sensor value; its first round ends
-    // with the reading (both listened to before the page opens). A value a
-    // host broadcasts before that round ended would be overwritten by it,
-    // and a loaded machine takes longer than a picture's wait.
-    static bool awaitEncoderPage(hostlink::CHostLinkClient& host)
+    // with the reading. A value a host broadcasts before that round ended
+    // would be overwritten by it, and a loaded machine takes longer than a
+    // picture's wait. The reading may come while the script that opens the
+    // page is answered (`runScript` keeps it).
+    ::testing::AssertionResult awaitEncoderPage(hostlink::CHostLinkClient& host)
     {
-        return notices::awaitNotice(host, kEncoderReading,
-                                    static_cast<int>(blackbox::scaledLimit(std::chrono::milliseconds(20000)).count()));
+        const std::string prefix = "4 " + std::to_string(kEncoderReading) + " ";
+        for (const std::string& payload : m_notices) {
+            for (const std::string& notice : hostlink::decodeTexts(payload).value_or(std::vector<std::string>{})) {
+                if (notice.rfind(prefix, 0) == 0) {
+                    return ::testing::AssertionSuccess();
+                }
+            }
+        }
+        if (notices::awaitNotice(host, kEncoderReading,
+                                 static_cast<int>(blackbox::scaledLimit(std::chrono::milliseconds(20000)).count()))) {
+            return ::testing::AssertionSuccess();
+        }
+        return ::testing::AssertionFailure() << "no notice of " << kEncoderReading << " (" << m_notices.size()
+                                             << " parameter messages heard while scripts ran, "
+                                             << host.getDroppedKeptCount() << " kept messages dropped)";
     }
     // Where the first message holding `text` stands in `messages` (-1: none).
     static int indexOf(const std::vector<std::string>& messages, const std::string& text)
@@ -132,6 +168,7 @@ protected:
     }
 
     std::vector<std::string> m_events;
+    std::vector<std::string> m_notices;
 };
 
 // "6g Reset All Settings": the first OK only asks; the second resets scope
@@ -216,8 +253,7 @@ TEST_F(ServiceSettingsProgram, encoderCalibration_followsTheStepAndTheReadingAHo
     std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({1, 2, 5, 6, 85}, {1, 5});
     ASSERT_NE(host, nullptr);
     CMachineScreen screen(*host);
-    ASSERT_TRUE(notices::listen(*host, kEncoderSensorValue));
-    ASSERT_TRUE(notices::listen(*host, kEncoderReading));
+    ASSERT_TRUE(listenToTheEncoderPage(*host));
     ASSERT_TRUE(enterPage(*host, screen, "MagneticEncoderAdjustment"));
     ASSERT_TRUE(awaitEncoderPage(*host));
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_page_6o_loop_lift.png"));
