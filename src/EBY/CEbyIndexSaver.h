@@ -41,6 +41,7 @@ public:
     void requestWrite(std::int32_t index);
     void writeNow(std::int32_t index);
     // Returns once no request waits and no write runs.
+    // Not for a `writeNow` on another thread: its callers return once it is written, and none of them waits here.
     void waitUntilWritten();
 
 private:
