@@ -1,6 +1,7 @@
 #include "SWC/CSWCHelper.h"
 
 #include "SWC/CSwcLogicalAxis.h"
+#include "SWC/SwcParamIds.h"
 
 #include "USPI/IUniversalSewingProcessor.h"
 
@@ -21,26 +22,6 @@ namespace SWC {
 namespace {
 
 constexpr const char* kCSWCHelperSource = "CSWCHelper";
-
-// Parameter ids.
-constexpr std::int32_t kPatternScaleX = 6;                   // SEW_PATTERN_SCALE_X
-constexpr std::int32_t kPatternScaleY = 7;                   // SEW_PATTERN_SCALE_Y
-constexpr std::int32_t kPatternType = 59;                    // SEW_PATTERN_TYPE
-constexpr std::int32_t kMaxStepX = 163;                      // SEW_MAX_STEP_X
-constexpr std::int32_t kMaxStepY = 164;                      // SEW_MAX_STEP_Y
-constexpr std::int32_t kMachineRangeX = 196;                 // SEW_MACHINE_RANGE_X
-constexpr std::int32_t kMinStepX = 199;                      // SEW_MIN_STEP_X
-constexpr std::int32_t kMinStepY = 200;                      // SEW_MIN_STEP_Y
-constexpr std::int32_t kScaleX = 215;                        // SEW_SCALE_X
-constexpr std::int32_t kPresserFootRecommendation = 217;     // VXK_PRESSER_FOOT_RECOMMENDATION
-constexpr std::int32_t kPresserFootAlternatives = 218;       // VXK_PRESSER_FOOT_ALTERNATIVES
-constexpr std::int32_t kMachineRangeY = 294;                 // SEW_MACHINE_RANGE_Y
-constexpr std::int32_t kPresserFootPressure = 316;           // SEW_PRESSER_FOOT_PRESSURE
-constexpr std::int32_t kMachineRangeFFX = 339;               // SEW_MACHINE_RANGE_FFX
-constexpr std::int32_t kPresserFootName = 350;               // VXK_PRESSER_FOOT_NAME
-constexpr std::int32_t kPresserFootLmsName = 361;            // SEW_PRESSER_FOOT_LMS_NAME
-constexpr std::int32_t kDedicatedPresserFootPressure = 519;  // SEW_DEDICATED_PRESSER_FOOT_PRESSURE
-constexpr std::int32_t kIgnoreScalingRestriction = 570;      // SEW_IGNORE_SCALING_RESTRICTION
 
 constexpr double kDefaultPresserFootPressure = 0.5;
 
@@ -92,7 +73,7 @@ PARI::CParameterRef patternParameter(std::int32_t paramId, std::int32_t pattern)
 
 bool isIgnoredPattern(std::int32_t pattern)
 {
-    const PARI::CParameterRef type = patternParameter(kPatternType, pattern);
+    const PARI::CParameterRef type = patternParameter(Param::SEW_PATTERN_TYPE, pattern);
     return hasValue(type) && type->getValue()->getLong() == CSWCHelper::kIgnoredPatternType;
 }
 
@@ -308,23 +289,23 @@ bool CSWCHelper::getParameterRange(double& min, double& max, std::int32_t paramI
 
 bool CSWCHelper::getMachineRangeX(double& min, double& max)
 {
-    return getParameterRange(min, max, kMachineRangeX);
+    return getParameterRange(min, max, Param::SEW_MACHINE_RANGE_X);
 }
 
 bool CSWCHelper::isScalingRestrictionIgnored()
 {
-    const PARI::CParameterRef current = PARI::getParameter(kIgnoreScalingRestriction);
+    const PARI::CParameterRef current = PARI::getParameter(Param::SEW_IGNORE_SCALING_RESTRICTION);
     return hasValue(current) && current->getValue()->getBool();
 }
 
 double CSWCHelper::getPresserFootPressure(PARI::CParameterRef& parameter)
 {
-    const PARI::CParameterRef dedicated = combinationParameter(kDedicatedPresserFootPressure);
+    const PARI::CParameterRef dedicated = combinationParameter(Param::SEW_DEDICATED_PRESSER_FOOT_PRESSURE);
     if (hasValue(dedicated) && dedicated->hasLayer(PARI::kLayerUser)) {
         parameter = dedicated;
         return valueOf(dedicated);
     }
-    const PARI::CParameterRef pressure = combinationParameter(kPresserFootPressure);
+    const PARI::CParameterRef pressure = combinationParameter(Param::SEW_PRESSER_FOOT_PRESSURE);
     if (hasValue(pressure)) {
         parameter = pressure;
         return valueOf(pressure);
@@ -334,7 +315,7 @@ double CSWCHelper::getPresserFootPressure(PARI::CParameterRef& parameter)
 
 bool CSWCHelper::isPresserFootNotFamily()
 {
-    const PARI::CParameterRef name = PARI::getParameter(kPresserFootName);
+    const PARI::CParameterRef name = PARI::getParameter(Param::VXK_PRESSER_FOOT_NAME);
     if (!hasValue(name)) {
         return false;
     }
@@ -343,19 +324,19 @@ bool CSWCHelper::isPresserFootNotFamily()
 
 bool CSWCHelper::isLmsFootAvailable()
 {
-    std::string footName = textOf(PARI::getParameter(kPresserFootLmsName));
+    std::string footName = textOf(PARI::getParameter(Param::SEW_PRESSER_FOOT_LMS_NAME));
     if (footName.empty()) {
         footName = kDefaultLmsFootName;
     }
-    if (textOf(combinationParameter(kPresserFootRecommendation)).find(footName) != std::string::npos) {
+    if (textOf(combinationParameter(Param::VXK_PRESSER_FOOT_RECOMMENDATION)).find(footName) != std::string::npos) {
         return true;
     }
-    return textOf(combinationParameter(kPresserFootAlternatives)).find(footName) != std::string::npos;
+    return textOf(combinationParameter(Param::VXK_PRESSER_FOOT_ALTERNATIVES)).find(footName) != std::string::npos;
 }
 
 bool CSWCHelper::isScaleXZeroAtFirstPattern()
 {
-    const PARI::CParameterRef scale = combinationParameter(kScaleX);
+    const PARI::CParameterRef scale = combinationParameter(Param::SEW_SCALE_X);
     if (!hasValue(scale) || valueOf(scale) >= 0.01 || getCurrentPatternIndex() != 0) {
         return false;
     }
@@ -525,7 +506,8 @@ void CSWCHelper::combineScaleRange(PARI::CParameterRef& parameter)
         if (isIgnoredPattern(pattern)) {
             continue;
         }
-        const PARI::CParameterRef scale = patternParameter(id == kScaleX ? kPatternScaleX : kPatternScaleY, pattern);
+        const PARI::CParameterRef scale = patternParameter(
+            id == Param::SEW_SCALE_X ? Param::SEW_PATTERN_SCALE_X : Param::SEW_PATTERN_SCALE_Y, pattern);
         if (hasValue(scale) && hasLimits(scale)) {
             const double value = valueOf(scale);
             const double min = scale->getMin()->getDouble();
@@ -564,37 +546,37 @@ void CSWCHelper::combineScaleRange(PARI::CParameterRef& parameter)
 
 void CSWCHelper::setMachineRangeFFX(float min, float max)
 {
-    setRange(kMachineRangeFFX, min, max);
+    setRange(Param::SEW_MACHINE_RANGE_FFX, min, max);
 }
 
 void CSWCHelper::setMachineRangeX(float min, float max)
 {
-    setRange(kMachineRangeX, min, max);
+    setRange(Param::SEW_MACHINE_RANGE_X, min, max);
 }
 
 void CSWCHelper::setMachineRangeY(float min, float max)
 {
-    setRange(kMachineRangeY, min, max);
+    setRange(Param::SEW_MACHINE_RANGE_Y, min, max);
 }
 
 void CSWCHelper::setMaxStepX(float min, float max)
 {
-    setRange(kMaxStepX, min, max);
+    setRange(Param::SEW_MAX_STEP_X, min, max);
 }
 
 void CSWCHelper::setMaxStepY(float min, float max)
 {
-    setRange(kMaxStepY, min, max);
+    setRange(Param::SEW_MAX_STEP_Y, min, max);
 }
 
 void CSWCHelper::setMinStepX(float min, float max)
 {
-    setRange(kMinStepX, min, max);
+    setRange(Param::SEW_MIN_STEP_X, min, max);
 }
 
 void CSWCHelper::setMinStepY(float min, float max)
 {
-    setRange(kMinStepY, min, max);
+    setRange(Param::SEW_MIN_STEP_Y, min, max);
 }
 
 void CSWCHelper::setResolutionOfAxis(double minMillis, double maxMillis, std::int32_t minSteps, std::int32_t maxSteps,

@@ -50,10 +50,6 @@ namespace {
 
 constexpr const char* kCSewingControllerSource = "CSewingController";
 
-constexpr std::int32_t kSewScaleMeasureY = 227;         // SEW_SCALE_MEASURE_Y
-constexpr std::int32_t kSewTaperingIsActive = 301;      // SEW_TAPERING_IS_ACTIVE
-constexpr std::int32_t kSewGenerateExpDedicated = 589;  // SEW_GENERATE_EXP_DEDICATED
-
 // A coordinate this close to an allowed needle-bar range counts as inside it.
 constexpr double kNeedleBarRangeTolerance = 0.1;
 // Restricted ranges whose limits differ by no more are the same.
@@ -427,9 +423,9 @@ void CSewingController::applyAxisRanges()
         CSWCHelper::setMaxStepY(y.maxStepMin, y.maxStepMax);
         CSWCHelper::setResolutionOfAxis(y.minMm, y.maxMm, y.minSteps, y.maxSteps, Param::SEW_Y_AXIS_RESOLUTION);
         if (m_processor != nullptr) {
-            const PARI::CParameterRef measure(
-                new PARI::CParameter(static_cast<std::uint16_t>(kSewScaleMeasureY), new PARI::CVariant(y.maxMm),
-                                     new PARI::CVariant(y.minMm), new PARI::CVariant(y.maxMm)));
+            const PARI::CParameterRef measure(new PARI::CParameter(
+                static_cast<std::uint16_t>(Param::SEW_SCALE_MEASURE_Y), new PARI::CVariant(y.maxMm),
+                new PARI::CVariant(y.minMm), new PARI::CVariant(y.maxMm)));
             m_processor->setControlLinkValue(measure, nullptr, true, true, false, PARI::kLayerTemp);
             m_processor->setControlLinkRange(measure, nullptr, true, true, false);
             queueParameterChanged(measure);
@@ -751,7 +747,7 @@ bool CSewingController::initCombination(std::int32_t patternIndex)
         updateRestrictedRangeX(false);
         result = true;
     }
-    const PARI::CParameterRef generate = processorParameter(kSewGenerateExpDedicated);
+    const PARI::CParameterRef generate = processorParameter(Param::SEW_GENERATE_EXP_DEDICATED);
     if (PARI::isParameterValueSet(generate) && generate->getValue()->getBool()) {
         m_stitchManager->saveCombinationAsExp(true);
     }
@@ -1388,7 +1384,7 @@ bool CSewingController::isLmsActive()
 
 bool CSewingController::isTaperingActive()
 {
-    return hasProcessorValue(kSewTaperingIsActive);
+    return hasProcessorValue(Param::SEW_TAPERING_IS_ACTIVE);
 }
 
 bool CSewingController::isUpperFeedActivated()

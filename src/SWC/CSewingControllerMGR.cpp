@@ -22,8 +22,6 @@ namespace {
 constexpr const char* kModeChangerSource = "CSwcModeChanger";
 
 // Sub modes the classifications and run-mode entries name.
-constexpr std::int32_t kSubDefault = 0;
-constexpr std::int32_t kSubIdle = 1;
 constexpr std::int32_t kSubFreeHand = 5;
 constexpr std::int32_t kSubZRGSewing = 6;
 constexpr std::int32_t kSubAdjustmentBalance = 108;
@@ -216,7 +214,7 @@ bool CSewingControllerMGR::isSewingSilentMode(std::int32_t runMode, std::int32_t
 bool CSewingControllerMGR::isSewingWorkingMode(std::int32_t runMode, std::int32_t subMode) const
 {
     if (isOneOf(runMode, {SYMI::kRunModeSewing, SYMI::kRunModeStitchRegulator}) &&
-        (subMode == kSubDefault || subMode == kSubIdle)) {
+        (subMode == SYMI::kSubModeDefault || subMode == SYMI::kSubModeIdle)) {
         return true;
     }
     return isOneOf(runMode, {SYMI::kRunModeSewing, SYMI::kRunModeService, SYMI::kRunModeProductionTest,

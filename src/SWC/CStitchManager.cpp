@@ -29,9 +29,6 @@ namespace {
 
 constexpr const char* kCStitchManagerSource = "CStitchManager";
 
-constexpr std::int32_t kVxkAllowedNeedleBarRangeStitchManager = 373;  // VXK_ALLOWED_NEEDLE_BAR_RANGE
-constexpr std::int32_t kSewCombinationRewindImplicit = 576;           // SEW_COMBINATION_REWIND_IMPLIZIT_MODE
-
 template <typename Event> void post(CStitchManager& target, std::int32_t line, std::int32_t argument = 0)
 {
     if (!target.gen(new Event(argument))) {
@@ -402,7 +399,7 @@ void CStitchManager::resetStitchSettings(std::int32_t level, std::int32_t argume
         m_controller->setNeedlePositionCorrected(false);
     }
     usp->clearParameterLayer(level, argument != 0, -1);
-    m_controller->applyAllowedNeedleBarRange(PARI::getParameter(kVxkAllowedNeedleBarRangeStitchManager), false);
+    m_controller->applyAllowedNeedleBarRange(PARI::getParameter(Param::VXK_ALLOWED_NEEDLE_BAR_RANGE), false);
     m_controller->updateRestrictedRangeX(false);
     m_controller->requestMaxDifferenceCoordsRecalculation(0);
 }
@@ -473,7 +470,7 @@ bool CStitchManager::checkNotRunning(ISewingController* controller)
 bool CStitchManager::isSelectionInvalidatedByEdit()
 {
     std::int32_t mode = 0;
-    if (!PARI::getLongParameterValue(kSewCombinationRewindImplicit, mode)) {
+    if (!PARI::getLongParameterValue(Param::SEW_COMBINATION_REWIND_IMPLIZIT_MODE, mode)) {
         return true;
     }
     if (mode == 0) {

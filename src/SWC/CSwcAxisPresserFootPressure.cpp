@@ -1,4 +1,5 @@
 #include "SWC/CSwcAxisPresserFootPressure.h"
+#include "SWC/SwcParamIds.h"
 
 #include "SWC/CSWCHelper.h"
 #include "SWC/CSwcAxisText.h"
@@ -19,8 +20,6 @@ namespace SWC {
 namespace {
 
 constexpr const char* kAvailabilityTextSwcAxisPresserFootPressure = " !!! no PresserFootPressure available !!!";
-constexpr std::int32_t kVxkPresserFootPressureId = 160;
-constexpr std::int32_t kSewPresserFootPressureId = 316;
 constexpr float kPatternScale = 100.0F;
 constexpr float kAssumedMin = 0.0F;
 constexpr float kAssumedMax = 100.0F;
@@ -63,13 +62,13 @@ void CSwcAxisPresserFootPressure::doMove(float aValue)
     if (!isDeviceAvailable() || !areMovesEnabled() || processor == nullptr) {
         return;
     }
-    const PARI::CParameterRef patternPressure = processor->getElementOf(-1, -1, -1, kSewPresserFootPressureId);
+    const PARI::CParameterRef patternPressure = processor->getElementOf(-1, -1, -1, Param::SEW_PRESSER_FOOT_PRESSURE);
     if (!PARI::isParameterValueSet(patternPressure)) {
         return;
     }
     float value = aValue;
     if (myMappingIsActive) {
-        const PARI::CParameterRef machinePressure = PARI::getParameter(kVxkPresserFootPressureId);
+        const PARI::CParameterRef machinePressure = PARI::getParameter(Param::VXK_PRESSER_FOOT_PRESSURE);
         if (machinePressure) {
             const float deviceMin = limitOf(machinePressure->getMin(), kAssumedMin);
             const float deviceMax = limitOf(machinePressure->getMax(), kAssumedMax);
@@ -99,7 +98,7 @@ void CSwcAxisPresserFootPressure::doMove(float aValue)
         }
     }
     if (std::fabs(ourLastSentPressure - value) > kSendThreshold) {
-        mySender.sendMsgPARChangeParameter(kVxkPresserFootPressureId, roundToLong(value));
+        mySender.sendMsgPARChangeParameter(Param::VXK_PRESSER_FOOT_PRESSURE, roundToLong(value));
         ourLastSentPressure = value;
     }
 }
@@ -107,7 +106,7 @@ void CSwcAxisPresserFootPressure::doMove(float aValue)
 bool CSwcAxisPresserFootPressure::getActualValue(float& aValue)
 {
     aValue = myStoredValue;
-    const PARI::CParameterRef machinePressure = PARI::getParameter(kVxkPresserFootPressureId);
+    const PARI::CParameterRef machinePressure = PARI::getParameter(Param::VXK_PRESSER_FOOT_PRESSURE);
     if (PARI::isParameterValueSet(machinePressure) && machinePressure->getValue()->isScalar()) {
         aValue = machinePressure->getValue()->getFloat();
     }
@@ -116,7 +115,7 @@ bool CSwcAxisPresserFootPressure::getActualValue(float& aValue)
 
 bool CSwcAxisPresserFootPressure::isDeviceAvailable()
 {
-    return PARI::countChangeParameterReceivers(kVxkPresserFootPressureId) != 0;
+    return PARI::countChangeParameterReceivers(Param::VXK_PRESSER_FOOT_PRESSURE) != 0;
 }
 
 }  // namespace SWC

@@ -1,4 +1,5 @@
 #include "SWC/CSwcAxisThreadTension.h"
+#include "SWC/SwcParamIds.h"
 
 #include "SWC/CSWCHelper.h"
 #include "SWC/CSwcAxisText.h"
@@ -20,10 +21,6 @@ namespace SWC {
 namespace {
 
 constexpr const char* kAvailabilityTextSwcAxisThreadTension = " !!! no ThreadTension available !!!";
-constexpr std::int32_t kSewThreadTensionId = 14;
-constexpr std::int32_t kSewThreadTensionOffsetId = 15;
-constexpr std::int32_t kVxkThreadTensionId = 300;
-constexpr std::int32_t kCombinationThreadTensionOffsetId = 581;
 constexpr float kSendThreshold = 0.01F;
 constexpr float kSameValue = 0.0001F;
 
@@ -63,10 +60,10 @@ bool CSwcAxisThreadTension::getVxkThreadTension(float& aValue)
     if (processor == nullptr) {
         return false;
     }
-    const PARI::CParameterRef tension = processor->getElementOf(-1, -1, -1, kSewThreadTensionId);
+    const PARI::CParameterRef tension = processor->getElementOf(-1, -1, -1, Param::SEW_THREAD_TENSION);
     const PARI::CParameterRef combinationOffset =
-        processor->getElementOf(-1, -1, -1, kCombinationThreadTensionOffsetId);
-    const PARI::CParameterRef globalOffset = PARI::getParameter(kSewThreadTensionOffsetId);
+        processor->getElementOf(-1, -1, -1, Param::SEW_COMBINATION_THREAD_TENSION_OFFSET);
+    const PARI::CParameterRef globalOffset = PARI::getParameter(Param::SEW_THREAD_TENSION_OFFSET);
     float tensionValue = 0.0F;
     if (!numberOf(tension, tensionValue)) {
         return false;
@@ -79,7 +76,7 @@ bool CSwcAxisThreadTension::getVxkThreadTension(float& aValue)
     if (numberOf(combinationOffset, combinationOffsetValue)) {
         value += combinationOffsetValue;
     }
-    const PARI::CParameterRef machineTension = PARI::getParameter(kVxkThreadTensionId);
+    const PARI::CParameterRef machineTension = PARI::getParameter(Param::VXK_THREAD_TENSION);
     float min14 = 0.0F;
     float max14 = 0.0F;
     float min15 = 0.0F;
@@ -123,14 +120,14 @@ void CSwcAxisThreadTension::sendThreadTension(float aValue)
     if (std::fabs(aValue - myLastSentThreadTension) < kSendThreshold) {
         return;
     }
-    mySender.sendMsgPARChangeParameter(kVxkThreadTensionId, aValue);
+    mySender.sendMsgPARChangeParameter(Param::VXK_THREAD_TENSION, aValue);
     myLastSentThreadTension = aValue;
 }
 
 bool CSwcAxisThreadTension::getActualValue(float& aValue)
 {
     aValue = myStoredValue;
-    const PARI::CParameterRef machineTension = PARI::getParameter(kVxkThreadTensionId);
+    const PARI::CParameterRef machineTension = PARI::getParameter(Param::VXK_THREAD_TENSION);
     float value = 0.0F;
     if (numberOf(machineTension, value)) {
         aValue = value;
@@ -140,7 +137,7 @@ bool CSwcAxisThreadTension::getActualValue(float& aValue)
 
 bool CSwcAxisThreadTension::isDeviceAvailable()
 {
-    return PARI::countChangeParameterReceivers(kVxkThreadTensionId) != 0;
+    return PARI::countChangeParameterReceivers(Param::VXK_THREAD_TENSION) != 0;
 }
 
 void CSwcAxisThreadTension::reset()

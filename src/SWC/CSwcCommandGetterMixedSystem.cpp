@@ -1,4 +1,5 @@
 #include "SWC/CSwcCommandGetterMixedSystem.h"
+#include "SWC/SwcParamIds.h"
 
 #include "SWC/CSwcAxisServer.h"
 #include "SWC/CSwcAxisThreadTension.h"
@@ -20,9 +21,6 @@ namespace SWC {
 
 namespace {
 
-constexpr std::int32_t kSewBreakAtEnd = 98;
-constexpr std::int32_t kSewPatternOrientationAngle = 334;
-constexpr std::int32_t kSewCombinationOrientationAngle = 338;
 constexpr double kRotatedTolerance = 0.01;
 
 void warn(const std::string& text)
@@ -73,14 +71,16 @@ bool CSwcCommandGetterMixedSystem::isBreakAtEndDue()
     std::int32_t y = 0;
     std::int32_t z = 0;
     double value = 0.0;
-    if (CSwcThreadTensionInputs::getValue(myHost->getElementParameter(kSewBreakAtEnd, pattern, -1, -1), value)) {
+    if (CSwcThreadTensionInputs::getValue(myHost->getElementParameter(Param::SEW_BREAK_AT_END, pattern, -1, -1),
+                                          value)) {
         if (value == 0.0) {
             return false;
         }
         myHost->getEndCounts(x, y, z);
         return segment == y - 1 && z <= 2;
     }
-    if (CSwcThreadTensionInputs::getValue(myHost->getElementParameter(kSewBreakAtEnd, pattern, segment, -1), value) &&
+    if (CSwcThreadTensionInputs::getValue(myHost->getElementParameter(Param::SEW_BREAK_AT_END, pattern, segment, -1),
+                                          value) &&
         value != 0.0) {
         myHost->getEndCounts(x, y, z);
         return z <= 2;
@@ -182,8 +182,9 @@ double CSwcCommandGetterMixedSystem::readOrientation()
 {
     double pattern = 0.0;
     double combination = 0.0;
-    CSwcThreadTensionInputs::getValue(myHost->getElementParameter(kSewPatternOrientationAngle), pattern);
-    CSwcThreadTensionInputs::getValue(myHost->getElementParameter(kSewCombinationOrientationAngle), combination);
+    CSwcThreadTensionInputs::getValue(myHost->getElementParameter(Param::SEW_PATTERN_ORIENTATION_ANGLE), pattern);
+    CSwcThreadTensionInputs::getValue(myHost->getElementParameter(Param::SEW_COMBINATION_ORIENTATION_ANGLE),
+                                      combination);
     double orientation = pattern + combination;
     if (orientation > 360.0) {
         // Whole turns at once: a huge angle costs no more than a small one.

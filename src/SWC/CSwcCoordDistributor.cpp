@@ -1,4 +1,5 @@
 #include "SWC/CSwcCoordDistributor.h"
+#include "SWC/SwcParamIds.h"
 
 #include "SWC/CSwcAxisFabricFeedX.h"
 #include "SWC/CSwcAxisFabricFeedY.h"
@@ -44,33 +45,6 @@ namespace {
 using Inputs = CSwcThreadTensionInputs;
 using CommandPtr = USPI::RcUspDualLayeredCommandPtr;
 
-constexpr std::int32_t kSewBalanceX = 12;
-constexpr std::int32_t kSewThreadTension = 14;
-constexpr std::int32_t kSewBalanceY = 13;
-constexpr std::int32_t kSewInsertSecuringStitchesSwcCoordDistributor = 56;
-constexpr std::int32_t kSewPatternType = 59;
-constexpr std::int32_t kSewLmsCurrentLength = 118;
-constexpr std::int32_t kSewActionHasToBeYBalanced = 130;
-constexpr std::int32_t kSewSegmentHasSelectiveBalanceY = 129;
-constexpr std::int32_t kSewLmsCorrection = 137;
-constexpr std::int32_t kSewActionHasToBeXBalanced = 188;
-constexpr std::int32_t kSewSegmentHasSelectiveBalanceX = 293;
-constexpr std::int32_t kSewPatternOrientationAngle = 334;
-constexpr std::int32_t kSewCombinationOrientationAngle = 338;
-constexpr std::int32_t kVxkAllowedNeedleBarRangeSwcCoordDistributor = 373;
-constexpr std::int32_t kSewTieUpStitches = 381;
-constexpr std::int32_t kSewLastNpxPenetration = 392;
-constexpr std::int32_t kVxkTieUpStitchesSwcCoordDistributor = 394;
-constexpr std::int32_t kVxkInsertSecuringStitchesOnTc = 401;
-constexpr std::int32_t kSewBalanceUpperY = 408;
-constexpr std::int32_t kVxkNeedleBarBarrier = 515;
-constexpr std::int32_t kSewShowThreadTensionStrategy = 418;
-constexpr std::int32_t kSewTTStrategyDependingOnLmrIsActive = 558;
-constexpr std::int32_t kSewTTStrategyDependingOnSlSwIsActive = 564;
-constexpr std::int32_t kSewTTStrategyDependingOnDirectionalSewingIsActive = 565;
-constexpr std::int32_t kSewThreadTensionBackup = 616;
-constexpr std::int32_t kSewStitchInStitchMonitor = 669;
-constexpr std::int32_t kSewStitchInStitchRadius = 705;
 constexpr std::int32_t kPatternTypeWithoutBalance = 44;
 constexpr double kDefaultStitchInStitchRadius = 0.1;
 constexpr double kAllowedRangeTolerance = 0.1;
@@ -270,7 +244,7 @@ std::int32_t CSwcCoordDistributor::processCommand(const CommandPtr& command)
 
 void CSwcCoordDistributor::applyTieUpStitches()
 {
-    const PARI::CParameterRef tieUp = myHost->getStoreParameter(kSewTieUpStitches);
+    const PARI::CParameterRef tieUp = myHost->getStoreParameter(Param::SEW_TIE_UP_STITCHES);
     double value = 0.0;
     if (!Inputs::getValue(tieUp, value) || value <= 0.0) {
         return;
@@ -293,8 +267,7 @@ bool CSwcCoordDistributor::checkCommandRange(const CommandPtr& command, bool cor
 
 bool CSwcCoordDistributor::checkNeedleBarRange(double& position, bool correct, bool& corrected)
 {
-    const std::vector<double> ranges =
-        pairListOf(myHost->getStoreParameter(kVxkAllowedNeedleBarRangeSwcCoordDistributor));
+    const std::vector<double> ranges = pairListOf(myHost->getStoreParameter(Param::VXK_ALLOWED_NEEDLE_BAR_RANGE));
     if (ranges.empty()) {
         return false;
     }
@@ -353,7 +326,7 @@ bool CSwcCoordDistributor::checkNeedleBarRange(double& position, bool correct, b
 
 void CSwcCoordDistributor::applyNeedleBarBarrier(float actualValue, double& target)
 {
-    const std::vector<double> zones = pairListOf(myHost->getStoreParameter(kVxkNeedleBarBarrier));
+    const std::vector<double> zones = pairListOf(myHost->getStoreParameter(Param::VXK_NEEDLE_BAR_BARRIER));
     double actual = toGrid(static_cast<double>(actualValue), 0.01);
     target = toGrid(target, 0.01);
     if (zones.empty() || std::fabs(actual - target) <= 0.05) {
@@ -392,14 +365,14 @@ bool CSwcCoordDistributor::isRelativeCoordsWindowActive()
 
 void CSwcCoordDistributor::doResetStitchParameters()
 {
-    sendMsgPARChangeParameter(kVxkTieUpStitchesSwcCoordDistributor, static_cast<std::int32_t>(0));
+    sendMsgPARChangeParameter(Param::VXK_TIE_UP_STITCHES, static_cast<std::int32_t>(0));
     myRestartMark = false;
-    myHost->setControllerParameter(PARI::CParameterRef(
-        new PARI::CParameter(kSewInsertSecuringStitchesSwcCoordDistributor, new PARI::CVariant(false))));
+    myHost->setControllerParameter(
+        PARI::CParameterRef(new PARI::CParameter(Param::SEW_INSERT_SECURING_STITCHES, new PARI::CVariant(false))));
     if (mySavedSecuringParameter) {
         myHost->setControllerParameter(mySavedSecuringParameter);
     }
-    if (isOn(myHost->getStoreParameter(kVxkInsertSecuringStitchesOnTc))) {
+    if (isOn(myHost->getStoreParameter(Param::VXK_INSERT_SECURING_STITCHES_ON_TC))) {
         toEnterSilentMode();
     }
     doAcknowledgeProcessorState();
@@ -468,8 +441,8 @@ void CSwcCoordDistributor::distributeRelativeCoords(const CommandPtr& command)
 
 void CSwcCoordDistributor::lengthMeasurementStep(double feedY)
 {
-    const PARI::CParameterRef length = myHost->getElementParameter(kSewLmsCurrentLength);
-    const PARI::CParameterRef correction = myHost->getElementParameter(kSewLmsCorrection);
+    const PARI::CParameterRef length = myHost->getElementParameter(Param::SEW_LMS_CURRENT_LENGTH);
+    const PARI::CParameterRef correction = myHost->getElementParameter(Param::SEW_LMS_CORRECTION);
     if (length && correction) {
         PARI::CParameterRef copy(correction->clone());
         copy->setFloat(static_cast<float>(feedY));
@@ -533,7 +506,7 @@ std::int32_t CSwcCoordDistributor::takeQueuedStitch()
 void CSwcCoordDistributor::doApplyStitchCountParameterIfSet()
 {
     double value = 0.0;
-    if (Inputs::getValue(myHost->getStoreParameter(kVxkTieUpStitchesSwcCoordDistributor), value) && value > 0.0) {
+    if (Inputs::getValue(myHost->getStoreParameter(Param::VXK_TIE_UP_STITCHES), value) && value > 0.0) {
         releaseTieUpStitches(static_cast<std::int32_t>(value));
     }
 }
@@ -640,7 +613,7 @@ std::int32_t CSwcCoordDistributor::updateCurrentStitchImmediately(std::int32_t s
 void CSwcCoordDistributor::doApplyStitchCountParameter()
 {
     double value = 0.0;
-    if (Inputs::getValue(myHost->getStoreParameter(kVxkTieUpStitchesSwcCoordDistributor), value) && value > 0.0) {
+    if (Inputs::getValue(myHost->getStoreParameter(Param::VXK_TIE_UP_STITCHES), value) && value > 0.0) {
         releaseTieUpStitches(static_cast<std::int32_t>(value));
     } else {
         releaseTieUpStitches(1);
@@ -740,15 +713,15 @@ void CSwcCoordDistributor::setMaxDifferenceCoords(float f0, float f1, float f2, 
         axis->setMaxTraversingRange(f4, f5, f3, force);
     }
     double orientation = 0.0;
-    Inputs::getValue(myHost->getElementParameter(kSewCombinationOrientationAngle), orientation);
+    Inputs::getValue(myHost->getElementParameter(Param::SEW_COMBINATION_ORIENTATION_ANGLE), orientation);
     double pattern = 0.0;
-    if (Inputs::getValue(myHost->getElementParameter(kSewPatternOrientationAngle), pattern)) {
+    if (Inputs::getValue(myHost->getElementParameter(Param::SEW_PATTERN_ORIENTATION_ANGLE), pattern)) {
         orientation += pattern;
     }
     if (orientation > 360.0) {
         orientation -= 360.0 * std::ceil((orientation - 360.0) / 360.0);
     }
-    const bool balanced = isOn(myHost->getElementParameter(kSewBalanceX));
+    const bool balanced = isOn(myHost->getElementParameter(Param::SEW_BALANCE_X));
     if ((orientation > 0.01 && orientation < 359.99) || myHost->isFreeFeed() || balanced) {
         setNeedleSwingRange(true);
     } else if (CSwcLogicalAxis* const axis = feedXAxis()) {
@@ -952,7 +925,7 @@ void CSwcCoordDistributor::doReloadCurrentCommand()
         return;
     }
     mySavedSecuringParameter = PARI::CParameterRef(
-        new PARI::CParameter(kVxkTieUpStitchesSwcCoordDistributor, new PARI::CVariant(static_cast<std::int32_t>(0))));
+        new PARI::CParameter(Param::VXK_TIE_UP_STITCHES, new PARI::CVariant(static_cast<std::int32_t>(0))));
     const double actualX = readActualNeedleX();
     CommandPtr reload = myCurrentCommand->clone();
     reload->setFabricFeedX(0.0);
@@ -1059,7 +1032,7 @@ void CSwcCoordDistributor::lookAheadAndRecordPenetration()
         if (CSwcLogicalAxis* const axis = needleAxis()) {
             axis->getActualValue(actual);
         }
-        myHost->setControllerParameter(makeFloatParameter(kSewLastNpxPenetration, actual));
+        myHost->setControllerParameter(makeFloatParameter(Param::SEW_LAST_NPX_PENETRATION, actual));
     }
 }
 
@@ -1080,7 +1053,7 @@ void CSwcCoordDistributor::lookAhead()
         return;
     }
     if (myLengthResetMark) {
-        myHost->setElementParameter(makeFloatParameter(kSewLmsCurrentLength, 0.0F), true, true, false,
+        myHost->setElementParameter(makeFloatParameter(Param::SEW_LMS_CURRENT_LENGTH, 0.0F), true, true, false,
                                     PARI::kLayerTemp);
         myLengthResetMark = false;
     }
@@ -1120,7 +1093,7 @@ bool CSwcCoordDistributor::hasStitchInStitchSituation(USPI::IUspDualLayeredComma
         return false;
     }
     double mode = 0.0;
-    if (!Inputs::getValue(myHost->getElementParameter(kSewStitchInStitchMonitor), mode)) {
+    if (!Inputs::getValue(myHost->getElementParameter(Param::SEW_STITCH_IN_STITCH_MONITOR), mode)) {
         return false;
     }
     bool log = false;
@@ -1150,7 +1123,7 @@ bool CSwcCoordDistributor::hasStitchInStitchSituation(USPI::IUspDualLayeredComma
         break;
     }
     double radius = kDefaultStitchInStitchRadius;
-    Inputs::getValue(myHost->getElementParameter(kSewStitchInStitchRadius), radius);
+    Inputs::getValue(myHost->getElementParameter(Param::SEW_STITCH_IN_STITCH_RADIUS), radius);
     // A move is no stitch: it neither counts nor changes the sums.
     if (command.getCommandType() == CSwcCommandFields::kMove) {
         return false;
@@ -1188,7 +1161,7 @@ void CSwcCoordDistributor::resetStitchInStitchSums()
 void CSwcCoordDistributor::applyBalance(USPI::IUspDualLayeredCommand& command)
 {
     double patternType = 0.0;
-    if (Inputs::getValue(myHost->getElementParameter(kSewPatternType), patternType) &&
+    if (Inputs::getValue(myHost->getElementParameter(Param::SEW_PATTERN_TYPE), patternType) &&
         static_cast<std::int32_t>(patternType) == kPatternTypeWithoutBalance) {
         return;
     }
@@ -1216,10 +1189,12 @@ void CSwcCoordDistributor::applyBalance(USPI::IUspDualLayeredCommand& command)
         limitTo(balanced, lower, upper);
         return balanced;
     };
-    command.setFabricFeedX(balanceOne(kSewSegmentHasSelectiveBalanceX, kSewActionHasToBeXBalanced, kSewBalanceX,
-                                      resolutionX, feedXAxis(), kDefaultFeedXLimit, command.getFabricFeedX()));
-    command.setFabricFeedY(balanceOne(kSewSegmentHasSelectiveBalanceY, kSewActionHasToBeYBalanced, kSewBalanceY,
-                                      resolutionY, feedYAxis(), kDefaultFeedYLimit, command.getFabricFeedY()));
+    command.setFabricFeedX(balanceOne(Param::SEW_SEGMENT_HAS_SELECTIVE_BALANCE_X,
+                                      Param::SEW_ACTION_HAS_TO_BE_X_BALANCED, Param::SEW_BALANCE_X, resolutionX,
+                                      feedXAxis(), kDefaultFeedXLimit, command.getFabricFeedX()));
+    command.setFabricFeedY(balanceOne(Param::SEW_SEGMENT_HAS_SELECTIVE_BALANCE_Y,
+                                      Param::SEW_ACTION_HAS_TO_BE_Y_BALANCED, Param::SEW_BALANCE_Y, resolutionY,
+                                      feedYAxis(), kDefaultFeedYLimit, command.getFabricFeedY()));
 }
 
 double CSwcCoordDistributor::applyUpperBalance(double feedY)
@@ -1231,7 +1206,7 @@ double CSwcCoordDistributor::applyUpperBalance(double feedY)
     const double resolution =
         configuration != nullptr ? static_cast<double>(configuration->getBalanceYResolution()) : 0.0;
     double balance = 0.0;
-    Inputs::getValue(myHost->getElementParameter(kSewBalanceUpperY), balance);
+    Inputs::getValue(myHost->getElementParameter(Param::SEW_BALANCE_UPPER_Y), balance);
     const double correction = balance * 100.0 * resolution;
     double balanced = feedY >= 0.0 ? feedY + correction : feedY - correction;
     float lower = -kDefaultFeedYLimit;
@@ -1327,11 +1302,11 @@ void CSwcCoordDistributor::selectShifterByName()
 
 void CSwcCoordDistributor::doApplyStitchParameters()
 {
-    const PARI::CParameterRef tension = myHost->getElementParameter(kSewThreadTension);
+    const PARI::CParameterRef tension = myHost->getElementParameter(Param::SEW_THREAD_TENSION);
     if (!tension) {
         return;
     }
-    const PARI::CParameterRef show = myHost->getStoreParameter(kSewShowThreadTensionStrategy);
+    const PARI::CParameterRef show = myHost->getStoreParameter(Param::SEW_SHOW_THREAD_TENSION_STRATEGY);
     if (PARI::isParameterValueSet(show)) {
         mySelectedHandler = isOn(show) ? static_cast<ISwcThreadTensionHandler*>(myTransparentHandler.get())
                                        : static_cast<ISwcThreadTensionHandler*>(myHiddenHandler.get());
@@ -1345,13 +1320,15 @@ void CSwcCoordDistributor::doApplyStitchParameters()
     if (mySelectedShifter != nullptr) {
         ok = mySelectedShifter->adjustThreadTension(value, factor);
     } else {
-        Inputs::getLayerValue(myHost->getElementParameter(kSewThreadTensionBackup), PARI::kLayerDefault, value);
+        Inputs::getLayerValue(myHost->getElementParameter(Param::SEW_THREAD_TENSION_BACKUP), PARI::kLayerDefault,
+                              value);
     }
     if (mySelectedDirectional != nullptr) {
         ok = ok && mySelectedDirectional->adjustThreadTension(value, factor);
     }
-    if (isOn(myHost->getStoreParameter(kSewTTStrategyDependingOnLmrIsActive)) && mySelectedOffset != nullptr &&
-        !myHost->isOrientationRotated(10.0) && myHost->isStepStitchRecognized() && mySelectedShifter != nullptr) {
+    if (isOn(myHost->getStoreParameter(Param::SEW_TT_STRATEGY_DEPENDING_ON_LMR_IS_ACTIV)) &&
+        mySelectedOffset != nullptr && !myHost->isOrientationRotated(10.0) && myHost->isStepStitchRecognized() &&
+        mySelectedShifter != nullptr) {
         ok = ok && mySelectedOffset->adjustThreadTension(value, factor);
     }
     if (ok) {
@@ -1386,7 +1363,7 @@ void CSwcCoordDistributor::onParameterChanged(const PARI::CParameterRef& paramet
             }
             break;
         case CSwcThreadTensionStrategies::kRegularPractical:
-            if (isOn(myHost->getStoreParameter(kSewTTStrategyDependingOnSlSwIsActive))) {
+            if (isOn(myHost->getStoreParameter(Param::SEW_TT_STRATEGY_DEPENDING_ON_SL_SW_IS_ACTIV))) {
                 myStrategies->getRegularPractical().prepareScaling();
                 mySelectedShifter = &myStrategies->getRegularPractical();
             }
@@ -1406,7 +1383,7 @@ void CSwcCoordDistributor::onParameterValue(const PARI::CParameterRef& parameter
     mySelectedDirectional = nullptr;
     double mode = 0.0;
     if (!Inputs::getValue(parameter, mode) ||
-        !isOn(myHost->getStoreParameter(kSewTTStrategyDependingOnDirectionalSewingIsActive))) {
+        !isOn(myHost->getStoreParameter(Param::SEW_TT_STRATEGY_DEPENDING_ON_DIRECTIONAL_SEWING_IS_ACTIV))) {
         return;
     }
     if (static_cast<std::int32_t>(mode) == CSwcThreadTensionStrategies::kDirectionOnly) {
@@ -1416,7 +1393,7 @@ void CSwcCoordDistributor::onParameterValue(const PARI::CParameterRef& parameter
     } else {
         return;
     }
-    const PARI::CParameterRef angle = myHost->getElementParameter(kSewPatternOrientationAngle);
+    const PARI::CParameterRef angle = myHost->getElementParameter(Param::SEW_PATTERN_ORIENTATION_ANGLE);
     if (PARI::isParameterValueSet(angle)) {
         myHost->forwardAxisValue(angle);
     }
@@ -1433,13 +1410,13 @@ void CSwcCoordDistributor::doForwardAxisValue(const PARI::CParameterRef& paramet
 
 void CSwcCoordDistributor::doUpdateThreadTension()
 {
-    const PARI::CParameterRef tension = myHost->getElementParameter(kSewThreadTension);
+    const PARI::CParameterRef tension = myHost->getElementParameter(Param::SEW_THREAD_TENSION);
     double value = 0.0;
     if (!Inputs::getValue(tension, value)) {
         return;
     }
-    myHost->setElementParameter(makeFloatParameter(kSewThreadTensionBackup, static_cast<float>(value)), true, true,
-                                true, PARI::kLayerDefault);
+    myHost->setElementParameter(makeFloatParameter(Param::SEW_THREAD_TENSION_BACKUP, static_cast<float>(value)), true,
+                                true, true, PARI::kLayerDefault);
     if (CSwcLogicalAxis* const axis = tensionAxis()) {
         axis->setMyThreadTensionValue(static_cast<float>(value));
         axis->doMove();

@@ -1,8 +1,11 @@
 #include "SWC/CSwcFunctionChain.h"
+#include "SWC/SwcParamIds.h"
 
+#include "SWC/CSwcModeChanger.h"
 #include "SWC/ISewingController.h"
 
 #include "MACI/CMsgMACSystemModeChanged.h"
+#include "SYMI/RunModes.h"
 #include "USPI/CElementAddress.h"
 #include "USPI/IUniversalSewingProcessor.h"
 
@@ -15,19 +18,6 @@
 #include <string>
 
 namespace SWC {
-
-namespace {
-
-constexpr std::int32_t kSewInsertSecuringStitchesSwcFunctionChain = 56;  // SEW_INSERT_SECURING_STITCHES
-
-// The run mode the mode store holds before the first announcement.
-constexpr std::int32_t kLastRunModeSwcFunctionChain = 10;
-
-constexpr std::int32_t kCutThreadAndRaisePresserFoot = 175;
-constexpr std::int32_t kCutThread = 174;
-constexpr std::int32_t kRaisePresserFoot = 177;
-
-}  // namespace
 
 bool parameterIsTrue(const PARI::CParameterRef& parameter)
 {
@@ -76,19 +66,19 @@ void CSwcFunctionChain::writeElementParameter(const PARI::CParameterRef& paramet
 
 void CSwcFunctionChain::requestFinishingMode(bool threadCutter, bool presserFootRaising)
 {
-    std::int32_t runMode = kLastRunModeSwcFunctionChain;
+    std::int32_t runMode = CSwcModeChanger::kLastRunMode;
     std::int32_t subMode = 207;
     MACI::CMsgMACSystemModeChanged::getCurrentSystemMode(runMode, subMode);
-    if (runMode == kLastRunModeSwcFunctionChain) {
+    if (runMode == CSwcModeChanger::kLastRunMode) {
         return;
     }
     std::int32_t finishing = 0;
     if (threadCutter && presserFootRaising) {
-        finishing = kCutThreadAndRaisePresserFoot;
+        finishing = SYMI::kSubModeCutThreadAndRaisePresserFoot;
     } else if (threadCutter) {
-        finishing = kCutThread;
+        finishing = SYMI::kSubModeCutThread;
     } else if (presserFootRaising) {
-        finishing = kRaisePresserFoot;
+        finishing = SYMI::kSubModeRaisePresserFoot;
     } else {
         return;
     }
@@ -102,7 +92,7 @@ void CSwcFunctionChain::closeFunctionChain()
     if (usp == nullptr) {
         return;
     }
-    writeElementParameter(PARI::CParameterRef(new PARI::CParameter(kSewInsertSecuringStitchesSwcFunctionChain,
+    writeElementParameter(PARI::CParameterRef(new PARI::CParameter(Param::SEW_INSERT_SECURING_STITCHES,
                                                                    new PARI::CVariant(m_savedSecuringValue))),
                           m_savedElementIndex);
     if (closesOnlyWithPatternParameter()) {
@@ -110,11 +100,11 @@ void CSwcFunctionChain::closeFunctionChain()
         std::int32_t segment = -1;
         std::int32_t action = -1;
         usp->getActualPosition(pattern, segment, action);
-        if (readElementParameter(kSewInsertSecuringStitchesSwcFunctionChain, pattern).isNull()) {
+        if (readElementParameter(Param::SEW_INSERT_SECURING_STITCHES, pattern).isNull()) {
             return;
         }
     }
-    const PARI::CParameterRef current = readElementParameter(kSewInsertSecuringStitchesSwcFunctionChain, -1);
+    const PARI::CParameterRef current = readElementParameter(Param::SEW_INSERT_SECURING_STITCHES, -1);
     if (PARI::isParameterValueSet(current)) {
         m_controller->applyParameter(current);
     }

@@ -1,4 +1,5 @@
 #include "SWC/CSwcFunctionChainFootControllerBackKick.h"
+#include "SWC/SwcParamIds.h"
 
 #include "SWC/CSwcMainDrive.h"
 #include "SWC/ISewingController.h"
@@ -12,11 +13,6 @@ namespace SWC {
 namespace {
 
 constexpr const char* kCSwcFunctionChainFootControllerBackKickSource = "CSwcFunctionChainFootControllerBackKick";
-
-constexpr std::int32_t kSewSecuringStitchModeOnBackKick = 620;  // SEW_SECURING_STITCH_MODE_ON_FOOT_CONTROLLER_BACKWARDS
-constexpr std::int32_t kSewThreadCutterOnBackKick = 623;        // SEW_THREAD_CUTTER_ON_FOOT_CONTROLLER_BACKWARD_ACTIVE
-constexpr std::int32_t kSewPresserFootRaisingOnBackKick =
-    624;  // SEW_PRESSER_FOOT_RAISING_ON_FOOT_CONTROLLER_BACKWARD_ACTIVE
 
 }  // namespace
 
@@ -76,7 +72,7 @@ void CSwcFunctionChainFootControllerBackKick::observeZrgSecuring(bool observe)
 
 bool CSwcFunctionChainFootControllerBackKick::insertSecuringStitchesOnBackKick()
 {
-    const PARI::CParameterRef mode = PARI::getParameter(kSewSecuringStitchModeOnBackKick);
+    const PARI::CParameterRef mode = PARI::getParameter(Param::SEW_SECURING_STITCH_MODE_ON_FOOT_CONTROLLER_BACKWARDS);
     if (!PARI::isParameterValueSet(mode) || mode->getValue()->getLong() == 0) {
         return false;
     }
@@ -93,8 +89,9 @@ void CSwcFunctionChainFootControllerBackKick::startShaftFading()
 
 void CSwcFunctionChainFootControllerBackKick::requestBackKickFinishingMode()
 {
-    requestFinishingMode(parameterIsTrue(PARI::getParameter(kSewThreadCutterOnBackKick)),
-                         parameterIsTrue(PARI::getParameter(kSewPresserFootRaisingOnBackKick)));
+    requestFinishingMode(
+        parameterIsTrue(PARI::getParameter(Param::SEW_THREAD_CUTTER_ON_FOOT_CONTROLLER_BACKWARD_ACTIVE)),
+        parameterIsTrue(PARI::getParameter(Param::SEW_PRESSER_FOOT_RAISING_ON_FOOT_CONTROLLER_BACKWARD_ACTIVE)));
 }
 
 }  // namespace SWC

@@ -4,6 +4,7 @@
 #include "SWC/CSwcLogicalAxis.h"
 #include "SWC/ISewingController.h"
 #include "SWC/SWCEvents.h"
+#include "SWC/SwcParamIds.h"
 
 #include "USPI/IUniversalSewingProcessor.h"
 
@@ -18,12 +19,6 @@ namespace SWC {
 namespace {
 
 constexpr const char* kCSwcFunctionChainSecuringSource = "CSwcFunctionChainSecuring";
-
-constexpr std::int32_t kSewInsertSecuringStitchesSwcFunctionChainSecuring = 56;  // SEW_INSERT_SECURING_STITCHES
-constexpr std::int32_t kSewPatternTemporaryBreakAtEnd = 107;                     // SEW_PATTERN_TEMPORARY_BREAK_AT_END
-constexpr std::int32_t kSewThreadCutterAfterSecuring = 297;        // SEW_THREAD_CUTTER_AFTER_SECURING_ACTIVE
-constexpr std::int32_t kSewPresserFootRaisingAfterSecuring = 298;  // SEW_PRESSER_FOOT_RAISING_AFTER_SECURING_ACTIVE
-constexpr std::int32_t kSewFunctionChainIsActive = 499;            // SEW_FUNCTION_CHAIN_IS_ACTIVE
 
 bool isSetTrue(const PARI::CParameter* parameter)
 {
@@ -122,7 +117,7 @@ bool CSwcFunctionChainSecuring::openFunctionChain(std::int32_t startIndex)
     }
     if (covered) {
         // The element that carries the securing parameter, searched backwards.
-        while (readElementParameter(kSewInsertSecuringStitchesSwcFunctionChainSecuring, element).isNull()) {
+        while (readElementParameter(Param::SEW_INSERT_SECURING_STITCHES, element).isNull()) {
             --element;
             if (element < 0) {
                 TCSI::trace(TCSI::Channel::SWC, TCSI::kWarning, TCSI::kDefault,
@@ -132,26 +127,25 @@ bool CSwcFunctionChainSecuring::openFunctionChain(std::int32_t startIndex)
                 break;
             }
         }
-        const PARI::CParameterRef securing =
-            readElementParameter(kSewInsertSecuringStitchesSwcFunctionChainSecuring, element);
+        const PARI::CParameterRef securing = readElementParameter(Param::SEW_INSERT_SECURING_STITCHES, element);
         if (PARI::isParameterValueSet(securing)) {
             m_savedSecuringValue = securing->getValue()->getBool();
             m_savedElementIndex = element;
-            writeElementParameter(
-                CSWCHelper::makeBoolParameter(kSewInsertSecuringStitchesSwcFunctionChainSecuring, true), element);
+            writeElementParameter(CSWCHelper::makeBoolParameter(Param::SEW_INSERT_SECURING_STITCHES, true), element);
         }
     } else {
         writeElementParameter(
-            PARI::CParameterRef(new PARI::CParameter(kSewPatternTemporaryBreakAtEnd, new PARI::CVariant(1))), -1);
+            PARI::CParameterRef(new PARI::CParameter(Param::SEW_PATTERN_TEMPORARY_BREAK_AT_END, new PARI::CVariant(1))),
+            -1);
     }
-    writeElementParameter(CSWCHelper::makeBoolParameter(kSewFunctionChainIsActive, true), element);
+    writeElementParameter(CSWCHelper::makeBoolParameter(Param::SEW_FUNCTION_CHAIN_IS_ACTIVE, true), element);
     return covered;
 }
 
 void CSwcFunctionChainSecuring::requestSecuringFinishingMode()
 {
-    requestFinishingMode(isSetTrue(m_securingParameters.find(kSewThreadCutterAfterSecuring)),
-                         isSetTrue(m_securingParameters.find(kSewPresserFootRaisingAfterSecuring)));
+    requestFinishingMode(isSetTrue(m_securingParameters.find(Param::SEW_THREAD_CUTTER_AFTER_SECURING_ACTIVE)),
+                         isSetTrue(m_securingParameters.find(Param::SEW_PRESSER_FOOT_RAISING_AFTER_SECURING_ACTIVE)));
 }
 
 void CSwcFunctionChainSecuring::rewindAfterSecuring()

@@ -1,4 +1,5 @@
 #include "SWC/CSwcMainDriveComposition.h"
+#include "SWC/SwcParamIds.h"
 
 #include "SWC/CSwcFadeAndBreakController.h"
 #include "SWC/ISewingController.h"
@@ -20,7 +21,6 @@ namespace SWC {
 namespace {
 
 constexpr const char* kCSwcMainDriveCompositionSource = "CSwcMainDriveComposition";
-constexpr std::int32_t kVxkThreadlessStitching = 440;  // VXK_THREADLESS_STITCHING
 constexpr std::uint32_t kNoSpeedRestriction = 2147483647U;
 
 void traceSwcMainDriveComposition(std::int32_t level, const std::string& text)
@@ -30,7 +30,7 @@ void traceSwcMainDriveComposition(std::int32_t level, const std::string& text)
 
 bool isThreadlessStitching()
 {
-    const PARI::CParameterRef parameter = PARI::getParameter(kVxkThreadlessStitching);
+    const PARI::CParameterRef parameter = PARI::getParameter(Param::VXK_THREADLESS_STITCHING);
     if (parameter.isNull()) {
         return false;
     }

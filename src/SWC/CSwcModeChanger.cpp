@@ -1,4 +1,5 @@
 #include "SWC/CSwcModeChanger.h"
+#include "SWC/SwcParamIds.h"
 
 #include "SWC/CSewingController.h"
 #include "SWC/CSewingControllerMGR.h"
@@ -6,6 +7,7 @@
 #include "SWC/CSwcMode.h"
 #include "SWC/ControllerParts.h"
 
+#include "SYMI/RunModes.h"
 #include "USPI/IUniversalSewingProcessor.h"
 
 #include "OSSI/Assert.h"
@@ -15,9 +17,6 @@ namespace SWC {
 namespace {
 
 constexpr const char* kCSwcModeChangerSource = "CSwcModeChanger";
-constexpr std::int32_t kSewElementPatternIndex = 69;  // SEW_ELEMENT_PATTERN_INDEX
-constexpr std::int32_t kSubCutThreadAndRaisePresserFoot = 175;
-constexpr std::int32_t kSubRaisePresserFoot = 177;
 
 template <typename Mode>
 std::unique_ptr<CSwcMode> makeMode(CSewingController* controller, CStitchManager* stitches, std::int32_t line)
@@ -192,7 +191,7 @@ void CSwcModeChanger::switchSewingMode(CSwcMode* mode)
         controller.enableNotification();
     }
     controller.connectNotification(0, true);
-    controller.publishParameter(kSewElementPatternIndex);
+    controller.publishParameter(Param::SEW_ELEMENT_PATTERN_INDEX);
     controller.forceNotification();
     controller.prepareWorkerForMode();
 }
@@ -251,7 +250,8 @@ void CSwcModeChanger::exitSewingMode()
 
 void CSwcModeChanger::finishSilentPhase()
 {
-    if (m_nextSubMode == kSubCutThreadAndRaisePresserFoot || m_nextSubMode == kSubRaisePresserFoot) {
+    if (m_nextSubMode == SYMI::kSubModeCutThreadAndRaisePresserFoot ||
+        m_nextSubMode == SYMI::kSubModeRaisePresserFoot) {
         m_controller->restartAtActualPosition();
     }
     m_controller->completeWorkerModeChange();

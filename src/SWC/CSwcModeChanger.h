@@ -4,6 +4,7 @@
 #include "SWC/CSwcModeChangerStates.h"
 
 #include "SWCI/SWCEventIds.h"
+#include "SYMI/RunModes.h"
 
 #include "oxf/OMEvent.h"
 #include "oxf/OMReactive.h"
@@ -46,7 +47,7 @@ private:
 class CSwcModeChanger : public OMReactive {
 public:
     // The run mode no real run mode has ("LAST_RUNMODE").
-    static constexpr std::int32_t kLastRunMode = 10;
+    static constexpr std::int32_t kLastRunMode = SYMI::kRunModeCount;
     static constexpr std::uint32_t kSilentFinishMs = 200;
 
     CSwcModeChanger(const std::string& name, CStitchManager* stitchManager, CSewingControllerMGR* manager,

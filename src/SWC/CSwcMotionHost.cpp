@@ -1,4 +1,5 @@
 #include "SWC/CSwcMotionHost.h"
+#include "SWC/SwcParamIds.h"
 
 #include "SWC/CSWCHelper.h"
 #include "SWC/CSwcAxisServer.h"
@@ -21,10 +22,6 @@ namespace {
 
 using Inputs = CSwcThreadTensionInputs;
 
-constexpr std::int32_t kSewPresserFootPressure = 316;
-constexpr std::int32_t kSewPatternOrientationAngle = 334;
-constexpr std::int32_t kSewCombinationOrientationAngle = 338;
-constexpr std::int32_t kSewDedicatedPresserFootPressure = 519;
 constexpr float kDefaultPresserFootPressure = 0.5F;
 constexpr float kDefaultNeedleSwingStep = 0.1F;
 
@@ -248,8 +245,8 @@ bool CSwcMotionHost::isOrientationRotated(double tolerance)
 {
     double pattern = 0.0;
     double combination = 0.0;
-    Inputs::getValue(getElementParameter(kSewPatternOrientationAngle, -1, -1, -1), pattern);
-    Inputs::getValue(getElementParameter(kSewCombinationOrientationAngle, -1, -1, -1), combination);
+    Inputs::getValue(getElementParameter(Param::SEW_PATTERN_ORIENTATION_ANGLE, -1, -1, -1), pattern);
+    Inputs::getValue(getElementParameter(Param::SEW_COMBINATION_ORIENTATION_ANGLE, -1, -1, -1), combination);
     double orientation = pattern + combination;
     if (orientation > 360.0) {
         orientation -= 360.0 * std::ceil((orientation - 360.0) / 360.0);
@@ -289,12 +286,12 @@ void CSwcMotionHost::setControllerParameter(const PARI::CParameterRef& parameter
 
 float CSwcMotionHost::getPresserFootPressureValue()
 {
-    const PARI::CParameterRef dedicated = getElementParameter(kSewDedicatedPresserFootPressure, -1, -1, -1);
+    const PARI::CParameterRef dedicated = getElementParameter(Param::SEW_DEDICATED_PRESSER_FOOT_PRESSURE, -1, -1, -1);
     double value = 0.0;
     if (Inputs::getLayerValue(dedicated, PARI::kLayerUser, value)) {
         return static_cast<float>(value);
     }
-    if (Inputs::getValue(getElementParameter(kSewPresserFootPressure, -1, -1, -1), value)) {
+    if (Inputs::getValue(getElementParameter(Param::SEW_PRESSER_FOOT_PRESSURE, -1, -1, -1), value)) {
         return static_cast<float>(value);
     }
     return kDefaultPresserFootPressure;

@@ -1,4 +1,5 @@
 #include "SWC/CSwcSewingWorker.h"
+#include "SWC/SwcParamIds.h"
 
 #include "SWC/ISewingController.h"
 
@@ -15,10 +16,6 @@
 namespace SWC {
 
 namespace {
-
-// `SEW_THREAD_TENSION_STRATEGY` and `SEW_THREAD_TENSION_STRATEGY_DIRECTIONAL_SEWING`.
-constexpr std::uint16_t kSewThreadTensionStrategyId = 391;
-constexpr std::uint16_t kSewThreadTensionStrategyDirectionalId = 402;
 
 // The base's answer to an operation the concrete worker should have: an Error line and the assertion function.
 void baseDoesNothing(const std::string& operation, std::int32_t line)
@@ -444,13 +441,13 @@ bool CSwcSewingWorker::getNeedleAxisRange(SSwcAxisRange& range)
 
 void CSwcSewingWorker::setThreadTensionStrategy(std::int32_t value)
 {
-    onParameterChanged(PARI::CParameterRef(
-        new PARI::CParameter(kSewThreadTensionStrategyId, new PARI::CVariant(static_cast<std::int32_t>(value)))));
+    onParameterChanged(PARI::CParameterRef(new PARI::CParameter(Param::SEW_THREAD_TENSION_STRATEGY,
+                                                                new PARI::CVariant(static_cast<std::int32_t>(value)))));
 }
 
 void CSwcSewingWorker::setDirectionalSewingThreadTensionStrategy(std::int32_t value)
 {
-    onParameterValue(PARI::CParameterRef(new PARI::CParameter(kSewThreadTensionStrategyDirectionalId,
+    onParameterValue(PARI::CParameterRef(new PARI::CParameter(Param::SEW_THREAD_TENSION_STRATEGY_DIRECTIONAL_SEWING,
                                                               new PARI::CVariant(static_cast<std::int32_t>(value)))));
 }
 

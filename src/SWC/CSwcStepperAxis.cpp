@@ -1,4 +1,5 @@
 #include "SWC/CSwcStepperAxis.h"
+#include "SWC/SwcParamIds.h"
 
 #include "PARI/CCurrentValueTable.h"
 #include "PARI/CParameter.h"
@@ -11,12 +12,6 @@
 #include <string>
 
 namespace SWC {
-
-namespace {
-
-constexpr std::int32_t kFeedDogIsUpId = 55;
-
-}  // namespace
 
 std::int32_t SSwcStepperRange::innerSteps() const
 {
@@ -70,7 +65,7 @@ void CSwcStepperAxis::moveFeed(float aValue, float tolerance)
 
 bool CSwcStepperAxis::isFeedDogLowered()
 {
-    const PARI::CParameterRef feedDog = PARI::getParameter(kFeedDogIsUpId);
+    const PARI::CParameterRef feedDog = PARI::getParameter(Param::VXK_FEED_DOG_IS_UP);
     if (!PARI::isParameterValueSet(feedDog)) {
         return false;
     }

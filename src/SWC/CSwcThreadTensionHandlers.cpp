@@ -1,4 +1,5 @@
 // The two ways the coordinate distributor applies a stitch's thread tension: hidden (an offset on the axis) and transparent (the tension itself, written back into the stitch parameter).
+#include "SWC/SwcParamIds.h"
 #include "SWC/CSwcAxisServer.h"
 #include "SWC/CSwcAxisThreadTension.h"
 #include "SWC/CSwcCoordDistributor.h"
@@ -16,7 +17,6 @@ namespace {
 
 using Inputs = CSwcThreadTensionInputs;
 
-constexpr std::int32_t kSewThreadTension = 14;
 // The resolution of the tension the operator sees.
 constexpr double kTensionGrid = 0.012;
 
@@ -46,7 +46,7 @@ void CSwcCoordDistributor::CSwcThreadTensionHiddenStrategy::applyValue(double va
     if (axis == nullptr) {
         return;
     }
-    const PARI::CParameterRef tension = myHost.getElementParameter(kSewThreadTension);
+    const PARI::CParameterRef tension = myHost.getElementParameter(Param::SEW_THREAD_TENSION);
     double current = 0.0;
     if (Inputs::getValue(tension, current)) {
         axis->setOffset(static_cast<float>(value - defaultValueOf(tension)));
@@ -68,7 +68,7 @@ void CSwcCoordDistributor::CSwcThreadTensionTransparentStrategy::applyValue(doub
     axis->setMyThreadTensionValue(static_cast<float>(value));
     axis->setOffset(0.0F);
     axis->setEmphasis(1.0F);
-    const PARI::CParameterRef tension = myHost.getElementParameter(kSewThreadTension);
+    const PARI::CParameterRef tension = myHost.getElementParameter(Param::SEW_THREAD_TENSION);
     // The operator's own setting of this moment (TEMP) is not overridden.
     if (tension && tension->hasLayer(PARI::kLayerTemp)) {
         return;
@@ -78,7 +78,7 @@ void CSwcCoordDistributor::CSwcThreadTensionTransparentStrategy::applyValue(doub
 
 void CSwcCoordDistributor::CSwcThreadTensionTransparentStrategy::applyParameter(double value, double factor)
 {
-    const PARI::CParameterRef tension = myHost.getElementParameter(kSewThreadTension);
+    const PARI::CParameterRef tension = myHost.getElementParameter(Param::SEW_THREAD_TENSION);
     double current = 0.0;
     if (!Inputs::getValue(tension, current)) {
         return;
@@ -96,7 +96,7 @@ void CSwcCoordDistributor::CSwcThreadTensionTransparentStrategy::applyParameter(
 void CSwcCoordDistributor::CSwcThreadTensionTransparentStrategy::refresh()
 {
     CSwcLogicalAxis* axis = tensionAxis();
-    const PARI::CParameterRef tension = myHost.getElementParameter(kSewThreadTension);
+    const PARI::CParameterRef tension = myHost.getElementParameter(Param::SEW_THREAD_TENSION);
     if (axis == nullptr || !PARI::isParameterValueSet(tension)) {
         return;
     }
@@ -110,7 +110,7 @@ PARI::CParameterRef CSwcCoordDistributor::CSwcThreadTensionTransparentStrategy::
     // The old parameter's own limits are kept, so a clamping store keeps the
     // written tension instead of pinning it at a limit.
     return PARI::CParameterRef(
-        new PARI::CParameter(kSewThreadTension, new PARI::CVariant(value), old->getMin(), old->getMax()));
+        new PARI::CParameter(Param::SEW_THREAD_TENSION, new PARI::CVariant(value), old->getMin(), old->getMax()));
 }
 
 }  // namespace SWC

@@ -1,4 +1,5 @@
 #include "SWC/CSwcThreadTensionStrategies.h"
+#include "SWC/SwcParamIds.h"
 
 #include "SWC/CSwcConfiguration.h"
 #include "SWC/CSwcTTShifterScaleControlledStrategies.h"
@@ -16,8 +17,6 @@ namespace SWC {
 namespace {
 
 using Inputs = CSwcThreadTensionInputs;
-constexpr std::int32_t kSewTTStrategyDependingOnSlSwIsActive = 564;
-constexpr std::int32_t kSewTTStrategyDependingOnDirectionalSewingIsActive = 565;
 
 }  // namespace
 
@@ -96,7 +95,7 @@ void CSwcThreadTensionStrategies::selectMainStrategy(const PARI::CParameterRef& 
             }
             break;
         case kRegularPractical:
-            if (Inputs::isStoreSwitchOn(kSewTTStrategyDependingOnSlSwIsActive)) {
+            if (Inputs::isStoreSwitchOn(Param::SEW_TT_STRATEGY_DEPENDING_ON_SL_SW_IS_ACTIV)) {
                 myRegularPractical->prepareScaling();
                 myMainStrategy = myRegularPractical.get();
             }
@@ -114,7 +113,7 @@ void CSwcThreadTensionStrategies::selectMainStrategy(const PARI::CParameterRef& 
 void CSwcThreadTensionStrategies::selectDirectionalStrategy(std::int32_t aValue)
 {
     myDirectionalStrategy = nullptr;
-    if (Inputs::isStoreSwitchOn(kSewTTStrategyDependingOnDirectionalSewingIsActive)) {
+    if (Inputs::isStoreSwitchOn(Param::SEW_TT_STRATEGY_DEPENDING_ON_DIRECTIONAL_SEWING_IS_ACTIV)) {
         if (aValue == kDirectionOnly) {
             myDirectionalStrategy = myDirectionOnly.get();
         } else if (aValue == kDirectionAndScalings) {

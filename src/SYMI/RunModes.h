@@ -26,6 +26,9 @@ inline constexpr std::int32_t kSubModeCount = 207;
 // A few sub-mode ids the system names directly.
 inline constexpr std::int32_t kSubModeDefault = 0;
 inline constexpr std::int32_t kSubModeIdle = 1;
+inline constexpr std::int32_t kSubModeCutThread = 174;
+inline constexpr std::int32_t kSubModeCutThreadAndRaisePresserFoot = 175;
+inline constexpr std::int32_t kSubModeRaisePresserFoot = 177;
 inline constexpr std::int32_t kSubModeHome = 183;
 inline constexpr std::int32_t kSubModeAdvisor = 205;
 

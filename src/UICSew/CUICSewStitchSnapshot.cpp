@@ -299,7 +299,7 @@ void CUICSewStitchSnapshot::draw(UIF::CUIFWidget* widget)
 
 void CUICSewStitchSnapshot::setUseDefaultLayer(bool useDefault)
 {
-    m_parameterLayer = useDefault ? kLayerDefault : kLayerTemp;
+    m_parameterLayer = useDefault ? PARI::kLayerDefault : PARI::kLayerTemp;
 }
 
 void CUICSewStitchSnapshot::registerCallback(ISewStitchSnapshotCB* observer, bool add)

@@ -10,6 +10,7 @@
 #include "UIF/IUIFTextProvider.h"
 
 #include "PARI/CParameter.h"
+#include "PARI/EParamLayer.h"
 
 #include <cstdint>
 #include <vector>
@@ -43,9 +44,6 @@ public:
     static constexpr std::uint16_t kStyleOverlay = 0x4000;
     static constexpr std::uint16_t kStyleSidewaysSameScale = 0x8000;
 
-    // The parameter layers the snapshot reads from (with fall-through).
-    static constexpr std::int32_t kLayerDefault = 0;
-    static constexpr std::int32_t kLayerTemp = 2;
     // The width window of the fixed-scale drawing, at least.
     static constexpr std::int32_t kMinDisplayWidth = 5500;
 
@@ -197,7 +195,7 @@ private:
     // while `parameter` is held.
     const PARI::CVariant* readValue(const PARI::CParameterRef& parameter) const;
 
-    std::int32_t m_parameterLayer{kLayerTemp};
+    std::int32_t m_parameterLayer{PARI::kLayerTemp};
     CDrawer* m_drawer{nullptr};
     CTextProviderExtent* m_extentText{nullptr};
     std::vector<ISewStitchSnapshotCB*> m_observers;

@@ -401,7 +401,7 @@ void CUICSewStitchSnapshotCombination::setStitchData(const SWCI::CSewCombination
         } else {
             auto* const snapshot = new CUICSewStitchSnapshotPattern(this, pattern);
             snapshot->retain();
-            snapshot->setUseDefaultLayer(parameterLayer() == kLayerDefault);
+            snapshot->setUseDefaultLayer(parameterLayer() == PARI::kLayerDefault);
             m_patterns.push_back(snapshot);
         }
     }

@@ -285,7 +285,7 @@ std::vector<CUICSewStitchSnapshotPattern::SStitchRecord> CUICSewStitchSnapshotPa
         passes = compactThumbnails ? kCompactPasses : kPasses;
     }
     const bool useBalanced = balanced && !m_balanced.empty();
-    const bool penetrationOwn = parameterLayer() == kLayerTemp;
+    const bool penetrationOwn = parameterLayer() == PARI::kLayerTemp;
     std::int64_t x = m_startX;
     std::int64_t y = m_startY;
     const auto clampPos = [](std::int64_t v) {

@@ -4,6 +4,7 @@
 #include "UICUtil/CUIActionParamSettings.h"
 
 #include "PARI/CMsgPARClearParameterLayer.h"
+#include "PARI/EParamLayer.h"
 
 #include <cstdint>
 
@@ -12,10 +13,7 @@ namespace UICUtil {
 class CUIActionParamClearSettings : public CUIActionParamSettings,
                                     public PARI::CMsgPARClearParameterLayer::CMsgPARClearParameterLayerSender {
 public:
-    static constexpr std::int32_t kLayerUser = 1;
-    static constexpr std::int32_t kLayerTemp = 2;
-
-    // `layer`: 1 USER or 2 TEMP; the owners refuse other values.
+    // `layer`: `PARI::kLayerUser` or `PARI::kLayerTemp`; the owners refuse other values.
     explicit CUIActionParamClearSettings(std::int32_t layer) : m_layer(layer) {}
 
     // Asks the owners to clear the layer.

@@ -15,8 +15,8 @@ bool CUIActionParamRevertAndSave::isReady()
             container().add(step);
             add(step);
         };
-        append(new CUIActionParamClearSettings(CUIActionParamClearSettings::kLayerTemp));
-        append(new CUIActionParamClearSettings(CUIActionParamClearSettings::kLayerUser));
+        append(new CUIActionParamClearSettings(PARI::kLayerTemp));
+        append(new CUIActionParamClearSettings(PARI::kLayerUser));
         append(new CUIActionParamApplyAndSave());
     }
     return container().isReady();

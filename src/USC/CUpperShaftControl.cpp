@@ -1,4 +1,5 @@
 #include "USC/CUpperShaftControl.h"
+#include "USC/UscParamIds.h"
 
 #include "USC/CCheckKickbackPosition.h"
 #include "USC/CMachineStateObserver.h"
@@ -22,15 +23,6 @@ namespace USC {
 namespace {
 
 constexpr const char* kCUpperShaftControlSource = "CUpperShaftControl";
-constexpr std::int32_t kSewMaxSpeedIdUpperShaftControl = 1;
-constexpr std::int32_t kSewSpeedLimitIdUpperShaftControl = 307;
-constexpr std::int32_t kVxkSpeedLimitIdUpperShaftControl = 49;
-constexpr std::int32_t kEbySpeedLimitId = 308;
-constexpr std::int32_t kPresserFootSpeedMaxIdUpperShaftControl = 352;
-constexpr std::int32_t kPresserFootIsUpId = 54;
-constexpr std::int32_t kSewMinSpeedId = 770;
-constexpr std::int32_t kNeedleStopIsUpIdUpperShaftControl = 39;
-constexpr std::int32_t kPresserFootStepperPositionId = 374;
 constexpr std::int32_t kFalseItemId = 76;
 constexpr std::int32_t kLedStartRefused = 3;
 constexpr std::int32_t kLedReady = 4;
@@ -98,12 +90,11 @@ CUpperShaftControl::CUpperShaftControl()
         traceLine(TCSI::kError,
                   std::string("Configuration \"") + kClassName + "\" could not be read: the defaults stay");
     }
-    for (std::int32_t id :
-         {kSewMaxSpeedIdUpperShaftControl, kSewSpeedLimitIdUpperShaftControl, kVxkSpeedLimitIdUpperShaftControl,
-          kEbySpeedLimitId, kPresserFootSpeedMaxIdUpperShaftControl, kPresserFootIsUpId}) {
+    for (std::int32_t id : {Param::SEW_MAX_SPEED, Param::SEW_SPEED_LIMIT, Param::VXK_SPEED_LIMIT,
+                            Param::EBY_SPEED_LIMIT, Param::VXK_PRESSER_FOOT_SPEED_MAX, Param::VXK_PRESSER_FOOT_IS_UP}) {
         setListening(id, true);
     }
-    setServing(kSewMinSpeedId, true);
+    setServing(Param::SEW_MIN_SPEED, true);
     setMinMSSSpeedFromParameter();
     // The owner tells the speed it starts with.
     broadcastMinSpeed();
@@ -392,7 +383,7 @@ void CUpperShaftControl::moveForKickback()
 
 const char* CUpperShaftControl::preselectedNeedleStop()
 {
-    return preselectedNeedleStop(kNeedleStopIsUpIdUpperShaftControl);
+    return preselectedNeedleStop(Param::SEW_NEEDLE_STOP_POSITION_IS_UP);
 }
 
 const char* CUpperShaftControl::preselectedNeedleStop(std::int32_t parameterId)
@@ -527,14 +518,14 @@ void CUpperShaftControl::onMsgPARParameterChanged(const PARI::CMsgPARParameterCh
         return;
     }
     switch (parameter->getId()) {
-    case kSewMaxSpeedIdUpperShaftControl:
-    case kSewSpeedLimitIdUpperShaftControl:
-    case kVxkSpeedLimitIdUpperShaftControl:
-    case kEbySpeedLimitId:
-    case kPresserFootSpeedMaxIdUpperShaftControl:
+    case Param::SEW_MAX_SPEED:
+    case Param::SEW_SPEED_LIMIT:
+    case Param::VXK_SPEED_LIMIT:
+    case Param::EBY_SPEED_LIMIT:
+    case Param::VXK_PRESSER_FOOT_SPEED_MAX:
         toChangeMaxSpeed();
         break;
-    case kPresserFootIsUpId: {
+    case Param::VXK_PRESSER_FOOT_IS_UP: {
         bool isUp = false;
         if (readBool(parameter, isUp)) {
             if (isUp) {
@@ -553,7 +544,7 @@ void CUpperShaftControl::onMsgPARParameterChanged(const PARI::CMsgPARParameterCh
 void CUpperShaftControl::onMsgPARChangeParameter(const PARI::CMsgPARChangeParameter& message)
 {
     const PARI::CParameterRef& request = message.getParameter();
-    if (request == nullptr || request->getId() != kSewMinSpeedId) {
+    if (request == nullptr || request->getId() != Param::SEW_MIN_SPEED) {
         return;
     }
     // A refused request is answered with the speed kept, so whoever asked
@@ -576,14 +567,15 @@ void CUpperShaftControl::onMsgPARChangeParameter(const PARI::CMsgPARChangeParame
 
 void CUpperShaftControl::broadcastMinSpeed()
 {
-    sendMsgPARParameterChanged(PARI::CParameterRef(new PARI::CParameter(
-        static_cast<std::uint16_t>(kSewMinSpeedId), new PARI::CVariant(static_cast<std::int32_t>(m_minMSSSpeed)))));
+    sendMsgPARParameterChanged(
+        PARI::CParameterRef(new PARI::CParameter(static_cast<std::uint16_t>(Param::SEW_MIN_SPEED),
+                                                 new PARI::CVariant(static_cast<std::int32_t>(m_minMSSSpeed)))));
 }
 
 void CUpperShaftControl::setMinMSSSpeedFromParameter()
 {
     std::int32_t value = 0;
-    if (PARI::getLongParameterValue(kSewMinSpeedId, value)) {
+    if (PARI::getLongParameterValue(Param::SEW_MIN_SPEED, value)) {
         m_minMSSSpeed = static_cast<std::uint32_t>(value);
     }
 }
@@ -743,13 +735,13 @@ void CUpperShaftControl::showNoLeds()
 bool CUpperShaftControl::isPresserFootDown() const
 {
     bool isUp = false;
-    return readBool(PARI::getParameter(kPresserFootIsUpId), isUp) && !isUp;
+    return readBool(PARI::getParameter(Param::VXK_PRESSER_FOOT_IS_UP), isUp) && !isUp;
 }
 
 bool CUpperShaftControl::isPresserFootUp() const
 {
     bool isUp = false;
-    return readBool(PARI::getParameter(kPresserFootIsUpId), isUp) && isUp;
+    return readBool(PARI::getParameter(Param::VXK_PRESSER_FOOT_IS_UP), isUp) && isUp;
 }
 
 bool CUpperShaftControl::isLastMSSSet(std::int32_t state, std::uint32_t value)
@@ -759,7 +751,7 @@ bool CUpperShaftControl::isLastMSSSet(std::int32_t state, std::uint32_t value)
 
 bool CUpperShaftControl::isParameterPresent()
 {
-    return PARI::getParameter(kPresserFootStepperPositionId) != nullptr;
+    return PARI::getParameter(Param::VXK_PRESSER_FOOT_STEPPER_POSITION) != nullptr;
 }
 
 }  // namespace USC

@@ -1,4 +1,5 @@
 #include "USC/CUpperShaftControlEMC.h"
+#include "USC/UscParamIds.h"
 
 #include "OSSI/Assert.h"
 #include "PARI/CCurrentValueTable.h"
@@ -14,9 +15,6 @@ namespace USC {
 namespace {
 
 constexpr const char* kCUpperShaftControlEMCSource = "CUpperShaftControlEMC";
-constexpr std::int32_t kEbySpeedLimitId = 308;
-constexpr std::int32_t kVxkSpeedLimitIdUpperShaftControlEMC = 49;
-constexpr std::int32_t kPresserFootSpeedMaxIdUpperShaftControlEMC = 352;
 
 struct SStateInfo {
     CEMCState::EId id;
@@ -128,8 +126,7 @@ std::uint32_t CUpperShaftControlEMC::getMaxSpeed()
 {
     bool any = false;
     std::uint32_t speed = kUnlimited;
-    for (std::int32_t id :
-         {kEbySpeedLimitId, kVxkSpeedLimitIdUpperShaftControlEMC, kPresserFootSpeedMaxIdUpperShaftControlEMC}) {
+    for (std::int32_t id : {Param::EBY_SPEED_LIMIT, Param::VXK_SPEED_LIMIT, Param::VXK_PRESSER_FOOT_SPEED_MAX}) {
         std::int32_t value = 0;
         if (PARI::getLongParameterValue(id, value)) {
             any = true;

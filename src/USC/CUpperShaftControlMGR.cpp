@@ -1,4 +1,5 @@
 #include "USC/CUpperShaftControlMGR.h"
+#include "USC/UscParamIds.h"
 
 #include "BTI/CMutex.h"
 #include "USC/CUpperShaftControlBrushline.h"
@@ -16,7 +17,6 @@ namespace USC {
 
 namespace {
 
-constexpr std::int32_t kMachineModelId = 256;
 constexpr double kOverlockModel = 18.0;
 
 // Serialises the making of controllers.
@@ -29,7 +29,7 @@ BTI::CMutex& componentMutex()
 // The machine model (256) is the overlock's, 18.
 bool isOverlockModel()
 {
-    const PARI::CParameterRef model = PARI::getParameter(kMachineModelId);
+    const PARI::CParameterRef model = PARI::getParameter(Param::VXK_MODEL);
     return PARI::isParameterValueSet(model) && model->getValue()->isScalar() &&
            model->getValue()->getDouble() == kOverlockModel;
 }

@@ -1,4 +1,5 @@
 #include "USC/CUpperShaftControlSWC.h"
+#include "USC/UscParamIds.h"
 
 #include "USC/CCheckKickbackPosition.h"
 #include "OSSI/Assert.h"
@@ -16,11 +17,6 @@ namespace USC {
 namespace {
 
 constexpr const char* kCUpperShaftControlSWCSource = "CUpperShaftControlSWC";
-constexpr std::int32_t kSewMaxSpeedIdUpperShaftControlSWC = 1;
-constexpr std::int32_t kSewSpeedLimitIdUpperShaftControlSWC = 307;
-constexpr std::int32_t kVxkSpeedLimitIdUpperShaftControlSWC = 49;
-constexpr std::int32_t kPresserFootSpeedMaxIdUpperShaftControlSWC = 352;
-constexpr std::int32_t kNeedleStopIsUpIdUpperShaftControlSWC = 39;
 
 // Lowers `speed` to parameter `id` when it has a value.
 std::uint32_t lowerToParameterUpperShaftControlSWC(std::uint32_t speed, std::int32_t id)
@@ -205,14 +201,14 @@ void CUpperShaftControlSWC::onKickbackWindowChanged(bool inside)
 std::uint32_t CUpperShaftControlSWC::getMSSSpeed()
 {
     std::uint32_t speed = CUpperShaftControl::getMSSSpeed();
-    speed = lowerToParameterUpperShaftControlSWC(speed, kSewMaxSpeedIdUpperShaftControlSWC);
-    return lowerToParameterUpperShaftControlSWC(speed, kPresserFootSpeedMaxIdUpperShaftControlSWC);
+    speed = lowerToParameterUpperShaftControlSWC(speed, Param::SEW_MAX_SPEED);
+    return lowerToParameterUpperShaftControlSWC(speed, Param::VXK_PRESSER_FOOT_SPEED_MAX);
 }
 
 std::uint32_t CUpperShaftControlSWC::getMaxSpeed()
 {
-    std::uint32_t speed = lowerToParameterUpperShaftControlSWC(kUnlimited, kSewSpeedLimitIdUpperShaftControlSWC);
-    speed = lowerToParameterUpperShaftControlSWC(speed, kVxkSpeedLimitIdUpperShaftControlSWC);
+    std::uint32_t speed = lowerToParameterUpperShaftControlSWC(kUnlimited, Param::SEW_SPEED_LIMIT);
+    speed = lowerToParameterUpperShaftControlSWC(speed, Param::VXK_SPEED_LIMIT);
     if (speed == kUnlimited) {
         // Missing data, not a fault of the program: a line, not an assertion.
         TCSI::trace(TCSI::Channel::USC, TCSI::kError, TCSI::kDefault,
@@ -239,13 +235,13 @@ void CUpperShaftControlSWC::onMsgMSSToggleStopPosition(const MSSI::CMsgMSSToggle
 
 void CUpperShaftControlSWC::toggleNeedleStop()
 {
-    const PARI::CParameterRef parameter = PARI::getParameter(kNeedleStopIsUpIdUpperShaftControlSWC);
+    const PARI::CParameterRef parameter = PARI::getParameter(Param::SEW_NEEDLE_STOP_POSITION_IS_UP);
     if (!PARI::isParameterValueSet(parameter) || !parameter->getValue()->isScalar()) {
         TCSI::trace(TCSI::Channel::USC, TCSI::kWarning, TCSI::kDefault,
                     "SEW_NEEDLE_STOP_POSITION_IS_UP has no value: the needle stop is not toggled");
         return;
     }
-    sendMsgPARChangeParameter(kNeedleStopIsUpIdUpperShaftControlSWC, !parameter->getValue()->getBool());
+    sendMsgPARChangeParameter(Param::SEW_NEEDLE_STOP_POSITION_IS_UP, !parameter->getValue()->getBool());
 }
 
 void CUpperShaftControlSWC::sendUnlimitedRun()

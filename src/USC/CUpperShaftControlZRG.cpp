@@ -1,4 +1,5 @@
 #include "USC/CUpperShaftControlZRG.h"
+#include "USC/UscParamIds.h"
 
 #include "USC/CMachineStateObserver.h"
 #include "OSSI/Assert.h"
@@ -17,8 +18,6 @@ namespace USC {
 namespace {
 
 constexpr const char* kCUpperShaftControlZRGSource = "CUpperShaftControlZRG";
-constexpr std::int32_t kModelId = 256;
-constexpr std::int32_t kRegulatorNeedleStopIsUpId = 260;
 // The machine model whose drive reports a stop of the regulator's run as a replaced move.
 constexpr double kModelReportingReplacedStops = 9.0;
 constexpr std::int32_t kReplacedReason = 3;
@@ -63,7 +62,7 @@ static_assert(std::size(kStates) == CZRGState::kStateCount);
 
 bool isModelReportingReplacedStops()
 {
-    const PARI::CParameterRef model = PARI::getParameter(kModelId);
+    const PARI::CParameterRef model = PARI::getParameter(Param::VXK_MODEL);
     return PARI::isParameterValueSet(model) && model->getValue()->isScalar() &&
            model->getValue()->getDouble() == kModelReportingReplacedStops;
 }
@@ -183,13 +182,13 @@ void CUpperShaftControlZRG::onMsgMSSToggleStopPosition(const MSSI::CMsgMSSToggle
 
 void CUpperShaftControlZRG::toggleNeedleStop()
 {
-    const PARI::CParameterRef parameter = PARI::getParameter(kRegulatorNeedleStopIsUpId);
+    const PARI::CParameterRef parameter = PARI::getParameter(Param::ZRG_NEEDLE_STOP_POSITION_IS_UP);
     if (!PARI::isParameterValueSet(parameter) || !parameter->getValue()->isScalar()) {
         TCSI::trace(TCSI::Channel::USC, TCSI::kWarning, TCSI::kDefault,
                     "ZRG_NEEDLE_STOP_POSITION_IS_UP has no value: the needle stop is not toggled");
         return;
     }
-    sendMsgPARChangeParameter(kRegulatorNeedleStopIsUpId, !parameter->getValue()->getBool());
+    sendMsgPARChangeParameter(Param::ZRG_NEEDLE_STOP_POSITION_IS_UP, !parameter->getValue()->getBool());
 }
 
 void CUpperShaftControlZRG::sendSew(std::int32_t command)

@@ -15,8 +15,6 @@ namespace USC {
 // Made and started by the manager for type 5.
 class CUpperShaftControlZRGFreeHand : public CUpperShaftControlSWC {
 public:
-    static constexpr std::int32_t kNeedleStopParameterId = 771;
-
     explicit CUpperShaftControlZRGFreeHand(OMThread* thread);
 
     const char* getReactiveName() const override { return "CUpperShaftControlZRGFreeHand"; }

@@ -1,4 +1,5 @@
 #include "USC/CUpperShaftOverlockFrontCoverManager.h"
+#include "USC/UscParamIds.h"
 
 #include "IOPI/IDigitalOutput.h"
 #include "IOPI/IIOPointMGR.h"
@@ -15,14 +16,6 @@
 namespace USC {
 
 namespace {
-
-constexpr std::int32_t kSewSpeedLimitIdUpperShaftOverlockFrontCoverManager = 307;
-constexpr std::int32_t kVxkSpeedLimitIdUpperShaftOverlockFrontCoverManager = 49;
-constexpr std::int32_t kTopCoverSpeedLimitId = 838;
-constexpr std::int32_t kTopCoverActiveId = 711;
-constexpr std::int32_t kAirThreaderActiveId = 709;
-constexpr std::int32_t kFrontCoverOpenId = 710;
-constexpr std::int32_t kUpperLooperReleaseId = 719;
 
 // `parameter` holds a scalar value.
 bool holdsValue(const PARI::CParameterRef& parameter)
@@ -42,7 +35,7 @@ std::uint32_t lowerToParameterUpperShaftOverlockFrontCoverManager(std::uint32_t 
 
 bool isTopCoverActive()
 {
-    const PARI::CParameterRef parameter = PARI::getParameter(kTopCoverActiveId);
+    const PARI::CParameterRef parameter = PARI::getParameter(Param::VXK_OVERLOCK_TOPCOVER_ACTIVE);
     return holdsValue(parameter) && parameter->getValue()->getBool();
 }
 
@@ -72,7 +65,8 @@ CUpperShaftOverlockFrontCoverManager::CUpperShaftOverlockFrontCoverManager(OMThr
       m_airThreaderIsRunning(*this, m_frontCoverIsOpen, "AirThreaderIsRunning", COverlockState::kAirThreaderIsRunning)
 {
     m_frontCoverIsOpen.setDefault(m_idle);
-    for (std::int32_t id : {kFrontCoverOpenId, kAirThreaderActiveId, kUpperLooperReleaseId}) {
+    for (std::int32_t id : {Param::VXK_OVERLOCK_FRONTCOVER_OPEN, Param::VXK_OVERLOCK_AIR_THREADER_ACTIVE,
+                            Param::VXK_OVERLOCK_UPPER_LOOPER_RELEASE}) {
         setListening(id, true);
     }
     m_pump = findPumpOutput();
@@ -109,12 +103,10 @@ OMState* CUpperShaftOverlockFrontCoverManager::getTargetFromStop(const OMEvent& 
 std::uint32_t CUpperShaftOverlockFrontCoverManager::getMaxSpeed()
 {
     // Long values: 307 cannot exceed the largest signed 32-bit value.
-    std::uint32_t speed = lowerToParameterUpperShaftOverlockFrontCoverManager(
-        kUnlimited, kSewSpeedLimitIdUpperShaftOverlockFrontCoverManager);
-    speed =
-        lowerToParameterUpperShaftOverlockFrontCoverManager(speed, kVxkSpeedLimitIdUpperShaftOverlockFrontCoverManager);
+    std::uint32_t speed = lowerToParameterUpperShaftOverlockFrontCoverManager(kUnlimited, Param::SEW_SPEED_LIMIT);
+    speed = lowerToParameterUpperShaftOverlockFrontCoverManager(speed, Param::VXK_SPEED_LIMIT);
     if (isTopCoverActive()) {
-        speed = lowerToParameterUpperShaftOverlockFrontCoverManager(speed, kTopCoverSpeedLimitId);
+        speed = lowerToParameterUpperShaftOverlockFrontCoverManager(speed, Param::SEW_TOPCOVER_SPEED_LIMIT);
     }
     if (speed == kUnlimited) {
         // Missing data, not a fault of the program: a line, not an assertion.
@@ -133,16 +125,16 @@ void CUpperShaftOverlockFrontCoverManager::onMsgPARParameterChanged(const PARI::
     }
     const bool on = parameter->getValue()->getBool();
     switch (parameter->getId()) {
-    case kSewSpeedLimitIdUpperShaftOverlockFrontCoverManager:
+    case Param::SEW_SPEED_LIMIT:
         take(toPARSewSpeedLimitId);
         break;
-    case kAirThreaderActiveId:
+    case Param::VXK_OVERLOCK_AIR_THREADER_ACTIVE:
         takeOverlockEvent(on ? toMSSAirThreaderActiveId : toMSSAirThreaderInactiveId);
         break;
-    case kFrontCoverOpenId:
+    case Param::VXK_OVERLOCK_FRONTCOVER_OPEN:
         takeOverlockEvent(on ? toMSSFrontCoverOpenedId : toMSSFrontCoverClosedId);
         break;
-    case kUpperLooperReleaseId:
+    case Param::VXK_OVERLOCK_UPPER_LOOPER_RELEASE:
         if (!isIn(m_slowSpeedIsActive)) {
             takeOverlockEvent(toUpperLooperStateChangedId);
         }

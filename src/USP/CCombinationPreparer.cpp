@@ -21,7 +21,6 @@ namespace USP {
 
 namespace {
 
-constexpr std::int32_t kGenerateSideWayMotion = 730;  // SEW_GENERATE_SIDE_WAY_MOTION
 constexpr std::int32_t kConnectingStitchPatternType = 44;
 
 constexpr auto kErrorCombinationIsNull = static_cast<USPI::EError>(58);
@@ -242,7 +241,7 @@ bool CCombinationPreparer::isSidewaysCandidate(AElement& pattern, std::int32_t m
 
 bool CCombinationPreparer::generateSidewaysMotion(const CElementRef& combination)
 {
-    const PARI::CParameterRef modeParameter = myProcessor.getParameter(kGenerateSideWayMotion);
+    const PARI::CParameterRef modeParameter = myProcessor.getParameter(Param::SEW_GENERATE_SIDE_WAY_MOTION);
     if (!hasValue(modeParameter)) {
         return true;
     }

@@ -30,15 +30,6 @@ namespace {
 
 constexpr const char* kCreatorSource = "CCommandCreator";
 
-// Properties the creator reads that the element model does not name.
-constexpr std::int32_t kXAxisResolution = 72;
-constexpr std::int32_t kSegmentTaperingAngle = 309;
-constexpr std::int32_t kSegmentTaperingCenterLine = 310;
-constexpr std::int32_t kHiddenSegment = 537;
-constexpr std::int32_t kActionAllowAdjustY = 30;  // SEW_ACTION_ALLOW_ADJUST_Y
-constexpr std::int32_t kActionForceStitchInStitch = 706;
-constexpr std::int32_t kActionConsiderSkipStitchesCount = 835;
-
 // Pattern types: a letter that its neighbours secure, and the connecting
 // stitches between two patterns.
 constexpr std::int32_t kSecuredLetter = 31;
@@ -98,7 +89,7 @@ bool valueOf(const PARI::CParameterRef& parameter, double& value)
 // An action whose SEW_ACTION_ALLOW_ADJUST_Y holds true.
 bool allowsAdjustY(const AElement* action)
 {
-    const PARI::CParameterRef allow = parameterOf(action, kActionAllowAdjustY);
+    const PARI::CParameterRef allow = parameterOf(action, Param::SEW_ACTION_ALLOW_ADJUST_Y);
     return boolOf(allow);
 }
 
@@ -406,8 +397,8 @@ RcCommandPtr CCommandCreator::makeCommand()
     PARI::CParameterRef stepStitchSkip;
     if (isAction) {
         actionIndex = element->getOwner() != nullptr ? element->getOwner()->indexOfChild(element) : -1;
-        forceStitchInStitch = parameterOf(element, kActionForceStitchInStitch);
-        considerSkipCount = parameterOf(element, kActionConsiderSkipStitchesCount);
+        forceStitchInStitch = parameterOf(element, Param::SEW_ACTION_FORCE_STITCH_IN_STITCH);
+        considerSkipCount = parameterOf(element, Param::SEW_ACTION_CONSIDER_SKIP_STITCHES_COUNT);
         stepStitchSkip = parameterOf(element, Param::SEW_ACTION_SKIP_FOR_STEP_STITCH_CHARACTERISTIC);
     }
 
@@ -455,7 +446,7 @@ RcCommandPtr CCommandCreator::makeCommand()
     myAccumulatedY += command->getMyFFY();
 
     if (isAction && mySegment != nullptr) {
-        command->setMyIsHiddenSegment(boolOf(parameterOf(mySegment, kHiddenSegment)));
+        command->setMyIsHiddenSegment(boolOf(parameterOf(mySegment, Param::SEW_HIDDEN_SEGMENT)));
         if (patternHasTapering()) {
             applyTapering(*command);
         }
@@ -674,8 +665,8 @@ void CCommandCreator::computeOperandX(double& xs, std::int32_t /*kind*/)
         double cuttingWidth = 0.0;
         double resolution = 0.0;
         if (valueOf(myPattern, Param::SEW_PATTERN_CUTTING_SPACE_WIDTH, cuttingWidth) &&
-            (valueOf(myPattern, kXAxisResolution, resolution) ||
-             valueOf(myProcessor->getParameter(kXAxisResolution), resolution)) &&
+            (valueOf(myPattern, Param::SEW_X_AXIS_RESOLUTION, resolution) ||
+             valueOf(myProcessor->getParameter(Param::SEW_X_AXIS_RESOLUTION), resolution)) &&
             resolution != 0.0) {
             const auto steps = static_cast<std::int64_t>((resolution / 2.0 + cuttingWidth) / resolution);
             if (steps % 2 != 0) {
@@ -745,7 +736,7 @@ void CCommandCreator::applyTapering(CCommand& command)
         return;
     }
     double factor = 1.0;
-    const double centreLine = valueOr(mySegment, kSegmentTaperingCenterLine, 0.0);
+    const double centreLine = valueOr(mySegment, Param::SEW_SEGMENT_TAPERING_CENTER_LINE_POSITION, 0.0);
     double length = 0.0;
     double accumulatedLength = 0.0;
     if (valueOf(mySegment, Param::SEW_SEGMENT_LENGTH, length) &&
@@ -753,7 +744,7 @@ void CCommandCreator::applyTapering(CCommand& command)
         bool rising = true;
         bool flat = false;
         double angle = 0.0;
-        if (valueOf(mySegment, kSegmentTaperingAngle, angle)) {
+        if (valueOf(mySegment, Param::SEW_SEGMENT_TAPERING_ANGLE, angle)) {
             rising = angle >= 0.0;
             flat = angle >= -kFlatTaperingAngle && angle < kFlatTaperingAngle;
         }

@@ -24,8 +24,6 @@ namespace USP {
 
 namespace {
 
-constexpr std::int32_t kSecuringRangeX = 867;  // SEW_PATTERN_SECURING_RANGE_X
-constexpr std::int32_t kSecuringRangeY = 868;  // SEW_PATTERN_SECURING_RANGE_Y
 constexpr double kDefaultRangeLimit = 1000.0;
 
 bool hasValue(const PARI::CParameterRef& parameter)
@@ -187,8 +185,8 @@ bool CSecuringCompiler::compile(EForm form, const CElementRef& combination, CCom
         }
     }
 
-    const double sx = scaleFor(x, rangeWidth(kSecuringRangeX));
-    const double sy = scaleFor(y, rangeWidth(kSecuringRangeY));
+    const double sx = scaleFor(x, rangeWidth(Param::SEW_PATTERN_SECURING_RANGE_X));
+    const double sy = scaleFor(y, rangeWidth(Param::SEW_PATTERN_SECURING_RANGE_Y));
     if (sx < 1.0 || sy < 1.0) {
         for (const RcCommandPtr& command : commands) {
             command->setMyAbsoluteX(command->getMyAbsoluteX() * sx);

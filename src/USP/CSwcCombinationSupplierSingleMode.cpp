@@ -24,7 +24,6 @@ namespace USP {
 namespace {
 
 constexpr const char* kCSwcCombinationSupplierSingleModeSource = "CSwcCombinationSupplierSingleMode";
-constexpr std::int32_t kLayerUserSwcCombinationSupplierSingleMode = 1;
 
 // One store of a property stream. The storage handler answers on its own
 // thread, possibly after the caller stopped waiting: the request owns the
@@ -87,7 +86,7 @@ void CSwcCombinationSupplierSingleMode::clearParameterLayer(std::int32_t layer, 
                                                             std::int32_t x)
 {
     myProcessor.clearParameterLayer(-1, -1, layer, x);
-    if (layer == kLayerUserSwcCombinationSupplierSingleMode) {
+    if (layer == PARI::kLayerUser) {
         if (myActiveCombination) {
             holdInPacker(myActiveCombination);
             myActiveCombination = CElementRef(myPacker.getElementTree());
@@ -174,7 +173,7 @@ bool CSwcCombinationSupplierSingleMode::loadCombinationAndReplacePattern(
 
 void CSwcCombinationSupplierSingleMode::resetSettings(std::int32_t x)
 {
-    myProcessor.clearParameterLayer(-1, -1, kLayerUserSwcCombinationSupplierSingleMode, x);
+    myProcessor.clearParameterLayer(-1, -1, PARI::kLayerUser, x);
     myProcessor.clearParameterLayer(-1, -1, PARI::kLayerTemp, x);
     myStoredSettings.clear();
 }

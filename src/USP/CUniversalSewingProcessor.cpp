@@ -1,4 +1,5 @@
 #include "USP/CUniversalSewingProcessor.h"
+#include "USPModel/ElementParamIds.h"
 
 #include "USP/CUsp2003Manager.h"
 #include "USP/CUspDualLayeredCommand.h"
@@ -13,8 +14,6 @@ namespace USP {
 namespace {
 
 constexpr const char* kCUniversalSewingProcessorSource = "CUniversalSewingProcessor";
-// `VXK_ALLOWED_NEEDLE_BAR_RANGE`: the needle positions the fitted sewing tool allows.
-constexpr std::int32_t kAllowedNeedleBarRange = 373;
 
 // The kinds the test commands switch between.
 constexpr std::int32_t kTestKindA = 20;
@@ -405,7 +404,7 @@ bool CUniversalSewingProcessor::insertCommands(std::int32_t /*type*/, double /*a
 void CUniversalSewingProcessor::getVisualStitchSnapshot(SWCI::CSewCombinationStitches& stitches)
 {
     bool ok = true;
-    getVisualStitchSnapshot(-1, -1, stitches, myUspProcessor->getParameter(kAllowedNeedleBarRange), ok);
+    getVisualStitchSnapshot(-1, -1, stitches, myUspProcessor->getParameter(Param::VXK_ALLOWED_NEEDLE_BAR_RANGE), ok);
 }
 
 bool CUniversalSewingProcessor::getVisualStitchSnapshot(std::int32_t pattern, std::int32_t segment,

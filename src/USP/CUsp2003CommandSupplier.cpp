@@ -27,19 +27,6 @@ namespace {
 
 constexpr const char* kCUsp2003CommandSupplierSource = "CUsp2003CommandSupplier";
 
-// Parameter ids of the securing and tie-up requests.
-constexpr std::int32_t kSecuringModeOnTc = 398;                  // SEW_SECURING_STITCH_MODE_ON_TC
-constexpr std::int32_t kSecuringInLineAmountOnTc = 399;          // SEW_SECURING_STITCH_IN_LINE_AMOUNT_ON_TC
-constexpr std::int32_t kSecuringOnPositionAmountOnTc = 400;      // SEW_SECURING_STITCH_ON_POSITION_AMOUNT_ON_TC
-constexpr std::int32_t kInsertSecuringOnTc = 401;                // VXK_INSERT_SECURING_STITCHES_ON_TC
-constexpr std::int32_t kSecuringModeOnDemand = 578;              // SEW_SECURING_STITCH_MODE_ON_DEMAND
-constexpr std::int32_t kSecuringInLineAmountOnDemand = 579;      // SEW_SECURING_STITCH_IN_LINE_AMOUNT_ON_DEMAND
-constexpr std::int32_t kSecuringOnPositionAmountOnDemand = 580;  // SEW_SECURING_STITCH_ON_POSITION_AMOUNT_ON_DEMAND
-constexpr std::int32_t kSecuringModeOnFootBackwards = 620;  // SEW_SECURING_STITCH_MODE_ON_FOOT_CONTROLLER_BACKWARDS
-constexpr std::int32_t kSecuringOnPositionAmountOnFootBackwards = 621;
-constexpr std::int32_t kSecuringInLineAmountOnFootBackwards = 622;
-constexpr std::int32_t kForceStitchInStitch = 706;  // SEW_ACTION_FORCE_STITCH_IN_STITCH
-
 constexpr double kMinAbsoluteX = -4.5;
 constexpr double kMaxAbsoluteX = 4.5;
 
@@ -150,7 +137,7 @@ USPI::RcUspDualLayeredCommandPtr CUsp2003CommandSupplier::makeDualLayeredCommand
     result->setPaired(command->getMyIsNullStitch());
     result->setHasMoreSplitParts(command->getMyHasMoreSplitParts());
     result->setIsFading(command->getMyIsFading());
-    const PARI::CParameterRef force = command->getParameter(kForceStitchInStitch);
+    const PARI::CParameterRef force = command->getParameter(Param::SEW_ACTION_FORCE_STITCH_IN_STITCH);
     result->setIsStitchInStitch(command->getMyIsStitchInStitch() || (hasValue(force) && force->getValue()->getBool()));
     result->setThreadTension(command->getMyThreadTension());
     return result;
@@ -328,8 +315,8 @@ void CUsp2003CommandSupplier::makeCurrent(ISwcCommandGenerator* generator)
 void CUsp2003CommandSupplier::publishInsertSecuringOnTc(bool value)
 {
     if (USPI::IUniversalSewingProcessorUserCB* user = getUserCallback(); user != nullptr) {
-        user->publishParameter(PARI::CParameterRef(
-            new PARI::CParameter(static_cast<std::uint16_t>(kInsertSecuringOnTc), new PARI::CVariant(value))));
+        user->publishParameter(PARI::CParameterRef(new PARI::CParameter(
+            static_cast<std::uint16_t>(Param::VXK_INSERT_SECURING_STITCHES_ON_TC), new PARI::CVariant(value))));
     }
 }
 
@@ -432,10 +419,10 @@ bool CUsp2003CommandSupplier::handleSecuringRequest(const USPI::RcUspDualLayered
         return false;
     }
     switch (parameter->getId()) {
-    case kSecuringModeOnDemand:
+    case Param::SEW_SECURING_STITCH_MODE_ON_DEMAND:
         insertSecuringStitchesOnDemand(lastCommand, startCommand, parameter);
         return true;
-    case kSecuringModeOnFootBackwards:
+    case Param::SEW_SECURING_STITCH_MODE_ON_FOOT_CONTROLLER_BACKWARDS:
         insertSecuringStitchesOnFootControlBackwards(lastCommand, startCommand, parameter);
         return true;
     default:
@@ -478,14 +465,17 @@ void CUsp2003CommandSupplier::insertSecuringStitches(ESecuringRequest request,
     SRule rule{};
     switch (request) {
     case ESecuringRequest::eOnDemand:
-        rule = {kSecuringModeOnDemand, 2, kSecuringInLineAmountOnDemand, kSecuringOnPositionAmountOnDemand, true};
+        rule = {Param::SEW_SECURING_STITCH_MODE_ON_DEMAND, 2, Param::SEW_SECURING_STITCH_IN_LINE_AMOUNT_ON_DEMAND,
+                Param::SEW_SECURING_STITCH_ON_POSITION_AMOUNT_ON_DEMAND, true};
         break;
     case ESecuringRequest::eOnFootControlBackwards:
-        rule = {kSecuringModeOnFootBackwards, 1, kSecuringOnPositionAmountOnFootBackwards,
-                kSecuringInLineAmountOnFootBackwards, false};
+        rule = {Param::SEW_SECURING_STITCH_MODE_ON_FOOT_CONTROLLER_BACKWARDS, 1,
+                Param::SEW_SECURING_STITCH_ON_POSITION_AMOUNT_ON_FOOT_CONTROLLER_BACKWARD,
+                Param::SEW_SECURING_STITCH_IN_LINE_AMOUNT_ON_FOOT_CONTROLLER_BACKWARD, false};
         break;
     case ESecuringRequest::eOnTc:
-        rule = {kSecuringModeOnTc, 2, kSecuringInLineAmountOnTc, kSecuringOnPositionAmountOnTc, true};
+        rule = {Param::SEW_SECURING_STITCH_MODE_ON_TC, 2, Param::SEW_SECURING_STITCH_IN_LINE_AMOUNT_ON_TC,
+                Param::SEW_SECURING_STITCH_ON_POSITION_AMOUNT_ON_TC, true};
         break;
     }
     const PARI::CParameterRef modeParameter = PARI::getParameter(rule.modeId);

@@ -30,6 +30,7 @@
 #include "PARI/CCurrentValueTable.h"
 #include "PARI/CParameter.h"
 #include "PARI/CVariant.h"
+#include "PARI/EParamLayer.h"
 #include "PARI/IParameterSet.h"
 #include "PLAI/CAccessSynch.h"
 #include "PLAI/IPersistenceMGR.h"
@@ -61,16 +62,7 @@ bool hasValue(const PARI::CParameterRef& parameter)
 }
 
 constexpr const char* kUtilityDevice = "Utility";
-constexpr std::int32_t kModelId = 256;        // VXK_MODEL
-constexpr std::int32_t kWelcomeTextId = 259;  // VXK_WELCOME_TEXT
 constexpr const char* kElongationWelcome = "$ELONGATION$";
-constexpr std::int32_t kSecuringMode = 58;               // SEW_SECURING_STITCH_MODE
-constexpr std::int32_t kSecuringOnPositionAmount = 295;  // SEW_SECURING_STITCH_ON_POSITION_AMOUNT
-constexpr std::int32_t kSecuringInLineAmount = 296;      // SEW_SECURING_STITCH_IN_LINE_AMOUNT
-constexpr std::int32_t kBreakAfterSecuring = 299;        // SEW_TEMPORARY_BREAK_AT_END_AFTER_SECURING_STITCH
-constexpr std::int32_t kFootBackwardsMode = 620;         // SEW_SECURING_STITCH_MODE_ON_FOOT_CONTROLLER_BACKWARDS
-constexpr std::int32_t kFootBackwardsOnPositionAmount = 621;
-constexpr std::int32_t kFootBackwardsInLineAmount = 622;
 constexpr std::int32_t kExceptionLevel = 1;
 constexpr const char* kPropertyStreamClass = "PropertyStream";
 constexpr std::int32_t kResetSettingKey = 14;
@@ -88,13 +80,13 @@ void raiseDataNotFound(const char* text)
 // The machine's variant: the value of `VXK_MODEL`, or none.
 bool readModel(std::int32_t& model)
 {
-    return PARI::getLongParameterValue(kModelId, model);
+    return PARI::getLongParameterValue(Param::VXK_MODEL, model);
 }
 
 // 0: no welcome text; 1: "$ELONGATION$" exactly; 2: any other text.
 int readWelcomeText()
 {
-    const PARI::CParameterRef text = PARI::getParameter(kWelcomeTextId);
+    const PARI::CParameterRef text = PARI::getParameter(Param::VXK_WELCOME_TEXT);
     if (!hasValue(text)) {
         return 0;
     }
@@ -493,9 +485,8 @@ void CUsp2003StitchManager::clearParameterLayer(std::int32_t layer, bool actualP
         }
     }
     myCurrentSupplier->clearParameterLayer(layer, actualPatternOnly, -1);
-    constexpr std::int32_t kLayerTemp = 2;
     for (const PARI::CParameterRef& parameter : kept) {
-        myProcessor.setControlLinkValue(parameter, true, true, false, kLayerTemp);
+        myProcessor.setControlLinkValue(parameter, true, true, false, PARI::kLayerTemp);
     }
 }
 
@@ -914,22 +905,24 @@ bool CUsp2003StitchManager::compileSecuringStitch()
 bool CUsp2003StitchManager::overrideSecuringStitchDataForFunctionChain()
 {
     std::int32_t mode = 0;
-    PARI::getLongParameterValue(kFootBackwardsMode, mode);
+    PARI::getLongParameterValue(Param::SEW_SECURING_STITCH_MODE_ON_FOOT_CONTROLLER_BACKWARDS, mode);
     // The foot control's modes 1 and 2 are the set's 4 and 5.
     const std::int32_t setMode = mode == 1 ? 4 : (mode == 2 ? 5 : (mode == 0 ? 0 : -1));
-    return overrideSecuring(setMode, PARI::getParameter(kFootBackwardsOnPositionAmount),
-                            PARI::getParameter(kFootBackwardsInLineAmount), PARI::getParameter(kBreakAfterSecuring),
-                            false);
+    return overrideSecuring(
+        setMode, PARI::getParameter(Param::SEW_SECURING_STITCH_ON_POSITION_AMOUNT_ON_FOOT_CONTROLLER_BACKWARD),
+        PARI::getParameter(Param::SEW_SECURING_STITCH_IN_LINE_AMOUNT_ON_FOOT_CONTROLLER_BACKWARD),
+        PARI::getParameter(Param::SEW_TEMPORARY_BREAK_AT_END_AFTER_SECURING_STITCH), false);
 }
 
 bool CUsp2003StitchManager::overrideSecuringStitchDataForFunctionChain(const PARI::IParameterSet& parameters)
 {
     const auto fromSet = [&parameters](std::int32_t id) { return PARI::CParameterRef(parameters.find(id)); };
-    const PARI::CParameterRef modeParameter = fromSet(kSecuringMode);
+    const PARI::CParameterRef modeParameter = fromSet(Param::SEW_SECURING_STITCH_MODE);
     const std::int32_t mode = hasValue(modeParameter) ? modeParameter->getValue()->getLong() : 0;
     const std::int32_t setMode = (mode == 0 || mode == 4 || mode == 5) ? mode : -1;
-    return overrideSecuring(setMode, fromSet(kSecuringOnPositionAmount), fromSet(kSecuringInLineAmount),
-                            fromSet(kBreakAfterSecuring), true);
+    return overrideSecuring(setMode, fromSet(Param::SEW_SECURING_STITCH_ON_POSITION_AMOUNT),
+                            fromSet(Param::SEW_SECURING_STITCH_IN_LINE_AMOUNT),
+                            fromSet(Param::SEW_TEMPORARY_BREAK_AT_END_AFTER_SECURING_STITCH), true);
 }
 
 // `mode`: 0 fixed on-position, 4 on-position, 5 in-line, anything else none.

@@ -1,4 +1,5 @@
 #include "USP/SwcCommandGenerators.h"
+#include "USPModel/ElementParamIds.h"
 
 #include "USP/CCommand.h"
 #include "USP/CProcessor.h"
@@ -15,9 +16,6 @@
 namespace USP {
 
 namespace {
-
-constexpr std::int32_t kBackStepping = 319;      // SEW_BACK_STEPPING
-constexpr std::int32_t kBackSteppingMode = 347;  // SEW_BACK_STEPPING_MODE
 
 // The stand-in stitch of a history the processor cannot fill: in the
 // centre, 2.5 mm forward.
@@ -88,8 +86,8 @@ CSwcCommandSupplier::EMode CSwcCommandSupplier::getMode() const
 void CSwcCommandSupplier::publishMode(EMode mode)
 {
     PARI::CRwParamSet parameters;
-    parameters.insertParameter(PARI::CParameterRef(
-        new PARI::CParameter(static_cast<std::uint16_t>(kBackSteppingMode), new PARI::CVariant(std::int32_t{mode}))));
+    parameters.insertParameter(PARI::CParameterRef(new PARI::CParameter(
+        static_cast<std::uint16_t>(Param::SEW_BACK_STEPPING_MODE), new PARI::CVariant(std::int32_t{mode}))));
     publishParameters(parameters);
 }
 
@@ -102,7 +100,7 @@ void CSwcCommandSupplier::startRegularSewing()
     myRegularSewing.resetIterator();
     publishMode(eRegularSewingMode);
     notifyRegularSewingStarted();
-    resetParameter(kBackStepping, 0.0);
+    resetParameter(Param::SEW_BACK_STEPPING, 0.0);
 }
 
 void CSwcCommandSupplier::startBackSteppingActive()
@@ -135,7 +133,7 @@ void CSwcCommandSupplier::startBackSteppingRestoring()
     }
     myCurrent = &myBackSteppingRestoring;
     publishMode(eBackSteppingRestoringMode);
-    resetParameter(kBackStepping, 0.0);
+    resetParameter(Param::SEW_BACK_STEPPING, 0.0);
 }
 
 void CSwcCommandSupplier::clearHistory()

@@ -17,9 +17,6 @@ namespace USP {
 
 namespace {
 
-constexpr std::int32_t kThreadTension = 300;  // VXK_THREAD_TENSION
-constexpr std::int32_t kBackStepping = 319;   // SEW_BACK_STEPPING
-
 void traceWarning(const char* text)
 {
     TCSI::trace(TCSI::Channel::USP, TCSI::kWarning, TCSI::kMaster, text);
@@ -96,7 +93,7 @@ void ISwcCmdSupplierStrategy::addToHistory(const RcCommandPtr& command)
         return;
     }
     clone->setMyAngle(0.0);
-    const PARI::CParameterRef tension = PARI::getParameter(kThreadTension);
+    const PARI::CParameterRef tension = PARI::getParameter(Param::VXK_THREAD_TENSION);
     if (PARI::isParameterValueSet(tension)) {
         clone->setMyThreadTension(tension->getValue()->getFloat());
     }
@@ -423,7 +420,7 @@ bool CSwcCmdSupplierBackSteppingActive::getUpdatedCommands(CCommandList& list, b
                                                            const RcCommandPtr& /*command*/, std::int32_t parameterId,
                                                            std::int32_t /*argument*/)
 {
-    if (parameterId != kBackStepping || isIteratorAtHistoryEnd() || isHistoryEmpty()) {
+    if (parameterId != Param::SEW_BACK_STEPPING || isIteratorAtHistoryEnd() || isHistoryEmpty()) {
         return false;
     }
     SSwcSupplyHistory& history = *myHistory;
@@ -497,7 +494,7 @@ bool CSwcCmdSupplierBackSteppingRestoring::getUpdatedCommands(CCommandList& list
                                                               const RcCommandPtr& /*command*/, std::int32_t parameterId,
                                                               std::int32_t /*argument*/)
 {
-    if (parameterId != kBackStepping || isHistoryEmpty()) {
+    if (parameterId != Param::SEW_BACK_STEPPING || isHistoryEmpty()) {
         return false;
     }
     list.clear();

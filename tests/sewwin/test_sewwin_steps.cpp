@@ -1,6 +1,8 @@
 // The building steps of the sewing window's tree: the deck range rule under each paging mode, a selector with its own range, select actions keeping the value of the end of the build, the faders' paths and restarts, and the encoder mappings.
 #include "SewWinFixture.h"
 
+#include "support/screen/WidgetAs.h"
+
 #include "UIM43/shared/CTreeBuilder.h"
 
 #include "UICI/IMIEMapAction.h"
@@ -53,15 +55,6 @@ protected:
         m_presentation->add(deck, true);
         return SDeck{selector, deck};
     }
-    static int shownIndex(const UIF::CUIFCardDeck* deck)
-    {
-        for (std::size_t i = 0; i < deck->cardCount(); ++i) {
-            if (deck->card(i) == deck->currentCard()) {
-                return static_cast<int>(i);
-            }
-        }
-        return -1;
-    }
 };
 
 TEST_F(SewWinSteps, deckRule_rangesTheSelector_andEachPagingModeShowsItsCard)
@@ -93,7 +86,7 @@ TEST_F(SewWinSteps, deckRule_rangesTheSelector_andEachPagingModeShowsItsCard)
         const std::string label = "mode " + std::to_string(row.mode) + " value " + std::to_string(row.value);
         EXPECT_FLOAT_EQ(made.selector->maximum(), row.minimum + static_cast<float>(row.cards - 1)) << label;
         made.selector->setValue(row.value);
-        EXPECT_EQ(shownIndex(made.deck), row.shown) << label;
+        EXPECT_EQ(testsupport::shownIndex(made.deck), row.shown) << label;
         m_presentation->destroy(made.deck);
         pump();
     }

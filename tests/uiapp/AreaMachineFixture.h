@@ -2,6 +2,7 @@
 #pragma once
 
 #include "support/CLineLog.h"
+#include "support/screen/WidgetAs.h"
 
 #include "PARI/CMsgPARChangeParameter.h"
 #include "PARI/CMsgPARParameterChanged.h"
@@ -190,15 +191,8 @@ protected:
     {
         int index = -2;
         this->runOn(this->m_thread, [&] {
-            if (deck == nullptr) {
-                return;
-            }
-            index = -1;
-            for (std::size_t i = 0; i < deck->cardCount(); ++i) {
-                if (deck->currentCard() != nullptr && deck->card(i) == deck->currentCard()) {
-                    index = static_cast<int>(i);
-                    return;
-                }
+            if (deck != nullptr) {
+                index = testsupport::shownIndex(deck);
             }
         });
         return index;

@@ -204,12 +204,6 @@ protected:
         });
         return found;
     }
-    // The children of `parent` in the order they were added.
-    static std::vector<UIF::CUIFWidget*> childrenOf(const PegThing* parent)
-    {
-        return testsupport::childWidgets(parent);
-    }
-    static int shownIndex(const UIF::CUIFCardDeck* deck) { return testsupport::shownIndex(deck); }
     // The lister's lines under `root` without the aspect lines.
     static Lines widgetLines(PegThing* root)
     {

@@ -120,18 +120,18 @@ protected:
         tap(307, 37);
         tick(11);
     }
-    UIF::CUIFWidget* iDialogPanel() { return childrenOf(window()->editDeck()->card(1)->widget()).at(1); }
+    UIF::CUIFWidget* iDialogPanel() { return childWidgets(window()->editDeck()->card(1)->widget()).at(1); }
     UIF::CUIFCardDeck* iDialogDeck() { return window()->iDialogDeck(); }
     UIF::CUIFGridPanel* grid()
     {
-        return dynamic_cast<UIF::CUIFGridPanel*>(childrenOf(childrenOf(cardOf(iDialogDeck(), 0)).at(2)).at(0));
+        return dynamic_cast<UIF::CUIFGridPanel*>(childWidgets(childWidgets(cardOf(iDialogDeck(), 0)).at(2)).at(0));
     }
     // Tool `row` (1 to 14) of the grid: the button, inside its holding panels.
     UIF::CUIFWidget* tool(int row)
     {
-        UIF::CUIFWidget* item = childrenOf(grid()->scrollHost()).at(static_cast<std::size_t>(row - 1));
+        UIF::CUIFWidget* item = childWidgets(grid()->scrollHost()).at(static_cast<std::size_t>(row - 1));
         while (dynamic_cast<UIF::CUIFButton*>(item) == nullptr) {
-            item = childrenOf(item).at(0);
+            item = childWidgets(item).at(0);
         }
         return item;
     }
@@ -146,8 +146,11 @@ protected:
         pump();
     }
     // The content panel of page `card` (1 to 6) and its children.
-    UIF::CUIFWidget* pageContent(std::size_t card) { return childrenOf(cardOf(iDialogDeck(), card)).at(3); }
-    UIF::CUIFWidget* pageChild(std::size_t card, std::size_t index) { return childrenOf(pageContent(card)).at(index); }
+    UIF::CUIFWidget* pageContent(std::size_t card) { return childWidgets(cardOf(iDialogDeck(), card)).at(3); }
+    UIF::CUIFWidget* pageChild(std::size_t card, std::size_t index)
+    {
+        return childWidgets(pageContent(card)).at(index);
+    }
     // Opens page `card` with its tool and lets it slide in.
     void openPage(int row)
     {

@@ -29,12 +29,35 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <vector>
 
 namespace ebywintest {
 
 using browsertest::CScriptedDevice;
+using testsupport::childWidgets;
+using testsupport::shownIndex;
 using UIM43::CUIWinEmbroidery;
+
+// Where a widget lies on the screen: its left and top edge, its width and height.
+struct SPlace {
+    int x;
+    int y;
+    int w;
+    int h;
+    bool operator==(const SPlace&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const SPlace& place)
+{
+    return out << "(" << place.x << ", " << place.y << ", " << place.w << ", " << place.h << ")";
+}
+
+inline SPlace placeOf(const PegThing* thing)
+{
+    const PegRect& rect = thing->getRect();
+    return SPlace{rect.left, rect.top, rect.right - rect.left + 1, rect.bottom - rect.top + 1};
+}
 
 class EbyWinFixture : public browsertest::BrowserFixture {
 protected:

@@ -68,7 +68,7 @@ protected:
     std::vector<UIF::CUIFWidget*> parts()
     {
         std::vector<UIF::CUIFWidget*> found;
-        runOn(m_ui, [&] { found = childrenOf(cardOf(window()->viewDeck(), kDesignActionsCard)); });
+        runOn(m_ui, [&] { found = childWidgets(cardOf(window()->viewDeck(), kDesignActionsCard)); });
         return found;
     }
 };
@@ -135,7 +135,7 @@ TEST_F(EbyWinActions, eachButton_runsItsActionsInOrder_editFirst_escapeBeforeThe
         EXPECT_EQ(part[1]->clickActions(), (std::vector<UIF::IUIFActionCB*>{edit, window()->getActionEbySaveDesign()}));
         EXPECT_EQ(part[2]->clickActions(),
                   (std::vector<UIF::IUIFActionCB*>{edit, window()->getActionEbyDeleteDesign()}));
-        const std::vector<UIF::CUIFWidget*> column = childrenOf(part[4]);
+        const std::vector<UIF::CUIFWidget*> column = childWidgets(part[4]);
         ASSERT_EQ(column.size(), 3U);
         EXPECT_EQ(column[0]->clickActions(), (std::vector<UIF::IUIFActionCB*>{edit}));
         EXPECT_EQ(column[2]->clickActions(),
@@ -144,7 +144,7 @@ TEST_F(EbyWinActions, eachButton_runsItsActionsInOrder_editFirst_escapeBeforeThe
         auto* middle = dynamic_cast<UIF::CUIFCardDeck*>(part[5]);
         ASSERT_NE(middle, nullptr);
         EXPECT_EQ(middle->cardCount(), 1U);
-        UIF::CUIFWidget* const big = childrenOf(cardOf(middle, 0)).at(0);
+        UIF::CUIFWidget* const big = childWidgets(cardOf(middle, 0)).at(0);
         EXPECT_EQ(big->clickActions(), (std::vector<UIF::IUIFActionCB*>{edit, window()->getActionEbyNewDesign()}));
     });
     showView(kDesignActions);

@@ -193,12 +193,12 @@ protected:
     {
         std::string look;
         runOn(m_ui, [&] {
-            UIF::CUIFWidget* cells = childrenOf(cardOf(window()->advisorTopicDeck(), 0)).at(0);
-            auto* deck = dynamic_cast<UIF::CUIFCardDeck*>(childrenOf(cells).at(0));
+            UIF::CUIFWidget* cells = childWidgets(cardOf(window()->advisorTopicDeck(), 0)).at(0);
+            auto* deck = dynamic_cast<UIF::CUIFCardDeck*>(childWidgets(cells).at(0));
             while (deck != nullptr) {
                 UIF::CUIFWidget* const card = shown(deck);
                 ASSERT_NE(card, nullptr);
-                UIF::CUIFWidget* const inner = childrenOf(card).at(0);
+                UIF::CUIFWidget* const inner = childWidgets(card).at(0);
                 if (auto* next = dynamic_cast<UIF::CUIFCardDeck*>(inner)) {
                     deck = next;
                     continue;
@@ -221,8 +221,8 @@ protected:
         UIF::CUIFCardDeck* deck = nullptr;
         runOn(m_ui, [&] {
             UIF::CUIFWidget* const fabrics = cardOf(window()->advisorDeck(), 1);
-            UIF::CUIFWidget* const crumb = childrenOf(fabrics).at(3);
-            deck = dynamic_cast<UIF::CUIFCardDeck*>(childrenOf(childrenOf(crumb).at(0)).at(0));
+            UIF::CUIFWidget* const crumb = childWidgets(fabrics).at(3);
+            deck = dynamic_cast<UIF::CUIFCardDeck*>(childWidgets(childWidgets(crumb).at(0)).at(0));
         });
         return deck;
     }
@@ -254,10 +254,10 @@ TEST_F(EbyWinAdvisor, advisorArea_bindsTheScreensAdvisorControl)
         ASSERT_NE(window()->getStitchAdvisorControl(), nullptr);
         EXPECT_EQ(window()->advisorDeck()->selector(), advisor().getModelPage());
         UIF::CUIFWidget* const techniques = cardOf(window()->advisorDeck(), 0);
-        auto* grid = dynamic_cast<UIF::CUIFList*>(childrenOf(childrenOf(techniques).at(0)).at(0));
+        auto* grid = dynamic_cast<UIF::CUIFList*>(childWidgets(childWidgets(techniques).at(0)).at(0));
         ASSERT_NE(grid, nullptr);
         EXPECT_EQ(grid->model(), advisor().getTechnicList());
-        auto* fabrics = dynamic_cast<UIF::CUIFList*>(childrenOf(cardOf(window()->advisorDeck(), 1)).at(0));
+        auto* fabrics = dynamic_cast<UIF::CUIFList*>(childWidgets(cardOf(window()->advisorDeck(), 1)).at(0));
         ASSERT_NE(fabrics, nullptr);
         EXPECT_EQ(fabrics->model(), advisor().getFabricList());
     });
@@ -271,7 +271,7 @@ TEST_F(EbyWinAdvisor, subMode205_showsTheTechniqueGrid_andATouchedTechniqueOpens
     EXPECT_EQ(page(), 0);
     UIF::CUIFList* grid = nullptr;
     runOn(m_ui, [&] {
-        grid = dynamic_cast<UIF::CUIFList*>(childrenOf(childrenOf(cardOf(window()->advisorDeck(), 0)).at(0)).at(0));
+        grid = dynamic_cast<UIF::CUIFList*>(childWidgets(childWidgets(cardOf(window()->advisorDeck(), 0)).at(0)).at(0));
     });
     ASSERT_NE(grid, nullptr);
     // The second technique's button, right of the first (70 wide, 1 apart).
@@ -324,8 +324,8 @@ TEST_F(EbyWinAdvisor, techniqueIcon_showsTheCardOfTheIconNumber_noneFor0OrAbove1
     // or above 13.
     UIF::CUIFCardDeck* fabrics = nullptr;
     runOn(m_ui, [&] {
-        UIF::CUIFWidget* const crumb = childrenOf(cardOf(window()->advisorTopicDeck(), 0)).back();
-        fabrics = dynamic_cast<UIF::CUIFCardDeck*>(childrenOf(childrenOf(crumb).at(0)).at(0));
+        UIF::CUIFWidget* const crumb = childWidgets(cardOf(window()->advisorTopicDeck(), 0)).back();
+        fabrics = dynamic_cast<UIF::CUIFCardDeck*>(childWidgets(childWidgets(crumb).at(0)).at(0));
     });
     ASSERT_NE(fabrics, nullptr);
     const std::pair<const char*, int> fabricCases[] = {
@@ -385,8 +385,8 @@ TEST_F(EbyWinAdvisor, optionalIcons_showOnlyWhileRecommended_andOpenTheirOwnHelp
     auto cellShows = [&](int x, int y) {
         int index = -2;
         runOn(m_ui, [&] {
-            UIF::CUIFWidget* const cells = childrenOf(cardOf(window()->advisorTopicDeck(), 0)).at(0);
-            for (UIF::CUIFWidget* child : childrenOf(cells)) {
+            UIF::CUIFWidget* const cells = childWidgets(cardOf(window()->advisorTopicDeck(), 0)).at(0);
+            for (UIF::CUIFWidget* child : childWidgets(cells)) {
                 auto* deck = dynamic_cast<UIF::CUIFCardDeck*>(child);
                 if (deck != nullptr && child->position().x == x && child->position().y == y) {
                     index = shownIndex(deck);
@@ -423,7 +423,7 @@ TEST_F(EbyWinAdvisor, optionalIcons_showOnlyWhileRecommended_andOpenTheirOwnHelp
     EXPECT_EQ(topic(), 11);
     runOn(m_ui, [&] {
         auto* html = dynamic_cast<UIF::CUIFHTMLPanel*>(
-            childrenOf(childrenOf(cardOf(window()->advisorTopicDeck(), 11)).at(0)).at(0));
+            childWidgets(childWidgets(cardOf(window()->advisorTopicDeck(), 11)).at(0)).at(0));
         ASSERT_NE(html, nullptr);
         EXPECT_EQ(html->pageName(), "t156.htm");
     });
@@ -484,8 +484,8 @@ TEST_F(EbyWinAdvisor, closeAndCancel_requestThePreviousRunMode_confirmAdvisesThe
     EXPECT_EQ(requests(), (Lines{"796=1"}));
     runOn(m_ui, [&] {
         // The advice first, then the mode change.
-        UIF::CUIFWidget* const cells = childrenOf(cardOf(window()->advisorTopicDeck(), 0)).at(0);
-        const std::vector<UIF::CUIFWidget*> children = childrenOf(cells);
+        UIF::CUIFWidget* const cells = childWidgets(cardOf(window()->advisorTopicDeck(), 0)).at(0);
+        const std::vector<UIF::CUIFWidget*> children = childWidgets(cells);
         const std::vector<UIF::IUIFActionCB*>& clicks = children.at(children.size() - 2)->clickActions();
         ASSERT_EQ(clicks.size(), 2U);
         EXPECT_EQ(clicks[0], advisor().getActionApply());

@@ -71,11 +71,11 @@ protected:
         EVariant shownVariant = EVariant::kUser;
         UIF::CUIFWidget* const content = contentOf(2);
         runOn(m_ui, [&] {
-            auto* debug = dynamic_cast<UIF::CUIFCardDeck*>(childrenOf(content).at(0));
+            auto* debug = dynamic_cast<UIF::CUIFCardDeck*>(childWidgets(content).at(0));
             if (shownIndex(debug) == 1) {
                 shownVariant = EVariant::kDebug;
             } else {
-                auto* byRunMode = dynamic_cast<UIF::CUIFCardDeck*>(childrenOf(shown(debug)).at(0));
+                auto* byRunMode = dynamic_cast<UIF::CUIFCardDeck*>(childWidgets(shown(debug)).at(0));
                 shownVariant = shownIndex(byRunMode) == 0 ? EVariant::kService : EVariant::kUser;
                 debug = byRunMode;
             }
@@ -135,7 +135,7 @@ TEST_F(EbyWinCards, tensionCard_theDebugModeShowsTheDebugCard_elseTheServiceRunM
             continue;
         }
         runOn(m_ui, [&] {
-            const std::vector<UIF::CUIFWidget*> parts = childrenOf(card);
+            const std::vector<UIF::CUIFWidget*> parts = childWidgets(card);
             ASSERT_EQ(parts.size(), 5U);
             // The grey panel, or the calibration picture in expert mode.
             auto* picture = dynamic_cast<UIF::CUIFCardDeck*>(parts[2]);
@@ -143,11 +143,11 @@ TEST_F(EbyWinCards, tensionCard_theDebugModeShowsTheDebugCard_elseTheServiceRunM
             EXPECT_EQ(dynamic_cast<UICSrc::CUICSrcModelTTACalibration*>(shown(picture)->model()) != nullptr,
                       test.expert);
             // No offsets without expert mode; the script keys in any case.
-            const std::vector<UIF::CUIFWidget*> offsets = childrenOf(parts[4]);
+            const std::vector<UIF::CUIFWidget*> offsets = childWidgets(parts[4]);
             ASSERT_EQ(offsets.size(), 4U);
             // (A card that draws nothing, as the empty one, counts as none shown.)
             UIF::CUIFWidget* const editor = shown(dynamic_cast<UIF::CUIFCardDeck*>(offsets[0]));
-            EXPECT_EQ(editor != nullptr ? childrenOf(editor).size() : 0U, test.expert ? 9U : 0U);
+            EXPECT_EQ(editor != nullptr ? childWidgets(editor).size() : 0U, test.expert ? 9U : 0U);
             for (const std::size_t key : {1U, 2U}) {
                 auto* script = dynamic_cast<UIF::CUIFValueButton*>(offsets[key]);
                 ASSERT_NE(script, nullptr);
@@ -162,7 +162,7 @@ TEST_F(EbyWinCards, tensionCard_theDebugModeShowsTheDebugCard_elseTheServiceRunM
     UIF::CUIFWidget* user = nullptr;
     ASSERT_EQ(variant(&user), EVariant::kUser);
     runOn(m_ui, [&] {
-        UIF::CUIFWidget* const diagnostics = childrenOf(user).at(6);
+        UIF::CUIFWidget* const diagnostics = childWidgets(user).at(6);
         EXPECT_FALSE(diagnostics->isVisible());
     });
 }
@@ -194,7 +194,7 @@ TEST_F(EbyWinCards, tensionCard_offsetKeysSaveWhenReleased_tensionKeysDoNot_andS
     UIF::CUIFWidget* card = nullptr;
     variant(&card);
     runOn(m_ui, [&] {
-        auto* plus = dynamic_cast<UIF::CUIFValueButton*>(childrenOf(childrenOf(card).at(3)).at(2));
+        auto* plus = dynamic_cast<UIF::CUIFValueButton*>(childWidgets(childWidgets(card).at(3)).at(2));
         ASSERT_NE(plus, nullptr);
         EXPECT_FALSE(plus->isEnabled());
         EXPECT_EQ(plus->valueModel()->value(), 9.0f);
@@ -211,7 +211,7 @@ TEST_F(EbyWinCards, userCard_theOffsetResetShowsWhileTheOffsetIsSet_andSavesOnce
     ASSERT_EQ(variant(&card), EVariant::kUser);
     UIF::CUIFCardDeck* reset = nullptr;
     runOn(m_ui, [&] {
-        reset = dynamic_cast<UIF::CUIFCardDeck*>(childrenOf(card).at(0));
+        reset = dynamic_cast<UIF::CUIFCardDeck*>(childWidgets(card).at(0));
         ASSERT_NE(reset, nullptr);
         // The empty card draws nothing, so the deck counts as showing none.
         EXPECT_NE(shownIndex(reset), 1);
@@ -225,7 +225,7 @@ TEST_F(EbyWinCards, userCard_theOffsetResetShowsWhileTheOffsetIsSet_andSavesOnce
     publishRange(kTensionOffset, 0.0f, -1.0f, 1.0f, 0.1f);
     runOn(m_ui, [&] {
         ASSERT_EQ(shownIndex(reset), 1);
-        const PegRect& rect = childrenOf(shown(reset)).at(0)->getRect();
+        const PegRect& rect = childWidgets(shown(reset)).at(0)->getRect();
         EXPECT_EQ(rect.left, 48 + 23);
         EXPECT_EQ(rect.top, 49);
         EXPECT_EQ(rect.right - rect.left + 1, 106);
@@ -303,16 +303,16 @@ TEST_F(EbyWinCards, needleCard_marksTheFirstItem_bindsNoEntryBeyondTheLast_andSa
     UIF::CUIFWidget* const content = contentOf(3);
     UIF::CUIFCardDeck* pages = nullptr;
     runOn(m_ui, [&] {
-        pages = dynamic_cast<UIF::CUIFCardDeck*>(childrenOf(content).at(0));
+        pages = dynamic_cast<UIF::CUIFCardDeck*>(childWidgets(content).at(0));
         ASSERT_NE(pages, nullptr);
         EXPECT_EQ(shownIndex(pages), 0);
-        auto* needles = dynamic_cast<UIF::CUIFList*>(childrenOf(childrenOf(shown(pages)).at(1)).at(0));
+        auto* needles = dynamic_cast<UIF::CUIFList*>(childWidgets(childWidgets(shown(pages)).at(1)).at(0));
         ASSERT_NE(needles, nullptr);
-        const std::vector<UIF::CUIFWidget*> items = childrenOf(needles);
+        const std::vector<UIF::CUIFWidget*> items = childWidgets(needles);
         ASSERT_EQ(items.size(), 13U);
         // Current and recommended: card 4 of the first item's deck, which
         // takes the item's model as its selector.
-        auto* marking = dynamic_cast<UIF::CUIFCardDeck*>(childrenOf(items[0]).at(0));
+        auto* marking = dynamic_cast<UIF::CUIFCardDeck*>(childWidgets(items[0]).at(0));
         ASSERT_NE(marking, nullptr);
         EXPECT_EQ(marking->selector(), items[0]->model());
         EXPECT_EQ(marking->selector()->value(), 4.0f);
@@ -401,15 +401,15 @@ TEST_F(EbyWinCards, footCard_selectsTheCurrentFoot_andFunction17ClearsTheRecogni
     UIF::CUIFList* feet = nullptr;
     runOn(m_ui, [&] {
         EXPECT_EQ(keys->stackDepth(17), 2U);
-        UIF::CUIFWidget* const deck = childrenOf(content).at(0);
-        UIF::CUIFWidget* const scroller = childrenOf(childrenOf(childrenOf(deck).at(0)).at(0)).at(0);
-        feet = dynamic_cast<UIF::CUIFList*>(childrenOf(scroller).at(0));
+        UIF::CUIFWidget* const deck = childWidgets(content).at(0);
+        UIF::CUIFWidget* const scroller = childWidgets(childWidgets(childWidgets(deck).at(0)).at(0)).at(0);
+        feet = dynamic_cast<UIF::CUIFList*>(childWidgets(scroller).at(0));
     });
     ASSERT_NE(feet, nullptr);
     auto selectedItems = [&] {
         std::vector<std::size_t> selected;
         runOn(m_ui, [&] {
-            const std::vector<UIF::CUIFWidget*> items = childrenOf(feet);
+            const std::vector<UIF::CUIFWidget*> items = childWidgets(feet);
             EXPECT_EQ(items.size(), 3U);
             for (std::size_t item = 0; item < items.size(); ++item) {
                 if (items[item]->model() != nullptr && items[item]->model()->isSelected()) {

@@ -76,32 +76,6 @@ Lines transcribed(const std::string& file, const std::string& indent = std::stri
     return lines;
 }
 
-std::vector<UIF::CUIFWidget*> childrenOf(const PegThing* parent)
-{
-    return testsupport::childWidgets(parent);
-}
-
-struct SPlace {
-    int x;
-    int y;
-    int w;
-    int h;
-    bool operator==(const SPlace&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const SPlace& place)
-{
-    return out << "(" << place.x << ", " << place.y << ", " << place.w << ", " << place.h << ")";
-}
-
-SPlace placeOf(const PegThing* thing)
-{
-    const PegRect& rect = thing->getRect();
-    return SPlace{rect.left, rect.top, rect.right - rect.left + 1, rect.bottom - rect.top + 1};
-}
-
-using testsupport::shownIndex;
-
 // View card 23 among the view deck's cards.
 constexpr std::size_t kEditCard = 23;
 constexpr std::size_t kBlankCard = 24;
@@ -140,7 +114,7 @@ protected:
     // (B); on "UI".
     static UIF::CUIFCardDeck* canvasDeckOf(CUIWinEmbroidery* win, bool iDialog)
     {
-        return dynamic_cast<UIF::CUIFCardDeck*>(childrenOf(win->editDeck()->card(iDialog ? 1 : 0)->widget()).at(0));
+        return dynamic_cast<UIF::CUIFCardDeck*>(childWidgets(win->editDeck()->card(iDialog ? 1 : 0)->widget()).at(0));
     }
     UIF::CUIFCardDeck* canvasDeck(bool iDialog)
     {
@@ -240,11 +214,11 @@ TEST_F(EbyWinEdit, zoom_entersAtLevel1_stepsToLevel5AndNoFurther_andInstanceBHas
     UIF::CUIFValueButton* zoomIn = nullptr;
     runOn(m_ui, [&] {
         ASSERT_EQ(shownIndex(canvasA), 1);
-        UIF::CUIFWidget* const zoomGroup = childrenOf(canvasA->card(1)->widget()).at(4);
+        UIF::CUIFWidget* const zoomGroup = childWidgets(canvasA->card(1)->widget()).at(4);
         EXPECT_EQ(placeOf(zoomGroup), (SPlace{6, 222, 117, 44}));
-        zoomIn = dynamic_cast<UIF::CUIFValueButton*>(childrenOf(zoomGroup).at(0));
+        zoomIn = dynamic_cast<UIF::CUIFValueButton*>(childWidgets(zoomGroup).at(0));
         ASSERT_NE(zoomIn, nullptr);
-        zoomOut = dynamic_cast<UIF::CUIFCardDeck*>(childrenOf(zoomGroup).at(1));
+        zoomOut = dynamic_cast<UIF::CUIFCardDeck*>(childWidgets(zoomGroup).at(1));
     });
     ASSERT_NE(zoomOut, nullptr);
     struct SStep {
@@ -279,8 +253,8 @@ TEST_F(EbyWinEdit, zoom_entersAtLevel1_stepsToLevel5AndNoFurther_andInstanceBHas
         EXPECT_EQ(shownIndex(canvasA), 0);
         EXPECT_EQ(win->zoomStateModel()->value(), 0.0f);
         // Instance A's zoomed card has the time and the size, B's has neither.
-        EXPECT_EQ(childrenOf(canvasA->card(1)->widget()).size(), 7U);
-        EXPECT_EQ(childrenOf(canvasDeckOf(win, true)->card(1)->widget()).size(), 5U);
+        EXPECT_EQ(childWidgets(canvasA->card(1)->widget()).size(), 7U);
+        EXPECT_EQ(childWidgets(canvasDeckOf(win, true)->card(1)->widget()).size(), 5U);
     });
 }
 
@@ -291,7 +265,7 @@ TEST_F(EbyWinEdit, designSize_showsMillimetresAtScaleUnit0_inchesAbove)
     UIF::CUIFCardDeck* size = nullptr;
     runOn(m_ui, [&] {
         const std::vector<UIF::CUIFWidget*> canvas =
-            childrenOf(testsupport::cardAs(canvasDeckOf(window(), false), 0, "the canvas card"));
+            childWidgets(testsupport::cardAs(canvasDeckOf(window(), false), 0, "the canvas card"));
         size = testsupport::widgetAs<UIF::CUIFCardDeck>(canvas.empty() ? nullptr : canvas.back(), "the size deck");
     });
     ASSERT_NE(size, nullptr);
@@ -316,7 +290,7 @@ TEST_F(EbyWinEdit, editView_liesAtItsPlaces_andTheIDialogButtonShowsTheIDialogCa
     CUIWinEmbroidery* const win = window();
     runOn(m_ui, [&] {
         UIF::CUIFWidget* const normal = canvasDeckOf(win, false)->card(0)->widget();
-        const std::vector<UIF::CUIFWidget*> children = childrenOf(normal);
+        const std::vector<UIF::CUIFWidget*> children = childWidgets(normal);
         ASSERT_EQ(children.size(), 7U);
         EXPECT_EQ(placeOf(children[0]), (SPlace{0, 0, 54, 272}));
         EXPECT_EQ(placeOf(children[1]), (SPlace{66, 12, 260, 248}));
@@ -325,11 +299,11 @@ TEST_F(EbyWinEdit, editView_liesAtItsPlaces_andTheIDialogButtonShowsTheIDialogCa
         EXPECT_EQ(placeOf(children[3]), (SPlace{56, 3, 52, 50}));
         EXPECT_STREQ(children[3]->helpPage(), "w5202");
         EXPECT_EQ(placeOf(children[4]), (SPlace{60, 222, 64, 44}));
-        const std::vector<UIF::CUIFWidget*> edit = childrenOf(win->editDeck()->card(0)->widget());
+        const std::vector<UIF::CUIFWidget*> edit = childWidgets(win->editDeck()->card(0)->widget());
         ASSERT_EQ(edit.size(), 5U);
         EXPECT_EQ(placeOf(edit[1]), (SPlace{430, 0, 50, 272}));
         std::vector<std::string> helps;
-        for (UIF::CUIFWidget* button : childrenOf(edit[1])) {
+        for (UIF::CUIFWidget* button : childWidgets(edit[1])) {
             helps.emplace_back(button->helpPage());
         }
         EXPECT_EQ(helps, (std::vector<std::string>{"w0402", "w0182", "w4971"}));
@@ -344,7 +318,7 @@ TEST_F(EbyWinEdit, editView_liesAtItsPlaces_andTheIDialogButtonShowsTheIDialogCa
     tap(307, 37);
     runOn(m_ui, [&] {
         EXPECT_EQ(shownIndex(win->editDeck()), 1);
-        EXPECT_EQ(placeOf(childrenOf(win->editDeck()->card(1)->widget()).at(4)), (SPlace{256, 51, 74, 170}));
+        EXPECT_EQ(placeOf(childWidgets(win->editDeck()->card(1)->widget()).at(4)), (SPlace{256, 51, 74, 170}));
     });
     // The i-dialog slides out first.
     tap(229, 37);

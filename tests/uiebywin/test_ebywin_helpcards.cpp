@@ -70,7 +70,7 @@ protected:
     std::vector<UIF::CUIFWidget*> searchParts()
     {
         std::vector<UIF::CUIFWidget*> parts;
-        runOn(m_ui, [&] { parts = childrenOf(cardOf(window()->viewDeck(), 7)); });
+        runOn(m_ui, [&] { parts = childWidgets(cardOf(window()->viewDeck(), 7)); });
         return parts;
     }
     bool visible(UIF::CUIFWidget* widget)
@@ -84,7 +84,7 @@ protected:
     {
         UIF::CUIFHTMLPanel* page = nullptr;
         UIF::CUIFWidget* const content = contentOf(card);
-        runOn(m_ui, [&] { page = dynamic_cast<UIF::CUIFHTMLPanel*>(childrenOf(childrenOf(content).at(1)).at(0)); });
+        runOn(m_ui, [&] { page = dynamic_cast<UIF::CUIFHTMLPanel*>(childWidgets(childWidgets(content).at(1)).at(0)); });
         return page;
     }
 };
@@ -197,7 +197,7 @@ TEST_F(EbyWinHelpCards, searchByNumber_theFolderCrumbAndParentButtonShowBelowThe
     // Menu bar, search, keypad, tiles, three crumb positions, sources, home, parent folder.
     ASSERT_EQ(parts.size(), 10U);
     UIF::CUIFWidget* folderCrumb = nullptr;
-    runOn(m_ui, [&] { folderCrumb = childrenOf(parts[6]).at(0); });
+    runOn(m_ui, [&] { folderCrumb = childWidgets(parts[6]).at(0); });
     UIF::CUIFWidget* const parentButton = parts[9];
     EXPECT_FALSE(visible(folderCrumb));
     EXPECT_FALSE(visible(parentButton));
@@ -211,7 +211,7 @@ TEST_F(EbyWinHelpCards, searchByNumber_theFolderCrumbAndParentButtonShowBelowThe
 
     // One action each: open the device (no free-space bar to change here).
     std::vector<UIF::CUIFWidget*> sources;
-    runOn(m_ui, [&] { sources = childrenOf(parts[7]); });
+    runOn(m_ui, [&] { sources = childWidgets(parts[7]); });
     ASSERT_EQ(sources.size(), 2U);
     for (UIF::CUIFWidget* source : sources) {
         runOn(m_ui, [&] { EXPECT_EQ(source->clickActions().size(), 1U); });
@@ -298,7 +298,7 @@ protected:
     UIF::CUIFHTMLPanel* pageOnUi(std::size_t card)
     {
         PegThing* const content = contentOfOnUi(card);
-        return dynamic_cast<UIF::CUIFHTMLPanel*>(childrenOf(childrenOf(content).at(1)).at(0));
+        return dynamic_cast<UIF::CUIFHTMLPanel*>(childWidgets(childWidgets(content).at(1)).at(0));
     }
     PegThing* contentOfOnUi(std::size_t card)
     {
@@ -380,7 +380,7 @@ protected:
                 line = "work area";
                 return;
             }
-            auto* deck = dynamic_cast<UIF::CUIFCardDeck*>(childrenOf(cardOf(window()->mainDeck(), 1)).at(0));
+            auto* deck = dynamic_cast<UIF::CUIFCardDeck*>(childWidgets(cardOf(window()->mainDeck(), 1)).at(0));
             const int index = shownIndex(deck);
             line = index == 0 ? "hourglass" : (index == 1 ? "page" : "none");
         });

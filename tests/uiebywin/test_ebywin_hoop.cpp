@@ -171,7 +171,7 @@ TEST_F(EbyWinHoop, hoopDetection_stepsThroughItsThreePicturesEvery3Seconds_fromT
     build();
     UIF::CUIFCardDeck* steps = nullptr;
     runOn(m_ui, [&] {
-        steps = dynamic_cast<UIF::CUIFCardDeck*>(childrenOf(cardOf(window()->viewDeck(), viewCard(10))).at(0));
+        steps = dynamic_cast<UIF::CUIFCardDeck*>(childWidgets(cardOf(window()->viewDeck(), viewCard(10))).at(0));
     });
     ASSERT_NE(steps, nullptr);
     auto note = [&](const std::string& when) {
@@ -224,7 +224,7 @@ TEST_F(EbyWinHoop, securedBegin_closeAndConfirmEachRunTheEscapeOnce_onTheRelease
     // The escape action itself queues nothing yet: the buttons are checked
     // for the one action they run and for running it on the release.
     runOn(m_ui, [&] {
-        const std::vector<UIF::CUIFWidget*> parts = childrenOf(cardOf(window()->viewDeck(), viewCard(14)));
+        const std::vector<UIF::CUIFWidget*> parts = childWidgets(cardOf(window()->viewDeck(), viewCard(14)));
         ASSERT_EQ(parts.size(), 4U);
         UIF::IUIFActionCB* const escape = window()->getActionEbyEscape();
         ASSERT_NE(escape, nullptr);
@@ -247,7 +247,7 @@ TEST_F(EbyWinHoop, hoopCard_theListIsFreeWhileEditing_coveredWhileRunning_andThe
     UIF::CUIFCardDeck* picture = nullptr;
     UIF::CUIFCardDeck* cover = nullptr;
     runOn(m_ui, [&] {
-        const std::vector<UIF::CUIFWidget*> parts = childrenOf(content);
+        const std::vector<UIF::CUIFWidget*> parts = childWidgets(content);
         ASSERT_EQ(parts.size(), 7U);
         picture = dynamic_cast<UIF::CUIFCardDeck*>(parts[1]);
         cover = dynamic_cast<UIF::CUIFCardDeck*>(parts[6]);
@@ -283,7 +283,7 @@ TEST_F(EbyWinHoop, screen_view9ShowsItsLinesInRedAndBlack_view11TheReadyToStartP
     UIF::CUIFWidget* const noModule = cardOf(window()->viewDeck(), viewCard(9));
     runOn(m_ui, [&] {
         EXPECT_EQ(shown(window()->viewDeck()), noModule);
-        const std::vector<UIF::CUIFWidget*> lines = childrenOf(noModule);
+        const std::vector<UIF::CUIFWidget*> lines = childWidgets(noModule);
         ASSERT_EQ(lines.size(), 2U);
         EXPECT_EQ(textOf(lines[0]), "No Module or Hoop attached! 255,0,0 font 8");
         EXPECT_EQ(textOf(lines[1]), "Please attach Module and Hoop and try again! 0,0,0 font 8");
@@ -316,8 +316,8 @@ TEST_F(EbyWinHoop, hoopCard_aDragOnTheToolColumnReachesItsLastKey)
     UIF::CUIFWidget* const content = contentOf(1);
     UIF::CUIFWidget* last = nullptr;
     runOn(m_ui, [&] {
-        UIF::CUIFWidget* const tools = childrenOf(childrenOf(content).at(0)).at(0);
-        last = childrenOf(tools).back();
+        UIF::CUIFWidget* const tools = childWidgets(childWidgets(content).at(0)).at(0);
+        last = childWidgets(tools).back();
         EXPECT_STREQ(last->helpPage(), "w4730");
         EXPECT_GT(last->getRect().bottom, 43 + 218);
     });

@@ -202,7 +202,7 @@ TEST_F(EbyWinIDialog, eachPage_choosesItsKnobFunctionAndBindsItsDials_leavingItU
         EXPECT_EQ(notes.take(), page.shown);
         // The first breadcrumb leads back to the tool grid.
         runOn(m_ui, [&] { notes.note("back to " + std::to_string(shownIndex(iDialogDeck()))); });
-        click(childrenOf(shown(iDialogDeck())).at(0));
+        click(childWidgets(shown(iDialogDeck())).at(0));
         tick(11);
         noteFunction();
         Lines left{"back to " + std::to_string(page.card)};
@@ -249,14 +249,14 @@ TEST_F(EbyWinIDialog, sizePage_followsTheCouplingParameter_andTheCoupledCardSlid
     const auto dials = [&] {
         Lines seen;
         runOn(m_ui, [&] {
-            for (UIF::CUIFWidget* child : childrenOf(shown(deck))) {
+            for (UIF::CUIFWidget* child : childWidgets(shown(deck))) {
                 auto* dial = dynamic_cast<UIF::CUIFValueButton*>(child);
                 auto* model =
                     dial != nullptr ? dynamic_cast<UICEby::CModelDesignTransformation*>(dial->valueModel()) : nullptr;
                 if (model == nullptr || dial->mode() != UIF::CUIFValueButton::kModeReset) {
                     continue;
                 }
-                UIF::IUIFTextProvider* const text = childrenOf(dial).at(0)->model()->textProvider();
+                UIF::IUIFTextProvider* const text = childWidgets(dial).at(0)->model()->textProvider();
                 seen.push_back("kind " + std::to_string(model->kind()) + " " + text->text());
             }
         });
@@ -308,7 +308,7 @@ TEST_F(EbyWinIDialog, aDialAtItsNeutralValue_isDisabledAndItsPressChangesNothing
         runOn(m_ui, [&] {
             line = "x " + std::to_string(share->getPosition().x) + " enabled " +
                    std::to_string(static_cast<int>(dialX->isEnabled())) + " text " +
-                   childrenOf(dialX).at(0)->model()->textProvider()->text() + " undo " +
+                   childWidgets(dialX).at(0)->model()->textProvider()->text() + " undo " +
                    std::to_string(combined()->getUndoRedoControl()->getUndoCount() > 0);
         });
         return line;
@@ -382,7 +382,7 @@ TEST_F(EbyWinIDialog, screen_theToolGridInTwoColumnsOnceSlidIn_andTheMovePageWit
 
     onArea([&](UIM43::CUISubAppEmbroidery&) { combined()->transformDesign(0, 12.4f, 0.0f, true); });
     openPage(1);
-    runOn(m_ui, [&] { EXPECT_STREQ(childrenOf(pageChild(1, 0)).at(0)->model()->textProvider()->text(), "X: 12"); });
+    runOn(m_ui, [&] { EXPECT_STREQ(childWidgets(pageChild(1, 0)).at(0)->model()->textProvider()->text(), "X: 12"); });
     EXPECT_TRUE(expectScreen("idialog_move_page.png"));
 }
 

@@ -75,11 +75,11 @@ protected:
     // the canvas it shows, the tool body and its bullet deck.
     UIF::CUIFCardDeck* layoutDeck()
     {
-        return dynamic_cast<UIF::CUIFCardDeck*>(childrenOf(viewCard(kBoundingBoxCard)).at(0));
+        return dynamic_cast<UIF::CUIFCardDeck*>(childWidgets(viewCard(kBoundingBoxCard)).at(0));
     }
     UIF::CUIFCardDeck* canvasChoice(bool zoomed)
     {
-        return dynamic_cast<UIF::CUIFCardDeck*>(childrenOf(cardOf(layoutDeck(), zoomed ? 1 : 0)).at(zoomed ? 0 : 1));
+        return dynamic_cast<UIF::CUIFCardDeck*>(childWidgets(cardOf(layoutDeck(), zoomed ? 1 : 0)).at(zoomed ? 0 : 1));
     }
     // The drawing the deck shows through its nested decks, null when none.
     static UIF::CUIFWidget* shownCanvas(UIF::CUIFWidget* widget)
@@ -93,10 +93,10 @@ protected:
         }
         return widget;
     }
-    UIF::CUIFWidget* toolBody() { return childrenOf(childrenOf(viewCard(kBoundingBoxCard)).at(1)).at(3); }
+    UIF::CUIFWidget* toolBody() { return childWidgets(childWidgets(viewCard(kBoundingBoxCard)).at(1)).at(3); }
     UIF::CUIFWidget* bulletKey()
     {
-        UIF::CUIFWidget* widget = childrenOf(toolBody()).at(3);
+        UIF::CUIFWidget* widget = childWidgets(toolBody()).at(3);
         while (dynamic_cast<UIF::CUIFButton*>(widget) == nullptr) {
             if (auto* deck = dynamic_cast<UIF::CUIFCardDeck*>(widget)) {
                 widget = shown(deck);
@@ -214,7 +214,7 @@ TEST_F(EbyWinPositioning, moveView_xUpHeldStopsAt100000_atPosition0TheWideXKeyIs
     UIF::CUIFValueButton* wideX = nullptr;
     UIF::CUIFValueButton* xUp = nullptr;
     runOn(m_ui, [&] {
-        const std::vector<UIF::CUIFWidget*> children = childrenOf(viewCard(kMoveCard));
+        const std::vector<UIF::CUIFWidget*> children = childWidgets(viewCard(kMoveCard));
         wideX = dynamic_cast<UIF::CUIFValueButton*>(children.at(4));
         xUp = dynamic_cast<UIF::CUIFValueButton*>(children.at(7));
     });
@@ -225,7 +225,7 @@ TEST_F(EbyWinPositioning, moveView_xUpHeldStopsAt100000_atPosition0TheWideXKeyIs
         runOn(m_ui, [&] {
             line = "x " + std::to_string(static_cast<int>(wideX->valueModel()->value())) + " wide " +
                    std::to_string(static_cast<int>(wideX->isEnabled())) + " " +
-                   childrenOf(wideX).at(0)->model()->textProvider()->text() + " up " +
+                   childWidgets(wideX).at(0)->model()->textProvider()->text() + " up " +
                    std::to_string(static_cast<int>(xUp->isEnabled()));
         });
         return line;
@@ -251,14 +251,14 @@ TEST_F(EbyWinPositioning, moveView_theTopW4861KeyRunsTheInitStitchData_theColumn
     build();
     setView(34.0f);
     runOn(m_ui, [&] {
-        const std::vector<UIF::CUIFWidget*> children = childrenOf(viewCard(kMoveCard));
+        const std::vector<UIF::CUIFWidget*> children = childWidgets(viewCard(kMoveCard));
         UIF::CUIFWidget* const top = children.at(1);
         EXPECT_STREQ(top->helpPage(), "w4861");
         ASSERT_EQ(top->clickActions().size(), 1U);
         EXPECT_EQ(top->clickActions().at(0), window()->getActionEbyInitStitchData());
         // The right column: the design actions and the thread colours go
         // through the pending view number and the init-stitch-data action.
-        const std::vector<UIF::CUIFWidget*> column = childrenOf(children.at(10));
+        const std::vector<UIF::CUIFWidget*> column = childWidgets(children.at(10));
         EXPECT_EQ(column.at(0)->clickActions().size(), 2U);
         EXPECT_EQ(column.at(0)->clickActions().at(1), window()->getActionEbyInitStitchData());
         EXPECT_EQ(column.at(2)->clickActions().at(1), window()->getActionEbyInitStitchData());
@@ -378,9 +378,9 @@ TEST_F(EbyWinPositioning, boundingBoxView_zoomsInItsZoomedLayoutAndComesBackAtTh
             line = "layout " + std::to_string(shownIndex(layoutDeck())) + " zoom " +
                    std::to_string(static_cast<int>(zoom->value()));
             if (shownIndex(layoutDeck()) == 1) {
-                UIF::CUIFWidget* const controls = childrenOf(cardOf(layoutDeck(), 1)).at(2);
-                UIF::CUIFWidget* const out = shown(dynamic_cast<UIF::CUIFCardDeck*>(childrenOf(controls).at(1)));
-                const char* help = childrenOf(out).at(0)->helpPage();
+                UIF::CUIFWidget* const controls = childWidgets(cardOf(layoutDeck(), 1)).at(2);
+                UIF::CUIFWidget* const out = shown(dynamic_cast<UIF::CUIFCardDeck*>(childWidgets(controls).at(1)));
+                const char* help = childWidgets(out).at(0)->helpPage();
                 line += std::string(" out ") + (help != nullptr ? help : "key");
             }
         });

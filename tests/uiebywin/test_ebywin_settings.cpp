@@ -68,31 +68,6 @@ Lines transcribed(const char* file)
     return lines;
 }
 
-// The children of `parent` in the order they were added.
-std::vector<UIF::CUIFWidget*> childrenOf(const PegThing* parent)
-{
-    return testsupport::childWidgets(parent);
-}
-
-struct SPlace {
-    int x;
-    int y;
-    int w;
-    int h;
-    bool operator==(const SPlace&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const SPlace& place)
-{
-    return out << "(" << place.x << ", " << place.y << ", " << place.w << ", " << place.h << ")";
-}
-
-SPlace placeOf(const PegThing* thing)
-{
-    const PegRect& rect = thing->getRect();
-    return SPlace{rect.left, rect.top, rect.right - rect.left + 1, rect.bottom - rect.top + 1};
-}
-
 // A setting card's lister lines without what lies in its content panel
 // (48, 0, 432, 272): the frame, the content panel's own line and aspects.
 Lines frameLines(const Lines& card)
@@ -181,13 +156,13 @@ protected:
         std::vector<UIF::CUIFWidget*> found;
         runOn(m_ui, [&] {
             UIF::CUIFWidget* frame = nullptr;
-            for (UIF::CUIFWidget* child : childrenOf(cardPanel)) {
+            for (UIF::CUIFWidget* child : childWidgets(cardPanel)) {
                 if (placeOf(child) == SPlace{cardPanel->getRect().left, 0, 54, 272}) {
                     frame = child;
                 }
             }
             ASSERT_NE(frame, nullptr);
-            found = childrenOf(childrenOf(frame).at(0));
+            found = childWidgets(childWidgets(frame).at(0));
         });
         EXPECT_EQ(found.size(), static_cast<std::size_t>(kSideCount));
         return found;
@@ -197,7 +172,6 @@ protected:
     {
         return testsupport::childAs<UIF::CUIFCardDeck>(widget, child, "a deck of the settings card");
     }
-    static int shownIndex(const UIF::CUIFCardDeck* deck) { return testsupport::shownIndex(deck); }
     ::testing::AssertionResult expectScreen(const std::string& name)
     {
         ::testing::AssertionResult result = ::testing::AssertionSuccess();
@@ -220,7 +194,7 @@ TEST_F(EbyWinSettings, settingCard2_matchesItsTranscribedRows)
     // Every setting card has the frame; card 3's marker clicks on release.
     runOn(m_ui, [&] {
         for (std::size_t card = 1; card <= 6; ++card) {
-            const std::vector<UIF::CUIFWidget*> children = childrenOf(modeCard(card));
+            const std::vector<UIF::CUIFWidget*> children = childWidgets(modeCard(card));
             ASSERT_EQ(children.size(), 3U) << card;
             EXPECT_EQ(placeOf(children[1]), (SPlace{48, 0, 432, 272})) << card;
         }
@@ -228,7 +202,7 @@ TEST_F(EbyWinSettings, settingCard2_matchesItsTranscribedRows)
                                   {1, 184, 48, 42}, {1, 228, 48, 42}, {1, 46, 48, 42}};
         for (std::size_t card = 1; card <= 6; ++card) {
             window()->modeDeck()->selector()->setValue(0.0f);
-            EXPECT_EQ(placeOf(childrenOf(modeCard(card)).at(2)), markers[card - 1]) << card;
+            EXPECT_EQ(placeOf(childWidgets(modeCard(card)).at(2)), markers[card - 1]) << card;
         }
     });
 }
@@ -239,7 +213,7 @@ TEST_F(EbyWinSettings, aSettingCard_slidesItsContentIn_andOutBeforeTheNextCardSh
     CStateRecorder recorder;
     recorder.setLabeller([](const OMReactive& /*reactive*/) { return std::string(); });
     UIF::CUIFWidget* content = nullptr;
-    runOn(m_ui, [&] { content = childrenOf(modeCard(2)).at(1); });
+    runOn(m_ui, [&] { content = childWidgets(modeCard(2)).at(1); });
     auto note = [&] {
         runOn(m_ui, [&] {
             const int card = shownIndex(window()->modeDeck());
@@ -329,10 +303,10 @@ TEST_F(EbyWinSettings, sidePanel_showsTheTensionDeviationPlateSetFeedDogAndBobbi
         ASSERT_NE(bobbin, nullptr);
         // The empty card draws nothing: no feed-dog button anywhere.
         EXPECT_NE(shownIndex(feedDog), 1);
-        EXPECT_TRUE(childrenOf(feedDog->card(0)->widget()).empty());
+        EXPECT_TRUE(childWidgets(feedDog->card(0)->widget()).empty());
         EXPECT_EQ(placeOf(feedDog), (SPlace{0, 183, 54, 44}));
         EXPECT_EQ(shownIndex(bobbin), 0);
-        EXPECT_STREQ(childrenOf(bobbin->currentCard()->widget()).at(0)->helpPage(), "w5047");
+        EXPECT_STREQ(childWidgets(bobbin->currentCard()->widget()).at(0)->helpPage(), "w5047");
     });
 }
 
@@ -415,7 +389,7 @@ TEST_F(EbyWinSettings, stitchOutRunning_liesAtItsPlaces)
     UIF::CUIFWidget* const card = cardOf(window()->viewDeck(), 1);
     runOn(m_ui, [&] {
         EXPECT_EQ(shown(window()->viewDeck()), card);
-        const std::vector<UIF::CUIFWidget*> children = childrenOf(card);
+        const std::vector<UIF::CUIFWidget*> children = childWidgets(card);
         ASSERT_EQ(children.size(), 12U);
         struct SCase {
             std::size_t part;
@@ -448,7 +422,7 @@ TEST_F(EbyWinSettings, stitchOutStopped_scrollsItsToolsAndStepsNoFurtherThanItsS
     std::vector<UIF::CUIFWidget*> children;
     runOn(m_ui, [&] {
         EXPECT_EQ(shown(window()->viewDeck()), card);
-        children = childrenOf(card);
+        children = childWidgets(card);
     });
     ASSERT_EQ(children.size(), 10U);
     EXPECT_TRUE(expectScreen("view7_stopped.png"));
@@ -465,8 +439,8 @@ TEST_F(EbyWinSettings, stitchOutStopped_scrollsItsToolsAndStepsNoFurtherThanItsS
     // The endless-fill key lies below the frame until the column is dragged up.
     UIF::CUIFWidget* endless = nullptr;
     runOn(m_ui, [&] {
-        UIF::CUIFWidget* const column = childrenOf(children[4]).at(0);
-        endless = childrenOf(column).back();
+        UIF::CUIFWidget* const column = childWidgets(children[4]).at(0);
+        endless = childWidgets(column).back();
         EXPECT_STREQ(endless->helpPage(), "w5515");
         EXPECT_GT(placeOf(endless).y, 265);
     });

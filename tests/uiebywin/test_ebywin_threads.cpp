@@ -131,7 +131,7 @@ protected:
     std::vector<UIF::CUIFWidget*> partsOf(UIF::CUIFWidget* widget)
     {
         std::vector<UIF::CUIFWidget*> found;
-        runOn(m_ui, [&] { found = childrenOf(widget); });
+        runOn(m_ui, [&] { found = childWidgets(widget); });
         return found;
     }
     UIF::CUIFWidget* viewCard() { return cardOf(window()->viewDeck(), kThreadColoursCard); }
@@ -232,16 +232,16 @@ TEST_F(EbyWinThreads, rightColumns_runTheirActionsInOrder_andChartPageButtonsOpe
     build();
     runOn(m_ui, [&] {
         for (UIF::CUIFWidget* card : {viewCard(), modeCard(7)}) {
-            const std::vector<UIF::CUIFWidget*> parts = childrenOf(card);
+            const std::vector<UIF::CUIFWidget*> parts = childWidgets(card);
             UIF::CUIFWidget* const column = card == viewCard() ? parts.at(2) : parts.at(4);
-            const std::vector<UIF::CUIFWidget*> keys = childrenOf(column);
+            const std::vector<UIF::CUIFWidget*> keys = childWidgets(column);
             ASSERT_EQ(keys.size(), 4U);
             // The stitch-out first, then the escape; the edit key edits.
             EXPECT_EQ(keys[1]->clickActions(), (std::vector<UIF::IUIFActionCB*>{window()->getActionEbyStitchOut(),
                                                                                 window()->getActionEbyEscape()}));
             EXPECT_EQ(keys[3]->clickActions(), (std::vector<UIF::IUIFActionCB*>{window()->getActionEbyEditDesign()}));
             // The indicator shows the combined design's stop-layer mode.
-            EXPECT_EQ(childrenOf(keys[0]).at(0)->model(), combined()->getModelStopLayerMode());
+            EXPECT_EQ(childWidgets(keys[0]).at(0)->model(), combined()->getModelStopLayerMode());
         }
     });
     setView(kThreadColours);
@@ -456,7 +456,7 @@ TEST_F(EbyWinThreads, stopLayerOfType22_hasNoIconInTheStepper_butItsListRowShows
     UIF::CUIFCardDeck* icons = nullptr;
     runOn(m_ui, [&] {
         icons = testsupport::widgetAs<UIF::CUIFCardDeck>(
-            childrenOf(cardOf(testsupport::widgetAs<UIF::CUIFCardDeck>(stepperDeck, "the stepper deck"), 0)).at(1),
+            childWidgets(cardOf(testsupport::widgetAs<UIF::CUIFCardDeck>(stepperDeck, "the stepper deck"), 0)).at(1),
             "the stepper's icons");
     });
     ASSERT_NE(icons, nullptr);
@@ -464,9 +464,10 @@ TEST_F(EbyWinThreads, stopLayerOfType22_hasNoIconInTheStepper_butItsListRowShows
     auto rowIcons = [&] {
         std::vector<float> shownTypes;
         runOn(m_ui, [&] {
-            UIF::CUIFWidget* const list = childrenOf(childrenOf(childrenOf(cardOf(threadDeck(), 0)).at(0)).at(0)).at(0);
-            for (UIF::CUIFWidget* row : childrenOf(list)) {
-                auto* deck = dynamic_cast<UIF::CUIFCardDeck*>(childrenOf(row).at(2));
+            UIF::CUIFWidget* const list =
+                childWidgets(childWidgets(childWidgets(cardOf(threadDeck(), 0)).at(0)).at(0)).at(0);
+            for (UIF::CUIFWidget* row : childWidgets(list)) {
+                auto* deck = dynamic_cast<UIF::CUIFCardDeck*>(childWidgets(row).at(2));
                 const UIF::CUIFWidget* const icon = shown(deck);
                 shownTypes.push_back(icon != nullptr ? icon->userValue() : -1.0f);
             }

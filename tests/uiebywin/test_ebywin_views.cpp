@@ -18,31 +18,6 @@ namespace ebywintest {
 namespace {
 
 // A widget's place on the screen as (x, y, w, h).
-struct SPlace {
-    int x;
-    int y;
-    int w;
-    int h;
-    bool operator==(const SPlace&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const SPlace& place)
-{
-    return out << "(" << place.x << ", " << place.y << ", " << place.w << ", " << place.h << ")";
-}
-
-SPlace placeOf(const PegThing* thing)
-{
-    const PegRect& rect = thing->getRect();
-    return SPlace{rect.left, rect.top, rect.right - rect.left + 1, rect.bottom - rect.top + 1};
-}
-
-// The children of `parent` in the order they were added.
-std::vector<UIF::CUIFWidget*> childrenOf(const PegThing* parent)
-{
-    return testsupport::childWidgets(parent);
-}
-
 // View card 0's parts, in the order the builder adds them.
 enum EPart : std::size_t {
     kThirdCrumb = 0,
@@ -90,7 +65,7 @@ protected:
         runOn(m_ui, [&] {
             UIF::CUIFWidget* const card = shown(window()->viewDeck());
             ASSERT_NE(card, nullptr);
-            found = childrenOf(card);
+            found = childWidgets(card);
         });
         EXPECT_EQ(found.size(), static_cast<std::size_t>(kPartCount));
         return found;
@@ -153,18 +128,18 @@ TEST_F(EbyWinViews, designSelection_liesAtItsPlacesOnTheScreen)
         // The source buttons side by side, the menu bar's four buttons from
         // the top, the free-space bar filling its frame.
         std::vector<SPlace> sources;
-        for (UIF::CUIFWidget* button : childrenOf(part[kSources])) {
+        for (UIF::CUIFWidget* button : childWidgets(part[kSources])) {
             sources.push_back(placeOf(button));
         }
         EXPECT_EQ(sources, (std::vector<SPlace>{{185, 4, 55, 37}, {240, 4, 55, 37}}));
         std::vector<int> tops;
-        for (UIF::CUIFWidget* button : childrenOf(part[kMenuBar])) {
+        for (UIF::CUIFWidget* button : childWidgets(part[kMenuBar])) {
             EXPECT_EQ(placeOf(button).x, 432);
             tops.push_back(placeOf(button).y);
         }
         std::sort(tops.begin(), tops.end());
         EXPECT_EQ(tops, (std::vector<int>{3, 72, 139, 207}));
-        EXPECT_EQ(placeOf(childrenOf(part[kFreeSpace]).at(0)), (SPlace{297, 7, 93, 31}));
+        EXPECT_EQ(placeOf(childWidgets(part[kFreeSpace]).at(0)), (SPlace{297, 7, 93, 31}));
     });
     // The search is shown in a folder that holds designs.
     EXPECT_TRUE(showsItself(part[kSearch]));
@@ -192,7 +167,7 @@ TEST_F(EbyWinViews, breadcrumbs_followTheFolder_atTheRootInACategoryAndTwoLevels
     EXPECT_TRUE(showsItself(part[kThirdCrumb]));
     EXPECT_TRUE(showsItself(part[kParentFolder]));
     UIF::CUIFWidget* categories = nullptr;
-    runOn(m_ui, [&] { categories = childrenOf(part[kThirdCrumb]).at(0); });
+    runOn(m_ui, [&] { categories = childWidgets(part[kThirdCrumb]).at(0); });
     ASSERT_NE(deckOf(categories), nullptr);
     EXPECT_EQ(deckShows(categories), cardOf(deckOf(categories), 0));
     EXPECT_EQ(deckShows(part[kFourthCrumb]), nullptr);
@@ -236,7 +211,7 @@ TEST_F(EbyWinViews, sourceButtons_openTheirDevice_andTheReopenDeckFollowsIt)
     EXPECT_EQ(deckShows(part[kReopen]), cardOf(reopen, 1)) << "the machine's designs are open";
 
     std::vector<UIF::CUIFWidget*> sources;
-    runOn(m_ui, [&] { sources = childrenOf(part[kSources]); });
+    runOn(m_ui, [&] { sources = childWidgets(part[kSources]); });
     ASSERT_EQ(sources.size(), 2U);
     runOn(m_ui, [&] { sources[1]->runClickActions(); });
     settle();
@@ -261,7 +236,7 @@ TEST_F(EbyWinViews, menuBar_threadColourButton_showsItsViewCardWithoutAStateChan
     std::vector<UIF::CUIFWidget*> part = parts();
     ASSERT_EQ(part.size(), static_cast<std::size_t>(kPartCount));
     runOn(m_ui, [&] {
-        for (UIF::CUIFWidget* button : childrenOf(part[kMenuBar])) {
+        for (UIF::CUIFWidget* button : childWidgets(part[kMenuBar])) {
             if (std::string(button->helpPage()) == "w0402") {
                 button->runClickActions();
             }
@@ -316,7 +291,7 @@ TEST_F(EbyWinViews, menuBarInstances_holdTheirButtonsInOrder_andTheIndicatorAtIt
             }
             std::vector<std::pair<int, std::string>> buttons;
             UIF::CUIFWidget* indicator = nullptr;
-            for (UIF::CUIFWidget* child : childrenOf(bar)) {
+            for (UIF::CUIFWidget* child : childWidgets(bar)) {
                 if (dynamic_cast<UIF::CUIFActionButton*>(child) == nullptr) {
                     indicator = child;
                     continue;
@@ -326,7 +301,7 @@ TEST_F(EbyWinViews, menuBarInstances_holdTheirButtonsInOrder_andTheIndicatorAtIt
                 EXPECT_EQ(placeOf(child).h, 60);
                 buttons.emplace_back(placeOf(child).y, child->helpPage());
                 if (placeOf(child).y == 139) {
-                    const std::vector<UIF::CUIFWidget*> inside = childrenOf(child);
+                    const std::vector<UIF::CUIFWidget*> inside = childWidgets(child);
                     ASSERT_EQ(inside.size(), 1U);
                     indicator = inside.front();
                 }

@@ -205,8 +205,8 @@ TEST_F(SettingsActions, missingOwnerOrParameters_areReportedWithTheirIds)
 TEST_F(SettingsActions, clearAndApplyAndSave_sendTheirOneRequest)
 {
     ui([&] {
-        CUIActionParamClearSettings temp(CUIActionParamClearSettings::kLayerTemp);
-        CUIActionParamClearSettings user(CUIActionParamClearSettings::kLayerUser);
+        CUIActionParamClearSettings temp(PARI::kLayerTemp);
+        CUIActionParamClearSettings user(PARI::kLayerUser);
         temp.execute(nullptr);
         user.execute(nullptr);
         auto* save = new CUIActionParamApplyAndSave();
