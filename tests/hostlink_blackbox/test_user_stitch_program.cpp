@@ -54,6 +54,47 @@ protected:
         ASSERT_TRUE(screen.tap(kBrowseX, kBrowseY));
         ASSERT_TRUE(screen.tap(kStickX, kStickY));
     }
+
+    // The shipped letter titled `title` copied from the data directory onto the stick as `name`.
+    void copyTheLetterToTheStick(const std::string& title, const std::string& name)
+    {
+        const fs::path data = m_link.run().dataDirectory();
+        fs::path letter;
+        for (const auto& entry : fs::directory_iterator(data)) {
+            if (entry.path().filename().string().rfind("SewAlphabets", 0) == 0 &&
+                testsupport::readFile(entry.path()).find("<Title>" + title + "</Title>") != std::string::npos) {
+                letter = entry.path();
+            }
+        }
+        ASSERT_FALSE(letter.empty()) << title;
+        fs::copy_file(letter, data / "SEW_PC_CARD" / name);
+    }
+
+    static bool thread(std::uint32_t rgb) { return static_cast<int>(rgb & 0xFF) - static_cast<int>(rgb >> 16) > 40; }
+
+    // The shipped letter titled `title` copied onto the stick as `name`, listed there first (the names of the stick's
+    // other files follow it): the screen once its picture is drawn, and the box of that picture's ink.
+    void showTheLetterOnTheStick(const std::string& title, const std::string& name,
+                                 std::optional<hostlink::SSnapshot>& shot, CMachineScreen::SBox& letter)
+    {
+        ASSERT_NO_FATAL_FAILURE(copyTheLetterToTheStick(title, name));
+        ASSERT_TRUE(awaitChannels(*m_host, {85}));
+        CMachineScreen screen(*m_host);
+        ASSERT_NO_FATAL_FAILURE(showTheStick(screen));
+        // The picture is drawn while the list shows.
+        const CMachineScreen::SBox tile{kFirstEntryX - 48, kFirstEntryY - 48, kFirstEntryX + 50, kFirstEntryY + 52};
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (std::chrono::steady_clock::now() < until) {
+            shot = screen.snapshot();
+            ASSERT_TRUE(shot.has_value());
+            letter = CMachineScreen::boxOf(*shot, tile, thread);
+            if (!letter.empty()) {
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+        FAIL() << "no picture on the first entry's tile";
+    }
 };
 
 TEST_F(UserStitchProgram, aStitchFileFromTheStick_isSewnAsTheUsersStitch_andKeptInTheDataDirectory)
@@ -89,38 +130,9 @@ TEST_F(UserStitchProgram, aStitchFileFromTheStick_isSewnAsTheUsersStitch_andKept
 // but the stem's foot on the baseline (a seam's picture would lay it on its side and draw it twice).
 TEST_F(UserStitchProgram, aLetterOnTheStick_isPicturedUprightAndOnce)
 {
-    const fs::path data = m_link.run().dataDirectory();
-    fs::path capitalF;
-    for (const auto& entry : fs::directory_iterator(data)) {
-        if (entry.path().filename().string().rfind("SewAlphabets", 0) == 0 &&
-            testsupport::readFile(entry.path()).find("<Title>Block capital F</Title>") != std::string::npos) {
-            capitalF = entry.path();
-        }
-    }
-    ASSERT_FALSE(capitalF.empty());
-    fs::copy_file(capitalF, data / "SEW_PC_CARD" / "Block_F.usd");
-
-    ASSERT_TRUE(awaitChannels(*m_host, {85}));
-    CMachineScreen screen(*m_host);
-    ASSERT_NO_FATAL_FAILURE(showTheStick(screen));
-    // The letter's file is listed first (the others' names follow it); its picture is drawn while the list shows.
-    const CMachineScreen::SBox tile{kFirstEntryX - 48, kFirstEntryY - 48, kFirstEntryX + 50, kFirstEntryY + 52};
-    const auto thread = [](std::uint32_t rgb) {
-        return static_cast<int>(rgb & 0xFF) - static_cast<int>(rgb >> 16) > 40;
-    };
     std::optional<hostlink::SSnapshot> shot;
     CMachineScreen::SBox letter;
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (std::chrono::steady_clock::now() < until) {
-        shot = screen.snapshot();
-        ASSERT_TRUE(shot.has_value());
-        letter = CMachineScreen::boxOf(*shot, tile, thread);
-        if (!letter.empty()) {
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    }
-    ASSERT_FALSE(letter.empty()) << "no picture on the letter's tile";
+    ASSERT_NO_FATAL_FAILURE(showTheLetterOnTheStick("Block capital F", "Block_F.usd", shot, letter));
     const int width = letter.right - letter.left;
     const int height = letter.bottom - letter.top;
     // Inked pixels of a row or a column of the letter's box.
@@ -149,6 +161,36 @@ TEST_F(UserStitchProgram, aLetterOnTheStick_isPicturedUprightAndOnce)
                          inkedOf(letter.left, letter.bottom - 2, 1, 0, width),
                          inkedOf(letter.left, letter.bottom - 3, 1, 0, width)),
               width);
+}
+
+// The capital W copied onto the stick stands on its two feet: the lowest rows of its picture hold ink at the feet
+// alone, each a stroke wide and further in than the strokes' tops at the letter's sides, with nothing along the
+// baseline before the first foot or between them.
+TEST_F(UserStitchProgram, theCapitalWOnTheStick_standsOnItsTwoFeetAlone)
+{
+    std::optional<hostlink::SSnapshot> shot;
+    CMachineScreen::SBox letter;
+    ASSERT_NO_FATAL_FAILURE(showTheLetterOnTheStick("Block capital W", "Block_W.usd", shot, letter));
+    const int width = letter.right - letter.left;
+    // The runs of inked columns in the letter's two lowest rows.
+    std::vector<std::pair<int, int>> feet;
+    for (int x = letter.left; x < letter.right; ++x) {
+        if (!thread(CMachineScreen::pixel(*shot, x, letter.bottom - 1)) &&
+            !thread(CMachineScreen::pixel(*shot, x, letter.bottom - 2))) {
+            continue;
+        }
+        if (feet.empty() || feet.back().second != x - 1) {
+            feet.emplace_back(x, x);
+        } else {
+            feet.back().second = x;
+        }
+    }
+    ASSERT_EQ(feet.size(), 2u) << "the letter " << width << " pixels wide";
+    for (const auto& [left, right] : feet) {
+        EXPECT_LE(5 * (right - left + 1), width) << "a foot from " << left << " to " << right;
+    }
+    EXPECT_GT(feet.front().first, letter.left + 1);
+    EXPECT_LT(feet.back().second, letter.right - 2);
 }
 
 }  // namespace

@@ -388,21 +388,31 @@ TEST(StitchOutline, theShippedHyphenAndEqualsSign_showTheirBarsAlone)
     }
 }
 
-// The shipped capital T, the digits 1, 4 and 7 and the plus sign stand on the baseline on the foot of one stroke: no
-// run along the baseline leads to it (its lowest rows hold a stroke's width of ink), and 7's foot is at its left.
-TEST(StitchOutline, theShippedLettersStandingOnOneFoot_showNoRunAlongTheBaseline)
+// The shipped letters stand on the baseline on the feet of their strokes: no run along the baseline leads to the
+// them (the lowest rows hold a stroke's width of ink at each foot, W and w two feet, and nothing between), and the first
+// foot is at the letter's left only where a stroke begins there, as 7's does.
+TEST(StitchOutline, theShippedLettersStandingOnTheirFeet_showNoRunAlongTheBaseline)
 {
     constexpr int kSide = 48;
     // A stroke's width in pixels, with the needle points marked on it.
     constexpr int kFootWidth = 4;
+    // Where the first foot stands: at the letter's left, further in, or (a letter that is hardly more than its stem)
+    // either.
+    enum class EFoot { atLeft, furtherIn, either };
     const struct {
         const char* title;
-        bool footAtLeft;
-    } cases[] = {{"Block capital T", false},
-                 {"Block digit 1", false},
-                 {"Block digit 4", false},
-                 {"Block plus sign", false},
-                 {"Block digit 7", true}};
+        int feet;
+        EFoot first;
+    } cases[] = {
+        {"Block capital T", 1, EFoot::furtherIn},      {"Block digit 1", 1, EFoot::furtherIn},
+        {"Block digit 4", 1, EFoot::furtherIn},        {"Block plus sign", 1, EFoot::furtherIn},
+        {"Block digit 7", 1, EFoot::atLeft},           {"Block capital V", 1, EFoot::furtherIn},
+        {"Block capital W", 2, EFoot::furtherIn},      {"Block capital Y", 1, EFoot::furtherIn},
+        {"Block small letter f", 1, EFoot::furtherIn}, {"Block small letter i", 1, EFoot::either},
+        {"Block small letter t", 1, EFoot::furtherIn}, {"Block small letter v", 1, EFoot::furtherIn},
+        {"Block small letter w", 2, EFoot::furtherIn}, {"Block exclamation mark", 1, EFoot::either},
+        {"Block question mark", 1, EFoot::furtherIn},  {"Block opening parenthesis", 1, EFoot::furtherIn},
+    };
     for (const auto& c : cases) {
         const std::vector<std::uint32_t> pixels = shippedPicture(c.title, kSide);
         ASSERT_EQ(pixels.size(), static_cast<std::size_t>(kSide * kSide)) << c.title;
@@ -410,19 +420,35 @@ TEST(StitchOutline, theShippedLettersStandingOnOneFoot_showNoRunAlongTheBaseline
         const auto lowest = std::find(ink.rows.rbegin(), ink.rows.rend(), true);
         ASSERT_NE(lowest, ink.rows.rend()) << c.title;
         const int bottom = static_cast<int>(ink.rows.rend() - lowest) - 1;
-        int footLeft = kSide;
-        int footRight = -1;
+        // The columns inked in the two lowest rows, and the runs of them: the feet.
+        std::vector<bool> inked(static_cast<std::size_t>(kSide), false);
         for (int y = bottom - 1; y <= bottom; ++y) {
             for (int x = 0; x < kSide; ++x) {
                 if ((pixels[static_cast<std::size_t>(y) * kSide + x] >> 16) < 0x94) {
-                    footLeft = std::min(footLeft, x);
-                    footRight = std::max(footRight, x);
+                    inked[static_cast<std::size_t>(x)] = true;
                 }
             }
         }
-        EXPECT_LE(footRight - footLeft + 1, kFootWidth) << c.title;
+        std::vector<std::pair<int, int>> feet;
+        for (int x = 0; x < kSide; ++x) {
+            if (!inked[static_cast<std::size_t>(x)]) {
+                continue;
+            }
+            if (feet.empty() || feet.back().second != x - 1) {
+                feet.emplace_back(x, x);
+            } else {
+                feet.back().second = x;
+            }
+        }
+        EXPECT_EQ(feet.size(), static_cast<std::size_t>(c.feet)) << c.title;
+        for (const auto& [left, right] : feet) {
+            EXPECT_LE(right - left + 1, kFootWidth) << c.title << ": a foot from column " << left << " to " << right;
+        }
         const int inkLeft =
             static_cast<int>(std::find(ink.columns.begin(), ink.columns.end(), true) - ink.columns.begin());
-        EXPECT_EQ(footLeft - inkLeft <= 1, c.footAtLeft) << c.title;
+        if (c.first != EFoot::either) {
+            EXPECT_EQ(feet.front().first - inkLeft <= 1, c.first == EFoot::atLeft)
+                << c.title << ": its foot at column " << feet.front().first << ", its ink from " << inkLeft;
+        }
     }
 }
