@@ -97,19 +97,21 @@ void CEbyIndexSaver::writeNow(std::int32_t index)
     m_idle.notify_all();
 }
 
-void CEbyIndexSaver::waitUntilWritten()
+void CEbyIndexSaver::writePending()
 {
-    std::unique_lock<std::mutex> guard(m_lock);
-    m_idle.wait(guard, [this] { return !m_pending.has_value() && !m_writing; });
+    {
+        const std::lock_guard<std::mutex> guard(m_lock);
+        m_wakeQueued = false;
+    }
+    writePendingNow();
 }
 
-void CEbyIndexSaver::writePending()
+void CEbyIndexSaver::writePendingNow()
 {
     const std::lock_guard<std::mutex> writing(m_writeLock);
     std::optional<std::int32_t> index;
     {
         const std::lock_guard<std::mutex> guard(m_lock);
-        m_wakeQueued = false;
         index = std::exchange(m_pending, std::nullopt);
         m_writing = index.has_value();
     }
@@ -121,6 +123,12 @@ void CEbyIndexSaver::writePending()
         m_writing = false;
     }
     m_idle.notify_all();
+}
+
+void CEbyIndexSaver::waitUntilWritten()
+{
+    std::unique_lock<std::mutex> guard(m_lock);
+    m_idle.wait(guard, [this] { return !m_pending.has_value() && !m_writing; });
 }
 
 }  // namespace EBY

@@ -40,6 +40,9 @@ public:
 
     void requestWrite(std::int32_t index);
     void writeNow(std::int32_t index);
+    // Writes the waiting request, if any, on the calling thread after the write under way: the saver's thread drops
+    // it when the saver goes.
+    void writePendingNow();
     // Returns once no request waits and no write runs.
     // Not for a `writeNow` on another thread: its callers return once it is written, and none of them waits here.
     void waitUntilWritten();

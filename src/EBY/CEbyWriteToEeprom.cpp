@@ -68,12 +68,15 @@ void CEbyWriteToEeprom::saveOnPowerDown()
 
 void CEbyWriteToEeprom::saveOnTermination()
 {
-    if (!m_reachedUnkept || !isStitchingMode()) {
-        return;
+    if (m_reachedUnkept && isStitchingMode()) {
+        if (const std::optional<std::int32_t> index = currentStitchIndex(); index.has_value() && *index >= 0) {
+            // Newer than a request that waits, which it replaces.
+            m_saver.writeNow(*index);
+            return;
+        }
     }
-    if (const std::optional<std::int32_t> index = currentStitchIndex(); index.has_value() && *index >= 0) {
-        m_saver.writeNow(*index);
-    }
+    // The saver's thread ends with the component and drops the request that waits: a stop's write is made here.
+    m_saver.writePendingNow();
 }
 
 void CEbyWriteToEeprom::onMsgEBYStitchingStarted(const EBYI::CMsgEBYStitchingStarted& /*message*/)

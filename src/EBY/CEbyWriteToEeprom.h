@@ -41,6 +41,8 @@ public:
     // before the embroidery component does, so the index is taken from the
     // parameter and not from the design; the loop, finding the design gone,
     // may announce its stop before the end comes, and that stop keeps nothing.
+    // Otherwise the write a stop asked for, when the saver's thread has not made
+    // it yet: that thread ends with the component and drops it.
     void saveOnTermination();
 
     void onMsgEBYStitchingStarted(const EBYI::CMsgEBYStitchingStarted& message) override;

@@ -19,6 +19,7 @@
 #include "PDOI/IPowerDownObserver.h"
 #include "SYMI/CTokenRef.h"
 #include "THM/CThreadMGR.h"
+#include "oxf/OMThread.h"
 #include "support/PowerDownManagerStandIn.h"
 
 #include <gtest/gtest.h>
@@ -63,6 +64,7 @@ public:
     {
         m_words[index] = value;
         ++m_writes;
+        m_writingThread = OMThread::getCurrentThread();
         return true;
     }
     bool writeParamData(const std::string& /*bytes*/) override { return false; }
@@ -72,6 +74,8 @@ public:
     std::map<std::int32_t, std::int32_t> m_words;
     std::int32_t m_readBackOffset{0};
     int m_writes{0};
+    // The framework thread of the last write.
+    OMThread* m_writingThread{nullptr};
 };
 
 // Notes the registrations it is given.
@@ -372,6 +376,30 @@ TEST_F(EbyComponent, anOrderlyEnd_keepsTheStitchAnUnfinishedRunReached_evenWithT
         runOn(m_thread, [&] { m_writer->saveOnTermination(); });
         EXPECT_EQ(storedIndex(), c.stored);
     }
+}
+
+// A stop's write that the saver's thread has not made when the orderly end comes is made by the end, before it
+// returns: the saver's thread ends with the component and drops what waits for it.
+TEST_F(EbyComponent, anOrderlyEnd_makesTheWriteOfAStopThatTheSaverHasNotMadeYet)
+{
+    announceMode(1, 0);
+    loadDesign(1);
+    stitchingStarted();
+    writeRequested();
+    ASSERT_EQ(storedIndex(), "1");
+    // The saver's thread is held before it takes the stop's request.
+    OMThread* saverThread = m_eeprom->m_writingThread;
+    ASSERT_NE(saverThread, nullptr);
+    OMOSEventFlag& release = makeFlag();
+    postTo(saverThread, [&release] { release.wait(); });
+    broadcastLong(kStitchIndexId, 2);
+    stopped(3);
+    runOn(m_thread, [&] { m_writer->saveOnTermination(); });
+    // Read without waiting for the saver: the word as the end left it.
+    EXPECT_EQ(m_eeprom->m_words[EBY::CEbyWriteToEeprom::kStitchIndexWord], 2);
+    release.signal();
+    // Nothing older lands after it.
+    EXPECT_EQ(storedIndex(), "2");
 }
 
 class EbyControlTension : public emmtest::EmmDesignFixture {
