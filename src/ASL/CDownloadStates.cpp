@@ -185,6 +185,9 @@ void CDownload_downloadingFirmware_tm1::enter()
 void CDownload_downloadingFirmware_tm1::exit()
 {
     cancelTimeout(m_timeout);
+    // The message timer of the entry moves nothing on here; left running, its expiry could land in the next
+    // page's wait for the fill and cut those 160 ms short.
+    m_owner.stopTimer();
 }
 
 bool CDownload_downloadingFirmware_tm1::handle(const OMEvent& event)
