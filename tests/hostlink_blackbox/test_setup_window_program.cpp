@@ -119,10 +119,15 @@ TEST_F(SetupWindowProgram, theHomeScreensEmbroideryButton_asksForEmbroidery_andI
     ASSERT_TRUE(changeMode(*host, 3, 183));
     EXPECT_EQ(modeRequests(*host, 1), std::vector<std::string>{"3,183"});
     ASSERT_TRUE(settledOn(screen, *host, "setup_home.png", "Home"));
-    // The bottom menu's setup button: Setup, then the menu shows.
+    // The bottom menu's setup button: Setup, then the menu shows. The menu
+    // asks for Idle as it shows, which the machine takes once the change to
+    // Setup has ended and refuses while it runs: the host asks for Idle until
+    // it is the mode.
     ASSERT_TRUE(screen.tap(20 + 47, 172 + 20 + 30));
     EXPECT_EQ(modeRequests(*host, 1), std::vector<std::string>{"3,0"});
-    ASSERT_TRUE(settledOn(screen, *host, "setup_menu.png", "Idle"));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "setup_menu.png"));
+    ASSERT_EQ(enter(*host, "Setup", "Idle"), "onCmdExecuterSuccessful");
+    ASSERT_TRUE(settle(*host, "Setup", "Idle"));
 
     ASSERT_TRUE(changeMode(*host, 3, 183));
     EXPECT_EQ(modeRequests(*host, 1), std::vector<std::string>{"3,183"});
