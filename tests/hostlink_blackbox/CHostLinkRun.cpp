@@ -111,17 +111,21 @@ std::vector<hostlink::SDatagram> CHostLinkRun::collect(hostlink::CHostLinkClient
 
 bool CHostLinkRun::waitForChannel(hostlink::CHostLinkClient& host, std::uint8_t channelId)
 {
-    // "host ready": the machine announces every open channel, and later ones as they open.
-    if (!host.sendRaw(std::string("\x00\x00\x01\x04\x00\x00\x00\x03\x00\x00\x00", 11))) {
+    // "host ready" once: the machine announces every open channel, and later ones as they open.
+    return host.awaitChannel(channelId, static_cast<int>(kStartLimit.count())) && awaitCheckAnswer(host);
+}
+
+bool CHostLinkRun::awaitCheckAnswer(hostlink::CHostLinkClient& host)
+{
+    // The control channel answers in order: the rest of the announcement
+    // comes before the answer to a check sent after it.
+    if (!host.sendMessage(hostlink::kControlChannel, hostlink::encodeLong(4))) {
         return false;
     }
-    const std::string opened = std::string("\x01\x00\x00\x00", 4) + static_cast<char>(channelId) + std::string(3, '\0');
-    const auto deadline = std::chrono::steady_clock::now() + kStartLimit;
-    while (std::chrono::steady_clock::now() < deadline) {
-        std::optional<hostlink::SDatagram> datagram = host.receiveDatagram(kReplyLimitMs);
-        if (datagram && datagram->channel == 0 && datagram->payload == opened) {
-            // The rest of the announcement.
-            collect(host);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kReplyLimitMs);
+    while (const std::optional<std::string> answer =
+               host.receiveMessageOn(hostlink::kControlChannel, hostlink::CHostLinkClient::millisLeft(deadline))) {
+        if (*answer == hostlink::encodeLong(4)) {
             return true;
         }
     }

@@ -50,10 +50,16 @@ public:
     std::unique_ptr<hostlink::CHostLinkClient> connectHost();
     // Sends control command 4 and answers whether exactly the long 4 came back on channel 0.
     static bool checkLink(hostlink::CHostLinkClient& host);
-    // Says "host ready" and waits until the machine announces `channelId`
-    // open (its client registers it while the program starts); the rest of
-    // the announcement is read and dropped.
+    // Says "host ready" (once for a host) and waits until the machine
+    // announces `channelId` open (its client registers it while the program
+    // starts); the rest of the announcement, and what other channels sent
+    // before it ended, is read and dropped, but for the channels the host
+    // keeps (`awaitCheckAnswer`).
     static bool waitForChannel(hostlink::CHostLinkClient& host, std::uint8_t channelId);
+    // Sends control command 4 and reads until exactly the long 4 came back on
+    // channel 0: what the machine sent before its answer is read and dropped
+    // (what the host keeps aside).
+    static bool awaitCheckAnswer(hostlink::CHostLinkClient& host);
     // Every datagram until the machine is quiet.
     static std::vector<hostlink::SDatagram> collect(hostlink::CHostLinkClient& host);
 

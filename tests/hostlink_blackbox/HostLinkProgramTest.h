@@ -55,7 +55,8 @@ protected:
 
     // Starts the program and connects a host once the machine has announced
     // each of `channels` open; the host keeps the messages of the channels
-    // `kept` for the test to read. Null, and the test failed, otherwise.
+    // `kept`, from the connection on, for the test to read. Null, and the
+    // test failed, otherwise.
     std::unique_ptr<hostlink::CHostLinkClient> startAndConnect(std::initializer_list<std::uint8_t> channels,
                                                                std::initializer_list<std::uint8_t> kept = {})
     {
@@ -68,14 +69,14 @@ protected:
             ADD_FAILURE() << "no host link";
             return nullptr;
         }
+        for (const std::uint8_t channel : kept) {
+            host->keepMessagesOf(channel);
+        }
         for (const std::uint8_t channel : channels) {
             if (!CHostLinkRun::waitForChannel(*host, channel)) {
                 ADD_FAILURE() << "channel " << static_cast<int>(channel) << " was not announced";
                 return nullptr;
             }
-        }
-        for (const std::uint8_t channel : kept) {
-            host->keepMessagesOf(channel);
         }
         return host;
     }
@@ -114,9 +115,18 @@ protected:
         const std::optional<std::string> request =
             hostlink::encodeText("<CMessageReceiver ID=\"1 \" VERSION=\"0 \"><Register>1 </Register><MessageName>\"" +
                                  className + "\"</MessageName></CMessageReceiver>");
+        return request.has_value() && host.sendMessage(5, *request) && refusedInjection(host);
+    }
+    // Sends an injection the machine refuses (no message in it) on channel 6
+    // and waits for its answer. One thread serves channels 5 and 6 in turn:
+    // a subscription sent before is in place by then, and the copies it
+    // had to forward before are sent (four at a time: more wait for the
+    // link). Messages of other channels not kept are dropped meanwhile.
+    static bool refusedInjection(hostlink::CHostLinkClient& host)
+    {
         const std::optional<std::string> refused = hostlink::encodeText("<CMessageSender/>");
-        return request.has_value() && refused.has_value() && host.sendMessage(5, *request) &&
-               host.sendMessage(6, *refused) && host.receiveMessageOn(6, kReplyLimitMs).has_value();
+        return refused.has_value() && host.sendMessage(6, *refused) &&
+               host.receiveMessageOn(6, kReplyLimitMs).has_value();
     }
 
     // A tap at (x, y) of the program's window (the simulator panel's pixels), and a moment for the window thread
@@ -209,6 +219,38 @@ protected:
                                                                           "</RunMode><SubMode></SubMode>"));
     }
 
+    // Until the machine has announced `runMode` with `subMode` (the names the
+    // mode commands take, an empty one for any): the mode change that showed
+    // a screen has ended, so the next request is taken rather than refused.
+    // What the machine forwarded on channel 5 until then is read and dropped
+    // (`refusedInjection`); messages of the other channels `host` keeps stay
+    // for the test.
+    ::testing::AssertionResult settle(hostlink::CHostLinkClient& host, const std::string& runMode,
+                                      const std::string& subMode)
+    {
+        const std::string check = testsupport::element(
+            "CCmdMACCheckSystemMode", "<TimeoutMs>" + std::to_string(2 * kReplyLimitMs) + "</TimeoutMs><RunMode>" +
+                                          runMode + "</RunMode><SubMode>" + subMode + "</SubMode>");
+        if (!sendFile(m_link.run(), host, "settle.xml", check)) {
+            return ::testing::AssertionFailure() << "the mode check was not sent";
+        }
+        // Channel 5 is dropped meanwhile, the kept channels are kept.
+        const std::optional<std::string> answer = host.receiveMessageOn(2, 6 * kReplyLimitMs);
+        const std::optional<std::string> result =
+            answer ? hostlink::unframeScriptResponse(*answer) : std::optional<std::string>();
+        if (!result || result->find("onCmdExecuterSuccessful") == std::string::npos) {
+            return ::testing::AssertionFailure()
+                   << runMode << "::" << subMode << " not reached: " << (result ? *result : std::string("no answer"));
+        }
+        if (!refusedInjection(host)) {
+            return ::testing::AssertionFailure() << "the injection after the mode check was not answered";
+        }
+        // A host that keeps channel 5 holds them still.
+        while (host.receiveMessageOn(5, 0).has_value()) {
+        }
+        return ::testing::AssertionSuccess();
+    }
+
     // Runs the mode change `change` from the file `name`. Right after the
     // start the mode master refuses a change (before its first mode, or with
     // no sub mode to keep yet), and while the start's own change to the first
@@ -277,13 +319,7 @@ protected:
                                  const std::string& commands,
                                  const std::function<void(const hostlink::SMessage&)>& other = {})
     {
-        std::ofstream(run.dataDirectory() / name)
-            << "<root><CCmdComposite><Commands>" << commands << "</Commands></CCmdComposite></root>";
-        const std::string object =
-            "<OBJECT><CCmdComposite ID=\"0\" VERSION=\"0\"><Commands SIZE=\"1\"><Element "
-            "TYPE=\"CCmdFromFile\"><FileName>\"" +
-            name + "\"</FileName></Element></Commands></CCmdComposite></OBJECT>";
-        if (!host.sendMessage(2, hostlink::frameScript(object))) {
+        if (!sendFile(run, host, name, commands)) {
             return "not sent";
         }
         const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(6 * kReplyLimitMs);
@@ -310,6 +346,20 @@ protected:
             return *result;
         }
         return "no answer";
+    }
+
+    // Writes `commands` as a composite into the data directory's file `name`
+    // of `run` and starts it from `host` on the script channel 2; whether it was sent.
+    static bool sendFile(blackbox::CProgramRun& run, hostlink::CHostLinkClient& host, const std::string& name,
+                         const std::string& commands)
+    {
+        std::ofstream(run.dataDirectory() / name)
+            << "<root><CCmdComposite><Commands>" << commands << "</Commands></CCmdComposite></root>";
+        const std::string object =
+            "<OBJECT><CCmdComposite ID=\"0\" VERSION=\"0\"><Commands SIZE=\"1\"><Element "
+            "TYPE=\"CCmdFromFile\"><FileName>\"" +
+            name + "\"</FileName></Element></Commands></CCmdComposite></OBJECT>";
+        return host.sendMessage(2, hostlink::frameScript(object));
     }
 
     // Runs the look inspector's command `command` (without attributes) from

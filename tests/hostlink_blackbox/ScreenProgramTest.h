@@ -1,4 +1,4 @@
-// A program test of the screens: besides the program test's checks, no picture a screen names is missing from the shipped data; the mode request a host sends as the machine's components do, and the wait until channel 5 is quiet.
+// A program test of the screens: besides the program test's checks, no picture a screen names is missing from the shipped data; and the mode request a host sends as the machine's components do.
 #pragma once
 
 #include "HostLinkProgramTest.h"
@@ -23,13 +23,6 @@ protected:
         return inject(
             host, "CMsgMACChangeSystemMode",
             "<RunMode>" + std::to_string(runMode) + " </RunMode><SubMode>" + std::to_string(subMode) + " </SubMode>");
-    }
-    // Until channel 5 stays quiet for a reply's time: the mode change that
-    // showed the screen has ended (a request while one runs is refused).
-    static void quiet(hostlink::CHostLinkClient& host)
-    {
-        while (host.receiveMessageOn(5, kReplyLimitMs).has_value()) {
-        }
     }
 };
 

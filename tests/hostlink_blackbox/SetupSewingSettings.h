@@ -41,22 +41,27 @@ inline constexpr int kSpeedStripY = 112 + 16 + 22;
 // Every page's close button: the setup's home screen.
 inline constexpr SPoint kClose{456, 22};
 
-// Taps a page's close button and waits for the setup's home screen.
-inline ::testing::AssertionResult closePage(CMachineScreen& screen, const std::function<void()>& quiet)
+// What waits until the machine is in the setup's sub mode named, the change
+// that showed a screen ended (`HostLinkProgramTest::settle`).
+using SettleInSetup = std::function<::testing::AssertionResult(const std::string& subMode)>;
+
+// Taps a page's close button and waits for the setup's home screen and its sub mode.
+inline ::testing::AssertionResult closePage(CMachineScreen& screen, const SettleInSetup& settle)
 {
     if (!screen.tap(kClose.x, kClose.y)) {
         return ::testing::AssertionFailure() << "the close button was not tapped";
     }
-    ::testing::AssertionResult home = screen.waitFor(VXK_PROGRAM_REF_DIR, "setup_home.png");
-    quiet();
-    return home;
+    if (::testing::AssertionResult home = screen.waitFor(VXK_PROGRAM_REF_DIR, "setup_home.png"); !home) {
+        return home;
+    }
+    return settle("Home");
 }
 
 // From the sewing window (or any setup page): the setup menu, then the
 // sewing-settings menu, compared in its top rows (the tie-up switch below may
-// be either way); each change waits until channel 5 is quiet.
+// be either way); each waits until the change that showed it has ended.
 inline ::testing::AssertionResult showSewingSettings(CMachineScreen& screen, const std::function<bool()>& changeToSetup,
-                                                     const std::function<void()>& quiet)
+                                                     const SettleInSetup& settle)
 {
     if (!changeToSetup()) {
         return ::testing::AssertionFailure() << "no mode change to the setup";
@@ -64,13 +69,16 @@ inline ::testing::AssertionResult showSewingSettings(CMachineScreen& screen, con
     if (::testing::AssertionResult menu = screen.waitFor(VXK_PROGRAM_REF_DIR, "setup_menu.png"); !menu) {
         return menu;
     }
-    quiet();
+    if (::testing::AssertionResult idle = settle("Idle"); !idle) {
+        return idle;
+    }
     if (!screen.tap(kSewingSettings.x, kSewingSettings.y)) {
         return ::testing::AssertionFailure() << "the sewing-settings button was not tapped";
     }
-    ::testing::AssertionResult shown = screen.waitFor(VXK_PROGRAM_REF_DIR, "setup_sewing_menu.png", 42);
-    quiet();
-    return shown;
+    if (::testing::AssertionResult shown = screen.waitFor(VXK_PROGRAM_REF_DIR, "setup_sewing_menu.png", 42); !shown) {
+        return shown;
+    }
+    return settle("SettingsSewing");
 }
 
 // Taps along `path` from the sewing-settings menu and waits for `reference`.

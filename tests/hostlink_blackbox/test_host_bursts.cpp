@@ -157,7 +157,16 @@ std::vector<SBurstCase> burstCases()
 // empty pool.
 class HostBurst : public HostLinkProgramTest {
 protected:
-    std::unique_ptr<hostlink::CHostLinkClient> start() { return startAndConnect({1, kScriptChannel, 4, 5, 6, 22, 85}); }
+    // The machine started with a host, once the start has entered the first
+    // mode: the bursts meet a machine that runs.
+    std::unique_ptr<hostlink::CHostLinkClient> start()
+    {
+        std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({1, kScriptChannel, 4, 5, 6, 22, 85});
+        if (host != nullptr) {
+            EXPECT_EQ(awaitMode(*host, "Sewing"), "onCmdExecuterSuccessful");
+        }
+        return host;
+    }
 
     // Reads (and drops) what the machine sends until it was quiet for a
     // while, or `limit`.

@@ -61,6 +61,26 @@ protected:
         return host;
     }
 
+    // The datagrams of the control channel up to the first that `last` takes, that one included (all of them when
+    // none came for a reply's time); the other channels' are dropped.
+    template <typename F> static std::vector<hostlink::SDatagram> controlUntil(hostlink::CHostLinkClient& host, F last)
+    {
+        std::vector<hostlink::SDatagram> datagrams;
+        while (std::optional<hostlink::SDatagram> datagram = host.receiveDatagram(kReplyLimitMs)) {
+            if (datagram->channel != hostlink::kControlChannel) {
+                continue;
+            }
+            datagrams.push_back(std::move(*datagram));
+            if (last(datagrams.back())) {
+                break;
+            }
+        }
+        return datagrams;
+    }
+
+    // Control command 4, the check, as a datagram; the machine answers with the same bytes.
+    static inline const std::string kCheck{"\x00\x00\x01\x04\x00\x00\x00\x04\x00\x00\x00", 11};
+
     CHostLinkRun m_link;
 };
 
@@ -75,11 +95,14 @@ TEST_F(HostLinkProgram, hostReadyIsAnsweredWithOneDatagramPerChannelMainFirstThe
         ASSERT_TRUE(CHostLinkRun::waitForChannel(*host, channel)) << int{channel};
     }
 
-    ASSERT_TRUE(host->sendRaw(std::string("\x00\x00\x01\x04\x00\x00\x00\x03\x00\x00\x00", 11)));
-    // The answer is on the control channel; what other channels send meanwhile
-    // (the data exchange's start notification on 4) is not part of it.
-    std::vector<hostlink::SDatagram> replies = CHostLinkRun::collect(*host);
-    std::erase_if(replies, [](const hostlink::SDatagram& reply) { return reply.channel != 0; });
+    // "host ready", then a check: the answer is what the control channel
+    // sends before the check's; what other channels send meanwhile (the data
+    // exchange's start notification on 4) is not part of it.
+    ASSERT_TRUE(host->sendRaw(std::string("\x00\x00\x01\x04\x00\x00\x00\x03\x00\x00\x00", 11) + kCheck));
+    std::vector<hostlink::SDatagram> replies =
+        controlUntil(*host, [](const hostlink::SDatagram& reply) { return hostlink::encodeDatagram(reply) == kCheck; });
+    ASSERT_FALSE(replies.empty()) << "no answer to the check";
+    replies.pop_back();
 
     std::vector<std::int32_t> ids;
     for (const hostlink::SDatagram& reply : replies) {
@@ -100,11 +123,13 @@ TEST_F(HostLinkProgram, hostReadyIsAnsweredWithOneDatagramPerChannelMainFirstThe
     EXPECT_TRUE(std::adjacent_find(firstMonitor, ids.end(), std::greater_equal<>()) == ids.end());
     EXPECT_TRUE(std::adjacent_find(ids.begin(), firstMonitor, std::greater_equal<>()) == firstMonitor);
 
-    ASSERT_TRUE(host->sendRaw(std::string("\x00\x00\x01\x04\x00\x00\x00\x04\x00\x00\x00", 11)));
-    std::vector<hostlink::SDatagram> check = CHostLinkRun::collect(*host);
-    std::erase_if(check, [](const hostlink::SDatagram& reply) { return reply.channel != 0; });
-    ASSERT_EQ(check.size(), 1U);
-    EXPECT_EQ(hostlink::encodeDatagram(check[0]), std::string("\x00\x00\x01\x04\x00\x00\x00\x04\x00\x00\x00", 11));
+    // A check, then "host ready": the control channel answers the check once
+    // before the announcement's first datagram.
+    ASSERT_TRUE(host->sendRaw(kCheck + std::string("\x00\x00\x01\x04\x00\x00\x00\x03\x00\x00\x00", 11)));
+    std::vector<hostlink::SDatagram> check =
+        controlUntil(*host, [](const hostlink::SDatagram& reply) { return hostlink::encodeDatagram(reply) != kCheck; });
+    ASSERT_EQ(check.size(), 2U);
+    EXPECT_EQ(hostlink::encodeDatagram(check[0]), kCheck);
 }
 
 // The parameter protocol of channel 1: numbers 32-bit little-endian.

@@ -226,8 +226,15 @@ protected:
         }
         if (client == nullptr) {
             ADD_FAILURE() << "no host link";
+            return CHost(nullptr, {});
         }
-        return CHost(std::move(client), run.run().dataDirectory());
+        CHost host(std::move(client), run.run().dataDirectory());
+        // The panel sews once the start has entered the first mode.
+        const std::string sewing =
+            host.run(element("CCmdMACCheckSystemMode", "<TimeoutMs>" + std::to_string(6 * kReplyLimitMs) +
+                                                           "</TimeoutMs><RunMode>Sewing</RunMode><SubMode></SubMode>"));
+        EXPECT_EQ(sewing, "onCmdExecuterSuccessful") << "the start did not enter Sewing";
+        return host;
     }
     CHost startFirst()
     {

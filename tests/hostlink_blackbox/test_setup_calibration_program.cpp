@@ -62,11 +62,11 @@ TEST_F(SetupCalibrationProgram, theHoopReported_movesToItsCentre_andTheDialogSho
     ASSERT_TRUE(changeMode(*host, 3, 1));
     EXPECT_EQ(forwarded(*host, 2), (std::vector<std::string>{"mode 3,1", "mode 3,1"}));
     ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "setup_menu.png"));
-    quiet(*host);
+    ASSERT_TRUE(settle(*host, "Setup", "Idle"));
     // The embroidery-settings button, then the calibration entry (15, 122).
     ASSERT_TRUE(screen.tap(6 + 161 + 72, 42 + 8 + 51));
     EXPECT_EQ(forwarded(*host, 1), std::vector<std::string>{"mode 3,163"});
-    quiet(*host);
+    ASSERT_TRUE(settle(*host, "Setup", "SettingsEmbroidery"));
     ASSERT_TRUE(screen.tap(15 + 75, 122 + 33));
     // The calibration asks the module for its hoop once it listens for the
     // answer: the module's status is sent after that request, as a module
@@ -74,7 +74,7 @@ TEST_F(SetupCalibrationProgram, theHoopReported_movesToItsCentre_andTheDialogSho
     std::vector<std::string> entered = forwarded(*host, 2);
     std::sort(entered.begin(), entered.end());
     EXPECT_EQ(entered, (std::vector<std::string>{"detect", "mode 3,148"}));
-    quiet(*host);
+    ASSERT_TRUE(settle(*host, "Setup", "CalibrateEbyReferencePoint"));
     ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "setup_calibration_waiting.png"));
 
     // The shipped three-position hoop "Grandor" (hardware id 9).
@@ -88,7 +88,7 @@ TEST_F(SetupCalibrationProgram, theHoopReported_movesToItsCentre_andTheDialogSho
 
     // The mode left by the host: the leaving card shows the menu, which asks
     // for its sub mode.
-    quiet(*host);
+    ASSERT_TRUE(settle(*host, "Setup", "CalibrateEbyReferencePoint"));
     ASSERT_TRUE(changeMode(*host, 3, 163));
     EXPECT_EQ(forwarded(*host, 2), (std::vector<std::string>{"mode 3,163", "mode 3,163"}));
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "setup_embroidery_menu.png"));

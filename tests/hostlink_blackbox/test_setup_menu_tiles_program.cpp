@@ -112,25 +112,25 @@ TEST_F(SetupMenuTilesProgram, theSewingInformationAndServiceMenus_showEachEntryA
     ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
     ASSERT_TRUE(changeMode(*host, 3, 1));
     ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "setup_menu.png"));
-    quiet(*host);
+    ASSERT_TRUE(settle(*host, "Setup", "Idle"));
 
     ASSERT_TRUE(screen.tap(kMachineButton[0], kMachineButton[1]));
     ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "setup_machine_settings_menu.png"));
-    quiet(*host);
+    ASSERT_TRUE(settle(*host, "Setup", "Idle"));
     ASSERT_TRUE(screen.tap(kInformationButton[0], kInformationButton[1]));
     EXPECT_TRUE(shownOnTiles(screen, "setup_machine_info_menu.png", kInformationEntries));
-    quiet(*host);
+    ASSERT_TRUE(settle(*host, "Setup", "Idle"));
 
     ASSERT_TRUE(screen.tap(kMachineCrumb[0], kMachineCrumb[1]));
     ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "setup_machine_settings_menu.png"));
-    quiet(*host);
+    ASSERT_TRUE(settle(*host, "Setup", "Idle"));
     ASSERT_TRUE(screen.tap(kServiceButton[0], kServiceButton[1]));
     EXPECT_TRUE(shownOnTiles(screen, "setup_service_menu.png", kServiceEntries));
-    quiet(*host);
+    ASSERT_TRUE(settle(*host, "Setup", "Idle"));
 
     ASSERT_TRUE(screen.tap(kSetupCrumb[0], kSetupCrumb[1]));
     ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "setup_menu.png"));
-    quiet(*host);
+    ASSERT_TRUE(settle(*host, "Setup", "Idle"));
     ASSERT_TRUE(screen.tap(kSewingButton[0], kSewingButton[1]));
     // The tie-up switch below may be either way: the menu's top rows.
     ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "setup_sewing_menu.png", 42));

@@ -95,10 +95,17 @@ protected:
     std::unique_ptr<hostlink::CHostLinkClient> openReset()
     {
         fs::copy_file(data() / "SEW_PC_CARD" / "Straight.usd", data() / kPersonalProgram);
-        std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({4, 5, 6, 85});
+        std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({4, 5, 6, 85}, {4});
         if (host == nullptr) {
             return nullptr;
         }
+        // The data exchange takes commands once the host acknowledged its start notification.
+        const std::optional<std::string> started =
+            host->receiveMessageOn(hostlink::kDataExchangeChannel, 6 * kReplyLimitMs);
+        const std::optional<hostlink::SAdxMessage> notice =
+            started ? hostlink::describeAdx(*started) : std::optional<hostlink::SAdxMessage>();
+        EXPECT_TRUE(notice.has_value() && notice->name == "MachineState") << (notice ? notice->tree : "none");
+        EXPECT_TRUE(host->sendMessage(hostlink::kDataExchangeChannel, hostlink::adxAcknowledge()));
         // The design as a host stores it, into the device's catalog.
         const std::string store =
             hostlink::frameAdx(hostlink::adxRecord("StoreFile", hostlink::adxRecord("Path", "MyDesign/BIG.EXP")) +
@@ -118,16 +125,16 @@ protected:
         EXPECT_TRUE(inject(*host, "CMsgMACChangeSystemMode", "<RunMode>3 </RunMode><SubMode>1 </SubMode>"));
         EXPECT_EQ(events(*host, 2), (std::vector<std::string>{"Mode 3,1", "Mode 3,1"}));
         EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "setup_menu.png"));
-        quiet(*host);
+        EXPECT_TRUE(settle(*host, "Setup", "Idle"));
         EXPECT_TRUE(m_screen->tap(kMachineButton[0], kMachineButton[1]));
         EXPECT_EQ(events(*host, 1), (std::vector<std::string>{"Mode 3,1"}));
-        quiet(*host);
+        EXPECT_TRUE(settle(*host, "Setup", "Idle"));
         EXPECT_TRUE(m_screen->tap(kResetButton[0], kResetButton[1]));
         EXPECT_EQ(events(*host, 1), (std::vector<std::string>{"Mode 3,118"}));
         // The catalogs opened in the sub mode: the personal program and the
         // design enable their buttons, the design takes half the free space.
         EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "setup_reset_stored.png"));
-        quiet(*host);
+        EXPECT_TRUE(settle(*host, "Setup", "ResetToFactoryVXK"));
         return host;
     }
     // Taps `button` of the menu, then `exit` of its dialog.
@@ -149,7 +156,7 @@ TEST_F(SetupResetProgram, theSewingReset_deletesThePersonalProgram_andTheSewingG
     EXPECT_EQ(events(*host, 3), (std::vector<std::string>{"Mode 3,118", "Reset 8", "Stitch settings"}));
     EXPECT_FALSE(stillThere(data() / kPersonalProgram));
     // All settings: both groups and the stitch settings.
-    quiet(*host);
+    ASSERT_TRUE(settle(*host, "Setup", "ResetToFactoryVXK"));
     choose(kResetAll, kConfirm);
     EXPECT_EQ(events(*host, 3), (std::vector<std::string>{"Mode 3,118", "Reset 12", "Stitch settings"}));
 }
@@ -160,7 +167,7 @@ TEST_F(SetupResetProgram, theEmbroideryReset_keepsThePersonalProgram_whichItsOwn
     ASSERT_NE(host, nullptr);
     choose(kResetEmbroidery, kConfirm);
     EXPECT_EQ(events(*host, 2), (std::vector<std::string>{"Mode 3,118", "Reset 4"}));
-    quiet(*host);
+    ASSERT_TRUE(settle(*host, "Setup", "ResetToFactoryVXK"));
     // Cancel and close send nothing; the menu asks for its sub mode again.
     choose(kResetEmbroidery, kCancel);
     EXPECT_EQ(events(*host, 1, kLingerMs), (std::vector<std::string>{"Mode 3,118"}));

@@ -88,15 +88,15 @@ protected:
         EXPECT_TRUE(inject(*host, "CMsgMACChangeSystemMode", "<RunMode>3 </RunMode><SubMode>1 </SubMode>"));
         EXPECT_EQ(events(*host, 2), (std::vector<std::string>{"Mode 3,1", "Mode 3,1"}));
         EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "setup_menu.png"));
-        quiet(*host);
+        EXPECT_TRUE(settle(*host, "Setup", "Idle"));
         EXPECT_TRUE(m_screen->tap(kMachineButton[0], kMachineButton[1]));
         EXPECT_EQ(events(*host, 1), (std::vector<std::string>{"Mode 3,1"}));
-        quiet(*host);
+        EXPECT_TRUE(settle(*host, "Setup", "Idle"));
         EXPECT_TRUE(m_screen->tap(kServiceButton[0], kServiceButton[1]));
         EXPECT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "setup_service_menu.png"));
         EXPECT_TRUE(m_screen->tap(kUpdateEntry[0], kUpdateEntry[1]));
         EXPECT_EQ(events(*host, 1), (std::vector<std::string>{"Mode 3,1"}));
-        quiet(*host);
+        EXPECT_TRUE(settle(*host, "Setup", "Idle"));
         return host;
     }
     // The value of text parameter `id` as channel 1 tells it once listened
@@ -156,7 +156,7 @@ TEST_F(SetupServiceProgram, aFailingUpload_returnsToTheUpdatePageByItself_orAtOn
     // picture channel's first snapshot after so quick a failure may be older.
     EXPECT_EQ(events(*host, 1), (std::vector<std::string>{"Mode 3,1"}));
     EXPECT_TRUE(screen->waitFor(VXK_PROGRAM_REF_DIR, "setup_service_update.png"));
-    quiet(*host);
+    ASSERT_TRUE(settle(*host, "Setup", "Idle"));
 
     ASSERT_TRUE(screen->tap(kUpdateButton[0], kUpdateButton[1]));
     EXPECT_EQ(events(*host, 4), (std::vector<std::string>{"Mode 3,161", "Command 0", "Response 1", "Response 4"}));

@@ -135,7 +135,8 @@ protected:
     ::testing::AssertionResult showSewingSettings(hostlink::CHostLinkClient& host)
     {
         return setupsewing::showSewingSettings(
-            *m_screen, [&] { return changeMode(host, 3, 1); }, [&] { quiet(host); });
+            *m_screen, [&] { return changeMode(host, 3, 1); },
+            [&](const std::string& subMode) { return settle(host, "Setup", subMode); });
     }
     ::testing::AssertionResult openPage(const SPage& page)
     {
@@ -143,7 +144,8 @@ protected:
     }
     ::testing::AssertionResult closePage(hostlink::CHostLinkClient& host)
     {
-        return setupsewing::closePage(*m_screen, [&] { quiet(host); });
+        return setupsewing::closePage(*m_screen,
+                                      [&](const std::string& subMode) { return settle(host, "Setup", subMode); });
     }
     static const SPage& page(std::int32_t id)
     {
@@ -209,7 +211,7 @@ TEST_F(SetupSewingSettingsProgram, theSettingsSet_areThereAgainAfterARestart)
     ASSERT_TRUE(host->receiveMessageOn(5, kReplyLimitMs).has_value()) << "no save";
     // The status bar's thread-tension readout (its top cell) shows the changed tension offset in the changed colour.
     ASSERT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png", CMachineScreen::kHeight, {{0, 0, 48, 45}}));
-    quiet(*host);
+    ASSERT_TRUE(settle(*host, "Sewing", ""));
     host.reset();
     ASSERT_TRUE(m_link.run().sendSignal(SIGTERM));
     const auto status = m_link.run().waitForExit();

@@ -53,13 +53,14 @@ protected:
         }
         return false;
     }
-    // The screen shows `name` and the change that showed it has ended.
-    static ::testing::AssertionResult settledOn(CMachineScreen& screen, hostlink::CHostLinkClient& host,
-                                                const char* name)
+    // The screen shows `name` and the change that showed it has ended in the setup's `subMode`.
+    ::testing::AssertionResult settledOn(CMachineScreen& screen, hostlink::CHostLinkClient& host, const char* name,
+                                         const char* subMode)
     {
-        ::testing::AssertionResult shown = screen.waitFor(VXK_PROGRAM_REF_DIR, name);
-        quiet(host);
-        return shown;
+        if (::testing::AssertionResult shown = screen.waitFor(VXK_PROGRAM_REF_DIR, name); !shown) {
+            return shown;
+        }
+        return settle(host, "Setup", subMode);
     }
     // The program running, the host told of the mode requests, the setup
     // menu shown on `m_screen` at the host's request (the host's request,
@@ -78,7 +79,7 @@ protected:
             ASSERT_TRUE(subscribe(*host, "CMsgMACChangeSystemMode"));
             ASSERT_TRUE(changeMode(*host, 3, 1));
             EXPECT_EQ(modeRequests(*host, 2), (std::vector<std::string>{"3,1", "3,1"}));
-            ASSERT_TRUE(settledOn(*m_screen, *host, "setup_menu.png"));
+            ASSERT_TRUE(settledOn(*m_screen, *host, "setup_menu.png", "Idle"));
             shown = true;
         }();
         return shown ? std::move(host) : nullptr;
@@ -91,7 +92,7 @@ protected:
             return ::testing::AssertionFailure() << "the machine-settings button was not tapped";
         }
         EXPECT_EQ(modeRequests(host, 1), std::vector<std::string>{"3,1"});
-        return settledOn(*m_screen, host, "setup_machine_settings_menu.png");
+        return settledOn(*m_screen, host, "setup_machine_settings_menu.png", "Idle");
     }
 
     std::unique_ptr<CMachineScreen> m_screen;
@@ -117,15 +118,20 @@ TEST_F(SetupWindowProgram, theHomeScreensEmbroideryButton_asksForEmbroidery_andI
     ASSERT_TRUE(subscribe(*host, "CMsgMACChangeSystemMode"));
     ASSERT_TRUE(changeMode(*host, 3, 183));
     EXPECT_EQ(modeRequests(*host, 1), std::vector<std::string>{"3,183"});
-    ASSERT_TRUE(settledOn(screen, *host, "setup_home.png"));
-    // The bottom menu's setup button: Setup, then the menu shows.
+    ASSERT_TRUE(settledOn(screen, *host, "setup_home.png", "Home"));
+    // The bottom menu's setup button: Setup, then the menu shows. The menu
+    // asks for Idle as it shows, which the machine takes once the change to
+    // Setup has ended and refuses while it runs: the host asks for Idle until
+    // it is the mode.
     ASSERT_TRUE(screen.tap(20 + 47, 172 + 20 + 30));
     EXPECT_EQ(modeRequests(*host, 1), std::vector<std::string>{"3,0"});
-    ASSERT_TRUE(settledOn(screen, *host, "setup_menu.png"));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "setup_menu.png"));
+    ASSERT_EQ(enter(*host, "Setup", "Idle"), "onCmdExecuterSuccessful");
+    ASSERT_TRUE(settle(*host, "Setup", "Idle"));
 
     ASSERT_TRUE(changeMode(*host, 3, 183));
     EXPECT_EQ(modeRequests(*host, 1), std::vector<std::string>{"3,183"});
-    ASSERT_TRUE(settledOn(screen, *host, "setup_home.png"));
+    ASSERT_TRUE(settledOn(screen, *host, "setup_home.png", "Home"));
     // Both components: the embroidery button at (238, 11), on release.
     ASSERT_TRUE(screen.tap(238 + 76, 11 + 76));
     EXPECT_EQ(modeRequests(*host, 1), std::vector<std::string>{"1,0"});
@@ -140,14 +146,14 @@ TEST_F(SetupWindowProgram, theSettingsButtons_askForTheirAreasSubModes_andTheAre
     // (6, 42), on release; the area announces its sub mode once.
     ASSERT_TRUE(screen.tap(6 + 11 + 72, 42 + 8 + 51));
     EXPECT_EQ(modeRequests(*host, 1), std::vector<std::string>{"3,162"});
-    quiet(*host);
+    ASSERT_TRUE(settle(*host, "Setup", "SettingsSewing"));
     ASSERT_TRUE(screen.tap(456, 22));
     EXPECT_EQ(modeRequests(*host, 1), std::vector<std::string>{"3,183"});
-    ASSERT_TRUE(settledOn(screen, *host, "setup_home.png"));
+    ASSERT_TRUE(settledOn(screen, *host, "setup_home.png", "Home"));
     // The embroidery-settings button: its menu announces its own sub mode.
     ASSERT_TRUE(changeMode(*host, 3, 1));
     EXPECT_EQ(modeRequests(*host, 2), (std::vector<std::string>{"3,1", "3,1"}));
-    ASSERT_TRUE(settledOn(screen, *host, "setup_menu.png"));
+    ASSERT_TRUE(settledOn(screen, *host, "setup_menu.png", "Idle"));
     ASSERT_TRUE(screen.tap(6 + 161 + 72, 42 + 8 + 51));
     EXPECT_EQ(modeRequests(*host, 1), std::vector<std::string>{"3,163"});
 }
@@ -163,10 +169,10 @@ TEST_F(SetupWindowProgram, theMachineSettingsMenuAsksForIdle_andTheSoundPagesBee
     // the shipped settings, the stitch beep type 2.
     ASSERT_TRUE(screen.tap(20, 22));
     EXPECT_EQ(modeRequests(*host, 1), std::vector<std::string>{"3,1"});
-    quiet(*host);
+    ASSERT_TRUE(settle(*host, "Setup", "Idle"));
     ASSERT_TRUE(screen.tap(6 + 161 + 72, 42 + 114 + 51));
     EXPECT_EQ(modeRequests(*host, 1), std::vector<std::string>{"3,165"});
-    ASSERT_TRUE(settledOn(screen, *host, "setup_sound.png"));
+    ASSERT_TRUE(settledOn(screen, *host, "setup_sound.png", "SettingsMessageAndAudio"));
     // Listened to, the beep type is told at once.
     ASSERT_TRUE(host->sendMessage(1, hostlink::encodeLongs({1, 85})));
     ASSERT_TRUE(awaitNotice(*host, "4 85 2"));
@@ -201,7 +207,7 @@ TEST_F(SetupWindowProgram, theLanguagePage_andTheTraceLogsFileOnTheCard)
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "setup_language.png"));
     ASSERT_TRUE(screen.tap(75, 22));
     EXPECT_EQ(modeRequests(*host, 1), std::vector<std::string>{"3,1"});
-    quiet(*host);
+    ASSERT_TRUE(settle(*host, "Setup", "Idle"));
 
     // The information button, then the log entry: outside the debug mode
     // the frame and the write button only.

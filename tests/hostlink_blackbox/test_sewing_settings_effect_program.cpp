@@ -91,26 +91,28 @@ protected:
     void openSetupPage(const SPoint& entry, const std::string& reference)
     {
         ASSERT_TRUE(showSewingSettings(
-            *m_screen, [&] { return changeMode(*m_host, 3, 1); }, [&] { quiet(*m_host); }));
+            *m_screen, [&] { return changeMode(*m_host, 3, 1); },
+            [&](const std::string& subMode) { return settle(*m_host, "Setup", subMode); }));
         ASSERT_TRUE(openPage(*m_screen, {entry}, reference));
     }
     // Back to sewing, where the hidden setup window has saved the settings.
+    // The mode is told before its components have all started (the sewing
+    // controller may start seconds later, after the settings are stored, and
+    // a pedal before it is refused), and no message tells when they have: the
+    // test waits until channel 5 stays quiet for a reply's time.
     void backToSewing()
     {
         ASSERT_TRUE(changeMode(*m_host, 0, 0));
         ASSERT_TRUE(m_screen->waitForLeaving(VXK_PROGRAM_REF_DIR, "setup_sewing_menu.png"));
-        quiet(*m_host);
+        ASSERT_TRUE(settle(*m_host, "Sewing", ""));
+        while (m_host->receiveMessageOn(5, kReplyLimitMs).has_value()) {
+        }
     }
     static bool changeMode(hostlink::CHostLinkClient& host, int runMode, int subMode)
     {
         return HostLinkProgramTest::inject(
             host, "CMsgMACChangeSystemMode",
             "<RunMode>" + std::to_string(runMode) + " </RunMode><SubMode>" + std::to_string(subMode) + " </SubMode>");
-    }
-    static void quiet(hostlink::CHostLinkClient& host)
-    {
-        while (host.receiveMessageOn(5, kReplyLimitMs).has_value()) {
-        }
     }
 
     std::unique_ptr<CMachineScreen> m_screen;

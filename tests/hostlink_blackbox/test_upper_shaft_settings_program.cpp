@@ -56,7 +56,8 @@ TEST_F(UpperShaftSettingsProgram, moduleAttachedAtStart_theSettingsHaveTheirValu
 
     CMachineScreen screen(*host);
     ASSERT_TRUE(showSewingSettings(
-        screen, [&] { return changeMode(*host, 3, 1); }, [&] { quiet(*host); }));
+        screen, [&] { return changeMode(*host, 3, 1); },
+        [&](const std::string& subMode) { return settle(*host, "Setup", subMode); }));
     ASSERT_TRUE(openPage(screen, {kSpeedEntry}, "setup_sewing_speed.png"));
     ASSERT_TRUE(screen.tap(kDialMinus.x, kDialMinus.y));
     const std::optional<double> changed = awaitValue(*host, 307);
