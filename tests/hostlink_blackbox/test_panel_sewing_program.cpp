@@ -26,8 +26,35 @@ namespace {
 
 using namespace sewing;
 
-// The fabric area under the needle.
+// The fabric area under the needle, and its clear button's cross in the upper right corner.
 constexpr int kFabricLeft = 385, kFabricTop = 530, kFabricWidth = 116, kFabricHeight = 190;
+constexpr int kClearX = 484, kClearY = 546;
+constexpr int kCrossLeft = 470, kCrossBottom = 562;
+
+// The seam's pixels in the fabric area (the cross left out): its stitch points (black) and its thread (white).
+struct SSeamPixels {
+    std::size_t black{0};
+    std::size_t white{0};
+};
+
+SSeamPixels seamPixels(const hostlink::SSnapshot& shot)
+{
+    SSeamPixels seam;
+    for (int y = kFabricTop; y < kFabricTop + kFabricHeight; ++y) {
+        for (int x = kFabricLeft; x < kFabricLeft + kFabricWidth; ++x) {
+            if (x >= kCrossLeft && y < kCrossBottom) {
+                continue;
+            }
+            const std::size_t at = (static_cast<std::size_t>(y) * shot.width + static_cast<std::size_t>(x)) * 4;
+            const auto blue = static_cast<std::uint8_t>(shot.pixels[at]);
+            const auto green = static_cast<std::uint8_t>(shot.pixels[at + 1]);
+            const auto red = static_cast<std::uint8_t>(shot.pixels[at + 2]);
+            seam.black += red == 0 && green == 0 && blue == 0 ? 1 : 0;
+            seam.white += red == 255 && green == 255 && blue == 255 ? 1 : 0;
+        }
+    }
+    return seam;
+}
 
 std::string loadByName(const std::string& name)
 {
@@ -107,21 +134,45 @@ TEST_F(PanelSewingProgram, footDownByThePanel_thePedalSewsEven25mmStitches_theCo
     // The seam in the fabric area: a stitch point (black) every 10 pixels, white thread between them.
     const std::optional<hostlink::SSnapshot> shot = snapshot();
     ASSERT_TRUE(shot.has_value());
-    std::size_t black = 0;
-    std::size_t white = 0;
-    for (int y = kFabricTop; y < kFabricTop + kFabricHeight; ++y) {
-        for (int x = kFabricLeft; x < kFabricLeft + kFabricWidth; ++x) {
-            const std::size_t at = (static_cast<std::size_t>(y) * shot->width + static_cast<std::size_t>(x)) * 4;
-            const auto blue = static_cast<std::uint8_t>(shot->pixels[at]);
-            const auto green = static_cast<std::uint8_t>(shot->pixels[at + 1]);
-            const auto red = static_cast<std::uint8_t>(shot->pixels[at + 2]);
-            black += red == 0 && green == 0 && blue == 0 ? 1 : 0;
-            white += red == 255 && green == 255 && blue == 255 ? 1 : 0;
-        }
-    }
+    const SSeamPixels seam = seamPixels(*shot);
     const std::size_t shown = std::min<std::size_t>(turns, 10);
-    EXPECT_GE(black, shown);
-    EXPECT_GE(white, 8 * (shown - 1));
+    EXPECT_GE(seam.black, shown);
+    EXPECT_GE(seam.white, 8 * (shown - 1));
+    EXPECT_EQ(errorLines(), std::vector<std::string>{});
+}
+
+// The cross in the fabric area's corner clears the seam sewn: the area looks as it did before the first stitch.
+TEST_F(PanelSewingProgram, theFabricAreasCross_clearsTheSeamSewn)
+{
+    ASSERT_NO_FATAL_FAILURE(lowerTheFoot());
+    ASSERT_NO_FATAL_FAILURE(load("Straight.usd"));
+    listen(300);
+    const std::optional<hostlink::SSnapshot> bare = snapshot();
+    ASSERT_TRUE(bare.has_value());
+    const SSeamPixels before = seamPixels(*bare);
+    const std::size_t start = lineCount();
+    ASSERT_NO_FATAL_FAILURE(sewWithThePedal(3, 1000));
+    const std::size_t turns = turnsSince(start);
+    if (turns == 0 && watchdogStopped()) {
+        GTEST_SKIP() << kTooLoaded;
+    }
+    ASSERT_GT(turns, 1U) << "the shaft turned";
+    const std::optional<hostlink::SSnapshot> sewn = snapshot();
+    ASSERT_TRUE(sewn.has_value());
+    const SSeamPixels seam = seamPixels(*sewn);
+    ASSERT_GT(seam.black, before.black) << "the stitch points are shown";
+    ASSERT_GT(seam.white, before.white) << "the thread is shown";
+
+    ASSERT_TRUE(tapPanel(kClearX, kClearY));
+    std::optional<hostlink::SSnapshot> cleared;
+    EXPECT_TRUE(listenUntil([&] {
+        cleared = snapshot();
+        return cleared.has_value() && seamPixels(*cleared).black == before.black &&
+               seamPixels(*cleared).white == before.white;
+    }));
+    ASSERT_TRUE(cleared.has_value());
+    EXPECT_EQ(seamPixels(*cleared).black, before.black);
+    EXPECT_EQ(seamPixels(*cleared).white, before.white);
     EXPECT_EQ(errorLines(), std::vector<std::string>{});
 }
 
