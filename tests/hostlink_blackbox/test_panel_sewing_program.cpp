@@ -87,14 +87,19 @@ protected:
         ASSERT_EQ(runFile("load.xml", loadByName(name)), "onCmdExecuterSuccessful");
         ASSERT_TRUE(listenUntil([this, supplies] { return countLines(kSupplyStarted) > supplies; }));
     }
+    // The foot lowered by the panel and "Straight.usd" loaded.
+    void readyToSewStraight()
+    {
+        ASSERT_NO_FATAL_FAILURE(lowerTheFoot());
+        ASSERT_NO_FATAL_FAILURE(load("Straight.usd"));
+        listen(300);
+    }
 };
 
 // A user's walk: the foot down by the panel, "Straight.usd", the pedal for 2 s.
 TEST_F(PanelSewingProgram, footDownByThePanel_thePedalSewsEven25mmStitches_theCounterRisesByTheTurns_theFabricShowsIt)
 {
-    ASSERT_NO_FATAL_FAILURE(lowerTheFoot());
-    ASSERT_NO_FATAL_FAILURE(load("Straight.usd"));
-    listen(300);
+    ASSERT_NO_FATAL_FAILURE(readyToSewStraight());
     const std::int32_t before = stitchCounter();
     const std::size_t start = lineCount();
     ASSERT_NO_FATAL_FAILURE(sewWithThePedal(1, 2000));
@@ -144,19 +149,16 @@ TEST_F(PanelSewingProgram, footDownByThePanel_thePedalSewsEven25mmStitches_theCo
 // The cross in the fabric area's corner clears the seam sewn: the area looks as it did before the first stitch.
 TEST_F(PanelSewingProgram, theFabricAreasCross_clearsTheSeamSewn)
 {
-    ASSERT_NO_FATAL_FAILURE(lowerTheFoot());
-    ASSERT_NO_FATAL_FAILURE(load("Straight.usd"));
-    listen(300);
+    ASSERT_NO_FATAL_FAILURE(readyToSewStraight());
     const std::optional<hostlink::SSnapshot> bare = snapshot();
     ASSERT_TRUE(bare.has_value());
     const SSeamPixels before = seamPixels(*bare);
     const std::size_t start = lineCount();
     ASSERT_NO_FATAL_FAILURE(sewWithThePedal(3, 1000));
-    const std::size_t turns = turnsSince(start);
-    if (turns == 0 && watchdogStopped()) {
+    if (turnsSince(start) == 0 && watchdogStopped()) {
         GTEST_SKIP() << kTooLoaded;
     }
-    ASSERT_GT(turns, 1U) << "the shaft turned";
+    ASSERT_GT(turnsSince(start), 1U) << "the shaft turned";
     const std::optional<hostlink::SSnapshot> sewn = snapshot();
     ASSERT_TRUE(sewn.has_value());
     const SSeamPixels seam = seamPixels(*sewn);
