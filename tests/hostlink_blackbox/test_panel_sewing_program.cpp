@@ -87,6 +87,16 @@ protected:
         ASSERT_EQ(runFile("load.xml", loadByName(name)), "onCmdExecuterSuccessful");
         ASSERT_TRUE(listenUntil([this, supplies] { return countLines(kSupplyStarted) > supplies; }));
     }
+    // The panel's start/stop key pressed or released, as its button sends it: the safety circuit's key sense, then
+    // the key.
+    bool startStopKey(bool pressed)
+    {
+        const std::string value = pressed ? "1" : "0";
+        return HostLinkProgramTest::inject(*m_host, "CMsgPFEChangeItemValue",
+                                           "<itemId>\"SCKeySenseActive\"</itemId><value>" + value + " </value>") &&
+               HostLinkProgramTest::inject(*m_host, "CMsgUICSimKeyStateChanged",
+                                           "<KeyCode>4 </KeyCode><PressedState>" + value + " </PressedState>");
+    }
     // The foot lowered by the panel and "Straight.usd" loaded.
     void readyToSewStraight()
     {
@@ -175,6 +185,37 @@ TEST_F(PanelSewingProgram, theFabricAreasCross_clearsTheSeamSewn)
     ASSERT_TRUE(cleared.has_value());
     EXPECT_EQ(seamPixels(*cleared).black, before.black);
     EXPECT_EQ(seamPixels(*cleared).white, before.white);
+    EXPECT_EQ(errorLines(), std::vector<std::string>{});
+}
+
+// The start/stop key held sews without the pedal once it has been held long enough (two seconds in Sewing), at the
+// slider's speed; pressed again, it stops the machine.
+TEST_F(PanelSewingProgram, theStartStopKeyHeld_sewsWithoutThePedal_pressedAgainItStops)
+{
+    ASSERT_NO_FATAL_FAILURE(readyToSewStraight());
+    const std::optional<hostlink::SSnapshot> bare = snapshot();
+    ASSERT_TRUE(bare.has_value());
+    const std::size_t start = lineCount();
+    ASSERT_TRUE(startStopKey(true));
+    const bool turned =
+        listenUntil([&] { return turnsSince(start) > 0 || watchdogStopped(); }, kStartLimitMs) && turnsSince(start) > 0;
+    ASSERT_TRUE(startStopKey(false));
+    if (!turned && watchdogStopped()) {
+        GTEST_SKIP() << kTooLoaded;
+    }
+    ASSERT_TRUE(turned) << "the shaft turned while the key was held";
+    // Released, the machine sews on until the key is pressed again.
+    listenUntil([&] { return turnsSince(start) >= 3 || watchdogStopped(); });
+    EXPECT_GE(turnsSince(start), 3U);
+    ASSERT_TRUE(startStopKey(true));
+    ASSERT_TRUE(startStopKey(false));
+    ASSERT_TRUE(listenUntil([&] { return shaftStandsSince(start); })) << "the second press stops the shaft";
+    const std::size_t turns = turnsSince(start);
+    listen(1000);
+    EXPECT_EQ(turnsSince(start), turns) << "the shaft stands";
+    const std::optional<hostlink::SSnapshot> sewn = snapshot();
+    ASSERT_TRUE(sewn.has_value());
+    EXPECT_GT(seamPixels(*sewn).black, seamPixels(*bare).black) << "the fabric shows the seam";
     EXPECT_EQ(errorLines(), std::vector<std::string>{});
 }
 

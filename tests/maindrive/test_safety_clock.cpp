@@ -274,6 +274,42 @@ TEST_F(SafetyClock, aKeyEveryOneAndAHalfSecondsKeepsTheClock_twoSecondsWithoutOn
     EXPECT_FALSE(m_security->getTrigger()->isRunning());
 }
 
+// The inputs tell only their changes: a key held down past the time-out
+// counts as sensed again, so a start that comes only after a hold of two
+// seconds (the start/stop key's) finds the clock running. Without a start
+// the clock stops at most two seconds after the release.
+TEST_F(SafetyClock, aKeyHeldDown_keepsTheClock_atMostTwoSecondsAfterItsReleaseItStops)
+{
+    start();
+    m_key.m_value = 1;
+    advance(5000);
+    EXPECT_TRUE(m_security->isInState(USSOM2::CUpperShaftSecurityState::kActivate));
+    EXPECT_TRUE(m_security->getTrigger()->isRunning());
+    EXPECT_EQ(states(), (Strings{"@100 true"}));
+    EXPECT_TRUE(USSI::CMsgUSSState::lastActive());
+    // Released at 5000 ms: the two seconds running since 4100 ms end without a key.
+    m_key.m_value = 0;
+    advance(1000);
+    EXPECT_TRUE(m_security->isInState(USSOM2::CUpperShaftSecurityState::kActivate));
+    advance(200);
+    EXPECT_TRUE(m_security->isInState(USSOM2::CUpperShaftSecurityState::kInaktiv));
+    EXPECT_FALSE(m_security->getTrigger()->isRunning());
+    EXPECT_EQ(states(), (Strings{"@6100 false"}));
+}
+
+// The foot control held counts once: two seconds after it was sensed the clock stops, pressed or not.
+TEST_F(SafetyClock, theFootControlHeldDown_isSensedOnce_theClockStopsTwoSecondsLater)
+{
+    start();
+    m_foot.m_value = 1;
+    advance(2000);
+    EXPECT_TRUE(m_security->isInState(USSOM2::CUpperShaftSecurityState::kActivate));
+    advance(200);
+    EXPECT_TRUE(m_security->isInState(USSOM2::CUpperShaftSecurityState::kInaktiv));
+    EXPECT_FALSE(m_security->getTrigger()->isRunning());
+    EXPECT_EQ(states(), (Strings{"@100 true", "@2100 false"}));
+}
+
 TEST_F(SafetyClock, theDrivesRequestHoldsTheClock_itsReleaseStopsItHalfASecondLater_unlessAKeyOrARequestComes)
 {
     start();
