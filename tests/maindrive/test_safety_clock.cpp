@@ -137,6 +137,17 @@ protected:
 
     // The announced states since the last call.
     Strings states() { return m_listener->take(); }
+    // Still in activate `activeMs` on, the clock stopped `stopMs` after that with `announced` told since the last
+    // call of `states`.
+    void expectTheClockStops(std::uint32_t activeMs, std::uint32_t stopMs, const Strings& announced)
+    {
+        advance(activeMs);
+        EXPECT_TRUE(m_security->isInState(USSOM2::CUpperShaftSecurityState::kActivate));
+        advance(stopMs);
+        EXPECT_TRUE(m_security->isInState(USSOM2::CUpperShaftSecurityState::kInaktiv));
+        EXPECT_FALSE(m_security->getTrigger()->isRunning());
+        EXPECT_EQ(states(), announced);
+    }
 
     void request(bool activate)
     {
@@ -289,12 +300,7 @@ TEST_F(SafetyClock, aKeyHeldDown_keepsTheClock_atMostTwoSecondsAfterItsReleaseIt
     EXPECT_TRUE(USSI::CMsgUSSState::lastActive());
     // Released at 5000 ms: the two seconds running since 4100 ms end without a key.
     m_key.m_value = 0;
-    advance(1000);
-    EXPECT_TRUE(m_security->isInState(USSOM2::CUpperShaftSecurityState::kActivate));
-    advance(200);
-    EXPECT_TRUE(m_security->isInState(USSOM2::CUpperShaftSecurityState::kInaktiv));
-    EXPECT_FALSE(m_security->getTrigger()->isRunning());
-    EXPECT_EQ(states(), (Strings{"@6100 false"}));
+    expectTheClockStops(1000, 200, Strings{"@6100 false"});
 }
 
 // The foot control held counts once: two seconds after it was sensed the clock stops, pressed or not.
@@ -302,12 +308,7 @@ TEST_F(SafetyClock, theFootControlHeldDown_isSensedOnce_theClockStopsTwoSecondsL
 {
     start();
     m_foot.m_value = 1;
-    advance(2000);
-    EXPECT_TRUE(m_security->isInState(USSOM2::CUpperShaftSecurityState::kActivate));
-    advance(200);
-    EXPECT_TRUE(m_security->isInState(USSOM2::CUpperShaftSecurityState::kInaktiv));
-    EXPECT_FALSE(m_security->getTrigger()->isRunning());
-    EXPECT_EQ(states(), (Strings{"@100 true", "@2100 false"}));
+    expectTheClockStops(2000, 200, Strings{"@100 true", "@2100 false"});
 }
 
 TEST_F(SafetyClock, theDrivesRequestHoldsTheClock_itsReleaseStopsItHalfASecondLater_unlessAKeyOrARequestComes)
