@@ -692,7 +692,9 @@ UIF::CUIFWidget* CUIWinSimulation::createFabricArea()
         area->addReleasePositionAction(observer->releasedAction());
         area->addPointerMoveAction(observer->movedAction());
     }
+    // The fabric's drawing paints the clear button's cross: the button takes the touches on it.
     auto* clear = styled(new UIF::CUIFActionButton(85, 1, 30, 30), kLookMini);
+    clear->setPressModeFlags(UIF::CUIFClickable::kOptionKeyOfParentsPicture, true);
     if (fabric != nullptr) {
         clear->addClickAction(new UIF::CUIFActionSelectValue(fabric, 1.0f));
     }

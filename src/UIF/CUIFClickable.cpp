@@ -126,10 +126,12 @@ int CUIFClickable::message(const PegMessage& message)
     // A button that draws nothing in its state (no picture, no text, no
     // colour) inside a button is part of that button's face: a touch the kit
     // brought to it by its place is left to the parent (a view under its
-    // gauge). Over a panel or over its siblings it keeps the touch: it is a
-    // key of a painted picture or a cover that catches every touch there.
+    // gauge), unless the parent paints its face. Over a panel or over its
+    // siblings it keeps the touch: it is a key of a painted picture or a
+    // cover that catches every touch there.
     if (message.target == nullptr && isTouchType(message.type) && m_pressed == 0 && !hasCapture() &&
-        dynamic_cast<CUIFClickable*>(getParent()) != nullptr && drawsNothing()) {
+        (m_options & kOptionKeyOfParentsPicture) == 0 && dynamic_cast<CUIFClickable*>(getParent()) != nullptr &&
+        drawsNothing()) {
         return 0;
     }
     switch (message.type) {

@@ -25,6 +25,9 @@ public:
     static constexpr int kScrollHandOffPixels = 7;
     // Option bit: a widget its model hides stays drawn and is disabled.
     static constexpr std::uint32_t kOptionDisableInsteadOfHide = 1;
+    // Option bit: a key whose face its parent paints (a mark in the parent's
+    // picture) keeps a touch at its place, though it draws nothing itself.
+    static constexpr std::uint32_t kOptionKeyOfParentsPicture = 2;
     static constexpr const char* kPressedFeedbackName = "pressed_feedback";
 
     // Runs the click actions of its target widget (not held).

@@ -46,6 +46,8 @@ public:
 
     const std::string& getPointName() const { return m_pointName; }
     bool getLastValue() const { return m_lastValue; }
+    // An activation input that is bound and reads pressed: a key held down.
+    bool isKeyHeld() const { return m_kind == kKey && m_input != nullptr && m_lastValue; }
 
 private:
     void report(bool value);

@@ -138,6 +138,12 @@ bool CUpperShaftSecurityState::handle(const OMEvent& event)
         return false;
     case kActivate:
         if (timedOut(event)) {
+            // The inputs tell only changes: the activation key still held
+            // down is sensed again (the start/stop key's start comes only
+            // after its hold). The foot control held counts only once.
+            if (m_owner.isKeyHeld()) {
+                return transitionTo(*this);
+            }
             transitionTo(m_owner.m_inaktiv);
             m_owner.stopClock(true);
             return true;
@@ -208,6 +214,7 @@ void CUpperShaftSecurity::describe(SERI::ISerContext& context)
 bool CUpperShaftSecurity::createParts()
 {
     m_inputs.push_back(std::make_unique<CInputPollerContext>("diScActivationKey", CInputPollerContext::kKey, *this));
+    m_activationKey = m_inputs.back().get();
     m_inputs.push_back(
         std::make_unique<CInputPollerContext>("diScActivationFootControl", CInputPollerContext::kKey, *this));
     m_inputs.push_back(
@@ -301,6 +308,11 @@ void CUpperShaftSecurity::onMsgUSSSet(const USSI::CMsgUSSSet& message)
 bool CUpperShaftSecurity::isMotorControlOn() const
 {
     return m_motorControl == nullptr || m_motorControl->getLastValue();
+}
+
+bool CUpperShaftSecurity::isKeyHeld() const
+{
+    return m_activationKey != nullptr && m_activationKey->isKeyHeld();
 }
 
 bool CUpperShaftSecurity::isInState(CUpperShaftSecurityState::EId id) const

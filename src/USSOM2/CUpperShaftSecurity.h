@@ -90,6 +90,8 @@ public:
     void onMsgUSSSet(const USSI::CMsgUSSSet& message) override;
 
     bool isMotorControlOn() const;
+    // The activation key ("diScActivationKey") is still held down.
+    bool isKeyHeld() const;
     bool isInState(CUpperShaftSecurityState::EId id) const;
     CTriggerMonoFlop* getTrigger() const { return m_trigger.get(); }
 
@@ -108,6 +110,7 @@ private:
     std::unique_ptr<CTriggerMonoFlop> m_trigger;
     std::vector<std::unique_ptr<CInputPollerContext>> m_inputs;
     CInputPollerContext* m_motorControl{nullptr};
+    CInputPollerContext* m_activationKey{nullptr};
 
     CUpperShaftSecurityState m_inaktiv;
     CUpperShaftSecurityState m_waitCTL;

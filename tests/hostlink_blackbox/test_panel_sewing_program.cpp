@@ -26,8 +26,35 @@ namespace {
 
 using namespace sewing;
 
-// The fabric area under the needle.
+// The fabric area under the needle, and its clear button's cross in the upper right corner.
 constexpr int kFabricLeft = 385, kFabricTop = 530, kFabricWidth = 116, kFabricHeight = 190;
+constexpr int kClearX = 484, kClearY = 546;
+constexpr int kCrossLeft = 470, kCrossBottom = 562;
+
+// The seam's pixels in the fabric area (the cross left out): its stitch points (black) and its thread (white).
+struct SSeamPixels {
+    std::size_t black{0};
+    std::size_t white{0};
+};
+
+SSeamPixels seamPixels(const hostlink::SSnapshot& shot)
+{
+    SSeamPixels seam;
+    for (int y = kFabricTop; y < kFabricTop + kFabricHeight; ++y) {
+        for (int x = kFabricLeft; x < kFabricLeft + kFabricWidth; ++x) {
+            if (x >= kCrossLeft && y < kCrossBottom) {
+                continue;
+            }
+            const std::size_t at = (static_cast<std::size_t>(y) * shot.width + static_cast<std::size_t>(x)) * 4;
+            const auto blue = static_cast<std::uint8_t>(shot.pixels[at]);
+            const auto green = static_cast<std::uint8_t>(shot.pixels[at + 1]);
+            const auto red = static_cast<std::uint8_t>(shot.pixels[at + 2]);
+            seam.black += red == 0 && green == 0 && blue == 0 ? 1 : 0;
+            seam.white += red == 255 && green == 255 && blue == 255 ? 1 : 0;
+        }
+    }
+    return seam;
+}
 
 std::string loadByName(const std::string& name)
 {
@@ -60,14 +87,29 @@ protected:
         ASSERT_EQ(runFile("load.xml", loadByName(name)), "onCmdExecuterSuccessful");
         ASSERT_TRUE(listenUntil([this, supplies] { return countLines(kSupplyStarted) > supplies; }));
     }
+    // The panel's start/stop key pressed or released, as its button sends it: the safety circuit's key sense, then
+    // the key.
+    bool startStopKey(bool pressed)
+    {
+        const std::string value = pressed ? "1" : "0";
+        return HostLinkProgramTest::inject(*m_host, "CMsgPFEChangeItemValue",
+                                           "<itemId>\"SCKeySenseActive\"</itemId><value>" + value + " </value>") &&
+               HostLinkProgramTest::inject(*m_host, "CMsgUICSimKeyStateChanged",
+                                           "<KeyCode>4 </KeyCode><PressedState>" + value + " </PressedState>");
+    }
+    // The foot lowered by the panel and "Straight.usd" loaded.
+    void readyToSewStraight()
+    {
+        ASSERT_NO_FATAL_FAILURE(lowerTheFoot());
+        ASSERT_NO_FATAL_FAILURE(load("Straight.usd"));
+        listen(300);
+    }
 };
 
 // A user's walk: the foot down by the panel, "Straight.usd", the pedal for 2 s.
 TEST_F(PanelSewingProgram, footDownByThePanel_thePedalSewsEven25mmStitches_theCounterRisesByTheTurns_theFabricShowsIt)
 {
-    ASSERT_NO_FATAL_FAILURE(lowerTheFoot());
-    ASSERT_NO_FATAL_FAILURE(load("Straight.usd"));
-    listen(300);
+    ASSERT_NO_FATAL_FAILURE(readyToSewStraight());
     const std::int32_t before = stitchCounter();
     const std::size_t start = lineCount();
     ASSERT_NO_FATAL_FAILURE(sewWithThePedal(1, 2000));
@@ -107,21 +149,73 @@ TEST_F(PanelSewingProgram, footDownByThePanel_thePedalSewsEven25mmStitches_theCo
     // The seam in the fabric area: a stitch point (black) every 10 pixels, white thread between them.
     const std::optional<hostlink::SSnapshot> shot = snapshot();
     ASSERT_TRUE(shot.has_value());
-    std::size_t black = 0;
-    std::size_t white = 0;
-    for (int y = kFabricTop; y < kFabricTop + kFabricHeight; ++y) {
-        for (int x = kFabricLeft; x < kFabricLeft + kFabricWidth; ++x) {
-            const std::size_t at = (static_cast<std::size_t>(y) * shot->width + static_cast<std::size_t>(x)) * 4;
-            const auto blue = static_cast<std::uint8_t>(shot->pixels[at]);
-            const auto green = static_cast<std::uint8_t>(shot->pixels[at + 1]);
-            const auto red = static_cast<std::uint8_t>(shot->pixels[at + 2]);
-            black += red == 0 && green == 0 && blue == 0 ? 1 : 0;
-            white += red == 255 && green == 255 && blue == 255 ? 1 : 0;
-        }
-    }
+    const SSeamPixels seam = seamPixels(*shot);
     const std::size_t shown = std::min<std::size_t>(turns, 10);
-    EXPECT_GE(black, shown);
-    EXPECT_GE(white, 8 * (shown - 1));
+    EXPECT_GE(seam.black, shown);
+    EXPECT_GE(seam.white, 8 * (shown - 1));
+    EXPECT_EQ(errorLines(), std::vector<std::string>{});
+}
+
+// The cross in the fabric area's corner clears the seam sewn: the area looks as it did before the first stitch.
+TEST_F(PanelSewingProgram, theFabricAreasCross_clearsTheSeamSewn)
+{
+    ASSERT_NO_FATAL_FAILURE(readyToSewStraight());
+    const std::optional<hostlink::SSnapshot> bare = snapshot();
+    ASSERT_TRUE(bare.has_value());
+    const SSeamPixels before = seamPixels(*bare);
+    const std::size_t start = lineCount();
+    ASSERT_NO_FATAL_FAILURE(sewWithThePedal(3, 1000));
+    if (turnsSince(start) == 0 && watchdogStopped()) {
+        GTEST_SKIP() << kTooLoaded;
+    }
+    ASSERT_GT(turnsSince(start), 1U) << "the shaft turned";
+    const std::optional<hostlink::SSnapshot> sewn = snapshot();
+    ASSERT_TRUE(sewn.has_value());
+    const SSeamPixels seam = seamPixels(*sewn);
+    ASSERT_GT(seam.black, before.black) << "the stitch points are shown";
+    ASSERT_GT(seam.white, before.white) << "the thread is shown";
+
+    ASSERT_TRUE(tapPanel(kClearX, kClearY));
+    std::optional<hostlink::SSnapshot> cleared;
+    EXPECT_TRUE(listenUntil([&] {
+        cleared = snapshot();
+        return cleared.has_value() && seamPixels(*cleared).black == before.black &&
+               seamPixels(*cleared).white == before.white;
+    }));
+    ASSERT_TRUE(cleared.has_value());
+    EXPECT_EQ(seamPixels(*cleared).black, before.black);
+    EXPECT_EQ(seamPixels(*cleared).white, before.white);
+    EXPECT_EQ(errorLines(), std::vector<std::string>{});
+}
+
+// The start/stop key held sews without the pedal once it has been held long enough (two seconds in Sewing), at the
+// slider's speed; pressed again, it stops the machine.
+TEST_F(PanelSewingProgram, theStartStopKeyHeld_sewsWithoutThePedal_pressedAgainItStops)
+{
+    ASSERT_NO_FATAL_FAILURE(readyToSewStraight());
+    const std::optional<hostlink::SSnapshot> bare = snapshot();
+    ASSERT_TRUE(bare.has_value());
+    const std::size_t start = lineCount();
+    ASSERT_TRUE(startStopKey(true));
+    const bool turned =
+        listenUntil([&] { return turnsSince(start) > 0 || watchdogStopped(); }, kStartLimitMs) && turnsSince(start) > 0;
+    ASSERT_TRUE(startStopKey(false));
+    if (!turned && watchdogStopped()) {
+        GTEST_SKIP() << kTooLoaded;
+    }
+    ASSERT_TRUE(turned) << "the shaft turned while the key was held";
+    // Released, the machine sews on until the key is pressed again.
+    listenUntil([&] { return turnsSince(start) >= 3 || watchdogStopped(); });
+    EXPECT_GE(turnsSince(start), 3U);
+    ASSERT_TRUE(startStopKey(true));
+    ASSERT_TRUE(startStopKey(false));
+    ASSERT_TRUE(listenUntil([&] { return shaftStandsSince(start); })) << "the second press stops the shaft";
+    const std::size_t turns = turnsSince(start);
+    listen(1000);
+    EXPECT_EQ(turnsSince(start), turns) << "the shaft stands";
+    const std::optional<hostlink::SSnapshot> sewn = snapshot();
+    ASSERT_TRUE(sewn.has_value());
+    EXPECT_GT(seamPixels(*sewn).black, seamPixels(*bare).black) << "the fabric shows the seam";
     EXPECT_EQ(errorLines(), std::vector<std::string>{});
 }
 

@@ -137,6 +137,17 @@ protected:
 
     // The announced states since the last call.
     Strings states() { return m_listener->take(); }
+    // Still in activate `activeMs` on, the clock stopped `stopMs` after that with `announced` told since the last
+    // call of `states`.
+    void expectTheClockStops(std::uint32_t activeMs, std::uint32_t stopMs, const Strings& announced)
+    {
+        advance(activeMs);
+        EXPECT_TRUE(m_security->isInState(USSOM2::CUpperShaftSecurityState::kActivate));
+        advance(stopMs);
+        EXPECT_TRUE(m_security->isInState(USSOM2::CUpperShaftSecurityState::kInaktiv));
+        EXPECT_FALSE(m_security->getTrigger()->isRunning());
+        EXPECT_EQ(states(), announced);
+    }
 
     void request(bool activate)
     {
@@ -272,6 +283,32 @@ TEST_F(SafetyClock, aKeyEveryOneAndAHalfSecondsKeepsTheClock_twoSecondsWithoutOn
                                                          "USS: Exit triggerState", "USS: Enter inaktiv"}));
     EXPECT_EQ(states(), (Strings{"@6520 false"}));
     EXPECT_FALSE(m_security->getTrigger()->isRunning());
+}
+
+// The inputs tell only their changes: a key held down past the time-out
+// counts as sensed again, so a start that comes only after a hold of two
+// seconds (the start/stop key's) finds the clock running. Without a start
+// the clock stops at most two seconds after the release.
+TEST_F(SafetyClock, aKeyHeldDown_keepsTheClock_atMostTwoSecondsAfterItsReleaseItStops)
+{
+    start();
+    m_key.m_value = 1;
+    advance(5000);
+    EXPECT_TRUE(m_security->isInState(USSOM2::CUpperShaftSecurityState::kActivate));
+    EXPECT_TRUE(m_security->getTrigger()->isRunning());
+    EXPECT_EQ(states(), (Strings{"@100 true"}));
+    EXPECT_TRUE(USSI::CMsgUSSState::lastActive());
+    // Released at 5000 ms: the two seconds running since 4100 ms end without a key.
+    m_key.m_value = 0;
+    expectTheClockStops(1000, 200, Strings{"@6100 false"});
+}
+
+// The foot control held counts once: two seconds after it was sensed the clock stops, pressed or not.
+TEST_F(SafetyClock, theFootControlHeldDown_isSensedOnce_theClockStopsTwoSecondsLater)
+{
+    start();
+    m_foot.m_value = 1;
+    expectTheClockStops(2000, 200, Strings{"@100 true", "@2100 false"});
 }
 
 TEST_F(SafetyClock, theDrivesRequestHoldsTheClock_itsReleaseStopsItHalfASecondLater_unlessAKeyOrARequestComes)

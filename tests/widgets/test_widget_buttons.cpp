@@ -275,6 +275,34 @@ TEST_F(WidgetButtons, aButtonThatDrawsNothing_insideAButton_leavesTheTouchToIt)
     }
 }
 
+// A key whose face the button below it paints (the clear cross on the
+// panel's fabric) takes the touch at its place, and only there; without its
+// option bit the same key leaves the touch to the button below.
+TEST_F(WidgetButtons, aKeyOfItsParentsPicture_insideAButton_takesTheTouchAtItsPlace)
+{
+    for (const bool keyOfPicture : {true, false}) {
+        auto* below = show(faced(new CUIFActionButton(10, 10, 100, 60)));
+        auto* belowClicks = new CCountingAction;
+        below->addClickAction(belowClicks);
+        auto* key = new CUIFActionButton(70, 0, 30, 30);
+        key->addVisualAspect(makeAspect(0, CUIFColor(false), 0));
+        key->setPressModeFlags(CUIFClickable::kOptionKeyOfParentsPicture, keyOfPicture);
+        auto* keyClicks = new CCountingAction;
+        key->addClickAction(keyClicks);
+        below->add(key);
+        EXPECT_TRUE(key->drawsNothing());
+        tap(95, 20);
+        EXPECT_EQ(keyClicks->runs, keyOfPicture ? 1 : 0) << keyOfPicture;
+        EXPECT_EQ(belowClicks->runs, keyOfPicture ? 0 : 1) << keyOfPicture;
+        tap(30, 50);
+        EXPECT_EQ(keyClicks->runs, keyOfPicture ? 1 : 0) << keyOfPicture;
+        EXPECT_EQ(belowClicks->runs, keyOfPicture ? 1 : 2) << keyOfPicture;
+        EXPECT_EQ(m_root->getPointerOwner(), nullptr) << keyOfPicture;
+        m_root->remove(below);
+        delete below;
+    }
+}
+
 TEST_F(WidgetButtons, aButtonThatDrawsNothing_stillPassesTouchesToItsChildren_andItsParentTakesTheRest)
 {
     auto* parent = show(faced(new CUIFActionButton(10, 10, 200, 100)));
