@@ -157,6 +157,32 @@ CMsgPARChangeParameter::~CMsgPARChangeParameter()
     }
 }
 
+CMsgPARChangeParameter::CHandledNotice CMsgPARChangeParameter::holdHandled() const
+{
+    std::function<void()> whenHandled;
+    whenHandled.swap(m_whenHandled);
+    return CHandledNotice(std::move(whenHandled));
+}
+
+CMsgPARChangeParameter::CHandledNotice& CMsgPARChangeParameter::CHandledNotice::operator=(
+    CHandledNotice&& other) noexcept
+{
+    if (this != &other) {
+        release();
+        m_whenHandled.swap(other.m_whenHandled);
+    }
+    return *this;
+}
+
+void CMsgPARChangeParameter::CHandledNotice::release()
+{
+    std::function<void()> whenHandled;
+    whenHandled.swap(m_whenHandled);
+    if (whenHandled) {
+        whenHandled();
+    }
+}
+
 SERI::IInputStreamer& CMsgPARChangeParameter::read(SERI::IInputStreamer& in)
 {
     MSGI::IMessage::read(in);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace PARI {
@@ -66,9 +67,37 @@ public:
         bool isServing(std::int32_t id);
     };
 
+    // The sender's `whenHandled`, held by an owner that tells the value it
+    // took later than it handles the request (in a batch of its broadcasts):
+    // the request counts as handled once the notice goes. Move only.
+    class CHandledNotice {
+    public:
+        CHandledNotice() = default;
+        explicit CHandledNotice(std::function<void()> whenHandled) : m_whenHandled(std::move(whenHandled)) {}
+        CHandledNotice(CHandledNotice&& other) noexcept : m_whenHandled(std::move(other.m_whenHandled))
+        {
+            other.m_whenHandled = nullptr;
+        }
+        CHandledNotice& operator=(CHandledNotice&& other) noexcept;
+        CHandledNotice(const CHandledNotice&) = delete;
+        CHandledNotice& operator=(const CHandledNotice&) = delete;
+        // Calls `whenHandled`, when it holds one.
+        ~CHandledNotice() { release(); }
+        void release();
+        bool isHeld() const { return static_cast<bool>(m_whenHandled); }
+
+    private:
+        std::function<void()> m_whenHandled;
+    };
+
     CMsgPARChangeParameter() = default;
-    // Calls the sender's `whenHandled`, when it gave one.
+    // Calls the sender's `whenHandled`, when it gave one and no owner holds it.
     ~CMsgPARChangeParameter() override;
+
+    // Takes the sender's `whenHandled` from the message (an empty notice when
+    // it gave none or an owner holds it already). For the owner that handles
+    // the request, on its thread.
+    CHandledNotice holdHandled() const;
 
     // "Parameter", a complex attribute.
     void describe(SERI::ISerContext& context) override;
@@ -88,7 +117,8 @@ public:
 
 private:
     CParameterRef m_parameter;
-    std::function<void()> m_whenHandled;
+    // Mutable: an owner that takes the notice gets the message as const.
+    mutable std::function<void()> m_whenHandled;
 };
 
 // The number of receivers that serve `id` (0: nobody owns the parameter).

@@ -32,6 +32,9 @@ public:
     {
         if (m_registry != nullptr && !message.getParameter().isNull()) {
             m_registry->notifyChangeRequest(message.getParameter());
+            if (m_registry->m_handledKeeper) {
+                m_registry->m_handledKeeper(message.getParameter()->getId(), message.holdHandled());
+            }
         }
     }
 

@@ -10,7 +10,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace PARI {
 
@@ -63,6 +65,12 @@ public:
     // at once (`onChangeRequest`). Off: it is deleted.
     void enableChangeNotifications(bool on);
 
+    // Given the handled notice of every change request the observers served,
+    // once they have: an owner that tells the values it took in batches holds
+    // it until the batch went. Without a keeper the request is handled then.
+    using HandledKeeper = std::function<void(std::int32_t id, CMsgPARChangeParameter::CHandledNotice notice)>;
+    void setHandledKeeper(HandledKeeper keeper) { m_handledKeeper = std::move(keeper); }
+
     // Every observer of the parameter's id, in chain order. Null asserts.
     void notifyChangeRequest(const CParameterRef& parameter);
     void notifyParameterChanged(const CParameterRef& parameter);
@@ -88,6 +96,7 @@ private:
     std::array<std::uint16_t, kIdCount> m_heads{};
     std::unique_ptr<CMsgPARChangeAdapter> m_changeAdapter;
     std::unique_ptr<CMsgPARChangedAdapter> m_changedAdapter;
+    HandledKeeper m_handledKeeper;
 };
 
 }  // namespace PARI

@@ -1002,6 +1002,11 @@ void CSewingController::queueParameterChanged(const PARI::CParameterRef& paramet
     m_queue->queueParameterChanged(parameter);
 }
 
+void CSewingController::holdUntilPublished(std::int32_t id, PARI::CMsgPARChangeParameter::CHandledNotice notice)
+{
+    m_queue->holdUntilPublished(id, std::move(notice));
+}
+
 void CSewingController::stopParameterPublishing()
 {
     m_queue->stopParameterPublishing();

@@ -68,6 +68,7 @@ public:
 
     void setLmsSensorValue(float value) override;
     void queueParameterChanged(const PARI::CParameterRef& parameter) override;
+    void holdUntilPublished(std::int32_t id, PARI::CMsgPARChangeParameter::CHandledNotice notice) override;
     bool registerGenericInOperations(PARI::IParameterSet& parameters) override;
     bool restartAtActualPosition() override;
     bool resetSewingWorker(bool clearTieUpRequest) override;

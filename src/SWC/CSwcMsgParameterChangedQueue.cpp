@@ -22,6 +22,18 @@ void CSwcMsgParameterChangedQueue::queueParameterChanged(const PARI::CParameterR
     setTimerQuiet(false);
 }
 
+void CSwcMsgParameterChangedQueue::holdUntilPublished(std::int32_t id,
+                                                      PARI::CMsgPARChangeParameter::CHandledNotice notice)
+{
+    if (!notice.isHeld() || !m_pending.contains(id)) {
+        return;
+    }
+    if (m_held.size() >= kMaxHeldNotices) {
+        m_held.erase(m_held.begin());
+    }
+    m_held.push_back(std::move(notice));
+}
+
 void CSwcMsgParameterChangedQueue::stopParameterPublishing()
 {
     stopTimer();
@@ -50,6 +62,10 @@ void CSwcMsgParameterChangedQueue::onTimer(const MSGI::CMsgTimer& /*message*/)
     }
     sendMsgPARParameterChanged(m_pending);
     m_pending.clear();
+    // After the broadcasts: the requests told in this batch are handled now.
+    std::vector<PARI::CMsgPARChangeParameter::CHandledNotice> held;
+    held.swap(m_held);
+    held.clear();
     TCSI::trace(TCSI::Channel::SWC, TCSI::kInfo, TCSI::kDefault,
                 "CMsgPARParameterChanged ---> parameter queue published with " + std::to_string(count) + " elements");
 }

@@ -2,10 +2,13 @@
 #pragma once
 
 #include "MSGI/CMsgTimer.h"
+#include "PARI/CMsgPARChangeParameter.h"
 #include "PARI/CMsgPARParameterChanged.h"
 #include "PARI/CReadParamSet.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace SWC {
 
@@ -24,6 +27,13 @@ public:
 
     // Replaces a queued parameter of the same id; null is ignored.
     void queueParameterChanged(const PARI::CParameterRef& parameter);
+    // The handled notice of a change request of `id`: kept until the batch
+    // that holds the id went, let go at once when none of the id is queued.
+    // At most `kMaxHeldNotices` are kept (publishing may be stopped long):
+    // beyond that the oldest is let go first.
+    void holdUntilPublished(std::int32_t id, PARI::CMsgPARChangeParameter::CHandledNotice notice);
+    static constexpr std::size_t kMaxHeldNotices = 64;
+    std::size_t getHeldCount() const { return m_held.size(); }
     void stopParameterPublishing();
     void restartParameterPublishing();
     // Takes the period from the configuration and restarts with it.
@@ -36,6 +46,8 @@ public:
 
 private:
     PARI::CReadParamSet m_pending;
+    // Let go after the batch they wait for, or with the queue.
+    std::vector<PARI::CMsgPARChangeParameter::CHandledNotice> m_held;
     std::uint16_t m_periodMs;
 };
 

@@ -514,6 +514,14 @@ void CSwcOperations::createOperations()
     if (m_controller == nullptr) {
         ::assertionFailed(kCSwcOperationsSource, 820);
     }
+    // A request taken is told with the controller's next batch: it counts as
+    // handled once that went, so that whoever asked reads the value taken.
+    m_changeRequests->setHandledKeeper(
+        [controller = m_controller](std::int32_t id, PARI::CMsgPARChangeParameter::CHandledNotice notice) {
+            if (controller != nullptr) {
+                controller->holdUntilPublished(id, std::move(notice));
+            }
+        });
     createInOperations();
     createParameterObservers();
     createOutOperations();

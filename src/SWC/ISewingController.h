@@ -3,6 +3,7 @@
 
 #include "USPI/IUspDualLayeredCommand.h"
 
+#include "PARI/CMsgPARChangeParameter.h"
 #include "PARI/CParameter.h"
 
 #include <cstdint>
@@ -38,6 +39,9 @@ public:
     virtual ~ISewingController() = default;
     virtual void setLmsSensorValue(float value) = 0;
     virtual void queueParameterChanged(const PARI::CParameterRef& parameter) = 0;
+    // A change request of `id` was handled: while a value of the id waits for
+    // its batch, the request counts as handled once the batch went.
+    virtual void holdUntilPublished(std::int32_t id, PARI::CMsgPARChangeParameter::CHandledNotice notice) = 0;
     virtual bool registerGenericInOperations(PARI::IParameterSet& parameters) = 0;
     virtual bool restartAtActualPosition() = 0;
     virtual bool resetSewingWorker(bool clearTieUpRequest) = 0;

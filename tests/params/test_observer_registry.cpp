@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
@@ -135,6 +136,32 @@ TEST_F(ObserverRegistryTest, changeRequest_reachesEveryObserverInRegistrationOrd
     // Off: nobody serves the ids any more.
     runOn(m_owner, [&] { m_registry->enableChangeRequests(false); });
     EXPECT_FALSE(m_requester.sendMsgPARChangeParameter(1, std::int32_t{12}));
+}
+
+// A keeper gets each served request's handled notice once the observers ran: the sender's `whenHandled`
+// runs when the keeper lets it go, not when the message goes. Without a keeper the request is handled then.
+TEST_F(ObserverRegistryTest, aKeeper_holdsTheRequestHandledUntilItLetsTheNoticeGo)
+{
+    std::atomic<int> handled{0};
+    PARI::CMsgPARChangeParameter::CHandledNotice held;
+    m_registry->registerObserver(1, &m_a);
+    m_registry->setHandledKeeper([&](std::int32_t id, PARI::CMsgPARChangeParameter::CHandledNotice notice) {
+        m_log.push_back("keeper " + std::to_string(id));
+        held = std::move(notice);
+    });
+    runOn(m_owner, [&] { m_registry->enableChangeRequests(true); });
+
+    EXPECT_TRUE(m_requester.sendMsgPARChangeParameter(makeLong(1, 11), [&] { ++handled; }));
+    settle();
+    EXPECT_EQ(m_log, (Log{"a request 1=11", "keeper 1"}));
+    EXPECT_EQ(handled.load(), 0);
+    runOn(m_owner, [&] { held.release(); });
+    EXPECT_EQ(handled.load(), 1);
+
+    runOn(m_owner, [&] { m_registry->setHandledKeeper(nullptr); });
+    EXPECT_TRUE(m_requester.sendMsgPARChangeParameter(makeLong(1, 12), [&] { ++handled; }));
+    settle();
+    EXPECT_EQ(handled.load(), 2);
 }
 
 TEST_F(ObserverRegistryTest, registeringLater_extendsServingButPassesNoCurrentValue)

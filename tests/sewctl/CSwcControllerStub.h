@@ -14,6 +14,7 @@ class CSwcControllerStub : public SWC::ISewingController {
 public:
     void setLmsSensorValue(float value) override {}
     void queueParameterChanged(const PARI::CParameterRef& parameter) override {}
+    void holdUntilPublished(std::int32_t id, PARI::CMsgPARChangeParameter::CHandledNotice notice) override {}
     bool registerGenericInOperations(PARI::IParameterSet& parameters) override { return {}; }
     bool restartAtActualPosition() override { return {}; }
     bool resetSewingWorker(bool clearTieUpRequest) override { return {}; }

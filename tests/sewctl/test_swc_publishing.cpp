@@ -3,12 +3,15 @@
 #include "SWC/CSwcMsgParameterChangedQueue.h"
 
 #include "CCVI/CMsgCCVConditionItemStateChanged.h"
+#include "PARI/CCurrentValueTable.h"
+#include "PARI/CMsgPARChangeParameter.h"
 #include "PARI/CMsgPARParameterChanged.h"
 #include "PARI/CVariant.h"
 #include "support/MessageThreadsFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -136,6 +139,53 @@ TEST_F(SwcPublishingTest, whatIsQueuedWhileStoppedComesOnePeriodAfterTheRestart)
     EXPECT_EQ(m_listener->take(), Lines{});
     advance(20);
     EXPECT_EQ(m_listener->take(), Lines{"196=5.000000"});
+}
+
+// A change request taken counts as handled only once the batch that tells it went: whoever waits for it
+// (the host link's answer) then reads the value taken. A notice of an id with nothing queued goes at once.
+TEST_F(SwcPublishingTest, aHeldRequestNotice_goesAfterItsBatch_whenTheValueIsCurrent)
+{
+    std::atomic<int> handled{0};
+    std::atomic<float> currentThen{0.0F};
+    const auto notice = [&] {
+        return PARI::CMsgPARChangeParameter::CHandledNotice([&] {
+            const PARI::CParameterRef current = PARI::getParameter(kHighId);
+            currentThen.store(PARI::isParameterValueSet(current) ? current->getValue()->getFloat() : -1.0F);
+            ++handled;
+        });
+    };
+    runOn(m_thread, [&] { m_queue->holdUntilPublished(kLowId, notice()); });
+    EXPECT_EQ(handled.load(), 1) << "nothing of the id queued";
+
+    queue(kHighId, 5.0F);
+    runOn(m_thread, [&] { m_queue->holdUntilPublished(kHighId, notice()); });
+    EXPECT_EQ(handled.load(), 1);
+    advance(340);
+    EXPECT_EQ(m_listener->take(), Lines{"215=5.000000"});
+    EXPECT_EQ(handled.load(), 2);
+    EXPECT_EQ(currentThen.load(), 5.0F);
+    EXPECT_EQ(m_queue->getHeldCount(), 0U);
+}
+
+// Publishing stopped keeps the notices with the batch, but never more than the bound: the oldest goes first.
+TEST_F(SwcPublishingTest, heldRequestNotices_areBounded_whilePublishingIsStopped)
+{
+    std::atomic<int> handled{0};
+    runOn(m_thread, [&] { m_queue->stopParameterPublishing(); });
+    queue(kHighId, 6.0F);
+    runOn(m_thread, [&] {
+        for (std::size_t i = 0; i < SWC::CSwcMsgParameterChangedQueue::kMaxHeldNotices + 3; ++i) {
+            m_queue->holdUntilPublished(kHighId, PARI::CMsgPARChangeParameter::CHandledNotice([&] { ++handled; }));
+        }
+    });
+    EXPECT_EQ(handled.load(), 3);
+    EXPECT_EQ(m_queue->getHeldCount(), SWC::CSwcMsgParameterChangedQueue::kMaxHeldNotices);
+    advance(1000);
+    EXPECT_EQ(handled.load(), 3);
+    runOn(m_thread, [&] { m_queue->restartParameterPublishing(); });
+    advance(340);
+    EXPECT_EQ(m_listener->take(), Lines{"215=6.000000"});
+    EXPECT_EQ(handled.load(), static_cast<int>(SWC::CSwcMsgParameterChangedQueue::kMaxHeldNotices) + 3);
 }
 
 TEST_F(SwcPublishingTest, aConfiguredPeriodAppliesAtOnce)
