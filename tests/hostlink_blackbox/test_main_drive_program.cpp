@@ -1,5 +1,6 @@
 // The main drive in the running program: a host's script drives the simulated main motor and reads what the drive set up.
 #include "HostLinkProgramTest.h"
+#include "ParameterNotices.h"
 
 #include "HostLinkFormat.h"
 #include "support/ScriptText.h"
@@ -62,11 +63,17 @@ protected:
     }
 
     // Runs `commands` as a composite from the data directory's file `name`;
-    // how it ended.
+    // how it ended. The parameter notices that come meanwhile are kept for
+    // `nextNotice`: the speed the script's output sets, for one, may be
+    // reached and told before the script is answered.
     std::string runFile(const std::string& name, const std::string& commands)
     {
-        return HostLinkProgramTest::runFile(*m_host, name, commands);
+        return HostLinkProgramTest::runFile(*m_host, name, commands,
+                                            [this](const hostlink::SMessage& message) { m_early.keep(message); });
     }
+    // The next parameter notice (those kept while scripts ran first), or
+    // none within `limitMs`.
+    std::optional<std::string> nextNotice(int limitMs) { return m_early.next(*m_host, limitMs); }
 
     // Injects a message on channel 6; whether the host got its answer.
     bool inject(const std::string& type, const std::string& attributes)
@@ -80,6 +87,7 @@ protected:
 
     std::unique_ptr<hostlink::CHostLinkClient> m_host;
     bool m_expectFatalError{false};
+    notices::CEarlyNotices m_early;
 };
 
 std::string checkClock(int timeoutMs, bool active)
@@ -113,7 +121,7 @@ protected:
     // The next value of 158 heard within `limitMs`; nothing when none came.
     std::optional<std::int32_t> nextSpeed(int limitMs)
     {
-        const std::optional<std::string> message = m_host->receiveMessageOn(1, limitMs);
+        const std::optional<std::string> message = nextNotice(limitMs);
         if (!message.has_value()) {
             return std::nullopt;
         }
@@ -311,16 +319,9 @@ TEST_F(MainDriveProgram, theCalibrationStepChangesThe55RpmValue)
 {
     ASSERT_TRUE(awaitChannels(*m_host, {1}));
     ASSERT_TRUE(m_host->sendMessage(1, hostlink::encodeLongs({1, 290})));
-    // The change may come before the script's answer: the runner hands it over.
-    std::vector<std::string> early;
+    // The change may come before the script's answer: the runner keeps it.
     const auto next290 = [&]() -> std::optional<std::int32_t> {
-        std::optional<std::string> message;
-        if (!early.empty()) {
-            message = early.front();
-            early.erase(early.begin());
-        } else {
-            message = m_host->receiveMessageOn(1, 3 * kReplyLimitMs);
-        }
+        const std::optional<std::string> message = nextNotice(3 * kReplyLimitMs);
         const std::optional<std::vector<std::string>> texts =
             message.has_value() ? hostlink::decodeTexts(*message) : std::nullopt;
         if (!texts.has_value() || texts->size() != 1 || texts->front().rfind("4 290 ", 0) != 0) {
@@ -330,13 +331,7 @@ TEST_F(MainDriveProgram, theCalibrationStepChangesThe55RpmValue)
     };
     const std::optional<std::int32_t> before = next290();
     ASSERT_TRUE(before.has_value());
-    EXPECT_EQ(HostLinkProgramTest::runFile(*m_host, "step.xml",
-                                           element("CCmdUMSCalibration55rpm", "<Increment>-3</Increment>"),
-                                           [&](const hostlink::SMessage& message) {
-                                               if (message.channel == 1) {
-                                                   early.push_back(message.payload);
-                                               }
-                                           }),
+    EXPECT_EQ(runFile("step.xml", element("CCmdUMSCalibration55rpm", "<Increment>-3</Increment>")),
               "onCmdExecuterSuccessful");
     EXPECT_EQ(next290(), *before - 3);
 }

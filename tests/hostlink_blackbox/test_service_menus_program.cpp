@@ -188,16 +188,19 @@ TEST_F(ServiceMenusProgram, theWeightMeasurement_fromTheAdjustmentsMenu_drivesTh
 // calibration page.
 TEST_F(ServiceMenusProgram, theAdjustmentsEncoderTile_showsItsReading_andOpensTheEncodersCalibration)
 {
-    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({1, 2, 5, 6, 85}, {1});
+    // The tile's mode request may come while its tap is answered, the page's count while the picture is read:
+    // both are kept.
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({1, 2, 5, 6, 85}, {1, 5});
     ASSERT_NE(host, nullptr);
     CMachineScreen screen(*host);
     ASSERT_TRUE(enterStartMenu(*host, screen));
     ASSERT_TRUE(subscribe(*host, "CMsgMACChangeSystemMode"));
     // The page's sensor value field and step button show once its script
     // published the encoder's count (RUS_TEST), which may take longer than a
-    // picture's wait on a loaded machine.
+    // picture's wait on a loaded machine. Listened to before the page opens:
+    // the count the shipped machine holds already is read past.
     constexpr std::int32_t kSensorValue = 180;
-    ASSERT_TRUE(notices::listen(*host, kSensorValue));
+    ASSERT_EQ(notices::listenFromNow(*host, {kSensorValue}, kReplyLimitMs), "");
 
     ASSERT_TRUE(screen.tap(318 + 72, 97 + 26));
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_adjustments_page1.png"));

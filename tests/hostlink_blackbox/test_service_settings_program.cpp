@@ -40,9 +40,6 @@ const std::string kFailing =
 // publishes after the count.
 constexpr std::int32_t kEncoderSensorValue = 180;
 constexpr std::int32_t kEncoderReading = 506;
-// VXK_FEED_DOG_IS_UP: the lever's position, which the machine tells at once
-// to a host that listens, in any mode.
-constexpr std::int32_t kFeedDogIsUp = 55;
 
 class ServiceSettingsProgram : public ScreenProgramTest {
 protected:
@@ -54,8 +51,8 @@ protected:
         return runFile(host, "host.xml", commands, [this](const hostlink::SMessage& message) {
             if (message.channel == 5) {
                 m_events.push_back(message.payload);
-            } else if (message.channel == notices::kParameterChannel) {
-                m_notices.push_back(message.payload);
+            } else {
+                m_notices.keep(message);
             }
         });
     }
@@ -118,22 +115,6 @@ protected:
         // would go to the menu.
         return screen.waitForLeaving(VXK_PROGRAM_REF_DIR, "service_start_menu.png");
     }
-    // Listens to the encoder page's sensor value and reading before the page
-    // opens. The machine answers a listen at once with the value the
-    // parameter holds, when it holds one: those answers are read past, up to
-    // the answer of the feed dog's lever listened to behind them, so every
-    // notice of the reading from then on is the page's own.
-    static ::testing::AssertionResult listenToTheEncoderPage(hostlink::CHostLinkClient& host)
-    {
-        if (!notices::listen(host, kEncoderSensorValue) || !notices::listen(host, kEncoderReading) ||
-            !notices::listen(host, kFeedDogIsUp)) {
-            return ::testing::AssertionFailure() << "not sent";
-        }
-        if (!notices::awaitNotice(host, kFeedDogIsUp, kReplyLimitMs)) {
-            return ::testing::AssertionFailure() << "no answer to the listen of " << kFeedDogIsUp;
-        }
-        return ::testing::AssertionSuccess();
-    }
     // The encoder page's sensor value field and its step button show once
     // the page's script has published the sensor value; its first round ends
     // with the reading. A value a host broadcasts before that round ended
@@ -142,19 +123,11 @@ protected:
     // page is answered (`runScript` keeps it).
     ::testing::AssertionResult awaitEncoderPage(hostlink::CHostLinkClient& host)
     {
-        const std::string prefix = "4 " + std::to_string(kEncoderReading) + " ";
-        for (const std::string& payload : m_notices) {
-            for (const std::string& notice : hostlink::decodeTexts(payload).value_or(std::vector<std::string>{})) {
-                if (notice.rfind(prefix, 0) == 0) {
-                    return ::testing::AssertionSuccess();
-                }
-            }
-        }
-        if (notices::awaitNotice(host, kEncoderReading,
+        if (notices::awaitNotice(host, m_notices, kEncoderReading,
                                  static_cast<int>(blackbox::scaledLimit(std::chrono::milliseconds(20000)).count()))) {
             return ::testing::AssertionSuccess();
         }
-        return ::testing::AssertionFailure() << "no notice of " << kEncoderReading << " (" << m_notices.size()
+        return ::testing::AssertionFailure() << "no notice of " << kEncoderReading << " (" << m_notices.keptCount()
                                              << " parameter messages heard while scripts ran, "
                                              << host.getDroppedKeptCount() << " kept messages dropped)";
     }
@@ -168,7 +141,7 @@ protected:
     }
 
     std::vector<std::string> m_events;
-    std::vector<std::string> m_notices;
+    notices::CEarlyNotices m_notices;
 };
 
 // "6g Reset All Settings": the first OK only asks; the second resets scope
@@ -253,7 +226,8 @@ TEST_F(ServiceSettingsProgram, encoderCalibration_followsTheStepAndTheReadingAHo
     std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({1, 2, 5, 6, 85}, {1, 5});
     ASSERT_NE(host, nullptr);
     CMachineScreen screen(*host);
-    ASSERT_TRUE(listenToTheEncoderPage(*host));
+    // Listened to before the page opens: every notice of the reading from then on is the page's own.
+    ASSERT_EQ(notices::listenFromNow(*host, {kEncoderSensorValue, kEncoderReading}, kReplyLimitMs), "");
     ASSERT_TRUE(enterPage(*host, screen, "MagneticEncoderAdjustment"));
     ASSERT_TRUE(awaitEncoderPage(*host));
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "service_page_6o_loop_lift.png"));
