@@ -206,7 +206,8 @@ TEST_F(SetupSewingSettingsProgram, theSettingsSet_areThereAgainAfterARestart)
         ASSERT_TRUE(closePage(*host));
     }
     ASSERT_TRUE(subscribe(*host, "CMsgPARSaveParameterSettings"));
-    // Back to sewing: the hidden setup window saves the settings.
+    // Back to sewing: the hidden setup window saves the settings, which may be told before the change is answered.
+    host->keepMessagesOf(5);
     ASSERT_TRUE(changeMode(*host, 0, 0));
     ASSERT_TRUE(host->receiveMessageOn(5, kReplyLimitMs).has_value()) << "no save";
     // The status bar's thread-tension readout (its top cell) shows the changed tension offset in the changed colour.
