@@ -37,7 +37,7 @@ std::uint32_t CMachinePositionInputPoint::onCircle(double value) const
 
 bool CMachinePositionInputPoint::read(std::int32_t& position)
 {
-    position = static_cast<std::int32_t>(m_position.load(std::memory_order_relaxed));
+    position = static_cast<std::int32_t>(m_position.load(std::memory_order_acquire));
     return true;
 }
 
@@ -118,24 +118,27 @@ void CMachinePositionInputPoint::onValueChanged(double value)
         delta += count;
     }
     const bool forward = delta > 0;
-    // The watched positions entered, found under the watch lock; the
-    // callback runs outside it and may change them.
-    m_entered.clear();
-    {
-        std::lock_guard<std::mutex> guard(m_watchLock);
-        std::int64_t position = from;
-        for (std::int64_t step = 0; step < (delta < 0 ? -delta : delta); ++step) {
-            position = forward ? (position + 1) % count : (position + count - 1) % count;
+    // The shaft moves a position at a time: each step publishes the position
+    // under the watch lock and tells it when it is watched then, so that a
+    // user watching a position and reading the shaft afterwards either reads
+    // it reached already or is told when it is reached, and one told a
+    // position reads at least that far. The callback runs outside the lock
+    // and may change the watched positions.
+    std::int64_t position = from;
+    for (std::int64_t step = 0; step < (delta < 0 ? -delta : delta); ++step) {
+        position = forward ? (position + 1) % count : (position + count - 1) % count;
+        bool watched = false;
+        {
+            std::lock_guard<std::mutex> guard(m_watchLock);
             const auto index = static_cast<std::size_t>(position);
-            if (index < m_watched.size() && m_watched[index]) {
-                m_entered.push_back(static_cast<std::int32_t>(position));
-            }
+            watched = index < m_watched.size() && m_watched[index];
+            m_position.store(static_cast<std::uint32_t>(position), std::memory_order_release);
+        }
+        if (watched) {
+            m_callback->onPosition(static_cast<std::int32_t>(position), forward);
         }
     }
-    for (const std::int32_t position : m_entered) {
-        m_callback->onPosition(position, forward);
-    }
-    m_position.store(target, std::memory_order_relaxed);
+    m_position.store(target, std::memory_order_release);
 }
 
 void CMachinePositionInputPoint::registerIOPoints()

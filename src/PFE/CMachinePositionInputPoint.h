@@ -16,7 +16,8 @@ namespace PFE {
 // RangeMax + 1. Every propagated change walks from the current position to
 // the new one along the shorter arc (half a turn keeps its sign) and tells
 // the position callback each watched position it enters, the target
-// included, the start not. Callbacks run inside the propagation.
+// included, the start not, after the position reads it. Callbacks run
+// inside the propagation.
 class CMachinePositionInputPoint : public COutputExpression, public IOPI::IMachinePosition {
 public:
     static constexpr const char* kPointId = "IO_MachinePosition";
@@ -54,11 +55,10 @@ private:
     // under the watch lock.
     std::mutex m_watchLock;
     std::vector<bool> m_watched;
-    // The propagation's list of the watched positions one change entered.
-    std::vector<std::int32_t> m_entered;
     bool m_initialized{false};
-    // Moved under the network lock; `read` answers it on the threads of the
-    // point's users, which do not take it.
+    // Moved under the network lock, a step at a time under the watch lock;
+    // `read` answers it on the threads of the point's users, which take
+    // neither.
     std::atomic<std::uint32_t> m_position{0};
     CNumericIOPoint m_point;
     // Changed under the network lock, read by the propagation.

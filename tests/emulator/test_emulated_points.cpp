@@ -16,6 +16,7 @@
 #include <atomic>
 #include <functional>
 #include <thread>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -315,6 +316,57 @@ TEST_F(MachinePositionTest, IsReadOnOtherThreadsWhileTheShaftTurns)
     std::int32_t position = -1;
     readWhileChanging([&] { EXPECT_TRUE(m_point->read(position)); }, {90, 180, 270, 0, 45});
     EXPECT_EQ(position, 45);
+}
+
+// A user of the shaft told a position reads the shaft at least that far, and a
+// position it watches while the shaft is on its way is told when the shaft
+// reaches it: a window registering at a needle stop learns the shaft's state
+// from the one or the other, never from neither.
+TEST_F(MachinePositionTest, APositionToldIsRead_andOneWatchedOnTheWayIsToldWhenReached)
+{
+    class CWatchingCB : public IOPI::IInterruptCB {
+    public:
+        explicit CWatchingCB(PFE::CMachinePositionInputPoint& point) : m_point(point) {}
+        void onInterrupt() override {}
+        void onPosition(std::int32_t position, bool forward) override
+        {
+            std::int32_t read = -1;
+            EXPECT_TRUE(m_point.read(read));
+            told.emplace_back(position, forward, read);
+            if (position == 10) {
+                m_point.watchPosition(forward ? 12 : 8);
+            }
+        }
+        // The position told, its direction and the position read then.
+        std::vector<std::tuple<std::int32_t, bool, std::int32_t>> told;
+
+    private:
+        PFE::CMachinePositionInputPoint& m_point;
+    };
+    using Told = std::vector<std::tuple<std::int32_t, bool, std::int32_t>>;
+    struct Case {
+        double from;
+        double to;
+        Told expected;
+    };
+    const Case cases[] = {
+        {5, 15, {{10, true, 10}, {12, true, 12}}},
+        {15, 5, {{10, false, 10}, {8, false, 8}}},
+        {355, 20, {{10, true, 10}, {12, true, 12}}},
+    };
+    for (const Case& c : cases) {
+        start(c.from);
+        m_point->unwatchPosition(8);
+        m_point->unwatchPosition(12);
+        CWatchingCB callback(*m_point);
+        m_point->setPositionCB(&callback);
+        set("in", c.to);
+        EXPECT_EQ(callback.told, c.expected) << c.from << " -> " << c.to;
+        std::int32_t position = -1;
+        ASSERT_TRUE(m_point->read(position));
+        EXPECT_EQ(position, static_cast<std::int32_t>(c.to));
+        m_point->setPositionCB(&m_callback);
+    }
 }
 
 // The shaft's users watch positions and change the callback on their own
