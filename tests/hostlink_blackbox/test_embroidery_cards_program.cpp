@@ -4,7 +4,8 @@
 // (the welcome text) the side panel opens the thread-tension card's debug card, where the release of an offset key
 // sends one `CMsgPARSaveParameterSettings` and the tension's own keys none; over the shipped settings the tension card's
 // plus and minus keys step the embroidery thread tension. The bobbin card, the i-dialog's tool grid and the outline
-// check its outline key opens show no stray number of a deck's selector.
+// check its outline key opens show no stray number of a deck's selector; the rotate page's dial shows the angle inside its
+// white box.
 #include "MachineScreen.h"
 #include "SwcSewingProgramTest.h"
 
@@ -315,6 +316,57 @@ TEST_F(EmbroideryCardsProgram, theIDialogsOutlineKey_opensTheOutlineCheck_bothWi
     ASSERT_TRUE(screen.tap(kGridSecondX, kOutlineY));
     ASSERT_TRUE(m_link.run().waitForLine("CUICEbyControl: mode 12"));
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_outline_check.png"));
+}
+
+// The i-dialog's rotate page (the first row's second key of the tool grid): its dial, 116 x 48 at (10, 7) of the
+// page's content at (339, 42), shows the selected design's angle in the white box of its face, "0°" as the page opens
+// and "90°" after a press of "+90°" (40, 82, 56 x 48 in the content): the text stands inside the box, clear of its
+// edges.
+TEST_F(EmbroideryCardsProgram, theRotatePagesDial_showsTheAngleInsideItsWhiteBox)
+{
+    constexpr int kContentX = 331 + 8;
+    constexpr int kContentY = 42;
+    const CMachineScreen::SBox dial{kContentX + 10, kContentY + 7, kContentX + 10 + 116, kContentY + 7 + 48};
+    // The box's face runs from 0xF2F5F8 at its top to 0xFAFBFC at its bottom; the button around it and its
+    // highlights are darker.
+    const auto isWhite = [](std::uint32_t rgb) {
+        return ((rgb >> 16) & 0xFF) >= 0xF2 && ((rgb >> 8) & 0xFF) >= 0xF4 && (rgb & 0xFF) >= 0xF6;
+    };
+    const auto isInk = [](std::uint32_t rgb) {
+        return ((rgb >> 16) & 0xFF) < 0x60 && ((rgb >> 8) & 0xFF) < 0x60 && (rgb & 0xFF) < 0x60;
+    };
+    CMachineScreen screen(*m_host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_design_loaded.png"));
+    ASSERT_TRUE(screen.tap(kIDialogX, kIDialogY));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_endless_tool_grid.png"));
+    ASSERT_TRUE(screen.tap(kGridSecondX, 42 + 7 + 24));
+    ASSERT_TRUE(screen.waitForLeaving(VXK_PROGRAM_REF_DIR, "embroidery_endless_tool_grid.png"));
+
+    int shownWidth = 0;
+    for (const char* angle : {"0 degrees", "90 degrees"}) {
+        SCOPED_TRACE(angle);
+        if (shownWidth > 0) {
+            ASSERT_TRUE(screen.tap(kContentX + 40 + 28, kContentY + 82 + 24));
+        }
+        // The text of the angle once it shows (90° is wider than 0°), 5 s at most.
+        std::optional<hostlink::SSnapshot> shot;
+        CMachineScreen::SBox ink;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        do {
+            shot = screen.snapshot();
+            ink = shot.has_value() ? CMachineScreen::boxOf(*shot, dial, isInk) : CMachineScreen::SBox{};
+        } while ((ink.empty() || ink.right - ink.left <= shownWidth) && std::chrono::steady_clock::now() < until);
+        ASSERT_TRUE(shot.has_value());
+        ASSERT_FALSE(ink.empty()) << "no text on the dial";
+        ASSERT_GT(ink.right - ink.left, shownWidth) << "the angle did not change";
+        shownWidth = ink.right - ink.left;
+        const CMachineScreen::SBox box = CMachineScreen::boxOf(*shot, dial, isWhite);
+        ASSERT_FALSE(box.empty()) << "no white box on the dial";
+        EXPECT_GE(ink.left, box.left + 2) << "the text starts at " << ink.left << ", the box at " << box.left;
+        EXPECT_LE(ink.right, box.right - 2) << "the text ends at " << ink.right << ", the box at " << box.right;
+        EXPECT_GE(ink.top, box.top + 2) << "the text's top " << ink.top << ", the box's " << box.top;
+        EXPECT_LE(ink.bottom, box.bottom - 2) << "the text's bottom " << ink.bottom << ", the box's " << box.bottom;
+    }
 }
 
 }  // namespace

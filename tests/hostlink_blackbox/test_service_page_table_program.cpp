@@ -357,8 +357,9 @@ TEST_F(ServicePageTableProgram, mainMotorPages_theMotorRunsWithTheFootControl_an
         ASSERT_TRUE(setItem("FootControlSensor", 0.6));
         EXPECT_TRUE(awaitValue(kSpeed, [](const std::string& shown) { return std::stoi(shown) >= 100; }));
         // The status line says the speed the shaft turns at, once it got
-        // going: 100 rpm or more.
-        EXPECT_TRUE(awaitOutputMatching(R"(Main motor at [1-9]\d{2,} rpm, [0-9.]+ +W)"));
+        // going: 100 rpm or more, and the power as its box shows it, in
+        // watts with two decimals, one space before the unit.
+        EXPECT_TRUE(awaitOutputMatching(R"(Main motor at [1-9]\d{2,} rpm, \d+\.\d{2} W)"));
         ASSERT_TRUE(setItem("FootControlSensor", 0.0));
         EXPECT_TRUE(awaitOutput("rpm and stopped"));
         EXPECT_TRUE(awaitResponse(3));
