@@ -141,5 +141,44 @@ TEST(HostTool, whatArrivesWhileAnAnswerIsAwaited_isPrintedInArrivalOrder)
     std::filesystem::remove(picture);
 }
 
+// The answer to a change is the first notification of its id after the replies to the listens of that id sent before
+// the change: the machine answers one host in order, and those replies (the value before the change) may come after
+// the change went. A listen of an id without a value has no reply, so a notification without a value answers the
+// change.
+TEST(HostTool, theAnswerToAChange_isNotTheReplyToAListenBeforeIt)
+{
+    const std::string announced = hostlink::encodeMessage(0, hostlink::encodeLongs({1, 1}));
+    auto told = [](const std::string& text) { return hostlink::encodeMessage(1, notification(text)); };
+    struct SCase {
+        const char* name;
+        std::string arguments;
+        std::string machine;
+        // The outcome line after the notification it comes from, and what follows.
+        std::string answer;
+    };
+    const std::vector<SCase> cases = {
+        {"taken, the listen's reply after the change went", "listen 14 change 14 1",
+         told("4 14 0.450000") + told("4 14 1.000000"), "notification 4 14 1.000000\nchange 14 1: taken\nexit 0"},
+        {"two listens before the change", "listen 14 listen 14 change 14 1",
+         told("4 14 0.450000") + told("4 14 0.450000") + told("4 14 1.000000"),
+         "notification 4 14 1.000000\nchange 14 1: taken\nexit 0"},
+        {"kept", "listen 55 change 55 0", told("4 55 1") + told("4 55 1"),
+         "notification 4 55 1\nchange 55 0: kept 1\nexit 0"},
+        {"the listen of another id", "listen 81 change 14 1", told("4 81 0") + told("4 14 0.450000"),
+         "notification 4 14 0.450000\nchange 14 1: kept 0.450000\nexit 0"},
+        {"a listen after the change", "change 55 0 listen 55", told("4 55 1") + told("4 55 1"),
+         "notification 4 55 1\nchange 55 0: kept 1\ndatagram channel=1"},
+        {"an id without a value, its listen not answered", "listen 800 change 800 1", told("4 800 "),
+         "notification 4 800 \nchange 800 1: kept no value\nexit 0"},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string output = runTool(c.arguments, announced + c.machine);
+        EXPECT_NE(output.find(c.answer), std::string::npos) << output;
+        const std::size_t outcome = output.find("change ");
+        EXPECT_EQ(output.find("change ", outcome + 1), std::string::npos) << "one outcome:\n" << output;
+    }
+}
+
 }  // namespace
 }  // namespace hostlinktest

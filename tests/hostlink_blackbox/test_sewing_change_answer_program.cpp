@@ -10,7 +10,23 @@
 namespace hostlinkbb {
 namespace {
 
-class SewingChangeAnswerProgram : public HostLinkProgramTest {};
+class SewingChangeAnswerProgram : public HostLinkProgramTest {
+protected:
+    // The host tool run with `arguments` on the machine just started, whose thread tension is not 1 yet.
+    CHostLinkRun::SToolRun runToolFromTheStartingTension(const std::string& arguments)
+    {
+        std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({1, 6}, {1});
+        if (host == nullptr || !notices::listen(*host, 14)) {
+            ADD_FAILURE() << "no host link";
+            return {};
+        }
+        if (notices::awaitText(*host, 14, kReplyLimitMs, [](const std::string&) { return true; }) == "1.000000") {
+            ADD_FAILURE() << "the machine starts with the thread tension at 1";
+        }
+        host.reset();
+        return m_link.runHostTool(arguments);
+    }
+};
 
 struct SChange {
     const char* name;
@@ -54,16 +70,28 @@ TEST_F(SewingChangeAnswerProgram, aChangeTheSewingControllerTakes_isNotAnsweredW
 // before the new one.
 TEST_F(SewingChangeAnswerProgram, theHostTool_showsTheThreadTensionTaken)
 {
-    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({1, 6}, {1});
-    ASSERT_NE(host, nullptr);
-    ASSERT_TRUE(notices::listen(*host, 14));
-    ASSERT_NE(notices::awaitText(*host, 14, kReplyLimitMs, [](const std::string&) { return true; }), "1.000000");
-    host.reset();
-
-    const CHostLinkRun::SToolRun tool = m_link.runHostTool("--quiet 1500 listen 14 wait 300 change 14 1");
+    const CHostLinkRun::SToolRun tool = runToolFromTheStartingTension("--quiet 1500 listen 14 wait 300 change 14 1");
     EXPECT_EQ(tool.exitStatus, 0) << tool.output;
     EXPECT_NE(tool.output.find("notification 4 14 1.000000\nchange 14 1: taken\n"), std::string::npos) << tool.output;
     EXPECT_EQ(tool.output.find("kept"), std::string::npos) << tool.output;
+}
+
+// The host tool changing the thread tension at once after its listen: the reply to the listen (the old value) comes
+// after the change went, and is not taken for the change's answer; the new value is told last.
+TEST_F(SewingChangeAnswerProgram, theHostTool_changingRightAfterItsListen_showsTheThreadTensionTaken)
+{
+    const CHostLinkRun::SToolRun tool = runToolFromTheStartingTension("--quiet 1500 listen 14 change 14 1");
+    EXPECT_EQ(tool.exitStatus, 0) << tool.output;
+    const std::string answer = "notification 4 14 1.000000\nchange 14 1: taken\n";
+    const std::size_t answered = tool.output.find(answer);
+    EXPECT_NE(answered, std::string::npos) << tool.output;
+    EXPECT_EQ(tool.output.find("kept"), std::string::npos) << tool.output;
+    EXPECT_EQ(tool.output.find("notification 4 14 ", answered + answer.size()), std::string::npos)
+        << "a value told after the new one:\n"
+        << tool.output;
+    EXPECT_EQ(tool.output.find("notification 4 14 "), tool.output.rfind("notification 4 14 ", answered - 1))
+        << "the listen's reply comes first:\n"
+        << tool.output;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "HostLinkFormat.h"
 #include "SnapshotPicture.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -46,7 +47,8 @@ constexpr const char* kUsage =
     "  change ID VALUE        parameter channel 1: ask the owner of ID to take VALUE; a change\n"
     "                         not taken as asked (declined, clamped, refused) is answered with\n"
     "                         the value kept, printed \"change ID VALUE: kept V\"; one taken is\n"
-    "                         told (\"change ID VALUE: taken\") only while ID is listened\n"
+    "                         told (\"change ID VALUE: taken\") only while ID is listened; the\n"
+    "                         replies to the listens of ID sent before are not taken for it\n"
     "  save                   parameter channel 1: the owners store their settings\n"
     "  script FILE            run the command script in FILE (channel 2); print its result\n"
     "                         (waits up to 60 s for the script to end)\n"
@@ -186,13 +188,28 @@ std::optional<std::string> parameterNotification(std::uint8_t channel, const std
     return payload.substr(2);
 }
 
-// The changes sent on channel 1 whose answer has not come yet: the value asked for by id.
-using PendingChanges = std::map<std::int32_t, std::int32_t>;
+// What the tool awaits of one id on channel 1. The machine answers a host's
+// requests in order: a listen with the value at once (nothing for an unknown
+// id or a parameter without a value), a change not taken as asked with the
+// value kept ("4 <id> " when there is none), and a change taken while the id
+// is listened with the owner's notice of the new value. So the answer to a
+// change is the first notification of its id after the replies to the
+// listens sent before it.
+struct SAwaited {
+    // Replies to listens sent and not heard yet.
+    int listenReplies{0};
+    // A change sent whose answer has not come: the value asked for.
+    std::optional<std::int32_t> change;
+    // Of `listenReplies`, those of listens sent before the change.
+    int repliesBeforeChange{0};
+};
+using AwaitedById = std::map<std::int32_t, SAwaited>;
 
-// The outcome of a change, from the first notification of its id after it:
+// The outcome of a change, from the notification that answers it:
 // "change ID VALUE: taken", or "change ID VALUE: kept V" when the parameter
-// holds another value (none: "kept no value").
-void printChangeOutcome(const std::string& notification, PendingChanges& pending)
+// holds another value (none: "kept no value"). A notification that answers
+// one of the tool's own listens is only counted.
+void printChangeOutcome(const std::string& notification, AwaitedById& awaited)
 {
     if (notification.rfind("4 ", 0) != 0) {
         return;
@@ -202,27 +219,42 @@ void printChangeOutcome(const std::string& notification, PendingChanges& pending
     if (end == nullptr || *end != ' ') {
         return;
     }
-    const auto change = pending.find(static_cast<std::int32_t>(id));
-    if (change == pending.end()) {
+    const auto found = awaited.find(static_cast<std::int32_t>(id));
+    if (found == awaited.end()) {
         return;
     }
+    SAwaited& of = found->second;
     const std::string held(end + 1);
+    // A listen's reply has a value (but for an empty text): a notification
+    // without one answers the change, the listens before it having had no
+    // value to tell.
+    if (of.change && of.repliesBeforeChange > 0 && !held.empty()) {
+        --of.repliesBeforeChange;
+        --of.listenReplies;
+        return;
+    }
+    if (!of.change) {
+        of.listenReplies = std::max(0, of.listenReplies - 1);
+        return;
+    }
+    of.listenReplies -= of.repliesBeforeChange;
+    of.repliesBeforeChange = 0;
     char* heldEnd = nullptr;
     const double value = std::strtod(held.c_str(), &heldEnd);
-    const bool taken = !held.empty() && heldEnd != nullptr && *heldEnd == '\0' && value == change->second;
-    std::cout << "change " << change->first << ' ' << change->second << ": "
+    const bool taken = !held.empty() && heldEnd != nullptr && *heldEnd == '\0' && value == *of.change;
+    std::cout << "change " << found->first << ' ' << *of.change << ": "
               << (taken          ? "taken"
                   : held.empty() ? "kept no value"
                                  : "kept " + held)
               << '\n';
-    pending.erase(change);
+    of.change.reset();
 }
 
-void printNotification(std::uint8_t channel, const std::string& payload, PendingChanges& pending)
+void printNotification(std::uint8_t channel, const std::string& payload, AwaitedById& awaited)
 {
     if (std::optional<std::string> text = parameterNotification(channel, payload)) {
         std::cout << "notification " << *text << '\n';
-        printChangeOutcome(*text, pending);
+        printChangeOutcome(*text, awaited);
     }
 }
 
@@ -451,8 +483,15 @@ public:
     // `untilNotified`, until a data-exchange notification was printed); false
     // when the machine closed the connection.
     bool printIncoming(int quietMs, bool untilNotified = false);
+    // A listen of `id` went out: its reply is not taken for the answer to a change sent after it.
+    void expectListenReply(std::int32_t id) { ++m_awaited[id].listenReplies; }
     // A change of `id` to `value` went out: its answer is printed with its outcome.
-    void expectChangeAnswer(std::int32_t id, std::int32_t value) { m_changes[id] = value; }
+    void expectChangeAnswer(std::int32_t id, std::int32_t value)
+    {
+        SAwaited& of = m_awaited[id];
+        of.change = value;
+        of.repliesBeforeChange = of.listenReplies;
+    }
 
 private:
     // Prints a datagram as it came; true when it ended a data-exchange
@@ -465,7 +504,7 @@ private:
     const SOptions& m_options;
     // Datagrams of a channel-4 message not complete yet.
     std::string m_dataExchangePart;
-    PendingChanges m_changes;
+    AwaitedById m_awaited;
 };
 
 bool CIncomingPrinter::printDatagram(const hostlink::SDatagram& datagram)
@@ -474,7 +513,7 @@ bool CIncomingPrinter::printDatagram(const hostlink::SDatagram& datagram)
               << " flag=" << static_cast<int>(datagram.flag) << " last=" << (datagram.last ? 1 : 0);
     printPayload(datagram.payload, m_options);
     if (datagram.last) {
-        printNotification(datagram.channel, datagram.payload, m_changes);
+        printNotification(datagram.channel, datagram.payload, m_awaited);
     }
     bool notified = false;
     if (datagram.channel == hostlink::kDataExchangeChannel) {
@@ -492,7 +531,7 @@ bool CIncomingPrinter::printMessage(const hostlink::SMessage& message)
 {
     std::cout << "message channel=" << static_cast<int>(message.channel);
     printPayload(message.payload, m_options);
-    printNotification(message.channel, message.payload, m_changes);
+    printNotification(message.channel, message.payload, m_awaited);
     const bool notified =
         message.channel == hostlink::kDataExchangeChannel && printDataExchange(m_client, message.payload);
     std::cout.flush();
@@ -664,10 +703,12 @@ int main(int argc, char** argv)
                 return 3;
             }
             sent = client.sendMessage(kParameterChannel, **parameter);
+            // Read back from the message: its id and value were checked.
+            const std::optional<std::vector<std::int32_t>> numbers = hostlink::decodeLongs(**parameter);
             if (action == "change") {
-                // Read back from the message: its id and value were checked.
-                const std::optional<std::vector<std::int32_t>> numbers = hostlink::decodeLongs(**parameter);
                 incoming.expectChangeAnswer((*numbers)[1], (*numbers)[2]);
+            } else if (action == "listen") {
+                incoming.expectListenReply((*numbers)[1]);
             }
         } else if (const auto adxBody = dataExchangeCommand(action, args, next)) {
             if (!*adxBody) {
