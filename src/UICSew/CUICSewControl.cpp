@@ -43,6 +43,19 @@ namespace {
 
 constexpr const char* kCUICSewControlSource = "CUICSewControl";
 
+// The class a stored pattern belongs to: its own class name, else its folder's
+// name. A persistent object id is unique within its class only: the letters
+// of an alphabet count from 1 as the practical stitches do.
+std::string storedClassOf(const PCC::CCatalogNode& node)
+{
+    const PARI::CParameterRef name = node.getProperty(param::VXK_PERSISTENT_CLASS_NAME);
+    if (PARI::isParameterValueSet(name) && name->getValue()->isString()) {
+        return name->getValue()->getString();
+    }
+    const PCC::CCatalogFolder* const folder = node.getParentFolder();
+    return folder != nullptr ? folder->getNodeName() : std::string();
+}
+
 // The parameters the controller listens to while initialised.
 constexpr std::array<std::int32_t, 7> kListened{
     param::SEW_COMBINATION_ID,          param::SEW_MODE_IS_COMBINATION,  param::VXK_CURRENT_LANGUAGE,
@@ -790,12 +803,19 @@ void CUICSewControl::onFolderOpened(const PCC::CCatalogNodeRef& folder)
     if (isCombinationMode() || m_rememberedEntry.isNull() || m_mainCatalog == nullptr) {
         return;
     }
+    // The remembered pattern is framed where it is listed; an entry of another
+    // class with the same id is another pattern.
     const PARI::CParameterRef id = m_rememberedEntry->getProperty(param::VXK_PERSISTENT_OBJECT_ID);
-    if (PARI::isParameterValueSet(id) && !m_mainCatalog->selectEntryByParameter(id, false).isNull()) {
-        return;
+    if (PARI::isParameterValueSet(id)) {
+        const PCC::CCatalogNodeRef found = m_mainCatalog->selectEntryByParameter(id, false);
+        if (!found.isNull() && storedClassOf(*found) == storedClassOf(*m_rememberedEntry)) {
+            return;
+        }
     }
     if (PARI::isParameterValueSet(m_patternFamily)) {
         m_mainCatalog->selectEntryByParameter(m_patternFamily, false);
+    } else {
+        m_mainCatalog->select(-1);
     }
 }
 

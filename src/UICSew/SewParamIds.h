@@ -16,6 +16,7 @@ inline constexpr std::int32_t SEW_MANUAL_IS_ACTIVE = 61;
 inline constexpr std::int32_t SEW_COMBINATION_NUMBER = 43;
 inline constexpr std::int32_t VXK_THUMBNAIL = 44;
 inline constexpr std::int32_t VXK_PERSISTENT_OBJECT_ID = 45;
+inline constexpr std::int32_t VXK_PERSISTENT_CLASS_NAME = 201;
 inline constexpr std::int32_t VXK_CATALOG_IS_READ_ONLY = 78;
 inline constexpr std::int32_t SEW_MODE_IS_COMBINATION = 81;
 inline constexpr std::int32_t SEW_LENGTH_CONTROL_MODE = 82;

@@ -104,6 +104,9 @@ public:
     virtual PCC::CCatalogNodeRef findAndSelectNode(const PARI::CParameterRef& start, bool notify);
     // The same among the listed nodes of the current folder.
     virtual PCC::CCatalogNodeRef selectEntryByParameter(const PARI::CParameterRef& parameter, bool notify);
+    // Selects the listed node at `index` (-1: none) and notifies when it
+    // changed; nothing is handed to the callback.
+    void select(std::int32_t index);
 
     // The life cycle.
     bool isReady() override;
@@ -292,8 +295,6 @@ private:
     // The go-to-parent and has-entries models.
     void notifyFolderModels();
     void resetFilterResults();
-    // Selects `index` and notifies when it changed.
-    void select(std::int32_t index);
     // The folder itself when the node is one.
     static PCC::CCatalogFolderRef asFolder(const PCC::CCatalogNodeRef& node);
     void setDevice(SDDI::ILogicDevice* device) { m_device.store(device); }

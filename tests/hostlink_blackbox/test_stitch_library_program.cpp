@@ -374,5 +374,103 @@ TEST_F(BlockLetteringProgram, theLetterTiles_showEachLetterClearOfItsNumber)
     }
 }
 
+// The alphabets' category in single mode: the block alphabet's letters, of which only the chosen pattern is framed.
+class LetterFrameProgram : public StitchLibraryProgram {
+protected:
+    static constexpr int kTileWidth = 54;
+    static constexpr int kTileHeight = 64;
+    // The band along a tile's edge that its frame is drawn in.
+    static constexpr int kBand = 4;
+    // The pixels of the band of the tile at `index` of the first screen (56 x 68 apart, three in a row).
+    static std::vector<std::uint32_t> band(const hostlink::SSnapshot& shot, int index)
+    {
+        const int left = kFirstLetterX - 27 + (index % 3) * 56;
+        const int top = kFirstLetterY - 32 + (index / 3) * 68;
+        std::vector<std::uint32_t> pixels;
+        for (int y = top; y < top + kTileHeight; ++y) {
+            for (int x = left; x < left + kTileWidth; ++x) {
+                const bool inside = x >= left + kBand && x < left + kTileWidth - kBand && y >= top + kBand &&
+                                    y < top + kTileHeight - kBand;
+                if (!inside) {
+                    pixels.push_back(CMachineScreen::pixel(shot, x, y));
+                }
+            }
+        }
+        return pixels;
+    }
+    // The framed tiles among the first nine: in each row of three the tile whose band differs from its two
+    // neighbours, which are alike (the list's backdrop changes from row to row only). A row of three different
+    // bands answers -1.
+    static std::vector<int> framedTiles(const hostlink::SSnapshot& shot)
+    {
+        std::vector<int> framed;
+        for (int row = 0; row < 3; ++row) {
+            const std::vector<std::uint32_t> bands[] = {band(shot, row * 3), band(shot, row * 3 + 1),
+                                                        band(shot, row * 3 + 2)};
+            if (bands[0] == bands[1] && bands[1] == bands[2]) {
+                continue;
+            }
+            int odd = -1;
+            for (int column = 0; column < 3; ++column) {
+                if (bands[(column + 1) % 3] == bands[(column + 2) % 3]) {
+                    odd = row * 3 + column;
+                }
+            }
+            framed.push_back(odd);
+        }
+        return framed;
+    }
+    // The tap on the alphabets' tab (its first level: the alphabets' folders), then on its first folder: the
+    // block alphabet's letters as they are shown.
+    std::optional<hostlink::SSnapshot> openTheAlphabet(CMachineScreen& screen)
+    {
+        if (!screen.tap(kTabX, tabY("SewAlphabets"))) {
+            return std::nullopt;
+        }
+        listen(kSlideMs);
+        if (!screen.tap(kFirstFolderX, kFirstFolderY)) {
+            return std::nullopt;
+        }
+        listen(kSlideMs);
+        return restingSnapshot(screen);
+    }
+    // The screen once it is at rest: the same picture twice, a frame of a slide apart.
+    std::optional<hostlink::SSnapshot> restingSnapshot(CMachineScreen& screen)
+    {
+        std::optional<hostlink::SSnapshot> last = screen.snapshot();
+        for (int attempt = 0; attempt < 100 && last.has_value(); ++attempt) {
+            listen(100);
+            std::optional<hostlink::SSnapshot> shot = screen.snapshot();
+            if (shot.has_value() && shot->pixels == last->pixels) {
+                return shot;
+            }
+            last = std::move(shot);
+        }
+        return std::nullopt;
+    }
+};
+
+// A practical stitch and a letter share their stored numbers (the narrow zigzag is the ninth practical stitch, "I"
+// the block alphabet's ninth letter): with the zigzag chosen no letter is framed; with "C" chosen, after a visit to
+// the practical stitches, "C" alone is.
+TEST_F(LetterFrameProgram, theAlphabetsLetters_frameOnlyTheChosenPattern)
+{
+    CMachineScreen screen(*m_host);
+    ASSERT_TRUE(screen.snapshot().has_value());
+    ASSERT_NO_FATAL_FAILURE(SewingScreenProgramTest::chooseByNumber(screen, "Practical", 9));
+    std::optional<hostlink::SSnapshot> letters = openTheAlphabet(screen);
+    ASSERT_TRUE(letters.has_value());
+    EXPECT_EQ(framedTiles(*letters), std::vector<int>{}) << "with the narrow zigzag chosen";
+
+    const std::size_t loads = loadsTaken();
+    ASSERT_TRUE(screen.tap(kFirstLetterX + 2 * 56, kFirstLetterY));
+    ASSERT_TRUE(listenUntil([&] { return loadsTaken() > loads; }));
+    ASSERT_TRUE(screen.tap(kTabX, tabY("Practical")));
+    listen(kSlideMs);
+    letters = openTheAlphabet(screen);
+    ASSERT_TRUE(letters.has_value());
+    EXPECT_EQ(framedTiles(*letters), std::vector<int>{2}) << "with \"C\" chosen";
+}
+
 }  // namespace
 }  // namespace hostlinkbb
