@@ -98,17 +98,6 @@ bool CHostLinkRun::checkLink(hostlink::CHostLinkClient& host)
     return answer && *answer == hostlink::encodeLong(4);
 }
 
-std::vector<hostlink::SDatagram> CHostLinkRun::collect(hostlink::CHostLinkClient& host)
-{
-    std::vector<hostlink::SDatagram> datagrams;
-    int limit = kReplyLimitMs;
-    while (std::optional<hostlink::SDatagram> datagram = host.receiveDatagram(limit)) {
-        datagrams.push_back(std::move(*datagram));
-        limit = kQuietMs;
-    }
-    return datagrams;
-}
-
 bool CHostLinkRun::waitForChannel(hostlink::CHostLinkClient& host, std::uint8_t channelId)
 {
     // "host ready" once: the machine announces every open channel, and later ones as they open.

@@ -60,8 +60,6 @@ public:
     // channel 0: what the machine sent before its answer is read and dropped
     // (what the host keeps aside).
     static bool awaitCheckAnswer(hostlink::CHostLinkClient& host);
-    // Every datagram until the machine is quiet.
-    static std::vector<hostlink::SDatagram> collect(hostlink::CHostLinkClient& host);
 
     // The TCP sockets the program listens on.
     std::vector<SListener> listeners() const;

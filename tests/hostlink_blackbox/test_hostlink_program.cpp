@@ -162,11 +162,12 @@ TEST_F(HostLinkProgram, parameterChannelLogsUnknownCommands_andAnswersARefusedCh
     ASSERT_TRUE(host->sendMessage(1, parameterCommand({3})));
     ASSERT_TRUE(host->sendMessage(1, parameterCommand({1, kUnownedId})));
     ASSERT_TRUE(host->sendMessage(1, parameterCommand({3, kUnownedId, 150})));
+    // The answers on the parameter channel: the first within a reply's time, more until it is quiet there. What
+    // other channels tell meanwhile (those that open later announce themselves) ends no wait.
     std::vector<std::string> answers;
-    for (const hostlink::SDatagram& reply : CHostLinkRun::collect(*host)) {
-        if (reply.channel == 1) {
-            answers.push_back(reply.payload);
-        }
+    for (int limit = kReplyLimitMs; const std::optional<std::string> reply = host->receiveMessageOn(1, limit);
+         limit = kQuietMs) {
+        answers.push_back(*reply);
     }
     const std::string noValue = "4 746 ";
     EXPECT_EQ(answers, (std::vector<std::string>{std::string("\x06\x00", 2) + noValue}));
