@@ -514,7 +514,7 @@ UIF::CUIFPanel* CUIWinSimulation::createPanel()
     root->add(createFootTypeDeck(271, 630, 3.0f, 0), false);
     root->add(createFootTypeDeck(271, 680, 2.0f, 0), false);
     // The stitch regulator's foot, above the presser feet: a click attaches it, the next removes it.
-    UIF::CUIFValueButton* const regulator = createItemButton(271, 480, 100, 40, "ZrgFootSensor", 0.0f, 1.0f, 1.0f);
+    UIF::CUIFValueButton* const regulator = createItemButton(271, 472, 100, 40, "ZrgFootSensor", 0.0f, 1.0f, 1.0f);
     regulator->setHelpPage("t014.htm");
     root->add(styled(regulator, kLookBig), false);
     root->add(createFabricArea(), false);

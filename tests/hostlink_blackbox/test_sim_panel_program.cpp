@@ -304,6 +304,71 @@ TEST_F(SimPanelProgram, machineModel_22ShowsItsBackgroundAndThe5mmLabel_99ShowsU
     EXPECT_TRUE(waitForArea("sim_panel_unknown.png", {400, 350, 330, 40}));
 }
 
+// What a row of the work table holds across a column of buttons: a light label of the table, a button, or only the
+// table's brown.
+enum class ERowHolds { kTable, kLabel, kButton };
+
+ERowHolds rowHolds(const std::vector<PegColor>& row)
+{
+    bool button = false;
+    for (const PegColor pixel : row) {
+        const int red = static_cast<int>((pixel >> 16) & 0xFFu);
+        const int blue = static_cast<int>(pixel & 0xFFu);
+        // The labels are a warm near-white; the table a darker brown; the buttons bluish grey (their focus frame
+        // orange).
+        if (red >= 0xA8 && red > blue + 8 && red < blue + 0x30) {
+            return ERowHolds::kLabel;
+        }
+        button = button || !(red < 0xA8 && red > blue + 8);
+    }
+    return button ? ERowHolds::kButton : ERowHolds::kTable;
+}
+
+struct SRowRun {
+    ERowHolds holds;
+    int rows;
+};
+
+// The column of the stitch regulator and the presser feet, from above the "STITCH REGULATOR" label to inside the
+// first foot's button: each label stands apart from the button above and below it, as the table's other labels do.
+TEST_F(SimPanelProgram, theStitchRegulatorAndPresserFeetLabels_standClearOfTheButtonsAroundThem)
+{
+    ASSERT_TRUE(startAndConnect());
+    // Inside the buttons' rounded corners, from a clear strip of table above the first label to foot code 0.
+    const SArea column{276, 452, 90, 88};
+    const std::vector<ERowHolds> expected{ERowHolds::kTable, ERowHolds::kLabel, ERowHolds::kTable, ERowHolds::kButton,
+                                          ERowHolds::kTable, ERowHolds::kLabel, ERowHolds::kTable, ERowHolds::kButton};
+    // Rows of table between a label and a button: the table's labels keep four to their button below.
+    constexpr int kLeastGap = 4;
+    std::vector<SRowRun> runs;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(CMachineScreen::kWaitMs);
+    while (std::chrono::steady_clock::now() < until) {
+        const std::optional<hostlink::SSnapshot> shot = snapshot();
+        ASSERT_TRUE(shot.has_value() && shot->width == kPanelWidth && shot->height >= kPanelHeight);
+        runs.clear();
+        for (int y = column.y; y < column.y + column.height; ++y) {
+            const ERowHolds holds = rowHolds(pixelsOf(*shot, {column.x, y, column.width, 1}));
+            if (runs.empty() || runs.back().holds != holds) {
+                runs.push_back({holds, 0});
+            }
+            ++runs.back().rows;
+        }
+        if (runs.size() == expected.size()) {
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ASSERT_EQ(runs.size(), expected.size()) << "the column does not hold two labels, each over its button";
+    for (std::size_t at = 0; at < runs.size(); ++at) {
+        SCOPED_TRACE(at);
+        EXPECT_EQ(runs[at].holds, expected[at]);
+        // The table between a label and a button, the strips above the first label and after the last button aside.
+        if (at > 0 && at + 1 < runs.size() && runs[at].holds == ERowHolds::kTable) {
+            EXPECT_GE(runs[at].rows, kLeastGap);
+        }
+    }
+}
+
 TEST_F(SimPanelProgram, footControl_tapPressesTheFoot_secondTapReleases_backKickAtPressedReleases)
 {
     ASSERT_TRUE(startAndConnect());
