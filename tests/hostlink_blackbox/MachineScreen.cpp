@@ -221,19 +221,44 @@ std::optional<hostlink::SSnapshot> CMachineScreen::snapshot()
     if (!left.has_value()) {
         return ::testing::AssertionFailure() << "the screen still shows " << name;
     }
+    if (!restAfter(std::move(*left), until).has_value()) {
+        return ::testing::AssertionFailure() << "the screen left " << name << " but did not come to rest";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+std::optional<hostlink::SSnapshot> CMachineScreen::waitForChangeFrom(const hostlink::SSnapshot& before)
+{
+    const auto until = std::chrono::steady_clock::now() + blackbox::scaledLimit(std::chrono::milliseconds(kWaitMs));
+    while (std::chrono::steady_clock::now() < until) {
+        std::optional<hostlink::SSnapshot> shot = snapshot();
+        if (!shot.has_value()) {
+            return std::nullopt;
+        }
+        if (shot->pixels != before.pixels) {
+            return restAfter(std::move(*shot), until);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return std::nullopt;
+}
+
+std::optional<hostlink::SSnapshot> CMachineScreen::restAfter(hostlink::SSnapshot last,
+                                                             std::chrono::steady_clock::time_point until)
+{
     // At rest: the same picture twice, a frame of the slide apart.
     while (std::chrono::steady_clock::now() < until) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         std::optional<hostlink::SSnapshot> shot = snapshot();
         if (!shot.has_value()) {
-            return ::testing::AssertionFailure() << "no snapshot of the screen";
+            return std::nullopt;
         }
-        if (shot->pixels == left->pixels) {
-            return ::testing::AssertionSuccess();
+        if (shot->pixels == last.pixels) {
+            return shot;
         }
-        left = std::move(shot);
+        last = std::move(*shot);
     }
-    return ::testing::AssertionFailure() << "the screen left " << name << " but did not come to rest";
+    return std::nullopt;
 }
 
 bool CMachineScreen::tap(int x, int y)

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -62,6 +63,10 @@ public:
     // picture `directory/name`, then until two pictures in a row are alike
     // (a view that slides in has come to rest), for a while at most.
     ::testing::AssertionResult waitForLeaving(const std::string& directory, const std::string& name);
+    // Takes pictures until the machine screen differs from `before` (what a
+    // tap changes has begun), then until two pictures in a row are alike,
+    // for a while at most; the picture at rest.
+    std::optional<hostlink::SSnapshot> waitForChangeFrom(const hostlink::SSnapshot& before);
     // A tap at (x, y) of the machine screen, sent again while it is refused;
     // whether the service took it.
     bool tap(int x, int y);
@@ -95,6 +100,9 @@ public:
                       const std::function<bool(std::uint32_t)>& holds);
 
 private:
+    // Takes pictures after `last` until two in a row are alike, up to `until`; the picture at rest.
+    std::optional<hostlink::SSnapshot> restAfter(hostlink::SSnapshot last, std::chrono::steady_clock::time_point until);
+
     hostlink::CHostLinkClient& m_host;
     SScreenOrigin m_origin{};
 };

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -21,6 +22,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace hostlinkbb {
@@ -238,33 +240,52 @@ protected:
     {
         return StitchLibraryProgram::traceLevels() + " CMsgSWCStitchSnapShot=4";
     }
-    // Whether, after line `from`, the sewing controller inserted a letter and the sewing screen took the stitch
-    // snapshot that followed (a tap while it waits for the snapshot is not taken).
+    // Whether, after line `from`, the sewing controller inserted a letter and the sewing screen took a stitch
+    // snapshot made after it (a tap while it waits for the snapshot is not taken). A message's line of processing
+    // is written once its receiver is done with it, so the screen may have taken the snapshot the insert sent
+    // before the controller's line of the insert: the snapshot's number, given when it was made, tells.
     bool insertShown(std::size_t from)
     {
-        bool inserted = false;
+        const auto sequenceIn = [](const std::string& line, const char* message, const char* receiver) {
+            const std::string in = std::string(message) + "/Info/In>";
+            const std::size_t at = line.find(in);
+            unsigned long sequence = 0;
+            if (at == std::string::npos || line.find(receiver) == std::string::npos ||
+                !(std::istringstream(line.substr(at + in.size())) >> sequence)) {
+                return std::optional<unsigned long>{};
+            }
+            return std::optional<unsigned long>{sequence};
+        };
+        std::optional<unsigned long> inserted;
+        std::optional<unsigned long> shown;
         for (const std::string& line : linesSince(from)) {
-            if (line.find("CMsgSWCLoadAndInsertCombination/Info/In>") != std::string::npos &&
-                line.find("SWC: processed") != std::string::npos) {
-                inserted = true;
-            } else if (inserted && line.find("CMsgSWCStitchSnapShot/Info/In>") != std::string::npos &&
-                       line.find("WinThread: processed") != std::string::npos) {
-                return true;
+            if (const auto insert = sequenceIn(line, kInsertLoad, "SWC: processed")) {
+                inserted = inserted.has_value() ? std::min(*inserted, *insert) : *insert;
+            } else if (const auto snapshot = sequenceIn(line, "CMsgSWCStitchSnapShot", "WinThread: processed")) {
+                shown = shown.has_value() ? std::max(*shown, *snapshot) : *snapshot;
             }
         }
-        return false;
+        return inserted.has_value() && shown.has_value() && *shown > *inserted;
+    }
+    // A tap at (x, y) that changes the screen, and the screen once it has come to rest.
+    std::optional<hostlink::SSnapshot> tapAndRest(CMachineScreen& screen, int x, int y)
+    {
+        const std::optional<hostlink::SSnapshot> before = screen.snapshot();
+        if (!before.has_value() || !screen.tap(x, y)) {
+            return std::nullopt;
+        }
+        return screen.waitForChangeFrom(*before);
     }
     // In combination mode (the alphabets are chosen from for a combination of letters), the block alphabet's
-    // letters on the selection card.
+    // letters on the selection card, the list at rest. The sewing screen is shown first: a tap while the window
+    // still draws it would land on nothing.
     void showTheBlockAlphabet(CMachineScreen& screen)
     {
-        ASSERT_TRUE(screen.snapshot().has_value());
+        ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
         ASSERT_TRUE(m_host->sendMessage(1, hostlink::encodeLongs({3, kCombinationMode, 1})));
         ASSERT_TRUE(listenUntil([this] { return lastValue(kCombinationMode) == "1"; }));
-        ASSERT_TRUE(screen.tap(kTabX, tabY("SewAlphabets")));
-        listen(kSlideMs);
-        ASSERT_TRUE(screen.tap(kFirstFolderX, kFirstFolderY));
-        listen(kSlideMs);
+        ASSERT_TRUE(tapAndRest(screen, kTabX, tabY("SewAlphabets")).has_value()) << "the alphabets' folders";
+        ASSERT_TRUE(tapAndRest(screen, kFirstFolderX, kFirstFolderY).has_value()) << "the block alphabet";
     }
 };
 
@@ -321,13 +342,40 @@ TEST_F(BlockLetteringProgram, theLetterTiles_showEachLetterClearOfItsNumber)
     constexpr int kTileWidth = 54;
     constexpr int kTileHeight = 64;
     constexpr int kNumberRows = 24;
+    constexpr int kLeastStitches = 20;
     CMachineScreen screen(*m_host);
     ASSERT_NO_FATAL_FAILURE(showTheBlockAlphabet(screen));
-    const std::optional<hostlink::SSnapshot> shot = screen.snapshot();
-    ASSERT_TRUE(shot.has_value());
     const auto thread = [](std::uint32_t rgb) {
         return static_cast<int>(rgb & 0xFF) - static_cast<int>(rgb >> 16) > 40;
     };
+    // The tiles are drawn once the list has come to rest; on a busy computer they may follow a little later.
+    const auto allDrawn = [&](const hostlink::SSnapshot& shot) {
+        for (int index = 0; index < 9; ++index) {
+            const int left = kFirstLetterX - 27 + (index % 3) * 56;
+            const int top = kFirstLetterY - 32 + (index / 3) * 68;
+            bool number = false;
+            int stitches = 0;
+            for (int y = top; y < top + kTileHeight; ++y) {
+                for (int x = left; x < left + kTileWidth; ++x) {
+                    const std::uint32_t rgb = CMachineScreen::pixel(shot, x, y);
+                    number = number || (y < top + kNumberRows && rgb == kNumberInk);
+                    stitches += thread(rgb) ? 1 : 0;
+                }
+            }
+            if (!number || stitches <= kLeastStitches) {
+                return false;
+            }
+        }
+        return true;
+    };
+    std::optional<hostlink::SSnapshot> shot = screen.snapshot();
+    const auto until =
+        std::chrono::steady_clock::now() + blackbox::scaledLimit(std::chrono::milliseconds(CMachineScreen::kWaitMs));
+    while (shot.has_value() && !allDrawn(*shot) && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        shot = screen.snapshot();
+    }
+    ASSERT_TRUE(shot.has_value());
     // Each tile's stitches, where they lie within it.
     std::vector<std::vector<bool>> drawn;
     for (int index = 0; index < 9; ++index) {
@@ -357,7 +405,7 @@ TEST_F(BlockLetteringProgram, theLetterTiles_showEachLetterClearOfItsNumber)
                 }
             }
         }
-        EXPECT_GT(stitches, 20);
+        EXPECT_GT(stitches, kLeastStitches);
         EXPECT_EQ(underNumber, 0);
     }
     // No two letters look alike: "E" and "F" differ by "E"'s foot, "B" and "D" by "B"'s waist, and so on (a stroke
