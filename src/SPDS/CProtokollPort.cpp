@@ -114,6 +114,12 @@ void CProtokollPort::makeRoomFor(std::size_t incoming)
     }
 }
 
+bool CProtokollPort::isFull()
+{
+    OMResourceGuard guard(m_lock);
+    return m_received.size() >= kMaxQueuedMessages || m_queuedBytes >= kMaxQueuedBytes / 2U;
+}
+
 std::size_t CProtokollPort::getQueuedCount()
 {
     OMResourceGuard guard(m_lock);

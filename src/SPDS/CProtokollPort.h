@@ -47,6 +47,9 @@ public:
 
     // Complete messages waiting.
     std::size_t getQueuedCount();
+    // Whether the next message would drop the oldest one: the link reads no
+    // more from the host until the client has taken some.
+    bool isFull();
 
 private:
     // Forgets the pieces of the message being put together; under the lock.

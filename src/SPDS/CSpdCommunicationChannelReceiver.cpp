@@ -1,5 +1,6 @@
 #include "SPDS/CSpdCommunicationChannelReceiver.h"
 
+#include "MSGI/MessageDelivery.h"
 #include "SPDS/CProtokollPort.h"
 #include "SPDS/CSpdCommunicationChannelContext.h"
 #include "SPDS/CSpdDatagramm.h"
@@ -39,7 +40,10 @@ CSpdCommunicationChannelReceiver::~CSpdCommunicationChannelReceiver() = default;
 
 bool CSpdCommunicationChannelReceiver::hasRoomForRequests() const
 {
-    return CSpdDatagramm::getFreeCount() >= kAnswerReserve + countWaitingMessages();
+    // Before the machine's messages are delivered, the work a request causes
+    // would wait with the start's own and reach the queues all at once.
+    return MSGI::isMessageDeliveryStarted() &&
+           CSpdDatagramm::getFreeCount() >= kAnswerReserve + countWaitingMessages() && !hasFullQueue();
 }
 
 OMState& CSpdCommunicationChannelReceiver::nextReadState()

@@ -26,7 +26,11 @@ class CSpdCommunicationChannelContext;
 // Every message a host sends may be answered, and an answer that finds no
 // datagram free is lost. So the receiver reads the next datagram only while
 // the datagram pool keeps `kAnswerReserve` blocks free beyond one for every
-// message that waits at a port of its context; otherwise it waits in
+// message that waits at a port of its context, while no port is full (a
+// service that has not started yet takes nothing: the host's requests wait
+// for it rather than push out the oldest), and once the machine's messages
+// are delivered (the work of a request sent before would reach the queues
+// at once with the start's own); otherwise it waits in
 // `waitingForRoom`, looking again every `kRoomPollMs`, and the channel reads
 // nothing: the host's writes block until its answers have gone out.
 class CSpdCommunicationChannelReceiver : public OMReactive, public CSpdReceiver {

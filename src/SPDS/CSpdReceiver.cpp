@@ -82,6 +82,20 @@ std::size_t CSpdReceiver::countWaitingMessages() const
     return waiting;
 }
 
+bool CSpdReceiver::hasFullQueue() const
+{
+    OMResourceGuard guard(m_portsLock);
+    if (m_holding && m_held.size() >= CProtokollPort::kMaxQueuedMessages) {
+        return true;
+    }
+    for (const auto& entry : m_ports) {
+        if (entry.second->isFull()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void CSpdReceiver::deliverDatagram(std::uint8_t channelId, bool last, std::string bytes)
 {
     OMResourceGuard guard(m_portsLock);

@@ -57,6 +57,9 @@ protected:
     std::vector<CProtokollPort*> listPorts() const;
     // Complete messages that wait at the ports for their clients.
     std::size_t countWaitingMessages() const;
+    // Whether a port has no room for another message (`CProtokollPort::isFull`),
+    // or what waits for the ports during the start would fill one.
+    bool hasFullQueue() const;
     // One received datagram: to the port of its id, or waiting for it, or refused.
     void deliverDatagram(std::uint8_t channelId, bool last, std::string bytes);
     // Forgets what waits (the host left).

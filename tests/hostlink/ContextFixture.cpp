@@ -2,6 +2,7 @@
 
 #include "BTI/ITypedReader.h"
 #include "BTI/ITypedWriter.h"
+#include "MSGI/MessageDelivery.h"
 
 #include <algorithm>
 #include <utility>
@@ -22,6 +23,8 @@ void COrderedCallback::add(const char* call)
 void ContextFixture::SetUp()
 {
     OxfFixture::SetUp();
+    // The link reads from a host only once the machine's messages are delivered.
+    MSGI::startMessageDelivery();
     m_thread = std::make_unique<OMThread>("SPD", 12, 0, 100);
     m_context = std::make_unique<SPDS::CSpdCommunicationChannelContext>(&m_channel, "Main", m_thread.get());
     m_context->addRange(0, 79);
@@ -52,6 +55,7 @@ void ContextFixture::TearDown()
     m_context.reset();
     m_thread.reset();
     EXPECT_EQ(m_trace.assertions(), std::vector<std::string>{});
+    MSGI::resetMessageDelivery();
     OxfFixture::TearDown();
 }
 

@@ -2,6 +2,7 @@
 #include "ContextFixture.h"
 #include "HostLinkFormat.h"
 
+#include "MSGI/MessageDelivery.h"
 #include "SPDS/CSpdCommunicationChannelReceiver.h"
 #include "SPDS/CSpdCommunicationChannelSender.h"
 #include "SPDS/CSpdDatagramm.h"
@@ -341,6 +342,82 @@ TEST_F(ContextTest, requestsNobodyTakesStopTheReadingInsteadOfBeingDropped)
     }
     EXPECT_EQ(taken, kRequests);
     EXPECT_FALSE(m_trace.hasLineContaining("Host link messages dropped"));
+}
+
+// Before the machine's messages are delivered, the link reads nothing more
+// from the host; once they are, it reads on at its next look.
+TEST_F(ContextTest, nothingIsReadBeforeTheMachinesMessagesAreDelivered)
+{
+    CRecordingCallback callback;
+    SPDS::CProtokollPort* port = registerPort(4, callback);
+    MSGI::resetMessageDelivery();
+    connectHost();
+    m_channel.hostSends(datagram(4, true, "first") + datagram(4, true, "second"));
+    settle();
+    // The header asked for before is read; after it nothing more.
+    EXPECT_EQ(takeMessage(*port), "first");
+    advance(10 * SPDS::CSpdCommunicationChannelReceiver::kRoomPollMs);
+    EXPECT_EQ(takeMessage(*port), std::nullopt);
+    EXPECT_GT(m_channel.getInboxSize(), 0U) << "the host's bytes wait unread";
+
+    MSGI::startMessageDelivery();
+    advance(SPDS::CSpdCommunicationChannelReceiver::kRoomPollMs);
+    EXPECT_EQ(takeMessage(*port), "second");
+}
+
+// A port whose client takes nothing stops the reading before its queue
+// would push out the oldest message, by count or by bytes: nothing is
+// dropped and all arrives in order once the client takes.
+TEST_F(ContextTest, aFullPortStopsTheReading_andNothingIsDropped)
+{
+    struct Case {
+        const char* what;
+        int requests;
+        std::size_t size;
+    };
+    const std::vector<Case> cases{
+        {"small messages", static_cast<int>(SPDS::CProtokollPort::kMaxQueuedMessages) + 100, 1},
+        {"large messages", 8, SPDS::CProtokollPort::kMaxQueuedBytes / 4},
+    };
+    connectHost();
+    std::uint8_t channelId = 4;
+    for (const Case& c : cases) {
+        CRecordingCallback callback;
+        SPDS::CProtokollPort* port = registerPort(channelId, callback);
+        std::vector<std::string> sent;
+        std::string burst;
+        for (int i = 0; i < c.requests; ++i) {
+            std::string body = std::to_string(i);
+            body.resize(std::max(c.size, body.size()), 'x');
+            burst += datagram(channelId, true, body);
+            sent.push_back(std::move(body));
+        }
+        m_channel.hostSends(burst);
+        // The client takes one message now and then, far more slowly than
+        // the host sends.
+        int taken = 0;
+        for (int round = 0; round < 2000 && taken < c.requests; ++round) {
+            settle();
+            advance(SPDS::CSpdCommunicationChannelReceiver::kRoomPollMs);
+            ASSERT_LE(port->getQueuedCount(), SPDS::CProtokollPort::kMaxQueuedMessages) << c.what;
+            if (round % 4 == 3) {
+                const std::optional<std::string> request = takeMessage(*port);
+                if (request.has_value()) {
+                    ASSERT_EQ(*request, sent[static_cast<std::size_t>(taken)]) << c.what << " " << taken;
+                    ++taken;
+                }
+            }
+        }
+        while (const std::optional<std::string> request = takeMessage(*port)) {
+            ASSERT_EQ(*request, sent[static_cast<std::size_t>(taken)]) << c.what << " " << taken;
+            ++taken;
+            settle();
+            advance(SPDS::CSpdCommunicationChannelReceiver::kRoomPollMs);
+        }
+        EXPECT_EQ(taken, c.requests) << c.what;
+        EXPECT_FALSE(m_trace.hasLineContaining("Host link messages dropped")) << c.what;
+        ++channelId;
+    }
 }
 
 // While the machine starts, its services open their channels after the host

@@ -2,6 +2,7 @@
 #include "CHostLinkClient.h"
 #include "HostLinkTestSupport.h"
 
+#include "MSGI/MessageDelivery.h"
 #include "SPDS/CSerialProtokollMGR.h"
 #include "SPDI/IProtokollPort.h"
 #include "UCSWin32/CCommunicationChannelTcpIp.h"
@@ -66,6 +67,8 @@ protected:
         OMClock::useReal();
         ASSERT_TRUE(OXF::initialize(10, 100, true));
         OXF::start(true);
+        // The link reads from a host only once the machine's messages are delivered.
+        MSGI::startMessageDelivery();
         const std::uint16_t port = hostlink::CHostLinkClient::findFreePort();
         ASSERT_NE(port, 0);
         m_thread = std::make_unique<OMThread>("SPD", 12, 0, 100);
@@ -96,6 +99,7 @@ protected:
         m_channel.reset();
         m_thread.reset();
         OXF::end();
+        MSGI::resetMessageDelivery();
         EXPECT_EQ(m_trace.assertions(), std::vector<std::string>{});
     }
 

@@ -3,6 +3,7 @@
 #include "HostLinkTestSupport.h"
 #include "support/OxfFixture.h"
 
+#include "MSGI/MessageDelivery.h"
 #include "SPDS/CSerialProtokollMGR.h"
 #include "SPDI/IProtokollPort.h"
 #include "BTI/ITypedReader.h"
@@ -29,6 +30,8 @@ protected:
     void SetUp() override
     {
         OxfFixture::SetUp();
+        // The link reads from a host only once the machine's messages are delivered.
+        MSGI::startMessageDelivery();
         m_thread = std::make_unique<OMThread>("SPD", 12, 0, 100);
         IOPI::IIOPointMGR::getInstance()->registerIOPoint("comHostViaTcpIp", &m_channel);
     }
@@ -46,6 +49,7 @@ protected:
         IOPI::IIOPointMGR::getInstance()->unregisterIOPoint("comHostViaUsb");
         m_thread.reset();
         EXPECT_EQ(m_trace.assertions(), std::vector<std::string>{});
+        MSGI::resetMessageDelivery();
         OxfFixture::TearDown();
     }
 

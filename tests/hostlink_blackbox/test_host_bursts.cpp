@@ -385,6 +385,97 @@ TEST_F(HostBurst, quickConnectionsThenAFlood_sixTimes_leaveNoEmptyPoolAndNoFatal
     expectTheMachineGoesOn(*host);
 }
 
+// A host that floods the parameter channel with changes of a counter the
+// mode controller's thread owns, as soon as the link answers and while the
+// machine still starts: the requests wait for the machine, which takes them
+// or refuses them with the value kept, no queue runs full and no request is
+// dropped, the machine reaches Sewing, the counter holds the last value the
+// host heard, and a change of mode still works.
+TEST_F(HostBurst, parameterChangesDuringTheStart_fillNoQueue_andTheMachineStillChangesMode)
+{
+    constexpr std::int32_t kCounter = 475;
+    constexpr int kChanges = 3000;
+    ASSERT_TRUE(m_link.start());
+    std::unique_ptr<hostlink::CHostLinkClient> host = m_link.connectHost();
+    ASSERT_NE(host, nullptr);
+    host->keepMessagesOf(1);
+    host->setKeptLimits(4 * kChanges, 64U << 20U);
+    // The host says it is ready and listens to the counter, so every change
+    // is answered: an accepted one by the counter's new value, a refused one
+    // by the value kept.
+    std::string flood = hostlink::encodeMessage(0, hostlink::encodeLong(3)) +
+                        hostlink::encodeMessage(1, hostlink::encodeLongs({1, kCounter}));
+    for (std::int32_t value = 1; value <= kChanges; ++value) {
+        flood += hostlink::encodeMessage(1, hostlink::encodeLongs({3, kCounter, value}));
+    }
+    ASSERT_TRUE(host->sendRawReading(flood));
+    ASSERT_TRUE(awaitChannels(*host, {1, kScriptChannel}));
+    const std::string prefix = "4 " + std::to_string(kCounter) + " ";
+    const auto counterValue = [&](const std::string& payload) -> std::optional<std::string> {
+        const std::optional<std::vector<std::string>> texts = hostlink::decodeTexts(payload);
+        if (texts.has_value() && !texts->empty() && texts->front().rfind(prefix, 0) == 0) {
+            return texts->front().substr(prefix.size());
+        }
+        return std::nullopt;
+    };
+    const auto counterAnswer = [&]() -> std::optional<std::string> {
+        for (;;) {
+            const std::optional<std::string> message = host->receiveMessageOn(1, kReplyLimitMs);
+            if (!message.has_value()) {
+                return std::nullopt;
+            }
+            if (std::optional<std::string> value = counterValue(*message)) {
+                return value;
+            }
+        }
+    };
+    const std::string last = std::to_string(kChanges);
+    int answers = 0;
+    std::string lastHeard;
+    const auto hear = [&](const std::string& value) {
+        lastHeard = value;
+        ++answers;
+    };
+    // The answers that come while the host waits for Sewing count as well.
+    ASSERT_EQ(runFile(*host, "check.xml",
+                      element("CCmdMACCheckSystemMode",
+                              "<TimeoutMs>60000</TimeoutMs><RunMode>Sewing</RunMode><SubMode></SubMode>"),
+                      [&](const hostlink::SMessage& message) {
+                          if (message.channel == 1) {
+                              if (std::optional<std::string> value = counterValue(message.payload)) {
+                                  hear(*value);
+                              }
+                          }
+                      }),
+              "onCmdExecuterSuccessful");
+    while (lastHeard != last) {
+        const std::optional<std::string> value = counterAnswer();
+        if (!value.has_value()) {
+            break;
+        }
+        hear(*value);
+    }
+    EXPECT_GT(answers, 0);
+    for (const std::string& line : m_link.run().lines()) {
+        for (const char* bad : {"Fatal Error", "MemoryPoolEmpty", "/FatalError/", "is FULL", "messages dropped"}) {
+            ASSERT_EQ(line.find(bad), std::string::npos) << line;
+        }
+    }
+    // The counter holds the last change unless the host heard that it was
+    // refused and what the counter kept.
+    ASSERT_TRUE(host->sendMessage(1, hostlink::encodeLongs({1, kCounter})));
+    const std::optional<std::string> held = counterAnswer();
+    ASSERT_TRUE(held.has_value()) << "the listen is not answered";
+    EXPECT_EQ(*held, lastHeard);
+    if (lastHeard != last) {
+        const std::vector<std::string> lines = m_link.run().lines();
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+            return line.find("Host parameter change refused: VXK_STITCHES_TOTAL_SEWING (475)") != std::string::npos;
+        })) << "the last change is neither taken nor refused";
+    }
+    expectTheMachineGoesOn(*host);
+}
+
 // A flood of every kind of request on every channel at once, from a host
 // that reads: what the doors refuse or cannot read is told at most once a
 // second per door, with a count, so the console gets fewer than 100 lines a

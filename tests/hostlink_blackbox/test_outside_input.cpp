@@ -202,38 +202,67 @@ TEST_F(OutsideInput, aScriptLoopSendingFasterThanTheReceiverTakes_isRefusedAtThe
     expectTheMachineGoesOn(*host);
 }
 
-// Injected messages whose receivers (here the host's own forwarder) do not
-// keep up: injections are refused (answered -1) once the message's pool is
-// down to its reserve.
-TEST_F(OutsideInput, aBurstOfInjectedMessages_isRefusedAtThePoolsReserve)
+// A burst of injected messages once the machine has started: the link reads
+// the burst only as its answers find room, so each injection is answered,
+// either taken (and forwarded back to the host, which listens to its class)
+// or refused with -1 and the door's line once the message's pool is down to
+// its reserve; no pool runs empty and no forwarded copy is lost unless the
+// forwarder says the host reads too slowly.
+TEST_F(OutsideInput, aBurstOfInjectedMessagesAfterTheStart_isForwardedWhole_orRefusedAtThePoolsReserve)
 {
-    constexpr int kInjections = 400;
-    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
+    constexpr int kInjections = 3000;
+    m_link.run().writeTraceLevels("SYM=4");
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnectOnceStarted({kForwardChannel, 6});
     ASSERT_NE(host, nullptr);
-    ASSERT_TRUE(host->awaitChannel(6, kAnnounceLimitMs));
     ASSERT_TRUE(
         host->sendMessage(kForwardChannel, text("<CMessageReceiver ID=\"1 \" VERSION=\"0 \"><Register>1 </Register>"
                                                 "<MessageName>\"CMsgCMDOutput\"</MessageName></CMessageReceiver>")));
+    // The forwarder serves channels 5 and 6 in order: once an injection is
+    // answered, the subscription is in place.
+    ASSERT_TRUE(host->sendMessage(6, text("<CMessageSender/>")));
+    ASSERT_TRUE(host->receiveMessageOn(6, kReplyLimitMs).has_value());
     ASSERT_TRUE(host->sendRaw(
         hostlink::encodeBurst(6,
                               text("<CMessageSender ID=\"1 \" VERSION=\"0 \"><Message TYPE=\"CMsgCMDOutput\">"
                                    "<SessionId>5 </SessionId><Text>\"flood\"</Text></Message>"
                                    "</CMessageSender>"),
                               kInjections)));
-    // Each injection is answered (refused ones with -1): the link reads the
-    // burst only as its answers find room.
     int answers = 0;
+    int refused = 0;
+    int forwarded = 0;
+    const auto take = [&](const hostlink::SMessage& message) {
+        if (message.channel == 6) {
+            ++answers;
+            refused += message.payload.find("<MessageId>-1 </MessageId>") != std::string::npos ? 1 : 0;
+        } else if (message.channel == kForwardChannel) {
+            forwarded += message.payload.find("flood") != std::string::npos ? 1 : 0;
+        }
+    };
     while (answers < kInjections) {
         const std::optional<hostlink::SMessage> message = host->receiveMessage(kReplyLimitMs);
         if (!message) {
             break;
         }
-        answers += message->channel == 6 ? 1 : 0;
+        take(*message);
     }
-    EXPECT_EQ(answers, kInjections);
-    EXPECT_TRUE(
-        m_link.run().waitForLine("MGC/Error/Default> Injected message refused: pool CMsgCMDOutput has no room"));
-    while (host->receiveMessageOn(kForwardChannel, kQuietMs * 4)) {
+    ASSERT_EQ(answers, kInjections);
+    while (const std::optional<hostlink::SMessage> message = host->receiveMessage(kQuietMs * 4)) {
+        take(*message);
+    }
+    const std::vector<std::string> lines = m_link.run().lines();
+    const auto traced = [&](const std::string& wanted) {
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& line) { return line.find(wanted) != std::string::npos; });
+    };
+    for (const char* bad : {"Fatal Error", "MemoryPoolEmpty", "/FatalError/"}) {
+        EXPECT_FALSE(traced(bad)) << bad;
+    }
+    if (refused > 0) {
+        EXPECT_TRUE(traced("MGC/Error/Default> Injected message refused: pool CMsgCMDOutput has no room"))
+            << refused << " refused";
+    }
+    if (!traced("The host reads the forwarded messages too slowly")) {
+        EXPECT_EQ(forwarded, kInjections - refused) << refused << " refused";
     }
     expectTheMachineGoesOn(*host);
 }
