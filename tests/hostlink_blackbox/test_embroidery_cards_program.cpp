@@ -4,8 +4,8 @@
 // (the welcome text) the side panel opens the thread-tension card's debug card, where the release of an offset key
 // sends one `CMsgPARSaveParameterSettings` and the tension's own keys none; over the shipped settings the tension card's
 // plus and minus keys step the embroidery thread tension. The bobbin card, the i-dialog's tool grid and the outline
-// check its outline key opens show no stray number of a deck's selector; the rotate page's dial shows the angle inside its
-// white box.
+// check its outline key opens show no stray number of a deck's selector; the dials of the rotate, move and size pages
+// show their value inside their white box.
 #include "MachineScreen.h"
 #include "SwcSewingProgramTest.h"
 
@@ -318,15 +318,37 @@ TEST_F(EmbroideryCardsProgram, theIDialogsOutlineKey_opensTheOutlineCheck_bothWi
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_outline_check.png"));
 }
 
-// The i-dialog's rotate page (the first row's second key of the tool grid): its dial, 116 x 48 at (10, 7) of the
-// page's content at (339, 42), shows the selected design's angle in the white box of its face, "0°" as the page opens
-// and "90°" after a press of "+90°" (40, 82, 56 x 48 in the content): the text stands inside the box, clear of its
-// edges.
-TEST_F(EmbroideryCardsProgram, theRotatePagesDial_showsTheAngleInsideItsWhiteBox)
+// A value dial of the i-dialog's pages, 116 x 48 at `dialX`, `dialY` of the page's content at (339, 42); its page
+// opens from the tool grid's key at `keyX`, `keyY`. `steps` presses of the key at `stepX`, `stepY` of the content
+// (none when 0) make the value's text wider.
+struct SPageDial {
+    const char* name;
+    int keyX;
+    int keyY;
+    int dialX;
+    int dialY;
+    int steps;
+    int stepX;
+    int stepY;
+};
+
+// The rotate page's dial ("0°", then "90°" after "+90°" at 40, 82), the move page's "Y:" dial and the size page's
+// lower dial: each shows its value in the white box of its face, the text inside the box, clear of its edges.
+constexpr SPageDial kPageDials[] = {
+    {"rotate", kGridSecondX, 42 + 7 + 24, 10, 7, 1, 40 + 28, 82 + 24},
+    {"move Y", 331 + 8 + 10 + 28, 42 + 7 + 24, 10, 57, 0, 0, 0},
+    {"size lower", 331 + 8 + 10 + 28, 42 + 57 + 24, 10, 102, 0, 0, 0},
+};
+
+class EmbroideryPageDials : public EmbroideryCardsProgram, public ::testing::WithParamInterface<SPageDial> {};
+
+TEST_P(EmbroideryPageDials, showTheValueInsideTheirWhiteBox)
 {
+    const SPageDial& page = GetParam();
     constexpr int kContentX = 331 + 8;
     constexpr int kContentY = 42;
-    const CMachineScreen::SBox dial{kContentX + 10, kContentY + 7, kContentX + 10 + 116, kContentY + 7 + 48};
+    const CMachineScreen::SBox dial{kContentX + page.dialX, kContentY + page.dialY, kContentX + page.dialX + 116,
+                                    kContentY + page.dialY + 48};
     // The box's face runs from 0xF2F5F8 at its top to 0xFAFBFC at its bottom; the button around it and its
     // highlights are darker.
     const auto isWhite = [](std::uint32_t rgb) {
@@ -339,26 +361,30 @@ TEST_F(EmbroideryCardsProgram, theRotatePagesDial_showsTheAngleInsideItsWhiteBox
     ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_design_loaded.png"));
     ASSERT_TRUE(screen.tap(kIDialogX, kIDialogY));
     ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_endless_tool_grid.png"));
-    ASSERT_TRUE(screen.tap(kGridSecondX, 42 + 7 + 24));
+    ASSERT_TRUE(screen.tap(page.keyX, page.keyY));
     ASSERT_TRUE(screen.waitForLeaving(VXK_PROGRAM_REF_DIR, "embroidery_endless_tool_grid.png"));
 
     int shownWidth = 0;
-    for (const char* angle : {"0 degrees", "90 degrees"}) {
-        SCOPED_TRACE(angle);
-        if (shownWidth > 0) {
-            ASSERT_TRUE(screen.tap(kContentX + 40 + 28, kContentY + 82 + 24));
+    for (int step = 0; step <= page.steps; ++step) {
+        SCOPED_TRACE(step);
+        if (step > 0) {
+            ASSERT_TRUE(screen.tap(kContentX + page.stepX, kContentY + page.stepY));
         }
-        // The text of the angle once it shows (90° is wider than 0°), 5 s at most.
+        // The text of the value once it shows and stands still (the page may slide in), 5 s at most.
         std::optional<hostlink::SSnapshot> shot;
         CMachineScreen::SBox ink;
+        CMachineScreen::SBox before;
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
         do {
+            before = ink;
             shot = screen.snapshot();
             ink = shot.has_value() ? CMachineScreen::boxOf(*shot, dial, isInk) : CMachineScreen::SBox{};
-        } while ((ink.empty() || ink.right - ink.left <= shownWidth) && std::chrono::steady_clock::now() < until);
+        } while ((ink.empty() || ink.right - ink.left <= shownWidth || ink.left != before.left ||
+                  ink.right != before.right || ink.top != before.top || ink.bottom != before.bottom) &&
+                 std::chrono::steady_clock::now() < until);
         ASSERT_TRUE(shot.has_value());
         ASSERT_FALSE(ink.empty()) << "no text on the dial";
-        ASSERT_GT(ink.right - ink.left, shownWidth) << "the angle did not change";
+        ASSERT_GT(ink.right - ink.left, shownWidth) << "the value did not change";
         shownWidth = ink.right - ink.left;
         const CMachineScreen::SBox box = CMachineScreen::boxOf(*shot, dial, isWhite);
         ASSERT_FALSE(box.empty()) << "no white box on the dial";
@@ -368,6 +394,13 @@ TEST_F(EmbroideryCardsProgram, theRotatePagesDial_showsTheAngleInsideItsWhiteBox
         EXPECT_LE(ink.bottom, box.bottom - 2) << "the text's bottom " << ink.bottom << ", the box's " << box.bottom;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(TheIDialogsPages, EmbroideryPageDials, ::testing::ValuesIn(kPageDials),
+                         [](const ::testing::TestParamInfo<SPageDial>& info) {
+                             std::string name = info.param.name;
+                             std::replace(name.begin(), name.end(), ' ', '_');
+                             return name;
+                         });
 
 }  // namespace
 }  // namespace hostlinkbb
