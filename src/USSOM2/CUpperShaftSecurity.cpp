@@ -199,6 +199,9 @@ CUpperShaftSecurity::~CUpperShaftSecurity()
     for (const auto& input : m_inputs) {
         input->stopPolling();
     }
+    // The key and the motor's signal are two of the pollers: nothing points at them once they are gone.
+    m_activationKey = nullptr;
+    m_motorControl = nullptr;
     m_inputs.clear();
 }
 

@@ -21,9 +21,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -344,6 +346,85 @@ TEST_F(DownloadTest, AThreePageFileIsWrittenReadBackAndStarted)
     const std::vector<std::string> states = m_states.take();
     EXPECT_NE(std::find(states.begin(), states.end(), "Enter VERIFIED_SUCCESSFULLYHelperState"), states.end());
     EXPECT_EQ(states.back(), "Enter idle");
+}
+
+// The whole download of three pages as the state recorder sees it: the preparation, each page's waits, the
+// read-back of every word (eight a page) and the start. The wait before the next page's address ends on its
+// framework time-out and stops the message timer it started as well: no expiry of that timer reaches the states
+// after it, where it would be dropped or end the next page's 160 ms wait before the fill early.
+TEST_F(DownloadTest, TheDownloadPassesItsStatesInOrder_andTheWaitBeforeAnAddressLeavesNoTimerBehind)
+{
+    constexpr int kPages = 3;
+    constexpr int kWordsPerPage = 8;
+    run();
+    pass(3000);
+    ASSERT_EQ(m_client.m_lines.take(), std::vector<std::string>{"commandDone"});
+
+    std::vector<std::string> expected;
+    const auto add = [&expected](std::initializer_list<std::string> lines) { expected.insert(expected.end(), lines); };
+    // A transition between two states of one parent.
+    const auto step = [&add](const std::string& from, const std::string& to) {
+        add({"Transition " + from + "->" + to, "Exit " + from, "Enter " + to});
+    };
+    add({"Transition downloadIdle->preparingDownload", "Exit idle", "Exit downloadIdle", "Enter downloadRunning",
+         "Enter preparingDownload", "Enter gettingMode"});
+    step("gettingMode", "startingBootloaderMode");
+    step("startingBootloaderMode", "gettingMode");
+    step("gettingMode", "gettingBootloaderVersion");
+    step("gettingBootloaderVersion", "gettingApplicationVersion");
+    step("gettingApplicationVersion", "gettingHardwareVersion");
+    step("gettingHardwareVersion", "gettingPageSize");
+    step("gettingPageSize", "erasingChip");
+    step("erasingChip", "tm");
+    step("tm", "PREPARED_SUCCESSFULLYHelperState");
+    add({"Transition PREPARED_SUCCESSFULLYHelperState->downloadingFirmware", "Exit PREPARED_SUCCESSFULLYHelperState",
+         "Exit preparingDownload", "Enter downloadingFirmware", "Enter settingAddress"});
+    for (int page = 0; page < kPages; ++page) {
+        step("settingAddress", "downloadingFirmware_tm2");
+        step("downloadingFirmware_tm2", "fillingBuffer");
+        step("fillingBuffer", "downloadingFirmware_tm3");
+        step("downloadingFirmware_tm3", "writingPage");
+        step("writingPage", "tm5");
+        if (page + 1 < kPages) {
+            step("tm5", "downloadingFirmware_tm1");
+            expected.emplace_back("Timeout downloadingFirmware_tm1@10");
+            step("downloadingFirmware_tm1", "settingAddress");
+        } else {
+            step("tm5", "LOADED_SUCCESSFULLYHelperState");
+        }
+    }
+    add({"Transition LOADED_SUCCESSFULLYHelperState->verifying", "Exit LOADED_SUCCESSFULLYHelperState",
+         "Exit downloadingFirmware", "Enter verifying", "Enter settingStartAddress"});
+    step("settingStartAddress", "readingProgrammMemory");
+    for (int page = 0; page < kPages; ++page) {
+        for (int word = 1; word < kWordsPerPage; ++word) {
+            step("readingProgrammMemory", "readingProgrammMemory");
+        }
+        if (page + 1 < kPages) {
+            step("readingProgrammMemory", "settingStartAddress");
+            step("settingStartAddress", "readingProgrammMemory");
+        } else {
+            step("readingProgrammMemory", "VERIFIED_SUCCESSFULLYHelperState");
+        }
+    }
+    add({"Transition VERIFIED_SUCCESSFULLYHelperState->startingApplication", "Exit VERIFIED_SUCCESSFULLYHelperState",
+         "Exit verifying", "Enter startingApplication", "Transition startingApplication->idle",
+         "Exit startingApplication", "Exit downloadRunning", "Enter downloadIdle", "Enter idle"});
+
+    const std::vector<std::string> states = m_states.take();
+    EXPECT_EQ(std::count_if(states.begin(), states.end(),
+                            [](const std::string& line) { return line.rfind("Drop ", 0) == 0; }),
+              0)
+        << "a timer's expiry came to a state that does not wait for it";
+    // One line each, so that a failure shows where the sequences part.
+    const auto joined = [](const std::vector<std::string>& lines) {
+        std::string text;
+        for (const std::string& line : lines) {
+            text += line + "\n";
+        }
+        return text;
+    };
+    EXPECT_EQ(joined(states), joined(expected));
 }
 
 TEST_F(DownloadTest, AFootThatStaysInItsApplicationGetsFiveModeQueries)
