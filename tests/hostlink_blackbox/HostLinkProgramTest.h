@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -148,6 +149,43 @@ protected:
             }
         }
         return true;
+    }
+
+    // Puts a hoop on the embroidery module from the simulator panel, as a user does: the panel's key at (cardX,
+    // cardY) shows the module and hoops card, and the hoop's button at (x, y) on it is tapped until the simulated
+    // module reports the hoop's `code` (the run's trace levels must hold "CMsgPFEItemValueChanged=4"). The card
+    // shows a moment after its key is tapped, on a loaded machine later than the next tap: a tap before it shows
+    // falls on the empty information area, and one after the hoop is on changes nothing. Whether `run` reported it.
+    static bool putOnHoop(blackbox::CProgramRun& run, hostlink::CHostLinkClient& host, int cardX, int cardY, int x,
+                          int y, int code)
+    {
+        const std::size_t from = run.lines().size();
+        if (!tapWindow(host, cardX, cardY)) {
+            return false;
+        }
+        const auto reports = [&](const std::string& line) {
+            const std::size_t value = line.find("value=");
+            return line.find("CMsgPFEItemValueChanged") != std::string::npos &&
+                   line.find("itemId=\"EmbroideryHoopType\"") != std::string::npos && value != std::string::npos &&
+                   std::atof(line.c_str() + value + 6) == static_cast<double>(code);
+        };
+        const auto deadline = std::chrono::steady_clock::now() + blackbox::scaledLimit(std::chrono::seconds(10));
+        do {
+            if (!tapWindow(host, x, y)) {
+                return false;
+            }
+            const auto tapped = std::chrono::steady_clock::now();
+            do {
+                const std::vector<std::string> lines = run.lines();
+                for (std::size_t at = from; at < lines.size(); ++at) {
+                    if (reports(lines[at])) {
+                        return true;
+                    }
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            } while (std::chrono::steady_clock::now() - tapped < std::chrono::seconds(1));
+        } while (std::chrono::steady_clock::now() < deadline);
+        return false;
     }
 
     // Attaches the embroidery module from the start: the panel item the

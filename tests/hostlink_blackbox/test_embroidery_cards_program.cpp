@@ -91,7 +91,7 @@ protected:
     void prepareSandbox() override { attachModule(); }
     // With the module attached the start loads no sewing pattern to wait for.
     bool waitsForStartLoad() const override { return false; }
-    std::string traceLevels() const override { return "SYM=4 SWC=4 UICEby=4"; }
+    std::string traceLevels() const override { return "SYM=4 SWC=4 UICEby=4 CMsgPFEItemValueChanged=4"; }
     std::vector<std::int32_t> notifiedIds() const override { return {}; }
     std::vector<std::string> subscriptions() const override { return {kMoveHoop, kSave}; }
 
@@ -311,8 +311,7 @@ TEST_F(EmbroideryCardsProgram, theIDialogsOutlineKey_opensTheOutlineCheck_bothWi
     }
 
     // The check has the module detect the hoop: one is put on from the panel first.
-    ASSERT_TRUE(tapWindow(kHoopCardX, kHoopCardY));
-    ASSERT_TRUE(tapWindow(kSmallHoopX, kSmallHoopY));
+    ASSERT_TRUE(putOnHoop(m_link.run(), *m_host, kHoopCardX, kHoopCardY, kSmallHoopX, kSmallHoopY, 13));
     ASSERT_TRUE(screen.tap(kGridSecondX, kOutlineY));
     ASSERT_TRUE(m_link.run().waitForLine("CUICEbyControl: mode 12"));
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_outline_check.png"));

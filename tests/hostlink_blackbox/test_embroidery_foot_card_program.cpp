@@ -46,7 +46,7 @@ constexpr int kStitchOutY = 235;
 
 class EmbroideryFootCardProgram : public HostLinkProgramTest {
 protected:
-    void SetUp() override { m_link.run().writeTraceLevels("SYM=4 UICEby=4"); }
+    void SetUp() override { m_link.run().writeTraceLevels("SYM=4 UICEby=4 CMsgPFEItemValueChanged=4"); }
     static std::string awaitValue(hostlink::CHostLinkClient& host, std::int32_t id, const std::string& wanted)
     {
         return notices::awaitText(host, id, CMachineScreen::kWaitMs, wanted);
@@ -137,8 +137,7 @@ TEST_F(EmbroideryFootCardProgram, aHoopPutOnFromThePanel_listsItsFeetOnTheCard_a
     EXPECT_EQ(listen(*host, 701, "26,40C"), "26,40C");
     CMachineScreen screen(*host);
     ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_design_loaded.png"));
-    ASSERT_TRUE(tapWindow(*host, kHoopCardX, kHoopCardY));
-    ASSERT_TRUE(tapWindow(*host, kSmallHoopX, kSmallHoopY));
+    ASSERT_TRUE(putOnHoop(m_link.run(), *host, kHoopCardX, kHoopCardY, kSmallHoopX, kSmallHoopY, 13));
     ASSERT_TRUE(screen.tap(kStitchOutX, kStitchOutY));
     ASSERT_TRUE(m_link.run().waitForLine("CUICEbyControl: mode 7"));
     EXPECT_EQ(listen(*host, 701, "26"), "26");

@@ -30,7 +30,7 @@ constexpr const char* kDetectMode = "CUICEbyControl: mode 10";
 
 class EmbroideryNoModuleProgram : public HostLinkProgramTest {
 protected:
-    void SetUp() override { m_link.run().writeTraceLevels("SYM=4 UICEby=4"); }
+    void SetUp() override { m_link.run().writeTraceLevels("SYM=4 UICEby=4 CMsgPFEItemValueChanged=4"); }
     bool startProgram()
     {
         m_host = startAndConnect({2, 5, 6, 85});
@@ -48,8 +48,7 @@ protected:
         }
         ASSERT_TRUE(m_link.run().waitForLine("CUICEbyControl: mode 0"));
         if (chooseHoop) {
-            ASSERT_TRUE(tapWindow(kHoopCardX, kHoopCardY));
-            ASSERT_TRUE(tapWindow(kMedorHoopX, kMedorHoopY));
+            ASSERT_TRUE(putOnHoop(m_link.run(), *m_host, kHoopCardX, kHoopCardY, kMedorHoopX, kMedorHoopY, 2));
         }
         m_screen = std::make_unique<CMachineScreen>(*m_host);
         ASSERT_NO_FATAL_FAILURE(chooseMotif(*m_screen, 0));

@@ -57,7 +57,7 @@ protected:
     void SetUp() override
     {
         attachModule();
-        m_link.run().writeTraceLevels("SYM=4 UICEby=4 UICM2=4");
+        m_link.run().writeTraceLevels("SYM=4 UICEby=4 UICM2=4 CMsgPFEItemValueChanged=4");
     }
     void startProgram()
     {
@@ -73,8 +73,7 @@ protected:
         ASSERT_TRUE(m_host->sendMessage(1, hostlink::encodeLongs({1, kStitchIndex})));
         ASSERT_TRUE(tapWindow(*m_host, kEmbroideryKeyX, kEmbroideryKeyY));
         ASSERT_TRUE(m_link.run().waitForLine("CUICEbyControl: mode 0"));
-        ASSERT_TRUE(tapWindow(*m_host, kHoopCardX, kHoopCardY));
-        ASSERT_TRUE(tapWindow(*m_host, kMedorHoopX, kMedorHoopY));
+        ASSERT_TRUE(putOnHoop(m_link.run(), *m_host, kHoopCardX, kHoopCardY, kMedorHoopX, kMedorHoopY, 2));
         ASSERT_NO_FATAL_FAILURE(chooseMotif(screen, kHeartTile));
         ASSERT_TRUE(m_link.run().waitForLine("CUICEbyControl: mode 6"));
     }
