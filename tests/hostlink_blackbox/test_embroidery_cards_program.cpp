@@ -396,11 +396,55 @@ TEST_P(EmbroideryPageDials, showTheValueInsideTheirWhiteBox)
 }
 
 INSTANTIATE_TEST_SUITE_P(TheIDialogsPages, EmbroideryPageDials, ::testing::ValuesIn(kPageDials),
-                         [](const ::testing::TestParamInfo<SPageDial>& info) {
-                             std::string name = info.param.name;
+                         [](const ::testing::TestParamInfo<SPageDial>& dial) {
+                             std::string name = dial.param.name;
                              std::replace(name.begin(), name.end(), ' ', '_');
                              return name;
                          });
+
+// The page's breadcrumb beside the first one names what the page does: the rotate page's shows the turn, not the move
+// page's arrows (both pages open from the tool grid's first row; the first crumb leads back to it).
+TEST_F(EmbroideryCardsProgram, theRotatePagesBreadcrumb_isNotTheMovePages)
+{
+    constexpr int kMoveKeyX = 331 + 8 + 10 + 28;
+    constexpr int kGridRowY = 42 + 7 + 24;
+    constexpr int kFirstCrumbX = 331 + 5 + 28;
+    constexpr int kCrumbY = 3 + 20;
+    const CMachineScreen::SBox crumb{331 + 49, 3, 331 + 49 + 56, 3 + 39};
+    CMachineScreen screen(*m_host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_design_loaded.png"));
+    ASSERT_TRUE(screen.tap(kIDialogX, kIDialogY));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_endless_tool_grid.png"));
+    const auto pageAt = [&](int keyX) {
+        EXPECT_TRUE(screen.tap(keyX, kGridRowY));
+        EXPECT_TRUE(screen.waitForLeaving(VXK_PROGRAM_REF_DIR, "embroidery_endless_tool_grid.png"));
+        return screen.snapshot();
+    };
+    const std::optional<hostlink::SSnapshot> move = pageAt(kMoveKeyX);
+    ASSERT_TRUE(move.has_value());
+    ASSERT_TRUE(screen.tap(kFirstCrumbX, kCrumbY));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_endless_tool_grid.png"));
+    const std::optional<hostlink::SSnapshot> rotate = pageAt(kGridSecondX);
+    ASSERT_TRUE(rotate.has_value());
+    // The crumb's icon is drawn in the dark ink of the crumbs: the two icons are different drawings, not the same
+    // one scaled a pixel apart.
+    const auto isInk = [](std::uint32_t rgb) {
+        return ((rgb >> 16) & 0xFF) < 0x60 && ((rgb >> 8) & 0xFF) < 0x60 && (rgb & 0xFF) < 0x60;
+    };
+    int rotateInk = 0;
+    int apart = 0;
+    for (int y = crumb.top; y < crumb.bottom; ++y) {
+        for (int x = crumb.left; x < crumb.right; ++x) {
+            const bool inkOfMove = isInk(CMachineScreen::pixel(*move, x, y));
+            const bool inkOfRotate = isInk(CMachineScreen::pixel(*rotate, x, y));
+            rotateInk += inkOfRotate ? 1 : 0;
+            apart += inkOfMove != inkOfRotate ? 1 : 0;
+        }
+    }
+    ASSERT_GT(rotateInk, 40) << "the rotate page's crumb shows no icon";
+    EXPECT_GT(apart, rotateInk / 2) << "the rotate page's crumb shows the move page's icon: " << apart << " of "
+                                    << rotateInk << " pixels of ink apart";
+}
 
 }  // namespace
 }  // namespace hostlinkbb
