@@ -203,6 +203,39 @@ TEST_F(EmbroideryCardsProgram, theHoopCardsPositionKeys_eachSendOneMoveToTheirDe
     ASSERT_EQ(moves.size(), 1U) << ::testing::PrintToString(moves);
     EXPECT_NE(moves[0].find("<PositionId>1 </PositionId>"), std::string::npos) << moves[0];
 }
+// The hoop card's endurance-test switch lies clear of the hoop picture (the deck at 13, 43 of the content, 226 x 220)
+// and of the other keys of the card, and a tap on it switches the endurance test on.
+TEST_F(EmbroideryCardsProgram, theHoopCardsEnduranceTestSwitch_coversNoneOfTheHoopPicture_andSwitchesTheTestOn)
+{
+    constexpr std::int32_t kEnduranceTest = 410;
+    const CMachineScreen::SBox picture{48 + 13, 43, 48 + 13 + 226, 43 + 220};
+    const CMachineScreen::SBox card{48, 0, CMachineScreen::kWidth, CMachineScreen::kHeight};
+    CMachineScreen screen(*m_host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_design_loaded.png"));
+    ASSERT_TRUE(m_host->sendMessage(1, hostlink::encodeLongs({1, kEnduranceTest})));
+    ASSERT_TRUE(listenUntil([&] { return !lastValue(kEnduranceTest).empty(); }));
+    ASSERT_EQ(std::stod(lastValue(kEnduranceTest)), 0.0);
+    ASSERT_TRUE(screen.tap(kSideX, kHoopY));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_hoop_card.png"));
+    const std::optional<hostlink::SSnapshot> shot = screen.snapshot();
+    ASSERT_TRUE(shot.has_value());
+    // The switch's face is the plain grey (192, 192, 192) nothing else of the card shows.
+    const auto isSwitch = [](std::uint32_t rgb) { return rgb == 0xC0C0C0; };
+    const CMachineScreen::SBox face = CMachineScreen::boxOf(*shot, card, isSwitch);
+    ASSERT_FALSE(face.empty()) << "the endurance-test switch does not show";
+    EXPECT_TRUE(CMachineScreen::boxOf(*shot, picture, isSwitch).empty()) << "the switch lies over the hoop picture";
+    EXPECT_LT(face.bottom, picture.top) << "the switch reaches down to " << face.bottom;
+    // Clear of the card's symbol (to x 69 of the content) and of its close key (from x 389).
+    EXPECT_GE(face.left, 48 + 69);
+    EXPECT_LT(face.right, 48 + 389);
+
+    ASSERT_TRUE(screen.tap((face.left + face.right) / 2, (face.top + face.bottom) / 2));
+    EXPECT_TRUE(listenUntil([&] {
+        const std::string value = lastValue(kEnduranceTest);
+        return !value.empty() && std::stod(value) == 1.0;
+    })) << ::testing::PrintToString(m_texts);
+}
+
 // The tension card over the shipped settings: the side panel opens it, its
 // plus key raises the embroidery thread tension by a step of 0.025 from the
 // shipped 0.4 (read "4.0", a quarter more "4.25"), its minus key lowers it,
