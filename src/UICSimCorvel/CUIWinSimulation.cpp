@@ -504,10 +504,11 @@ UIF::CUIFPanel* CUIWinSimulation::createPanel()
     root->add(createKey(810, 255, 100, 90, 507, kLookBigKeyB, "w0209.htm"), false);
     root->add(createKey(1001, 438, 60, 29, 5, kLookKey, nullptr), false);
     root->add(createKey(1062, 439, 57, 26, 2, kLookKey, nullptr), false);
-    root->add(createKnob(1016, 163, 48, 89, 1, -kKnobDelta), false);
-    root->add(createKnob(1068, 163, 49, 79, 1, kKnobDelta), false);
-    root->add(createKnob(1016, 289, 52, 86, 2, -kKnobDelta), false);
-    root->add(createKnob(1068, 289, 49, 91, 2, kKnobDelta), false);
+    // The knobs show their own pages in the context help, as the keys do.
+    root->add(createKnob(1016, 163, 48, 89, 1, -kKnobDelta, "t017.htm"), false);
+    root->add(createKnob(1068, 163, 49, 79, 1, kKnobDelta, "t017.htm"), false);
+    root->add(createKnob(1016, 289, 52, 86, 2, -kKnobDelta, "t018.htm"), false);
+    root->add(createKnob(1068, 289, 49, 91, 2, kKnobDelta, "t018.htm"), false);
 
     root->add(createFootTypeDeck(271, 530, 0.0f, 1), false);
     root->add(createFootTypeDeck(271, 580, 1.0f, 2), false);
@@ -636,11 +637,12 @@ UIF::CUIFWidget* CUIWinSimulation::createKey(std::int16_t x, std::int16_t y, std
 }
 
 UIF::CUIFWidget* CUIWinSimulation::createKnob(std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height,
-                                              std::uint16_t encoder, std::int32_t delta)
+                                              std::uint16_t encoder, std::int32_t delta, const char* helpPage)
 {
     auto* knob = styled(new UIF::CUIFActionButton(x, y, width, height), delta < 0 ? kLookMinus : kLookPlus);
     knob->addClickAction(createActionEncoder(encoder, delta));
     knob->setPressMode(UIF::CUIFClickable::kModeRepeat);
+    knob->setHelpPage(helpPage);
     return knob;
 }
 

@@ -74,7 +74,7 @@ private:
     UIF::CUIFWidget* createKey(std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height,
                                std::uint16_t keyCode, int look, const char* helpPage);
     UIF::CUIFWidget* createKnob(std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height,
-                                std::uint16_t encoder, std::int32_t delta);
+                                std::uint16_t encoder, std::int32_t delta, const char* helpPage);
     UIF::CUIFWidget* createLED(std::int32_t ledId, bool red);
     UIF::CUIFWidget* createFootTypeDeck(std::int16_t x, std::int16_t y, float footType, int modelCard);
     UIF::CUIFWidget* createFabricArea();

@@ -203,6 +203,39 @@ TEST_F(EmbroideryCardsProgram, theHoopCardsPositionKeys_eachSendOneMoveToTheirDe
     ASSERT_EQ(moves.size(), 1U) << ::testing::PrintToString(moves);
     EXPECT_NE(moves[0].find("<PositionId>1 </PositionId>"), std::string::npos) << moves[0];
 }
+// The hoop card's endurance-test switch lies clear of the hoop picture (the deck at 13, 43 of the content, 226 x 220)
+// and of the other keys of the card, and a tap on it switches the endurance test on.
+TEST_F(EmbroideryCardsProgram, theHoopCardsEnduranceTestSwitch_coversNoneOfTheHoopPicture_andSwitchesTheTestOn)
+{
+    constexpr std::int32_t kEnduranceTest = 410;
+    const CMachineScreen::SBox picture{48 + 13, 43, 48 + 13 + 226, 43 + 220};
+    const CMachineScreen::SBox card{48, 0, CMachineScreen::kWidth, CMachineScreen::kHeight};
+    CMachineScreen screen(*m_host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_design_loaded.png"));
+    ASSERT_TRUE(m_host->sendMessage(1, hostlink::encodeLongs({1, kEnduranceTest})));
+    ASSERT_TRUE(listenUntil([&] { return !lastValue(kEnduranceTest).empty(); }));
+    ASSERT_EQ(std::stod(lastValue(kEnduranceTest)), 0.0);
+    ASSERT_TRUE(screen.tap(kSideX, kHoopY));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_hoop_card.png"));
+    const std::optional<hostlink::SSnapshot> shot = screen.snapshot();
+    ASSERT_TRUE(shot.has_value());
+    // The switch's face is the plain grey (192, 192, 192) nothing else of the card shows.
+    const auto isSwitch = [](std::uint32_t rgb) { return rgb == 0xC0C0C0; };
+    const CMachineScreen::SBox face = CMachineScreen::boxOf(*shot, card, isSwitch);
+    ASSERT_FALSE(face.empty()) << "the endurance-test switch does not show";
+    EXPECT_TRUE(CMachineScreen::boxOf(*shot, picture, isSwitch).empty()) << "the switch lies over the hoop picture";
+    EXPECT_LT(face.bottom, picture.top) << "the switch reaches down to " << face.bottom;
+    // Clear of the card's symbol (to x 69 of the content) and of its close key (from x 389).
+    EXPECT_GE(face.left, 48 + 69);
+    EXPECT_LT(face.right, 48 + 389);
+
+    ASSERT_TRUE(screen.tap((face.left + face.right) / 2, (face.top + face.bottom) / 2));
+    EXPECT_TRUE(listenUntil([&] {
+        const std::string value = lastValue(kEnduranceTest);
+        return !value.empty() && std::stod(value) == 1.0;
+    })) << ::testing::PrintToString(m_texts);
+}
+
 // The tension card over the shipped settings: the side panel opens it, its
 // plus key raises the embroidery thread tension by a step of 0.025 from the
 // shipped 0.4 (read "4.0", a quarter more "4.25"), its minus key lowers it,
@@ -395,11 +428,55 @@ TEST_P(EmbroideryPageDials, showTheValueInsideTheirWhiteBox)
 }
 
 INSTANTIATE_TEST_SUITE_P(TheIDialogsPages, EmbroideryPageDials, ::testing::ValuesIn(kPageDials),
-                         [](const ::testing::TestParamInfo<SPageDial>& info) {
-                             std::string name = info.param.name;
+                         [](const ::testing::TestParamInfo<SPageDial>& dial) {
+                             std::string name = dial.param.name;
                              std::replace(name.begin(), name.end(), ' ', '_');
                              return name;
                          });
+
+// The page's breadcrumb beside the first one names what the page does: the rotate page's shows the turn, not the move
+// page's arrows (both pages open from the tool grid's first row; the first crumb leads back to it).
+TEST_F(EmbroideryCardsProgram, theRotatePagesBreadcrumb_isNotTheMovePages)
+{
+    constexpr int kMoveKeyX = 331 + 8 + 10 + 28;
+    constexpr int kGridRowY = 42 + 7 + 24;
+    constexpr int kFirstCrumbX = 331 + 5 + 28;
+    constexpr int kCrumbY = 3 + 20;
+    const CMachineScreen::SBox crumb{331 + 49, 3, 331 + 49 + 56, 3 + 39};
+    CMachineScreen screen(*m_host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_design_loaded.png"));
+    ASSERT_TRUE(screen.tap(kIDialogX, kIDialogY));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_endless_tool_grid.png"));
+    const auto pageAt = [&](int keyX) {
+        EXPECT_TRUE(screen.tap(keyX, kGridRowY));
+        EXPECT_TRUE(screen.waitForLeaving(VXK_PROGRAM_REF_DIR, "embroidery_endless_tool_grid.png"));
+        return screen.snapshot();
+    };
+    const std::optional<hostlink::SSnapshot> move = pageAt(kMoveKeyX);
+    ASSERT_TRUE(move.has_value());
+    ASSERT_TRUE(screen.tap(kFirstCrumbX, kCrumbY));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_endless_tool_grid.png"));
+    const std::optional<hostlink::SSnapshot> rotate = pageAt(kGridSecondX);
+    ASSERT_TRUE(rotate.has_value());
+    // The crumb's icon is drawn in the dark ink of the crumbs: the two icons are different drawings, not the same
+    // one scaled a pixel apart.
+    const auto isInk = [](std::uint32_t rgb) {
+        return ((rgb >> 16) & 0xFF) < 0x60 && ((rgb >> 8) & 0xFF) < 0x60 && (rgb & 0xFF) < 0x60;
+    };
+    int rotateInk = 0;
+    int apart = 0;
+    for (int y = crumb.top; y < crumb.bottom; ++y) {
+        for (int x = crumb.left; x < crumb.right; ++x) {
+            const bool inkOfMove = isInk(CMachineScreen::pixel(*move, x, y));
+            const bool inkOfRotate = isInk(CMachineScreen::pixel(*rotate, x, y));
+            rotateInk += inkOfRotate ? 1 : 0;
+            apart += inkOfMove != inkOfRotate ? 1 : 0;
+        }
+    }
+    ASSERT_GT(rotateInk, 40) << "the rotate page's crumb shows no icon";
+    EXPECT_GT(apart, rotateInk / 2) << "the rotate page's crumb shows the move page's icon: " << apart << " of "
+                                    << rotateInk << " pixels of ink apart";
+}
 
 }  // namespace
 }  // namespace hostlinkbb

@@ -339,29 +339,52 @@ TEST_F(ServicePageTableProgram, threadCutterAndTieOn_stepWithTheThreadCuttersKey
     expectEveryScriptLoaded();
 }
 
-TEST_F(ServicePageTableProgram, mainMotorPages_theMotorRunsWithTheFootControl_andTheSpeedItShowsFollowsTheShaft)
+// "6m Start/Stop Unit" and "6u Check Noise Level" ask for the start/stop unit ("Press Start And Move The SSU
+// Button"), and their status line says the same: the panel's start/stop key starts the main motor, its speed follows
+// the speed slider, and the next press stops it.
+TEST_F(ServicePageTableProgram, mainMotorPages_theStartStopKeyRunsTheMotor_andItsSpeedFollowsTheSlider)
 {
     ASSERT_TRUE(startWalk());
     constexpr std::int32_t kSpeed = 158;
     ASSERT_TRUE(listen(kSpeed));
     ASSERT_TRUE(openMenu({kAdjustmentsMenu}));
+    // The panel's start/stop key under the speed slider, pressed and released with the pointer as a user clicks it
+    // (the key holds the safety circuit's key sense while it is down).
+    const auto startStop = [this](const std::string& taken) {
+        const auto pointer = [this](int action) {
+            return inject(*m_host, "CMsgPDCPointingStateChanged",
+                          "<Action>" + std::to_string(action) +
+                              " </Action><Button>1 </Button><PositionX>103 </PositionX><PositionY>507 </PositionY>");
+        };
+        const bool pressed = pointer(1);
+        const bool seen = pressed && awaitOutput(taken);
+        return pointer(0) && seen;
+    };
+    const auto speedFrom = [](int low, int high) {
+        return [low, high](const std::string& shown) {
+            const int rpm = std::stoi(shown);
+            return low <= rpm && rpm <= high;
+        };
+    };
     for (const bool noise : {false, true}) {
         SCOPED_TRACE(noise ? "6u Check Noise Level" : "6m Start/Stop Unit");
         skipEvents();
         if (noise) {
             ASSERT_TRUE(openMenu({kAdjustmentsNextPage}));
         }
+        ASSERT_TRUE(setItem("StartStopUnitSensor", 0.5));
         ASSERT_TRUE(openFromMenus({noise ? kNoiseLevel : kStartStopUnit}, noise ? 128 : 96));
         ASSERT_TRUE(awaitResponse(1));
-        EXPECT_TRUE(awaitOutput("Press the foot control"));
-        ASSERT_TRUE(setItem("FootControlSensor", 0.6));
-        EXPECT_TRUE(awaitValue(kSpeed, [](const std::string& shown) { return std::stoi(shown) >= 100; }));
-        // The status line says the speed the shaft turns at, once it got
-        // going: 100 rpm or more, and the power as its box shows it, in
-        // watts with two decimals, one space before the unit.
+        EXPECT_TRUE(awaitOutput("Press start/stop and move the speed slider"));
+        // Half the slider's travel (511 counts): 100 + 0.9 x 511 = 560 rpm. The status line says the speed the shaft
+        // turns at and the power as its box shows it, in watts with two decimals, one space before the unit.
+        ASSERT_TRUE(startStop("The main motor runs"));
+        EXPECT_TRUE(awaitValue(kSpeed, speedFrom(500, 620)));
         EXPECT_TRUE(awaitOutputMatching(R"(Main motor at [1-9]\d{2,} rpm, \d+\.\d{2} W)"));
-        ASSERT_TRUE(setItem("FootControlSensor", 0.0));
-        EXPECT_TRUE(awaitOutput("rpm and stopped"));
+        // The slider near its lower end (102 counts): 192 rpm.
+        ASSERT_TRUE(setItem("StartStopUnitSensor", 0.1));
+        EXPECT_TRUE(awaitValue(kSpeed, speedFrom(150, 240)));
+        ASSERT_TRUE(startStop("rpm and stopped"));
         EXPECT_TRUE(awaitResponse(3));
         EXPECT_TRUE(awaitValue(kSpeed, "0"));
         ASSERT_TRUE(leave(kPageOk));

@@ -387,6 +387,42 @@ TEST_F(SimPanelProgram, footControl_tapPressesTheFoot_secondTapReleases_backKick
     EXPECT_TRUE(awaitCounts("aiFootControl", 0));
 }
 
+// The context help card follows the pointer off the screen onto the panel: over a knob it shows that knob's page, the
+// stitch width's for knob 1 and the stitch length's for knob 2, not the page of the screen's widget it came from.
+TEST_F(SimPanelProgram, contextHelp_overTheKnobs_showsEachKnobsPage_notTheLastScreenWidgets)
+{
+    ASSERT_TRUE(startAndConnect());
+    const SArea page{511 + 8, 532 + 3, 462, 180};
+    // Pointer moves (no press) in the window's pixels; the help follows the last one within 600 ms.
+    const auto pointAt = [this](int x, int y) {
+        return inject("CMsgPDCPointingStateChanged", "<Action>2 </Action><Button>1 </Button><PositionX>" +
+                                                         std::to_string(x) + " </PositionX><PositionY>" +
+                                                         std::to_string(y) + " </PositionY>");
+    };
+    ASSERT_TRUE(tap(999 + 50, 530 + 20));
+    std::optional<hostlink::SSnapshot> shot = snapshot();
+    ASSERT_TRUE(shot.has_value());
+    const std::vector<PegColor> before = pixelsOf(*shot, page);
+    // A widget of the sewing screen: its page replaces whatever the card showed.
+    ASSERT_TRUE(pointAt(327 + 24, 74 + 22));
+    std::vector<PegColor> screenPage = before;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(CMachineScreen::kWaitMs);
+    while (screenPage == before && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        shot = snapshot();
+        ASSERT_TRUE(shot.has_value());
+        screenPage = pixelsOf(*shot, page);
+    }
+    ASSERT_NE(screenPage, before) << "the card shows no page of the sewing screen";
+
+    ASSERT_TRUE(pointAt(1040, 200));
+    EXPECT_TRUE(waitForArea("sim_panel_help_stitch_width_knob.png", page));
+    ASSERT_TRUE(pointAt(1092, 335));
+    EXPECT_TRUE(waitForArea("sim_panel_help_stitch_length_knob.png", page));
+    ASSERT_TRUE(pointAt(1092, 200));
+    EXPECT_TRUE(waitForArea("sim_panel_help_stitch_width_knob.png", page));
+}
+
 TEST_F(SimPanelProgram, embroideryKey_sendsPressAndRelease_andShowsTheEmbroideryArea_led3GlowsRed)
 {
     ASSERT_TRUE(startAndConnect());

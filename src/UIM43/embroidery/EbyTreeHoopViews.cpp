@@ -217,9 +217,11 @@ void CUIWinEmbroidery::buildHoopContent(CTreeBuilder& builder, UIF::CUIFPanel* c
     CTreeBuilder::attach(content, listFrame);
 
     CTreeBuilder::attach(content, panel(9, 1, 60, 43, ebyStyle023));
-    CTreeBuilder::attach(
-        content, CTreeBuilder::shape(new UIF::CUIFValueButton(14, 46, 127, 50, parameterAdapter(kEnduranceTest)),
-                                     ebyStyle024, false, "w4657"));
+    // The endurance test's switch stands in the title row, right of the card's symbol: lower down it would lie over
+    // the hoop picture, and the row leaves it 40 of its 50 pixels of height.
+    CTreeBuilder::attach(content,
+                         CTreeBuilder::shape(new UIF::CUIFValueButton(74, 2, 127, 40, parameterAdapter(kEnduranceTest)),
+                                             ebyStyle024, false, "w4657"));
 
     // The list is free in the editing views, dimmed in every other.
     auto* cover = CTreeBuilder::shape(new UIF::CUIFCardDeck(296, 49, 129, 216, viewNumber), styleNormalFrameFlat, true);
