@@ -175,6 +175,19 @@ protected:
         }
         return m_texts[id].back();
     }
+    // What the host hears for `id` once it heard `expected`, or when the answer limit passed: the data exchange
+    // answers a change once the request went to the owner, which tells the value it took a moment later.
+    std::optional<std::string> heardOnceSettled(std::int32_t id, const std::string& expected)
+    {
+        std::optional<std::string> heard = listenTo(id);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kAnswerLimitMs);
+        while (heard != expected && std::chrono::steady_clock::now() < end) {
+            if (const std::size_t before = m_texts[id].size(); awaitNotice(id, before, 100)) {
+                heard = m_texts[id].back();
+            }
+        }
+        return heard;
+    }
     // Reads the host's messages until a notification of `id` beyond the `before`-th came (true) or `limitMs`
     // passed: each message is looked at as it comes, so an answer costs only its round trip.
     bool awaitNotice(std::int32_t id, std::size_t before, int limitMs)
@@ -275,7 +288,7 @@ protected:
             }
         }
         if (original.has_value()) {
-            EXPECT_EQ(listenTo(id).value_or("none"), *original) << name << " did not keep its value";
+            EXPECT_EQ(heardOnceSettled(id, *original).value_or("none"), *original) << name << " did not keep its value";
         }
     }
     void setBack(std::int32_t id, const std::string& original)
