@@ -388,9 +388,9 @@ TEST_F(HostBurst, quickConnectionsThenAFlood_sixTimes_leaveNoEmptyPoolAndNoFatal
 // A host that floods the parameter channel with changes of a counter the
 // mode controller's thread owns, as soon as the link answers and while the
 // machine still starts: the requests wait for the machine, which takes them
-// or refuses them with the value kept, no queue runs full and no request is
-// dropped, the machine reaches Sewing, the counter holds the last value the
-// host heard, and a change of mode still works.
+// or refuses them with the value kept, each answered once, no queue runs full
+// and no request is dropped, the machine reaches Sewing, the counter holds the
+// last value the host heard, and a change of mode still works.
 TEST_F(HostBurst, parameterChangesDuringTheStart_fillNoQueue_andTheMachineStillChangesMode)
 {
     constexpr std::int32_t kCounter = 475;
@@ -455,7 +455,10 @@ TEST_F(HostBurst, parameterChangesDuringTheStart_fillNoQueue_andTheMachineStillC
         }
         hear(*value);
     }
-    EXPECT_GT(answers, 0);
+    // Every change is answered once, taken or refused, and the listen too
+    // when the counter had its value by then.
+    EXPECT_GE(answers, kChanges);
+    EXPECT_LE(answers, kChanges + 1);
     for (const std::string& line : m_link.run().lines()) {
         for (const char* bad : {"Fatal Error", "MemoryPoolEmpty", "/FatalError/", "is FULL", "messages dropped"}) {
             ASSERT_EQ(line.find(bad), std::string::npos) << line;
