@@ -19,6 +19,7 @@
 
 #include <cstdio>
 #include <limits>
+#include <utility>
 
 namespace PAC {
 
@@ -198,11 +199,15 @@ void CParameterController::keepChanged(const PARI::CParameterRef& parameter)
     {
         OMResourceGuard guard(m_changedLock);
         std::int32_t& at = m_changedAt[parameter->getId()];
-        if (at < 0) {
+        if (at >= 0 && m_changed.size() >= kKeptChanges) {
+            // Full: the id's newest waiting value gives way to this one, so
+            // at most one entry per id comes beyond the bound.
+            m_changed[static_cast<std::size_t>(at)] = parameter;
+            ++m_passedOver;
+        } else {
             at = static_cast<std::int32_t>(m_changed.size());
             m_changed.push_back(parameter);
-        } else {
-            m_changed[static_cast<std::size_t>(at)] = parameter;
+            m_changedCount.store(m_changed.size());
         }
     }
     postChangedNotice();
@@ -232,6 +237,8 @@ void CParameterController::dropChanged()
         m_changedAt[parameter->getId()] = -1;
     }
     m_changed.clear();
+    m_changedCount.store(0);
+    m_passedOver = 0;
     m_answers.clear();
 }
 
@@ -241,6 +248,7 @@ void CParameterController::sendChanged()
     m_changedNoticeWaiting.store(false);
     std::vector<PARI::CParameterRef> changed;
     std::vector<std::shared_ptr<SPendingAnswer>> answers;
+    std::uint32_t passedOver = 0;
     {
         OMResourceGuard guard(m_changedLock);
         changed.swap(m_changed);
@@ -248,6 +256,13 @@ void CParameterController::sendChanged()
         for (const PARI::CParameterRef& parameter : changed) {
             m_changedAt[parameter->getId()] = -1;
         }
+        m_changedCount.store(0);
+        passedOver = std::exchange(m_passedOver, 0U);
+    }
+    if (passedOver > 0) {
+        notificationDoor(TCSI::kWarning)
+            .tell("Parameter notification: the host link is behind, " + std::to_string(passedOver) +
+                  " values passed over for later ones");
     }
     for (const PARI::CParameterRef& parameter : changed) {
         // Asked again on this thread: a change kept before the host's loss
@@ -301,10 +316,14 @@ void CParameterController::processReceived()
     static TCSI::COutsideDoor door(TCSI::Channel::PAC, "Parameter request");
     const MSGI::COutsideSendScope outside(door);
     // A change comes back as the owner's broadcasts (a published set sends
-    // all of its parameters), queued to this thread with the machine's own:
-    // the next request waits while they fill more than a quarter of the queue.
+    // all of its parameters), queued to this thread with the machine's own
+    // and kept for the host: the next request waits while they fill more
+    // than a quarter of the queue or of the kept changes.
     m_channel.receiveEach([this](BTI::ITypedReader& reader) { handleCommand(reader); },
                           [this] {
+                              if (m_changedCount.load() * 4U > kKeptChanges) {
+                                  return false;
+                              }
                               const OMThread* thread = getThread();
                               return thread == nullptr || thread->getQueuedCount() * 4U <= thread->getQueueCapacity();
                           });

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -59,11 +60,17 @@ public:
 // second, with a count.
 //
 // The broadcasts of listened parameters are taken on the sending threads and
-// kept, the latest value of each id in the order of their first change, until
-// the PAC thread sends them (one notice waits at most): a host that listens to
-// every id while the machine sews, or whose requests make owners publish whole
-// sets, never fills the PAC thread's queue, and a value that changes faster
-// than the host link takes it is sent as it stands.
+// kept, each change in the order they came, until the PAC thread sends them
+// (one notice waits at most): a host that listens to every id while the
+// machine sews, or whose requests make owners publish whole sets, never fills
+// the PAC thread's queue, and every change is told. The next host request
+// waits while more than a quarter of `kKeptChanges` waits, so a host's own
+// changes are each told however fast it sends them. Only when the machine
+// changes listened values faster than the host link takes them and
+// `kKeptChanges` wait, a change of an id that waits already takes the place of
+// its newest waiting value: each id is still told in order and ends with its
+// latest value, and a Warning line (once a second at most) counts the values
+// passed over.
 //
 // Made on the PAC thread (its receivers bind to it); the host link's
 // callbacks only post events to it.
@@ -80,6 +87,10 @@ public:
     static constexpr std::int32_t kSave = 5;
     // The highest id of the store's listener lists.
     static constexpr std::int32_t kMaxId = 868;
+    // The changes kept for the host before a change of an id that waits
+    // takes the place of its newest value: a quarter of the host link's
+    // datagrams, one notice each.
+    static constexpr std::size_t kKeptChanges = 256;
 
     explicit CParameterController(OMThread* thread);
     ~CParameterController() override;
@@ -151,10 +162,14 @@ private:
     CParameterController_initialized m_initialized;
     SPDI::CChannelRegistration m_channel;
     OMProtected m_changedLock;
-    // One entry per id, in the order of their first change since the last send.
+    // The changes since the last send, in the order they came.
     std::vector<PARI::CParameterRef> m_changed;
-    // Where an id's entry is in `m_changed`, or -1.
+    // Where the newest entry of an id is in `m_changed`, or -1.
     std::array<std::int32_t, kMaxId + 1> m_changedAt{};
+    // The changes that took the place of a waiting one since the last send.
+    std::uint32_t m_passedOver{0};
+    // The size of `m_changed`, for the PAC thread's look before it serves the host.
+    std::atomic<std::size_t> m_changedCount{0};
     // The change requests their owners have handled, in that order.
     std::vector<std::shared_ptr<SPendingAnswer>> m_answers;
     std::atomic<bool> m_changedNoticeWaiting{false};

@@ -15,6 +15,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,18 @@ std::string pictureReply()
 std::string notification(const std::string& text)
 {
     return std::string{static_cast<char>(text.size()), '\0'} + text;
+}
+
+// The machine's announcement that the parameter channel is open.
+std::string parameterChannelOpen()
+{
+    return hostlink::encodeMessage(0, hostlink::encodeLongs({1, 1}));
+}
+
+// The notification `text` as a message of the parameter channel.
+std::string toldOnChannel1(const std::string& text)
+{
+    return hostlink::encodeMessage(1, notification(text));
 }
 
 // The output of the tool, run with `arguments` against a machine that sends `machine` at once after it accepted the
@@ -147,8 +160,6 @@ TEST(HostTool, whatArrivesWhileAnAnswerIsAwaited_isPrintedInArrivalOrder)
 // change.
 TEST(HostTool, theAnswerToAChange_isNotTheReplyToAListenBeforeIt)
 {
-    const std::string announced = hostlink::encodeMessage(0, hostlink::encodeLongs({1, 1}));
-    auto told = [](const std::string& text) { return hostlink::encodeMessage(1, notification(text)); };
     struct SCase {
         const char* name;
         std::string arguments;
@@ -158,25 +169,69 @@ TEST(HostTool, theAnswerToAChange_isNotTheReplyToAListenBeforeIt)
     };
     const std::vector<SCase> cases = {
         {"taken, the listen's reply after the change went", "listen 14 change 14 1",
-         told("4 14 0.450000") + told("4 14 1.000000"), "notification 4 14 1.000000\nchange 14 1: taken\nexit 0"},
-        {"two listens before the change", "listen 14 listen 14 change 14 1",
-         told("4 14 0.450000") + told("4 14 0.450000") + told("4 14 1.000000"),
+         toldOnChannel1("4 14 0.450000") + toldOnChannel1("4 14 1.000000"),
          "notification 4 14 1.000000\nchange 14 1: taken\nexit 0"},
-        {"kept", "listen 55 change 55 0", told("4 55 1") + told("4 55 1"),
+        {"two listens before the change", "listen 14 listen 14 change 14 1",
+         toldOnChannel1("4 14 0.450000") + toldOnChannel1("4 14 0.450000") + toldOnChannel1("4 14 1.000000"),
+         "notification 4 14 1.000000\nchange 14 1: taken\nexit 0"},
+        {"kept", "listen 55 change 55 0", toldOnChannel1("4 55 1") + toldOnChannel1("4 55 1"),
          "notification 4 55 1\nchange 55 0: kept 1\nexit 0"},
-        {"the listen of another id", "listen 81 change 14 1", told("4 81 0") + told("4 14 0.450000"),
+        {"the listen of another id", "listen 81 change 14 1",
+         toldOnChannel1("4 81 0") + toldOnChannel1("4 14 0.450000"),
          "notification 4 14 0.450000\nchange 14 1: kept 0.450000\nexit 0"},
-        {"a listen after the change", "change 55 0 listen 55", told("4 55 1") + told("4 55 1"),
+        {"a listen after the change", "change 55 0 listen 55", toldOnChannel1("4 55 1") + toldOnChannel1("4 55 1"),
          "notification 4 55 1\nchange 55 0: kept 1\ndatagram channel=1"},
-        {"an id without a value, its listen not answered", "listen 800 change 800 1", told("4 800 "),
+        {"an id without a value, its listen not answered", "listen 800 change 800 1", toldOnChannel1("4 800 "),
          "notification 4 800 \nchange 800 1: kept no value\nexit 0"},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string output = runTool(c.arguments, announced + c.machine);
+        const std::string output = runTool(c.arguments, parameterChannelOpen() + c.machine);
         EXPECT_NE(output.find(c.answer), std::string::npos) << output;
         const std::size_t outcome = output.find("change ");
         EXPECT_EQ(output.find("change ", outcome + 1), std::string::npos) << "one outcome:\n" << output;
+    }
+}
+
+// Several changes of a listened id are answered in the order they went, each
+// by the next notification of the id after the replies to the listens sent
+// before it; without a listen only a change not taken is answered, so the
+// latest change awaits its answer alone.
+TEST(HostTool, severalChangesOfOneId_areAnsweredInOrder)
+{
+    struct SCase {
+        const char* name;
+        std::string arguments;
+        std::string machine;
+        std::vector<std::string> outcomes;
+    };
+    const std::vector<SCase> cases = {
+        {"both taken",
+         "listen 475 change 475 11 change 475 12",
+         toldOnChannel1("4 475 0") + toldOnChannel1("4 475 11") + toldOnChannel1("4 475 12"),
+         {"change 475 11: taken", "change 475 12: taken"}},
+        {"the second kept",
+         "listen 475 change 475 11 change 475 12",
+         toldOnChannel1("4 475 0") + toldOnChannel1("4 475 11") + toldOnChannel1("4 475 11"),
+         {"change 475 11: taken", "change 475 12: kept 11"}},
+        {"a listen between them",
+         "listen 475 change 475 11 listen 475 change 475 12",
+         toldOnChannel1("4 475 0") + toldOnChannel1("4 475 11") + toldOnChannel1("4 475 11") +
+             toldOnChannel1("4 475 12"),
+         {"change 475 11: taken", "change 475 12: taken"}},
+        {"not listened", "change 55 0 change 55 1", toldOnChannel1("4 55 1"), {"change 55 1: taken"}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string output = runTool(c.arguments, parameterChannelOpen() + c.machine);
+        std::vector<std::string> outcomes;
+        std::istringstream lines(output);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.rfind("change ", 0) == 0) {
+                outcomes.push_back(line);
+            }
+        }
+        EXPECT_EQ(outcomes, c.outcomes) << output;
     }
 }
 

@@ -388,9 +388,9 @@ TEST_F(HostBurst, quickConnectionsThenAFlood_sixTimes_leaveNoEmptyPoolAndNoFatal
 // A host that floods the parameter channel with changes of a counter the
 // mode controller's thread owns, as soon as the link answers and while the
 // machine still starts: the requests wait for the machine, which takes them
-// or refuses them with the value kept, no queue runs full and no request is
-// dropped, the machine reaches Sewing, the counter holds the last value the
-// host heard, and a change of mode still works.
+// or refuses them with the value kept, each answered once, no queue runs full
+// and no request is dropped, the machine reaches Sewing, the counter holds the
+// last value the host heard, and a change of mode still works.
 TEST_F(HostBurst, parameterChangesDuringTheStart_fillNoQueue_andTheMachineStillChangesMode)
 {
     constexpr std::int32_t kCounter = 475;
@@ -455,7 +455,10 @@ TEST_F(HostBurst, parameterChangesDuringTheStart_fillNoQueue_andTheMachineStillC
         }
         hear(*value);
     }
-    EXPECT_GT(answers, 0);
+    // Every change is answered once, taken or refused, and the listen too
+    // when the counter had its value by then.
+    EXPECT_GE(answers, kChanges);
+    EXPECT_LE(answers, kChanges + 1);
     for (const std::string& line : m_link.run().lines()) {
         for (const char* bad : {"Fatal Error", "MemoryPoolEmpty", "/FatalError/", "is FULL", "messages dropped"}) {
             ASSERT_EQ(line.find(bad), std::string::npos) << line;
@@ -474,6 +477,74 @@ TEST_F(HostBurst, parameterChangesDuringTheStart_fillNoQueue_andTheMachineStillC
         })) << "the last change is neither taken nor refused";
     }
     expectTheMachineGoesOn(*host);
+}
+
+// A host that listens to the sewing stitch counter and then changes it
+// quickly, many times in one write, while the machine runs: every change is
+// answered by a notice of its own, in the order of the changes. A change the
+// machine takes is told by the counter's new value, so with none refused the
+// host hears 1, 2, ... up to the last value, one notice each; one the machine
+// refuses is answered with the value kept. The last notice carries the value
+// the counter holds, as a new listen tells.
+TEST_F(HostBurst, quickChangesOfAListenedParameter_areEachTold_andTheLastNoticeCarriesTheLastValue)
+{
+    constexpr std::int32_t kCounter = 475;
+    constexpr int kChanges = 2000;
+    std::unique_ptr<hostlink::CHostLinkClient> host = start();
+    ASSERT_NE(host, nullptr);
+    host->keepMessagesOf(1);
+    host->setKeptLimits(4 * kChanges, 64U << 20U);
+    const std::string prefix = "4 " + std::to_string(kCounter) + " ";
+    // The counter's values in the next notices on the parameter channel,
+    // until `count` came or none for a reply's time.
+    const auto hearCounter = [&](std::size_t count) {
+        std::vector<std::string> heard;
+        while (heard.size() < count) {
+            const std::optional<std::string> message = host->receiveMessageOn(1, kReplyLimitMs);
+            if (!message.has_value()) {
+                break;
+            }
+            for (const std::string& notice : hostlink::decodeTexts(*message).value_or(std::vector<std::string>{})) {
+                if (notice.rfind(prefix, 0) == 0) {
+                    heard.push_back(notice.substr(prefix.size()));
+                }
+            }
+        }
+        return heard;
+    };
+    ASSERT_TRUE(host->sendMessage(1, hostlink::encodeLongs({1, kCounter})));
+    ASSERT_EQ(hearCounter(1).size(), 1U) << "the listen is not answered";
+
+    const auto refusals = [&] {
+        return countLines("Host parameter change refused") + countLines("Parameter request refused");
+    };
+    const std::size_t refusedBefore = refusals();
+    std::string burst;
+    for (std::int32_t value = 1; value <= kChanges; ++value) {
+        burst += hostlink::encodeMessage(1, hostlink::encodeLongs({3, kCounter, value}));
+    }
+    ASSERT_TRUE(host->sendRawReading(burst));
+    const std::vector<std::string> heard = hearCounter(kChanges);
+    const bool noneRefused = refusals() == refusedBefore;
+
+    ASSERT_EQ(heard.size(), static_cast<std::size_t>(kChanges)) << "changes without their notice";
+    if (noneRefused) {
+        std::vector<std::string> told;
+        for (int value = 1; value <= kChanges; ++value) {
+            told.push_back(std::to_string(value));
+        }
+        EXPECT_EQ(heard, told);
+    } else {
+        // A refused change is answered with a value taken before it.
+        for (std::size_t i = 1; i < heard.size(); ++i) {
+            ASSERT_LE(std::stoi(heard[i - 1]), std::stoi(heard[i])) << "notice " << i;
+        }
+    }
+    ASSERT_TRUE(host->sendMessage(1, hostlink::encodeLongs({1, kCounter})));
+    const std::vector<std::string> held = hearCounter(1);
+    ASSERT_EQ(held.size(), 1U) << "the listen is not answered";
+    EXPECT_EQ(held.front(), heard.back());
+    expectNoFatalLine();
 }
 
 // A flood of every kind of request on every channel at once, from a host

@@ -78,6 +78,17 @@ protected:
         return datagrams;
     }
 
+    // Starts the program; a host listens to `id` until the machine tells its
+    // value, which it has published by then, and lets go (a host tool comes
+    // next, one host at a time). Whether the value came.
+    bool startUntilPublished(std::int32_t id)
+    {
+        std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
+        return host != nullptr && CHostLinkRun::waitForChannel(*host, 1) &&
+               host->sendMessage(1, hostlink::encodeLongs({1, id})) &&
+               host->receiveMessageOn(1, 6 * kReplyLimitMs).has_value();
+    }
+
     // Control command 4, the check, as a datagram; the machine answers with the same bytes.
     static inline const std::string kCheck{"\x00\x00\x01\x04\x00\x00\x00\x04\x00\x00\x00", 11};
 
@@ -224,13 +235,7 @@ TEST_F(HostLinkProgram, aHostThatAsksForTheScreenRightAfterItsListens_hearsEvery
 TEST_F(HostLinkProgram, theHostToolThatAsksForTheScreenRightAfterItsListen_printsTheListenedValue)
 {
     constexpr std::int32_t kCombinationMode = 81;
-    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
-    ASSERT_NE(host, nullptr);
-    ASSERT_TRUE(CHostLinkRun::waitForChannel(*host, 1));
-    // The machine has published the mode once a host is told it; then the test's host lets go.
-    ASSERT_TRUE(host->sendMessage(1, parameterCommand({1, kCombinationMode})));
-    ASSERT_TRUE(host->receiveMessageOn(1, 6 * kReplyLimitMs).has_value()) << "the mode is published after the start";
-    host.reset();
+    ASSERT_TRUE(startUntilPublished(kCombinationMode)) << "the mode is published after the start";
 
     const std::filesystem::path picture = m_link.run().sandbox() / "screen.png";
     const CHostLinkRun::SToolRun tool = m_link.runHostTool("--quiet 300 listen 81 snapshot '" + picture.string() + "'");
@@ -245,6 +250,30 @@ TEST_F(HostLinkProgram, theHostToolThatAsksForTheScreenRightAfterItsListen_print
     std::string head(8, '\0');
     ASSERT_TRUE(png.read(head.data(), 8)) << "no picture written";
     EXPECT_EQ(head, "\x89PNG\r\n\x1a\n");
+}
+
+// The host tool listens to the sewing stitch counter and changes it three
+// times at once: each change is told by its own notice, in order, and the
+// tool prints each as taken; the counter keeps the last.
+TEST_F(HostLinkProgram, theHostToolChangingAListenedParameterThreeTimes_printsEachChangeTaken)
+{
+    constexpr std::int32_t kCounter = 475;
+    ASSERT_TRUE(startUntilPublished(kCounter)) << "the counter is published after the start";
+
+    const CHostLinkRun::SToolRun tool =
+        m_link.runHostTool("--quiet 1500 listen 475 change 475 11 change 475 12 change 475 13");
+    const std::string& output = tool.output;
+    EXPECT_EQ(tool.exitStatus, 0) << output;
+    std::size_t at = 0;
+    for (const char* line : {"notification 4 475 11\n", "change 475 11: taken\n", "notification 4 475 12\n",
+                             "change 475 12: taken\n", "notification 4 475 13\n", "change 475 13: taken\n"}) {
+        const std::size_t found = output.find(line, at);
+        ASSERT_NE(found, std::string::npos) << "no " << line << " in order in\n" << output;
+        at = found;
+    }
+    EXPECT_EQ(output.find(": kept"), std::string::npos) << output;
+    const CHostLinkRun::SToolRun listen = m_link.runHostTool("--quiet 300 listen 475");
+    EXPECT_NE(listen.output.find("notification 4 475 13\n"), std::string::npos) << listen.output;
 }
 
 TEST_F(HostLinkProgram, aHeaderWithLengthZeroDoesNotDesynchroniseTheStream)

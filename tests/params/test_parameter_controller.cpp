@@ -21,9 +21,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -227,6 +229,25 @@ protected:
         m_port->queue(numbers);
         m_controller->protokollReceived();
         settle();
+    }
+
+    // The owner published, the host listens to ids 1 and 5 (its answers
+    // taken), the ids of `broadcastInTurn`.
+    void listenToTheIdsInTurn()
+    {
+        publishOwner();
+        host({1, 1});
+        host({1, 5});
+        m_port->takeSent();
+    }
+
+    // Holds `thread` in a handler until the flag it gives back is signalled.
+    OMOSEventFlag& hold(OMThread* thread)
+    {
+        OMOSEventFlag& release = makeFlag();
+        postTo(thread, [&release] { release.wait(); });
+        settle();
+        return release;
     }
 
     std::size_t pacLines(std::int32_t level, const std::string& part)
@@ -515,35 +536,110 @@ TEST_F(ParameterControllerTest, burstOfHostMessagesWhileBusy_isServedWhole_witho
     EXPECT_TRUE(assertions().empty());
 }
 
-// Broadcasts of listened ids while the controller is busy, many more than its
-// thread's queue holds (a host listening to every id while the machine sews):
-// none is lost to a full queue; each id is sent once, with its latest value,
-// in the order of the ids' first changes.
-TEST_F(ParameterControllerTest, broadcastsFasterThanTheHostLinkTakesThem_fillNoQueue_andTheLatestValuesGoOut)
+// Broadcasts `count` changes, in turn of id 5 (float) and id 1 (long), the
+// i-th of value i; `each` runs after each one.
+void broadcastInTurn(std::size_t count, const std::function<void(std::size_t)>& each = nullptr)
 {
+    PARI::CMsgPARParameterChanged::CMsgPARParameterChangedSender sender;
+    for (std::size_t i = 0; i < count; ++i) {
+        sender.sendMsgPARParameterChanged(i % 2 == 0 ? makeParameter(5, new CVariant(static_cast<float>(i)))
+                                                     : makeParameter(1, new CVariant(static_cast<std::int32_t>(i))));
+        if (each) {
+            each(i);
+        }
+    }
+}
+
+// The notice of the i-th change of `broadcastInTurn` as the host gets it.
+std::string noticeInTurn(std::size_t i)
+{
+    return i % 2 == 0 ? "4 5 " + std::to_string(i) + ".000000" : "4 1 " + std::to_string(i);
+}
+
+// A host changes a listened id many times while its owner is behind: the
+// owner then takes the requests one after the other while the controller is
+// busy. Every change is told, in the order the host asked for them, not only
+// the last one.
+TEST_F(ParameterControllerTest, changesOfAListenedIdHandledWhileTheControllerIsBusy_areEachTold_inOrder)
+{
+    constexpr std::int32_t kChanges = 40;
     publishOwner();
     host({1, 1});
-    host({1, 5});
     m_port->takeSent();
-    const std::size_t lost = MSGI::IMsgReceiverThread::getLostMessageCount();
-    OMOSEventFlag& release = makeFlag();
-    postTo(m_pac, [&release] { release.wait(); });
-    settle();
-    const std::size_t broadcasts = m_pac->getQueueCapacity() * 2;
-    PARI::CMsgPARParameterChanged::CMsgPARParameterChangedSender sender;
-    for (std::size_t i = 0; i < broadcasts; ++i) {
-        const auto value = static_cast<std::int32_t>(i);
-        sender.sendMsgPARParameterChanged(i % 2 == 0 ? makeParameter(5, new CVariant(static_cast<float>(value)))
-                                                     : makeParameter(1, new CVariant(value)));
-        EXPECT_LE(m_pac->getQueuedCount(), 2U) << "broadcast " << i;
+    OMOSEventFlag& ownerGoes = hold(m_owner);
+    for (std::int32_t value = 1; value <= kChanges; ++value) {
+        m_port->queue({3, 1, value});
     }
+    m_controller->protokollReceived();
+    settle();
+    EXPECT_TRUE(m_port->takeSent().empty()) << "told before the owner took a change";
+    OMOSEventFlag& controllerGoes = hold(m_pac);
+    ownerGoes.signal();
+    settle();
+    controllerGoes.signal();
+    settle();
+    std::vector<std::string> told;
+    for (std::int32_t value = 1; value <= kChanges; ++value) {
+        told.push_back("4 1 " + std::to_string(value));
+    }
+    EXPECT_EQ(m_port->takeSent(), told);
+    EXPECT_EQ(PARI::getParameter(1)->getValue()->getLong(), kChanges);
+    EXPECT_TRUE(assertions().empty());
+}
+
+// The host's next request waits while more than a quarter of the kept
+// changes wait to be told: the changes that come back of what it asked are
+// each told however fast it asks (what it asked first is served first).
+TEST_F(ParameterControllerTest, aHostRequestWhileManyChangesWait_isServedAfterThoseAreTold)
+{
+    listenToTheIdsInTurn();
+    OMOSEventFlag& release = hold(m_pac);
+    for (const std::int32_t id : {2, 3, 4}) {
+        m_port->queue({1, id});
+    }
+    m_controller->protokollReceived();
+    const std::size_t waiting = PAC::CParameterController::kKeptChanges / 4 + 1;
+    broadcastInTurn(waiting);
     release.signal();
     settle();
-    EXPECT_EQ(m_port->takeSent(), (std::vector<std::string>{"4 5 " + std::to_string(broadcasts - 2) + ".000000",
-                                                            "4 1 " + std::to_string(broadcasts - 1)}));
+    // One request is served at each notice whatever waits; then the changes.
+    std::vector<std::string> told{"4 2 2.500000"};
+    for (std::size_t i = 0; i < waiting; ++i) {
+        told.push_back(noticeInTurn(i));
+    }
+    told.insert(told.end(), {"4 3 1", "4 4 abc"});
+    EXPECT_EQ(m_port->takeSent(), told);
+    EXPECT_TRUE(assertions().empty());
+}
+
+// Broadcasts of listened ids while the controller is busy, many more than its
+// thread's queue holds and than it keeps (a host listening to every id while
+// the machine sews): none is lost to a full queue; the first `kKeptChanges`
+// are told in order, and beyond them each change takes the place of its
+// id's newest waiting value, so each id ends with its latest value; one
+// Warning line counts the values passed over.
+TEST_F(ParameterControllerTest, broadcastsFasterThanTheHostLinkTakesThem_fillNoQueue_andTheLatestValuesGoOut)
+{
+    listenToTheIdsInTurn();
+    const std::size_t lost = MSGI::IMsgReceiverThread::getLostMessageCount();
+    OMOSEventFlag& release = hold(m_pac);
+    const std::size_t kept = PAC::CParameterController::kKeptChanges;
+    const std::size_t broadcasts = std::max(m_pac->getQueueCapacity(), kept) * 2;
+    broadcastInTurn(broadcasts, [&](std::size_t i) { EXPECT_LE(m_pac->getQueuedCount(), 2U) << "broadcast " << i; });
+    release.signal();
+    settle();
+    std::vector<std::string> told;
+    for (std::size_t i = 0; i + 2 < kept; ++i) {
+        told.push_back(noticeInTurn(i));
+    }
+    told.push_back(noticeInTurn(broadcasts - 2));
+    told.push_back(noticeInTurn(broadcasts - 1));
+    EXPECT_EQ(m_port->takeSent(), told);
+    EXPECT_EQ(pacLines(TCSI::kWarning, std::to_string(broadcasts - kept) + " values passed over"), 1U);
     EXPECT_EQ(MSGI::IMsgReceiverThread::getLostMessageCount(), lost);
     // The next change is sent by itself again.
-    sender.sendMsgPARParameterChanged(makeParameter(1, new CVariant(std::int32_t{7})));
+    PARI::CMsgPARParameterChanged::CMsgPARParameterChangedSender().sendMsgPARParameterChanged(
+        makeParameter(1, new CVariant(std::int32_t{7})));
     settle();
     EXPECT_EQ(m_port->takeSent(), std::vector<std::string>{"4 1 7"});
     EXPECT_TRUE(assertions().empty());

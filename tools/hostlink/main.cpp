@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -48,7 +49,8 @@ constexpr const char* kUsage =
     "                         not taken as asked (declined, clamped, refused) is answered with\n"
     "                         the value kept, printed \"change ID VALUE: kept V\"; one taken is\n"
     "                         told (\"change ID VALUE: taken\") only while ID is listened; the\n"
-    "                         replies to the listens of ID sent before are not taken for it\n"
+    "                         replies to the listens of ID sent before are not taken for it;\n"
+    "                         several changes of a listened ID are answered in order\n"
     "  save                   parameter channel 1: the owners store their settings\n"
     "  script FILE            run the command script in FILE (channel 2); print its result\n"
     "                         (waits up to 60 s for the script to end)\n"
@@ -195,13 +197,23 @@ std::optional<std::string> parameterNotification(std::uint8_t channel, const std
 // is listened with the owner's notice of the new value. So the answer to a
 // change is the first notification of its id after the replies to the
 // listens sent before it.
+//
+// A change sent whose answer has not come.
+struct SPendingChange {
+    // The value asked for.
+    std::int32_t value{0};
+    // Of the listen replies not heard yet, those of listens sent before it.
+    int repliesBefore{0};
+};
 struct SAwaited {
     // Replies to listens sent and not heard yet.
     int listenReplies{0};
-    // A change sent whose answer has not come: the value asked for.
-    std::optional<std::int32_t> change;
-    // Of `listenReplies`, those of listens sent before the change.
-    int repliesBeforeChange{0};
+    // Whether the tool listens to the id. Then every change is answered, a
+    // taken one by its notice, so the changes sent await their answers in
+    // order; otherwise only one not taken is, and the latest change awaits.
+    bool listening{false};
+    // The changes sent whose answers have not come, oldest first.
+    std::deque<SPendingChange> changes;
 };
 using AwaitedById = std::map<std::int32_t, SAwaited>;
 
@@ -225,29 +237,35 @@ void printChangeOutcome(const std::string& notification, AwaitedById& awaited)
     }
     SAwaited& of = found->second;
     const std::string held(end + 1);
-    // A listen's reply has a value (but for an empty text): a notification
-    // without one answers the change, the listens before it having had no
-    // value to tell.
-    if (of.change && of.repliesBeforeChange > 0 && !held.empty()) {
-        --of.repliesBeforeChange;
-        --of.listenReplies;
-        return;
-    }
-    if (!of.change) {
+    if (of.changes.empty()) {
         of.listenReplies = std::max(0, of.listenReplies - 1);
         return;
     }
-    of.listenReplies -= of.repliesBeforeChange;
-    of.repliesBeforeChange = 0;
+    // Listen replies heard, or passed over, are no longer before any change.
+    const auto heardReplies = [&of](int count) {
+        of.listenReplies -= count;
+        for (SPendingChange& change : of.changes) {
+            change.repliesBefore = std::max(0, change.repliesBefore - count);
+        }
+    };
+    const SPendingChange oldest = of.changes.front();
+    // A listen's reply has a value (but for an empty text): a notification
+    // without one answers the oldest change, the listens before it having had
+    // no value to tell.
+    if (oldest.repliesBefore > 0 && !held.empty()) {
+        heardReplies(1);
+        return;
+    }
+    heardReplies(oldest.repliesBefore);
+    of.changes.pop_front();
     char* heldEnd = nullptr;
     const double value = std::strtod(held.c_str(), &heldEnd);
-    const bool taken = !held.empty() && heldEnd != nullptr && *heldEnd == '\0' && value == *of.change;
-    std::cout << "change " << found->first << ' ' << *of.change << ": "
+    const bool taken = !held.empty() && heldEnd != nullptr && *heldEnd == '\0' && value == oldest.value;
+    std::cout << "change " << found->first << ' ' << oldest.value << ": "
               << (taken          ? "taken"
                   : held.empty() ? "kept no value"
                                  : "kept " + held)
               << '\n';
-    of.change.reset();
 }
 
 void printNotification(std::uint8_t channel, const std::string& payload, AwaitedById& awaited)
@@ -484,13 +502,22 @@ public:
     // when the machine closed the connection.
     bool printIncoming(int quietMs, bool untilNotified = false);
     // A listen of `id` went out: its reply is not taken for the answer to a change sent after it.
-    void expectListenReply(std::int32_t id) { ++m_awaited[id].listenReplies; }
+    void expectListenReply(std::int32_t id)
+    {
+        SAwaited& of = m_awaited[id];
+        ++of.listenReplies;
+        of.listening = true;
+    }
+    // A stop of `id` went out: a change taken is no longer answered.
+    void noteStopped(std::int32_t id) { m_awaited[id].listening = false; }
     // A change of `id` to `value` went out: its answer is printed with its outcome.
     void expectChangeAnswer(std::int32_t id, std::int32_t value)
     {
         SAwaited& of = m_awaited[id];
-        of.change = value;
-        of.repliesBeforeChange = of.listenReplies;
+        if (!of.listening) {
+            of.changes.clear();
+        }
+        of.changes.push_back({value, of.listenReplies});
     }
 
 private:
@@ -709,6 +736,8 @@ int main(int argc, char** argv)
                 incoming.expectChangeAnswer((*numbers)[1], (*numbers)[2]);
             } else if (action == "listen") {
                 incoming.expectListenReply((*numbers)[1]);
+            } else if (action == "stop") {
+                incoming.noteStopped((*numbers)[1]);
             }
         } else if (const auto adxBody = dataExchangeCommand(action, args, next)) {
             if (!*adxBody) {
