@@ -50,6 +50,22 @@ inline constexpr int kTypings = 3;
 inline constexpr int kLoadLimitMs = 8000;
 // The slide-ins of the keypad and the lists take 400 ms.
 inline constexpr int kSlideMs = 500;
+// The card's search button, and the search card round its keypad (the keypad's frame at 20, 43, 170 x 222, and
+// the button that closes it where the search button stands): each compared alone with the references of a list
+// and of the keypad shown, the keypad's field empty as it is whenever the keypad shows.
+inline constexpr SScreenArea kSearchButton{kCardX + 160, 3, 39, 39};
+inline constexpr SScreenArea kSearchCard{kCardX + 20, 3, 179, 262};
+
+// The machine screen but for `area`, left out of a comparison of `area` alone.
+inline std::vector<SScreenArea> allBut(const SScreenArea& area)
+{
+    const int right = area.x + area.width;
+    const int bottom = area.y + area.height;
+    return {{0, 0, CMachineScreen::kWidth, area.y},
+            {0, area.y, area.x, area.height},
+            {right, area.y, CMachineScreen::kWidth - right, area.height},
+            {0, bottom, CMachineScreen::kWidth, CMachineScreen::kHeight - bottom}};
+}
 
 // How the sewing controller takes a pattern chosen on the screen: as the new pattern, or into the combination.
 inline constexpr const char* kNewLoad = "CMsgSWCLoadNewCombination";
@@ -113,27 +129,53 @@ protected:
     {
         const std::size_t loads = loadsTaken(how);
         // The selection takes no tap while the machine still counts as running after a seam; a number that
-        // loaded nothing is typed again, as a user does.
+        // loaded nothing, or whose keypad did not come, is typed again, as a user does.
+        ::testing::AssertionResult typed = ::testing::AssertionFailure() << "not typed";
         for (int attempt = 0; attempt < kTypings && loadsTaken(how) == loads; ++attempt) {
-            ASSERT_NO_FATAL_FAILURE(typeNumber(screen, category, number));
-            listenUntil([&] { return loadsTaken(how) > loads; }, kLoadLimitMs);
+            typed = typeNumber(screen, category, number);
+            if (typed) {
+                listenUntil([&] { return loadsTaken(how) > loads; }, kLoadLimitMs);
+            }
         }
-        ASSERT_GT(loadsTaken(how), loads) << number;
+        ASSERT_GT(loadsTaken(how), loads) << number << ": " << typed.message();
     }
-    // Types `number` on the stitch selection's keypad of `category` and confirms it, once.
-    void typeNumber(CMachineScreen& screen, const std::string& category, int number)
+    // Types `number` on the stitch selection's keypad of `category` and confirms it, once. Each tap waits for the
+    // screen the one before it showed: the category's list with its search button, then the keypad at rest.
+    ::testing::AssertionResult typeNumber(CMachineScreen& screen, const std::string& category, int number)
     {
-        ASSERT_TRUE(screen.tap(kTabX, tabY(category)));
-        listen(kSlideMs);
-        ASSERT_TRUE(screen.tap(kSearchX, kSearchY));
-        listen(kSlideMs);
+        if (!screen.tap(kTabX, tabY(category))) {
+            return ::testing::AssertionFailure() << "the tab of " << category << " was not tapped";
+        }
+        if (::testing::AssertionResult list =
+                awaitScreenArea(screen, "stitch_selection_search_button.png", kSearchButton);
+            !list) {
+            return ::testing::AssertionFailure() << "no list of " << category << ": " << list.message();
+        }
+        if (!screen.tap(kSearchX, kSearchY)) {
+            return ::testing::AssertionFailure() << "the search button was not tapped";
+        }
+        if (::testing::AssertionResult keypad = awaitScreenArea(screen, "stitch_selection_keypad.png", kSearchCard);
+            !keypad) {
+            return ::testing::AssertionFailure() << "no keypad: " << keypad.message();
+        }
         for (const char digit : std::to_string(number)) {
             const int key = digit == '0' ? 10 : digit - '1';
             const int column = digit == '0' ? 1 : key % 3;
             const int row = digit == '0' ? 3 : key / 3;
-            ASSERT_TRUE(screen.tap(kKeypadX + column * 57 + 28, kKeypadY + 48 + row * 42 + 20)) << digit;
+            if (!screen.tap(kKeypadX + column * 57 + 28, kKeypadY + 48 + row * 42 + 20)) {
+                return ::testing::AssertionFailure() << "the key " << digit << " was not tapped";
+            }
         }
-        ASSERT_TRUE(screen.tap(kKeypadX + 116 + 26, kKeypadY + 174 + 20));
+        if (!screen.tap(kKeypadX + 116 + 26, kKeypadY + 174 + 20)) {
+            return ::testing::AssertionFailure() << "the keypad's confirm key was not tapped";
+        }
+        return ::testing::AssertionSuccess();
+    }
+    // Waits until the machine screen shows `area` as the reference picture `name` does (the rest of it left out).
+    static ::testing::AssertionResult awaitScreenArea(CMachineScreen& screen, const std::string& name,
+                                                      const SScreenArea& area)
+    {
+        return screen.waitFor(VXK_PROGRAM_REF_DIR, name, area.y + area.height, allBut(area));
     }
     // How many loads of the kind `how` the sewing controller has taken.
     std::size_t loadsTaken(const char* how = kNewLoad)

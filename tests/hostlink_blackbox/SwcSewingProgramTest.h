@@ -242,11 +242,12 @@ protected:
         }
     }
     // Reads the host's messages until `done` answers true (checked between
-    // them) or `limitMs` have passed: the limit only bounds a broken run. A
-    // shaft that the watchdog stopped for good ends the wait at once.
+    // them) or `limitMs` have passed, stretched like every limit of a
+    // black-box test (`blackbox::timeScale`): the limit only bounds a broken
+    // run. A shaft that the watchdog stopped for good ends the wait at once.
     bool listenUntil(const std::function<bool()>& done, int limitMs = kEventLimitMs)
     {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
+        const auto end = std::chrono::steady_clock::now() + blackbox::scaledLimit(std::chrono::milliseconds(limitMs));
         while (!done()) {
             if (std::chrono::steady_clock::now() >= end ||
                 m_link.run().waitForLine(kWatchdogStop, std::chrono::milliseconds(0))) {

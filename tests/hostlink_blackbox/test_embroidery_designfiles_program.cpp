@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -25,6 +26,8 @@ namespace fs = std::filesystem;
 constexpr int kTileX[] = {62, 164, 266};
 constexpr int kTileY = 99;
 constexpr int kTileSize = 102;
+// The free space of "MyDesign" that the design choice shows, left out of its comparisons: a full one shows 0 %.
+constexpr SScreenArea kFreeSpace{297, 7, 93, 31};
 // The edit view's design-actions key, the actions' save key, the save view's save tile.
 constexpr int kActionsX = 455;
 constexpr int kActionsY = 34;
@@ -64,9 +67,8 @@ protected:
         ASSERT_TRUE(m_link.run().waitForLine("CUICEbyControl: mode 0"));
         m_screen = std::make_unique<CMachineScreen>(*m_host);
         // The design choice over the user designs' folders; where the screen lies is kept for the taps.
-        // (The free space of "MyDesign" left out: a full one shows 0 %.)
-        ASSERT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "embroidery_window.png", CMachineScreen::kHeight,
-                                      {SScreenArea{297, 7, 93, 31}}));
+        ASSERT_TRUE(
+            m_screen->waitFor(VXK_PROGRAM_REF_DIR, "embroidery_window.png", CMachineScreen::kHeight, {kFreeSpace}));
     }
     // Waits for a line holding `text` written after the first `after` lines.
     bool waitForNewLine(const std::string& text, std::size_t after,
@@ -98,7 +100,8 @@ protected:
     void chooseSquare()
     {
         ASSERT_TRUE(m_screen->tap(kTileX[1], kTileY));
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        ASSERT_TRUE(m_screen->waitFor(VXK_PROGRAM_REF_DIR, "embroidery_design_motifs.png", CMachineScreen::kHeight,
+                                      {kFreeSpace}));
         const std::size_t before = lineCount();
         ASSERT_TRUE(m_screen->tap(kTileX[0], kTileY + kTileSize));
         ASSERT_TRUE(waitForNewLine("CUICEbyControl: mode 28", before));
@@ -107,8 +110,11 @@ protected:
     // From editing to the save screen (mode 2).
     void openSaveScreen()
     {
+        // The actions' menu slides in: its save key is tapped once the screen is at rest.
+        const std::optional<hostlink::SSnapshot> editing = m_screen->snapshot();
+        ASSERT_TRUE(editing.has_value());
         ASSERT_TRUE(m_screen->tap(kActionsX, kActionsY));
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        ASSERT_TRUE(m_screen->waitForChangeFrom(*editing).has_value()) << "no menu of the actions";
         tapFor(kSaveKeyX, kSaveKeyY, 2);
     }
     // The host tool's answer to `arguments` (the test's own host lets go first).

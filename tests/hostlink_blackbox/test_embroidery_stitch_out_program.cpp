@@ -342,9 +342,10 @@ protected:
         ASSERT_TRUE(stopProgram(SIGTERM));
         ASSERT_TRUE(restart());
         ASSERT_TRUE(listenToStitching());
+        // The user's work begins with the Embroidery key: what the machine writes as it takes the tap counts.
+        m_working = run().lines().size();
         ASSERT_TRUE(tapWindow(kEmbroideryKeyX, kEmbroideryKeyY));
         ASSERT_TRUE(run().waitForLine("CUICEbyControl: mode 0"));
-        m_working = run().lines().size();
         ASSERT_TRUE(tapWindow(kHoopCardX, kHoopCardY));
         ASSERT_TRUE(tapWindow(kMedorHoopX, kMedorHoopY));
 
@@ -559,6 +560,7 @@ TEST_F(EmbroideryStitchOutProgram, theModuleAttachedAfterAStartWithoutIt_isFound
     ASSERT_TRUE(startProgram());
     ASSERT_TRUE(listenToStitching());
     ASSERT_EQ(awaitMode(*m_host, "Sewing"), "onCmdExecuterSuccessful");
+    m_working = run().lines().size();
     ASSERT_TRUE(tapWindow(kEmbroideryKeyX, kEmbroideryKeyY));
     ASSERT_TRUE(run().waitForLine("CUICEbyControl: mode 0"));
     CMachineScreen screen(*m_host);
@@ -576,7 +578,6 @@ TEST_F(EmbroideryStitchOutProgram, theModuleAttachedAfterAStartWithoutIt_isFound
     ASSERT_TRUE(tapWindow(kHoopCardX, kHoopCardY));
     ASSERT_TRUE(tapWindow(kMedorHoopX, kMedorHoopY));
     ASSERT_TRUE(run().waitForLine("Embroidery module attached: embroideryscripts.zip is loaded"));
-    m_working = run().lines().size();
     ASSERT_TRUE(screen.tap(kStitchOutX, kStitchOutY));
     awaitStoppedView();
     ASSERT_FALSE(HasFatalFailure());
@@ -989,8 +990,8 @@ void EmbroideryStitchOutProgram::interruptAndFinish(int signalNumber, SResume& r
     ASSERT_TRUE(listenToStitching());
     m_forwarded.clear();
     m_values.clear();
-    ASSERT_TRUE(tapWindow(kEmbroideryKeyX, kEmbroideryKeyY));
     m_working = run().lines().size();
+    ASSERT_TRUE(tapWindow(kEmbroideryKeyX, kEmbroideryKeyY));
     // The stitch-out is back by itself, the stitch index at the stitch kept and the hoop there.
     ASSERT_TRUE(run().waitForLine("CUICEbyControl: mode 7", std::chrono::seconds(20)));
     const std::int32_t firstIndex = resume.firstIndex;
@@ -1217,8 +1218,8 @@ TEST_F(EmbroideryStitchOutProgram, afterAResume_theFeedDogButtonSetsTheFeedDog)
     ASSERT_TRUE(listenToStitching());
     ASSERT_TRUE(listenTo(kFeedDogIsUp));
     m_values.clear();
-    ASSERT_TRUE(tapWindow(kEmbroideryKeyX, kEmbroideryKeyY));
     m_working = run().lines().size();
+    ASSERT_TRUE(tapWindow(kEmbroideryKeyX, kEmbroideryKeyY));
     ASSERT_TRUE(run().waitForLine("CUICEbyControl: mode 7", std::chrono::seconds(20)));
 
     // The feed dog is up after a start (the host hears that only when it was raised after the host listened):

@@ -1,11 +1,13 @@
 // The exceptions and maintenance pop-ups in the running program: a host injects exceptions and a script broadcasts the stitch counters; the host sees the pop-ups, taps their buttons and reads what the machine answers. The sewing controller's exceptions show as boxes only under the welcome text "DEBUG".
 #include "HostLinkProgramTest.h"
 #include "MachineScreen.h"
+#include "ParameterNotices.h"
 #include "support/ScriptText.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <regex>
 #include <sstream>
@@ -20,6 +22,9 @@ using testsupport::element;
 
 constexpr int kWaitMs = 10000;
 constexpr int kSettleMs = 1500;
+// VXK_STITCHES_OVER_LUBRICATION: above 0 the oiling is due; the card's OK sets it to 0.
+constexpr std::int32_t kLubricationCounter = 254;
+const auto reset = [](const std::string& value) { return value == "0"; };
 // The OK button of an information box.
 constexpr int kBoxOkX = 336 + 41;
 constexpr int kBoxOkY = 222 + 22;
@@ -149,11 +154,18 @@ TEST_F(ExceptionPopupsProgram, oilingDue_showsItsCard_okClosesAtOnce_andTheCount
     ASSERT_NE(host, nullptr);
     CMachineScreen screen(*host);
     ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
-    ASSERT_TRUE(host->sendMessage(1, hostlink::encodeLongs({1, 254})));
-    ASSERT_EQ(runFile(*host, "oiling.xml", counter("VXK_STITCHES_OVER_LUBRICATION", 1)), "onCmdExecuterSuccessful");
+    // The listen's answer (the counter's value before, when it holds one) is read past: the 0 awaited below is one
+    // the card's OK set.
+    ASSERT_EQ(notices::listenFromNow(*host, {kLubricationCounter}, kReplyLimitMs), "");
+    notices::CEarlyNotices early;
+    ASSERT_EQ(runFile(*host, "oiling.xml", counter("VXK_STITCHES_OVER_LUBRICATION", 1),
+                      [&](const hostlink::SMessage& message) { early.keep(message); }),
+              "onCmdExecuterSuccessful");
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "popup_maintenance_oiling.png"));
+    // Nothing reset the counter while the card came up.
+    EXPECT_NE(notices::awaitText(*host, early, kLubricationCounter, 0, reset), "0");
     ASSERT_TRUE(screen.tap(450, 241));
-    EXPECT_TRUE(awaitNotice(*host, "4 254 0"));
+    EXPECT_EQ(notices::awaitText(*host, early, kLubricationCounter, kReplyLimitMs, reset), "0");
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
 }
 

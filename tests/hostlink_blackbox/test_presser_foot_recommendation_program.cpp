@@ -1,6 +1,7 @@
 // The presser foot a pattern recommends, in the running program on the shipped data: the machine's own feet among the pattern's names, the standard foot when none of them is the machine's.
 #include "HostLinkProgramTest.h"
 #include "MachineScreen.h"
+#include "ParameterNotices.h"
 #include "SwcSewingProgramTest.h"
 
 #include <gtest/gtest.h>
@@ -61,7 +62,9 @@ TEST_F(PresserFootRecommendationProgram, aPatternsFeet_theMachineHas_areRecommen
     ASSERT_NE(host, nullptr);
     CMachineScreen screen(*host);
     ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
-    ASSERT_TRUE(host->sendMessage(1, hostlink::encodeLongs({1, kRecommendation})));
+    // The recommendation before (the listen's answer, when the sewing screen's pattern gave one) is read past:
+    // each value awaited below is one a seam brought.
+    ASSERT_EQ(notices::listenFromNow(*host, {kRecommendation}, kReplyLimitMs), "");
     for (const SCase& item : cases) {
         SCOPED_TRACE(item.wanted);
         const std::string seam = sewing::seamMessage(

@@ -64,7 +64,7 @@ TEST_F(SewingButtonholeProgram, theStandardButtonhole_bringsManualLengthControl_
     // The keypad is left by the category's tab; the i button opens the dialog with the length control's column
     // and the slit enabled.
     ASSERT_TRUE(m_screen->tap(kTabX, tabY("Buttonhole")));
-    listen(kSlideMs);
+    ASSERT_TRUE(awaitScreenArea(*m_screen, "stitch_selection_search_button.png", kSearchButton));
     ASSERT_TRUE(m_screen->tap(kIButtonX, kIButtonY));
     ASSERT_TRUE(
         m_screen->waitFor(VXK_PROGRAM_REF_DIR, "sewing_idialog_buttonhole.png", CMachineScreen::kHeight, kDrawing));

@@ -340,7 +340,7 @@ TEST_F(SewingJourneyProgram, aHostLimitingTheCombinationToTwo_theThirdPatternTyp
     }
     ASSERT_TRUE(listenUntil([this] { return lastValue(kPatternIndex) == "1"; })) << lastValue(kPatternIndex);
     const std::size_t inserts = loadsTaken(kInsertLoad);
-    ASSERT_NO_FATAL_FAILURE(typeNumber(*m_screen, "Practical", kRightStraight));
+    ASSERT_TRUE(typeNumber(*m_screen, "Practical", kRightStraight));
 
     ASSERT_NO_FATAL_FAILURE(lowerTheFoot());
     std::vector<stitchgen::SStitch> sewn;

@@ -468,18 +468,15 @@ protected:
         }
         return framed;
     }
-    // The tap on the alphabets' tab (its first level: the alphabets' folders), then on its first folder: the
-    // block alphabet's letters as they are shown.
+    // The tap on the alphabets' tab (its first level: the alphabets' folders, the keypad closed), then, with that
+    // list at rest, on its first folder: the block alphabet's letters as they are shown.
     std::optional<hostlink::SSnapshot> openTheAlphabet(CMachineScreen& screen)
     {
-        if (!screen.tap(kTabX, tabY("SewAlphabets"))) {
+        if (!screen.tap(kTabX, tabY("SewAlphabets")) ||
+            !awaitScreenArea(screen, "stitch_selection_search_button.png", kSearchButton) ||
+            !restingSnapshot(screen).has_value() || !screen.tap(kFirstFolderX, kFirstFolderY)) {
             return std::nullopt;
         }
-        listen(kSlideMs);
-        if (!screen.tap(kFirstFolderX, kFirstFolderY)) {
-            return std::nullopt;
-        }
-        listen(kSlideMs);
         return restingSnapshot(screen);
     }
     // The screen once it is at rest: the same picture twice, a frame of a slide apart.
@@ -514,7 +511,7 @@ TEST_F(LetterFrameProgram, theAlphabetsLetters_frameOnlyTheChosenPattern)
     ASSERT_TRUE(screen.tap(kFirstLetterX + 2 * 56, kFirstLetterY));
     ASSERT_TRUE(listenUntil([&] { return loadsTaken() > loads; }));
     ASSERT_TRUE(screen.tap(kTabX, tabY("Practical")));
-    listen(kSlideMs);
+    ASSERT_TRUE(restingSnapshot(screen).has_value()) << "the practical stitches";
     letters = openTheAlphabet(screen);
     ASSERT_TRUE(letters.has_value());
     EXPECT_EQ(framedTiles(*letters), std::vector<int>{2}) << "with \"C\" chosen";

@@ -1,10 +1,11 @@
 // The touch calibration in the running program: run mode UICalibration shows the three crosses one after the other as the host taps them, refuses a tap too far off, records the calibration, and ends in the machine's initial mode with its screen.
 #include "HostLinkProgramTest.h"
 #include "MachineScreen.h"
+#include "ParameterNotices.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,29 +13,15 @@
 namespace hostlinkbb {
 namespace {
 
-constexpr int kWaitMs = 10000;
 constexpr int kSettleMs = 1500;
+// SRC_CALIBRATION_PDC_DONE: set once a touch calibration succeeded.
+constexpr std::int32_t kCalibrationDone = 273;
 
 class TouchCalibrationProgram : public HostLinkProgramTest {
 protected:
     std::unique_ptr<hostlink::CHostLinkClient> startAndConnect()
     {
         return HostLinkProgramTest::startAndConnect({1, 5, 6, 85});
-    }
-    // Waits for the notice "4 <id> <value>" on channel 1 (a 16-bit little-endian length and the text).
-    static bool awaitNotice(hostlink::CHostLinkClient& host, const std::string& notice)
-    {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitMs);
-        while (std::chrono::steady_clock::now() < end) {
-            const std::optional<std::string> received = host.receiveMessageOn(1, kWaitMs);
-            if (!received.has_value()) {
-                return false;
-            }
-            if (received->size() >= 2 && received->substr(2) == notice) {
-                return true;
-            }
-        }
-        return false;
     }
     // The messages of channel 5 until the channel is quiet.
     static std::vector<std::string> takeOn5(hostlink::CHostLinkClient& host)
@@ -67,7 +54,12 @@ TEST_F(TouchCalibrationProgram,
     host->keepMessagesOf(5);
     ASSERT_TRUE(subscribe(*host, "CMsgPARSaveParameterSettings"));
     ASSERT_TRUE(subscribe(*host, "CMsgMACSystemModeChanged"));
-    ASSERT_TRUE(host->sendMessage(1, hostlink::encodeLongs({1, 273})));
+    // Whether the screen counts as calibrated before: the listen's answer, read here, so that the 1 awaited
+    // below is one the calibration set.
+    ASSERT_TRUE(notices::listen(*host, kCalibrationDone));
+    const std::string before =
+        notices::awaitText(*host, kCalibrationDone, kReplyLimitMs, [](const std::string&) { return true; });
+    ASSERT_EQ(before, "0") << "a machine not calibrated yet";
     ASSERT_TRUE(inject(*host, "CMsgMACChangeSystemMode", "<RunMode>5 </RunMode><SubMode>0 </SubMode>"));
     ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "touch_calibration_point1.png"));
     ASSERT_TRUE(screen.tap(40, 40));
@@ -79,7 +71,7 @@ TEST_F(TouchCalibrationProgram,
     ASSERT_TRUE(screen.tap(439, 135));
     ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "touch_calibration_point3.png"));
     ASSERT_TRUE(screen.tap(239, 231));
-    EXPECT_TRUE(awaitNotice(*host, "4 273 1"));
+    EXPECT_EQ(notices::awaitText(*host, kCalibrationDone, kReplyLimitMs, std::string("1")), "1");
     // The machine leaves the calibration for the mode it starts in (Sewing here), whose screen follows.
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_window.png"));
     const std::vector<std::string> forwarded = takeOn5(*host);
