@@ -125,7 +125,7 @@ struct SResume {
 
 class EmbroideryStitchOutProgram : public HostLinkProgramTest {
 protected:
-    void SetUp() override { m_link.run().writeTraceLevels("SYM=4 UICEby=4 UICM2=4"); }
+    void SetUp() override { m_link.run().writeTraceLevels("SYM=4 UICEby=4 UICM2=4 CMsgPFEItemValueChanged=4"); }
     void TearDown() override
     {
         m_host.reset();
@@ -346,8 +346,7 @@ protected:
         m_working = run().lines().size();
         ASSERT_TRUE(tapWindow(kEmbroideryKeyX, kEmbroideryKeyY));
         ASSERT_TRUE(run().waitForLine("CUICEbyControl: mode 0"));
-        ASSERT_TRUE(tapWindow(kHoopCardX, kHoopCardY));
-        ASSERT_TRUE(tapWindow(kMedorHoopX, kMedorHoopY));
+        ASSERT_TRUE(putOnHoop(run(), *m_host, kHoopCardX, kHoopCardY, kMedorHoopX, kMedorHoopY, 2));
 
         CMachineScreen screen(*m_host);
         ASSERT_NO_FATAL_FAILURE(chooseMotif(screen, tile));
@@ -554,7 +553,7 @@ TEST_F(EmbroideryStitchOutProgram, thePedalStitchesTheDesign_stopsAtTheColourCha
 TEST_F(EmbroideryStitchOutProgram, theModuleAttachedAfterAStartWithoutIt_isFound_andThePedalStitchesTheDesign)
 {
     // The embroidery component's lines too: it says when it has found the module.
-    run().writeTraceLevels("SYM=4 UICEby=4 UICM2=4 EBY=4");
+    run().writeTraceLevels("SYM=4 UICEby=4 UICM2=4 EBY=4 CMsgPFEItemValueChanged=4");
     const std::vector<std::vector<SPoint>> layers = readExpLayers(m_link.run().dataDirectory() / kDesign);
     ASSERT_EQ(layers.size(), 2U);
     ASSERT_TRUE(startProgram());
@@ -575,8 +574,7 @@ TEST_F(EmbroideryStitchOutProgram, theModuleAttachedAfterAStartWithoutIt_isFound
     EXPECT_FALSE(run().waitForLine("CUICEbyControl: mode 10", std::chrono::seconds(0)));
 
     // The module attached and the hoop "Medor" put on, on the panel; the same key now detects it.
-    ASSERT_TRUE(tapWindow(kHoopCardX, kHoopCardY));
-    ASSERT_TRUE(tapWindow(kMedorHoopX, kMedorHoopY));
+    ASSERT_TRUE(putOnHoop(run(), *m_host, kHoopCardX, kHoopCardY, kMedorHoopX, kMedorHoopY, 2));
     ASSERT_TRUE(run().waitForLine("Embroidery module attached: embroideryscripts.zip is loaded"));
     ASSERT_TRUE(screen.tap(kStitchOutX, kStitchOutY));
     awaitStoppedView();
