@@ -502,8 +502,8 @@ UIF::CUIFPanel* CUIWinSimulation::createPanel()
     root->add(createKey(810, 70, 100, 90, 800, kLookBigKeyA, "w4921.htm"), false);
     root->add(createKey(810, 170, 100, 90, 521, kLookBigKeyA, "w0111.htm"), false);
     root->add(createKey(810, 255, 100, 90, 507, kLookBigKeyB, "w0209.htm"), false);
-    root->add(createKey(1001, 438, 60, 29, 5, kLookKey, nullptr), false);
-    root->add(createKey(1062, 439, 57, 26, 2, kLookKey, nullptr), false);
+    root->add(createKey(1001, 438, 60, 29, 5, kLookKey, "t025.htm"), false);
+    root->add(createKey(1062, 439, 57, 26, 2, kLookKey, "t026.htm"), false);
     // The knobs show their own pages in the context help, as the keys do.
     root->add(createKnob(1016, 163, 48, 89, 1, -kKnobDelta, "t017.htm"), false);
     root->add(createKnob(1068, 163, 49, 79, 1, kKnobDelta, "t017.htm"), false);
@@ -524,20 +524,22 @@ UIF::CUIFPanel* CUIWinSimulation::createPanel()
     root->add(createInformation(information), false);
     auto* helpCard = styled(new UIF::CUIFActionButton(999, 530, 100, 40), kLookBig);
     helpCard->addClickAction(new UIF::CUIFActionSelectValue(information->selector(), 0.0f));
+    helpCard->setHelpPage("t029.htm");
     root->add(helpCard, false);
     UIF::CUIFValueButton* bobbin = createItemButton(999, 580, 100, 40, "BobbinWinderSwitch", 0.0f, 1.0f, 1.0f);
     bobbin->setHelpPage("t013.htm");
     root->add(styled(bobbin, kLookBigToggle), false);
     auto* hoopCard = styled(new UIF::CUIFActionButton(999, 630, 100, 40), kLookBig);
     hoopCard->addClickAction(new UIF::CUIFActionSelectValue(information->selector(), 1.0f));
+    hoopCard->setHelpPage("t030.htm");
     root->add(hoopCard, false);
     root->add(createFeedDog(), false);
 
     createSpeedSlider(root);
     root->add(createFootTypeDeck(155, 580, 6.0f, 0), false);
     createPresserFoot(root);
-    root->add(createKey(68, 358, 59, 34, 3, kLookKey, nullptr), false);
-    root->add(createKey(5, 360, 62, 30, 7, kLookPlain, nullptr), false);
+    root->add(createKey(68, 358, 59, 34, 3, kLookKey, "t024.htm"), false);
+    root->add(createKey(5, 360, 62, 30, 7, kLookPlain, "t023.htm"), false);
     // The needle and start/stop keys of the head, under the speed slider.
     root->add(createKey(6, 490, 62, 34, 8, kLookKey, "t015.htm"), false);
     root->add(createKey(72, 490, 62, 34, 4, kLookKey, "t016.htm"), false);
@@ -601,6 +603,7 @@ UIF::CUIFWidget* CUIWinSimulation::createBackground()
 UIF::CUIFWidget* CUIWinSimulation::createFootControl()
 {
     UIF::CUIFPanel* const control = panel(117, 625, 207, 110, kLookNone);
+    control->setHelpPage("t020.htm");
     UIF::CUIFValueModel* const pedal = createModelPFEItem("FootControlSensor");
     pedal->setMaximum(pedal->minimum() + 2.0f);
     auto* pictures = styled(new UIF::CUIFCardDeck(0, 0, 207, 110, pedal), kLookText5);
@@ -620,7 +623,9 @@ UIF::CUIFWidget* CUIWinSimulation::createFootControl()
     control->add(pictures, false);
     control->add(styled(createItemButton(-18, 0, 171, 54, "FootControlSensor", 0.0f, 0.8f, 0.8f), kLookInvisible),
                  false);
-    control->add(styled(createItemButton(8, 56, 64, 54, "FootControlSensor", 0.0f, 0.3f, 0.3f), kLookInvisible), false);
+    UIF::CUIFValueButton* const backKick = createItemButton(8, 56, 64, 54, "FootControlSensor", 0.0f, 0.3f, 0.3f);
+    backKick->setHelpPage("t021.htm");
+    control->add(styled(backKick, kLookInvisible), false);
     return control;
 }
 
@@ -653,16 +658,19 @@ UIF::CUIFWidget* CUIWinSimulation::createLED(std::int32_t ledId, bool red)
 
 UIF::CUIFWidget* CUIWinSimulation::createFootTypeDeck(std::int16_t x, std::int16_t y, float footType, int modelCard)
 {
+    constexpr const char* kFeetPage = "t027.htm";
     UIF::CUIFCardDeck* const deck = styled(createModelDeck(x, y, 100, 40, kModelWithoutLight), kLookDeck);
     // The button lies on a panel of its own: a deck hides a card that draws nothing, and the button draws nothing
     // while another foot is attached, so as the card itself it could not be clicked then.
     UIF::CUIFPanel* const holder = panel(0, 0, 100, 40, kLookNone);
+    holder->setHelpPage(kFeetPage);
     holder->add(styled(createFixedButton(0, 0, 100, 40, "AttachedPresserFootType", footType), kLookBig), false);
     deck->addCard(holder);
     switch (modelCard) {
     case 1: {
         // The "5 mm" foot of that model.
         UIF::CUIFPanel* const label = panel(0, 0, 100, 40, kLookFiveMm);
+        label->setHelpPage(kFeetPage);
         label->add(styled(createFixedButton(0, 0, 100, 40, "AttachedPresserFootType", footType), kLookBigFramed),
                    false);
         deck->addCard(label);
@@ -686,6 +694,7 @@ UIF::CUIFWidget* CUIWinSimulation::createFabricArea()
                                           : new UIF::CUIFActionButton(385, 530, 116, 190),
                         kLookPresserFoot);
     area->setUserValue(kFabricScale);
+    area->setHelpPage("t028.htm");
     if (fabric != nullptr) {
         area->addShowAction(new UIF::CUIFActionSelectValue(fabric, 1.0f));
     }
@@ -759,7 +768,9 @@ UIF::CUIFWidget* CUIWinSimulation::createFeedDog()
     auto* present = new UIF::CUIFPresentationToValueModel(new UICUtil::CUIModelIsSubSystemRegistered("FFY"));
     auto* deck = styled(new UIF::CUIFCardDeck(1000, 680, 100, 40, present), kLookDeck);
     deck->addCard(panel(0, 0, 100, 40, kLookThinWhite));
+    // Only the card with the key has the key's page.
     UIF::CUIFPanel* const card = panel(0, 0, 100, 40, kLookThin);
+    card->setHelpPage("t031.htm");
     card->add(styled(createItemButton(0, 1, 102, 39, "FeeddogSensor", 0.0f, 1.0f, 1.0f), kLookBigToggle), false);
     deck->addCard(card);
     return deck;
@@ -767,18 +778,23 @@ UIF::CUIFWidget* CUIWinSimulation::createFeedDog()
 
 UIF::CUIFWidget* CUIWinSimulation::createSpeedSlider(UIF::CUIFPanel* root)
 {
+    // Every part of the slider shows its page: the minus and plus buttons, the bar, the slider and the gauge.
+    constexpr const char* kSpeedPage = "t019.htm";
     for (const float step : {-0.1f, 0.1f}) {
         UIF::CUIFValueButton* const button =
             createItemButton(step < 0.0f ? 2 : 107, 434, 23, 35, "StartStopUnitSensor", 0.0f, kSpeedMaximum, step);
         button->setPressMode(UIF::CUIFClickable::kModeRepeat);
         button->setWrapAround(false);
+        button->setHelpPage(kSpeedPage);
         root->add(styled(button, kLookInvisible), false);
     }
     auto* bar = styled(new UIF::CUIFBarGraph(34, 448, 64, 7, createModelPFEItem("StartStopUnitSensor")), kLookNone);
     bar->setMarker(kSpeedMarker);
+    bar->setHelpPage(kSpeedPage);
     root->add(bar, false);
-    root->add(styled(new UIF::CUIFPanel(50, 430, 35, 45, static_cast<std::uint16_t>(kSpeedMarker)), kLookSlider),
-              false);
+    auto* slider = styled(new UIF::CUIFPanel(50, 430, 35, 45, static_cast<std::uint16_t>(kSpeedMarker)), kLookSlider);
+    slider->setHelpPage(kSpeedPage);
+    root->add(slider, false);
     UIF::CUIFValueModel* const speed = createModelPFEItem("StartStopUnitSensor");
     speed->setMinimum(0.0f);
     speed->setMaximum(kSpeedMaximum);
@@ -786,13 +802,16 @@ UIF::CUIFWidget* CUIWinSimulation::createSpeedSlider(UIF::CUIFPanel* root)
     gauge->setMode(true);
     gauge->setOwnDrawing(true);
     gauge->setRange(0.0f, kSpeedMaximum);
+    gauge->setHelpPage(kSpeedPage);
     root->add(gauge, false);
     return gauge;
 }
 
 UIF::CUIFWidget* CUIWinSimulation::createPresserFoot(UIF::CUIFPanel* root)
 {
+    constexpr const char* kLeverPage = "t022.htm";
     UIF::CUIFPanel* const picture = panel(11, 658, 60, 76, kLookThin);
+    picture->setHelpPage(kLeverPage);
     UIF::CUIFPanel* const holder = panel(0, 0, 60, 75, kLookThin);
     UIF::CUIFPanel* const foot = panel(0, -22, 43, 80, kLookFoot);
     foot->setBitmapScrollModel(new UIF::CUIFMultipliedValueModel(createModelPFEItem("PresserfootSensor"), kFootPixels));
@@ -804,6 +823,7 @@ UIF::CUIFWidget* CUIWinSimulation::createPresserFoot(UIF::CUIFPanel* root)
     root->add(picture, false);
 
     UIF::CUIFPanel* const buttonHolder = panel(11, 658, 60, 76, kLookThin);
+    buttonHolder->setHelpPage(kLeverPage);
     buttonHolder->add(styled(createItemButton(0, 0, 60, 76, "PresserfootSensor", 0.0f, 1.0f, 1.0f), kLookFootToggle),
                       false);
     root->add(buttonHolder, false);

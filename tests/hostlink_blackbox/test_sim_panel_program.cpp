@@ -387,9 +387,10 @@ TEST_F(SimPanelProgram, footControl_tapPressesTheFoot_secondTapReleases_backKick
     EXPECT_TRUE(awaitCounts("aiFootControl", 0));
 }
 
-// The context help card follows the pointer off the screen onto the panel: over a knob it shows that knob's page, the
-// stitch width's for knob 1 and the stitch length's for knob 2, not the page of the screen's widget it came from.
-TEST_F(SimPanelProgram, contextHelp_overTheKnobs_showsEachKnobsPage_notTheLastScreenWidgets)
+// The context help card follows the pointer off the screen onto the panel: over each operating element it shows that
+// element's own page, not the page of the screen's widget or of the element it came from. Neighbouring rows name
+// different pages, so an element without a page (the card keeps the last one) or with another's fails.
+TEST_F(SimPanelProgram, contextHelp_overEachOperatingElement_showsItsOwnPage_notTheLastOnes)
 {
     ASSERT_TRUE(startAndConnect());
     const SArea page{511 + 8, 532 + 3, 462, 180};
@@ -415,12 +416,44 @@ TEST_F(SimPanelProgram, contextHelp_overTheKnobs_showsEachKnobsPage_notTheLastSc
     }
     ASSERT_NE(screenPage, before) << "the card shows no page of the sewing screen";
 
-    ASSERT_TRUE(pointAt(1040, 200));
-    EXPECT_TRUE(waitForArea("sim_panel_help_stitch_width_knob.png", page));
-    ASSERT_TRUE(pointAt(1092, 335));
-    EXPECT_TRUE(waitForArea("sim_panel_help_stitch_length_knob.png", page));
-    ASSERT_TRUE(pointAt(1092, 200));
-    EXPECT_TRUE(waitForArea("sim_panel_help_stitch_width_knob.png", page));
+    struct SElement {
+        const char* name;
+        int x;
+        int y;
+        const char* picture;
+    };
+    const SElement elements[] = {
+        {"stitch width knob, minus", 1040, 200, "sim_panel_help_stitch_width_knob.png"},
+        {"stitch length knob, plus", 1092, 335, "sim_panel_help_stitch_length_knob.png"},
+        {"stitch width knob, plus", 1092, 200, "sim_panel_help_stitch_width_knob.png"},
+        {"calibration key", 1031, 452, "sim_panel_help_calibration_key.png"},
+        {"service key", 1090, 452, "sim_panel_help_service_key.png"},
+        {"speed slider, minus", 13, 451, "sim_panel_help_speed_slider.png"},
+        {"stop at end key", 36, 375, "sim_panel_help_stop_at_end.png"},
+        {"speed slider, gauge", 66, 451, "sim_panel_help_speed_slider.png"},
+        {"favourite key", 97, 375, "sim_panel_help_favourite.png"},
+        {"speed slider, plus", 118, 451, "sim_panel_help_speed_slider.png"},
+        {"foot control, plate", 150, 650, "sim_panel_help_foot_control.png"},
+        {"foot control, back kick", 157, 710, "sim_panel_help_back_kick.png"},
+        {"presser foot lever", 41, 700, "sim_panel_help_presser_foot_lever.png"},
+        {"presser foot, code 0", 321, 550, "sim_panel_help_presser_feet.png"},
+        {"fabric", 443, 640, "sim_panel_help_fabric.png"},
+        {"presser foot, code 6", 205, 600, "sim_panel_help_presser_feet.png"},
+        {"fabric, its clear cross", 385 + 100, 530 + 16, "sim_panel_help_fabric.png"},
+        {"presser foot, code 2", 321, 700, "sim_panel_help_presser_feet.png"},
+        {"help card key", 1049, 550, "sim_panel_help_help_card.png"},
+        {"bobbin winder", 1049, 600, "sim_panel_help_bobbin_winder.png"},
+        {"module and hoops key", 1049, 650, "sim_panel_help_module_and_hoops.png"},
+        {"stitch regulator foot", 321, 492, "sim_panel_help_regulator_foot.png"},
+        {"feed dog key", 1049, 700, "sim_panel_help_feed_dog.png"},
+        {"needle up and down key", 37, 507, "sim_panel_help_needle_key.png"},
+        {"reverse key", 37, 635, "sim_panel_help_reverse.png"},
+    };
+    for (const SElement& element : elements) {
+        SCOPED_TRACE(element.name);
+        ASSERT_TRUE(pointAt(element.x, element.y));
+        EXPECT_TRUE(waitForArea(element.picture, page));
+    }
 }
 
 TEST_F(SimPanelProgram, embroideryKey_sendsPressAndRelease_andShowsTheEmbroideryArea_led3GlowsRed)
