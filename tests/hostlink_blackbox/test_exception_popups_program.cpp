@@ -21,6 +21,12 @@ namespace {
 using testsupport::element;
 
 constexpr int kWaitMs = 10000;
+
+// The wait for a notice or a box, longer on a slowed computer.
+int scaledWaitMs()
+{
+    return static_cast<int>(blackbox::scaledLimit(std::chrono::milliseconds(kWaitMs)).count());
+}
 constexpr int kSettleMs = 1500;
 // VXK_STITCHES_OVER_LUBRICATION: above 0 the oiling is due; the card's OK sets it to 0.
 constexpr std::int32_t kLubricationCounter = 254;
@@ -110,9 +116,9 @@ protected:
     // Waits for the notice "4 <id> <value>" on channel 1 (a 16-bit little-endian length and the text).
     static bool awaitNotice(hostlink::CHostLinkClient& host, const std::string& notice)
     {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitMs);
+        const auto end = std::chrono::steady_clock::now() + blackbox::scaledLimit(std::chrono::milliseconds(kWaitMs));
         while (std::chrono::steady_clock::now() < end) {
-            const std::optional<std::string> received = host.receiveMessageOn(1, kWaitMs);
+            const std::optional<std::string> received = host.receiveMessageOn(1, scaledWaitMs());
             if (!received.has_value()) {
                 return false;
             }
@@ -216,7 +222,7 @@ TEST_F(ExceptionPopupsProgram, sewingException_isABoxWithItsTextOnlyUnderTheWelc
     ASSERT_TRUE(setWelcomeText(*host, "DEBUG"));
     ASSERT_TRUE(exception("boom"));
     while (m_boxes.empty() || m_boxes.back().find("boom") == std::string::npos) {
-        const std::optional<std::string> received = host->receiveMessageOn(5, kWaitMs);
+        const std::optional<std::string> received = host->receiveMessageOn(5, scaledWaitMs());
         ASSERT_TRUE(received.has_value()) << "no box for the exception";
         noteBox(5, *received);
     }

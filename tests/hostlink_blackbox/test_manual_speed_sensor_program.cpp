@@ -40,6 +40,12 @@ std::string pedal(const std::string& value)
     return message("CMsgPFEChangeItemValue", "<itemId>FootControlSensor</itemId><value>" + value + "</value>");
 }
 
+// The panel's speed slider moved to `value` (0 at its foot, 1 at its top).
+std::string slider(const std::string& value)
+{
+    return message("CMsgPFEChangeItemValue", "<itemId>StartStopUnitSensor</itemId><value>" + value + "</value>");
+}
+
 // The number after `tag` in `text`, if any.
 std::optional<int> numberAfter(const std::string& text, const std::string& tag)
 {
@@ -114,7 +120,7 @@ protected:
     // Reads the link until `line` was heard (up to `ms`); true when it was.
     bool waitFor(const std::string& line, int ms = 5000)
     {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        const auto end = std::chrono::steady_clock::now() + blackbox::scaledLimit(std::chrono::milliseconds(ms));
         while (true) {
             for (const std::string& heard : m_heard) {
                 if (heard == line) {
@@ -146,13 +152,22 @@ protected:
 
 TEST_F(ManualSpeedSensorProgram, pedalStartsStopsAndKicksBack_theSliderAndPedalArePublished)
 {
-    // Switched on: the slider (half way on the panel) is read, and the
-    // plugged-in foot control must rest for 500 ms.
-    EXPECT_EQ(runFile("on.xml", mssResult(0, 4) + clockRuns()), "onCmdExecuterSuccessful");
+    // The listen's answer: the slider half way on the panel. Moved to its
+    // top while the sensor is off, it is read by no one yet.
     ASSERT_TRUE(waitFor("156=49")) << ::testing::PrintToString(m_heard);
+    takeHeard();
+    EXPECT_EQ(runFile("top.xml", slider("1.0")), "onCmdExecuterSuccessful");
+    // Switched on: the slider is read at its top, and the plugged-in foot
+    // control must rest for 500 ms.
+    EXPECT_EQ(runFile("on.xml", mssResult(0, 4) + clockRuns()), "onCmdExecuterSuccessful");
+    ASSERT_TRUE(waitFor("156=100")) << ::testing::PrintToString(m_heard);
     ASSERT_TRUE(waitFor("765=1")) << ::testing::PrintToString(m_heard);
     Strings heard = takeHeard();
     EXPECT_NE(std::find(heard.begin(), heard.end(), "set 0/0"), heard.end()) << ::testing::PrintToString(heard);
+    // Back half way: the sensor publishes the new position.
+    EXPECT_EQ(runFile("half.xml", slider("0.5")), "onCmdExecuterSuccessful");
+    ASSERT_TRUE(waitFor("156=49")) << ::testing::PrintToString(m_heard);
+    EXPECT_EQ(takeHeard(), (Strings{"156=49"}));
 
     // Pressed to 0.8: full travel, a start at the slider's share.
     EXPECT_EQ(runFile("press.xml", pedal("0.8")), "onCmdExecuterSuccessful");

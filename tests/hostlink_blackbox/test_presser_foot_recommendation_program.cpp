@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -31,7 +32,9 @@ protected:
     {
         const std::string prefix = "4 " + std::to_string(id) + " ";
         std::string last = "none";
-        while (const std::optional<std::string> received = host.receiveMessageOn(1, CMachineScreen::kWaitMs)) {
+        const int limitMs =
+            static_cast<int>(blackbox::scaledLimit(std::chrono::milliseconds(CMachineScreen::kWaitMs)).count());
+        while (const std::optional<std::string> received = host.receiveMessageOn(1, limitMs)) {
             for (const std::string& notice : hostlink::decodeTexts(*received).value_or(std::vector<std::string>{})) {
                 if (notice.rfind(prefix, 0) == 0) {
                     last = notice.substr(prefix.size());

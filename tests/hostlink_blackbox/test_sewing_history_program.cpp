@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <string>
@@ -56,7 +57,7 @@ TEST_F(SewingHistoryProgram, aPatternSewnAndStopped_isKeptInTheHistoryFile_andRe
     fs::copy(m_link.run().dataDirectory(), again.run().dataDirectory(),
              fs::copy_options::recursive | fs::copy_options::copy_symlinks);
     ASSERT_TRUE(again.start());
-    EXPECT_TRUE(again.run().waitForLine(kReadBack, std::chrono::milliseconds(120000)));
+    EXPECT_TRUE(again.run().waitForLine(kReadBack, blackbox::scaledLimit(std::chrono::milliseconds(120000))));
     for (const std::string& line : again.run().lines()) {
         EXPECT_EQ(line.find("UICSew/Error"), std::string::npos) << line;
     }

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -114,13 +115,20 @@ protected:
         }
         return xs;
     }
-    // The width readout opens the width dialog; its plus key is tapped `taps` times (a tap while the dialog still
-    // slides in is lost: the key is tapped again, as a user does) and its close button gives the right-hand deck
-    // back to the stitch selection.
+    // Taps (x, y) and waits until what the tap changes on the screen has come to rest.
+    void tapUntilAtRest(int x, int y, const char* what)
+    {
+        const std::optional<hostlink::SSnapshot> before = m_screen->snapshot();
+        ASSERT_TRUE(before.has_value());
+        ASSERT_TRUE(m_screen->tap(x, y)) << what;
+        ASSERT_TRUE(m_screen->waitForChangeFrom(*before).has_value()) << what << ": the screen did not change and rest";
+    }
+    // The width readout opens the width dialog; once it is at rest its plus key is tapped `taps` times (a tap the
+    // screen lost is made again, as a user does) and its close button gives the right-hand deck back to the stitch
+    // selection, whose keypad the pattern was typed on.
     void widen(int taps)
     {
-        ASSERT_TRUE(m_screen->tap(kWidthReadoutX, kWidthReadoutY));
-        listen(2 * kSlideMs);
+        ASSERT_NO_FATAL_FAILURE(tapUntilAtRest(kWidthReadoutX, kWidthReadoutY, "the width readout"));
         for (int tap = 1; tap <= taps; ++tap) {
             const std::size_t heard = m_texts[kScaleX].size();
             for (int attempt = 0; attempt < 3 && m_texts[kScaleX].size() == heard; ++attempt) {
@@ -130,7 +138,8 @@ protected:
             ASSERT_GT(m_texts[kScaleX].size(), heard) << tap << ": " << ::testing::PrintToString(m_texts[kScaleX]);
         }
         ASSERT_TRUE(m_screen->tap(kDialogCloseX, kDialogCloseY));
-        listen(3 * kSlideMs);
+        ASSERT_TRUE(awaitScreenArea(*m_screen, "stitch_selection_keypad.png", kSearchCard))
+            << "the stitch selection's keypad is back";
     }
     void SetUp() override
     {
@@ -153,28 +162,31 @@ protected:
         }
         EXPECT_EQ(warnings, std::vector<std::string>{});
     }
+    // The personal tab's file menu and its entry `row`, each tapped once the screen is at rest.
+    void choosePersonalMenuEntry(int row)
+    {
+        ASSERT_NO_FATAL_FAILURE(tapUntilAtRest(kTabX, tabY("Personal"), "the personal tab"));
+        ASSERT_NO_FATAL_FAILURE(tapUntilAtRest(kMenuX, kMenuRowY[row], "the file menu's entry"));
+    }
     // The personal tab's file menu, its entry `row`, and the stored item at (x, y) there: the sewing controller
-    // takes it as the new pattern or combination.
+    // takes it as the new pattern or combination (a tap the screen lost while its list still slid in is made again).
     void openFromThePersonalMenu(int row, int x, int y)
     {
         const std::size_t loads = loadsTaken();
-        ASSERT_TRUE(m_screen->tap(kTabX, tabY("Personal")));
-        listen(kSlideMs);
-        ASSERT_TRUE(m_screen->tap(kMenuX, kMenuRowY[row]));
-        listen(2 * kSlideMs);
-        ASSERT_TRUE(m_screen->tap(x, y));
-        ASSERT_TRUE(listenUntil([&] { return loadsTaken() > loads; }, 20000)) << "the stored item is opened";
+        ASSERT_NO_FATAL_FAILURE(choosePersonalMenuEntry(row));
+        for (int attempt = 0; attempt < 5 && loadsTaken() == loads; ++attempt) {
+            ASSERT_TRUE(m_screen->tap(x, y));
+            listenUntil([&] { return loadsTaken() > loads; }, 5000);
+        }
+        ASSERT_GT(loadsTaken(), loads) << "the stored item is opened";
     }
     // The pattern saved to "Personal" from the personal tab's file menu: a new file of the personal folder (a tap
-    // while the screen still slides in is lost: the slot is touched again).
+    // the screen lost is made again).
     void saveThePatternToPersonal()
     {
         const std::vector<std::string> before = personalFiles();
-        ASSERT_TRUE(m_screen->tap(kTabX, tabY("Personal")));
-        listen(kSlideMs);
-        ASSERT_TRUE(m_screen->tap(kMenuX, kMenuRowY[1]));
+        ASSERT_NO_FATAL_FAILURE(choosePersonalMenuEntry(1));
         for (int attempt = 0; attempt < 5 && personalFiles().size() == before.size(); ++attempt) {
-            listen(2 * kSlideMs);
             ASSERT_TRUE(m_screen->tap(kPersonalSlotX, kPersonalSlotY));
             listenUntil([&] { return personalFiles().size() > before.size(); }, 3000);
         }
@@ -227,13 +239,10 @@ TEST_F(SewingJourneyProgram, aCombinationOfThree_thePatternStepperPicksTheSecond
     };
     EXPECT_TRUE(allThree(sewn)) << ::testing::PrintToString(xsOf(sewn)) << " zigzag at " << zigzagX;
 
-    // Saved in the combination memory: the personal tab's file menu, its save entry, the save slot (a tap while
-    // the screen still slides in is lost: the slot is touched again).
-    ASSERT_TRUE(m_screen->tap(kTabX, tabY("Personal")));
-    listen(kSlideMs);
-    ASSERT_TRUE(m_screen->tap(kMenuX, kMenuRowY[2]));
+    // Saved in the combination memory: the personal tab's file menu, its save entry, the save slot (a tap the
+    // screen lost is made again).
+    ASSERT_NO_FATAL_FAILURE(choosePersonalMenuEntry(2));
     for (int attempt = 0; attempt < 5 && loadsTaken(kSave) == 0; ++attempt) {
-        listen(2 * kSlideMs);
         ASSERT_TRUE(m_screen->tap(kCombinationSlotX, kCombinationSlotY));
         listenUntil([this] { return loadsTaken(kSave) > 0; }, 3000);
     }
