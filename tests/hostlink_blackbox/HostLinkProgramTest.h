@@ -31,6 +31,15 @@
 
 namespace hostlinkbb {
 
+// Writes every line `run` printed to the test's error output, each behind
+// `label` ("program: "), so that a failed test shows what the program wrote.
+inline void printProgramLines(const blackbox::CProgramRun& run, const std::string& label)
+{
+    for (const std::string& line : run.lines()) {
+        std::fprintf(stderr, "%s%s\n", label.c_str(), line.c_str());
+    }
+}
+
 // TearDown stops a running program with SIGTERM, expects a clean exit (code
 // 0), and fails on every assertion line it printed.
 class HostLinkProgramTest : public ::testing::Test {
@@ -48,9 +57,7 @@ protected:
         }
         // A failed test, an assertion line included, shows what the program wrote.
         if (::testing::Test::HasFailure()) {
-            for (const std::string& line : m_link.run().lines()) {
-                std::fprintf(stderr, "program: %s\n", line.c_str());
-            }
+            printProgramLines(m_link.run(), "program: ");
         }
     }
 

@@ -450,7 +450,9 @@ TEST_F(EmbroideryWindowProgram, aDragOnTheCanvas_movesTheDesign_asOneUndoStep)
 }
 
 // A program of a resume run: started over a copy of the data directory of the
-// run before, with a host; the scripts go into its own folder.
+// run before, with a host; the scripts go into its own folder. The fixture
+// shows the lines of its own run only: a failed test shows this run's lines
+// and how it ended, each line behind "restarted program: ".
 class CResumeRun {
 public:
     explicit CResumeRun(blackbox::CProgramRun& before)
@@ -465,9 +467,16 @@ public:
     ~CResumeRun()
     {
         m_host.reset();
-        if (m_link.run().isRunning()) {
+        const bool endedBefore = !m_link.run().isRunning();
+        if (!endedBefore) {
             m_link.run().sendSignal(SIGTERM);
-            m_link.run().waitForExit(std::chrono::milliseconds(60000));
+        }
+        const std::optional<blackbox::CExitStatus> status = m_link.run().waitForExit(std::chrono::milliseconds(60000));
+        if (::testing::Test::HasFailure()) {
+            printProgramLines(m_link.run(), "restarted program: ");
+            const std::string end =
+                m_link.run().pid() <= 0 ? std::string("did not start") : describeEnd(endedBefore, status);
+            std::fprintf(stderr, "restarted program: %s\n", end.c_str());
         }
     }
     CResumeRun(const CResumeRun&) = delete;
@@ -525,6 +534,16 @@ public:
     hostlink::CHostLinkClient& host() { return *m_host; }
 
 private:
+    static std::string describeEnd(bool endedBefore, const std::optional<blackbox::CExitStatus>& status)
+    {
+        if (!status.has_value()) {
+            return "did not end";
+        }
+        const std::string how = status->exited ? "exited with code " + std::to_string(status->exitCode)
+                                               : "ended by signal " + std::to_string(status->signal);
+        return endedBefore ? how + " before the test ended it" : how + " once the test ended it";
+    }
+
     CHostLinkRun m_link;
     std::unique_ptr<hostlink::CHostLinkClient> m_host;
 };
@@ -615,6 +634,8 @@ TEST_F(EmbroideryWindowProgram, anInterruptedStitchOut_comesBackAtItsPlaceAfterA
     // A turn of knob 1 (two rotations) moves the design 200 units in X.
     const std::string turn = "<EncoderCode>1 </EncoderCode><Delta>8 </Delta><TicksPerRotation>4 </TicksPerRotation>";
     ASSERT_NO_FATAL_FAILURE(attachModule());
+    // The module's stitching status shows when it has made a stitch the current one.
+    ASSERT_TRUE(m_link.run().writeTraceLevels("SYM=4 UICM2=4 UICEby=4 CMsgEBYStitchingStatus=4"));
     m_host = startAndConnectOnceStarted({2, 6, 85});
     ASSERT_NE(m_host, nullptr);
     ASSERT_EQ(changeMode("Embroidery"), "onCmdExecuterSuccessful");
@@ -625,16 +646,22 @@ TEST_F(EmbroideryWindowProgram, anInterruptedStitchOut_comesBackAtItsPlaceAfterA
     ASSERT_EQ(runFile(*m_host, "load.xml", load), "onCmdExecuterSuccessful");
     ASSERT_TRUE(m_link.run().waitForLine("CUICEbyControl: mode 6"));
     std::vector<std::string> before;
+    std::size_t statuses = 0;
     {
         CMachineScreen screen(*m_host);
         ASSERT_FALSE(awaitDesign(screen, false).empty()) << ::testing::PrintToString(namedColours(screen));
         ASSERT_TRUE(inject(*m_host, "CMsgMIEEncoderValueChanged", turn));
         before = awaitDesign(screen, true);
         ASSERT_FALSE(before.empty()) << ::testing::PrintToString(namedColours(screen));
+        statuses = m_link.run().countLines("CMsgEBYStitchingStatus");
         // The stitch-out key at the bottom of the edit view's menu bar.
         ASSERT_TRUE(screen.tap(455, 235));
     }
     ASSERT_TRUE(m_link.run().waitForLine("CUICEbyControl: mode 7"));
+    // The opened stitch-out moves the hoop to its first stitch, which the
+    // module then makes the current one and reports with its status; the
+    // module reaches stitch 5 after that, or its first stitch would replace 5.
+    ASSERT_GT(m_link.run().waitForLines("CMsgEBYStitchingStatus", statuses + 1), statuses);
     // The module reached stitch 5 and was stopped: its stop writes the index.
     ASSERT_EQ(runFile(*m_host, "reached.xml", testsupport::broadcast("EBY_STITCH_INDEX", 2, "5", "-1", "1000000")),
               "onCmdExecuterSuccessful");
