@@ -440,6 +440,12 @@ protected:
     {
         const std::vector<std::string> lines = run().lines();
         for (std::size_t i = m_working; i < lines.size(); ++i) {
+            // The step motors' time computation checks its own budget of a few milliseconds: a program slowed by a
+            // sanitizer (a scaled run) misses it and says so, with the time it answered unaffected.
+            if (blackbox::timeScale() > 1 &&
+                lines[i].find("EXYCorvel/Error/Default> getMovingTime: ") != std::string::npos) {
+                continue;
+            }
             EXPECT_EQ(lines[i].find("/Error/"), std::string::npos) << lines[i];
             EXPECT_EQ(lines[i].find("UEPExp/Warning/"), std::string::npos) << lines[i];
         }
